@@ -70,12 +70,19 @@
 #include "filing_engine/tfr_funds/voci_mesi_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/busta_recente.hpp"
@@ -97,12 +104,11 @@ using campi::salvaDecimale;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace tr = pds::tele_r;
+namespace ab = pds::abuste;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LUNGHEZZA_TELE_R2 = 4096;
-// The qualification kind in the qualification work record (O, I, D, A, C, L, ...).
-constexpr int QU_TIPO_QUALIFICA = 70;
 // March 2015, as year x 12 + month: the first declaration month of the hiring exemptions.
 constexpr int PERIODO_ESONERI_ASSUNZIONE = 2015 * 12 + 3;
 constexpr int PERIODO_DA_APRILE_2021 = 2021 * 12 + 4;
@@ -111,35 +117,7 @@ constexpr long RELEASE_ANF_DM10 = 14260;
 constexpr long RELEASE_ANF_BUS_ANFP = 14270;
 constexpr int LAYOUT_TELE_R = 5;
 
-// Company payroll record: the flag of the companies that declare the previous month's weeks.
-constexpr int AZ_SETTIMANE_MESE_PRECEDENTE = 569;
-// Employee record.
-constexpr int DIP_DOMESTICO = 232;
-constexpr int DIP_DOMESTICO_2 = 673;
-constexpr int DIP_SPETTACOLO_530 = 530;
-constexpr int DIP_SPETTACOLO_1831 = 1831;
-constexpr int DIP_RIDUZIONE_IMPONIBILE = 1947;
-// Payslip amounts.
-constexpr int BU_IMPONIBILE_DOMESTICO = 1684;
-constexpr int BU_PARTE_EVENTO_1 = 1412;
-constexpr int BU_PARTE_EVENTO_2 = 1419;
-// Amount of the payslip's other data declared by sports and entertainment workers.
-constexpr int AD_IMPONIBILE_SPORT_SPETTACOLO = 1406;
 constexpr int ANNO_SPORT_SPETTACOLO = 2015;
-// S-archive amounts.
-constexpr int SB_PARTE_1 = 999;
-constexpr int SB_PARTE_2 = 1006;
-constexpr int SB_RIDUZIONE = 196;
-// tele_r record: hiring and termination days and codes, the hours of the month and the six
-// week groups' coverage types.
-constexpr int TR_GIORNO_ASSUNZIONE = 1369;
-constexpr int TR_CODICE_ASSUNZIONE = 1371;
-constexpr int TR_GIORNO_CESSAZIONE = 1373;
-constexpr int TR_CODICE_CESSAZIONE = 1375;
-constexpr int TR_ORE_MESE = 1441;
-constexpr int TR_TIPO_SETTIMANA = 112;
-constexpr int PASSO_SETTIMANA = 60;
-constexpr int NUMERO_SETTIMANE = 6;
 // Pay items whose amount corrects the taxable pay.
 constexpr int VOCE_RIDUZIONE = 10526;
 constexpr int VOCE_AUMENTO = 10527;
@@ -147,32 +125,49 @@ constexpr int VOCE_AUMENTO = 10527;
 constexpr int INDICATORE_RETRIBUZIONE = 3;
 constexpr int INDICATORE_EVENTI_SETTIMANA = 21;
 constexpr int ARROTONDAMENTO_CENTESIMI = 0;
-// Contract table: the weekly hours of the entertainment part and the weekly contract hours.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_ORE_SETTIMANA = 72;
-constexpr int TC_ORE_CONTRATTO = 100;
 // Paid days of a month for the companies that declare the previous month's weeks.
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
-// Supplementary data: the employee's CIG steps of the pay record, from the year given.
-constexpr int SUP_PASSI_CIG = 4;
+// The employee's CIG steps of the pay record, from the year given.
 constexpr int ANNO_PASSI_CIG = 2011;
 
 Dec assoluto(Dec d) {
     return d.segno() < 0 ? -d : d;
 }
 
+// The company declares the previous month's weeks.
+bool settimaneMesePrecedente(const char* recordAzienda) {
+    return pds::inizia(recordAzienda, pds::ditte::DT_569, "S");
+}
+
+// Adds to a decimal field of a record image.
+void aggiungi(char* record, const pds::Campo& campo, Dec importo) {
+    pds::setDec(record, campo, pds::dec(record, campo) + importo);
+}
+
 void aggiungiImponibile(char* teleR, Dec importo) {
-    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset,
-                  decimale(teleR, tr::TR_IMPONIBILE.offset) + importo);
+    aggiungi(teleR, tr::TR_IMPONIBILE, importo);
 }
 // A negative taxable pay is declared as zero.
 void azzeraImponibileNegativo(char* teleR) {
-    if (decimale(teleR, tr::TR_IMPONIBILE.offset).segno() < 0)
-        salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, Dec{});
+    if (pds::dec(teleR, tr::TR_IMPONIBILE).segno() < 0)
+        pds::setDec(teleR, tr::TR_IMPONIBILE, Dec{});
 }
 
 bool spettacolo530o1831(const char* dipendente) {
-    return dipendente[DIP_SPETTACOLO_530] == 'S' || dipendente[DIP_SPETTACOLO_1831] == 'S';
+    return pds::inizia(dipendente, pds::dip::DIP_ORE_DICHIARATE, "S") ||
+           pds::inizia(dipendente, pds::dip::DIP_1831, "S");
+}
+
+// The payslip's event parts of the base (1412 and 1419).
+Dec partiEventoBusta(const char* busta) {
+    return pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) +
+           pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE);
+}
+// The same parts carried in the S archive.
+Dec partiEventoSbuste(const char* sbuste) {
+    return pds::dec(sbuste, pds::sbuste::SB_ECCEDENZA_2) +
+           pds::dec(sbuste, pds::sbuste::SB_ECCEDENZA_3);
 }
 
 // The amount rounded to the cent by the labour services.
@@ -190,8 +185,8 @@ Dec arrotondato(Dec importo) {
 void impostaSegno834(const char* parametri, const char* recordAzienda, const char* busta,
                      const char* recordLavoratore, const char* causali, char* teleR) {
     const int azienda = aziendaParametri(parametri);
-    char& segno = teleR[tr::TR_834.offset];
-    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+    char& segno = *pds::posto(teleR, tr::TR_834);
+    if (settimaneMesePrecedente(recordAzienda)) {
         segno = 'S';
         std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
         if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0 &&
@@ -212,13 +207,14 @@ void impostaSegno834(const char* parametri, const char* recordAzienda, const cha
 // data.
 Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* busta,
                      const char* altriDati, const char* recordLavoratore, const char* teleR) {
-    const Dec imponibile = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
-    if (dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S')
-        return std::max(decimale(busta, BU_IMPONIBILE_DOMESTICO), imponibile);
+    const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    if (pds::inizia(dipendente, pds::dip::DIP_232, "D") &&
+        pds::inizia(dipendente, pds::dip::DIP_673, "S"))
+        return std::max(pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE), imponibile);
     if (annoParametri(parametri) >= ANNO_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
-        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, teleR + tr::TR_CATEGORIA.offset) == 0)
-        return decimale(altriDati, AD_IMPONIBILE_SPORT_SPETTACOLO);
+        fnIsQualifica5CategoriaSP_SE_SF(recordLavoratore, pds::posto(teleR, tr::TR_CATEGORIA)) == 0)
+        return pds::dec(altriDati, pds::abuste::AB_IMPONIBILE_RIDOTTO);
     return imponibile;
 }
 
@@ -240,14 +236,14 @@ void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzie
     };
     // Items 10526 and 10527 are declared as shares of their own code when the payslip's base is
     // made only of its event parts; otherwise they correct the taxable pay.
-    const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset);
-    Dec parti = decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2);
-    if (sbuste != nullptr) parti += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+    const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    Dec parti = partiEventoBusta(busta);
+    if (sbuste != nullptr) parti += partiEventoSbuste(sbuste);
     const bool soloParti = !base.zero() && base == parti;
     for (int i = 0; i < NUMERO_VOCI_BUSTA; ++i) {
-        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) break;
-        const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if (codice == VOCE_RIDUZIONE || codice == VOCE_AUMENTO) {
             if (!soloParti)
                 aggiungiImponibile(
@@ -262,8 +258,8 @@ void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzie
         } else if (c == "AUMIMP" || c == "DIMIMP") {
             // Declared as a variation of the month before the payslip's.
             int mese = 0, anno = 0;
-            sbMeseAnnoPrecedente(isam::ldint(busta + bu::BU_MESE.offset),
-                                 isam::ldint(busta + bu::BU_ANNO.offset), &mese, &anno);
+            sbMeseAnnoPrecedente(pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                                 &mese, &anno);
             variazione(c, importo, mese, anno);
         } else if ((c == "ASMMPG" || c == "ASMMPH") && quote.meseEvento > 0) {
             // What the previous year's month did not already declare lowers its taxable pay.
@@ -283,24 +279,25 @@ void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzie
 // The contract table entry of the payslip's contract and level; false when it is missing.
 bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
     contratto.assign(LUNGHEZZA_LAVORO_TELE_R, ' ');
-    contratto[0] = CODICE_TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, bu::BU_CONTRATTO.lunghezza);
-    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    pds::posto(contratto.data(), pds::tabco::TC_TIPO)[0] = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(busta, bu::BU_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    pds::posto(contratto.data(), pds::tabco::TC_LIVELLO)[0] = pds::testo(busta, bu::BU_LIVELLO)[0];
     return labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI,
                                                "/usr/pag/base/tabco", contratto.data(), 1) == 1;
 }
 
 // The employee's hours over the contract's hours, times 100.
-long long centesimiOre(const char* dipendente, const std::vector<char>& contratto, int offset,
-                       bool arrotonda) {
-    Dec quoziente = Dec::dividi(decimale(dipendente, pds::dip::DIP_305.offset),
-                                decimale(contratto.data(), offset));
+long long centesimiOre(const char* dipendente, const std::vector<char>& contratto,
+                       const pds::Campo& ore, bool arrotonda) {
+    Dec quoziente =
+        Dec::dividi(pds::dec(dipendente, pds::dip::DIP_305), pds::dec(contratto.data(), ore));
     if (arrotonda) quoziente = quoziente.arrotondato(2);
     return (quoziente * Dec::daIntero(100)).parteIntera();
 }
 
-void salvaIntero(char* r, int offset, long long valore) {
-    isam::stint(static_cast<int>(valore), r + offset);
+void salvaIntero(char* r, const pds::Campo& campo, long long valore) {
+    pds::setIntero(r, campo, static_cast<int>(valore));
 }
 
 // Paid days and weeks of the payslip added to a pay record (a part-time payslip's replace them:
@@ -312,25 +309,25 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
                                   int flagOre) {
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
-    const int parte = partTime && dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
-                              dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
+    const int parte = partTime && pds::inizia(dipendente, pds::dip::DIP_TIPO_PART_TIME, "I") &&
+                              pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "3") &&
                               fnHaCodiciEventoSettimana(r) != 0
                           ? 1
                           : 0;
     // A count of the payslip added to a field, or replacing it for a part-time payslip.
-    auto somma = [&](int offset, const char* valore) {
+    auto somma = [&](const pds::Campo& campo, const char* valore) {
         const int calcolato = isam::ldint(valore);
-        salvaIntero(r, offset, partTime ? calcolato : isam::ldint(r + offset) + calcolato);
+        salvaIntero(r, campo, partTime ? calcolato : pds::intero(r, campo) + calcolato);
     };
     // The weeks of sports and entertainment workers go to their own field (947), not to 91;
     // those without either flag take their paid days from the same count.
     auto settimaneSpettacolo = [&](bool conGiorni) {
-        salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+        salvaIntero(r, tr::TR_SETTIMANE, 0);
         char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
         sbGiorniSettimaneBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                supplementari, giorni, settimane, parte, 0, nullptr);
-        if (conGiorni) somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
-        somma(tr::TR_947.offset, settimane);
+        if (conGiorni) somma(tr::TR_GIORNI_RETRIBUITI, giorni);
+        somma(tr::TR_947, settimane);
     };
     if (spettacolo && !spettacolo530o1831(dipendente)) {
         settimaneSpettacolo(true);
@@ -340,32 +337,11 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
     if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
         return;
-    somma(tr::TR_GIORNI_RETRIBUITI.offset, giorni);
-    somma(tr::TR_SETTIMANE.offset, settimane);
+    somma(tr::TR_GIORNI_RETRIBUITI, giorni);
+    somma(tr::TR_SETTIMANE, settimane);
     if (spettacolo) settimaneSpettacolo(false);
 }
 
-// New-adjustment data of the payslip that complete the previous month's pay records.
-constexpr int NC_CODICE_ORARIO = 12;
-constexpr int NC_ORE_SETTIMANALI = 39;
-constexpr int NC_ORE_CONTRATTO = 48;
-constexpr int NC_PERCENTUALE_PART_TIME = 55;
-constexpr int NC_MENSILITA = 71;
-constexpr int NC_IMPORTO_85 = 85;
-constexpr int NC_ORE_MESE = 78;
-constexpr int NC_RETRIBUZIONE_TEORICA = 92;
-// tele_r record: the reference period of an "RP" record and the values taken from the
-// new-adjustment data.
-constexpr int TR_ANNO_RIFERIMENTO = 1329;
-constexpr int TR_MESE_RIFERIMENTO = 1331;
-constexpr int TR_ORE_CONTRATTO = 1355;
-constexpr int TR_PERCENTUALE_PART_TIME = 1362;
-constexpr int TR_IMPORTO_1315 = 1315;
-constexpr int TR_MENSILITA = 1400;
-constexpr int TR_ORE_SETTIMANALI = 1433;
-constexpr int TR_CODICE_ORARIO = 1440;
-constexpr int NC_IMPORTO_1539 = 1539;
-constexpr int TR_IMPORTO_1630 = 1630;
 constexpr int PERIODO_RETRIBUZIONE_TEORICA = 200807;
 constexpr int PERIODO_IMPORTO_1630 = 201705;
 constexpr int PERIODO_ORE_MESE = 201110;
@@ -382,14 +358,14 @@ void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const cha
         labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
                                             "/usr/pag/base/tabe", opzioni.data(), 0) == 1;
     const char* generale = tabella ? opzioni.data() : nullptr;
-    const Dec ore = nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_ORE_MESE) : Dec{};
+    const Dec ore = nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ORE) : Dec{};
     if (conConguaglio && !ore.zero()) {
-        sbAggiungiOreMese(dipendente, busta, r + TR_ORE_MESE, ore, generale);
+        sbAggiungiOreMese(dipendente, busta, pds::posto(r, tr::TR_ORE_MESE), ore, generale);
         return;
     }
     // Without the attendance sheet or the timetable the hours stand as they are.
-    fnOreMeseDipendente(parametri, recordAzienda, dipendente, busta, mese, anno, r + TR_ORE_MESE,
-                        flagOre, generale);
+    fnOreMeseDipendente(parametri, recordAzienda, dipendente, busta, mese, anno,
+                        pds::posto(r, tr::TR_ORE_MESE), flagOre, generale);
 }
 
 // The worker's "RP" records of the month that refer to the previous month take the payslip's
@@ -405,8 +381,8 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
     std::vector<char> rp(LUNGHEZZA_LAVORO_TELE_R, 0);
     for (int n = 1; fnEsisteRecordTeleR(azienda, recordLavoratore, "RP", n, rp.data()) == 1; ++n) {
         char* p = rp.data();
-        const int anno = isam::ldint(p + TR_ANNO_RIFERIMENTO);
-        const int mese = isam::ldint(p + TR_MESE_RIFERIMENTO);
+        const int anno = pds::intero(p, tr::TR_ANNO_RIFERIMENTO);
+        const int mese = pds::intero(p, tr::TR_MESE_RIFERIMENTO);
         if (anno != annoPrecedente || mese != mesePrecedente) continue;
         sbGiorniSettimaneRecordBusta(parametri, recordAzienda, dipendente, supplementari, busta,
                                      recordLavoratore, p, 1);
@@ -415,22 +391,22 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
                             anno, true, 1);
         if (nuovoConguaglio != nullptr && anno * 100 + mese >= PERIODO_ORE_MESE) {
             const char* nc = nuovoConguaglio;
-            if (nc[NC_CODICE_ORARIO] != ' ' && nc[NC_CODICE_ORARIO] != '\0')
-                p[TR_CODICE_ORARIO] = nc[NC_CODICE_ORARIO];
-            const Dec oreSettimanali = decimale(nc, NC_ORE_SETTIMANALI);
+            const char codiceOrario = pds::testo(nc, ab::AB_NC_CODICE_ORARIO)[0];
+            if (codiceOrario != ' ' && codiceOrario != '\0')
+                pds::setTesto(p, tr::TR_CODICE_ORARIO, std::string_view(&codiceOrario, 1));
+            const Dec oreSettimanali = pds::dec(nc, ab::AB_NC_ORE_SETTIMANALI);
             if (!oreSettimanali.zero())
-                salvaDecimale(p, TR_ORE_SETTIMANALI, oreSettimanali * Dec::daIntero(100));
-            for (auto [da, a] : {std::pair{NC_ORE_CONTRATTO, TR_ORE_CONTRATTO},
-                                 std::pair{NC_PERCENTUALE_PART_TIME, TR_PERCENTUALE_PART_TIME},
-                                 std::pair{NC_IMPORTO_85, TR_IMPORTO_1315},
-                                 std::pair{NC_MENSILITA, TR_MENSILITA}}) {
-                const Dec valore = decimale(nc, da);
-                if (!valore.zero()) salvaDecimale(p, a, valore);
+                pds::setDec(p, tr::TR_ORE_SETTIMANALI, oreSettimanali * Dec::daIntero(100));
+            for (const auto& [da, a] :
+                 {std::pair{&ab::AB_NC_ORE_CONTRATTO, &tr::TR_ORE_CONTRATTO},
+                  std::pair{&ab::AB_NC_PERCENTUALE_PART_TIME, &tr::TR_PERCENTUALE_PART_TIME},
+                  std::pair{&ab::AB_NC_SECONDA_PERCENTUALE, &tr::TR_1315},
+                  std::pair{&ab::AB_NC_MENSILITA, &tr::TR_MENSILITA}}) {
+                const Dec valore = pds::dec(nc, *da);
+                if (!valore.zero()) pds::setDec(p, *a, valore);
             }
-            const Dec teorica = decimale(nc, NC_RETRIBUZIONE_TEORICA);
-            if (!teorica.zero())
-                salvaDecimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset,
-                              decimale(p, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+            const Dec teorica = pds::dec(nc, ab::AB_NC_RETRIBUZIONE_TEORICA);
+            if (!teorica.zero()) aggiungi(p, tr::TR_RETRIBUZIONE_TEORICA, teorica);
         }
         fnAccessoRecordTeleRAnno(azienda, recordLavoratore, p, 'P', n, ACCESSO_SCRIVI);
     }
@@ -440,35 +416,35 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
 void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
                              const char* dipendente, const char* supplementari, const char* busta,
                              const char* nuovoConguaglio, const char* recordLavoratore, char* r) {
-    if (busta[bu::BU_GENERE.offset] != 'B' ||
-        fnEsclusioneCausaleSettimane(recordAzienda, isam::ldint(busta + bu::BU_DIPENDENTE.offset),
-                                     isam::ldint(busta + bu::BU_ANNO.offset),
-                                     isam::ldint(busta + bu::BU_MESE.offset)) != 0)
+    if (!pds::inizia(busta, bu::BU_GENERE, "B") ||
+        fnEsclusioneCausaleSettimane(recordAzienda, pds::intero(busta, bu::BU_DIPENDENTE),
+                                     pds::intero(busta, bu::BU_ANNO),
+                                     pds::intero(busta, bu::BU_MESE)) != 0)
         return;
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool spettacolo = fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0;
-    if (recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
+    if (settimaneMesePrecedente(recordAzienda)) {
         // A payslip that ends the employment declares no days: its month is the next one's
         // previous month.
         std::vector<char> contratto;
-        const bool cessato = isam::ldlong(busta + bu::BU_DATA_CESSAZIONE.offset) != 0;
+        const bool cessato = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
         if (cessato) {
-            for (int o :
-                 {tr::TR_GIORNI_RETRIBUITI.offset, tr::TR_SETTIMANE.offset, tr::TR_947.offset})
-                salvaIntero(r, o, 0);
+            for (const pds::Campo* o : {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_947})
+                salvaIntero(r, *o, 0);
         } else {
-            salvaIntero(r, tr::TR_GIORNI_RETRIBUITI.offset, GIORNI_MESE_CONVENZIONALI);
+            salvaIntero(r, tr::TR_GIORNI_RETRIBUITI, GIORNI_MESE_CONVENZIONALI);
         }
         if (!cessato && spettacolo && (partTime || spettacolo530o1831(dipendente))) {
-            salvaIntero(r, tr::TR_SETTIMANE.offset, 0);
+            salvaIntero(r, tr::TR_SETTIMANE, 0);
             if (leggiContrattoBusta(busta, contratto))
-                salvaIntero(r, tr::TR_947.offset,
-                            centesimiOre(dipendente, contratto, TC_ORE_SETTIMANA, true));
+                salvaIntero(
+                    r, tr::TR_947,
+                    centesimiOre(dipendente, contratto, pds::tabco::TC_ORE_GIORNALIERE, true));
         } else if (!cessato && !spettacolo && partTime && leggiContrattoBusta(busta, contratto)) {
-            salvaIntero(
-                r, tr::TR_SETTIMANE.offset,
-                std::min<long long>(centesimiOre(dipendente, contratto, TC_ORE_CONTRATTO, false),
-                                    FIGURA_PART_TIME_MASSIMA));
+            salvaIntero(r, tr::TR_SETTIMANE,
+                        std::min<long long>(centesimiOre(dipendente, contratto,
+                                                         pds::tabco::TC_ORE_SETTIMANALI, false),
+                                            FIGURA_PART_TIME_MASSIMA));
         }
         sbCompletaRecordMesePrecedente(parametri, recordAzienda, dipendente, supplementari, busta,
                                        nuovoConguaglio, recordLavoratore);
@@ -485,14 +461,14 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
 void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAzienda,
                                      const char* dipendente, const char* busta,
                                      const char* nuovoConguaglio, const char* causali, char* r) {
-    const bool settimaneMese = recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S';
+    const bool settimaneMese = !settimaneMesePrecedente(recordAzienda);
     const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
     if (periodo >= PERIODO_RETRIBUZIONE_TEORICA) {
-        const Dec teorica =
-            nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_RETRIBUZIONE_TEORICA) : Dec{};
+        const Dec teorica = nuovoConguaglio != nullptr
+                                ? pds::dec(nuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA)
+                                : Dec{};
         if (settimaneMese && !teorica.zero()) {
-            salvaDecimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset,
-                          decimale(r, tr::TR_RETRIBUZIONE_TEORICA.offset) + teorica);
+            aggiungi(r, tr::TR_RETRIBUZIONE_TEORICA, teorica);
         } else {
             std::vector<char> scala(LUNGHEZZA_SCALA_RETRIBUZIONE_TEORICA, 0);
             sbValorizzaRetribuzioneTeorica(parametri, recordAzienda, dipendente, busta, r, causali,
@@ -501,9 +477,9 @@ void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAz
         }
     }
     if (nuovoConguaglio == nullptr || !settimaneMese) return;
-    const Dec importo1539 = decimale(nuovoConguaglio, NC_IMPORTO_1539);
+    const Dec importo1539 = pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1539);
     if (periodo >= PERIODO_IMPORTO_1630 && !importo1539.zero())
-        salvaDecimale(r, TR_IMPORTO_1630, decimale(r, TR_IMPORTO_1630) + importo1539);
+        aggiungi(r, tr::TR_1630, importo1539);
 }
 
 // The CIG steps of the written pay record: the worker's daily calendar of the month from the
@@ -599,16 +575,16 @@ int fnCostruisciDatiRetributiviLavoratore(
         esito = 1;
 
     if (esito == 0) {
-        r[tr::TR_1399.offset] = 'N';
-        r[tr::TR_1827.offset] = 'N';
+        pds::setTesto(r, tr::TR_1399, "N");
+        pds::setTesto(r, tr::TR_1827, "N");
         impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
-        if (fnIsCategoriaSenzaOreContratto(r + tr::TR_CATEGORIA.offset) == 1)
-            salvaDecimale(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO.offset, Dec{});
+        if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
+            pds::setDec(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
 
         // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = pds::testo(busta, bu::BU_GENERE)[0];
         const bool principale =
-            genere == 'B' || (genere == 'A' && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+            genere == 'B' || (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
                               fnEsisteBustaBaseAzienda(busta, azienda) == 0);
         // Taxable pay of the month. A given taxable pay is already the month's: the pay items
         // and the payslip's days and weeks are not counted again.
@@ -618,8 +594,8 @@ int fnCostruisciDatiRetributiviLavoratore(
             // The month's termination payslips, once for its main payslip: their items reach
             // the worker's records, which are written first and read again after them.
             const bool bustaDelMese =
-                isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
-                (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+                pds::intero(busta, bu::BU_NUMERO) == 0 &&
+                (genere == 'B' || (genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N") &&
                                    fnEsisteBustaBaseAzienda(busta, azienda) == 0));
             if (bustaDelMese) {
                 fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI);
@@ -629,7 +605,7 @@ int fnCostruisciDatiRetributiviLavoratore(
                 if (!cessazione.a4.zero() &&
                     fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 &&
                     fnLavoratoreDmaConRiduzione(
-                        azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 0) {
+                        azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 0) {
                     char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
                     cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
                     cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
@@ -644,12 +620,10 @@ int fnCostruisciDatiRetributiviLavoratore(
                     fnPostaELAMImporto(parametri, r, dipendente, elam);
                 }
                 aggiungiImponibile(r, cessazione.a1);
-                salvaDecimale(r, tr::TR_1322.offset,
-                              decimale(r, tr::TR_1322.offset) + cessazione.a2);
-                if (!cessazione.a6.zero()) salvaDecimale(r, tr::TR_1308.offset, cessazione.a6);
-                if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S')
-                    salvaDecimale(r, tr::TR_1672.offset,
-                                  decimale(r, tr::TR_1672.offset) + cessazione.a4);
+                pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
+                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
+                if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
+                    pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }
             aggiungiImponibile(
                 r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
@@ -661,12 +635,12 @@ int fnCostruisciDatiRetributiviLavoratore(
             // May or the worker's reduction goes to the public-sector declaration.
             const bool dmaConRiduzione =
                 fnLavoratoreDmaConRiduzione(
-                    azienda, recordLavoratore + pds::mtele::MT_LAVORATORE.offset) == 1;
+                    azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 1;
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
                                          altriDati, recordLavoratore);
             // The leave items of Law 104/92 that start from May 2023.
-            const int32_t inizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+            const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
             if (inizio != 0) {
                 const core::DataCivile d = core::dataDaNumero(inizio);
                 if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
@@ -687,9 +661,8 @@ int fnCostruisciDatiRetributiviLavoratore(
             // The months flagged in the solidarity-fund record of the payslip's INPS position.
             std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO, '\0');
             if (principale && fnFlagDatiSupplementariF(dipendente) == 1 &&
-                fnFondoSolidarietaConFlag(recordAzienda,
-                                          isam::ldint(busta + bu::BU_POSIZIONE_INPS.offset), busta,
-                                          fondo.data()) == 1) {
+                fnFondoSolidarietaConFlag(recordAzienda, pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                          busta, fondo.data()) == 1) {
                 if (fnPeriodoRecordCorrente(fondo.data(), parametri) == 1)
                     fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, nullptr, r,
                                            fondo.data());
@@ -701,17 +674,17 @@ int fnCostruisciDatiRetributiviLavoratore(
         fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
 
         // Reductions of the taxable pay, then the worker's contribution.
-        if (dipendente[DIP_RIDUZIONE_IMPONIBILE] == 'S') {
+        if (pds::inizia(dipendente, pds::dip::DIP_1947, "S")) {
             Dec riduzione =
                 imponibile == nullptr
-                    ? decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2)
+                    ? partiEventoBusta(busta)
                     : (valore2 != nullptr ? Dec::carica(valore2, LUNGHEZZA_DECIMALE) : Dec{});
-            if (sbuste != nullptr)
-                riduzione += decimale(sbuste, SB_PARTE_1) + decimale(sbuste, SB_PARTE_2);
+            if (sbuste != nullptr) riduzione += partiEventoSbuste(sbuste);
             aggiungiImponibile(r, -riduzione);
             azzeraImponibileNegativo(r);
         }
-        if (sbuste != nullptr) aggiungiImponibile(r, -decimale(sbuste, SB_RIDUZIONE));
+        if (sbuste != nullptr)
+            aggiungiImponibile(r, -pds::dec(sbuste, pds::sbuste::SB_IMPONIBILE_SGRAVATO));
         azzeraImponibileNegativo(r);
         sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
                                       altriDati, causali, recordLavoratore, r, record2.data(),
@@ -722,7 +695,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         // The hiring exemptions: the arrears of earlier months, then the month's own, for the
         // month's main payslip from March 2015 (never with option S).
         const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
-        if (recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] != 'S' && principale &&
+        if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S") && principale &&
             periodo >= PERIODO_ESONERI_ASSUNZIONE) {
             fnArretratiEsoneroBusta(parametri, recordAzienda, dipendente, supplementari, busta,
                                     nuovoConguaglio, recordLavoratore, r, record2.data());
@@ -740,8 +713,8 @@ int fnCostruisciDatiRetributiviLavoratore(
         // Further item postings of the payslip. Option S keeps only the items of the person's
         // other employee records; a payslip that is not the month's main one starts with the
         // items that need no main payslip.
-        const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
-        const char* codiceLavoratore = recordLavoratore + pds::mtele::MT_LAVORATORE.offset;
+        const bool opzioneS = pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S");
+        const char* codiceLavoratore = pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE);
         if (!opzioneS && principale) {
             // The R668 recovery plan of the supplementary data.
             fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
@@ -766,8 +739,8 @@ int fnCostruisciDatiRetributiviLavoratore(
                     Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
                     ContestoBustaCONOR contesto{parametri, dipendente, recordLavoratore};
                     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-                        2021, 3, isam::ldint(busta + bu::BU_DIPENDENTE.offset), "AB", 0, 3, ' ', 0,
-                        0, fnBustaCONOR, &contesto);
+                        2021, 3, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 3, ' ', 0, 0,
+                        fnBustaCONOR, &contesto);
                 }
             }
             fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
@@ -814,21 +787,21 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (annoParametri(parametri) * 100 + meseParametri(parametri) >= PERIODO_ORE_MESE)
             sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
                             meseParametri(parametri), annoParametri(parametri),
-                            recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] != 'S', 0);
+                            !settimaneMesePrecedente(recordAzienda), 0);
 
         // Last marks.
-        if (decimale(r, tr::TR_IMPONIBILE.offset).zero())
-            for (int k = 0; k < NUMERO_SETTIMANE; ++k) {
-                const char tipo = r[TR_TIPO_SETTIMANA + PASSO_SETTIMANA * k];
-                if (tipo == 'X' || tipo == '2') r[tr::TR_1399.offset] = 'S';
+        if (pds::dec(r, tr::TR_IMPONIBILE).zero())
+            for (int k = 0; k < tr::TR_SETTIMANA_TIPO.ripetizioni; ++k) {
+                const char tipo = pds::testo(r, tr::TR_SETTIMANA_TIPO, k)[0];
+                if (tipo == 'X' || tipo == '2') pds::setTesto(r, tr::TR_1399, "S");
             }
         IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE] = 'S';
-        if (spettacolo530o1831(dipendente) && recordAzienda[AZ_SETTIMANE_MESE_PRECEDENTE] == 'S') {
-            salvaDecimale(r, TR_ORE_MESE, Dec{});
-            isam::stint(0, r + tr::TR_GIORNI_RETRIBUITI.offset);
-            isam::stint(0, r + tr::TR_825.offset);
-            salvaDecimale(r, tr::TR_827.offset, Dec{});
-            isam::stint(0, r + tr::TR_SETTIMANE.offset);
+        if (spettacolo530o1831(dipendente) && settimaneMesePrecedente(recordAzienda)) {
+            pds::setDec(r, tr::TR_ORE_MESE, Dec{});
+            pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
+            pds::setIntero(r, tr::TR_825, 0);
+            pds::setDec(r, tr::TR_827, Dec{});
+            pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }
         if (fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI) != 0 ||
             fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
@@ -836,23 +809,25 @@ int fnCostruisciDatiRetributiviLavoratore(
             esito = 1;
         // The CIG steps: employees whose supplementary data ask for them, kind 'B' payslips
         // without a given taxable pay, from 2011.
-        if (esito == 0 && supplementari != nullptr && supplementari[SUP_PASSI_CIG] == 'S' &&
-            genere == 'B' && imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
-            sbPassiCigDatiRetributivi(parametri, recordAzienda, dipendente, supplementari, busta,
-                                      altriDati, nuovoConguaglio, causali, recordLavoratore,
-                                      qualifica[QU_TIPO_QUALIFICA], r);
+        if (esito == 0 && supplementari != nullptr &&
+            pds::inizia(supplementari, pds::dipa::DA_RICALCOLO, "S") && genere == 'B' &&
+            imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
+            sbPassiCigDatiRetributivi(
+                parametri, recordAzienda, dipendente, supplementari, busta, altriDati,
+                nuovoConguaglio, causali, recordLavoratore,
+                pds::testo(qualifica.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE)[0], r);
     }
 
     // End: a hiring day after the termination day of the worker's 'P' record is cleared.
     std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
     if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0) {
-        const int assunzione = isam::ldint(p.data() + TR_GIORNO_ASSUNZIONE);
-        const int cessazione = isam::ldint(p.data() + TR_GIORNO_CESSAZIONE);
+        const int assunzione = pds::intero(p.data(), tr::TR_GIORNO_ASSUNZIONE);
+        const int cessazione = pds::intero(p.data(), tr::TR_GIORNO_CESSAZIONE);
         if (assunzione != 0 && cessazione != 0 && assunzione > cessazione) {
-            for (int o : {TR_GIORNO_ASSUNZIONE, TR_GIORNO_CESSAZIONE})
-                isam::stint(0, p.data() + o);
-            for (int o : {TR_CODICE_ASSUNZIONE, TR_CODICE_CESSAZIONE})
-                std::memset(p.data() + o, ' ', 2);
+            for (const pds::Campo* giorno : {&tr::TR_GIORNO_ASSUNZIONE, &tr::TR_GIORNO_CESSAZIONE})
+                pds::setIntero(p.data(), *giorno, 0);
+            for (const pds::Campo* codice : {&tr::TR_CODICE_ASSUNZIONE, &tr::TR_CODICE_CESSAZIONE})
+                pds::setTesto(p.data(), *codice, "");
             fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_SCRIVI);
         }
     }

@@ -1,6 +1,8 @@
 #include "filing_engine/employees/riporto_mese_precedente.hpp"
 
+#include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -11,62 +13,88 @@
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int INIZIO_DATI_TELE_R = 38;
-constexpr int INIZIO_DATI_TELE_P = 36;
-constexpr int ANNO_RIFERIMENTO = pds::tele_r::TR_ANNO_RIFERIMENTO.offset;
-constexpr int MESE_RIFERIMENTO = pds::tele_r::TR_MESE_RIFERIMENTO.offset;
-constexpr int MTELE_MESE = 2;
-constexpr int MTELE_ANNO = 4;
-constexpr int MTELE_POSIZIONE = 6;
-constexpr int MTELE_LAVORATORE = 16;
-constexpr int LUNGHEZZA_POSIZIONE_INPS = 10;
-constexpr int TELE_R_PROGRESSIVO = 34;
-// The previous-month INPS position of the pay data, filled only when it differs from the
-// worker's current one.
-constexpr int TR_POSIZIONE_PRECEDENTE = 1333;
-// The amount cleared in the carry-over of a period before October 2011.
-constexpr int TR_IMPORTO_800 = 800;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
 
-// A field of the earlier month's mtele record copied into the pay data: target offset, source
-// offset, length.
-struct Campo {
-    int destinazione;
-    int origine;
-    int lunghezza;
+constexpr int LUNGHEZZA_RECORD = 2048;
+
+// A field of the earlier month's mtele record copied into the pay data (both of one length).
+struct CampoCopiato {
+    const pds::Campo* destinazione;
+    const pds::Campo* origine;
 };
 
-// Copied always.
-constexpr Campo CAMPI_MTELE[] = {
-    {1455, 374, 4}, {1468, 209, 1}, {1355, 267, 7}, {1684, 383, 7}, {1750, 476, 7},  {1417, 365, 2},
-    {1440, 207, 1}, {1433, 188, 7}, {1369, 138, 2}, {1371, 140, 2}, {1407, 257, 10}, {1373, 142, 2},
-    {1375, 144, 2}, {1377, 146, 3}, {1380, 149, 2}, {1382, 151, 2}, {1400, 281, 7}};
-// The February amount, copied only for a February period.
-constexpr Campo CAMPO_FEBBRAIO{1348, 153, 7};
-// Copied unless the company flag is 'S' (the second: also when the current record has 'F' at
-// 127).
-constexpr Campo CAMPO_274{1362, 274, 7};
-constexpr Campo CAMPO_367{1315, 367, 7};
-// The worker codes 126 to 129 of the mtele record, copied unless the company flag is 'S'.
-constexpr Campo CAMPI_CODICI[] = {{1343, 126, 1}, {1344, 127, 1}, {1345, 128, 1}};
-constexpr Campo CAMPO_129{1346, 129, 2};
-
-void copia(char* teleR, const char* mtele, const Campo& c) {
-    std::memcpy(teleR + c.destinazione, mtele + c.origine, static_cast<std::size_t>(c.lunghezza));
+constexpr bool stesseLunghezze(std::span<const CampoCopiato> campi) {
+    for (const CampoCopiato& c : campi)
+        if (c.destinazione->lunghezza != c.origine->lunghezza) return false;
+    return true;
 }
 
-// Section flags taken from the earlier month's pay data: flag, source offset.
+// Copied always.
+constexpr CampoCopiato CAMPI_MTELE[] = {
+    {&tr::TR_1455, &mt::MT_374},
+    {&tr::TR_1468, &mt::MT_209},
+    {&tr::TR_ORE_CONTRATTO, &mt::MT_ORE_CONTRATTO},
+    {&tr::TR_ORE_CONOR, &mt::MT_ORE_CONOR},
+    {&tr::TR_IMPORTO_CONOR, &mt::MT_476},
+    {&tr::TR_1417, &mt::MT_365},
+    {&tr::TR_CODICE_ORARIO, &mt::MT_CODICE_ORARIO},
+    {&tr::TR_ORE_SETTIMANALI, &mt::MT_ORE_SETTIMANALI},
+    {&tr::TR_GIORNO_ASSUNZIONE, &mt::MT_GIORNO_ASSUNZIONE},
+    {&tr::TR_CODICE_ASSUNZIONE, &mt::MT_CODICE_ASSUNZIONE},
+    {&tr::TR_POSIZIONE_DATORE_PRECEDENTE, &mt::MT_POSIZIONE_PRECEDENTE},
+    {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
+    {&tr::TR_CODICE_CESSAZIONE, &mt::MT_CODICE_CESSAZIONE},
+    {&tr::TR_1377, &mt::MT_146},
+    {&tr::TR_1380, &mt::MT_149},
+    {&tr::TR_1382, &mt::MT_151},
+    {&tr::TR_MENSILITA, &mt::MT_MENSILITA}};
+// The February amount, copied only for a February period.
+constexpr CampoCopiato CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};
+// Copied unless the company flag is 'S' (the first: also when the current record is part-time
+// 'F').
+constexpr CampoCopiato CAMPO_PART_TIME{&tr::TR_PERCENTUALE_PART_TIME,
+                                       &mt::MT_PERCENTUALE_PART_TIME};
+constexpr CampoCopiato CAMPO_367{&tr::TR_1315, &mt::MT_367};
+// The worker codes of the mtele record (worker kind, part-time and fixed-term marks, contribution
+// type), copied unless the company flag is 'S'.
+constexpr CampoCopiato CAMPI_CODICI[] = {{&tr::TR_TIPO_LAVORATORE_RP, &mt::MT_TIPO_LAVORATORE},
+                                         {&tr::TR_PART_TIME_RP, &mt::MT_PART_TIME},
+                                         {&tr::TR_TEMPO_DETERMINATO_RP, &mt::MT_TEMPO_DETERMINATO}};
+constexpr CampoCopiato CAMPO_CONTRIBUZIONE{&tr::TR_TIPO_CONTRIBUZIONE_RP,
+                                           &mt::MT_TIPO_CONTRIBUZIONE};
+static_assert(stesseLunghezze(CAMPI_MTELE) && stesseLunghezze(CAMPI_CODICI) &&
+              stesseLunghezze(std::array{CAMPO_FEBBRAIO, CAMPO_PART_TIME, CAMPO_367,
+                                         CAMPO_CONTRIBUZIONE}));
+
+void copia(char* teleR, const char* mtele, const CampoCopiato& c) {
+    std::memcpy(pds::posto(teleR, *c.destinazione), pds::posto(mtele, *c.origine),
+                c.destinazione->lunghezza);
+}
+
+// The record after its key (the key ends with the given field).
+void copiaDopoChiave(char* verso, const char* da, const pds::Campo& ultimoDellaChiave) {
+    const int inizio = ultimoDellaChiave.fine();
+    std::memcpy(verso + inizio, da + inizio, static_cast<std::size_t>(LUNGHEZZA_RECORD - inizio));
+}
+
+// Section flags taken from the earlier month's pay data: position in the 190 section flags,
+// occurrence of the pay data's section flags (section 40 + n).
 constexpr struct {
     int indicatore;
-    int origine;
-} INDICATORI[] = {{23, 1005}, {24, 1013}, {25, 1014}, {26, 1015}, {27, 1016}, {28, 1017},
-                  {29, 1018}, {30, 1019}, {31, 1020}, {37, 1037}, {55, 1055}};
+    int sezione;
+} INDICATORI[] = {{23, 4},  {24, 12}, {25, 13}, {26, 14}, {27, 15}, {28, 16},
+                  {29, 17}, {30, 18}, {31, 19}, {37, 36}, {55, 54}};
+// Positions in the 190 section flags: the carry-over and the summary.
 constexpr int INDICATORE_RIPORTO = 22;
 constexpr int INDICATORE_RIEPILOGO = 40;
 
@@ -74,21 +102,22 @@ void datiMtele(int azienda, const char* mtele, const char* origine, char* teleR,
                int mese) {
     const bool flagAzienda = fnFlagDatePeriodoAzienda(azienda, nullptr) == 'S';
     if (!flagAzienda) {
-        std::memset(teleR + TR_POSIZIONE_PRECEDENTE, ' ', LUNGHEZZA_POSIZIONE_INPS);
-        if (std::memcmp(origine + MTELE_POSIZIONE, mtele + MTELE_POSIZIONE,
-                        LUNGHEZZA_POSIZIONE_INPS) != 0)
-            std::memcpy(teleR + TR_POSIZIONE_PRECEDENTE, origine + MTELE_POSIZIONE,
-                        LUNGHEZZA_POSIZIONE_INPS);
-        for (const Campo& c : CAMPI_CODICI)
+        // The reference month's INPS position, filled only when it differs from the current one.
+        pds::setTesto(teleR, tr::TR_POSIZIONE_RP, "");
+        if (pds::testo(origine, mt::MT_POSIZIONE) != pds::testo(mtele, mt::MT_POSIZIONE))
+            std::memcpy(pds::posto(teleR, tr::TR_POSIZIONE_RP),
+                        pds::posto(origine, mt::MT_POSIZIONE), tr::TR_POSIZIONE_RP.lunghezza);
+        for (const CampoCopiato& c : CAMPI_CODICI)
             copia(teleR, origine, c);
-        copia(teleR, origine, CAMPO_129);
-        if (anno >= 2015 && std::memcmp(teleR + CAMPO_129.destinazione, "L1", 2) == 0)
-            std::memset(teleR + CAMPO_129.destinazione, ' ', 2);
+        copia(teleR, origine, CAMPO_CONTRIBUZIONE);
+        if (anno >= 2015 && pds::inizia(teleR, tr::TR_TIPO_CONTRIBUZIONE_RP, "L1"))
+            pds::setTesto(teleR, tr::TR_TIPO_CONTRIBUZIONE_RP, "");
     }
-    for (const Campo& c : CAMPI_MTELE)
+    for (const CampoCopiato& c : CAMPI_MTELE)
         copia(teleR, origine, c);
     if (mese == 2) copia(teleR, origine, CAMPO_FEBBRAIO);
-    if (!(flagAzienda && mtele[127] == 'F')) copia(teleR, origine, CAMPO_274);
+    if (!(flagAzienda && pds::inizia(mtele, mt::MT_PART_TIME, "F")))
+        copia(teleR, origine, CAMPO_PART_TIME);
     if (!flagAzienda) copia(teleR, origine, CAMPO_367);
 }
 
@@ -97,32 +126,34 @@ void datiMtele(int azienda, const char* mtele, const char* origine, char* teleR,
 int fnRiportoDatiMesePrecedente(int azienda, const char* mtele, char* teleR, char* teleP,
                                 char* indicatori) {
     if (mtele == nullptr || teleR == nullptr || teleP == nullptr) return 0;
-    const int anno = core::caricaInt16(teleR + ANNO_RIFERIMENTO);
-    const int mese = core::caricaInt16(teleR + MESE_RIFERIMENTO);
+    const int anno = pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO);
+    const int mese = pds::intero(teleR, tr::TR_MESE_RIFERIMENTO);
     if (anno == 0 || mese == 0) return 0;
     std::vector<char> origine(LUNGHEZZA_RECORD, 0);
-    if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, teleR + MTELE_LAVORATORE, 1,
+    if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, pds::posto(teleR, tr::TR_LAVORATORE), 1,
                              origine.data()) != 1)
         return 0;
     int esito = 1;
 
     std::vector<char> r(LUNGHEZZA_RECORD, 0);
     if (fnEsisteRecordTeleR_R(azienda, origine.data(), r.data()) == 1) {
-        std::memcpy(teleR + INIZIO_DATI_TELE_R, r.data() + INIZIO_DATI_TELE_R,
-                    LUNGHEZZA_RECORD - INIZIO_DATI_TELE_R);
+        copiaDopoChiave(teleR, r.data(), tr::TR_PROGRESSIVO_3);
         if (fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) sbAzzeraSettimaneRecord(teleR);
         datiMtele(azienda, mtele, origine.data(), teleR, anno, mese);
-        core::salvaInt16(teleR + ANNO_RIFERIMENTO, static_cast<int16_t>(anno));
-        core::salvaInt16(teleR + MESE_RIFERIMENTO, static_cast<int16_t>(mese));
-        if (anno * 12 + mese < 2011 * 12 + 10) core::Dec{}.salva(teleR + TR_IMPORTO_800, 7);
-        fnCopiaCalendarioMesePrecedente(azienda, core::caricaInt16(mtele + MTELE_MESE),
-                                        core::caricaInt16(mtele + MTELE_ANNO), origine.data(),
-                                        teleR, 1, nullptr);
+        pds::setIntero(teleR, tr::TR_ANNO_RIFERIMENTO, anno);
+        pds::setIntero(teleR, tr::TR_MESE_RIFERIMENTO, mese);
+        // The theoretical pay is cleared in the carry-over of a period before October 2011.
+        if (anno * 12 + mese < 2011 * 12 + 10)
+            pds::setDec(teleR, tr::TR_RETRIBUZIONE_TEORICA, core::Dec{});
+        fnCopiaCalendarioMesePrecedente(azienda, pds::intero(mtele, mt::MT_MESE),
+                                        pds::intero(mtele, mt::MT_ANNO), origine.data(), teleR, 1,
+                                        nullptr);
         if (indicatori != nullptr) {
             indicatori[INDICATORE_RIPORTO] = 'S';
             bool qualcuno = false;
             for (const auto& i : INDICATORI) {
-                indicatori[i.indicatore] = r[static_cast<std::size_t>(i.origine)];
+                indicatori[i.indicatore] =
+                    pds::testo(r.data(), tr::TR_INDICATORI_SEZIONE, i.sezione)[0];
                 qualcuno = qualcuno || indicatori[i.indicatore] == 'S';
             }
             if (qualcuno) indicatori[INDICATORE_RIEPILOGO] = 'S';
@@ -131,9 +162,8 @@ int fnRiportoDatiMesePrecedente(int azienda, const char* mtele, char* teleR, cha
 
     std::vector<char> p(LUNGHEZZA_RECORD, 0);
     if (fnEsisteRecordTeleP(azienda, origine.data(), p.data()) != 1) return esito;
-    std::memcpy(teleP + INIZIO_DATI_TELE_P, p.data() + INIZIO_DATI_TELE_P,
-                LUNGHEZZA_RECORD - INIZIO_DATI_TELE_P);
-    const int progressivoR = core::caricaInt16(teleR + TELE_R_PROGRESSIVO);
+    copiaDopoChiave(teleP, p.data(), pds::tele_p::TP_PROGRESSIVO_2);
+    const int progressivoR = pds::intero(teleR, tr::TR_PROGRESSIVO_2);
     // A failed copy has been shown; the archive would fail the next kinds alike.
     for (char lettera : {'B', 'C', 'D', 'E'})
         if (fnCopiaTeleSMesePrecedente(azienda, mtele, lettera, mese, anno, progressivoR) != 0)

@@ -3,45 +3,30 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/libro_ferie.hpp"
 #include "filing_engine/employees/contributi_periodo_riferimento.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 
 namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
-
 namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace fp = pds::feper;
 namespace tr = pds::tele_r;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-
-// Pay-item record: codes, quantities, rates and amounts of the 40 items; the definition's class
-// and unit.
-constexpr int VOCI = 40;
-constexpr int VOCI_CODICI = 10;
-constexpr int VOCI_QUANTITA = 130;
-constexpr int VOCI_TARIFFE = 690;
-constexpr int VOCI_IMPORTI = 970;
-constexpr int CAUSA_CLASSE = 133;
-constexpr int CAUSA_UNITA = 77;
-
-// Leave ledger slots: marker, year and month of the accruing payslip, remaining quantity,
-// valuation rate and unit.
-constexpr int SLOT = 5;
-constexpr int LF_MARCA = 75, LF_ANNO = 85, LF_MESE = 95;
-constexpr int LF_RESIDUO = 115, LF_TARIFFA = 150, LF_UNITA = 185;
 
 struct Famiglia {
     char lettera;
@@ -86,11 +71,11 @@ void sbVariazioniFeriePermessi(const char* parametri, const char* recordAzienda,
 
     const core::Dec aliquotaLavoratore = core::Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
     const core::Dec aliquoteRecord =
-        decimale(recordAliquote, tr::TR_1448.offset) + decimale(recordAliquote, tr::TR_1308.offset);
+        pds::dec(recordAliquote, tr::TR_1448) + pds::dec(recordAliquote, tr::TR_1308);
     core::Dec retribuzione = core::Dec::carica(accumuloRetribuzione, LUNGHEZZA_DECIMALE);
     core::Dec contributi = core::Dec::carica(accumuloContributi, LUNGHEZZA_DECIMALE);
-    const int annoBusta = intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
 
     std::vector<char> libro(LUNGHEZZA_RECORD_FEPER, 0);
     const bool conLibro =
@@ -98,31 +83,31 @@ void sbVariazioniFeriePermessi(const char* parametri, const char* recordAzienda,
     const char* l = libro.data();
 
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
-    for (int i = 0; i < VOCI; ++i) {
-        const int codice = intero(voci, VOCI_CODICI + 2 * i);
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        const char* classe = causa.data() + CAUSA_CLASSE;
+        const char* classe = pds::posto(causa.data(), pds::causa::CA_CLASSE);
         if (tra(classe, f->correnti)) {
-            const core::Dec x =
-                arrotondatoValuta(decimale(voci, VOCI_IMPORTI + LUNGHEZZA_DECIMALE * i));
+            const core::Dec x = arrotondatoValuta(pds::dec(voci, cb::CB_IMPORTO, i));
             retribuzione += x;
             contributi += contributiMese(x, aliquoteRecord, aliquotaLavoratore);
             continue;
         }
         if (!conLibro || !tra(classe, f->precedenti)) continue;
 
-        core::Dec quantita = decimale(voci, VOCI_QUANTITA + LUNGHEZZA_DECIMALE * i);
-        const core::Dec tariffa = decimale(voci, VOCI_TARIFFE + LUNGHEZZA_DECIMALE * i);
-        // The oldest accrual periods are used first.
-        for (int s = SLOT - 1; s >= 0 && !quantita.zero(); --s) {
-            const core::Dec residuo = decimale(l, LF_RESIDUO + LUNGHEZZA_DECIMALE * s);
-            if (intero(l, LF_MARCA + 2 * s) == 0 || residuo.zero() ||
-                decimale(l, LF_TARIFFA + LUNGHEZZA_DECIMALE * s) != tariffa)
+        core::Dec quantita = pds::dec(voci, cb::CB_QUANTITA, i);
+        const core::Dec tariffa = pds::dec(voci, cb::CB_TARIFFA, i);
+        // The ledger's slots (accrual year, year and month of the accruing payslip, remaining
+        // quantity, valuation rate and unit): the oldest accrual periods are used first.
+        for (int s = fp::FP_RESIDUO_2.ripetizioni - 1; s >= 0 && !quantita.zero(); --s) {
+            const core::Dec residuo = pds::dec(l, fp::FP_RESIDUO_2, s);
+            if (pds::intero(l, fp::FP_ANNO_MATURAZIONE, s) == 0 || residuo.zero() ||
+                pds::dec(l, fp::FP_IMPORTO_3, s) != tariffa)
                 continue;
             core::Dec disponibile = residuo;
-            const char unitaSlot = l[LF_UNITA + s];
-            if (unitaSlot != causa[CAUSA_UNITA]) {
+            const char unitaSlot = pds::testo(l, fp::FP_UNITA_SLOT, s)[0];
+            if (unitaSlot != pds::testo(causa.data(), pds::causa::CA_UNITA)[0]) {
                 char da[LUNGHEZZA_DECIMALE], in[LUNGHEZZA_DECIMALE] = {};
                 residuo.salva(da, LUNGHEZZA_DECIMALE);
                 fnConvertiOreGiorniFeriePermessi(dipendente, busta, da, in, unitaSlot);
@@ -132,7 +117,8 @@ void sbVariazioniFeriePermessi(const char* parametri, const char* recordAzienda,
             if (quantita < disponibile) presa = quantita;
             quantita -= presa;
             const core::Dec valore = arrotondatoValuta(tariffa * presa);
-            const int anno = intero(l, LF_ANNO + 2 * s), mese = intero(l, LF_MESE + 2 * s);
+            const int anno = pds::intero(l, fp::FP_ANNO_AGGIORNAMENTO, s);
+            const int mese = pds::intero(l, fp::FP_MESE_AGGIORNAMENTO, s);
             if (anno == annoBusta && mese == meseBusta) {
                 // Leave of the payslip's own month is no variation: it only leaves the month.
                 retribuzione -= valore;

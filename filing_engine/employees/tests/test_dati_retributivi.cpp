@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -11,11 +13,24 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/busta_recente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -24,10 +39,11 @@ namespace {
 
 using core::Dec;
 using kal::testing::CostruttoreRecord;
-
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
 
 TEST(ReleaseBusta, RecenteDal14270) {
     struct Caso {
@@ -101,13 +117,13 @@ class DatiRetributivi : public ::testing::Test {
                     .dati();
         causali = CostruttoreRecord("cbuste").dati();
     }
-    // The worker's tele_r 'R' record, with `categoria` at 80, before the builder runs.
+    // The worker's tele_r 'R' record, with its category, before the builder runs.
     void recordEsistente(const char* categoria) {
         std::string r(2048, ' ');
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE),
                   0);
-        Dec{}.salva(r.data() + 82, 7);
-        r.replace(80, 2, categoria);
+        pds::setDec(r.data(), tr::TR_IMPONIBILE, Dec{});
+        pds::setTesto(r.data(), tr::TR_CATEGORIA, categoria);
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     }
     int costruisci(const char* imponibile = nullptr) {
@@ -115,6 +131,17 @@ class DatiRetributivi : public ::testing::Test {
             parametri.data(), azienda.data(), dipendente.data(), supplementari.data(), busta.data(),
             altri.data(), nuovo.data(), sbuste.data(), lavoratore.data(), imponibile, nullptr,
             nullptr, nullptr, causali.data(), 0);
+    }
+    // The payslip's key on one of its companion records ('D' other data, 'E' new-adjustment data).
+    void chiaveBusta(std::string& companion, const char* lettera) const {
+        pds::setTesto(companion.data(), ab::AB_TIPO, lettera);
+        for (const auto& [a, b] :
+             {std::pair{&ab::AB_ANNO, &bu::BU_ANNO},
+              std::pair{&ab::AB_DIPENDENTE, &bu::BU_DIPENDENTE},
+              std::pair{&ab::AB_MESE, &bu::BU_MESE}, std::pair{&ab::AB_GENERE, &bu::BU_GENERE},
+              std::pair{&ab::AB_NUMERO, &bu::BU_NUMERO}})
+            std::memcpy(pds::posto(companion.data(), *a), pds::posto(busta.data(), *b),
+                        a->lunghezza);
     }
     std::string teleR() {
         std::string r(2048, '\0');
@@ -144,21 +171,21 @@ TEST_F(DatiRetributivi, BustaDiCessazioneDelMese) {
                                  .testo("BU_GENERE", "C")
                                  .intero("BU_NUMERO_POSIZIONE", 1)
                                  .dati();
-    core::salvaInt16(cessazione.data() + 571, 1);
-    dec("500").salva(cessazione.data() + 437, 7);
-    dec("60").salva(cessazione.data() + 451, 7);
-    dec("10").salva(cessazione.data() + 79, 7);
+    pds::setIntero(cessazione.data(), bu::BU_QUALIFICA_CIL, 1);
+    pds::setDec(cessazione.data(), bu::BU_437, dec("500"));
+    pds::setDec(cessazione.data(), bu::BU_IMPORTO_451_CIL, dec("60"));
+    pds::setDec(cessazione.data(), bu::BU_IMPORTO_CIL_1, dec("10"));
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione);
     ASSERT_EQ(costruisci(), 0);
     const std::string r = teleR();
-    EXPECT_EQ(Dec::carica(r.data() + 82, 7), dec("2500"));
-    EXPECT_EQ(Dec::carica(r.data() + 1322, 7), dec("50"));
+    EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec("2500"));
+    EXPECT_EQ(pds::dec(r.data(), tr::TR_1322), dec("50"));
     // A payslip given its taxable pay is not the month's own: nothing is taken twice.
     kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
     char dato[7];
     dec("100").salva(dato, 7);
     ASSERT_EQ(costruisci(dato), 0);
-    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("100"));
+    EXPECT_EQ(pds::dec(teleR().data(), tr::TR_IMPONIBILE), dec("100"));
 }
 
 TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
@@ -182,9 +209,9 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
         causali = voci.dati();
         ASSERT_EQ(costruisci(), 0);
         const std::string r = teleR();
-        EXPECT_EQ(Dec::carica(r.data() + 82, 7), dec(c.imponibile));
-        EXPECT_EQ(r[1399], 'N');
-        EXPECT_EQ(r[1827], 'N');
+        EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec(c.imponibile));
+        EXPECT_EQ(pds::testo(r.data(), tr::TR_1399), "N");
+        EXPECT_EQ(pds::testo(r.data(), tr::TR_1827), "N");
     }
 }
 
@@ -197,13 +224,13 @@ TEST_F(DatiRetributivi, AumentoImponibileVariazioneDelMesePrecedente) {
     voci.intero("CB_CODICE", 32, 0).decimale("CB_IMPORTO", "-120", 0);
     causali = voci.dati();
     ASSERT_EQ(costruisci(), 0);
-    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("2000"));
+    EXPECT_EQ(pds::dec(teleR().data(), tr::TR_IMPONIBILE), dec("2000"));
     const auto v = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 38), 2024);
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 40), 2);
-    EXPECT_EQ(v[0].substr(272, 6), "AUMIMP");
-    EXPECT_EQ(Dec::carica(v[0].data() + 278, 7), dec("120"));
+    EXPECT_EQ(pds::intero(v[0].data(), pds::tele_rv::RV_ANNO_RIFERIMENTO), 2024);
+    EXPECT_EQ(pds::intero(v[0].data(), pds::tele_rv::RV_MESE_RIFERIMENTO), 2);
+    EXPECT_EQ(pds::testo(v[0].data(), pds::tele_rv::RV_DENOMINAZIONE), "AUMIMP");
+    EXPECT_EQ(pds::dec(v[0].data(), pds::tele_rv::RV_278), dec("120"));
 }
 
 TEST_F(DatiRetributivi, SportivoDichiaraGliAltriDati) {
@@ -218,15 +245,15 @@ TEST_F(DatiRetributivi, SportivoDichiaraGliAltriDati) {
         {"type 5 of category SP", 'D', '5', "SP", "2000"},
         {"type 5 of another category", 'D', '5', "SX", "1700"},
     };
-    dec("1700").salva(altri.data() + 1406, 7);
+    pds::setDec(altri.data(), ab::AB_IMPONIBILE_RIDOTTO, dec("1700"));
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        lavoratore[210] = c.spettacolo;
-        lavoratore[126] = c.tipo;
+        pds::setTesto(lavoratore.data(), mt::MT_SPORTIVO_SPETTACOLO, std::string(1, c.spettacolo));
+        pds::setTesto(lavoratore.data(), mt::MT_TIPO_LAVORATORE, std::string(1, c.tipo));
         recordEsistente(c.categoria);
         ASSERT_EQ(costruisci(), 0);
-        EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec(c.imponibile));
+        EXPECT_EQ(pds::dec(teleR().data(), tr::TR_IMPONIBILE), dec(c.imponibile));
     }
 }
 
@@ -234,18 +261,17 @@ TEST_F(DatiRetributivi, ImponibileDatoENegativoAZero) {
     char dato[7];
     dec("1500").salva(dato, 7);
     ASSERT_EQ(costruisci(dato), 0);
-    EXPECT_EQ(Dec::carica(teleR().data() + 82, 7), dec("1500"));
+    EXPECT_EQ(pds::dec(teleR().data(), tr::TR_IMPONIBILE), dec("1500"));
     // An S-archive reduction larger than the pay leaves no taxable pay.
     kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-    dec("2500").salva(sbuste.data() + 196, 7);
+    pds::setDec(sbuste.data(), pds::sbuste::SB_IMPONIBILE_SGRAVATO, dec("2500"));
     ASSERT_EQ(costruisci(), 0);
     const std::string r = teleR();
-    EXPECT_TRUE(Dec::carica(r.data() + 82, 7).zero());
+    EXPECT_TRUE(pds::dec(r.data(), tr::TR_IMPONIBILE).zero());
 }
 
 TEST_F(DatiRetributivi, QualificaAssente) {
-    busta[1747] = 0;
-    busta[1748] = 9;
+    pds::setIntero(busta.data(), bu::BU_QUALIFICA, 9);
     EXPECT_EQ(costruisci(), 1);
 }
 
@@ -257,10 +283,10 @@ TEST_F(DatiRetributivi, CategoriaPTSenzaOreContratto) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.categoria);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        dec("40").salva(lavoratore.data() + 267, 7);
+        pds::setDec(lavoratore.data(), mt::MT_ORE_CONTRATTO, dec("40"));
         recordEsistente(c.categoria);
         ASSERT_EQ(costruisci(), 0);
-        EXPECT_EQ(Dec::carica(lavoratore.data() + 267, 7), dec(c.ore));
+        EXPECT_EQ(pds::dec(lavoratore.data(), mt::MT_ORE_CONTRATTO), dec(c.ore));
     }
 }
 
@@ -275,11 +301,10 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    dec("21.6").salva(busta.data() + 48, 7);
-    for (char lettera : {'D', 'E'}) {
+    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    for (const char* lettera : {"D", "E"}) {
         std::string companion(2048, ' ');
-        companion[0] = lettera;
-        companion.replace(1, 9, busta.substr(1, 9));
+        chiaveBusta(companion, lettera);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", companion);
     }
     struct Caso {
@@ -296,12 +321,13 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        azienda[569] = c.flagAzienda;
-        isam::stlong(c.cessazione ? core::numeroGiorno(2024, 3, 15) : 0, busta.data() + 1765);
+        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione ? core::numeroGiorno(2024, 3, 15) : 0);
         char dato[7];
         dec("2000").salva(dato, 7);
         ASSERT_EQ(costruisci(c.imponibileDato ? dato : nullptr), 0);
-        EXPECT_EQ(isam::ldint(teleR().data() + 89), c.giorni);
+        EXPECT_EQ(pds::intero(teleR().data(), tr::TR_GIORNI_RETRIBUITI), c.giorni);
     }
 }
 
@@ -315,39 +341,37 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    dec("21.6").salva(busta.data() + 48, 7);
-    dec("38").salva(nuovo.data() + 48, 7);
-    dec("100").salva(nuovo.data() + 92, 7);
-    nuovo[0] = 'E';
-    nuovo.replace(1, 9, busta.substr(1, 9));
+    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    pds::setDec(nuovo.data(), ab::AB_NC_ORE_CONTRATTO, dec("38"));
+    pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec("100"));
+    chiaveBusta(nuovo, "E");
     kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nuovo);
     std::string altriD(2048, ' ');
-    altriD[0] = 'D';
-    altriD.replace(1, 9, busta.substr(1, 9));
+    chiaveBusta(altriD, "D");
     kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altriD);
-    azienda[569] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
     // Progressive 1 refers to February, progressive 2 to January.
     for (auto [n, mese] : {std::pair{1, 2}, std::pair{2, 1}}) {
         std::string rp(2048, '\0');
         ASSERT_EQ(
             fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', n, ACCESSO_SOLO_CHIAVE),
             0);
-        isam::stint(2024, rp.data() + 1329);
-        isam::stint(mese, rp.data() + 1331);
+        pds::setIntero(rp.data(), tr::TR_ANNO_RIFERIMENTO, 2024);
+        pds::setIntero(rp.data(), tr::TR_MESE_RIFERIMENTO, mese);
         ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', n, ACCESSO_SCRIVI),
                   0);
     }
     ASSERT_EQ(costruisci(), 0);
     std::string rp(2048, '\0');
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 1, ACCESSO_LEGGI), 0);
-    EXPECT_EQ(isam::ldint(rp.data() + 89), 22);
-    EXPECT_EQ(Dec::carica(rp.data() + 1355, 7), dec("38"));
-    EXPECT_EQ(Dec::carica(rp.data() + 800, 7), dec("100"));
+    EXPECT_EQ(pds::intero(rp.data(), tr::TR_GIORNI_RETRIBUITI), 22);
+    EXPECT_EQ(pds::dec(rp.data(), tr::TR_ORE_CONTRATTO), dec("38"));
+    EXPECT_EQ(pds::dec(rp.data(), tr::TR_RETRIBUZIONE_TEORICA), dec("100"));
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 2, ACCESSO_LEGGI), 0);
-    EXPECT_EQ(isam::ldint(rp.data() + 89), 0);
-    EXPECT_TRUE(Dec::carica(rp.data() + 1355, 7).zero());
+    EXPECT_EQ(pds::intero(rp.data(), tr::TR_GIORNI_RETRIBUITI), 0);
+    EXPECT_TRUE(pds::dec(rp.data(), tr::TR_ORE_CONTRATTO).zero());
     // The month's own record has the 26 days of the month.
-    EXPECT_EQ(isam::ldint(teleR().data() + 89), 26);
+    EXPECT_EQ(pds::intero(teleR().data(), tr::TR_GIORNI_RETRIBUITI), 26);
 }
 
 // The theoretical pay: the new-adjustment data's amount for the companies that declare the
@@ -355,8 +379,8 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
 // of the employee: the payslip's 698); the amount at 1630 of the new-adjustment data only for the
 // former.
 TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
-    dec("40").salva(nuovo.data() + 1539, 7);
-    dipendente[530] = 'S';
+    pds::setDec(nuovo.data(), ab::AB_NC_IMPORTO_1539, dec("40"));
+    pds::setTesto(dipendente.data(), pds::dip::DIP_ORE_DICHIARATE, "S");
     struct Caso {
         char flagAzienda;
         const char* conguaglio;
@@ -366,13 +390,13 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.flagAzienda) + c.conguaglio);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        azienda[569] = c.flagAzienda;
-        dec(c.conguaglio).salva(nuovo.data() + 92, 7);
+        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec(c.conguaglio));
         ASSERT_EQ(costruisci(), 0);
         std::string r(2252, '\0');
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
-        EXPECT_EQ(Dec::carica(r.data() + 800, 7), dec(c.teorica));
-        EXPECT_EQ(Dec::carica(r.data() + 1630, 7), dec(c.importo1630));
+        EXPECT_EQ(pds::dec(r.data(), tr::TR_RETRIBUZIONE_TEORICA), dec(c.teorica));
+        EXPECT_EQ(pds::dec(r.data(), tr::TR_1630), dec(c.importo1630));
     }
 }
 
@@ -380,13 +404,13 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
 // item 10510; option S on the worker record keeps the latter only.
 TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
     kal::testing::creaArchivio("dipf", "/usr/pag/0001/dipf");
-    isam::stint(1, dipendente.data() + 2);
-    isam::stint(2022, dipendente.data() + 1821);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 1);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_ANNO, 2022);
     std::string f(2048, '\0');
-    f[1] = 'A';
-    isam::stint(1, f.data() + 2);
-    isam::stint(2022, f.data() + 1821);
-    isam::stdata("20221001", f.data() + 249, 8);
+    pds::setTesto(f.data(), pds::dipf::DF_TIPO, "A");
+    pds::setIntero(f.data(), pds::dipf::DF_NUMERO, 1);
+    pds::setIntero(f.data(), pds::dipf::DF_ANNO, 2022);
+    pds::setData(f.data(), pds::dipf::DF_DATA_ELAM, core::numeroGiorno(2022, 10, 1));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
     kal::testing::aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
                                                             .testo("CA_TIPO", " ")
@@ -396,28 +420,29 @@ TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
                                                             .dati());
     pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2022);
     pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 11);
-    isam::stint(11, lavoratore.data() + 2);
-    isam::stint(2022, lavoratore.data() + 4);
-    isam::stint(2022, busta.data() + 1);
-    isam::stint(11, busta.data() + 5);
+    pds::setIntero(lavoratore.data(), mt::MT_MESE, 11);
+    pds::setIntero(lavoratore.data(), mt::MT_ANNO, 2022);
+    pds::setIntero(busta.data(), bu::BU_ANNO, 2022);
+    pds::setIntero(busta.data(), bu::BU_MESE, 11);
     causali = CostruttoreRecord("cbuste")
                   .intero("CB_CODICE", 40, 0)
                   .decimale("CB_IMPORTO", "50", 0)
                   .intero("CB_CODICE", 10510, 1)
                   .decimale("CB_IMPORTO", "-30", 1)
                   .dati();
-    Dec::daIntero(1).salva(causali.data() + 690, 7);  // the leave row's first amount
+    pds::setDec(causali.data(), pds::cbuste::CB_TARIFFA, Dec::daIntero(1));  // the leave row's rate
     auto voci = []() {
         std::string esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-            esito += r.substr(454, 4) + " " + Dec::carica(r.data() + 147, 7).testo(2) + ";";
+            esito += std::string(pds::testo(r.data(), pds::tele_rv_voce::RVV_CODICE)) + " " +
+                     kal::testing::importo(r.data(), pds::tele_rv_voce::RVV_IMPORTO) + ";";
         return esito;
     };
     for (char opzione : {' ', 'S'}) {
         SCOPED_TRACE(opzione);
         for (const char* a : {"tele_r", "tele_rv"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
-        lavoratore[516] = opzione;
+        pds::setTesto(lavoratore.data(), mt::MT_OPZIONE_S, std::string(1, opzione));
         ASSERT_EQ(costruisci(), 0);
         EXPECT_EQ(voci(), opzione == 'S' ? "ELAM 30.00;" : "L072 50.00;ELAM 30.00;");
     }
@@ -427,8 +452,8 @@ TEST_F(DatiRetributivi, VociUlterioriDellaBusta) {
 // employee's full-time hours when the general table asks for it; a company that declares the
 // previous month's weeks takes them from the attendance sheet, which is missing here.
 TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
-    dec("120").salva(nuovo.data() + 78, 7);
-    dec("100").salva(dipendente.data() + 657, 7);
+    pds::setDec(nuovo.data(), ab::AB_NC_ORE, dec("120"));
+    pds::setDec(dipendente.data(), pds::dip::DIP_ORE_TEMPO_PIENO, dec("100"));
     struct Caso {
         char flagAzienda, tetto;
         long long atteso;
@@ -438,13 +463,13 @@ TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string tabe(2048, ' ');
-        tabe[0] = '1';
-        isam::stint(1, tabe.data() + 1);
-        tabe[173] = c.tetto;
+        pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "1");
+        pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+        pds::setTesto(tabe.data(), pds::tabe::TE_TETTO_ORE_MESE, std::string(1, c.tetto));
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
-        azienda[569] = c.flagAzienda;
+        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
         ASSERT_EQ(costruisci(), 0);
-        EXPECT_EQ(Dec::carica(teleR().data() + 1441, 7), Dec::daIntero(c.atteso));
+        EXPECT_EQ(pds::dec(teleR().data(), tr::TR_ORE_MESE), Dec::daIntero(c.atteso));
     }
 }
 

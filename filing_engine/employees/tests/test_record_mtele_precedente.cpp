@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/indicatori_sezioni.hpp"
@@ -15,10 +18,22 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace {
@@ -34,17 +49,51 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 5;
 
-int intero(const std::string& r, int offset) {
-    return core::caricaInt16(r.data() + offset);
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+
+int intero(const std::string& r, const pds::Campo& campo) {
+    return pds::intero(r.data(), campo);
 }
-void impostaIntero(std::string& r, int offset, int valore) {
-    core::salvaInt16(r.data() + offset, static_cast<int16_t>(valore));
+void impostaIntero(std::string& r, const pds::Campo& campo, int valore, int ripetizione = 0) {
+    pds::setIntero(r.data(), campo, valore, ripetizione);
 }
-std::string decimale(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
+std::string decimale(const std::string& r, const pds::Campo& campo) {
+    return kal::testing::importo(r.data(), campo);
 }
-void impostaDecimale(std::string& r, int offset, const char* valore) {
-    r.replace(static_cast<std::size_t>(offset), 7, prova::dec7(valore));
+void impostaDecimale(std::string& r, const pds::Campo& campo, const char* valore) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore));
+}
+void impostaTesto(std::string& r, const pds::Campo& campo, std::string_view valore,
+                  int ripetizione = 0) {
+    pds::setTesto(r.data(), campo, valore, ripetizione);
+}
+std::string testo(const std::string& r, const pds::Campo& campo) {
+    return std::string(pds::testo(r.data(), campo));
+}
+
+// The key of the "DP" record of an mtele record: its key with 'P' as the second letter.
+std::string chiaveDP(std::string m) {
+    pds::posto(m.data(), mt::MT_TIPO)[1] = 'P';
+    return m.substr(0, static_cast<std::size_t>(mt::MT_PROGRESSIVO.fine()));
+}
+
+// The payslip's key on a companion record of the same key layout (letter, year, employee, month,
+// kind, number).
+void chiaveBusta(char* r, const std::string& busta,
+                 std::initializer_list<std::pair<const pds::Campo*, const char*>> tipo,
+                 std::initializer_list<const pds::Campo*> campi) {
+    for (const auto& [campo, lettera] : tipo)
+        pds::setTesto(r, *campo, lettera);
+    const pds::Campo* sorgenti[] = {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE,
+                                    &bu::BU_NUMERO};
+    int i = 0;
+    for (const pds::Campo* c : campi) {
+        std::memcpy(pds::posto(r, *c), pds::posto(busta.data(), *sorgenti[i]), c->lunghezza);
+        ++i;
+    }
 }
 
 std::string recordTele(const char* archivio, const char* tipo, int anno, int mese,
@@ -85,7 +134,7 @@ class MtelePrecedente : public FixturePaghe {
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         sbAzzeraIndicatoriSezioni();
         mtele = recordTele("mtele", "DC", 2024, 6);
-        impostaDecimale(mtele, 267, "11");
+        impostaDecimale(mtele, mt::MT_ORE_CONTRATTO, "11");
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
         fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
         ASSERT_GE(fd, 0);
@@ -99,15 +148,15 @@ class MtelePrecedente : public FixturePaghe {
     std::string registraBusta(int anno, int mese, int numero, int giorni = 0,
                               const char* categoria = "  ", const char* conguaglio92 = "0") {
         std::string b = busta(anno, DIPENDENTE, mese, 'B', numero).dati();
-        impostaIntero(b, 1787, giorni);
+        impostaIntero(b, bu::BU_GIORNI_ASSENZA_PRECEDENTE, giorni);
         aggiungiRecord("/usr/pag/0001/buste", b);
         std::string d(2048, '\0'), e(2048, '\0');
-        std::memcpy(d.data(), b.data(), 10);
-        std::memcpy(e.data(), b.data(), 10);
-        d[0] = 'D';
-        e[0] = 'E';
-        d.replace(508, 2, categoria);
-        impostaDecimale(e, 92, conguaglio92);
+        for (auto [r, lettera] : {std::pair{&d, "D"}, std::pair{&e, "E"}})
+            chiaveBusta(
+                r->data(), b, {{&ab::AB_TIPO, lettera}},
+                {&ab::AB_ANNO, &ab::AB_DIPENDENTE, &ab::AB_MESE, &ab::AB_GENERE, &ab::AB_NUMERO});
+        impostaTesto(d, ab::AB_CATEGORIA, categoria);
+        impostaDecimale(e, ab::AB_NC_RETRIBUZIONE_TEORICA, conguaglio92);
         aggiungiRecord("/usr/pag/0001/abuste", d);
         aggiungiRecord("/usr/pag/0001/abuste", e);
         return b;
@@ -116,17 +165,18 @@ class MtelePrecedente : public FixturePaghe {
     // The reference month's own "DC" and "RC" records.
     void registraMese(int anno, int mese, int giorni, char indicatore63 = 'N') {
         std::string dc = recordTele("mtele", "DC", anno, mese);
-        impostaDecimale(dc, 267, "22");
-        dc[126] = 'A';
-        dc.replace(129, 2, "L1");
-        dc.replace(374, 4, "ABCD");
-        impostaDecimale(dc, 153, "7");
+        impostaDecimale(dc, mt::MT_ORE_CONTRATTO, "22");
+        impostaTesto(dc, mt::MT_TIPO_LAVORATORE, "A");
+        impostaTesto(dc, mt::MT_TIPO_CONTRIBUZIONE, "L1");
+        impostaTesto(dc, mt::MT_374, "ABCD");
+        impostaDecimale(dc, mt::MT_IMPORTO_CARTA_FEBBRAIO, "7");
         scrivi("mtele", dc);
         std::string rc = recordTele("tele_r", "RC", anno, mese, 1);
-        impostaIntero(rc, 89, giorni);
-        impostaDecimale(rc, 800, "1000");
-        impostaDecimale(rc, 1441, "50");
-        rc[961 + 63] = indicatore63;
+        impostaIntero(rc, tr::TR_GIORNI_RETRIBUITI, giorni);
+        impostaDecimale(rc, tr::TR_RETRIBUZIONE_TEORICA, "1000");
+        impostaDecimale(rc, tr::TR_ORE_MESE, "50");
+        // Flag 63 of the pay data.
+        impostaTesto(rc, tr::TR_INDICATORI_SEZIONE, std::string(1, indicatore63), 63 - 40);
         scrivi("tele_r", rc);
     }
 
@@ -160,26 +210,27 @@ TEST_F(MtelePrecedente, CostruzioneDalMeseDiRiferimento) {
     scrivi("tele_p", recordTele("tele_p", "PC", 2024, 5, 1));
     scrivi("tele_s", recordTele("tele_s", "BC", 2024, 5, 3, 1));
     scrivi("tele_s", recordTele("tele_s", "BC", 2024, 5, 4, 2));
-    rp.replace(1500, 1, "#");
-    impostaIntero(rp, 34, 1);
+    impostaTesto(rp, tr::TR_1399, "#");
+    impostaIntero(rp, tr::TR_PROGRESSIVO_2, 1);
     const std::string b = registraBusta(2024, 6, 0, 5);
 
     ASSERT_EQ(costruisci(b), 1);
-    EXPECT_EQ(intero(rp, 89), 15);  // 20 paid days less the payslip's 5
-    EXPECT_EQ(decimale(rp, 800), "1000.00");
-    EXPECT_EQ(decimale(rp, 1355), "22.00");  // from the month's own "DC", not the current one
-    EXPECT_EQ(rp[1343], 'A');
-    EXPECT_EQ(rp.substr(1455, 4), "ABCD");
-    EXPECT_EQ(decimale(rp, 1348), "0.00");                 // not February
-    EXPECT_EQ(rp.substr(1333, 10), std::string(10, ' '));  // same position as the current one
-    EXPECT_EQ(intero(rp, 1329), 2024);
-    EXPECT_EQ(intero(rp, 1331), 5);
+    EXPECT_NE(testo(rp, tr::TR_1399), "#");               // the body is the month's
+    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 15);  // 20 paid days less the payslip's 5
+    EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), "1000.00");
+    // From the month's own "DC", not the current one.
+    EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "22.00");
+    EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "A");
+    EXPECT_EQ(testo(rp, tr::TR_1455), "ABCD");
+    EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), "0.00");  // not February
+    // Same position as the current one.
+    EXPECT_EQ(testo(rp, tr::TR_POSIZIONE_RP), std::string(10, ' '));
+    EXPECT_EQ(intero(rp, tr::TR_ANNO_RIFERIMENTO), 2024);
+    EXPECT_EQ(intero(rp, tr::TR_MESE_RIFERIMENTO), 5);
     EXPECT_EQ(IndicatoriSezioniLavoratore[63 - 40], 'S');
     EXPECT_EQ(IndicatoriSezioniLavoratore[80 - 40], 'S');
 
-    std::string dp = mtele;
-    dp[1] = 'P';
-    EXPECT_FALSE(leggi("mtele", dp.substr(0, 34)).empty());
+    EXPECT_FALSE(leggi("mtele", chiaveDP(mtele)).empty());
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PP", 2024, 6, 1)).empty());
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PC", 2024, 5, 1)).empty());
     for (int terzo : {1, 2})
@@ -207,16 +258,16 @@ TEST_F(MtelePrecedente, GiorniRetribuitiDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         registraMese(c.annoRif, c.meseRif, 20);
-        azienda[569] = c.opzione;
+        impostaTesto(azienda, pds::ditte::DT_569, std::string(1, c.opzione));
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
-        impostaIntero(rp, 91, 0);
+        impostaIntero(rp, tr::TR_SETTIMANE, 0);
         const std::string b = registraBusta(c.meseBusta == 10 ? 2011 : 2024, c.meseBusta, ++numero,
                                             c.giorniBusta, "  ", c.conguaglio92);
         ASSERT_EQ(costruisci(b, c.meseRif, c.annoRif), 1);
-        EXPECT_EQ(intero(rp, 89), c.giorni);
-        EXPECT_EQ(intero(rp, 91), c.parteTime);
-        EXPECT_EQ(decimale(rp, 800), c.importo800);
-        EXPECT_EQ(decimale(rp, 1441), c.importo1441);
+        EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), c.giorni);
+        EXPECT_EQ(intero(rp, tr::TR_SETTIMANE), c.parteTime);
+        EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), c.importo800);
+        EXPECT_EQ(decimale(rp, tr::TR_ORE_MESE), c.importo1441);
     }
 }
 
@@ -241,7 +292,7 @@ TEST_F(MtelePrecedente, FiguraPartTimeLimitata) {
         registraMese(2024, 3, c.giorni);
         const std::string b = registraBusta(2024, 6, ++numero);
         ASSERT_EQ(costruisci(b, 3), 1);
-        EXPECT_EQ(intero(rp, 91), c.figura) << c.giorni;
+        EXPECT_EQ(intero(rp, tr::TR_SETTIMANE), c.figura) << c.giorni;
     }
 }
 
@@ -249,7 +300,7 @@ TEST_F(MtelePrecedente, EventiCig2020TolgonoGiorniLavorativi) {
     // Calendar 1 (Saturdays off) through timetable 10; Easter Monday 13 April 2020 is a holiday.
     std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(2020, 1, 0, 0, calendario.data());
-    core::salvaInt16(calendario.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
     aggiungiRecord("/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end()));
     aggiungiRecord("/usr/pag/base/orari", CostruttoreRecord("orari")
                                               .testo("OR_TIPO", "A")
@@ -280,24 +331,26 @@ TEST_F(MtelePrecedente, EventiCig2020TolgonoGiorniLavorativi) {
                             .data("EB_DATA_INIZIO", 2020, 4, 10)
                             .data("EB_DATA_FINE", 2020, 4, 15)
                             .dati();
-        std::memcpy(e.data() + 1, b.data() + 1, 9);
+        chiaveBusta(e.data(), b, {},
+                    {&pds::evcigbs::EB_ANNO, &pds::evcigbs::EB_DIPENDENTE, &pds::evcigbs::EB_MESE,
+                     &pds::evcigbs::EB_GENERE, &pds::evcigbs::EB_NUMERO});
         return e;
     }());
     ASSERT_EQ(costruisci(b, 4, 2020), 1);
-    EXPECT_EQ(intero(rp, 89), 16);
+    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 16);
 }
 
 TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
     // A home-work pay record of the current key with its date, and the home-work item 700.
     std::string domicilio = recordTele("tele_r", "DC", 2024, 6, 1);
-    core::salvaInt32(domicilio.data() + 99, core::numeroGiorno(2024, 6, 3));
+    pds::setData(domicilio.data(), tr::TR_DATA_DOMESTICO, core::numeroGiorno(2024, 6, 3));
     scrivi("tele_r", domicilio);
     std::string causa = CostruttoreRecord("causa")
                             .testo("CA_TIPO", " ")
                             .intero("CA_CODICE", 700)
                             .testo("CA_CLASSE", "LADOM")
                             .dati();
-    causa[93] = '1';
+    impostaTesto(causa, pds::causa::CA_ASSOGGETTATA, "1");
     aggiungiRecord("/usr/pag/base/causa", causa);
     struct Caso {
         const char* nome;
@@ -317,17 +370,17 @@ TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         IndicatoriSezioniLavoratore[49 - 40] = c.indicatore49;
-        dip[1874] = c.dip1874;
-        impostaIntero(voci, 10, c.voceDomicilio ? 700 : 0);
+        impostaTesto(dip, pds::dip::DIP_FLAG_1874, std::string(1, c.dip1874));
+        impostaIntero(voci, pds::cbuste::CB_CODICE, c.voceDomicilio ? 700 : 0);
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
-        rp[1343] = '#';
-        impostaIntero(rp, 89, 12);
+        impostaTesto(rp, tr::TR_TIPO_LAVORATORE_RP, "#");
+        impostaIntero(rp, tr::TR_GIORNI_RETRIBUITI, 12);
         const std::string b = registraBusta(2024, 6, ++numero, 5, c.categoriaBusta);
         ASSERT_EQ(costruisci(b), 1);
-        EXPECT_EQ(rp.substr(80, 2), c.tipo);
-        EXPECT_EQ(intero(rp, 89), 12);           // the body stays as prepared
-        EXPECT_EQ(decimale(rp, 1355), "11.00");  // from the current record
-        EXPECT_EQ(rp[1343], '#');                // only from a month record
+        EXPECT_EQ(testo(rp, tr::TR_CATEGORIA), c.tipo);
+        EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 12);     // the body stays as prepared
+        EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "11.00");  // from the current record
+        EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "#");    // only from a month record
     }
 }
 
@@ -344,8 +397,8 @@ TEST_F(MtelePrecedente, FebbraioETipoContribuzione) {
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
         const std::string b = registraBusta(2024, 6, ++numero);
         ASSERT_EQ(costruisci(b, c.mese, c.anno), 1);
-        EXPECT_EQ(decimale(rp, 1348), c.importo1348);
-        EXPECT_EQ(rp.substr(1346, 2), c.contribuzione);
+        EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), c.importo1348);
+        EXPECT_EQ(testo(rp, tr::TR_TIPO_CONTRIBUZIONE_RP), c.contribuzione);
     }
 }
 
@@ -353,34 +406,33 @@ TEST_F(MtelePrecedente, RiusoDelSetDellUltimaDenuncia) {
     // March and April 2024 both carry February 2024; April's set is the one taken over.
     for (int mese : {3, 4}) {
         std::string vecchio = recordTele("tele_r", "RP", 2024, mese, 1);
-        impostaIntero(vecchio, 1329, 2024);
-        impostaIntero(vecchio, 1331, 2);
-        impostaIntero(vecchio, 89, mese);
+        impostaIntero(vecchio, tr::TR_ANNO_RIFERIMENTO, 2024);
+        impostaIntero(vecchio, tr::TR_MESE_RIFERIMENTO, 2);
+        impostaIntero(vecchio, tr::TR_GIORNI_RETRIBUITI, mese);
         scrivi("tele_r", vecchio);
         scrivi("mtele", recordTele("mtele", "DP", 2024, mese));
         std::string rc = recordTele("tele_r", "RC", 2024, mese, 1);
-        rc[961 + 64] = 'S';
+        // Flag 64 of the pay data.
+        impostaTesto(rc, tr::TR_INDICATORI_SEZIONE, "S", 64 - 40);
         scrivi("tele_r", rc);
         scrivi("tele_p", recordTele("tele_p", "PP", 2024, mese, 1));
         std::string s = recordTele("tele_s", "CP", 2024, mese, 1, 1);
-        s[300] = static_cast<char>('0' + mese);
+        impostaTesto(s, pds::tele_s::TS_193, std::to_string(mese));
         scrivi("tele_s", s);
     }
-    impostaIntero(rp, 34, 1);
+    impostaIntero(rp, tr::TR_PROGRESSIVO_2, 1);
     const std::string b = registraBusta(2024, 6, 0);
 
     ASSERT_EQ(costruisci(b, 2), 1);
-    EXPECT_EQ(intero(rp, 89), 4);
+    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 4);
     EXPECT_EQ(IndicatoriSezioniLavoratore[64 - 40], 'S');
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PP", 2024, 6, 1)).empty());
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PP", 2024, 4, 1)).empty());
     const std::string s = leggi("tele_s", recordTele("tele_s", "CP", 2024, 6, 1, 1));
     ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s[300], '4');
+    EXPECT_EQ(testo(s, pds::tele_s::TS_193), "4     ");
     EXPECT_FALSE(leggi("tele_s", recordTele("tele_s", "CP", 2024, 4, 1, 1)).empty());
-    std::string dp = mtele;
-    dp[1] = 'P';
-    EXPECT_FALSE(leggi("mtele", dp.substr(0, 34)).empty());
+    EXPECT_FALSE(leggi("mtele", chiaveDP(mtele)).empty());
 }
 
 TEST_F(MtelePrecedente, IndicatoriInAreaPrivata) {
@@ -389,7 +441,7 @@ TEST_F(MtelePrecedente, IndicatoriInAreaPrivata) {
     std::string privati(NUMERO_INDICATORI_PRIVATI, ' ');
     privati[63] = 'S';
     privati[97] = 'S';
-    impostaIntero(rp, 34, 2);
+    impostaIntero(rp, tr::TR_PROGRESSIVO_2, 2);
     const std::string b = registraBusta(2024, 6, 0);
     ASSERT_EQ(costruisci(b, 5, 2024, privati.data()), 1);
     EXPECT_EQ(privati[63], 'N');  // the record's byte, whatever the area held
@@ -436,19 +488,19 @@ TEST(DateAssunzioneCessazione, CorrezioniDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string rp(2048, ' ');
-        impostaIntero(rp, 1369, c.giornoPresente);
-        impostaIntero(rp, 1373, 0);
+        impostaIntero(rp, tr::TR_GIORNO_ASSUNZIONE, c.giornoPresente);
+        impostaIntero(rp, tr::TR_GIORNO_CESSAZIONE, 0);
         std::string busta(2048, '\0');
-        core::salvaInt32(busta.data() + 1540,
-                         core::numeroGiorno(c.assunzione[0], c.assunzione[1], c.assunzione[2]));
-        core::salvaInt32(busta.data() + 1765,
-                         core::numeroGiorno(c.cessazione[0], c.cessazione[1], c.cessazione[2]));
-        busta.replace(1757, 2, "2A");
+        pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE,
+                     core::numeroGiorno(c.assunzione[0], c.assunzione[1], c.assunzione[2]));
+        pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE,
+                     core::numeroGiorno(c.cessazione[0], c.cessazione[1], c.cessazione[2]));
+        impostaTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "2A");
         sbDateAssunzioneCessazioneMesePrecedente(rp.data(), nullptr, busta.data(), 5, 2024);
-        EXPECT_EQ(intero(rp, 1369), c.giornoAssunzione);
-        EXPECT_EQ(rp[1371], c.tipoAssunzione);
-        EXPECT_EQ(intero(rp, 1373), c.giornoCessazione);
-        EXPECT_EQ(rp.substr(1375, 2), c.tipoCessazione);
+        EXPECT_EQ(intero(rp, tr::TR_GIORNO_ASSUNZIONE), c.giornoAssunzione);
+        EXPECT_EQ(pds::testo(rp.data(), tr::TR_CODICE_ASSUNZIONE)[0], c.tipoAssunzione);
+        EXPECT_EQ(intero(rp, tr::TR_GIORNO_CESSAZIONE), c.giornoCessazione);
+        EXPECT_EQ(testo(rp, tr::TR_CODICE_CESSAZIONE), c.tipoCessazione);
     }
 }
 

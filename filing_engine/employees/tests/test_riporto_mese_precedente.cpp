@@ -12,13 +12,25 @@
 #include "filing_engine/employees/riporto_mese_precedente.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+using kal::testing::dec;
 
 const std::string LAVORATORE = "RSSMRA80A01H501U";
 const std::string POSIZIONE = "1234567890";
@@ -42,36 +54,40 @@ class RiportoMesePrecedente : public ::testing::Test {
     void denuncia(int mese, int anno = 2023) {
         std::string m =
             prova::recordTele("mtele", "DC", anno, mese, ALTRA_POSIZIONE, LAVORATORE, 1);
-        m.replace(126, 5, "ABCL1");
-        m.replace(153, 7, prova::dec7("153.00"));
-        m.replace(267, 7, prova::dec7("267.00"));
-        m.replace(367, 7, prova::dec7("367.00"));
-        m.replace(274, 7, prova::dec7("274.00"));
-        m.replace(257, 10, "CODICE-257");
+        pds::setTesto(m.data(), mt::MT_TIPO_LAVORATORE, "A");
+        pds::setTesto(m.data(), mt::MT_PART_TIME, "B");
+        pds::setTesto(m.data(), mt::MT_TEMPO_DETERMINATO, "C");
+        pds::setTesto(m.data(), mt::MT_TIPO_CONTRIBUZIONE, "L1");
+        pds::setDec(m.data(), mt::MT_IMPORTO_CARTA_FEBBRAIO, dec("153.00"));
+        pds::setDec(m.data(), mt::MT_ORE_CONTRATTO, dec("267.00"));
+        pds::setDec(m.data(), mt::MT_367, dec("367.00"));
+        pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec("274.00"));
+        pds::setTesto(m.data(), mt::MT_POSIZIONE_PRECEDENTE, "CODICE-257");
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", m), 0);
         std::string r =
             prova::recordTele("tele_r", "RC", anno, mese, ALTRA_POSIZIONE, LAVORATORE, 1, 1, 0);
-        r.replace(500, 5, "DATI!");
-        r.replace(800, 7, prova::dec7("8.00"));
-        r[1005] = 'S';
-        r[1013] = 'N';
-        core::salvaInt16(r.data() + 110, 14);
+        pds::setTesto(r.data(), tr::TR_CODICE_RETRIBUZIONE, "DATI");
+        pds::setDec(r.data(), tr::TR_RETRIBUZIONE_TEORICA, dec("8.00"));
+        // The flags of sections 44 and 52, which the carry-over gives positions 23 and 24.
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "S", 4);
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "N", 12);
+        pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, 14);
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/tele_r", r), 0);
         std::string p =
             prova::recordTele("tele_p", "PC", anno, mese, ALTRA_POSIZIONE, LAVORATORE, 1, 1);
-        p.replace(600, 6, "SPECIA");
+        pds::setTesto(p.data(), tp::TP_TESTO_BONUS, "SPECIA");
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/tele_p", p), 0);
         std::string s = prova::recordTele("tele_s", "BC", anno, mese, POSIZIONE, LAVORATORE, 1, 1);
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/tele_s", s), 0);
-        core::salvaInt16(teleR_.data() + 1329, static_cast<int16_t>(anno));
-        core::salvaInt16(teleR_.data() + 1331, static_cast<int16_t>(mese));
+        pds::setIntero(teleR_.data(), tr::TR_ANNO_RIFERIMENTO, anno);
+        pds::setIntero(teleR_.data(), tr::TR_MESE_RIFERIMENTO, mese);
     }
     int riporta() {
         return fnRiportoDatiMesePrecedente(prova::AZIENDA, mtele_.data(), teleR_.data(),
                                            teleP_.data(), indicatori_.data());
     }
-    std::string importo(int offset) const {
-        return core::Dec::carica(teleR_.data() + offset, 7).testo(2);
+    std::string importo(const pds::Campo& campo) const {
+        return kal::testing::importo(teleR_.data(), campo);
     }
 
     testing::RadiceTemporanea radice{true};
@@ -82,8 +98,8 @@ class RiportoMesePrecedente : public ::testing::Test {
 TEST_F(RiportoMesePrecedente, SenzaDenunciaDelPeriodoNienteCambia) {
     const std::string prima = teleR_;
     EXPECT_EQ(riporta(), 0);  // no period
-    core::salvaInt16(teleR_.data() + 1329, 2023);
-    core::salvaInt16(teleR_.data() + 1331, 2);
+    pds::setIntero(teleR_.data(), tr::TR_ANNO_RIFERIMENTO, 2023);
+    pds::setIntero(teleR_.data(), tr::TR_MESE_RIFERIMENTO, 2);
     const std::string conPeriodo = teleR_;
     EXPECT_EQ(riporta(), 0);  // no declaration of February
     EXPECT_EQ(teleR_, conPeriodo);
@@ -94,32 +110,36 @@ TEST_F(RiportoMesePrecedente, CopiaDatiRetributiviAnagraficiEIndicatori) {
     denuncia(2);
     ASSERT_EQ(riporta(), 1);
     // The worker key stays; the data part is the earlier month's.
-    EXPECT_EQ(teleR_.substr(0, 2), "RP");
-    EXPECT_EQ(core::caricaInt16(teleR_.data() + 2), 3);
-    EXPECT_EQ(teleR_.substr(500, 5), "DATI!");
-    EXPECT_EQ(core::caricaInt16(teleR_.data() + 110), 14);
-    EXPECT_EQ(core::caricaInt16(teleR_.data() + 1329), 2023);
-    EXPECT_EQ(core::caricaInt16(teleR_.data() + 1331), 2);
-    EXPECT_EQ(importo(800), "8.00");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TIPO), "RP");
+    EXPECT_EQ(pds::intero(teleR_.data(), tr::TR_MESE), 3);
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_CODICE_RETRIBUZIONE), "DATI");
+    EXPECT_EQ(pds::intero(teleR_.data(), tr::TR_SETTIMANA_NUMERO), 14);
+    EXPECT_EQ(pds::intero(teleR_.data(), tr::TR_ANNO_RIFERIMENTO), 2023);
+    EXPECT_EQ(pds::intero(teleR_.data(), tr::TR_MESE_RIFERIMENTO), 2);
+    EXPECT_EQ(importo(tr::TR_RETRIBUZIONE_TEORICA), "8.00");
     // Master data: another position is noted; "L1" from 2015 on is not carried.
-    EXPECT_EQ(teleR_.substr(1333, 10), ALTRA_POSIZIONE);
-    EXPECT_EQ(teleR_.substr(1343, 5), "ABC  ");
-    EXPECT_EQ(importo(1348), "153.00");
-    EXPECT_EQ(importo(1355), "267.00");
-    EXPECT_EQ(importo(1315), "367.00");
-    EXPECT_EQ(importo(1362), "274.00");
-    EXPECT_EQ(teleR_.substr(1407, 10), "CODICE-257");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_POSIZIONE_RP), ALTRA_POSIZIONE);
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TIPO_LAVORATORE_RP), "A");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_PART_TIME_RP), "B");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TEMPO_DETERMINATO_RP), "C");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TIPO_CONTRIBUZIONE_RP), "  ");
+    EXPECT_EQ(importo(tr::TR_IMPORTO_FEBBRAIO), "153.00");
+    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
+    EXPECT_EQ(importo(tr::TR_1315), "367.00");
+    EXPECT_EQ(importo(tr::TR_PERCENTUALE_PART_TIME), "274.00");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_POSIZIONE_DATORE_PRECEDENTE), "CODICE-257");
     EXPECT_EQ(indicatori_[22], 'S');
     EXPECT_EQ(indicatori_[23], 'S');
     EXPECT_EQ(indicatori_[24], 'N');
     EXPECT_EQ(indicatori_[40], 'S');
     // Special data and records.
-    EXPECT_EQ(teleP_.substr(0, 2), "PP");
-    EXPECT_EQ(teleP_.substr(600, 6), "SPECIA");
+    EXPECT_EQ(pds::testo(teleP_.data(), tp::TP_TIPO), "PP");
+    EXPECT_TRUE(pds::inizia(teleP_.data(), tp::TP_TESTO_BONUS, "SPECIA"));
     int copie = 0;
     for (const std::string& s : prova::tutti("/usr/lav/0001/tele_s"))
-        if (s.substr(0, 2) == "BP" && core::caricaInt16(s.data() + 2) == 3 &&
-            core::caricaInt16(s.data() + 34) == 2)
+        if (pds::testo(s.data(), pds::tele_s::TS_TIPO) == "BP" &&
+            pds::intero(s.data(), pds::tele_s::TS_MESE) == 3 &&
+            pds::intero(s.data(), pds::tele_s::TS_PROGRESSIVO_2) == 2)
             ++copie;
     EXPECT_EQ(copie, 1);
 }
@@ -127,36 +147,36 @@ TEST_F(RiportoMesePrecedente, CopiaDatiRetributiviAnagraficiEIndicatori) {
 TEST_F(RiportoMesePrecedente, ImportoDiFebbraioSoloPerFebbraio) {
     denuncia(1);
     ASSERT_EQ(riporta(), 1);
-    EXPECT_EQ(importo(1348), "0.00");
-    EXPECT_EQ(importo(1355), "267.00");
+    EXPECT_EQ(importo(tr::TR_IMPORTO_FEBBRAIO), "0.00");
+    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
 }
 
 TEST_F(RiportoMesePrecedente, PrimaDiOttobre2011SiAzzeraLImporto800) {
     mtele_ = prova::recordTele("mtele", "DC", 2011, 10, POSIZIONE, LAVORATORE, 1);
     denuncia(9, 2011);
     ASSERT_EQ(riporta(), 1);
-    EXPECT_EQ(importo(800), "0.00");
+    EXPECT_EQ(importo(tr::TR_RETRIBUZIONE_TEORICA), "0.00");
     // Before 2015 "L1" is carried.
-    EXPECT_EQ(teleR_.substr(1346, 2), "L1");
+    EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TIPO_CONTRIBUZIONE_RP), "L1");
 }
 
 TEST_F(RiportoMesePrecedente, FlagAziendaTieneLaPosizioneEIlValore367) {
     kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
     std::string ditta(2048, ' ');
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
-    ditta[569] = 'S';
+    pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
+    pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+    pds::setTesto(ditta.data(), pds::ditte::DT_569, "S");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
-    mtele_[127] = 'F';
+    pds::setTesto(mtele_.data(), mt::MT_PART_TIME, "F");
     denuncia(2);
-    teleR_.replace(1315, 7, prova::dec7("1.00"));
+    pds::setDec(teleR_.data(), tr::TR_1315, dec("1.00"));
     ASSERT_EQ(riporta(), 1);
     // The data part came over whole; the fields kept by the flag are those of the earlier
     // pay data, not of its mtele record.
-    EXPECT_NE(teleR_.substr(1333, 10), ALTRA_POSIZIONE);
-    EXPECT_EQ(importo(1315), "0.00");
-    EXPECT_EQ(importo(1362), "0.00");
-    EXPECT_EQ(importo(1355), "267.00");
+    EXPECT_NE(pds::testo(teleR_.data(), tr::TR_POSIZIONE_RP), ALTRA_POSIZIONE);
+    EXPECT_EQ(importo(tr::TR_1315), "0.00");
+    EXPECT_EQ(importo(tr::TR_PERCENTUALE_PART_TIME), "0.00");
+    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
 }
 
 TEST_F(RiportoMesePrecedente, ArchivioSpecialeMancanteDaZero) {
@@ -165,7 +185,7 @@ TEST_F(RiportoMesePrecedente, ArchivioSpecialeMancanteDaZero) {
         std::remove((env::percorsoReale("/usr/lav/0001/tele_s") + estensione).c_str());
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_s");
     EXPECT_EQ(riporta(), 0);
-    EXPECT_EQ(teleP_.substr(600, 6), "SPECIA");
+    EXPECT_TRUE(pds::inizia(teleP_.data(), tp::TP_TESTO_BONUS, "SPECIA"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -16,8 +18,21 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -26,6 +41,10 @@ namespace {
 using core::Dec;
 using kal::testing::aggiungiRecord;
 using kal::testing::CostruttoreRecord;
+using kal::testing::dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace rv = pds::tele_rv;
 
 constexpr int DIPENDENTE = 5;
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
@@ -41,15 +60,33 @@ std::string testoDec(const char* campo) {
     return Dec::carica(campo, 7).testo(2);
 }
 
-void poniDec(std::string& r, int offset, const char* testo) {
-    r.replace(static_cast<std::size_t>(offset), 7, d7(testo));
+void poniDec(std::string& r, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, dec(testo), ripetizione);
 }
 
+// The key fields of a payslip's companion record: letter, year, employee, month, kind, number.
+struct ChiaveCompagno {
+    const pds::Campo *tipo, *anno, *dipendente, *mese, *genere, *numero;
+};
+constexpr ChiaveCompagno CHIAVE_RBUSTE{&pds::rbuste::RB_TIPO,       &pds::rbuste::RB_ANNO,
+                                       &pds::rbuste::RB_DIPENDENTE, &pds::rbuste::RB_MESE,
+                                       &pds::rbuste::RB_GENERE,     &pds::rbuste::RB_NUMERO};
+constexpr ChiaveCompagno CHIAVE_ABUSTE{&pds::abuste::AB_TIPO,       &pds::abuste::AB_ANNO,
+                                       &pds::abuste::AB_DIPENDENTE, &pds::abuste::AB_MESE,
+                                       &pds::abuste::AB_GENERE,     &pds::abuste::AB_NUMERO};
+constexpr ChiaveCompagno CHIAVE_CBUSTE{&cb::CB_TIPO, &cb::CB_ANNO,   &cb::CB_DIPENDENTE,
+                                       &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO};
+
 // A companion record of a payslip: its letter and the payslip's key.
-std::string compagno(char lettera, const std::string& busta, char riempimento = '\0') {
+std::string compagno(const ChiaveCompagno& chiave, const char* lettera, const std::string& busta,
+                     char riempimento = '\0') {
     std::string r(2048, riempimento);
-    r[0] = lettera;
-    r.replace(1, 9, busta.substr(1, 9));
+    pds::setTesto(r.data(), *chiave.tipo, lettera);
+    for (const auto& [a, b] :
+         {std::pair{chiave.anno, &bu::BU_ANNO}, std::pair{chiave.dipendente, &bu::BU_DIPENDENTE},
+          std::pair{chiave.mese, &bu::BU_MESE}, std::pair{chiave.genere, &bu::BU_GENERE},
+          std::pair{chiave.numero, &bu::BU_NUMERO}})
+        std::memcpy(pds::posto(r.data(), *a), pds::posto(busta.data(), *b), a->lunghezza);
     return r;
 }
 
@@ -84,20 +121,20 @@ class FerieAnniPrecedenti : public ::testing::Test {
         // Qualification 1 with a total contribution rate of 30 (72).
         std::string qualifica =
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati();
-        poniDec(qualifica, 72, "30");
+        poniDec(qualifica, pds::tabqu::TQ_RIFERIMENTO_PRIMO, "30");
         aggiungiRecord("/usr/pag/base/tabqu", qualifica);
         std::string codice(512, ' ');
-        codice.replace(0, 4, "11  ");
-        codice[129] = 'D';
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "11");
+        pds::setTesto(codice.data(), pds::codm10::CDM_TIPO, "D");
         aggiungiRecord("/usr/pag/base/codm10", codice);
         const std::pair<int, const char*> definizioni[] = {
             {1, "ORDINA"}, {2, "FERCOG"}, {3, "FGOACH"}, {4, "ALTCOG"}, {5, "PGOACH"}};
         for (const auto& [codice, classe] : definizioni) {
             std::string d = CostruttoreRecord("causa").dati();
-            d[0] = ' ';
-            core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
-            d.replace(133, 6, classe);
-            d[77] = 'H';
+            pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
+            pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(d.data(), pds::causa::CA_CLASSE, classe);
+            pds::setTesto(d.data(), pds::causa::CA_UNITA, "H");
             aggiungiRecord("/usr/pag/base/causa", d);
         }
         fnCreaArchivioLavTmp();
@@ -121,25 +158,25 @@ class FerieAnniPrecedenti : public ::testing::Test {
     // refund 10; pay 1,000 and current-year holidays 200.
     static void bustaMaturazione() {
         std::string b = busta(2023, 6, 0);
-        poniDec(b, 712, "9.19");
-        poniDec(b, 803, "20");
+        poniDec(b, bu::BU_ALIQUOTA, "9.19");
+        poniDec(b, bu::BU_BASE_SOLIDARIETA, "20");
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/buste", b), 0);
-        std::string r = compagno('R', b);
+        std::string r = compagno(CHIAVE_RBUSTE, "R", b);
         const std::pair<int, const char*> elementi[] = {{5, "999"}, {2, "300"}, {2, "111"}};
         for (int i = 0; i < 3; ++i) {
-            core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(elementi[i].first));
-            poniDec(r, 217 + 7 * i, elementi[i].second);
+            pds::setIntero(r.data(), pds::rbuste::RB_CODICE_ELEMENTO, elementi[i].first, i);
+            poniDec(r, pds::rbuste::RB_IMPORTO_ELEMENTO, elementi[i].second, i);
         }
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/rbuste", r), 0);
-        std::string nc = compagno('E', b, ' ');
-        poniDec(nc, 370, "5");
-        poniDec(nc, 377, "10");
+        std::string nc = compagno(CHIAVE_ABUSTE, "E", b, ' ');
+        poniDec(nc, pds::abuste::AB_NC_IMPORTO_1, "5");
+        poniDec(nc, pds::abuste::AB_NC_RIMBORSO, "10");
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
-        std::string v = compagno('C', b);
-        core::salvaInt16(v.data() + 10, 1);
-        core::salvaInt16(v.data() + 12, 2);
-        poniDec(v, 970, "1000");
-        poniDec(v, 977, "200");
+        std::string v = compagno(CHIAVE_CBUSTE, "C", b);
+        pds::setIntero(v.data(), cb::CB_CODICE, 1, 0);
+        pds::setIntero(v.data(), cb::CB_CODICE, 2, 1);
+        poniDec(v, cb::CB_IMPORTO, "1000", 0);
+        poniDec(v, cb::CB_IMPORTO, "200", 1);
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/cbuste", v), 0);
     }
 
@@ -148,12 +185,12 @@ class FerieAnniPrecedenti : public ::testing::Test {
     static void dichiarazioneGiugno() {
         // Worker type and contribution type blank, as the payslip's qualification gives them.
         std::string dc = prova::recordTele("mtele", "DC", 2023, 6, POSIZIONE, LAVORATORE);
-        dc[126] = ' ';
-        dc.replace(129, 2, "  ");
+        pds::setTesto(dc.data(), pds::mtele::MT_TIPO_LAVORATORE, " ");
+        pds::setTesto(dc.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, "  ");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/mtele", dc), 0);
         std::string r = prova::recordTele("tele_r", "RC", 2023, 6, POSIZIONE, LAVORATORE, 1, 1);
-        poniDec(r, 1448, "1");
-        poniDec(r, 1308, "0.5");
+        poniDec(r, pds::tele_r::TR_1448, "1");
+        poniDec(r, pds::tele_r::TR_1308, "0.5");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
     }
 
@@ -182,7 +219,7 @@ class FerieAnniPrecedenti : public ::testing::Test {
 
     std::string parametri() const {
         std::string p = prova_anagrafica::parametri(2024, 4);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
         return p;
     }
 
@@ -252,14 +289,14 @@ TEST_F(FerieAnniPrecedenti, FerieDiPeriodiPrecedentiDiventanoVariazioni) {
                  {4, "1", "1", "40"},        // reduced-hours leave: another family
                  {3, "10", "12.5", "125"}};  // earlier holidays
     for (int i = 0; i < 4; ++i) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(righe[i].codice));
-        poniDec(voci, 130 + 7 * i, righe[i].quantita);
-        poniDec(voci, 690 + 7 * i, righe[i].tariffa);
-        poniDec(voci, 970 + 7 * i, righe[i].importo);
+        pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].codice, i);
+        poniDec(voci, cb::CB_QUANTITA, righe[i].quantita, i);
+        poniDec(voci, cb::CB_TARIFFA, righe[i].tariffa, i);
+        poniDec(voci, cb::CB_IMPORTO, righe[i].importo, i);
     }
     std::string teleR = prova::recordTele("tele_r", "RC", 2024, 4, POSIZIONE, LAVORATORE);
-    poniDec(teleR, 1448, "1");
-    poniDec(teleR, 1308, "1");
+    poniDec(teleR, pds::tele_r::TR_1448, "1");
+    poniDec(teleR, pds::tele_r::TR_1308, "1");
     const std::string corrente = prova::recordTele("mtele", "DC", 2024, 4, POSIZIONE, LAVORATORE);
     std::string retribuzione = d7("0"), contributi = d7("0");
     const std::string aliquota = d7("10"), p = parametri();
@@ -271,18 +308,19 @@ TEST_F(FerieAnniPrecedenti, FerieDiPeriodiPrecedentiDiventanoVariazioni) {
     EXPECT_EQ(testoDec(contributi.data()), "3.60");
     const auto v = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].substr(0, 2), "AC");
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 38), 2023);
-    EXPECT_EQ(core::caricaInt16(v[0].data() + 40), 6);
-    EXPECT_EQ(v[0].substr(272, 6), "FERIE ");
-    EXPECT_EQ(testoDec(v[0].data() + 278), "75.00");
-    EXPECT_EQ(testoDec(v[0].data() + 285), "26.89");  // 75.00 at the rate of June 2023, 35.85
+    EXPECT_EQ(pds::testo(v[0].data(), rv::RV_TIPO), "AC");
+    EXPECT_EQ(pds::intero(v[0].data(), rv::RV_ANNO_RIFERIMENTO), 2023);
+    EXPECT_EQ(pds::intero(v[0].data(), rv::RV_MESE_RIFERIMENTO), 6);
+    EXPECT_EQ(pds::testo(v[0].data(), rv::RV_DENOMINAZIONE), "FERIE ");
+    EXPECT_EQ(kal::testing::importo(v[0].data(), rv::RV_278), "75.00");
+    // 75.00 at the rate of June 2023, 35.85.
+    EXPECT_EQ(kal::testing::importo(v[0].data(), rv::RV_285), "26.89");
 
     // Without a ledger of leave permits their earlier-period items are left out.
     std::string permessi(2048, '\0');
-    core::salvaInt16(permessi.data() + 10, 5);
-    poniDec(permessi, 130, "3");
-    poniDec(permessi, 690, "12.5");
+    pds::setIntero(permessi.data(), cb::CB_CODICE, 5);
+    poniDec(permessi, cb::CB_QUANTITA, "3");
+    poniDec(permessi, cb::CB_TARIFFA, "12.5");
     retribuzione = d7("0");
     contributi = d7("0");
     sbVariazioniFeriePermessi(p.data(), azienda.data(), dip.data(), rapporto.data(),

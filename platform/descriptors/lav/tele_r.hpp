@@ -71,6 +71,32 @@ inline constexpr Campo TR_1315{"TR_1315", 1315, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1322{"TR_1322", 1322, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ANNO_RIFERIMENTO{"TR_ANNO_RIFERIMENTO", 1329, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO{"TR_MESE_RIFERIMENTO", 1331, 2, TipoCampo::Intero, 0};
+// "RP" record: the INPS position of the reference month when it differs from the worker's
+// (blank otherwise), and the worker kind, part-time and fixed-term marks and contribution type of
+// that month. Not in campi[], as the other text fields of the reference month below: the other
+// kinds leave these bytes zero in the empty record.
+inline constexpr Campo TR_POSIZIONE_RP{"TR_POSIZIONE_RP", 1333, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TR_TIPO_LAVORATORE_RP{"TR_TIPO_LAVORATORE_RP", 1343, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_PART_TIME_RP{"TR_PART_TIME_RP", 1344, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_TEMPO_DETERMINATO_RP{"TR_TEMPO_DETERMINATO_RP", 1345, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo TR_TIPO_CONTRIBUZIONE_RP{"TR_TIPO_CONTRIBUZIONE_RP", 1346, 2,
+                                                TipoCampo::Testo, 0};
+// The February amount of the worker record.
+inline constexpr Campo TR_IMPORTO_FEBBRAIO{"TR_IMPORTO_FEBBRAIO", 1348, 7, TipoCampo::Decimale, 5};
+// Weekly contract hours and part-time percentage.
+inline constexpr Campo TR_ORE_CONTRATTO{"TR_ORE_CONTRATTO", 1355, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_PERCENTUALE_PART_TIME{"TR_PERCENTUALE_PART_TIME", 1362, 7,
+                                                TipoCampo::Decimale, 5};
+// Hiring day and code, termination day and code (the codes out of campi[]).
+inline constexpr Campo TR_GIORNO_ASSUNZIONE{"TR_GIORNO_ASSUNZIONE", 1369, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_CODICE_ASSUNZIONE{"TR_CODICE_ASSUNZIONE", 1371, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TR_GIORNO_CESSAZIONE{"TR_GIORNO_CESSAZIONE", 1373, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_CODICE_CESSAZIONE{"TR_CODICE_CESSAZIONE", 1375, 2, TipoCampo::Testo, 0};
+// Three codes of the worker record (146, 149, 151), out of campi[].
+inline constexpr Campo TR_1377{"TR_1377", 1377, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TR_1380{"TR_1380", 1380, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TR_1382{"TR_1382", 1382, 2, TipoCampo::Testo, 0};
 // "CC": the classification of the reference month from the worker's "DC" record: its INPS
 // position (when it differs), qualification, part-time and fixed-term bytes (when they differ) and
 // contribution type. Not in campi[]: the other kinds leave these bytes zero in the empty record.
@@ -84,9 +110,25 @@ inline constexpr Campo TR_TIPO_CONTRIBUZIONE_C{"TR_TIPO_CONTRIBUZIONE_C", 1397, 
 inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
 // Record 'RP': the monthly factor of the CIG cap of the month before, the worker record's at 281.
 inline constexpr Campo TR_MENSILITA{"TR_MENSILITA", 1400, 7, TipoCampo::Decimale, 5};
+// The previous employer's INPS position and a code of the worker record (365), out of campi[].
+inline constexpr Campo TR_POSIZIONE_DATORE_PRECEDENTE{"TR_POSIZIONE_DATORE_PRECEDENTE", 1407, 10,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo TR_1417{"TR_1417", 1417, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TR_BASE_FERIE{"TR_BASE_FERIE", 1419, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_CONTRIBUTO_FERIE{"TR_CONTRIBUTO_FERIE", 1426, 7, TipoCampo::Decimale, 5};
+// Weekly hours times 100, the working-time code (out of campi[]) and the hours of the month times
+// 100.
+inline constexpr Campo TR_ORE_SETTIMANALI{"TR_ORE_SETTIMANALI", 1433, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_CODICE_ORARIO{"TR_CODICE_ORARIO", 1440, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_ORE_MESE{"TR_ORE_MESE", 1441, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1448{"TR_1448", 1448, 7, TipoCampo::Decimale, 5};
+// Out of campi[]: a code of the worker record (374), and the entertainment body's position code
+// and kind (kinds up to 2014).
+inline constexpr Campo TR_1455{"TR_1455", 1455, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TR_CODICE_ENTE_SPETTACOLO{"TR_CODICE_ENTE_SPETTACOLO", 1459, 6,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo TR_TIPO_ENTE_SPETTACOLO{"TR_TIPO_ENTE_SPETTACOLO", 1465, 3, TipoCampo::Testo,
+                                               0};
 // Yes/no flag of the supplementary data ("N" until the builders fill it).
 inline constexpr Campo TR_1468{"TR_1468", 1468, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1469{"TR_1469", 1469, 7, TipoCampo::Decimale, 5};
@@ -114,10 +156,14 @@ inline constexpr Campo TR_PROGRESSIVO_1665{"TR_PROGRESSIVO_1665", 1665, 7, TipoC
 inline constexpr Campo TR_1672{"TR_1672", 1672, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1679{"TR_1679", 1679, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_1680{"TR_1680", 1680, 4, TipoCampo::Data, 0};
+// The daily CONOR leave hours of the month.
+inline constexpr Campo TR_ORE_CONOR{"TR_ORE_CONOR", 1684, 7, TipoCampo::Decimale, 5};
 // Worker-type character of the leave item's contract hours: 'N', or 'C' with a new-adjustment
 // amount. Not in campi[]: the byte stays zero in the empty record.
 inline constexpr Campo TR_TIPO_LAVORATORE{"TR_TIPO_LAVORATORE", 1691, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::Intero, 0};
+// The CONOR amount of the new-adjustment data (with TR_TIPO_LAVORATORE 'C').
+inline constexpr Campo TR_IMPORTO_CONOR{"TR_IMPORTO_CONOR", 1750, 7, TipoCampo::Decimale, 5};
 // The further amount of the month's own exemption figures (after 1476 to 1504).
 inline constexpr Campo TR_1778{"TR_1778", 1778, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1827{"TR_1827", 1827, 1, TipoCampo::Testo, 0};
@@ -523,10 +569,17 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1322,
                                   TR_ANNO_RIFERIMENTO,
                                   TR_MESE_RIFERIMENTO,
+                                  TR_IMPORTO_FEBBRAIO,
+                                  TR_ORE_CONTRATTO,
+                                  TR_PERCENTUALE_PART_TIME,
+                                  TR_GIORNO_ASSUNZIONE,
+                                  TR_GIORNO_CESSAZIONE,
                                   TR_1399,
                                   TR_MENSILITA,
                                   TR_BASE_FERIE,
                                   TR_CONTRIBUTO_FERIE,
+                                  TR_ORE_SETTIMANALI,
+                                  TR_ORE_MESE,
                                   TR_1448,
                                   TR_1468,
                                   TR_1469,
@@ -550,7 +603,9 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1672,
                                   TR_1679,
                                   TR_1680,
+                                  TR_ORE_CONOR,
                                   TR_TIPO_ESONERO,
+                                  TR_IMPORTO_CONOR,
                                   TR_1778,
                                   TR_1827,
                                   TRTR_PER,

@@ -24,14 +24,27 @@ inline constexpr Campo AB_TREDICESIMA_MATURATA{"AB_TREDICESIMA_MATURATA", 10, 7,
 // hours of the other data.
 inline constexpr Campo AB_NC_TIPO_RETRIBUZIONE{"AB_NC_TIPO_RETRIBUZIONE", 12, 1,
                                                TipoCampo::Testo, 0, "AB_ORE_ANNO"};
+// New-adjustment data ('E') as the previous month's pay records take it: the same byte as the
+// working-time code.
+inline constexpr Campo AB_NC_CODICE_ORARIO{"AB_NC_CODICE_ORARIO", 12, 1, TipoCampo::Testo, 0,
+                                           "AB_ORE_ANNO"};
 // Other data ('D'): four amounts that join the monthly pay of the FSTA items.
 inline constexpr Campo AB_IMPORTI_FSTA{"AB_IMPORTI_FSTA", 38, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // New-adjustment data ('E'): the daily divisor and the weekly one (the second at 85 first), over
 // the FSTA amounts of the other data.
 inline constexpr Campo AB_NC_DIVISORE_GIORNALIERO{"AB_NC_DIVISORE_GIORNALIERO", 39, 7,
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+// New-adjustment data ('E') as the pay records take it: the weekly hours and the weekly contract
+// hours.
+inline constexpr Campo AB_NC_ORE_SETTIMANALI{"AB_NC_ORE_SETTIMANALI", 39, 7, TipoCampo::Decimale, 5,
+                                             "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_ORE_CONTRATTO{"AB_NC_ORE_CONTRATTO", 48, 7, TipoCampo::Decimale, 5,
+                                           "AB_IMPORTI_FSTA"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE{"AB_NC_DIVISORE_SETTIMANALE", 55, 7,
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+// New-adjustment data ('E') as the pay records take it: the part-time percentage.
+inline constexpr Campo AB_NC_PERCENTUALE_PART_TIME{"AB_NC_PERCENTUALE_PART_TIME", 55, 7,
+                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 // New-adjustment data ('E'): the count of the M7XX item. Its first byte is the last of the weekly
 // divisor as the other readers place it; the two readings are kept apart, out of the field list.
 inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2, TipoCampo::Intero, 0,
@@ -77,9 +90,19 @@ inline constexpr Campo AB_CODICE_RAPPORTO{"AB_CODICE_RAPPORTO", 119, 1, TipoCamp
 // bytes at 78 are also read as the relief's base.
 inline constexpr Campo AB_NC_DIVISORE_ORARIO{"AB_NC_DIVISORE_ORARIO", 78, 7,
                                              TipoCampo::Decimale, 5, "AB_BASE_RIDUZIONE"};
+// New-adjustment data ('E') as the pay records take it: the hours of the month (the same bytes
+// as the relief's base).
+inline constexpr Campo AB_NC_ORE{"AB_NC_ORE", 78, 7, TipoCampo::Decimale, 5, "AB_BASE_RIDUZIONE"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE_2{"AB_NC_DIVISORE_SETTIMANALE_2", 85, 7,
                                                     TipoCampo::Decimale, 5};
+// The same bytes as the pay records take them: a second percentage.
+inline constexpr Campo AB_NC_SECONDA_PERCENTUALE{"AB_NC_SECONDA_PERCENTUALE", 85, 7,
+                                                 TipoCampo::Decimale, 5,
+                                                 "AB_NC_DIVISORE_SETTIMANALE_2"};
 inline constexpr Campo AB_NC_RATEO{"AB_NC_RATEO", 92, 7, TipoCampo::Decimale, 5};
+// The same bytes as the pay records take them: the theoretical monthly pay.
+inline constexpr Campo AB_NC_RETRIBUZIONE_TEORICA{"AB_NC_RETRIBUZIONE_TEORICA", 92, 7,
+                                                  TipoCampo::Decimale, 5, "AB_NC_RATEO"};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
 // checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
@@ -110,6 +133,10 @@ inline constexpr Campo AB_CHIAVE_TCOASS{"AB_CHIAVE_TCOASS", 226, 2, TipoCampo::I
 // New-adjustment data ('E'): the worker's two-character contribution type.
 inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the hours of the hourly contract pay. Out of the list: its bytes
+// reach the thirteenth-month kind of the other data.
+inline constexpr Campo AB_NC_PAGA_ORARIA{"AB_NC_PAGA_ORARIA", 279, 7, TipoCampo::Decimale, 5,
+                                         "AB_TIPO_TREDICESIMA"};
 // Other data ('D'): the thirteenth-month kind, 'G' daily, 'H' hourly, 'M' monthly, blank for the
 // employee's.
 inline constexpr Campo AB_TIPO_TREDICESIMA{"AB_TIPO_TREDICESIMA", 283, 1, TipoCampo::Testo, 0};
@@ -141,6 +168,8 @@ inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0}
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo, 0, "AB_CATEGORIA"};
+// New-adjustment data ('E'): the hours of the month of the contract pay.
+inline constexpr Campo AB_NC_ORE_MESE{"AB_NC_ORE_MESE", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_FA95_CODICE_T{"AB_FA95_CODICE_T", 967, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FA95_VALORE_T{"AB_FA95_VALORE_T", 969, 2, TipoCampo::Intero, 0, "", 2, 2};
 inline constexpr Campo AB_FA95_CODICE_CS{"AB_FA95_CODICE_CS", 973, 2, TipoCampo::Intero, 0};
@@ -192,6 +221,8 @@ inline constexpr Campo AB_NC_MESI_ARRETRATI_ANF{"AB_NC_MESI_ARRETRATI_ANF", 1447
 // New-adjustment data ('E'): the two monthly TFR shares (the exemption applied, two-part kinds).
 inline constexpr Campo AB_QUOTA_TFR_1{"AB_QUOTA_TFR_1", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the amount added to the pay record's amount at 1630.
+inline constexpr Campo AB_NC_IMPORTO_1539{"AB_NC_IMPORTO_1539", 1539, 7, TipoCampo::Decimale, 5};
 // Other data ('D'), treasury fund (kept across re-registration): a further fund amount.
 inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIORE", 1602, 7,
                                                     TipoCampo::Decimale, 5};
@@ -236,6 +267,10 @@ inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE, CONOR1).
 inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the CONOR amount of the month. Out of the list: its last byte is the
+// first of the other data's CF03 recovery.
+inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7, TipoCampo::Decimale, 5,
+                                           "AB_RECUPERO_CF03_1"};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -282,6 +317,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_CODICE_504,
                                   AB_CATEGORIA,
                                   AB_CATEGORIA_PREDEFINITA,
+                                  AB_NC_ORE_MESE,
                                   AB_FA95_CODICE_T,
                                   AB_FA95_VALORE_T,
                                   AB_FA95_CODICE_CS,
@@ -299,6 +335,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_MESI_ARRETRATI_ANF,
                                   AB_QUOTA_TFR_1,
                                   AB_QUOTA_TFR_2,
+                                  AB_NC_IMPORTO_1539,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
                                   AB_NC_ALIQUOTA,

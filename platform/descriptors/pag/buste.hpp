@@ -332,6 +332,9 @@ inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777
                                                 TipoCampo::Decimale, 5};
 // The days of a part-time payslip of the entertainment declaration.
 inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
+// The absence days of the month before.
+inline constexpr Campo BU_GIORNI_ASSENZA_PRECEDENTE{"BU_GIORNI_ASSENZA_PRECEDENTE", 1787, 2,
+                                                    TipoCampo::Intero, 0};
 inline constexpr Campo BU_1797{"BU_1797", 1797, 1, TipoCampo::Testo, 0};
 // The month's hours of a part-time entertainment payslip without days.
 inline constexpr Campo BU_ORE_MESE{"BU_ORE_MESE", 1825, 2, TipoCampo::Intero, 0};
@@ -506,6 +509,7 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_DATA_CESSAZIONE,
                                   BU_PERCENTUALE_PART_TIME,
                                   BU_GIORNI_1785,
+                                  BU_GIORNI_ASSENZA_PRECEDENTE,
                                   BU_1797,
                                   BU_ORE_MESE,
                                   BU_ALIQUOTA_MASSIMALE,

@@ -15,10 +15,19 @@ inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
 // on the days of the month before.
 inline constexpr Campo TC_MINIMO_MENSILE{"TC_MINIMO_MENSILE", 44, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_MINIMO_GIORNALIERO{"TC_MINIMO_GIORNALIERO", 51, 7, TipoCampo::Decimale, 5};
+// Contract pay record (kind '4', letter 'M'): the hourly amount and the hourly pay, over the daily
+// minimum and the cap on the days.
+inline constexpr Campo TC_IMPORTO_ORARIO{"TC_IMPORTO_ORARIO", 51, 7, TipoCampo::Decimale, 5,
+                                         "TC_MINIMO_GIORNALIERO"};
 inline constexpr Campo TC_GIORNI_MASSIMI{"TC_GIORNI_MASSIMI", 58, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_PAGA_ORARIA{"TC_PAGA_ORARIA", 58, 7, TipoCampo::Decimale, 5,
+                                      "TC_GIORNI_MASSIMI"};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
+// Contract pay record (kind '4', letter 'M'): 'S' when the contract pays by the hour.
+inline constexpr Campo TC_FLAG_ORARIO{"TC_FLAG_ORARIO", 72, 1, TipoCampo::Testo, 0,
+                                      "TC_ORE_GIORNALIERE"};
 // Indemnity records (kind '3', sub-kind 'I'): the five amount columns of the first group (A) and of
 // the second (B), with three further groups of each read when TC_COLONNE_AGGIUNTIVE is 'S'.
 inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A", 84, 7, TipoCampo::Decimale, 5, "TC_ORE_SETTIMANALI", 5, 7};
