@@ -33,11 +33,15 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -52,46 +56,11 @@ constexpr int LUNGHEZZA_DECIMALE_CALENDARIO = 7;
 namespace bu = pds::buste;
 namespace dp = pds::dip;
 namespace mt = pds::mtele;
+namespace ab = pds::abuste;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// New adjustment data of the payslip.
-constexpr int NC_CODICE_ORARIO = 12;
-constexpr int NC_ORE_SETTIMANALI = 39;
-constexpr int NC_ORE_CONTRATTO = 48;
-constexpr int NC_PERCENTUALE_PART_TIME = 55;
-constexpr int NC_MENSILITA = 71;
-constexpr int NC_IMPORTO_367 = 85;
-constexpr int NC_CODICE_374 = 1582;
-constexpr int NC_ORE_CONOR = 1736;
-// Worker record: the daily hours of the leave item, where they come from, the adjustment hours.
-constexpr int MT_ORE_GIORNALIERE_CONOR = 383;
-constexpr int MT_ORIGINE_ORE_CONOR = 211;
-constexpr int MT_ORE_CONOR_CONGUAGLIO = 476;
-// Other data of the payslip: the defaults of the codes at 365 and 483, the worker category.
-constexpr int AD_CODICE_365 = 479;
-constexpr int AD_CODICE_483 = 498;
-constexpr int AD_CATEGORIA = 508;
-// Supplementary employee data.
-constexpr int DA_CODICE_365 = 40;
-constexpr int DA_CODICE_483 = 1355;
-constexpr int DA_EMAIL = 655;
-constexpr int DA_LUNGHEZZA_EMAIL = 50;
-constexpr int DA_CODICE_492 = 1196;
-// Contract table: weekly hours, divisor of the further pays, ratios of the 13th and 14th pays,
-// contract code and its UniEmens code.
-constexpr int TC_ORE_SETTIMANALI = 100;
-constexpr int TC_DIVISORE_MENSILITA = 65;
-constexpr int TC_RAPPORTO_TREDICESIMA = 1533;
-constexpr int TC_RAPPORTO_QUATTORDICESIMA = 1540;
-constexpr int TC_CODICE_CONTRATTO = 1662;
-constexpr int TC_CODICE_UNIEMENS = 1987;
-// Company registry (unica): the names the place of work is found by.
-constexpr int UN_59 = 59;
-constexpr int UN_COMUNE_136 = 136;
-constexpr int UN_COMUNE_234 = 234;
-constexpr int UN_COMUNE_1149 = 1149;
 // Numeric card: the amounts that make up the February amount (300 + 945 - 118 - 1540).
 constexpr int SN_300 = 300;
 constexpr int SN_945 = 945;
@@ -160,7 +129,7 @@ void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, c
     namespace lf = labor::files;
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const char* categoria = altri.data() + AD_CATEGORIA;
+    const char* categoria = pds::posto(altri.data(), pds::abuste::AB_CATEGORIA);
     const char* proposto = candidato + mt::MT_TIPO_CONTRIBUZIONE.offset;
     if (traCodici(categoria, {"PA", "M0"})) {
         if (traCodici(proposto, {"J9", "K9"}) && traCodici(tipo, {"Y1", "Y2", "N1", "N2"}))
@@ -179,8 +148,8 @@ void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, c
 Dec mensilitaDaRapporto(Dec rapporto, const char* contratto, const char* parametri,
                         const char* recordLavoratore) {
     if (rapporto.zero()) return Dec::daIntero(1);
-    return dividiSegnalando(rapporto, dec(contratto, TC_DIVISORE_MENSILITA), parametri,
-                            recordLavoratore, "rapporto mensilita' aggiuntive")
+    return dividiSegnalando(rapporto, pds::dec(contratto, pds::tabco::TC_DIVISORE_MENSILITA),
+                            parametri, recordLavoratore, "rapporto mensilita' aggiuntive")
         .arrotondato(3, core::ModoArrotondamento::Difetto);
 }
 
@@ -256,7 +225,7 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
     std::memset(posizione, ' ', sizeof posizione);
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return -1;
 
-    std::vector<char> r(recordLavoratore, recordLavoratore + LUNGHEZZA_RECORD);
+    std::vector<char> r(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
     impostaIntero(r.data(), mt::MT_PROGRESSIVO.offset, 1);
     const char* chiave = recordLavoratore;
     for (int rc = isam::isamrg(fdMtele, r.data(), 0); rc == 0;
@@ -329,8 +298,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
     if (anno >= 2015) {
         r[mt::MT_209.offset] = dipendente[dp::DIP_1947.offset];
-        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDatiBusta + AD_CATEGORIA,
-                             categoria);
+        sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                             pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
         if (fnIsCategoriaSpettacoloSport(dipendente, categoria)) {
             if ((moduli & MODULO_SPETTACOLO_SPORT) == 0) {
                 const DatiLavoratoreLista dati{intero(dipendente, dp::DIP_NUMERO.offset),
@@ -361,32 +330,37 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     // Contribution type.
     sbRegoleTipoContribuzione(busta, &r[mt::MT_TIPO_LAVORATORE.offset], tipo);
     std::memcpy(r + mt::MT_TIPO_CONTRIBUZIONE.offset, tipo, 2);
-    if (nuovoConguaglio != nullptr) copia(r, mt::MT_374.offset, nuovoConguaglio, NC_CODICE_374, 4);
+    if (nuovoConguaglio != nullptr)
+        std::memcpy(pds::posto(r, mt::MT_374), pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_374),
+                    ab::AB_NC_CODICE_374.lunghezza);
     // Place of work: the employee's municipality code.
     if (pieno(dipendente, dp::DIP_603.offset, 4))
         copia(r, mt::MT_COMUNE.offset, dipendente, dp::DIP_603.offset, 4);
     // Codes copied from the employee and the supplementary data; the e-mail address.
     copia(r, mt::MT_288.offset, dipendente, dp::DIP_1808.offset, 3);
     struct CodicePredefinito {
-        int campo, predefinito, supplementare;
+        const pds::Campo& campo;
+        const pds::Campo& predefinito;
+        const pds::Campo& supplementare;
     };
     for (const CodicePredefinito& c :
-         {CodicePredefinito{mt::MT_365.offset, AD_CODICE_365, DA_CODICE_365},
-          CodicePredefinito{mt::MT_483.offset, AD_CODICE_483, DA_CODICE_483}}) {
-        const char* predefinito = altriDatiBusta + c.predefinito;
-        const bool altro = pieno(r, c.campo, 2) && std::memcmp(r + c.campo, predefinito, 2) != 0;
+         {CodicePredefinito{mt::MT_365, ab::AB_CODICE_365, pds::dipa::DA_CODICE_365},
+          CodicePredefinito{mt::MT_483, ab::AB_CODICE_483, pds::dipa::DA_CODICE_483}}) {
+        const char* predefinito = pds::posto(altriDatiBusta, c.predefinito);
+        char* campo = pds::posto(r, c.campo);
+        const bool altro = pieno(r, c.campo.offset, 2) && std::memcmp(campo, predefinito, 2) != 0;
         const bool supplementareDiverso =
-            std::memcmp(datiSupplementari + c.supplementare, predefinito, 2) != 0;
-        if (!(altro && supplementareDiverso)) std::memcpy(r + c.campo, predefinito, 2);
+            std::memcmp(pds::posto(datiSupplementari, c.supplementare), predefinito, 2) != 0;
+        if (!(altro && supplementareDiverso)) std::memcpy(campo, predefinito, 2);
     }
     std::string email;
-    fnPrimoIndirizzoEmailValido(std::string_view(datiSupplementari + DA_EMAIL, DA_LUNGHEZZA_EMAIL),
-                                email);
+    fnPrimoIndirizzoEmailValido(pds::testo(datiSupplementari, pds::dipa::DA_EMAIL), email);
     if (!email.empty())
         std::memcpy(r + mt::MT_EMAIL.offset, email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
     copia(r, mt::MT_341.offset, dipendente, dp::DIP_1405.offset, 12);
-    copia(r, mt::MT_353.offset, dipendente, 76, 12);
+    std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
+                dp::DIP_76.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
@@ -394,16 +368,17 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     const bool orarioCalcolato = recordAzienda[pds::ditte::DT_569.offset] == 'S';
     const char* nc = nuovoConguaglio;
     if (dal(2008, 7)) {
-        Dec oreContratto = (!orarioCalcolato && nc) ? dec(nc, NC_ORE_CONTRATTO) : Dec();
+        Dec oreContratto = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
         if (oreContratto.zero() &&
             std::strchr("6AEFGHLMNS", r[mt::MT_TIPO_LAVORATORE.offset]) == nullptr &&
             !traCodici(r + mt::MT_TIPO_CONTRIBUZIONE.offset, {"G1", "H1", "G0", "H0"})) {
-            oreContratto = dec(contratto.data(), TC_ORE_SETTIMANALI);
+            oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
             if (oreContratto > ORE_SETTIMANALI_MASSIME) oreContratto = ORE_SETTIMANALI_MASSIME;
         }
         impostaDec(r, mt::MT_ORE_CONTRATTO.offset, oreContratto);
 
-        Dec percentuale = (!orarioCalcolato && nc) ? dec(nc, NC_PERCENTUALE_PART_TIME) : Dec();
+        Dec percentuale =
+            (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_PERCENTUALE_PART_TIME) : Dec();
         // Full time has no percentage; otherwise the payslip's, else the hours' share of full
         // time.
         if (percentuale.zero() && busta[bu::BU_PART_TIME.offset] != 'F') {
@@ -420,7 +395,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
         impostaDec(r, mt::MT_PERCENTUALE_PART_TIME.offset, percentuale);
 
-        if (!orarioCalcolato && nc) impostaDec(r, mt::MT_367.offset, dec(nc, NC_IMPORTO_367));
+        if (!orarioCalcolato && nc)
+            impostaDec(r, mt::MT_367.offset, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
         // Companies that compute the timetable take the month's part-time share from the calendar.
         if (orarioCalcolato) {
             char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
@@ -430,20 +406,20 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                            Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
         }
 
-        Dec mensilita = (!orarioCalcolato && nc) ? dec(nc, NC_MENSILITA) : Dec();
+        Dec mensilita = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_MENSILITA) : Dec();
         if (mensilita.zero()) {
             mensilita = Dec::daIntero(12);
             if (recordAzienda[pds::ditte::DT_TREDICESIMA.offset] == 'S' &&
                 dipendente[dp::DIP_TREDICESIMA.offset] == 'S')
                 mensilita += mensilitaDaRapporto(
                     partTime ? dec(dipendente, dp::DIP_RAPPORTO_TREDICESIMA.offset)
-                             : dec(contratto.data(), TC_RAPPORTO_TREDICESIMA),
+                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_TREDICESIMA),
                     contratto.data(), parametri, r);
             if (recordAzienda[pds::ditte::DT_QUATTORDICESIMA.offset] == 'S' &&
                 dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S')
                 mensilita += mensilitaDaRapporto(
                     partTime ? dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA.offset)
-                             : dec(contratto.data(), TC_RAPPORTO_QUATTORDICESIMA),
+                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_QUATTORDICESIMA),
                     contratto.data(), parametri, r);
             if (recordAzienda[pds::ditte::DT_978.offset] == 'S' &&
                 dipendente[dp::DIP_1605.offset] == 'S')
@@ -459,16 +435,24 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         char storico[64];
         std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", azienda);
         if (!base::Exists(storico))
-            copia(r, mt::MT_492.offset, datiSupplementari, DA_CODICE_492, 12);
+            std::memcpy(pds::posto(r, mt::MT_492),
+                        pds::posto(datiSupplementari, pds::dipa::DA_CODICE_492),
+                        pds::dipa::DA_CODICE_492.lunghezza);
     }
     // Contract code.
     spazi(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza);
-    copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_CONTRATTO, 3);
+    std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
+                pds::posto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO),
+                pds::tabco::TC_CODICE_CONTRATTO.lunghezza);
     if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
         fnMappaCodiceContratto(parametri, contratto.data(), r + mt::MT_CONTRATTO.offset);
         if (dal(2021, 12)) {
-            if (pieno(contratto.data(), TC_CODICE_UNIEMENS, 4)) {
-                copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_UNIEMENS, 4);
+            namespace tc = pds::tabco;
+            if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS.offset,
+                      tc::TC_CODICE_UNIEMENS.lunghezza)) {
+                std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
+                            pds::posto(contratto.data(), tc::TC_CODICE_UNIEMENS),
+                            tc::TC_CODICE_UNIEMENS.lunghezza);
             } else {
                 fnLeggiCodiceContrattoUniemens(r + mt::MT_CONTRATTO.offset, "CDIV");
                 fnAggiornaCodiceCnel(parametri, r + mt::MT_CONTRATTO.offset);
@@ -480,7 +464,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     }
     // Working-time code and weekly hours.
     if (dal(2011, 10)) {
-        char codice = (!orarioCalcolato && nc) ? nc[NC_CODICE_ORARIO] : ' ';
+        char codice =
+            (!orarioCalcolato && nc) ? *pds::posto(nc, pds::abuste::AB_NC_CODICE_ORARIO) : ' ';
         if (codice == ' ' || codice == '\0') {
             const char classe = partTime ? dipendente[dp::DIP_TIPO_PART_TIME.offset]
                                          : dipendente[dp::DIP_CLASSE_ORARIO.offset];
@@ -495,7 +480,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             }
         }
         r[mt::MT_CODICE_ORARIO.offset] = codice;
-        Dec ore = (!orarioCalcolato && nc) ? dec(nc, NC_ORE_SETTIMANALI) : Dec();
+        Dec ore = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_SETTIMANALI) : Dec();
         if (ore.zero()) ore = dec(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
         impostaDec(r, mt::MT_ORE_SETTIMANALI.offset, ore * CENTO);
     }
@@ -513,14 +498,15 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                                      intero(dipendente, dp::DIP_NUMERO.offset),
                                      passaggio.data()) == 1) {
             std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "2T", 2);
-            const int altraAzienda = intero(passaggio.data(), 707);
+            const int altraAzienda = pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
             char percorsoAltro[64];
             std::snprintf(percorsoAltro, sizeof percorsoAltro, "/usr/pag/%04d/dip", altraAzienda);
             std::vector<char> altro(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
             std::vector<char> posizioneAltra(LUNGHEZZA_POSIZIONE_INPS, ' ');
             if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                     percorsoAltro, altro.data(), intero(dipendente, dp::DIP_ANNO.offset),
-                    intero(passaggio.data(), 709), labor::files::MODO_LEGGI, 0) == 0 &&
+                    pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE),
+                    labor::files::MODO_LEGGI, 0) == 0 &&
                 fnLeggiPosizioneINPS_Dipendente(altraAzienda, altro.data(), posizioneAltra.data()) >
                     0)
                 std::memcpy(r + mt::MT_POSIZIONE_PRECEDENTE.offset,
@@ -644,12 +630,14 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     // The daily hours of the payslip's leave item of class "CONOR"; the adjustment data's hours
     // replace them in the declaration when they are given.
     fnOreGiornaliereConor(parametri, recordAzienda, dipendente, busta, causaliBusta, mese, anno,
-                          r + MT_ORE_GIORNALIERE_CONOR);
-    if (!dec(r, MT_ORE_GIORNALIERE_CONOR).zero()) {
-        r[MT_ORIGINE_ORE_CONOR] = 'N';
-        if (nuovoConguaglio != nullptr && !dec(nuovoConguaglio, NC_ORE_CONOR).zero()) {
-            r[MT_ORIGINE_ORE_CONOR] = 'C';
-            impostaDec(r, MT_ORE_CONOR_CONGUAGLIO, dec(nuovoConguaglio, NC_ORE_CONOR));
+                          pds::posto(r, mt::MT_ORE_CONOR));
+    // Where the hours come from ('N' the item, 'C' the adjustment data) and the adjustment hours.
+    if (!pds::dec(r, mt::MT_ORE_CONOR).zero()) {
+        *pds::posto(r, mt::MT_211) = 'N';
+        if (nuovoConguaglio != nullptr &&
+            !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
+            *pds::posto(r, mt::MT_211) = 'C';
+            pds::setDec(r, mt::MT_476, pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
         }
     }
     return 0;

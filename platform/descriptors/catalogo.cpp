@@ -13,6 +13,7 @@
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -174,6 +175,7 @@ constexpr const Tracciato* catalogo[] = {
     &ditte_b::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
+    &slot_eventi_cig::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,

@@ -8,6 +8,9 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -34,9 +37,8 @@ std::string sorgente() {
         .dati();
 }
 
-int intero(const std::vector<char>& r, int offset) {
-    return core::caricaInt16(r.data() + offset);
-}
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
 
 class AccessoLavoratore : public ::testing::Test {
   protected:
@@ -76,13 +78,20 @@ TEST_F(AccessoLavoratore, SoloChiaveSenzaArchivio) {
         else
             esito = fnAccessoRecordTeleR2(55, origine_.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
         ASSERT_EQ(esito, 0) << c.nome;
-        EXPECT_EQ(r[0], c.tipo) << c.nome;
-        EXPECT_EQ(r[1], 'C') << c.nome;
-        EXPECT_EQ(std::string(r.data() + 2, 30), origine_.substr(2, 30)) << c.nome;
-        EXPECT_EQ(intero(r, 32), 7) << c.nome << ": the mtele progressive is copied";
-        EXPECT_EQ(intero(r, 34), c.progressivo) << c.nome;
-        EXPECT_EQ(r[36], c.terzo ? 0 : '#') << c.nome;
-        EXPECT_EQ(r[38], '#') << c.nome << ": the body is not touched";
+        // The three records share the key of tele_r.
+        const char* k = r.data();
+        EXPECT_EQ(pds::testo(k, tr::TR_TIPO), (std::string{c.tipo, 'C'})) << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_MESE), 3) << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_ANNO), 2024) << c.nome;
+        EXPECT_EQ(pds::testo(k, tr::TR_POSIZIONE), "1234567890") << c.nome;
+        EXPECT_EQ(pds::testo(k, tr::TR_LAVORATORE), "RSSMRA80A01H501U") << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_PROGRESSIVO), 7)
+            << c.nome << ": the mtele progressive is copied";
+        EXPECT_EQ(pds::intero(k, tr::TR_PROGRESSIVO_2), c.progressivo) << c.nome;
+        EXPECT_EQ(*pds::posto(k, tr::TR_PROGRESSIVO_3), c.terzo ? 0 : '#') << c.nome;
+        // The first byte after the key.
+        EXPECT_EQ(pds::posto(k, tr::TR_PROGRESSIVO_3)[tr::TR_PROGRESSIVO_3.lunghezza], '#')
+            << c.nome << ": the body is not touched";
     }
     EXPECT_TRUE(prompt_.mostrati().empty());
 }
@@ -242,15 +251,16 @@ TEST_F(AccessoLavoratore, PreparaRecordMteleDC) {
                   c.esito)
             << c.nome;
         if (c.esito != 0) continue;
-        EXPECT_EQ(std::string(r.data(), 2), "DC") << c.nome;
-        EXPECT_EQ(intero(r, 4), 2024) << c.nome;
-        EXPECT_EQ(intero(r, 2), 3) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 6, 10), c.posizione) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 16, 16), "RSSMRA80A01H501U") << c.nome;
-        EXPECT_EQ(intero(r, 32), 1) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 34, 5), "ROSSI") << c.nome;
-        EXPECT_EQ(std::string(r.data() + 64, 5), "MARIO") << c.nome;
-        EXPECT_EQ(intero(r, 200), c.qualifica) << c.nome;
+        const char* m = r.data();
+        EXPECT_EQ(pds::testo(m, mt::MT_TIPO), "DC") << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_ANNO), 2024) << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_MESE), 3) << c.nome;
+        EXPECT_EQ(pds::testo(m, mt::MT_POSIZIONE), c.posizione) << c.nome;
+        EXPECT_EQ(pds::testo(m, mt::MT_LAVORATORE), "RSSMRA80A01H501U") << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_PROGRESSIVO), 1) << c.nome;
+        EXPECT_TRUE(pds::inizia(m, mt::MT_COGNOME, "ROSSI")) << c.nome;
+        EXPECT_TRUE(pds::inizia(m, mt::MT_NOME, "MARIO")) << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_QUALIFICA), c.qualifica) << c.nome;
     }
 }
 

@@ -24,14 +24,27 @@ inline constexpr Campo AB_TREDICESIMA_MATURATA{"AB_TREDICESIMA_MATURATA", 10, 7,
 // hours of the other data.
 inline constexpr Campo AB_NC_TIPO_RETRIBUZIONE{"AB_NC_TIPO_RETRIBUZIONE", 12, 1,
                                                TipoCampo::Testo, 0, "AB_ORE_ANNO"};
+// New-adjustment data ('E') as the previous month's pay records take it: the same byte as the
+// working-time code.
+inline constexpr Campo AB_NC_CODICE_ORARIO{"AB_NC_CODICE_ORARIO", 12, 1, TipoCampo::Testo, 0,
+                                           "AB_ORE_ANNO"};
 // Other data ('D'): four amounts that join the monthly pay of the FSTA items.
 inline constexpr Campo AB_IMPORTI_FSTA{"AB_IMPORTI_FSTA", 38, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // New-adjustment data ('E'): the daily divisor and the weekly one (the second at 85 first), over
 // the FSTA amounts of the other data.
 inline constexpr Campo AB_NC_DIVISORE_GIORNALIERO{"AB_NC_DIVISORE_GIORNALIERO", 39, 7,
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+// New-adjustment data ('E') as the pay records take it: the weekly hours and the weekly contract
+// hours.
+inline constexpr Campo AB_NC_ORE_SETTIMANALI{"AB_NC_ORE_SETTIMANALI", 39, 7, TipoCampo::Decimale, 5,
+                                             "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_ORE_CONTRATTO{"AB_NC_ORE_CONTRATTO", 48, 7, TipoCampo::Decimale, 5,
+                                           "AB_IMPORTI_FSTA"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE{"AB_NC_DIVISORE_SETTIMANALE", 55, 7,
                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+// New-adjustment data ('E') as the pay records take it: the part-time percentage.
+inline constexpr Campo AB_NC_PERCENTUALE_PART_TIME{"AB_NC_PERCENTUALE_PART_TIME", 55, 7,
+                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 // New-adjustment data ('E'): the count of the M7XX item. Its first byte is the last of the weekly
 // divisor as the other readers place it; the two readings are kept apart, out of the field list.
 inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2, TipoCampo::Intero, 0,
@@ -79,6 +92,10 @@ inline constexpr Campo AB_NC_DIVISORE_ORARIO{"AB_NC_DIVISORE_ORARIO", 78, 7,
                                              TipoCampo::Decimale, 5, "AB_BASE_RIDUZIONE"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE_2{"AB_NC_DIVISORE_SETTIMANALE_2", 85, 7,
                                                     TipoCampo::Decimale, 5};
+// The same bytes as the pay records take them: a second percentage.
+inline constexpr Campo AB_NC_SECONDA_PERCENTUALE{"AB_NC_SECONDA_PERCENTUALE", 85, 7,
+                                                 TipoCampo::Decimale, 5,
+                                                 "AB_NC_DIVISORE_SETTIMANALE_2"};
 inline constexpr Campo AB_NC_RATEO{"AB_NC_RATEO", 92, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
 // checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
@@ -120,6 +137,9 @@ inline constexpr Campo AB_RETRIBUZIONE_MEDIA{"AB_RETRIBUZIONE_MEDIA", 466, 7, Ti
 // Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
 inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
+// Other data ('D'): the payslip's defaults of the worker record's codes at 365 and 483. Out of
+// the list, like the other codes of the record that the empty record leaves zero.
+inline constexpr Campo AB_CODICE_365{"AB_CODICE_365", 479, 2, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the refund of the additional contribution at 370.
 inline constexpr Campo AB_NC_RIMBORSO{"AB_NC_RIMBORSO", 377, 7, TipoCampo::Decimale, 5};
 // New adjustment: the four amounts deducted from a CIG event's contribution.
@@ -130,6 +150,7 @@ inline constexpr Campo AB_GIORNI_M7XX{"AB_GIORNI_M7XX", 424, 2, TipoCampo::Inter
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
 inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's two-character category of the payslip's family-allowance item
 // (blank: the employee's).
 inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 0};
@@ -195,6 +216,9 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the code the worker record takes at 374. Out of the list: the empty
+// record keeps zeros there.
+inline constexpr Campo AB_NC_CODICE_374{"AB_NC_CODICE_374", 1582, 4, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
 inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
@@ -233,6 +257,10 @@ inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE, CONOR1).
 inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the CONOR amount of the month. Out of the list: its last byte is the
+// first of the other data's CF03 recovery.
+inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7, TipoCampo::Decimale, 5,
+                                           "AB_RECUPERO_CF03_1"};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,

@@ -12,6 +12,9 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// Twelve characters the worker record takes at 353; they reach into the weekly hours, so the field
+// stays out of the list.
+inline constexpr Campo DIP_76{"DIP_76", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SETTIMANALI"};
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
@@ -115,6 +118,8 @@ inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
+// Flag copied into the agricultural pay elements ("N" by default).
+inline constexpr Campo DIP_FLAG_1874{"DIP_FLAG_1874", 1874, 1, TipoCampo::Testo, 0};
 // 'S': the worker's pay is declared under the company's section 13 code.
 inline constexpr Campo DIP_SEZIONE_13{"DIP_SEZIONE_13", 1875, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo::Decimale, 5};
@@ -221,6 +226,11 @@ inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, Tip
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// The dates of the employee's special period.
+inline constexpr Campo DIP_INIZIO_PERIODO_SPECIALE{"DIP_INIZIO_PERIODO_SPECIALE", 1903, 4,
+                                                   TipoCampo::Data, 0};
+inline constexpr Campo DIP_FINE_PERIODO_SPECIALE{"DIP_FINE_PERIODO_SPECIALE", 1911, 4,
+                                                 TipoCampo::Data, 0};
 // 'S': the employee counts for the yearly contribution.
 inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
@@ -306,6 +316,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_1857,
                                   DIP_TIPO_TREDICESIMA,
                                   DIP_DETRAZIONI,
+                                  DIP_FLAG_1874,
                                   DIP_SEZIONE_13,
                                   DIP_ORE_ULTERIORI,
                                   DIP_CODICE_FONDO_SOLIDARIETA,
@@ -360,6 +371,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_RIDUZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_INIZIO_PERIODO_SPECIALE,
+                                  DIP_FINE_PERIODO_SPECIALE,
                                   DIP_CONTRIBUTO_ANNUALE,
                                   DIP_OTD_FORZATO,
                                   DIP_IBAN_PAESE,

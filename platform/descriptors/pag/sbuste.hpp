@@ -49,6 +49,15 @@ inline constexpr Campo SB_ANF_GIORNALIERO{"SB_ANF_GIORNALIERO", 859, 7, TipoCamp
 inline constexpr Campo SB_MASSIMALE_SECONDO{"SB_MASSIMALE_SECONDO", 925, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_SECONDO_GIORNALIERO{"SB_SECONDO_GIORNALIERO", 932, 7,
                                               TipoCampo::Decimale, 5};
+// The payslip's three event groups: start and end dates, amounts and the first part amount.
+inline constexpr Campo SB_EVENTO_INIZIO{"SB_EVENTO_INIZIO", 947, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo SB_EVENTO_FINE{"SB_EVENTO_FINE", 959, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo SB_EVENTO_IMPORTO{"SB_EVENTO_IMPORTO", 971, 7, TipoCampo::Decimale, 5, "", 3,
+                                         7};
+inline constexpr Campo SB_ECCEDENZA_1{"SB_ECCEDENZA_1", 992, 7, TipoCampo::Decimale, 5};
+// Two of the excess amounts carried (the first at 992): the payslip's event parts of the base.
+inline constexpr Campo SB_ECCEDENZA_2{"SB_ECCEDENZA_2", 999, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ECCEDENZA_3{"SB_ECCEDENZA_3", 1006, 7, TipoCampo::Decimale, 5};
 // The arrears amounts of the twelve months.
 inline constexpr Campo SB_ARRETRATI_MESE{"SB_ARRETRATI_MESE", 1034, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
@@ -80,6 +89,12 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ANF_GIORNALIERO,
                                   SB_MASSIMALE_SECONDO,
                                   SB_SECONDO_GIORNALIERO,
+                                  SB_EVENTO_INIZIO,
+                                  SB_EVENTO_FINE,
+                                  SB_EVENTO_IMPORTO,
+                                  SB_ECCEDENZA_1,
+                                  SB_ECCEDENZA_2,
+                                  SB_ECCEDENZA_3,
                                   SB_ARRETRATI_MESE,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
