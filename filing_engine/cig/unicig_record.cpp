@@ -156,7 +156,7 @@ void unisciTotale(char* record, const char* elemento, int i) {
 // Whether the authorised event of element `r` carries the identifier.
 bool eventoConIdentificativo(int azienda, const char* r, const char* identificativo) {
     std::vector<char> busta(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
-    if (fnEsisteBustaChiave(azienda, r + ur::UR_BUSTA.offset, busta.data()) != 1) return false;
+    if (fnEsisteBustaChiave(azienda, pds::posto(r, ur::UR_BUSTA), busta.data()) != 1) return false;
     char percorso[512];
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return false;
     std::vector<char> base(static_cast<std::size_t>(pds::evcigbs::tracciato.lunghezza), 0);
@@ -170,7 +170,7 @@ bool eventoConIdentificativo(int azienda, const char* r, const char* identificat
                          campi::intero(base.data(), pds::evcigbs::EB_EVENTO.offset),
                          evento.data()) != 1)
         return false;
-    return std::memcmp(evento.data() + pds::evcig::EC_AUTORIZZAZIONE.offset, identificativo,
+    return std::memcmp(pds::posto(evento.data(), pds::evcig::EC_AUTORIZZAZIONE), identificativo,
                        pds::evcig::EC_AUTORIZZAZIONE.lunghezza) == 0;
 }
 
