@@ -166,12 +166,12 @@ bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
 void totaliAnticipo(const char* causali, Dec* ordinaria, Dec* straordinaria) {
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali, cb::CB_CODICE, i));
         if (codice == 0) continue;
         if (leggiCausa(codice, causa.data()) == 0) continue;
         const std::string_view classe = classeDi(causa.data());
-        if (classe == "CIGOIA") *ordinaria += decimale(causali, cb::CB_IMPORTO.offsetDi(i));
-        if (classe == "CIGSIA") *straordinaria += decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (classe == "CIGOIA") *ordinaria += pds::dec(causali, cb::CB_IMPORTO, i);
+        if (classe == "CIGSIA") *straordinaria += pds::dec(causali, cb::CB_IMPORTO, i);
     }
 }
 
@@ -309,11 +309,12 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
                              intero(busta, bu::BU_DIPENDENTE.offset), record.data()) == 1) {
             for (int i = 0; i < NUMERO_VOCI; ++i) {
-                if (core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i)) != 0) continue;
-                core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(i), CAUSALE_CIG_SINTETICA);
-                std::memcpy(causali.data() + cb::CB_DATA_INIZIO.offsetDi(i),
+                if (core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i)) != 0) continue;
+                core::salvaInt16(pds::posto(causali.data(), cb::CB_CODICE, i),
+                                 CAUSALE_CIG_SINTETICA);
+                std::memcpy(pds::posto(causali.data(), cb::CB_DATA_INIZIO, i),
                             pds::posto(evento, ec::EC_PERIODO_INIZIO), 4);
-                std::memcpy(causali.data() + cb::CB_DATA_FINE.offsetDi(i),
+                std::memcpy(pds::posto(causali.data(), cb::CB_DATA_FINE, i),
                             pds::posto(evento, ec::EC_PERIODO_FINE), 4);
                 campi::salvaDecimale(causali.data(), cb::CB_QUANTITA.offsetDi(i),
                                      pds::dec(record.data(), ed::ED_IMPORTO_ANTICIPATO));
@@ -329,8 +330,8 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     std::vector<char> lavoro(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
-        const Dec importoVoce = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i));
+        const Dec importoVoce = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         if (codice == 0 || importoVoce.zero()) continue;
         if (leggiCausa(codice, causa.data()) == 0) continue;
         const std::string_view classe = classeDi(causa.data());
@@ -376,7 +377,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                                           flagClassi, classi);
             return 1;
         };
-        const Dec importoColonna = decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i));
+        const Dec importoColonna = pds::dec(causali.data(), cb::CB_IMPORTO, i);
         if (tipo15_18(tipo)) {
             if (codice != CAUSALE_CIG_SINTETICA) continue;
             if (mtele != nullptr)

@@ -467,7 +467,7 @@ int fnGiorniOreCigPresenze(int dipendente, int32_t dal, int32_t al, int* giorni,
         if (!pds::inizia(presenza.data(), pr::PR_MARCA_GIORNO, "X")) continue;
         const int slot = fnSlotCigPresenza(presenza.data(), fdEventi);
         if (slot >= 0) {
-            totale += Dec::carica(presenza.data() + pr::PR_ORE_EVENTO.offsetDi(slot),
+            totale += Dec::carica(pds::posto(presenza.data(), pr::PR_ORE_EVENTO, slot),
                                   pr::PR_ORE_EVENTO.lunghezza);
             ++*giorni;
             conCig = true;

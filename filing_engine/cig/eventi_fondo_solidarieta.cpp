@@ -160,7 +160,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
     int esito = 0;
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i));
         if (codice == 0) break;
         const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, CAUSA,
                                                               causa.data(), 1);
@@ -177,7 +177,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
             continue;
         }
         const int k = slotClasse(causa.data());
-        Dec importo = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
+        Dec importo = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         if (k < 0 || importo.zero() || codiceEventoSlot(rbuste.data(), k) != numero) continue;
         conVoceFondo = true;
         if (conVoci) {
@@ -185,7 +185,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
             if (esito == 0) esito = postato;
             if (!diretto) {
                 char campo[LD];
-                decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i)).salva(campo, LD);
+                pds::dec(causali.data(), cb::CB_IMPORTO, i).salva(campo, LD);
                 sbPostaVoceCodice(parametri, mtele, busta, "9002", pds::posto(evento, ec::EC_41),
                                   pds::posto(evento, ec::EC_56), campo);
             }

@@ -161,7 +161,8 @@ int fnImportoEventoFondoBuste(const char* dipendente, int aziendaRighe, int anno
     Dec totale;
     int righe = 0;
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
             pds::intero(r.data(), bu::BU_DIPENDENTE) != codiceDipendente ||
             pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
@@ -209,11 +210,9 @@ int fnGiorniFondoPresenze(const char* dipendente, const char* primo, const char*
             orario.data(), pds::orari::OR_ORE_GIORNO.offsetDi(core::giornoSettimana(giorno) - 1));
         for (int s = 0; s < SLOT_PRESENZE; ++s) {
             char evento[LUNGHEZZA_EVENTO] = {};
-            if (fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s)),
-                              archivioEventi, evento) != 1)
+            if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, s), archivioEventi, evento) != 1)
                 continue;
-            if (decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(s)) != oreOrario ||
-                !eventoFondo(evento))
+            if (pds::dec(r.data(), pr::PR_ORE_EVENTO, s) != oreOrario || !eventoFondo(evento))
                 continue;
             ++giorni;
             break;

@@ -122,10 +122,10 @@ core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
                              std::memcmp(pds::posto(evento.data(), ev::EV_47), "T ", 2) == 0);
         if (!valido) continue;
         if (esclusioneFestiva && *pds::posto(p, pr::PR_FESTIVO) == 'S' &&
-            std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0 && conCausale &&
+            std::memcmp(pds::posto(p, pr::PR_MARCA_EVENTO, i), "FES", 3) == 0 && conCausale &&
             pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
             continue;
-        ore += core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+        ore += core::Dec::carica(pds::posto(p, pr::PR_ORE_EVENTO, i), 7);
     }
     return ore;
 }
@@ -370,7 +370,7 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                 *pds::posto(p, pr::PR_FESTIVO) == 'N' && calendario[g.giorno - 1] == 'X';
             (giornoCig ? oreCig : altreOre) += core::Dec::carica(pds::posto(p, pr::PR_ORE), 7);
             auto slotFestivo = [&](int i) {
-                return std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0;
+                return std::memcmp(pds::posto(p, pr::PR_MARCA_EVENTO, i), "FES", 3) == 0;
             };
             auto leggiSlot = [&](int i, std::vector<char>& e) {
                 return fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), archivioEventi,
@@ -401,7 +401,7 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                 if (slotFestivo(i))
                     salta = leggiSlot(1, secondo) && fnIsCausaleCIGFI(secondo.data()) == 1;
                 if (!leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa)) continue;
-                const core::Dec ore = core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+                const core::Dec ore = core::Dec::carica(pds::posto(p, pr::PR_ORE_EVENTO, i), 7);
                 // A holiday slot on a holiday counts only while the holiday pass saw it.
                 const bool festaEsclusa = festivo && slotFestivo(i) && !festaVista;
                 if (salta) continue;

@@ -74,7 +74,7 @@ Dec oreVoce(const char* voci, const char* busta, int codice) {
         if (c != codice) continue;
         std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
         if (fnLeggiCausa(codice, causa.data()) != 1) return {};
-        const Dec quantita = decimale(voci, cb::CB_QUANTITA.offsetDi(i));
+        const Dec quantita = pds::dec(voci, cb::CB_QUANTITA, i);
         switch (*pds::posto(causa.data(), pds::causa::CA_UNITA)) {
             case 'H':
                 return quantita;

@@ -143,9 +143,9 @@ bool spettacolo(const char* parametri, const char* mtele, const char* dipendente
 template <typename F>
 void perTotaliCig(const char* r, F f) {
     for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-        const char* codice = r + ur::UR_EVENTO_CODICE.offsetDi(i);
+        const char* codice = pds::posto(r, ur::UR_EVENTO_CODICE, i);
         if (vuoto(codice, LUNGHEZZA_CODICE)) return;
-        if (codiceCig(codice)) f(decimale(r, ur::UR_EVENTO_IMPORTO.offsetDi(i)));
+        if (codiceCig(codice)) f(pds::dec(r, ur::UR_EVENTO_IMPORTO, i));
     }
 }
 
@@ -164,7 +164,7 @@ int fnSettimaneUnicigCoperte(const char* parametri, const char* mtele, int* cope
     if (UniemensCig_fnMergeSettimane(aziendaParametri(parametri), r.data()) != 1) return *coperto;
     for (int g = 0; g < NUMERO_SETTIMANE_TELE_R; ++g)
         if (intero(r.data(), ur::UR_SETTIMANA_NUMERO.offsetDi(g)) != 0 &&
-            r[ur::UR_SETTIMANA_TIPO.offsetDi(g)] != '1')
+            *pds::posto(r.data(), ur::UR_SETTIMANA_TIPO, g) != '1')
             *coperto = 0;
     return *coperto;
 }

@@ -228,11 +228,11 @@ void unisciSettimane(char* e, const char* m) {
         for (int k = 0; k < NUMERO_SETTIMANE_TELE_R && dest < 0; ++k)
             if (numeroGruppo(e, k) == 0) dest = k;
         if (dest < 0) continue;
-        const char coperturaPrima = e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)];
+        const char coperturaPrima = *pds::posto(e, ur::UR_SETTIMANA_TIPO, dest);
         const bool eraCoperta = numeroGruppo(e, dest) != 0 && coperturaPrima == '1';
-        std::memcpy(e + ur::UR_SETTIMANA_NUMERO.offsetDi(dest),
-                    m + ur::UR_SETTIMANA_NUMERO.offsetDi(g), ur::UR_SETTIMANA_NUMERO.passo);
-        if (eraCoperta) e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)] = '1';
+        std::memcpy(pds::posto(e, ur::UR_SETTIMANA_NUMERO, dest),
+                    pds::posto(m, ur::UR_SETTIMANA_NUMERO, g), ur::UR_SETTIMANA_NUMERO.passo);
+        if (eraCoperta) *pds::posto(e, ur::UR_SETTIMANA_TIPO, dest) = '1';
     }
 }
 
@@ -644,7 +644,7 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
             const int evento = intero(e.data(), ur::UR_EVENTO_CIG.offset);
             bool trovatoPrima = false;
             for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-                char* codice = e.data() + ur::UR_EVENTO_CODICE.offsetDi(i);
+                char* codice = pds::posto(e.data(), ur::UR_EVENTO_CODICE, i);
                 if (vuoto(codice, LUNGHEZZA_CODICE)) continue;
                 const int offsetImporto = ur::UR_EVENTO_IMPORTO.offsetDi(i);
                 char totale[7];
@@ -666,7 +666,7 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
                 if (decimale(e.data(), offsetImporto).segno() != 0) continue;
                 std::memset(codice, ' ', LUNGHEZZA_CODICE);
                 campi::salvaDecimale(e.data(), offsetImporto, Dec{});
-                core::salvaInt16(e.data() + ur::UR_EVENTO_NUMERO.offsetDi(i), 0);
+                core::salvaInt16(pds::posto(e.data(), ur::UR_EVENTO_NUMERO, i), 0);
             }
             sbCompattaCodiciEvento(e.data());
             if (fnScriviRecord(fd, e.data(), percorso.c_str()) != 0) break;
