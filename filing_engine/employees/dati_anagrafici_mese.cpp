@@ -84,12 +84,6 @@ void impostaDec(char* r, int offset, Dec v) {
 bool pieno(const char* r, int offset, int lunghezza) {
     return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
 }
-void copia(char* destinazione, int offset, const char* origine, int daOffset, int lunghezza) {
-    std::memcpy(destinazione + offset, origine + daOffset, static_cast<std::size_t>(lunghezza));
-}
-void spazi(char* r, int offset, int lunghezza) {
-    std::memset(r + offset, ' ', static_cast<std::size_t>(lunghezza));
-}
 bool traCodici(const char* codice, std::initializer_list<const char*> codici) {
     for (const char* c : codici)
         if (std::memcmp(codice, c, 2) == 0) return true;
@@ -155,9 +149,11 @@ int leggiContratto(const char* busta, char* contratto) {
     isam::ArchivioAperto a("/usr/pag/base/tabco", 'r', 'm');
     if (!a) return 1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
-    r[0] = '1';
-    copia(r.data(), 1, busta, bu::BU_CONTRATTO.offset, 2);
-    r[3] = *pds::posto(busta, bu::BU_LIVELLO);
+    namespace tc = pds::tabco;
+    *pds::posto(r.data(), tc::TC_TIPO) = '1';
+    std::memcpy(pds::posto(r.data(), tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    *pds::posto(r.data(), tc::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (a.leggiEsatto(r) != 0) return 1;
     std::memcpy(contratto, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD));
     return 0;
@@ -332,9 +328,9 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                     ab::AB_NC_CODICE_374.lunghezza);
     // Place of work: the employee's municipality code.
     if (pieno(dipendente, dp::DIP_603.offset, 4))
-        copia(r, mt::MT_COMUNE.offset, dipendente, dp::DIP_603.offset, 4);
+        std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_603), 4);
     // Codes copied from the employee and the supplementary data; the e-mail address.
-    copia(r, mt::MT_288.offset, dipendente, dp::DIP_1808.offset, 3);
+    std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
     struct CodicePredefinito {
         const pds::Campo& campo;
         const pds::Campo& predefinito;
@@ -355,7 +351,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    copia(r, mt::MT_341.offset, dipendente, dp::DIP_1405.offset, 12);
+    std::memcpy(pds::posto(r, mt::MT_341), pds::posto(dipendente, dp::DIP_1405), 12);
     std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
                 dp::DIP_76.lunghezza);
     // Contract table.
@@ -437,12 +433,12 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                         pds::dipa::DA_CODICE_492.lunghezza);
     }
     // Contract code.
-    spazi(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza);
+    std::memset(pds::posto(r, mt::MT_CONTRATTO), ' ', mt::MT_CONTRATTO.lunghezza);
     std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
                 pds::posto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO),
                 pds::tabco::TC_CODICE_CONTRATTO.lunghezza);
     if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
-        fnMappaCodiceContratto(parametri, contratto.data(), r + mt::MT_CONTRATTO.offset);
+        fnMappaCodiceContratto(parametri, contratto.data(), pds::posto(r, mt::MT_CONTRATTO));
         if (dal(2021, 12)) {
             namespace tc = pds::tabco;
             if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS.offset,
@@ -452,7 +448,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                             tc::TC_CODICE_UNIEMENS.lunghezza);
             } else {
                 fnLeggiCodiceContrattoUniemens(pds::posto(r, mt::MT_CONTRATTO), "CDIV");
-                fnAggiornaCodiceCnel(parametri, r + mt::MT_CONTRATTO.offset);
+                fnAggiornaCodiceCnel(parametri, pds::posto(r, mt::MT_CONTRATTO));
             }
             std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "02", 2);
         } else {
@@ -515,7 +511,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         const int giornoRecord = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
         if (conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-            spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
+            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
         }
     }
     // Events of the previous month and of the payslip.
@@ -529,7 +525,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             seconda == core::numeroGiorno(annoPrecedente, mesePrecedente,
                                           fnGiorniMese(mesePrecedente, annoPrecedente))) {
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
-            fnCodiceEventoRapporto(lettera, r + mt::MT_CODICE_ASSUNZIONE.offset);
+            fnCodiceEventoRapporto(lettera, pds::posto(r, mt::MT_CODICE_ASSUNZIONE));
         }
         char codiceEvento[2] = {' ', ' '};
         fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
@@ -541,7 +537,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), codiceEvento, 2);
             } else {
                 pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-                spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
+                std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
             }
         }
     }
@@ -552,9 +548,9 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (assunto != 0 && cessato != 0 && *pds::posto(r, mt::MT_CODICE_ASSUNZIONE) == '1' &&
             *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1' && assunto > cessato && !conEventi) {
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-            spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
+            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
             pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
-            spazi(r, mt::MT_CODICE_CESSAZIONE.offset, 2);
+            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
         }
     };
     coerenza();
@@ -564,7 +560,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         const int giornoCessazione = giornoNelMese(cessazione, anno, mese);
         if (giornoCessazione != 0 && cessazione >= pds::intero(busta, bu::BU_DATA_ASSUNZIONE)) {
             pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoCessazione);
-            copia(r, mt::MT_CODICE_CESSAZIONE.offset, busta, bu::BU_MOTIVO_CESSAZIONE.offset, 2);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE),
+                        pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), 2);
         }
         const char trasferimento = *pds::posto(dipendente, dp::DIP_TRASFERIMENTO);
         if (trasferimento == '1' || trasferimento == '9') {
@@ -575,7 +572,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
         if (cessazione == 0 && !conEventi && *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1') {
             pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
-            spazi(r, mt::MT_CODICE_CESSAZIONE.offset, 2);
+            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
         }
         char codiceEvento[2] = {' ', ' '};
         fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
@@ -605,9 +602,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                                                 "/usr/pag/base/tabass", assicurativa.data(),
                                                 1) <= 0)
             return 1;
-        copia(r, mt::MT_146.offset, assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA.offset, 3);
-        copia(r, mt::MT_149.offset, busta, bu::BU_116.offset, 2);
-        copia(r, mt::MT_151.offset, busta, bu::BU_154.offset, 2);
+        std::memcpy(pds::posto(r, mt::MT_146),
+                    pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
+        std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
+        std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);
     }
     // February: the card's amounts of the year before.
     if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {
