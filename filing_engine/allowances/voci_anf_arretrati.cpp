@@ -297,10 +297,10 @@ int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
     std::vector<std::string> arretrati;
     if (fnLeggiBusAnfpBusta(aziendaParametri(parametri), busta, arretrati) != 0) arretrati.clear();
     for (const std::string& r : arretrati) {
-        if (r[ba::BA_FLAG_72.offset] == 'S') continue;
+        if (*pds::posto(r.data(), ba::BA_FLAG_72) == 'S') continue;
         Dec importo = pds::dec(r.data(), ba::BA_IMPORTO_37);
         const Dec recuperato = pds::dec(r.data(), ba::BA_IMPORTO_RECUPERATO);
-        if (r[ba::BA_LETTERA.offset] == 'S' && !recuperato.zero())
+        if (*pds::posto(r.data(), ba::BA_LETTERA) == 'S' && !recuperato.zero())
             importo = std::max(importo - recuperato, Dec{});
         if (importo.zero()) continue;
         const char* codice = importo.segno() < 0 ? "F110" : "L036";

@@ -136,7 +136,7 @@ int fnPostaVociANF_DL79(const char* parametri, const char* recordAzienda, const 
     if (fnLeggiBusAnfpBusta(aziendaParametri(parametri), busta, arretrati) == 0)
         for (const std::string& r : arretrati) {
             const Dec importo = pds::dec(r.data(), ba::BA_IMPORTO_RECUPERATO);
-            if (r[ba::BA_FLAG_72.offset] == 'S' || importo.zero()) continue;
+            if (*pds::posto(r.data(), ba::BA_FLAG_72) == 'S' || importo.zero()) continue;
             const char* codice = importo.segno() < 0 ? "F111" : "L035";
             const int meseRif = pds::intero(r.data(), ba::BA_MESE_PERIODO);
             const int annoRif = pds::intero(r.data(), ba::BA_ANNO_PERIODO);

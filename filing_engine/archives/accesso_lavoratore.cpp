@@ -200,7 +200,7 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
     namespace di = pds::dip;
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record, LUNGHEZZA_TELE, LAYOUT_VUOTO_MTELE) != 0)
         return 1;
-    std::memcpy(record + mt::MT_TIPO.offset, "DC", 2);
+    std::memcpy(pds::posto(record, mt::MT_TIPO), "DC", 2);
     std::memcpy(pds::posto(record, mt::MT_ANNO), pds::posto(parametri, par::PAR_ANNO),
                 mt::MT_ANNO.lunghezza);
     std::memcpy(pds::posto(record, mt::MT_MESE), pds::posto(parametri, par::PAR_MESE),
@@ -210,9 +210,10 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
     int trovata;
     if (busta != nullptr) {
         trovata = fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data());
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(busta, bu::BU_GENERE);
         if (genere == 'A' || genere == 'B')
-            std::memcpy(record + mt::MT_QUALIFICA.offset, busta + bu::BU_QUALIFICA.offset, 2);
+            std::memcpy(pds::posto(record, mt::MT_QUALIFICA), pds::posto(busta, bu::BU_QUALIFICA),
+                        2);
     } else {
         trovata = fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, posizione.data());
     }
@@ -221,14 +222,14 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
     const bool conFiltro =
         base::TestCampo(parametri, par::PAR_FILTRO_POSIZIONE.offset,
                         par::PAR_FILTRO_POSIZIONE.lunghezza, base::TIPO_CARATTERI) != 0;
-    std::memcpy(record + mt::MT_POSIZIONE.offset,
-                conFiltro ? filtro : posizione.data() + pds::inps::IN_CODICE.offset,
+    std::memcpy(pds::posto(record, mt::MT_POSIZIONE),
+                conFiltro ? filtro : pds::posto(posizione.data(), pds::inps::IN_CODICE),
                 mt::MT_POSIZIONE.lunghezza);
-    std::memcpy(record + mt::MT_LAVORATORE.offset, dipendente + di::DIP_CODICE_LAVORATORE.offset,
-                mt::MT_LAVORATORE.lunghezza);
-    core::salvaInt16(record + mt::MT_PROGRESSIVO.offset, 1);
-    std::memcpy(record + mt::MT_COGNOME.offset, dipendente + di::DIP_COGNOME.offset, 25);
-    std::memcpy(record + mt::MT_NOME.offset, dipendente + di::DIP_NOME.offset, 20);
+    std::memcpy(pds::posto(record, mt::MT_LAVORATORE),
+                pds::posto(dipendente, di::DIP_CODICE_LAVORATORE), mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(record, mt::MT_PROGRESSIVO, 1);
+    std::memcpy(pds::posto(record, mt::MT_COGNOME), pds::posto(dipendente, di::DIP_COGNOME), 25);
+    std::memcpy(pds::posto(record, mt::MT_NOME), pds::posto(dipendente, di::DIP_NOME), 20);
     return 0;
 }
 

@@ -110,7 +110,7 @@ int fnScriviRecordAtele(const char* parametri, int categoria, int fd, char* reco
     r[AT_EMENS.offset] = 'S';
     r[AT_CALCOLATO.offset] = 'S';
     std::memcpy(r + AT_CODICE_MITTENTE.offset,
-                recordAzienda + pds::lavditte::LD_CODICE_MITTENTE.offset, 2);
+                pds::posto(recordAzienda, pds::lavditte::LD_CODICE_MITTENTE), 2);
     // A record already written for the key is kept as it is.
     std::vector<char> esistente = buffer;
     if (isam::isamrk(fd, esistente.data(), 0) == 0) return 0;

@@ -59,8 +59,8 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
     const int azienda = aziendaParametri(parametri);
     std::vector<char> ditta(pds::MAX_LUNGHEZZA_RECORD, 0);
     if (fnLeggiAziendaArea(azienda, ditta.data(), "lav", "lavditte", 1) != 0) return 1;
-    const int codice = core::caricaInt16(ditta.data() + pds::lavditte::LD_CODICE_MITTENTE.offset);
-    const char* nome = ditta.data() + pds::lavditte::LD_RAGIONE_SOCIALE.offset;
+    const int codice = pds::intero(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE);
+    const char* nome = pds::posto(ditta.data(), pds::lavditte::LD_RAGIONE_SOCIALE);
 
     isam::ArchivioAperto a(PERCORSO_CED, 'u', 'a');
     if (!a) {

@@ -38,8 +38,8 @@ const char* breveCoppia(const char* recordPosizione, int coppia) {
 
 void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPosizione) {
     using namespace pds::atele;
-    std::memcpy(recordAtele + AT_POSIZIONE.offset, recordPosizione + pds::inps::IN_CODICE.offset,
-                AT_POSIZIONE.lunghezza);
+    std::memcpy(recordAtele + AT_POSIZIONE.offset,
+                pds::posto(recordPosizione, pds::inps::IN_CODICE), AT_POSIZIONE.lunghezza);
     isam::isamrk(fd, recordAtele, 0);
     int coppia = 0;
     for (int s = 0; s < AT_CODICE.ripetizioni && coppia < NUMERO_COPPIE; ++s) {

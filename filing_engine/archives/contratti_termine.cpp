@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -40,17 +41,17 @@ int fnScorriDipTpDet(int azienda, int dipendente, int anno, VisitatoreContratto 
     // The contracts of the employee and year by start date.
     if (archivio.selezionaChiave(1) != 0) return -1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + td::TD_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + td::TD_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt32(r.data() + td::TD_DATA_INIZIO.offset, INT32_MIN);
+    pds::setIntero(r.data(), td::TD_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), td::TD_ANNO, anno);
+    pds::setIntero(r.data(), td::TD_DATA_INIZIO, INT32_MIN);
     const bool chiedi = visitatore != nullptr && dati != nullptr;
     int contati = 0;
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + td::TD_DIPENDENTE.offset) != dipendente ||
-            core::caricaInt16(r.data() + td::TD_ANNO.offset) != anno)
+        if (pds::intero(r.data(), td::TD_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), td::TD_ANNO) != anno)
             break;
-        if (core::caricaInt32(r.data() + td::TD_DATA_INIZIO.offset) == 0 ||
-            core::caricaInt32(r.data() + td::TD_DATA_FINE.offset) == 0)
+        if (pds::intero(r.data(), td::TD_DATA_INIZIO) == 0 ||
+            pds::intero(r.data(), td::TD_DATA_FINE) == 0)
             continue;
         const int risposta = chiedi ? visitatore(r.data(), dati) : 1;
         if (risposta == 2) break;
@@ -65,10 +66,10 @@ int fnEsisteDipTpDet(int azienda, int dipendente, int anno, char lettera, int nu
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!apri(archivio, percorso)) return -1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + td::TD_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + td::TD_ANNO.offset, static_cast<int16_t>(anno));
-    r[td::TD_LETTERA.offset] = lettera;
-    core::salvaInt16(r.data() + td::TD_NUMERO.offset, static_cast<int16_t>(numero));
+    pds::setIntero(r.data(), td::TD_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), td::TD_ANNO, anno);
+    *pds::posto(r.data(), td::TD_LETTERA) = lettera;
+    pds::setIntero(r.data(), td::TD_NUMERO, numero);
     if (archivio.leggiEsatto(r) != 0) return 0;
     if (record != nullptr)
         std::memcpy(

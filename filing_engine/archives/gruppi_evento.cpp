@@ -3,28 +3,61 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+
 namespace kal::filing {
 
 namespace {
 
-struct CampoGruppo {
-    int offset[NUMERO_GRUPPI_EVENTO];
-    int lunghezza;
+namespace tp = pds::tele_p;
+
+// One field of one group: a field of its own, or an occurrence of a field repeated per group.
+struct PostoGruppo {
+    const pds::Campo* campo;
+    int ripetizione;
 };
+struct CampoGruppo {
+    PostoGruppo posto[NUMERO_GRUPPI_EVENTO];
+};
+
+constexpr CampoGruppo ripetuto(const pds::Campo& campo) {
+    return {{{&campo, 0}, {&campo, 1}, {&campo, 2}}};
+}
+constexpr CampoGruppo separati(const pds::Campo& primo, const pds::Campo& secondo,
+                               const pds::Campo& terzo) {
+    return {{{&primo, 0}, {&secondo, 0}, {&terzo, 0}}};
+}
 
 // Fields of the three event groups of tele_p, in the order: code, three amounts, start and end
 // date, four integers.
 constexpr CampoGruppo campiGruppo[] = {
-    {{1301, 1303, 1305}, 2}, {{48, 975, 982}, 7},     {{989, 1003, 1017}, 7},
-    {{996, 1010, 1024}, 7},  {{38, 1307, 1311}, 4},   {{42, 1315, 1319}, 4},
-    {{46, 1323, 1325}, 2},   {{1327, 1329, 1331}, 2}, {{180, 1333, 1335}, 2},
-    {{1337, 1339, 1341}, 2},
+    ripetuto(tp::TP_EVENTO_ANNO),
+    separati(tp::TP_EVENTO_IMPORTO, tp::TP_EVENTO_IMPORTO_1, tp::TP_EVENTO_IMPORTO_2),
+    ripetuto(tp::TP_EVENTO_IMPORTO_PARTE),
+    ripetuto(tp::TP_EVENTO_IMPORTO_TERZO),
+    separati(tp::TP_EVENTO_INIZIO, tp::TP_EVENTO_INIZIO_1, tp::TP_EVENTO_INIZIO_2),
+    separati(tp::TP_EVENTO_FINE, tp::TP_EVENTO_FINE_1, tp::TP_EVENTO_FINE_2),
+    separati(tp::TP_EVENTO_SETTIMANE, tp::TP_EVENTO_SETTIMANE_1, tp::TP_EVENTO_SETTIMANE_2),
+    ripetuto(tp::TP_EVENTO_GIORNI),
+    separati(tp::TP_EVENTO_CODICE_ORE, tp::TP_EVENTO_CODICE_ORE_1, tp::TP_EVENTO_CODICE_ORE_2),
+    ripetuto(tp::TP_EVENTO_CODICE_ORE_SPETTACOLO),
 };
 // Code and amounts: what the clearing of the dates keeps.
 constexpr int CAMPI_CONSERVATI = 4;
 
 bool gruppoValido(int n) {
     return n >= 0 && n < NUMERO_GRUPPI_EVENTO;
+}
+
+char* posto(char* record, const CampoGruppo& c, int n) {
+    return pds::posto(record, *c.posto[n].campo, c.posto[n].ripetizione);
+}
+const char* posto(const char* record, const CampoGruppo& c, int n) {
+    return pds::posto(record, *c.posto[n].campo, c.posto[n].ripetizione);
+}
+std::size_t lunghezza(const CampoGruppo& c, int n) {
+    return c.posto[n].campo->lunghezza;
 }
 
 // Offsets of the event amounts of the worker's tele_r work record, by event group index 1-12:
@@ -48,7 +81,7 @@ int offsetImporto(int indice, int campo) {
 void sbAzzeraGruppoEvento(char* record, int n) {
     if (!gruppoValido(n)) return;
     for (const CampoGruppo& c : campiGruppo)
-        std::memset(record + c.offset[n], 0, static_cast<std::size_t>(c.lunghezza));
+        std::memset(posto(record, c, n), 0, lunghezza(c, n));
 }
 
 void sbAzzeraGruppiEvento(char* record) {
@@ -60,20 +93,20 @@ void sbAzzeraDateGruppiEvento(char* record) {
     for (int n = 0; n < NUMERO_GRUPPI_EVENTO; ++n) {
         char conservati[CAMPI_CONSERVATI][7];
         for (int k = 0; k < CAMPI_CONSERVATI; ++k)
-            std::memcpy(conservati[k], record + campiGruppo[k].offset[n],
-                        static_cast<std::size_t>(campiGruppo[k].lunghezza));
+            std::memcpy(conservati[k], posto(record, campiGruppo[k], n),
+                        lunghezza(campiGruppo[k], n));
         sbAzzeraGruppoEvento(record, n);
         for (int k = 0; k < CAMPI_CONSERVATI; ++k)
-            std::memcpy(record + campiGruppo[k].offset[n], conservati[k],
-                        static_cast<std::size_t>(campiGruppo[k].lunghezza));
+            std::memcpy(posto(record, campiGruppo[k], n), conservati[k],
+                        lunghezza(campiGruppo[k], n));
     }
 }
 
 int fnHaDatiGruppoEvento(const char* record, int n) {
     if (!gruppoValido(n)) return 0;
     for (const CampoGruppo& c : campiGruppo) {
-        const char* p = record + c.offset[n];
-        if (std::any_of(p, p + c.lunghezza, [](char b) { return b != '\0'; })) return 1;
+        const char* p = posto(record, c, n);
+        if (std::any_of(p, p + lunghezza(c, n), [](char b) { return b != '\0'; })) return 1;
     }
     return 0;
 }

@@ -54,8 +54,8 @@ bool candidataValida(const char* parametri, int azienda, const char* candidata,
     if (recordLavoratore == nullptr) return true;
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
     if (fnLeggiPosizioneINPS_Busta(azienda, candidata, posizione.data()) < 1) return false;
-    const char* codice = posizione.data() + pds::inps::IN_CODICE.offset;
-    if (std::memcmp(codice, recordLavoratore + pds::mtele::MT_POSIZIONE.offset,
+    const char* codice = pds::posto(posizione.data(), pds::inps::IN_CODICE);
+    if (std::memcmp(codice, pds::posto(recordLavoratore, pds::mtele::MT_POSIZIONE),
                     LUNGHEZZA_POSIZIONE) != 0)
         return false;
     // The run filtered on a position takes only that position's payslips.

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -33,25 +34,13 @@ constexpr int MAX_ORE_GIORNALIERE = 8;
 constexpr const char* TABELLA_CONTRATTI = "/usr/pag/base/tabco";
 constexpr const char* TABELLA_QUALIFICHE = "/usr/pag/base/tabqu";
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-void impostaIntero(char* r, int offset, int v) {
-    core::salvaInt16(r + offset, static_cast<int16_t>(v));
-}
-Dec decimale(const char* r, int offset) {
-    return Dec::carica(r + offset, 7);
-}
-void impostaDecimale(char* r, int offset, Dec v) {
-    v.salva(r + offset, 7);
-}
-
 // The employee's contract record ('1', contract code 198, level 200); false when missing.
 bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
     contratto.assign(pds::tabco::tracciato.lunghezza, 0);
-    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset,
-                dipendente + di::DIP_CONTRATTO.offset, 2);
-    contratto[pds::tabco::TC_LIVELLO.offset] = dipendente[di::DIP_LIVELLO.offset];
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, di::DIP_CONTRATTO), 2);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) =
+        *pds::posto(dipendente, di::DIP_LIVELLO);
     return labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', TABELLA_CONTRATTI, contratto.data(), 0) >
            0;
 }
@@ -67,31 +56,31 @@ struct Periodo {
 int meseInizioFamiglia(const char* recordAzienda, char famiglia) {
     switch (famiglia) {
         case 'F':
-            return intero(recordAzienda, pds::ditte::DT_INIZIO_FERIE.offset);
+            return pds::intero(recordAzienda, pds::ditte::DT_INIZIO_FERIE);
         case 'P':
-            return intero(recordAzienda, pds::ditte::DT_INIZIO_PERMESSI.offset);
+            return pds::intero(recordAzienda, pds::ditte::DT_INIZIO_PERMESSI);
         default:
-            return intero(recordAzienda, pds::ditte::DT_INIZIO_ALTRI.offset);
+            return pds::intero(recordAzienda, pds::ditte::DT_INIZIO_ALTRI);
     }
 }
 
 bool registroAttivo(const char* recordAzienda, char famiglia) {
     switch (famiglia) {
         case 'F':
-            return recordAzienda[pds::ditte::DT_LEDGER_FERIE.offset] == 'S';
+            return *pds::posto(recordAzienda, pds::ditte::DT_LEDGER_FERIE) == 'S';
         case 'P':
-            return recordAzienda[pds::ditte::DT_LEDGER_PERMESSI.offset] == 'S';
+            return *pds::posto(recordAzienda, pds::ditte::DT_LEDGER_PERMESSI) == 'S';
         case 'A':
-            return recordAzienda[pds::ditte::DT_LEDGER_ALTRI.offset] == 'S';
+            return *pds::posto(recordAzienda, pds::ditte::DT_LEDGER_ALTRI) == 'S';
     }
     return false;
 }
 
 int scadenzaContratto(const std::vector<char>& contratto, char famiglia) {
-    const int offset = famiglia == 'F'   ? pds::tabco::TC_SCADENZA_FERIE.offset
-                       : famiglia == 'P' ? pds::tabco::TC_SCADENZA_PERMESSI.offset
-                                         : pds::tabco::TC_SCADENZA_ALTRI.offset;
-    return intero(contratto.data(), offset);
+    const pds::Campo& campo = famiglia == 'F'   ? pds::tabco::TC_SCADENZA_FERIE
+                              : famiglia == 'P' ? pds::tabco::TC_SCADENZA_PERMESSI
+                                                : pds::tabco::TC_SCADENZA_ALTRI;
+    return pds::intero(contratto.data(), campo);
 }
 
 // Walks the ledger records of one family, employee and record type from a period on, while they
@@ -102,20 +91,20 @@ void scorriRegistro(isam::ArchivioAperto& registro, char famiglia, int dipendent
                     Periodo inizio, Periodo fine, Periodo busta, Visitatore&& visita) {
     std::array<char, LUNGHEZZA_RECORD_FEPER> r{};
     pds::recordVuoto(fp::tracciato, r.data());
-    r[fp::FP_FAMIGLIA.offset] = famiglia;
-    impostaIntero(r.data(), fp::FP_DIPENDENTE.offset, dipendente);
-    r[fp::FP_TIPO_RECORD.offset] = tipo;
-    impostaIntero(r.data(), fp::FP_ANNO.offset, inizio.anno);
-    impostaIntero(r.data(), fp::FP_MESE.offset, inizio.mese);
-    impostaIntero(r.data(), fp::FP_NUMERO.offset, -32768);
-    r[fp::FP_SOTTOCODICE.offset] = '\0';
-    r[fp::FP_LETTERA.offset] = '\0';
+    *pds::posto(r.data(), fp::FP_FAMIGLIA) = famiglia;
+    pds::setIntero(r.data(), fp::FP_DIPENDENTE, dipendente);
+    *pds::posto(r.data(), fp::FP_TIPO_RECORD) = tipo;
+    pds::setIntero(r.data(), fp::FP_ANNO, inizio.anno);
+    pds::setIntero(r.data(), fp::FP_MESE, inizio.mese);
+    pds::setIntero(r.data(), fp::FP_NUMERO, -32768);
+    *pds::posto(r.data(), fp::FP_SOTTOCODICE) = '\0';
+    *pds::posto(r.data(), fp::FP_LETTERA) = '\0';
     for (int rc = registro.leggiDaChiave(r); rc == 0; rc = registro.leggiSuccessivo(r)) {
-        if (r[fp::FP_FAMIGLIA.offset] != famiglia ||
-            intero(r.data(), fp::FP_DIPENDENTE.offset) != dipendente ||
-            r[fp::FP_TIPO_RECORD.offset] != tipo)
+        if (*pds::posto(r.data(), fp::FP_FAMIGLIA) != famiglia ||
+            pds::intero(r.data(), fp::FP_DIPENDENTE) != dipendente ||
+            *pds::posto(r.data(), fp::FP_TIPO_RECORD) != tipo)
             break;
-        const Periodo p{intero(r.data(), fp::FP_ANNO.offset), intero(r.data(), fp::FP_MESE.offset)};
+        const Periodo p{pds::intero(r.data(), fp::FP_ANNO), pds::intero(r.data(), fp::FP_MESE)};
         if (p > fine) break;
         if (busta.mese != 0 && p.anno == busta.anno && p.mese > busta.mese) break;
         visita(r.data(), p);
@@ -131,26 +120,26 @@ struct Slot {
 
 Slot leggiSlot(const char* r, int i) {
     Slot s{};
-    s.annoMaturazione = intero(r, fp::FP_ANNO_MATURAZIONE.offsetDi(i));
-    s.annoAggiornamento = intero(r, fp::FP_ANNO_AGGIORNAMENTO.offsetDi(i));
-    s.meseAggiornamento = intero(r, fp::FP_MESE_AGGIORNAMENTO.offsetDi(i));
-    s.numeroAggiornamento = intero(r, fp::FP_NUMERO_AGGIORNAMENTO.offsetDi(i));
-    std::memcpy(s.residuo, r + fp::FP_RESIDUO.offsetDi(i), 7);
-    std::memcpy(s.residuo2, r + fp::FP_RESIDUO_2.offsetDi(i), 7);
-    std::memcpy(s.importo3, r + fp::FP_IMPORTO_3.offsetDi(i), 7);
-    s.unita = r[fp::FP_UNITA_SLOT.offsetDi(i)];
+    s.annoMaturazione = pds::intero(r, fp::FP_ANNO_MATURAZIONE, i);
+    s.annoAggiornamento = pds::intero(r, fp::FP_ANNO_AGGIORNAMENTO, i);
+    s.meseAggiornamento = pds::intero(r, fp::FP_MESE_AGGIORNAMENTO, i);
+    s.numeroAggiornamento = pds::intero(r, fp::FP_NUMERO_AGGIORNAMENTO, i);
+    std::memcpy(s.residuo, pds::posto(r, fp::FP_RESIDUO, i), 7);
+    std::memcpy(s.residuo2, pds::posto(r, fp::FP_RESIDUO_2, i), 7);
+    std::memcpy(s.importo3, pds::posto(r, fp::FP_IMPORTO_3, i), 7);
+    s.unita = *pds::posto(r, fp::FP_UNITA_SLOT, i);
     return s;
 }
 
 void scriviSlot(char* r, int i, const Slot& s) {
-    impostaIntero(r, fp::FP_ANNO_MATURAZIONE.offsetDi(i), s.annoMaturazione);
-    impostaIntero(r, fp::FP_ANNO_AGGIORNAMENTO.offsetDi(i), s.annoAggiornamento);
-    impostaIntero(r, fp::FP_MESE_AGGIORNAMENTO.offsetDi(i), s.meseAggiornamento);
-    impostaIntero(r, fp::FP_NUMERO_AGGIORNAMENTO.offsetDi(i), s.numeroAggiornamento);
-    std::memcpy(r + fp::FP_RESIDUO.offsetDi(i), s.residuo, 7);
-    std::memcpy(r + fp::FP_RESIDUO_2.offsetDi(i), s.residuo2, 7);
-    std::memcpy(r + fp::FP_IMPORTO_3.offsetDi(i), s.importo3, 7);
-    r[fp::FP_UNITA_SLOT.offsetDi(i)] = s.unita;
+    pds::setIntero(r, fp::FP_ANNO_MATURAZIONE, s.annoMaturazione, i);
+    pds::setIntero(r, fp::FP_ANNO_AGGIORNAMENTO, s.annoAggiornamento, i);
+    pds::setIntero(r, fp::FP_MESE_AGGIORNAMENTO, s.meseAggiornamento, i);
+    pds::setIntero(r, fp::FP_NUMERO_AGGIORNAMENTO, s.numeroAggiornamento, i);
+    std::memcpy(pds::posto(r, fp::FP_RESIDUO, i), s.residuo, 7);
+    std::memcpy(pds::posto(r, fp::FP_RESIDUO_2, i), s.residuo2, 7);
+    std::memcpy(pds::posto(r, fp::FP_IMPORTO_3, i), s.importo3, 7);
+    *pds::posto(r, fp::FP_UNITA_SLOT, i) = s.unita;
 }
 
 // The residue record as the payslip sees it: for a payslip numbered 0 the slot of the expiring
@@ -159,20 +148,20 @@ void scriviSlot(char* r, int i, const Slot& s) {
 void adattaResidui(char* r, int annoScadenza, int numeroBusta) {
     if (numeroBusta == 0) {
         for (int i = 0; i < NUMERO_SLOT; ++i) {
-            if (intero(r, fp::FP_ANNO_MATURAZIONE.offsetDi(i)) != annoScadenza) continue;
-            impostaIntero(r, fp::FP_ANNO_AGGIORNAMENTO.offsetDi(i), 0);
-            impostaIntero(r, fp::FP_MESE_AGGIORNAMENTO.offsetDi(i), 0);
-            impostaIntero(r, fp::FP_NUMERO_AGGIORNAMENTO.offsetDi(i), 0);
-            impostaDecimale(r, fp::FP_RESIDUO_2.offsetDi(i), Dec());
-            impostaDecimale(r, fp::FP_IMPORTO_3.offsetDi(i), Dec());
-            r[fp::FP_UNITA_SLOT.offsetDi(i)] = ' ';
+            if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) != annoScadenza) continue;
+            pds::setIntero(r, fp::FP_ANNO_AGGIORNAMENTO, 0, i);
+            pds::setIntero(r, fp::FP_MESE_AGGIORNAMENTO, 0, i);
+            pds::setIntero(r, fp::FP_NUMERO_AGGIORNAMENTO, 0, i);
+            pds::setDec(r, fp::FP_RESIDUO_2, Dec(), i);
+            pds::setDec(r, fp::FP_IMPORTO_3, Dec(), i);
+            *pds::posto(r, fp::FP_UNITA_SLOT, i) = ' ';
         }
         return;
     }
-    const Dec residuo = decimale(r, fp::FP_RESIDUO_4.offset);
-    const Dec secondo = decimale(r, fp::FP_RESIDUO_2_4.offset);
+    const Dec residuo = pds::dec(r, fp::FP_RESIDUO_4);
+    const Dec secondo = pds::dec(r, fp::FP_RESIDUO_2_4);
     if (!residuo.zero() && !secondo.zero() && !(residuo < secondo))
-        impostaDecimale(r, fp::FP_RESIDUO_2_4.offset, residuo);
+        pds::setDec(r, fp::FP_RESIDUO_2_4, residuo);
 }
 
 // The five slots by accrual year, most recent first, empty slots last.
@@ -195,12 +184,12 @@ bool inOre(char unita) {
 // Deducts one movement from the slots, the oldest accrual year first.
 void detraiMovimento(char* r, const char* movimento, char famiglia, const char* dipendente,
                      const char* busta) {
-    const int annoMov = intero(movimento, fp::FP_ANNO.offset);
-    const int meseMov = intero(movimento, fp::FP_MESE.offset);
-    const int numeroMov = intero(movimento, fp::FP_NUMERO.offset);
-    const bool movimentoInOre = inOre(movimento[fp::FP_UNITA.offset]);
-    const Dec quantita = decimale(movimento, fp::FP_QUANTITA.offset);
-    const Dec quantitaAltra = decimale(movimento, fp::FP_QUANTITA_ALTRA_UNITA.offset);
+    const int annoMov = pds::intero(movimento, fp::FP_ANNO);
+    const int meseMov = pds::intero(movimento, fp::FP_MESE);
+    const int numeroMov = pds::intero(movimento, fp::FP_NUMERO);
+    const bool movimentoInOre = inOre(*pds::posto(movimento, fp::FP_UNITA));
+    const Dec quantita = pds::dec(movimento, fp::FP_QUANTITA);
+    const Dec quantitaAltra = pds::dec(movimento, fp::FP_QUANTITA_ALTRA_UNITA);
     Dec totaleGiorni, totaleOre;
     for (int i = NUMERO_SLOT - 1; i >= 0; --i) {
         Slot s = leggiSlot(r, i);
@@ -275,31 +264,31 @@ void fnConvertiOreGiorniFeriePermessi(const char* dipendente, const char* /*bust
     const bool inGiorni = unita != 'G';  // hours into days
     bool orarioContratto = false;
     std::vector<char> contratto;
-    const int qualifica = intero(dipendente, di::DIP_QUALIFICA.offset);
+    const int qualifica = pds::intero(dipendente, di::DIP_QUALIFICA);
     if (qualifica != 0) {
         std::vector<char> tabella(pds::tabqu::tracciato.lunghezza, 0);
         if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 0, '2', TABELLA_QUALIFICHE,
                                                 tabella.data(), 0) > 0) {
-            const char* codice = tabella.data() + pds::tabqu::TQ_70.offset;
+            const char* codice = pds::posto(tabella.data(), pds::tabqu::TQ_70);
             const bool qualificaOraria =
                 std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0;
-            orarioContratto = (qualificaOraria || dipendente[di::DIP_1452.offset] == 'S') &&
-                              !decimale(dipendente, di::DIP_305.offset).zero() &&
+            orarioContratto = (qualificaOraria || *pds::posto(dipendente, di::DIP_1452) == 'S') &&
+                              !pds::dec(dipendente, di::DIP_305).zero() &&
                               leggiContratto(dipendente, contratto);
         }
     }
     if (orarioContratto) {
-        const Dec oreGiorno = decimale(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE.offset);
-        const Dec percentuale = decimale(dipendente, di::DIP_PERCENTUALE_PART_TIME.offset);
+        const Dec oreGiorno = pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE);
+        const Dec percentuale = pds::dec(dipendente, di::DIP_PERCENTUALE_PART_TIME);
         const Dec cento = Dec::daIntero(100);
         if (inGiorni)
             esito = Dec::dividi(Dec::dividi(q, oreGiorno) * cento, percentuale);
         else
             esito = Dec::dividi(q * oreGiorno * percentuale, cento);
     } else {
-        Dec ore = decimale(dipendente, di::DIP_ORE_GIORNALIERE.offset);
-        if (intero(dipendente, di::DIP_CON_ORE_ULTERIORI.offset) != 0)
-            ore += decimale(dipendente, di::DIP_ORE_ULTERIORI.offset);
+        Dec ore = pds::dec(dipendente, di::DIP_ORE_GIORNALIERE);
+        if (pds::intero(dipendente, di::DIP_CON_ORE_ULTERIORI) != 0)
+            ore += pds::dec(dipendente, di::DIP_ORE_ULTERIORI);
         ore = std::min(ore, Dec::daIntero(MAX_ORE_GIORNALIERE));
         esito = inGiorni ? Dec::dividi(q, ore) : q * ore;
     }
@@ -312,10 +301,9 @@ int fnLeggiResiduiFeper(const char* recordAzienda, const char* dipendente, char*
     namespace bu = pds::buste;
     if (recordAzienda == nullptr || dipendente == nullptr || residui == nullptr || busta == nullptr)
         return 0;
-    const Periodo periodoBusta{intero(busta, bu::BU_ANNO.offset),
-                               intero(busta, bu::BU_MESE.offset)};
-    const int numeroBusta = intero(busta, bu::BU_NUMERO.offset);
-    const int numeroDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const Periodo periodoBusta{pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE)};
+    const int numeroBusta = pds::intero(busta, bu::BU_NUMERO);
+    const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     if (!fnNuovaGestioneFeriePermessi(periodoBusta.anno)) return 0;
     const int annoScadenza = fnAnnoScadenzaResiduiFeper(
         recordAzienda, dipendente, periodoBusta.anno, periodoBusta.mese, 0, famiglia);
@@ -337,7 +325,7 @@ int fnLeggiResiduiFeper(const char* recordAzienda, const char* dipendente, char*
             const Periodo meseAnno{periodoBusta.anno, meseInizio};
             scorriRegistro(registro, famiglia, numeroDipendente, '1', meseAnno, meseAnno, Periodo{},
                            [&](const char* r, Periodo) {
-                               const char l = r[fp::FP_LETTERA.offset];
+                               const char l = *pds::posto(r, fp::FP_LETTERA);
                                if (l == 'A' || l == 'M' || l == 'Q' || l == 'Z') apertura = true;
                            });
             if (apertura) annoInizio = periodoBusta.anno;
@@ -363,10 +351,10 @@ int fnLeggiResiduiFeper(const char* recordAzienda, const char* dipendente, char*
 
     scorriRegistro(registro, famiglia, numeroDipendente, '8', inizio, fine, periodoBusta,
                    [&](const char* m, Periodo p) {
-                       if (m[fp::FP_SOTTOCODICE.offset] == 'C') return;
+                       if (*pds::posto(m, fp::FP_SOTTOCODICE) == 'C') return;
                        const bool dellaBusta = p.anno == periodoBusta.anno &&
                                                p.mese == periodoBusta.mese &&
-                                               intero(m, fp::FP_NUMERO.offset) >= numeroBusta;
+                                               pds::intero(m, fp::FP_NUMERO) >= numeroBusta;
                        if (dellaBusta) return;
                        detraiMovimento(residui, m, famiglia, dipendente, busta);
                    });

@@ -1,21 +1,17 @@
 #include "filing_engine/archives/periodo_nell_intervallo.hpp"
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 
 namespace kal::filing {
 
-namespace {
-
-constexpr int ANNO_INIZIO = 177, MESE_INIZIO = 179, ANNO_FINE = 181, MESE_FINE = 183;
-
-}  // namespace
-
 int fnPeriodoDenunciaNelIntervallo(const char* parametri, const char* record) {
-    const int annoInizio = isam::ldint(record + ANNO_INIZIO);
-    const int meseInizio = isam::ldint(record + MESE_INIZIO);
-    const int annoFine = isam::ldint(record + ANNO_FINE);
-    const int meseFine = isam::ldint(record + MESE_FINE);
+    namespace in = pds::inps;
+    const int annoInizio = pds::intero(record, in::IN_ESENZIONE_ANNO_DAL);
+    const int meseInizio = pds::intero(record, in::IN_ESENZIONE_MESE_DAL);
+    const int annoFine = pds::intero(record, in::IN_ESENZIONE_ANNO_AL);
+    const int meseFine = pds::intero(record, in::IN_ESENZIONE_MESE_AL);
     if (annoInizio == 0 || meseInizio == 0 || annoFine == 0 || meseFine == 0) return 0;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     if (annoInizio == anno && annoFine == anno) return meseInizio <= mese && mese <= meseFine;

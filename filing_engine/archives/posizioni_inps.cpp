@@ -39,10 +39,10 @@ bool scorriPosizioni(const char* archivio, int azienda, Visitatore&& visita) {
     isam::ArchivioAperto a(archivio, 'r', 'm');
     if (!a) return false;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    r[pds::inps::IN_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
+    *pds::posto(r.data(), pds::inps::IN_TIPO) = 'A';
+    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[pds::inps::IN_TIPO.offset] != 'A' ||
+        if (*pds::posto(r.data(), pds::inps::IN_TIPO) != 'A' ||
             intero(r.data(), pds::inps::IN_DITTA.offset) != azienda)
             break;
         if (!visita(r.data())) break;
@@ -62,8 +62,8 @@ int leggiPosizioneNumero(int azienda, int numero, char* recordPosizione) {
 // option fields of the record's kind filled.
 int verificaCampiOpzione(const char* dipendente, const char* causaliBusta, char opzione) {
     if (dipendente == nullptr || causaliBusta == nullptr) return 0;
-    if (dipendente[pds::dip::DIP_OPZIONE.offset] != opzione) return 0;
-    const char genere = causaliBusta[pds::cbuste::CB_GENERE.offset];
+    if (*pds::posto(dipendente, pds::dip::DIP_OPZIONE) != opzione) return 0;
+    const char genere = *pds::posto(causaliBusta, pds::cbuste::CB_GENERE);
     const bool base = genere == 'A' || genere == 'B';
     const int numero =
         base ? pds::cbuste::CB_OPZIONE_NUMERO.offset : pds::cbuste::CB_OPZIONE_NUMERO_CIL.offset;
@@ -80,7 +80,7 @@ int verificaCampiOpzione(const char* dipendente, const char* causaliBusta, char 
 int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione) {
     int trovata = 0;
     scorriPosizioni(ARCHIVIO_POSIZIONI, azienda, [&](const char* r) {
-        if (r[pds::inps::IN_ACCENTRAMENTO.offset] == 'S') {
+        if (*pds::posto(r, pds::inps::IN_ACCENTRAMENTO) == 'S') {
             trovata = 1;
             if (recordPosizione != nullptr)
                 std::memcpy(recordPosizione, r, LUNGHEZZA_POSIZIONE_INPS);
@@ -91,7 +91,7 @@ int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione) {
 }
 
 int fnHaPosizioneINPSBusta(const char* busta) {
-    const char genere = busta[pds::buste::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     if (genere == 'A' || genere == 'B')
         return intero(busta, pds::buste::BU_POSIZIONE_INPS.offset) != 0 ? 1 : 0;
     if (genere == 'C' || genere == 'L')
@@ -101,7 +101,7 @@ int fnHaPosizioneINPSBusta(const char* busta) {
 
 int fnLeggiPosizioneINPS_Busta(int azienda, const char* busta, char* recordPosizione) {
     if (fnLeggiPosizioneINPS_ConAccentramento(azienda, recordPosizione) == 1) return 1;
-    const char genere = busta[pds::buste::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     int numero;
     if (genere == 'A' || genere == 'B')
         numero = intero(busta, pds::buste::BU_POSIZIONE_INPS.offset);
@@ -121,8 +121,8 @@ int fnLeggiPosizioneINPS_Dipendente(int azienda, const char* dipendente, char* r
 int fnCercaProgressivoPosizioneINPS(int azienda, const char* codice, const char* archivio) {
     int numero = 0;
     scorriPosizioni(archivio, azienda, [&](const char* r) {
-        if (std::memcmp(r + pds::inps::IN_CODICE.offset, codice, pds::inps::IN_CODICE.lunghezza) ==
-            0) {
+        if (std::memcmp(pds::posto(r, pds::inps::IN_CODICE), codice,
+                        pds::inps::IN_CODICE.lunghezza) == 0) {
             numero = intero(r, pds::inps::IN_NUMERO.offset);
             return false;
         }
@@ -139,12 +139,12 @@ int fnCercaPosizioneINPS_DaMatricola(int azienda, const char* codice) {
 
 void sbImpostaPosizioneINPSRecord(const char* parametri, char* recordLavoratore,
                                   const char* recordPosizione) {
-    char* destinazione = recordLavoratore + pds::mtele::MT_POSIZIONE.offset;
+    char* destinazione = pds::posto(recordLavoratore, pds::mtele::MT_POSIZIONE);
     if (filtroPosizioneImpostato(parametri))
         std::memcpy(destinazione, pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE),
                     LUNGHEZZA_POSIZIONE);
     else
-        std::memcpy(destinazione, recordPosizione + pds::inps::IN_CODICE.offset,
+        std::memcpy(destinazione, pds::posto(recordPosizione, pds::inps::IN_CODICE),
                     LUNGHEZZA_POSIZIONE);
 }
 

@@ -7,7 +7,8 @@ namespace kal::filing {
 
 int fnIsBustaAggiuntivaTipo124(const char* busta) {
     namespace bu = pds::buste;
-    if (busta[bu::BU_GENERE.offset] != 'A' || busta[bu::BU_BASE_N.offset] != 'N') return 0;
+    if (*pds::posto(busta, bu::BU_GENERE) != 'A' || *pds::posto(busta, bu::BU_BASE_N) != 'N')
+        return 0;
     const int tipo = pds::intero(busta, bu::BU_TIPO_CONGUAGLIO);
     return tipo == 1 || tipo == 2 || tipo == 4 ? 1 : 0;
 }

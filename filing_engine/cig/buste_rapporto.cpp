@@ -115,8 +115,8 @@ bool bustaValida(const char* parametri, const char* dipendente, const char* b,
 int passiMese(char* parametri, const char* recordAzienda, const char* dipendente,
               const char* supplementari, char* b, BustaRicalcolo& dati, int fdMtele,
               const char* lavoratore) {
-    const int anno = isam::ldint(b + bu::BU_ANNO.offset);
-    const int mese = isam::ldint(b + bu::BU_MESE.offset);
+    const int anno = pds::intero(b, bu::BU_ANNO);
+    const int mese = pds::intero(b, bu::BU_MESE);
     std::vector<RigaEvento> tabelle[3];
     for (auto& t : tabelle) {
         t.resize(RIGHE_FINESTRA);
@@ -163,14 +163,14 @@ int fnElaboraBusteRapporto(char* parametri, const char* recordAzienda, const cha
     const int annoRiferimento =
         meseRicalcolo >= 1 && meseRicalcolo <= 3 ? ANNO_RICALCOLO + 1 : ANNO_RICALCOLO;
     if (annoParametri(parametri) != annoRiferimento || meseParametri(parametri) != meseRicalcolo ||
-        isam::ldint(recordChiave + mt::MT_PROGRESSIVO.offset) != 1 ||
+        pds::intero(recordChiave, mt::MT_PROGRESSIVO) != 1 ||
         std::none_of(mesi, mesi + MESI, segnato))
         return 0;
     // The employee's records of 2011.
-    const int numero = isam::ldint(dipendente + dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     Buffer dip(dipendente, dipendente + dp::tracciato.lunghezza), sup = buffer();
     if (supplementari != nullptr) std::copy_n(supplementari, da::tracciato.lunghezza, sup.begin());
-    if (isam::ldint(dipendente + dp::DIP_ANNO.offset) != ANNO_RICALCOLO &&
+    if (pds::intero(dipendente, dp::DIP_ANNO) != ANNO_RICALCOLO &&
         (lf::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), ANNO_RICALCOLO, numero, lf::MODO_LEGGI,
                                                  0) != 0 ||
          lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(sup.data(), ANNO_RICALCOLO, numero,
@@ -193,22 +193,22 @@ int fnElaboraBusteRapporto(char* parametri, const char* recordAzienda, const cha
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return -1;
     }
-    const int anno = isam::ldint(dip.data() + dp::DIP_ANNO.offset);
+    const int anno = pds::intero(dip.data(), dp::DIP_ANNO);
     int esito = 0;
     for (int m = 1; m <= MESI; ++m) {
         if (mesi[m - 1] != MESE_SEGNATO && mesi[m - 1] != MESE_SEGUENTE) continue;
         if (anno == annoEscluso && m == meseEscluso) continue;
         Buffer b = buffer(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-        b[bu::BU_TIPO.offset] = 'B';
-        isam::stint(anno, b.data() + bu::BU_ANNO.offset);
-        isam::stint(numero, b.data() + bu::BU_DIPENDENTE.offset);
-        isam::stint(m, b.data() + bu::BU_MESE.offset);
-        b[bu::BU_GENERE.offset] = 'B';
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, m);
+        *pds::posto(b.data(), bu::BU_GENERE) = 'B';
         for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
             const char* q = b.data();
-            if (q[bu::BU_TIPO.offset] != 'B' || isam::ldint(q + bu::BU_ANNO.offset) != anno ||
-                isam::ldint(q + bu::BU_DIPENDENTE.offset) != numero ||
-                isam::ldint(q + bu::BU_MESE.offset) != m || q[bu::BU_GENERE.offset] != 'B')
+            if (*pds::posto(q, bu::BU_TIPO) != 'B' || pds::intero(q, bu::BU_ANNO) != anno ||
+                pds::intero(q, bu::BU_DIPENDENTE) != numero || pds::intero(q, bu::BU_MESE) != m ||
+                *pds::posto(q, bu::BU_GENERE) != 'B')
                 break;
             BustaRicalcolo dati;
             if (!bustaValida(parametri, dip.data(), q, dati)) continue;

@@ -19,7 +19,7 @@ int fnIsCausaleCIGFI(const char* evento) {
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                             "/usr/pag/base/causa", causa.data(), 1) <= 0)
         return 0;
-    const char* classe = causa.data() + pds::causa::CA_CLASSE.offset;
+    const char* classe = pds::posto(causa.data(), pds::causa::CA_CLASSE);
     for (const char* c : {"CIGFI", "CGSFI", "CGDFI"})
         if (std::memcmp(classe, c, 5) == 0) return 1;
     return 0;

@@ -98,7 +98,7 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
     // The event's index (its sub-kind) picks the code and the guarantee fund.
     const int k = pds::intero(evento, ec::EC_SOTTOTIPO);
     if (k < 0 || k > 3) return;
-    const int codiceAzienda = core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset);
+    const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
     const bool nuovoSistema =
         fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_265, "X");
     const bool azienda822000 = nuovoSistema && fnIsAziendaCodice822000(codiceAzienda) == 1;
@@ -145,14 +145,12 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
             // the position's code.
             namespace bu = pds::buste;
             if (fnTestSospensioneCovidDipendente(
-                    FLAG_SOSPENSIONE_COVID, core::caricaInt16(busta + bu::BU_ANNO.offset),
-                    core::caricaInt16(busta + bu::BU_MESE.offset),
-                    core::caricaInt16(busta + bu::BU_DIPENDENTE.offset),
-                    core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset),
+                    FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+                    pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
+                    pds::intero(azienda, pds::ditte::DT_DITTA),
                     mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
                 fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), campo,
-                                           core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset),
-                                           '+');
+                                           pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
         }
     }
 
@@ -207,7 +205,7 @@ void sbPostaCodiciCDSR(const char* parametri, const char* mtele, const char* azi
         const int voce = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (voce == 0) break;
         if (fnLeggiCausa(voce, causa.data()) != 1) continue;
-        const char* classe = causa.data() + pds::causa::CA_CLASSE.offset;
+        const char* classe = pds::posto(causa.data(), pds::causa::CA_CLASSE);
         if (std::memcmp(classe, "CDSR1", 5) != 0 || classe[5] < '3' || classe[5] > '6') continue;
         const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         posta(parametri, mtele, qualifica, codice, &importo);

@@ -18,6 +18,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -60,8 +61,7 @@ constexpr CampiAutorizzazione MULTIPLA{
 constexpr int RIGA_FLAG_MV = 24;
 // Pay-item record and definition.
 constexpr int NUMERO_VOCI = pds::cbuste::CB_CODICE.ripetizioni;
-// Event slots: where the event found for an "ASSCI" item is kept.
-constexpr int SL_EVENTO_ASSCI = 977, SL_CAUSALE_ASSCI = 975;
+namespace se = pds::slot_eventi_cig;
 
 constexpr int DOMENICA = 7;
 
@@ -105,8 +105,8 @@ std::vector<AutorizzazioneCIG> autorizzazioni(const char* busta) {
 // The employee's surname and name joined into 51 characters and trimmed.
 std::string nomeDipendente(const char* dipendente) {
     char nome[51];
-    base::FieldCat(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza,
-                   dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza, nome,
+    base::FieldCat(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza,
+                   pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza, nome,
                    sizeof nome);
     std::string testo(nome, sizeof nome);
     testo.erase(testo.find_last_not_of(' ') + 1);
@@ -229,10 +229,10 @@ int fnLeggiEventoCIG(int azienda, int anno, int mese, int posizione, int evento,
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
-    core::salvaInt16(r.data() + ec::EC_EVENTO.offset, static_cast<int16_t>(evento));
+    pds::setIntero(r.data(), ec::EC_ANNO, anno);
+    pds::setIntero(r.data(), ec::EC_MESE, mese);
+    pds::setIntero(r.data(), ec::EC_POSIZIONE, posizione);
+    pds::setIntero(r.data(), ec::EC_EVENTO, evento);
     if (archivio.leggiEsatto(r) != 0) return 0;
     std::memcpy(record, r.data(), r.size());
     return 1;
@@ -245,17 +245,17 @@ int fnCercaEventoCIGPeriodo(int azienda, const char* busta, int32_t da, int32_t 
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
         return -1;
     }
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    pds::setIntero(r.data(), ec::EC_ANNO, anno);
+    pds::setIntero(r.data(), ec::EC_MESE, mese);
+    pds::setIntero(r.data(), ec::EC_POSIZIONE, posizione);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + ec::EC_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + ec::EC_MESE.offset) != mese ||
-            core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione)
+        if (pds::intero(r.data(), ec::EC_ANNO) != anno ||
+            pds::intero(r.data(), ec::EC_MESE) != mese ||
+            pds::intero(r.data(), ec::EC_POSIZIONE) != posizione)
             break;
         if (da >= pds::data(r.data(), ec::EC_PERIODO_INIZIO) &&
             a <= pds::data(r.data(), ec::EC_PERIODO_FINE)) {
@@ -273,12 +273,11 @@ int fnEsisteEventoCIGAutorizzato(const char* percorsoEvCigBs, int causale, const
     isam::ArchivioAperto archivio("evcig", 'r', 'm');
     if (!archivio) return 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    core::salvaInt16(r.data() + ec::EC_ANNO.offset, core::caricaInt16(busta + bu::BU_ANNO.offset));
-    core::salvaInt16(r.data() + ec::EC_MESE.offset, core::caricaInt16(busta + bu::BU_MESE.offset));
-    core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset,
-                     core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset));
-    core::salvaInt16(r.data() + ec::EC_EVENTO.offset,
-                     core::caricaInt16(collegamento.data() + pds::evcigbs::EB_EVENTO.offset));
+    pds::setIntero(r.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(r.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(r.data(), ec::EC_EVENTO,
+                   pds::intero(collegamento.data(), pds::evcigbs::EB_EVENTO));
     if (archivio.leggiEsatto(r) != 0) return 0;
     if (record != nullptr) std::memcpy(record, r.data(), r.size());
     return 1;
@@ -292,7 +291,7 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
         const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
-            fnIsCausaleCIG(causa.data() + pds::causa::CA_CLASSE.offset) != 1 ||
+            fnIsCausaleCIG(pds::posto(causa.data(), pds::causa::CA_CLASSE)) != 1 ||
             fnEsisteEventoCIGAutorizzato(percorsoEvCigBs, codice, busta, nullptr) == 1)
             continue;
         if (primo) {
@@ -300,11 +299,9 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
                 "Per il dip. {:04d} {}, nella busta {}{:<2d} del mese {:2d}/{:4d}, e' stata "
                 "riscontrata la presenza di causali di CIG senza il relativo evento all'interno "
                 "della Gestione Ammortizzatori Sociali:",
-                core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-                nomeDipendente(dipendente), busta[bu::BU_GENERE.offset],
-                core::caricaInt16(busta + bu::BU_NUMERO.offset),
-                core::caricaInt16(busta + bu::BU_MESE.offset),
-                core::caricaInt16(busta + bu::BU_ANNO.offset));
+                pds::intero(dipendente, pds::dip::DIP_NUMERO), nomeDipendente(dipendente),
+                *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+                pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO));
             fnScriviMessaggioReport(azienda, testo.c_str());
             primo = false;
         }
@@ -318,21 +315,30 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
 
 void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char* dipendente,
                             const char* busta, char* slotEventi, const char* vociBusta) {
-    std::vector<std::pair<int, int>> coppie;
-    for (int i = 0; i < 5; ++i) {
-        coppie.emplace_back(284 + 2 * i, 304 + 2 * i);
-        coppie.emplace_back(294 + 2 * i, 314 + 2 * i);
-        coppie.emplace_back(1853 + 2 * i, 1843 + 2 * i);
+    // The (event number, linked value) pairs in the order they are examined.
+    struct Coppia {
+        const pds::Campo* evento;
+        const pds::Campo* valore;
+        int ripetizione;
+    };
+    std::vector<Coppia> coppie;
+    for (int i = 0; i < se::SE_EVENTO_1.ripetizioni; ++i) {
+        coppie.push_back({&se::SE_EVENTO_1, &se::SE_VALORE_1, i});
+        coppie.push_back({&se::SE_EVENTO_2, &se::SE_VALORE_2, i});
+        coppie.push_back({&se::SE_EVENTO_3, &se::SE_VALORE_3, i});
     }
-    for (auto c : {std::pair{1902, 1904}, {1906, 1908}, {1898, 1900}, {977, 975}})
-        coppie.push_back(c);
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    for (auto [evento, valore] : {std::pair{&se::SE_EVENTO_1902, &se::SE_VALORE_1904},
+                                  {&se::SE_EVENTO_1906, &se::SE_VALORE_1908},
+                                  {&se::SE_EVENTO_1898, &se::SE_VALORE_1900},
+                                  {&se::SE_EVENTO_ASSCI, &se::SE_CAUSALE_ASSCI}})
+        coppie.push_back({evento, valore, 0});
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
-    for (auto [offsetEvento, offsetValore] : coppie) {
-        const int evento = core::caricaInt16(slotEventi + offsetEvento);
-        const int valore = core::caricaInt16(slotEventi + offsetValore);
+    for (const Coppia& c : coppie) {
+        const int evento = pds::intero(slotEventi, *c.evento, c.ripetizione);
+        const int valore = pds::intero(slotEventi, *c.valore, c.ripetizione);
         if (evento == 0 || valore == 0 ||
             fnLeggiEvCigBs(percorsoEvCigBs, busta, valore, record.data()) == 1)
             continue;
@@ -341,9 +347,9 @@ void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char
             "Per il dip. {:04d} {}, nella busta {}{:<2d} del mese {:2d}/{:4d}, e' stata "
             "riscontrata la presenza di una causale di CIG senza il relativo evento {} pos. INPS "
             "{} all'interno della Gestione Ammortizzatori Sociali.",
-            core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), nomeDipendente(dipendente),
-            busta[bu::BU_GENERE.offset], core::caricaInt16(busta + bu::BU_NUMERO.offset), mese,
-            anno, evento, posizione);
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), nomeDipendente(dipendente),
+            *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), mese, anno,
+            evento, posizione);
         fnScriviMessaggioReport(azienda, testo.c_str());
     }
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
@@ -351,15 +357,15 @@ void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char
         const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, k);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
-            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ASSCI", 5) != 0 ||
+            !pds::inizia(causa.data(), pds::causa::CA_CLASSE, "ASSCI") ||
             fnLeggiEvCigBs(percorsoEvCigBs, busta, codice, record.data()) == 1)
             continue;
         if (fnCercaEventoCIGPeriodo(
                 azienda, busta, pds::data(vociBusta, pds::cbuste::CB_DATA_INIZIO, k),
                 pds::data(vociBusta, pds::cbuste::CB_DATA_FINE, k), record.data()) == 1) {
-            core::salvaInt16(slotEventi + SL_EVENTO_ASSCI,
-                             core::caricaInt16(record.data() + ec::EC_EVENTO.offset));
-            core::salvaInt16(slotEventi + SL_CAUSALE_ASSCI, static_cast<int16_t>(codice));
+            pds::setIntero(slotEventi, se::SE_EVENTO_ASSCI,
+                           pds::intero(record.data(), ec::EC_EVENTO));
+            pds::setIntero(slotEventi, se::SE_CAUSALE_ASSCI, codice);
         }
     }
 }
@@ -371,31 +377,31 @@ void sbSegnalaMesePrecedenteCIG(const char* dipendente, int azienda, const char*
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "evcig");
         return;
     }
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-    const int posizione = core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     bool trovato = false;
     int ultimoAnno = -1, ultimoMese = -1;
     char riga[160];
     for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (core::caricaInt16(r.data() + ec::EC_POSIZIONE.offset) != posizione ||
+        if (pds::intero(r.data(), ec::EC_POSIZIONE) != posizione ||
             !pds::inizia(r.data(), ec::EC_262, "N") ||
             pds::intero(r.data(), ec::EC_CONTEGGIO_246) != mese ||
             pds::intero(r.data(), ec::EC_CONTEGGIO_248) != anno)
             continue;
         if (!trovato) {
             std::snprintf(riga, sizeof riga, "Per il dip. %04d %25.25s %25.25s",
-                          core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-                          dipendente + pds::dip::DIP_COGNOME.offset,
-                          dipendente + pds::dip::DIP_NOME.offset);
+                          pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                          pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                          pds::posto(dipendente, pds::dip::DIP_NOME));
             fnScriviRigaReport(azienda, riga, 1);
             fnScriviRigaReport(azienda,
                                "e' stata creata la sezione Mese Precedente dei mesi di :      ", 0);
             trovato = true;
         }
-        const int annoEvento = core::caricaInt16(r.data() + ec::EC_ANNO.offset);
-        const int meseEvento = core::caricaInt16(r.data() + ec::EC_MESE.offset);
+        const int annoEvento = pds::intero(r.data(), ec::EC_ANNO);
+        const int meseEvento = pds::intero(r.data(), ec::EC_MESE);
         if (annoEvento == ultimoAnno && meseEvento == ultimoMese) continue;
         std::snprintf(riga, sizeof riga, "- (%-9.9s/%d)", nomeMese(meseEvento), annoEvento);
         fnScriviRigaReport(azienda, riga, 0);

@@ -9,6 +9,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -28,8 +29,8 @@ int fnLeggiCigSol(int azienda, int causale, const char* busta, char* record) {
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(cs::CS_GIORNI_EVENTO.fine())) return 0;
     std::memcpy(r.data(), busta, cs::CS_CAUSALE.offset);
-    r[cs::CS_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + cs::CS_CAUSALE.offset, static_cast<int16_t>(causale));
+    *pds::posto(r.data(), cs::CS_TIPO) = 'A';
+    pds::setIntero(r.data(), cs::CS_CAUSALE, causale);
     if (archivio.leggiEsatto(r) != 0) return 0;
     if (record != nullptr)
         std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD_CIGSOL));

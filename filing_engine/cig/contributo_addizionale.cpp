@@ -111,8 +111,7 @@ bool voceInformativa(const char* evento, const char* tabe, char* famiglia, const
             return true;
         case 5: {
             const int sottotipo = pds::intero(evento, ec::EC_SOTTOTIPO);
-            if (sottotipo < 0 || sottotipo >= te::TE_DEROGA_SOTTOTIPO.ripetizioni)
-                return false;
+            if (sottotipo < 0 || sottotipo >= te::TE_DEROGA_SOTTOTIPO.ripetizioni) return false;
             *famiglia = '3';
             *codice = pds::posto(tabe, te::TE_DEROGA_SOTTOTIPO, sottotipo);
             return true;
@@ -156,7 +155,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     const int numeroBusta = pds::intero(busta, bu::BU_NUMERO);
     // 1. An additional payslip with a number, or beside a base payslip of the company.
-    if (busta[bu::BU_GENERE.offset] == 'A' &&
+    if (*pds::posto(busta, bu::BU_GENERE) == 'A' &&
         (numeroBusta != 0 || fnEsisteBustaBaseAzienda(busta, ditta) == 1))
         return 0;
     // 2. Nothing is due while the INPS position is exempt.
@@ -168,8 +167,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     fnCalcolaRetribuzionePersa(parametri, azienda, dipendente, nullptr, evento, &retribuzionePersa,
                                dettaglio.data(), nullptr, 1);
     char* d = dettaglio.data();
-    salvaDecimale(d, cd::CCD_MENSILITA.offset,
-                  pds::dec(d, cd::CCD_MENSILITA) * Dec::daIntero(1000));
+    pds::setDec(d, cd::CCD_MENSILITA, pds::dec(d, cd::CCD_MENSILITA) * Dec::daIntero(1000));
     for (int offset : {cd::CCD_DIVISORE_GIORNALIERO.offset, cd::CCD_ORE_CIG.offset,
                        cd::CCD_DIVISORI_ORARI.offset})
         salvaDecimale(d, offset, decimale(d, offset) * Dec::daIntero(100));
@@ -226,8 +224,8 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
             const DatiLavoratoreLista lavoratore{
                 fondo(tipo) ? pds::intero(recordFondo.data(), fs::FS_CODICE)
                             : pds::intero(evento, ec::EC_DIPENDENTE),
-                mtele + mt::MT_LAVORATORE.offset, mtele + mt::MT_COGNOME.offset,
-                mtele + mt::MT_NOME.offset};
+                pds::posto(mtele, mt::MT_LAVORATORE), pds::posto(mtele, mt::MT_COGNOME),
+                pds::posto(mtele, mt::MT_NOME)};
             fnScriviLavTmp(&lavoratore, fondo(tipo) ? 'J' : 'I');
         }
     }

@@ -20,6 +20,7 @@
 #include "filing_engine/employees/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -74,8 +75,8 @@ struct EventoBuste {
 // payslip number 0 when the month has none.
 bool principale(const char* b, int azienda) {
     if (intero(b, bu::BU_NUMERO.offset) != 0) return false;
-    if (b[bu::BU_GENERE.offset] == 'B') return true;
-    return b[bu::BU_GENERE.offset] == 'A' && fnEsisteBustaBaseAzienda(b, azienda) == 0;
+    if (*pds::posto(b, bu::BU_GENERE) == 'B') return true;
+    return *pds::posto(b, bu::BU_GENERE) == 'A' && fnEsisteBustaBaseAzienda(b, azienda) == 0;
 }
 
 int visitaBusta(char* b, void* dati) {
@@ -86,8 +87,8 @@ int visitaBusta(char* b, void* dati) {
         intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(e.evento, ec::EC_POSIZIONE.offset))
         return 3;
     if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
-        const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
-        const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
+        const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
+        const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
         char* dal = e.evento + ec::EC_PERIODO_INIZIO.offset;
         char* al = e.evento + ec::EC_PERIODO_FINE.offset;
         if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
@@ -102,10 +103,10 @@ int visitaBusta(char* b, void* dati) {
         return 1;
     // The operations see the event within the payslip's period.
     std::vector<char> copia(e.evento, e.evento + ec::tracciato.lunghezza);
-    const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
-    char* dal = copia.data() + ec::EC_PERIODO_INIZIO.offset;
-    char* al = copia.data() + ec::EC_PERIODO_FINE.offset;
+    const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
+    char* dal = pds::posto(copia.data(), ec::EC_PERIODO_INIZIO);
+    char* al = pds::posto(copia.data(), ec::EC_PERIODO_FINE);
     if (inizio > 0 && core::caricaInt32(dal) < inizio) core::salvaInt32(dal, inizio);
     if (fine > 0 && core::caricaInt32(al) > fine) core::salvaInt32(al, fine);
     const int esito =
@@ -124,12 +125,12 @@ int visitaBusta(char* b, void* dati) {
 
 // The tests of the first pass.
 bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese) {
-    if (periodoProprio(e, anno, mese) && e[ec::EC_257.offset] != 'N') return false;
+    if (periodoProprio(e, anno, mese) && *pds::posto(e, ec::EC_257) != 'N') return false;
     const int tipo = intero(e, ec::EC_TIPO.offset);
     if (tipo >= 6 && tipo <= 8) return true;
-    if (bianco(e + ec::EC_41.offset, ec::EC_41.lunghezza)) return false;
-    return e[ec::EC_10.offset] == 'S' ||
-           (fnIsPeriodoDaMarzo2017(parametri) == 1 && e[ec::EC_265.offset] == 'X');
+    if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
+    return *pds::posto(e, ec::EC_10) == 'S' ||
+           (fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(e, ec::EC_265) == 'X');
 }
 
 // The worker record an event is processed against: for an event of another INPS
@@ -147,10 +148,11 @@ bool recordAltraPosizione(const char* parametri, const char* busta, const char* 
                                             ARCHIVIO_POSIZIONI, posizione.data(), 1) <= 0)
         return false;
     copia.assign(recordLavoratore, recordLavoratore + LUNGHEZZA_RECORD_LAVORATORE);
-    std::memcpy(copia.data() + mt::MT_POSIZIONE.offset,
-                posizione.data() + pds::inps::IN_CODICE.offset, mt::MT_POSIZIONE.lunghezza);
-    std::memcpy(copia.data() + mt::MT_NUMERO_POSIZIONE.offset,
-                posizione.data() + pds::inps::IN_NUMERO.offset, mt::MT_NUMERO_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(copia.data(), mt::MT_POSIZIONE),
+                pds::posto(posizione.data(), pds::inps::IN_CODICE), mt::MT_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(copia.data(), mt::MT_NUMERO_POSIZIONE),
+                pds::posto(posizione.data(), pds::inps::IN_NUMERO),
+                mt::MT_NUMERO_POSIZIONE.lunghezza);
     return true;
 }
 
@@ -164,8 +166,8 @@ bool seguitoAltraPosizione(const char* parametri, const char* azienda, const cha
     if (supplementari == nullptr) return true;
     std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
     if (fnCercaRecordMteleDC(
-            aziendaParametri(parametri), anno, mese, altro.data() + mt::MT_POSIZIONE.offset,
-            altro.data() + mt::MT_LAVORATORE.offset,
+            aziendaParametri(parametri), anno, mese, pds::posto(altro.data(), mt::MT_POSIZIONE),
+            pds::posto(altro.data(), mt::MT_LAVORATORE),
             intero(altro.data(), mt::MT_PROGRESSIVO.offset), trovato.data()) == 0) {
         std::vector<char> copiaParametri(parametri, parametri + LUNGHEZZA_PARAMETRI);
         sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente, supplementari,
@@ -187,16 +189,16 @@ void sbContributoAddizionaleEventi(const char* parametri, const char* busta, con
     evcig.emplace("evcig", 'u', 'm');
     if (!*evcig || fnVerificaIndiceEvCig(evcig, "evcig") != 0) return;
     std::vector<char> e(static_cast<std::size_t>(evcig->lunghezzaRecord()), 0);
-    core::salvaInt16(e.data() + ec::EC_ANNO_3.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(e.data() + ec::EC_MESE_3.offset, static_cast<int16_t>(mese));
+    pds::setIntero(e.data(), ec::EC_ANNO_3, anno);
+    pds::setIntero(e.data(), ec::EC_MESE_3, mese);
     if (evcig->leggiDaChiave(e) != 0) return;
     do {
         if (intero(e.data(), ec::EC_ANNO_3.offset) != anno ||
             intero(e.data(), ec::EC_MESE_3.offset) != mese)
             break;
-        if (e[ec::EC_265.offset] != 'X' || e[ec::EC_264.offset] != 'S' ||
-            bianco(e.data() + ec::EC_41.offset, ec::EC_41.lunghezza) ||
-            core::caricaInt32(e.data() + ec::EC_56.offset) == 0)
+        if (*pds::posto(e.data(), ec::EC_265) != 'X' || *pds::posto(e.data(), ec::EC_264) != 'S' ||
+            bianco(pds::posto(e.data(), ec::EC_41), ec::EC_41.lunghezza) ||
+            pds::intero(e.data(), ec::EC_56) == 0)
             continue;
         std::vector<char> altro;
         if (recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro) &&
@@ -257,8 +259,8 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                 } else if (supplementari != nullptr) {
                     std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
                     if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
-                                             altro.data() + mt::MT_POSIZIONE.offset,
-                                             altro.data() + mt::MT_LAVORATORE.offset,
+                                             pds::posto(altro.data(), mt::MT_POSIZIONE),
+                                             pds::posto(altro.data(), mt::MT_LAVORATORE),
                                              intero(altro.data(), mt::MT_PROGRESSIVO.offset),
                                              trovato.data()) == 0) {
                         std::vector<char> copiaParametri(parametri,
@@ -288,15 +290,15 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                 if (fnIsTipoEvento15_18(e.data()) == 1) {
                     // Events of types 15 to 18 are taken as authorised and paid
                     // directly while they are processed.
-                    e[ec::EC_257.offset] = 'S';
-                    e[ec::EC_265.offset] = 'X';
+                    *pds::posto(e.data(), ec::EC_257) = 'S';
+                    *pds::posto(e.data(), ec::EC_265) = 'X';
                     int presoEvento = 0;
                     fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
                                             &presoEvento, anno, mese, modo, &flagClassi,
                                             classi.data(), recordLavoratore);
                     if (presoEvento == 1) preso = 1;
-                    e[ec::EC_257.offset] = 'N';
-                    e[ec::EC_265.offset] = ' ';
+                    *pds::posto(e.data(), ec::EC_257) = 'N';
+                    *pds::posto(e.data(), ec::EC_265) = ' ';
                     if (evcig.riscrivi(e) != 0) {
                         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s",
                                              evcig.errore(), "evcig");
@@ -304,7 +306,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                     }
                     return true;
                 }
-                return e[ec::EC_257.offset] != 'S' || elabora(false);
+                return *pds::posto(e.data(), ec::EC_257) != 'S' || elabora(false);
             }))
             return -1;
     }

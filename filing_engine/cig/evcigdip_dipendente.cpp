@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -15,7 +16,7 @@ int fnEsisteEvCigDip(int, const char* evento, int dipendente, char* record) {
     if (!a) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     std::memcpy(r.data(), evento, ed::ED_DIPENDENTE.offset);
-    core::salvaInt16(r.data() + ed::ED_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), ed::ED_DIPENDENTE, dipendente);
     if (a.leggiEsatto(r) != 0) return 0;
     if (record != nullptr) std::memcpy(record, r.data(), r.size());
     return 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "filing_engine/archives/periodo.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
@@ -85,11 +86,11 @@ AnticipoCig fnAnticipoCigTipo(int tipo) {
 }
 
 int fnIsEventoCigDiretto(const char* parametri, const char* evento) {
-    if (evento[ec::EC_257.offset] != 'S') return 0;
-    const std::string_view riferimento(evento + ec::EC_41.offset, ec::EC_41.lunghezza);
+    if (*pds::posto(evento, ec::EC_257) != 'S') return 0;
+    const std::string_view riferimento(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza);
     if (riferimento.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
         return 1;
-    return fnIsPeriodoDaMarzo2017(parametri) != 0 && evento[ec::EC_265.offset] == 'X' ? 1 : 0;
+    return fnIsPeriodoDaMarzo2017(parametri) != 0 && *pds::posto(evento, ec::EC_265) == 'X' ? 1 : 0;
 }
 
 }  // namespace kal::filing

@@ -69,14 +69,14 @@ char flagDenuncia(const char* recordAzienda, int azienda, const char* evento) {
 bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const char* evento) {
     std::vector<char> r(static_cast<std::size_t>(teleDa.lunghezzaRecord()), ' ');
     if (r.size() < static_cast<std::size_t>(da::DA_CC_DATA_AUTORIZZAZIONE.fine())) return false;
-    std::memcpy(r.data() + da::DA_TIPO.offset, "CC", 2);
-    core::salvaInt16(r.data() + da::DA_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + da::DA_ANNO.offset, static_cast<int16_t>(anno));
-    std::memset(r.data() + da::DA_POSIZIONE.offset, '\0', da::DA_POSIZIONE.lunghezza);
-    core::salvaInt16(r.data() + da::DA_PROGRESSIVO.offset, 0);
+    std::memcpy(pds::posto(r.data(), da::DA_TIPO), "CC", 2);
+    pds::setIntero(r.data(), da::DA_MESE, mese);
+    pds::setIntero(r.data(), da::DA_ANNO, anno);
+    std::memset(pds::posto(r.data(), da::DA_POSIZIONE), '\0', da::DA_POSIZIONE.lunghezza);
+    pds::setIntero(r.data(), da::DA_PROGRESSIVO, 0);
     const std::span<char> record(r);
     for (int rc = teleDa.leggiDaChiave(record);
-         rc == 0 && std::memcmp(r.data() + da::DA_TIPO.offset, "CC", 2) == 0 &&
+         rc == 0 && std::memcmp(pds::posto(r.data(), da::DA_TIPO), "CC", 2) == 0 &&
          pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
          rc = teleDa.leggiSuccessivo(record))
         if (pds::testo(r.data(), da::DA_CC_139) == pds::testo(evento, ec::EC_41) &&
@@ -94,8 +94,8 @@ int fnImpostaFlagDenunciaEventiCig(const char* recordAzienda, int anno, int mese
     if (!eventi) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(ec::EC_FLAG_DENUNCIA.fine())) return 0;
-    core::salvaInt16(r.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(r.data(), ec::EC_ANNO, anno);
+    pds::setIntero(r.data(), ec::EC_MESE, mese);
     const std::span<char> record(r);
     for (int rc = eventi.leggiDaChiave(record);
          rc == 0 && pds::intero(r.data(), ec::EC_ANNO) == anno &&
@@ -136,8 +136,8 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
     if (eventi.selezionaChiave(1) != 0) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(ec::EC_AUTORIZZAZIONE.fine())) return 0;
-    core::salvaInt16(r.data() + ec::EC_ANNO_2.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ec::EC_MESE_2.offset, static_cast<int16_t>(mese));
+    pds::setIntero(r.data(), ec::EC_ANNO_2, anno);
+    pds::setIntero(r.data(), ec::EC_MESE_2, mese);
     const std::span<char> record(r);
     int segnalati = 0;
     for (int rc = eventi.leggiDaChiave(record);

@@ -66,7 +66,7 @@ int32_t sogliaDicembre2004() {
 }
 
 std::string_view classeDi(const char* causa) {
-    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    std::string_view c(pds::posto(causa, ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
     while (!c.empty() && (c.back() == ' ' || c.back() == '\0'))
         c.remove_suffix(1);
     return c;
@@ -122,17 +122,17 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
     if (pagamentoDiretto) bit(g.qualificatori, 0);
     if (prorogaFondo) {
         bit(g.qualificatori, 2);
-        if (evento[ec::EC_PROROGA_FONDO.offset] != 'S') bit(g.qualificatori, 14);
+        if (*pds::posto(evento, ec::EC_PROROGA_FONDO) != 'S') bit(g.qualificatori, 14);
     }
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
     if (diretto && (tipo == 9 || tipo == 10 || tipo == 13 || tipo == 14) && massimale)
         bit(g.qualificatori, 23);
     if (tipo15_18(tipo)) bit(g.qualificatori, 32 + 12);
     const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && evento[ec::EC_265.offset] == 'X';
+        fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_265) == 'X';
     if (!nuovoSistema) return g;
     bit(g.qualificatori, 8);
-    if (evento[ec::EC_257.offset] == 'S') bit(g.qualificatori, 1);
+    if (*pds::posto(evento, ec::EC_257) == 'S') bit(g.qualificatori, 1);
     std::memcpy(g.temporaneo, g.codice, 3);
     if (!diretto) return g;
     const std::string_view codice(g.codice, 3);
@@ -166,12 +166,12 @@ bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
 void totaliAnticipo(const char* causali, Dec* ordinaria, Dec* straordinaria) {
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali, cb::CB_CODICE, i));
         if (codice == 0) continue;
         if (leggiCausa(codice, causa.data()) == 0) continue;
         const std::string_view classe = classeDi(causa.data());
-        if (classe == "CIGOIA") *ordinaria += decimale(causali, cb::CB_IMPORTO.offsetDi(i));
-        if (classe == "CIGSIA") *straordinaria += decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (classe == "CIGOIA") *ordinaria += pds::dec(causali, cb::CB_IMPORTO, i);
+        if (classe == "CIGSIA") *straordinaria += pds::dec(causali, cb::CB_IMPORTO, i);
     }
 }
 
@@ -209,12 +209,12 @@ Dec quotaDal2004(Dec importo, const char* azienda, const char* parametri, const 
 // Rate and hours of an amount of the item: by the hour for an hourly item, else by the day.
 void tariffaEOre(const char* busta, char unita, Dec importo, Dec* tariffa, Dec* ore) {
     if (unita == 'H') {
-        *tariffa = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+        *tariffa = pds::dec(busta, bu::BU_PAGA_ORARIA);
         *ore = importo;
         return;
     }
-    const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-    *tariffa = Dec::dividi(decimale(busta, bu::BU_PAGA_GIORNALIERA.offset), oreGiornaliere);
+    const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    *tariffa = Dec::dividi(pds::dec(busta, bu::BU_PAGA_GIORNALIERA), oreGiornaliere);
     *ore = importo * oreGiornaliere;
 }
 
@@ -226,8 +226,7 @@ bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipend
     if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return false;
-    const core::DataCivile inizio =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+    const core::DataCivile inizio = core::dataDaNumero(pds::intero(busta, bu::BU_PERIODO_INIZIO));
     if (inizio.anno == 0) return false;
     if (*flagClassi == 0) {
         if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi, nullptr) !=
@@ -241,7 +240,7 @@ bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipend
             inizio.anno, inizio.mese, intero(busta, bu::BU_DIPENDENTE.offset)) == 1;
     int32_t fine =
         core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
     if (cessazione > 0 && cessazione < fine) fine = cessazione;
     *totale = Dec();
     for (int32_t g = core::numeroGiorno(inizio.anno, inizio.mese, 1); g <= fine; ++g) {
@@ -267,7 +266,7 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
     char campo[LD], secondo[LD];
     importo.salva(campo, LD);
     secondoImporto.salva(secondo, LD);
-    if (evento[ec::EC_257.offset] == 'S') {
+    if (*pds::posto(evento, ec::EC_257) == 'S') {
         fnVociCigPagamentoDiretto(parametri, mtele, azienda, dipendente, busta, nuovoConguaglio,
                                   campo, secondo, causa, evento, bustaCorrente);
         return;
@@ -310,28 +309,29 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
                              intero(busta, bu::BU_DIPENDENTE.offset), record.data()) == 1) {
             for (int i = 0; i < NUMERO_VOCI; ++i) {
-                if (core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i)) != 0) continue;
-                core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(i), CAUSALE_CIG_SINTETICA);
-                std::memcpy(causali.data() + cb::CB_DATA_INIZIO.offsetDi(i),
-                            evento + ec::EC_PERIODO_INIZIO.offset, 4);
-                std::memcpy(causali.data() + cb::CB_DATA_FINE.offsetDi(i),
-                            evento + ec::EC_PERIODO_FINE.offset, 4);
+                if (core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i)) != 0) continue;
+                core::salvaInt16(pds::posto(causali.data(), cb::CB_CODICE, i),
+                                 CAUSALE_CIG_SINTETICA);
+                std::memcpy(pds::posto(causali.data(), cb::CB_DATA_INIZIO, i),
+                            pds::posto(evento, ec::EC_PERIODO_INIZIO), 4);
+                std::memcpy(pds::posto(causali.data(), cb::CB_DATA_FINE, i),
+                            pds::posto(evento, ec::EC_PERIODO_FINE), 4);
                 campi::salvaDecimale(causali.data(), cb::CB_QUANTITA.offsetDi(i),
-                                     decimale(record.data(), ed::ED_IMPORTO_ANTICIPATO.offset));
+                                     pds::dec(record.data(), ed::ED_IMPORTO_ANTICIPATO));
                 break;
             }
         }
     }
-    const bool pagatoOra =
-        evento[ec::EC_257.offset] != 'S' || (intero(evento, ec::EC_ANNO.offset) == annoPagamento &&
-                                             intero(evento, ec::EC_MESE.offset) == mesePagamento);
+    const bool pagatoOra = *pds::posto(evento, ec::EC_257) != 'S' ||
+                           (intero(evento, ec::EC_ANNO.offset) == annoPagamento &&
+                            intero(evento, ec::EC_MESE.offset) == mesePagamento);
     char percorso[256];
     int esito = 0;
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     std::vector<char> lavoro(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
-        const Dec importoVoce = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i));
+        const Dec importoVoce = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         if (codice == 0 || importoVoce.zero()) continue;
         if (leggiCausa(codice, causa.data()) == 0) continue;
         const std::string_view classe = classeDi(causa.data());
@@ -339,7 +339,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorso, sizeof percorso) == 0)
             break;
         const bool proroga = classe == "CIGFI" || classe == "CGSFI" || classe == "CGDFI";
-        const char unita = causa[ca::CA_UNITA.offset];
+        const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
         // One period: the dates at `inizio`/`fine` of `date`.
         auto scriviPeriodo = [&](const char* date, int inizio, int fine) {
             if (!pagatoOra) return 0;
@@ -377,7 +377,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                                           flagClassi, classi);
             return 1;
         };
-        const Dec importoColonna = decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i));
+        const Dec importoColonna = pds::dec(causali.data(), cb::CB_IMPORTO, i);
         if (tipo15_18(tipo)) {
             if (codice != CAUSALE_CIG_SINTETICA) continue;
             if (mtele != nullptr)
@@ -421,9 +421,9 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
     if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
                          intero(busta, bu::BU_DIPENDENTE.offset), record.data()) == 0)
         return 0;
-    Dec importo = decimale(record.data(), ed::ED_IMPORTO_DIRETTO.offset);
+    Dec importo = pds::dec(record.data(), ed::ED_IMPORTO_DIRETTO);
     if (importo.zero()) return 0;
-    const Dec massimo = decimale(record.data(), ed::ED_IMPORTO_MASSIMO.offset);
+    const Dec massimo = pds::dec(record.data(), ed::ED_IMPORTO_MASSIMO);
     if (massimo > importo && intero(evento, ec::EC_CONTEGGIO_246.offset) != 0 &&
         intero(evento, ec::EC_CONTEGGIO_248.offset) != 0)
         importo = massimo;
@@ -450,24 +450,25 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
     if (mtele != nullptr)
         postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                         bustaCorrente, evento, causa.data(), importo, Dec{});
-    if (evento[ec::EC_257.offset] == 'S' && (intero(evento, ec::EC_ANNO.offset) != annoPagamento ||
-                                             intero(evento, ec::EC_MESE.offset) != mesePagamento))
+    if (*pds::posto(evento, ec::EC_257) == 'S' &&
+        (intero(evento, ec::EC_ANNO.offset) != annoPagamento ||
+         intero(evento, ec::EC_MESE.offset) != mesePagamento))
         return 0;
 
-    const int32_t dal = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
-    const int32_t al = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
+    const int32_t dal = pds::intero(evento, ec::EC_PERIODO_INIZIO);
+    const int32_t al = pds::intero(evento, ec::EC_PERIODO_FINE);
     const Dec quota =
         quotaDal2004(importo, azienda, parametri, dipendente, busta, dal, al, flagClassi, classi);
-    const char unita = causa[ca::CA_UNITA.offset];
+    const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
     Dec tariffa, ore;
     tariffaEOre(busta, unita, quota, &tariffa, &ore);
     const GenereEvento g = genereEvento(parametri, evento, tipo >= 6 && tipo <= 8, true,
                                         fondoNoto ? fondo.data() : nullptr);
     if (g.temporaneo[0] != '\0') fnScriviEvCigTemporaneo("evcigtmp", evento, g.temporaneo);
     sbMediaGiornalieraEvento(
-        tariffa, azienda, parametri, dipendente, busta, evento + ec::EC_PERIODO_INIZIO.offset,
-        evento + ec::EC_PERIODO_FINE.offset, ore, anticipoFamiglia(tipo, ordinaria, straordinaria),
-        flagClassi, classi, g.tipi[0], g.tipi[1]);
+        tariffa, azienda, parametri, dipendente, busta, pds::posto(evento, ec::EC_PERIODO_INIZIO),
+        pds::posto(evento, ec::EC_PERIODO_FINE), ore,
+        anticipoFamiglia(tipo, ordinaria, straordinaria), flagClassi, classi, g.tipi[0], g.tipi[1]);
     PeriodoEventoSettimanale p;
     p.recordDate = evento;
     p.posizioneInizio = ec::EC_PERIODO_INIZIO.offset;
@@ -481,7 +482,7 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
     p.qualificatoriBassi = g.qualificatori[0];
     p.qualificatoriAlti = g.qualificatori[1];
     p.collegato = evento;
-    if (importo > decimale(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO.offset)) {
+    if (importo > pds::dec(dipendente, pds::dip::DIP_ORE_TEMPO_PIENO)) {
         p.conDivisore = true;
         p.divisore = importo;
     }

@@ -166,19 +166,19 @@ bool classeDiBusta(const ClassiTipo& c, const char* classe) {
 bool esisteClasse(isam::ArchivioAperto& causa, const char* classe) {
     std::vector<char> r(static_cast<std::size_t>(causa.lunghezzaRecord()), ' ');
     for (int rc = causa.leggiPrimo(r); rc == 0; rc = causa.leggiSuccessivo(r))
-        if (std::strncmp(r.data() + ca::CA_CLASSE.offset, classe, ca::CA_CLASSE.lunghezza) == 0)
+        if (std::strncmp(pds::posto(r.data(), ca::CA_CLASSE), classe, ca::CA_CLASSE.lunghezza) == 0)
             return true;
     return false;
 }
 
 // The events of the period that the walk takes, by its two keys.
 bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) {
-    if (e[ec::EC_257.offset] != 'N' && periodoProprio(e, anno, mese)) return false;
+    if (*pds::posto(e, ec::EC_257) != 'N' && periodoProprio(e, anno, mese)) return false;
     if (tipoTra(intero(e, ec::EC_TIPO.offset), {6, 7, 8})) return true;
-    if (bianco(e + ec::EC_41.offset, ec::EC_41.lunghezza)) return false;
+    if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return e[ec::EC_265.offset] == 'X' || e[ec::EC_10.offset] == 'S';
-    return e[ec::EC_10.offset] == 'S';
+        return *pds::posto(e, ec::EC_265) == 'X' || *pds::posto(e, ec::EC_10) == 'S';
+    return *pds::posto(e, ec::EC_10) == 'S';
 }
 
 bool chiaveBustaUguale(const char* a, const char* b) {
@@ -193,9 +193,9 @@ bool esisteBase(const char* busta, const char* parametri) {
 
 int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const char* fondo,
                              char* codice) {
-    if (fnIsPeriodoDaMarzo2017(parametri) != 1 || evento[ec::EC_265.offset] != 'X') return 0;
+    if (fnIsPeriodoDaMarzo2017(parametri) != 1 || *pds::posto(evento, ec::EC_265) != 'X') return 0;
     const int tipo = intero(evento, ec::EC_TIPO.offset);
-    const bool diretto = evento[ec::EC_257.offset] == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
     const char* scelto = nullptr;
     if (tipoTra(tipo, {1, 3, 6})) {
@@ -246,7 +246,7 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
         if (!righe) return 0;
     }
     const int numeroEvento = intero(evento, ec::EC_EVENTO.offset);
-    const bool diretto = evento[ec::EC_257.offset] == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     std::vector<char> riga(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     int scritti = 0;
@@ -263,7 +263,7 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
                 intero(riga.data(), eb::EB_CAUSALE.offset) != codice)
                 continue;
             if (diretto && !periodoProprio(evento, anno, mese)) continue;
-            if (core::caricaInt32(riga.data() + eb::EB_DATA_INIZIO.offset) == 0) continue;
+            if (pds::intero(riga.data(), eb::EB_DATA_INIZIO) == 0) continue;
             if (scriviCodice(azienda, parametri, busta, evento)) ++scritti;
         }
         if (fd >= 0) isam::isamcl(fd);
@@ -281,14 +281,15 @@ int fnEventoCigDaPagamentoDiretto(const char* azienda, const char* parametri,
     if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
                          intero(busta, bu::BU_DIPENDENTE.offset), record.data()) != 1)
         return 0;
-    if (Dec::carica(record.data() + ed::ED_IMPORTO_DIRETTO.offset, ed::ED_IMPORTO_DIRETTO.lunghezza)
+    if (Dec::carica(pds::posto(record.data(), ed::ED_IMPORTO_DIRETTO),
+                    ed::ED_IMPORTO_DIRETTO.lunghezza)
             .zero())
         return 0;
     {
         isam::ArchivioAperto causa(CAUSA, 'r', 'm');
         if (!causa || !esisteClasse(causa, classi->classeDiretta)) return 0;
     }
-    if (evento[ec::EC_257.offset] == 'S' && !periodoProprio(evento, anno, mese)) return 0;
+    if (*pds::posto(evento, ec::EC_257) == 'S' && !periodoProprio(evento, anno, mese)) return 0;
     return scriviCodice(azienda, parametri, busta, evento) ? 1 : 0;
 }
 
@@ -298,14 +299,14 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
     const int annoEvento = intero(evento, ec::EC_ANNO.offset);
     const int meseEvento = intero(evento, ec::EC_MESE.offset);
     const int numeroDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    const char segno = evento[ec::EC_256.offset];
+    const char segno = *pds::posto(evento, ec::EC_256);
     const bool perPosizione = segno == 'B' || segno == 'I';
-    const bool diretto = !perPosizione || evento[ec::EC_440.offset] == 'S';
+    const bool diretto = !perPosizione || *pds::posto(evento, ec::EC_440) == 'S';
     const bool stessoPeriodo = intero(busta, bu::BU_ANNO.offset) == annoEvento &&
                                intero(busta, bu::BU_MESE.offset) == meseEvento;
     if (!stessoPeriodo) {
         // A payslip of another period carries the event only as the month's main payslip.
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(busta, bu::BU_GENERE);
         const int numero = intero(busta, bu::BU_NUMERO.offset);
         if ((genere == 'A' && (numero != 0 || esisteBase(busta, parametri))) ||
             (genere == 'B' && numero != 0))
@@ -314,10 +315,10 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
     if (isam::isamkey(fdBuste, 0) < 0) return 1;
     std::vector<char> b(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
     b[0] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(annoEvento));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(meseEvento));
-    b[bu::BU_GENERE.offset] = ' ';
+    pds::setIntero(b.data(), bu::BU_ANNO, annoEvento);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numeroDipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, meseEvento);
+    *pds::posto(b.data(), bu::BU_GENERE) = ' ';
     std::vector<char> copia(evento, evento + ec::tracciato.lunghezza);
     for (int rc = isam::isamrg(fdBuste, b.data(), 0); rc == 0;
          rc = isam::isamrn(fdBuste, b.data(), 0)) {
@@ -325,7 +326,7 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
             intero(b.data(), bu::BU_MESE.offset) != meseEvento ||
             intero(b.data(), bu::BU_DIPENDENTE.offset) != numeroDipendente)
             break;
-        const char genere = b[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         if (perPosizione && intero(b.data(), bu::BU_POSIZIONE_INPS.offset) !=
                                 intero(evento, ec::EC_POSIZIONE.offset))
@@ -334,10 +335,10 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
         if (stessoPeriodo) {
             if (!chiaveBustaUguale(b.data(), busta)) continue;
             // The payslip's own period bounds the event.
-            const int32_t inizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-            const int32_t fine = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
-            char* dal = copia.data() + ec::EC_PERIODO_INIZIO.offset;
-            char* al = copia.data() + ec::EC_PERIODO_FINE.offset;
+            const int32_t inizio = pds::intero(busta, bu::BU_PERIODO_INIZIO);
+            const int32_t fine = pds::intero(busta, bu::BU_PERIODO_FINE);
+            char* dal = pds::posto(copia.data(), ec::EC_PERIODO_INIZIO);
+            char* al = pds::posto(copia.data(), ec::EC_PERIODO_FINE);
             if (fine > 0 && core::caricaInt32(al) > fine) core::salvaInt32(al, fine);
             if (intero(busta, bu::BU_NUMERO.offset) != 0 && inizio > 0 &&
                 core::caricaInt32(dal) < inizio)
@@ -379,7 +380,7 @@ int fnScorriEventiCigPeriodo(const char* parametri, const char* busta, const cha
         evcig, e, 1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, anno, mese,
         [&]() { return !pagatoNelPeriodo(parametri, e.data(), anno, mese) || evento(); });
     fnScorriEventiCigMese(evcig, e, 0, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese,
-                          [&]() { return e[ec::EC_257.offset] != 'S' || evento(); });
+                          [&]() { return *pds::posto(e.data(), ec::EC_257) != 'S' || evento(); });
     return scritto;
 }
 
@@ -412,10 +413,10 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
     const int numeroDipendente = intero(dipendente, pds::dip::DIP_NUMERO.offset);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[0] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    b[bu::BU_GENERE.offset] = 'A';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numeroDipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    *pds::posto(b.data(), bu::BU_GENERE) = 'A';
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
     int esito = BUSTE_PERIODO_NESSUNA;
     if (buste.selezionaChiave(0) != 0) return esito;
@@ -424,7 +425,7 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
             intero(b.data(), bu::BU_DIPENDENTE.offset) != numeroDipendente ||
             intero(b.data(), bu::BU_MESE.offset) != mese)
             break;
-        const char genere = b[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         if (lf::fnLAVLeggiRecordCausaleW32(b.data(), causali.data(), lf::MODO_LEGGI, 0) != 0)
             continue;
@@ -466,7 +467,7 @@ int fnGiorniOreCigPresenze(int dipendente, int32_t dal, int32_t al, int* giorni,
         if (!pds::inizia(presenza.data(), pr::PR_MARCA_GIORNO, "X")) continue;
         const int slot = fnSlotCigPresenza(presenza.data(), fdEventi);
         if (slot >= 0) {
-            totale += Dec::carica(presenza.data() + pr::PR_ORE_EVENTO.offsetDi(slot),
+            totale += Dec::carica(pds::posto(presenza.data(), pr::PR_ORE_EVENTO, slot),
                                   pr::PR_ORE_EVENTO.lunghezza);
             ++*giorni;
             conCig = true;
@@ -485,20 +486,19 @@ int fnEventoCigInSettimaneCalendario(const char* codice, const char* recordLavor
     if (!teleCg) return 0;
     std::vector<char> giorno(static_cast<std::size_t>(teleCg.lunghezzaRecord()), 0);
     std::memcpy(giorno.data(), "AC", 2);
-    core::salvaInt16(giorno.data() + cg::TCGMESE.offset,
-                     static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(giorno.data() + cg::TCGANNO.offset,
-                     static_cast<int16_t>(annoParametri(parametri)));
-    std::memcpy(giorno.data() + cg::TCGMATRINPS.offset, recordLavoratore + cg::TCGMATRINPS.offset,
+    pds::setIntero(giorno.data(), cg::TCGMESE, meseParametri(parametri));
+    pds::setIntero(giorno.data(), cg::TCGANNO, annoParametri(parametri));
+    std::memcpy(pds::posto(giorno.data(), cg::TCGMATRINPS),
+                pds::posto(recordLavoratore, cg::TCGMATRINPS),
                 cg::TCGGIORNO.offset - cg::TCGMATRINPS.offset);
     // The key of the worker's days: everything before the day number.
     const std::vector<char> chiave(giorno.begin(), giorno.begin() + cg::TCGGIORNO.offset);
-    const int32_t inizioEvento = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
-    const int32_t fineEvento = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
+    const int32_t inizioEvento = pds::intero(evento, ec::EC_PERIODO_INIZIO);
+    const int32_t fineEvento = pds::intero(evento, ec::EC_PERIODO_FINE);
     if (teleCg.selezionaChiave(0) != 0) return 0;
     for (int rc = teleCg.leggiDaChiave(giorno); rc == 0; rc = teleCg.leggiSuccessivo(giorno)) {
         if (std::memcmp(giorno.data(), chiave.data(), chiave.size()) != 0) break;
-        if (giorno[cg::TCGTIPCOP.offset] == GIORNO_ESCLUSO) continue;
+        if (*pds::posto(giorno.data(), cg::TCGTIPCOP) == GIORNO_ESCLUSO) continue;
         for (int slot : {cg::TCGEVE1COD.offset, cg::TCGEVE2COD.offset, cg::TCGEVE3COD.offset}) {
             if (std::memcmp(giorno.data() + slot, codice, LUNGHEZZA_CODICE) != 0) continue;
             char data[4], domenica[4], sabato[4];

@@ -51,13 +51,11 @@ int fnScriviEvCigTemporaneo(const char* nome, const char* evento, const char* co
     } else {
         std::memcpy(record.data(), evento, LUNGHEZZA_CHIAVE_EVENTO);
         if (n == "evcigtmp" || n == "evcigtm3") {
-            std::memcpy(record.data() + et::ET_CODICE.offset, codice, et::ET_CODICE.lunghezza);
+            std::memcpy(pds::posto(record.data(), et::ET_CODICE), codice, et::ET_CODICE.lunghezza);
             const core::DataCivile inizio =
                 core::dataDaNumero(pds::data(evento, ec::EC_PERIODO_INIZIO));
-            core::salvaInt16(record.data() + et::ET_ANNO_INIZIO.offset,
-                             static_cast<int16_t>(inizio.anno));
-            core::salvaInt16(record.data() + et::ET_MESE_INIZIO.offset,
-                             static_cast<int16_t>(inizio.mese));
+            pds::setIntero(record.data(), et::ET_ANNO_INIZIO, inizio.anno);
+            pds::setIntero(record.data(), et::ET_MESE_INIZIO, inizio.mese);
         }
     }
     return archivio.aggiungi(record);

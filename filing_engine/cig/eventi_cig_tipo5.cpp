@@ -46,12 +46,11 @@ bool cercaEventi(int azienda, const char* busta, isam::ArchivioAperto& evcig, in
     while (!esito && fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
         if (intero(riga.data(), eb::EB_TIPO_CIG.offset) != TIPO_CIG_5) continue;
         std::fill(evento.begin(), evento.end(), 0);
-        core::salvaInt16(evento.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(evento.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(evento.data() + ec::EC_POSIZIONE.offset,
-                         static_cast<int16_t>(intero(busta, bu::BU_POSIZIONE_INPS.offset)));
-        core::salvaInt16(evento.data() + ec::EC_EVENTO.offset,
-                         static_cast<int16_t>(intero(riga.data(), eb::EB_EVENTO.offset)));
+        pds::setIntero(evento.data(), ec::EC_ANNO, anno);
+        pds::setIntero(evento.data(), ec::EC_MESE, mese);
+        pds::setIntero(evento.data(), ec::EC_POSIZIONE,
+                       intero(busta, bu::BU_POSIZIONE_INPS.offset));
+        pds::setIntero(evento.data(), ec::EC_EVENTO, intero(riga.data(), eb::EB_EVENTO.offset));
         if (evcig.leggiEsatto(evento) != 0) continue;
         if (!pds::inizia(evento.data(), ec::EC_10, "S") ||
             bianco(pds::posto(evento.data(), ec::EC_41), ec::EC_41.lunghezza))

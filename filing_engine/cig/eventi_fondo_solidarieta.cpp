@@ -78,7 +78,7 @@ bool bianco(const char* testo, int lunghezza) {
 }
 
 int slotClasse(const char* causa) {
-    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    std::string_view c(pds::posto(causa, ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
     for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k)
         if (c == CLASSI_FONDO[static_cast<std::size_t>(k)]) return k;
     return -1;
@@ -99,8 +99,8 @@ int giorniPeriodo(const char* azienda, const char* parametri, const char* dipend
 
 int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const char* evento) {
     const int numero = intero(evento, ec::EC_EVENTO.offset);
-    const int32_t inizio = core::caricaInt32(evento + ec::EC_PERIODO_INIZIO.offset);
-    const int32_t fine = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
+    const int32_t inizio = pds::intero(evento, ec::EC_PERIODO_INIZIO);
+    const int32_t fine = pds::intero(evento, ec::EC_PERIODO_FINE);
     for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k) {
         char* dal = pds::posto(altriDati, ap::AP_INIZIO_FONDO, k);
         char* al = pds::posto(altriDati, ap::AP_FINE_FONDO, k);
@@ -129,10 +129,10 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         if (!prova) return 0;
     }
     const int numero = intero(evento, ec::EC_EVENTO.offset);
-    const bool diretto = evento[ec::EC_257.offset] == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && evento[ec::EC_265.offset] == 'X';
-    const bool senzaAutorizzazione = bianco(evento + ec::EC_41.offset, ec::EC_41.lunghezza);
+        fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_265) == 'X';
+    const bool senzaAutorizzazione = bianco(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza);
     // A directly paid event is written only in the payment month of its own period.
     const bool altroPeriodo = diretto && (intero(evento, ec::EC_ANNO.offset) != anno ||
                                           intero(evento, ec::EC_MESE.offset) != mese);
@@ -160,7 +160,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
     int esito = 0;
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i));
         if (codice == 0) break;
         const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, CAUSA,
                                                               causa.data(), 1);
@@ -177,7 +177,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
             continue;
         }
         const int k = slotClasse(causa.data());
-        Dec importo = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
+        Dec importo = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         if (k < 0 || importo.zero() || codiceEventoSlot(rbuste.data(), k) != numero) continue;
         conVoceFondo = true;
         if (conVoci) {
@@ -185,8 +185,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
             if (esito == 0) esito = postato;
             if (!diretto) {
                 char campo[LD];
-                decimale(causali.data(), cb::CB_IMPORTO.offsetDi(i)).salva(campo, LD);
-                sbPostaVoceCodice(parametri, mtele, busta, "9002", evento + ec::EC_41.offset,
+                pds::dec(causali.data(), cb::CB_IMPORTO, i).salva(campo, LD);
+                sbPostaVoceCodice(parametri, mtele, busta, "9002", pds::posto(evento, ec::EC_41),
                                   pds::posto(evento, ec::EC_56), campo);
             }
         }
@@ -208,14 +208,14 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         }
         if (core::caricaInt32(dal) <= 0) continue;
 
-        const char unita = causa[ca::CA_UNITA.offset];
+        const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
         Dec tariffa, ore;
         if (unita == 'H') {
-            tariffa = decimale(busta, bu::BU_PAGA_ORARIA.offset);
+            tariffa = pds::dec(busta, bu::BU_PAGA_ORARIA);
             ore = importo;
         } else {
-            const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-            tariffa = Dec::dividi(decimale(busta, bu::BU_PAGA_GIORNALIERA.offset), oreGiornaliere);
+            const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+            tariffa = Dec::dividi(pds::dec(busta, bu::BU_PAGA_GIORNALIERA), oreGiornaliere);
             ore = importo * oreGiornaliere;
         }
 

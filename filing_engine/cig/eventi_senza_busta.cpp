@@ -14,6 +14,7 @@
 #include "filing_engine/cig/segna_eventi_cig.hpp"
 #include "filing_engine/employees/senza_busta_data_settimana.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
@@ -58,7 +59,7 @@ int fnEventiMeseSenzaBusta(const char* parametri, const char* azienda, const cha
         esito = 1;
     // The weeks after the worker's last week are out of service: the calendar is marked as if
     // the relationship ended on the week date.
-    char* cessazione = riferimento + bu::BU_DATA_CESSAZIONE.offset;
+    char* cessazione = pds::posto(riferimento, bu::BU_DATA_CESSAZIONE);
     const int32_t cessazioneVera = core::caricaInt32(cessazione);
     core::salvaInt32(cessazione, dataSettimana);
     sbPreparaCalendarioMese(righe, parametri, dipendente, riferimento);

@@ -13,14 +13,14 @@ using campi::intero;
 constexpr int TIPO_DEROGA_FIGURATIVA = 8;
 
 bool prorogaFondo(const char* evento) {
-    return evento[ec::EC_PROROGA_FONDO.offset] == 'S';
+    return *pds::posto(evento, ec::EC_PROROGA_FONDO) == 'S';
 }
 
 }  // namespace
 
 int fnIsCasoSpecialeMarzoMaggio2020(const char* evento) {
     const int mese = pds::intero(evento, ec::EC_MESE);
-    const char* tipoContribuzione = evento + ec::EC_TIPO_CONTRIBUZIONE.offset;
+    const char* tipoContribuzione = pds::posto(evento, ec::EC_TIPO_CONTRIBUZIONE);
     const bool senzaTipo = (tipoContribuzione[0] == ' ' || tipoContribuzione[0] == '\0') &&
                            (tipoContribuzione[1] == ' ' || tipoContribuzione[1] == '\0');
     return pds::intero(evento, ec::EC_TIPO) == TIPO_DEROGA_FIGURATIVA &&

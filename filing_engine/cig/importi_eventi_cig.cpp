@@ -93,8 +93,8 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
 
     std::vector<char> nota(static_cast<std::size_t>(temporaneo.lunghezzaRecord()), '\0');
     std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    core::salvaInt16(nota.data() + et::ET_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(nota.data() + et::ET_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(nota.data(), et::ET_ANNO, anno);
+    pds::setIntero(nota.data(), et::ET_MESE, mese);
     Dec somma;
     bool trovato = false;
     for (int rc = temporaneo.leggiDaChiave(nota); rc == 0; rc = temporaneo.leggiSuccessivo(nota)) {
@@ -102,7 +102,7 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
             pds::intero(nota.data(), et::ET_MESE) != mese)
             break;
         if (filtroEvento != -1 && pds::intero(nota.data(), et::ET_EVENTO) != filtroEvento) continue;
-        if (std::memcmp(nota.data() + et::ET_CODICE.offset, codiceLista, LUNGHEZZA_CODICE) != 0)
+        if (std::memcmp(pds::posto(nota.data(), et::ET_CODICE), codiceLista, LUNGHEZZA_CODICE) != 0)
             continue;
         if (rp && (pds::intero(nota.data(), et::ET_ANNO_INIZIO) !=
                        pds::intero(teleR, tr::TR_ANNO_RIFERIMENTO) ||
@@ -140,11 +140,11 @@ int sbValorizzaImportiEventiTeleR(const char* parametri, const char* recordAzien
     for (const char* tipo : {"CC", "RC", "RP"}) {
         std::fill(r.begin(), r.end(), '\0');
         std::memcpy(r.data(), tipo, 2);
-        std::memcpy(r.data() + tr::TR_MESE.offset, mtele + tr::TR_MESE.offset,
+        std::memcpy(pds::posto(r.data(), tr::TR_MESE), pds::posto(mtele, tr::TR_MESE),
                     tr::TR_PROGRESSIVO.offset + 2 - tr::TR_MESE.offset);
         for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
             if (std::memcmp(r.data(), tipo, 2) != 0 ||
-                std::memcmp(r.data() + tr::TR_MESE.offset, mtele + tr::TR_MESE.offset,
+                std::memcmp(pds::posto(r.data(), tr::TR_MESE), pds::posto(mtele, tr::TR_MESE),
                             tr::TR_PROGRESSIVO.offset + 2 - tr::TR_MESE.offset) != 0)
                 break;
             int meseRif = 0, annoRif = 0;

@@ -66,7 +66,7 @@ bool eventoFondo(const char* evento) {
             labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
-        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
+        const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6);
         const std::string_view cinque = classe.substr(0, 5);
         if (cinque == "CIGFI" || cinque == "CGSFI" || cinque == "CGDFI" || classe == "SOLFIG")
             return true;
@@ -82,10 +82,10 @@ int fnVisitaRigheEvCigBs(const char* percorso, const char* busta, VisitatoreRiga
     isam::ArchivioAperto righe(percorso, 'r', 'm');
     if (!righe) return -1;
     std::vector<char> r(static_cast<std::size_t>(righe.lunghezzaRecord()), 0);
-    r[eb::EB_TIPO.offset] = 'A';
+    *pds::posto(r.data(), eb::EB_TIPO) = 'A';
     std::memcpy(r.data() + 1, busta + 1, LUNGHEZZA_CHIAVE_BUSTA - 1);
     for (int rc = righe.leggiDaChiave(r); rc == 0; rc = righe.leggiSuccessivo(r)) {
-        if (r[eb::EB_TIPO.offset] != 'A' ||
+        if (*pds::posto(r.data(), eb::EB_TIPO) != 'A' ||
             std::memcmp(r.data() + 1, busta + 1, LUNGHEZZA_CHIAVE_BUSTA - 1) != 0)
             break;
         if (visitatore != nullptr && visitatore(r.data(), dati) == 2) break;
@@ -95,16 +95,16 @@ int fnVisitaRigheEvCigBs(const char* percorso, const char* busta, VisitatoreRiga
 
 int fnContaRigheFondo(const char* riga, void* dati) {
     auto& fondo = *static_cast<RigheFondo*>(dati);
-    if (tipoFondo(core::caricaInt16(riga + eb::EB_TIPO_CIG.offset))) {
+    if (tipoFondo(pds::intero(riga, eb::EB_TIPO_CIG))) {
         ++fondo.righe;
-        fondo.ultimoEvento = core::caricaInt16(riga + eb::EB_EVENTO.offset);
+        fondo.ultimoEvento = pds::intero(riga, eb::EB_EVENTO);
     }
     return 3;
 }
 
 int fnImportoRigaFondo(const char* riga, void* dati) {
     auto& fondo = *static_cast<RigheFondo*>(dati);
-    if (!tipoFondo(core::caricaInt16(riga + eb::EB_TIPO_CIG.offset))) return 3;
+    if (!tipoFondo(pds::intero(riga, eb::EB_TIPO_CIG))) return 3;
     ++fondo.contatore;
     const char* busta = fondo.busta;
     const int giorniFondo = pds::intero(busta, bu::BU_GIORNI_FONDO);
@@ -126,8 +126,8 @@ int fnImportoRigaFondo(const char* riga, void* dati) {
             const int giorniRiga =
                 fnGiorniFondoPresenze(fondo.dipendente, pds::posto(riga, eb::EB_DATA_INIZIO),
                                       pds::posto(riga, eb::EB_DATA_FINE));
-            const int giorniPeriodo = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) -
-                                      core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) + 1;
+            const int giorniPeriodo = pds::intero(busta, bu::BU_PERIODO_FINE) -
+                                      pds::intero(busta, bu::BU_PERIODO_INIZIO) + 1;
             const Dec percento =
                 Dec::dividi(Dec::daIntero(100LL * giorniRiga), Dec::daIntero(giorniPeriodo));
             const Dec quota =
@@ -139,7 +139,7 @@ int fnImportoRigaFondo(const char* riga, void* dati) {
             importo = arrotondato(tariffa * residuo);
         }
     }
-    if (core::caricaInt16(riga + eb::EB_EVENTO.offset) == fondo.evento && !importo.zero())
+    if (pds::intero(riga, eb::EB_EVENTO) == fondo.evento && !importo.zero())
         (Dec::carica(fondo.importo, LD) + importo).salva(fondo.importo, LD);
     return 3;
 }
@@ -153,20 +153,20 @@ int fnImportoEventoFondoBuste(const char* dipendente, int aziendaRighe, int anno
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return 0;
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(codiceDipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = 'B';
+    *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, codiceDipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    *pds::posto(r.data(), bu::BU_GENERE) = 'B';
     Dec totale;
     int righe = 0;
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' ||
-            core::caricaInt16(r.data() + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + bu::BU_DIPENDENTE.offset) != codiceDipendente ||
-            core::caricaInt16(r.data() + bu::BU_MESE.offset) != mese)
+        if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != codiceDipendente ||
+            pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
-        if (r[bu::BU_GENERE.offset] != 'B') continue;
+        if (*pds::posto(r.data(), bu::BU_GENERE) != 'B') continue;
         RigheFondo fondo;
         fondo.dipendente = dipendente;
         fondo.busta = r.data();
@@ -193,28 +193,26 @@ int fnGiorniFondoPresenze(const char* dipendente, const char* primo, const char*
     if (!presenze) return 0;
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
     const int archivioEventi = eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI;
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     int giorni = 0;
     for (int g = dal.giorno; g <= al.giorno; ++g) {
         const int32_t giorno = core::numeroGiorno(dal.anno, dal.mese, g);
         if (giorno == 0) continue;
         std::fill(r.begin(), r.end(), 0);
-        r[pr::PR_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(dal.anno));
-        core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(dal.mese));
-        core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(g));
-        core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(numero));
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, dal.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, dal.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, g);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, numero);
         if (presenze.leggiEsatto(r) != 0) continue;
         const Dec oreOrario = decimale(
             orario.data(), pds::orari::OR_ORE_GIORNO.offsetDi(core::giornoSettimana(giorno) - 1));
         for (int s = 0; s < SLOT_PRESENZE; ++s) {
             char evento[LUNGHEZZA_EVENTO] = {};
-            if (fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s)),
-                              archivioEventi, evento) != 1)
+            if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, s), archivioEventi, evento) != 1)
                 continue;
-            if (decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(s)) != oreOrario ||
-                !eventoFondo(evento))
+            if (pds::dec(r.data(), pr::PR_ORE_EVENTO, s) != oreOrario || !eventoFondo(evento))
                 continue;
             ++giorni;
             break;

@@ -61,14 +61,14 @@ int scriviLista(const char* nome, const char* e) {
     isam::ArchivioAperto a(percorso(nome), 'u', 'm');
     if (!a || a.lunghezzaRecord() < LUNGHEZZA_LISTA_EVENTI) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    std::memcpy(r.data() + LE_POSIZIONE, e + ec::EC_POSIZIONE.offset, 2);
+    std::memcpy(r.data() + LE_POSIZIONE, pds::posto(e, ec::EC_POSIZIONE), 2);
     std::memcpy(r.data() + LE_254, pds::posto(e, ec::EC_DIPENDENTE), ec::EC_DIPENDENTE.lunghezza);
-    std::memcpy(r.data() + LE_TIPO, e + ec::EC_TIPO.offset, 2);
+    std::memcpy(r.data() + LE_TIPO, pds::posto(e, ec::EC_TIPO), 2);
     std::memcpy(r.data() + LE_DAL, data(e, ec::EC_274.offset, ec::EC_PERIODO_INIZIO.offset), 4);
     std::memcpy(r.data() + LE_AL, data(e, ec::EC_278.offset, ec::EC_PERIODO_FINE.offset), 4);
-    std::memcpy(r.data() + LE_TICKET, e + ec::EC_AUTORIZZAZIONE.offset, LUNGHEZZA_TICKET);
-    std::memcpy(r.data() + LE_AUTORIZZAZIONE, e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE);
-    std::memcpy(r.data() + LE_DATA_AUTORIZZAZIONE, e + ec::EC_56.offset, 4);
+    std::memcpy(r.data() + LE_TICKET, pds::posto(e, ec::EC_AUTORIZZAZIONE), LUNGHEZZA_TICKET);
+    std::memcpy(r.data() + LE_AUTORIZZAZIONE, pds::posto(e, ec::EC_41), LUNGHEZZA_AUTORIZZAZIONE);
+    std::memcpy(r.data() + LE_DATA_AUTORIZZAZIONE, pds::posto(e, ec::EC_56), 4);
     std::memcpy(r.data() + LE_DATA_PROVVEDIMENTO, pds::posto(e, ec::EC_DATA_PROVVEDIMENTO),
                 ec::EC_DATA_PROVVEDIMENTO.lunghezza);
     return a.aggiungi(r);
@@ -81,7 +81,8 @@ bool pieno(const char* testo, int lunghezza) {
 }
 
 bool autorizzato(const char* e) {
-    return pieno(e + ec::EC_41.offset, LUNGHEZZA_AUTORIZZAZIONE) && pds::data(e, ec::EC_56) != 0;
+    return pieno(pds::posto(e, ec::EC_41), LUNGHEZZA_AUTORIZZAZIONE) &&
+           pds::data(e, ec::EC_56) != 0;
 }
 
 int tipo(const char* e) {
@@ -209,13 +210,13 @@ int sbRiempiListaEventiSolidarieta(const char* parametri) {
     std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     for (int annoChiave = anno - 2; annoChiave <= anno; ++annoChiave) {
         std::fill(e.begin(), e.end(), '\0');
-        core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(annoChiave));
+        pds::setIntero(e.data(), ec::EC_ANNO, annoChiave);
         for (int rc = a.leggiDaChiave(e); rc == 0; rc = a.leggiSuccessivo(e)) {
             if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
             const int t = tipo(e.data());
             if (t != 11 && t != 12) continue;
             if (core::dataDaNumero(pds::data(e.data(), ec::EC_278)).anno != anno) continue;
-            if (!autorizzato(e.data()) || e[ec::EC_10.offset] != 'S') continue;
+            if (!autorizzato(e.data()) || *pds::posto(e.data(), ec::EC_10) != 'S') continue;
             if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
             fnScriviListaEventiSolidarieta(e.data());
         }
@@ -228,14 +229,14 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
     isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/rectfrso", azienda), 'r', 'm');
     if (!a) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    r[rs::RS_TIPO.offset] = 'A';
-    for (int rc = a.leggiDaChiave(r); rc == 0 && r[rs::RS_TIPO.offset] == 'A';
+    *pds::posto(r.data(), rs::RS_TIPO) = 'A';
+    for (int rc = a.leggiDaChiave(r); rc == 0 && *pds::posto(r.data(), rs::RS_TIPO) == 'A';
          rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
-            std::memcmp(r.data() + rs::RS_AUTORIZZAZIONE.offset, evento + ec::EC_41.offset,
+            std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE), pds::posto(evento, ec::EC_41),
                         LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
-            std::memcmp(r.data() + rs::RS_DATA_AUTORIZZAZIONE.offset, evento + ec::EC_56.offset,
-                        4) == 0 &&
+            std::memcmp(pds::posto(r.data(), rs::RS_DATA_AUTORIZZAZIONE),
+                        pds::posto(evento, ec::EC_56), 4) == 0 &&
             pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)
             return 1;
     }

@@ -1,6 +1,7 @@
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
@@ -18,7 +19,7 @@ bool daAnno(const char* evento, int offset) {
 }  // namespace
 
 int fnTestCigMassimaleUnico2022(const char* evento) {
-    if (evento[ec::EC_MASSIMALE_2022.offset] != 'S') return 0;
+    if (*pds::posto(evento, ec::EC_MASSIMALE_2022) != 'S') return 0;
     return daAnno(evento, ec::EC_274.offset) || daAnno(evento, ec::EC_278.offset) ? 1 : 0;
 }
 

@@ -23,9 +23,9 @@ constexpr int STILE_AVVISO = 12;
 
 int fnMessaggioAliquotaCIGMancante(const char* azienda, int tipo) {
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
-    base::FieldCat(azienda + dt::DT_RAGIONE_SOCIALE.offset, dt::DT_RAGIONE_SOCIALE.lunghezza,
-                   azienda + dt::DT_RAGIONE_SOCIALE_2.offset, dt::DT_RAGIONE_SOCIALE_2.lunghezza,
-                   nome.data(), LUNGHEZZA_NOME_AZIENDA);
+    base::FieldCat(pds::posto(azienda, dt::DT_RAGIONE_SOCIALE), dt::DT_RAGIONE_SOCIALE.lunghezza,
+                   pds::posto(azienda, dt::DT_RAGIONE_SOCIALE_2),
+                   dt::DT_RAGIONE_SOCIALE_2.lunghezza, nome.data(), LUNGHEZZA_NOME_AZIENDA);
     nome.erase(nome.find_last_not_of(' ') + 1);
     const std::string testo = fmt::format(
         "Per l'azienda [{:04d}] [{}], all'interno dei \"Parametri azienda\", sezione Dati INPS - "

@@ -95,11 +95,11 @@ bool leggiGiorno(isam::ArchivioAperto& presenze, int32_t giorno, int dipendente,
                  std::vector<char>& r) {
     const core::DataCivile g = core::dataDaNumero(giorno);
     std::fill(r.begin(), r.end(), 0);
-    r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(g.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(g.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(g.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+    pds::setIntero(r.data(), pr::PR_ANNO, g.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, g.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, g.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
     return presenze.leggiEsatto(r) == 0;
 }
 
@@ -107,7 +107,7 @@ bool leggiGiorno(isam::ArchivioAperto& presenze, int32_t giorno, int dipendente,
 // no pay item or a defined one, and is of kind 'A' or flagged 'S' with "T " at 47. With
 // `esclusioneFestiva`, on a holiday a holiday slot of a class-4 holiday item does not count.
 core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
-    core::Dec ore = core::Dec::carica(p + pr::PR_ORE.offset, 7);
+    core::Dec ore = core::Dec::carica(pds::posto(p, pr::PR_ORE), 7);
     std::vector<char> evento(LUNGHEZZA_EVENTO),
         causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza));
     for (int i = 0; i < SLOT_EVENTO; ++i) {
@@ -117,15 +117,15 @@ core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
         const int codiceCausale = intero(evento.data(), ev::EV_CAUSALE.offset);
         const bool conCausale = codiceCausale != 0;
         if (conCausale && !leggiCausale(codiceCausale, causa)) continue;
-        const bool valido = evento[ev::EV_GENERE.offset] == 'A' ||
-                            (evento[ev::EV_122.offset] == 'S' &&
-                             std::memcmp(evento.data() + ev::EV_47.offset, "T ", 2) == 0);
+        const bool valido = *pds::posto(evento.data(), ev::EV_GENERE) == 'A' ||
+                            (*pds::posto(evento.data(), ev::EV_122) == 'S' &&
+                             std::memcmp(pds::posto(evento.data(), ev::EV_47), "T ", 2) == 0);
         if (!valido) continue;
-        if (esclusioneFestiva && p[pr::PR_FESTIVO.offset] == 'S' &&
-            std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0 && conCausale &&
+        if (esclusioneFestiva && *pds::posto(p, pr::PR_FESTIVO) == 'S' &&
+            std::memcmp(pds::posto(p, pr::PR_MARCA_EVENTO, i), "FES", 3) == 0 && conCausale &&
             pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
             continue;
-        ore += core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+        ore += core::Dec::carica(pds::posto(p, pr::PR_ORE_EVENTO, i), 7);
     }
     return ore;
 }
@@ -135,16 +135,15 @@ core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
 void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipendente,
                                   const char* busta, const char* nuovoConguaglio, const char* ore,
                                   char* importo) {
-    const core::DataCivile inizio =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
+    const core::DataCivile inizio = core::dataDaNumero(pds::intero(busta, bu::BU_PERIODO_INIZIO));
     const int giorniMese = fnGiorniMese(inizio.mese, inizio.anno);
     int giorni = giorniMese;
     const core::DataCivile cessazione =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset));
+        core::dataDaNumero(pds::intero(busta, bu::BU_DATA_CESSAZIONE));
     if (cessazione.anno == inizio.anno && cessazione.mese == inizio.mese && cessazione.giorno > 0)
         giorni = cessazione.giorno;
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset));
+        core::dataDaNumero(pds::intero(busta, bu::BU_DATA_ASSUNZIONE));
     if (assunzione.anno == inizio.anno && assunzione.mese == inizio.mese && assunzione.giorno > 0)
         giorni = giorni + 1 - assunzione.giorno;
 
@@ -201,11 +200,11 @@ void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipenden
 void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char* eventoCig,
                             char* ore) {
     if (ore != nullptr) core::Dec().salva(ore, 7);
-    int32_t primo = core::caricaInt32(eventoCig + ec::EC_PERIODO_INIZIO.offset);
-    int32_t ultimo = core::caricaInt32(eventoCig + ec::EC_PERIODO_FINE.offset);
+    int32_t primo = pds::intero(eventoCig, ec::EC_PERIODO_INIZIO);
+    int32_t ultimo = pds::intero(eventoCig, ec::EC_PERIODO_FINE);
     const core::DataCivile inizioEvento = core::dataDaNumero(primo);
-    const int32_t inizioBusta = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t fineBusta = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t inizioBusta = pds::intero(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fineBusta = pds::intero(busta, bu::BU_PERIODO_FINE);
     int da = inizioEvento.giorno, a = core::dataDaNumero(ultimo).giorno;
     if (inizioBusta > primo) da = core::dataDaNumero(inizioBusta).giorno;
     if (fineBusta != 0 && fineBusta < ultimo) a = core::dataDaNumero(fineBusta).giorno;
@@ -215,12 +214,12 @@ void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char
     if (!presenze) return;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    const bool giornoPerGiorno = eventoCig[ec::EC_441.offset] == 'S';
+    const bool giornoPerGiorno = *pds::posto(eventoCig, ec::EC_441) == 'S';
     core::Dec totale;
     for (int d = da; d <= a; ++d) {
         const int32_t giorno = core::numeroGiorno(inizioEvento.anno, inizioEvento.mese, d);
         if (giorno == 0 || !leggiGiorno(presenze, giorno, dipendente, r)) continue;
-        if (r[pr::PR_FESTIVO.offset] != 'N' || ore == nullptr) continue;
+        if (*pds::posto(r.data(), pr::PR_FESTIVO) != 'N' || ore == nullptr) continue;
         if (giornoPerGiorno && oreGiornoZero(eventoCig, d)) continue;
         totale += oreGiornoCig(r.data(), false);
     }
@@ -231,14 +230,14 @@ int fnOreGiornoEventoCig(int azienda, int dipendente, const char* eventoCig, int
                          char* ore) {
     if (eventoCig == nullptr || fnIsTipoEvento15_18(eventoCig) == 0 ||
         fnEsisteEvCigDip(azienda, eventoCig, dipendente, nullptr) == 0 ||
-        giorno < core::caricaInt32(eventoCig + ec::EC_PERIODO_INIZIO.offset) ||
-        giorno > core::caricaInt32(eventoCig + ec::EC_PERIODO_FINE.offset))
+        giorno < pds::intero(eventoCig, ec::EC_PERIODO_INIZIO) ||
+        giorno > pds::intero(eventoCig, ec::EC_PERIODO_FINE))
         return 0;
     isam::ArchivioAperto presenze(fmt::format("/usr/pag/{:04d}/pres", azienda), 'r', 'm');
     if (!presenze) return 0;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     if (!leggiGiorno(presenze, giorno, dipendente, r)) return 0;
-    if (eventoCig[ec::EC_441.offset] == 'S' &&
+    if (*pds::posto(eventoCig, ec::EC_441) == 'S' &&
         oreGiornoZero(eventoCig, core::dataDaNumero(giorno).giorno))
         return 0;
     if (ore != nullptr) (core::Dec::carica(ore, 7) + oreGiornoCig(r.data(), true)).salva(ore, 7);
@@ -266,10 +265,10 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
             .salva(n + NC_RETRIBUZIONE_TEORICA, 7);
         (core::Dec::carica(n + NC_ORE_MESE, 7) + oreMese).salva(n + NC_ORE_MESE, 7);
         char* b = c->busta;
-        if (inizio < core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset))
-            core::salvaInt32(b + bu::BU_PERIODO_INIZIO.offset, inizio);
-        if (fine > core::caricaInt32(b + bu::BU_PERIODO_FINE.offset))
-            core::salvaInt32(b + bu::BU_PERIODO_FINE.offset, fine);
+        if (inizio < pds::intero(b, bu::BU_PERIODO_INIZIO))
+            pds::setIntero(b, bu::BU_PERIODO_INIZIO, inizio);
+        if (fine > pds::intero(b, bu::BU_PERIODO_FINE))
+            pds::setIntero(b, bu::BU_PERIODO_FINE, fine);
     }
     c->trovato = 1;
     return 1;
@@ -281,8 +280,8 @@ void sbImportoEventoCigBuste(const char* parametri, const char* recordAzienda,
     core::Dec().salva(importo, 7);
     auto contesto = std::make_unique<ContestoCumulaBuste>();
     contesto->parametri = parametri;
-    const std::string percorso = fmt::format(
-        "/usr/pag/{:04d}/buste", core::caricaInt16(recordAzienda + pds::ditte::DT_DITTA.offset));
+    const std::string percorso =
+        fmt::format("/usr/pag/{:04d}/buste", pds::intero(recordAzienda, pds::ditte::DT_DITTA));
     const int anno = intero(eventoCig, ec::EC_ANNO.offset);
     const int mese = intero(eventoCig, ec::EC_MESE.offset);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
@@ -301,9 +300,9 @@ int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizio
     isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/evcigdip", azienda), 'r', 'm');
     if (!a) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + ed::ED_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ed::ED_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ed::ED_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    pds::setIntero(r.data(), ed::ED_ANNO, anno);
+    pds::setIntero(r.data(), ed::ED_MESE, mese);
+    pds::setIntero(r.data(), ed::ED_POSIZIONE, posizione);
     std::vector<char> evento(static_cast<std::size_t>(ec::tracciato.lunghezza), 0);
     int esito = 0;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
@@ -317,7 +316,7 @@ int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizio
         if (fnLeggiEventoCIG(azienda, anno, mese, posizione, intero(r.data(), ed::ED_EVENTO.offset),
                              evento.data()) != 1)
             continue;
-        const bool giornoPerGiorno = evento[ec::EC_441.offset] == 'S';
+        const bool giornoPerGiorno = *pds::posto(evento.data(), ec::EC_441) == 'S';
         for (int d = 1; d <= GIORNI_CALENDARIO; ++d)
             if (!giornoPerGiorno || !oreGiornoZero(evento.data(), d)) calendario[d - 1] = 'X';
     }
@@ -359,19 +358,19 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
         for (int32_t giorno = primo; giorno <= sabato && giorno <= ultimoDelMese; ++giorno) {
             const core::DataCivile g = core::dataDaNumero(giorno);
             std::fill(r.begin(), r.end(), 0);
-            r[pr::PR_TIPO.offset] = 'A';
-            core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(g.anno));
-            core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(g.mese));
-            core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(g.giorno));
-            core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+            *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+            pds::setIntero(r.data(), pr::PR_ANNO, g.anno);
+            pds::setIntero(r.data(), pr::PR_MESE, g.mese);
+            pds::setIntero(r.data(), pr::PR_GIORNO, g.giorno);
+            pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
             if (presenze.leggiEsatto(r) != 0) continue;
             const char* p = r.data();
-            const bool festivo = p[pr::PR_FESTIVO.offset] == 'S';
+            const bool festivo = *pds::posto(p, pr::PR_FESTIVO) == 'S';
             const bool giornoCig =
-                p[pr::PR_FESTIVO.offset] == 'N' && calendario[g.giorno - 1] == 'X';
-            (giornoCig ? oreCig : altreOre) += core::Dec::carica(p + pr::PR_ORE.offset, 7);
+                *pds::posto(p, pr::PR_FESTIVO) == 'N' && calendario[g.giorno - 1] == 'X';
+            (giornoCig ? oreCig : altreOre) += core::Dec::carica(pds::posto(p, pr::PR_ORE), 7);
             auto slotFestivo = [&](int i) {
-                return std::memcmp(p + pr::PR_MARCA_EVENTO.offsetDi(i), "FES", 3) == 0;
+                return std::memcmp(pds::posto(p, pr::PR_MARCA_EVENTO, i), "FES", 3) == 0;
             };
             auto leggiSlot = [&](int i, std::vector<char>& e) {
                 return fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), archivioEventi,
@@ -388,7 +387,7 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                     festaVista = true;
                     if (pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
                         festaClasse4 = true;
-                } else if (festaClasse4 && evento[ev::EV_123.offset] == 'N') {
+                } else if (festaClasse4 && *pds::posto(evento.data(), ev::EV_123) == 'N') {
                     festaVista = false;
                     break;
                 }
@@ -397,12 +396,12 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
             // Hours pass.
             for (int i = 0; i < SLOT_EVENTO; ++i) {
                 if (!leggiSlot(i, evento)) continue;
-                if (std::memcmp(evento.data() + ev::EV_MARCA.offset, "MAL", 3) == 0) return;
+                if (std::memcmp(pds::posto(evento.data(), ev::EV_MARCA), "MAL", 3) == 0) return;
                 bool salta = false;
                 if (slotFestivo(i))
                     salta = leggiSlot(1, secondo) && fnIsCausaleCIGFI(secondo.data()) == 1;
                 if (!leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa)) continue;
-                const core::Dec ore = core::Dec::carica(p + pr::PR_ORE_EVENTO.offsetDi(i), 7);
+                const core::Dec ore = core::Dec::carica(pds::posto(p, pr::PR_ORE_EVENTO, i), 7);
                 // A holiday slot on a holiday counts only while the holiday pass saw it.
                 const bool festaEsclusa = festivo && slotFestivo(i) && !festaVista;
                 if (salta) continue;

@@ -92,9 +92,9 @@ int eventiScelti(const char* r, S scelto, V valore, Dec* somma) {
     int massimo = -1;
     Dec importoMassimo;
     for (int i = 0; i < NUMERO_EVENTI; ++i) {
-        const std::string_view codice(r + tr::TR_EVENTO_CODICE.offsetDi(i), LUNGHEZZA_CODICE);
+        const std::string_view codice(pds::posto(r, tr::TR_EVENTO_CODICE, i), LUNGHEZZA_CODICE);
         if (!scelto(codice)) continue;
-        const Dec importo = decimale(r, tr::TR_EVENTO_IMPORTO.offsetDi(i));
+        const Dec importo = pds::dec(r, tr::TR_EVENTO_IMPORTO, i);
         *somma += valore(importo);
         if (massimo < 0 || importo > importoMassimo) {
             massimo = i;

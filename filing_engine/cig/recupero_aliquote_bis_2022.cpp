@@ -81,7 +81,7 @@ struct Serie {
 int visitaBusta(char* busta, void* dati) {
     auto* s = static_cast<Serie*>(dati);
     if (s->fermo) return 1;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec base;
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;

@@ -59,7 +59,7 @@ struct BasiMese {
 
 int visitaBusta(char* busta, void* dati) {
     auto* b = static_cast<BasiMese*>(dati);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec base;
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;
@@ -157,7 +157,7 @@ int fnAliquotaRecuperoLuglio2022(const char* parametri, const char* busta,
     if (pds::intero(busta, bu::BU_ANNO) != 2022 || pds::intero(busta, bu::BU_MESE) != 7 ||
         pds::intero(busta, bu::BU_NUMERO) != 0)
         return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (!(genere == 'B' ||
           (genere == 'A' && fnEsisteBustaBaseAzienda(busta, aziendaParametri(parametri)) == 0)))
         return 0;

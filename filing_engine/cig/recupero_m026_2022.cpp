@@ -68,7 +68,7 @@ bool bustaValida(const char* riferimento) {
 
 int visitaBusta(char* busta, void* dati) {
     auto* b = static_cast<BasiMese*>(dati);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec base;
     std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const char* riferimento = busta;
@@ -149,7 +149,7 @@ void sbRecuperoM026AgoOtt2022(const char* parametri, const char* recordAzienda,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno != 2022 || mese < 8 || mese > 10) return;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (pds::intero(busta, bu::BU_NUMERO) != 0 ||
         !(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return;

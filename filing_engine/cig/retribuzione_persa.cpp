@@ -89,10 +89,10 @@ bool bustaBaseMese(int azienda, const char* busta, int anno, int mese, std::vect
     if (!buste) return false;
     base.assign(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     std::memcpy(base.data(), busta, bu::BU_NUMERO.fine());
-    core::salvaInt16(base.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(base.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    base[bu::BU_GENERE.offset] = 'B';
-    core::salvaInt16(base.data() + bu::BU_NUMERO.offset, 0);
+    pds::setIntero(base.data(), bu::BU_ANNO, anno);
+    pds::setIntero(base.data(), bu::BU_MESE, mese);
+    *pds::posto(base.data(), bu::BU_GENERE) = 'B';
+    pds::setIntero(base.data(), bu::BU_NUMERO, 0);
     if (buste.leggiEsatto(base) != 0) return false;
     nuovo.assign(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     return lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(base.data(), nuovo.data(),
@@ -140,7 +140,8 @@ struct Scansione {
 
 int visitaBusta(char* busta, void* dati) {
     auto& s = *static_cast<Scansione*>(dati);
-    if (busta[bu::BU_GENERE.offset] == 'A' && fnIsBustaAggiuntivaTipo124(busta) != 1) return 3;
+    if (*pds::posto(busta, bu::BU_GENERE) == 'A' && fnIsBustaAggiuntivaTipo124(busta) != 1)
+        return 3;
     if (s.mtele != nullptr && pds::intero(busta, bu::BU_POSIZIONE_INPS) == 0) return 3;
     std::vector<char> nuovo(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     std::vector<char> causali(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
@@ -195,11 +196,11 @@ int visitaBusta(char* busta, void* dati) {
 void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const char* evento,
                              Dec* retribuzionePersa, char* cigcongd) {
     const int codice = intero(b.causali, cb::CB_CODICE.offsetDi(riga));
-    const Dec quantita = decimale(b.causali, cb::CB_QUANTITA.offsetDi(riga));
+    const Dec quantita = pds::dec(b.causali, cb::CB_QUANTITA, riga);
     const int dipendente = pds::intero(b.busta, bu::BU_DIPENDENTE);
     // 1. The hours of the item, or those the employee's evcigdip record cuts them to.
     Dec ore = quantita;
-    if (evento != nullptr && evento[ec::EC_440.offset] == 'S') {
+    if (evento != nullptr && *pds::posto(evento, ec::EC_440) == 'S') {
         std::vector<char> evcigdip(2048, 0);
         if (fnEsisteEvCigDip(b.azienda, evento, dipendente, evcigdip.data()) == 1 &&
             pds::dec(evcigdip.data(), ed::ED_ORE_AUTORIZZATE) <
@@ -294,15 +295,15 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
     }
     // 6. Into the lost pay and the detail record.
     *retribuzionePersa += arrotondatoValuta(f);
-    salvaDecimale(cigcongd, cd::CCD_RETRIBUZIONI.offset,
-                  pds::dec(cigcongd, cd::CCD_RETRIBUZIONI) + r.mensile);
+    pds::setDec(cigcongd, cd::CCD_RETRIBUZIONI,
+                pds::dec(cigcongd, cd::CCD_RETRIBUZIONI) + r.mensile);
     pds::setDec(cigcongd, cd::CCD_MENSILITA, mensilita);
     pds::setDec(cigcongd, cd::CCD_DIVISORE_GIORNALIERO, divisoreGiornaliero);
     pds::setDec(cigcongd, cd::CCD_ORE_CIG, pds::dec(cigcongd, cd::CCD_ORE_CIG) + ore);
-    salvaDecimale(cigcongd, cd::CCD_DIVISORI_ORARI.offset,
-                  pds::dec(cigcongd, cd::CCD_DIVISORI_ORARI) + r.divisoreOrario);
+    pds::setDec(cigcongd, cd::CCD_DIVISORI_ORARI,
+                pds::dec(cigcongd, cd::CCD_DIVISORI_ORARI) + r.divisoreOrario);
     pds::setDec(cigcongd, cd::CCD_DIVISORE_SETTIMANALE, settimanale);
-    core::salvaInt16(cigcongd + cd::CCD_METODO.offset, static_cast<int16_t>(metodo));
+    pds::setIntero(cigcongd, cd::CCD_METODO, metodo);
 }
 
 int fnCalcolaRetribuzionePersa(const char* parametri, const char* azienda, const char* dipendente,

@@ -14,6 +14,7 @@
 #include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
@@ -81,8 +82,8 @@ int visitaBusta(char* b, void* dati) {
     if (std::memcmp(b, v.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
         if (intero(b, bu::BU_NUMERO.offset) != 0) {
             // A further payslip of the month widens the event to its own period.
-            const int32_t inizio = core::caricaInt32(b + bu::BU_PERIODO_INIZIO.offset);
-            const int32_t fine = core::caricaInt32(b + bu::BU_PERIODO_FINE.offset);
+            const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
+            const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
             char* dal = v.evento + ec::EC_PERIODO_INIZIO.offset;
             char* al = v.evento + ec::EC_PERIODO_FINE.offset;
             if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
@@ -106,14 +107,15 @@ int visitaBusta(char* b, void* dati) {
 bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mese) {
     const int tipo = intero(e, ec::EC_TIPO.offset);
     if (tipo != TIPO_FONDO && tipo != TIPO_FONDO_NON_POSTATO) return false;
-    if (e[ec::EC_257.offset] != 'N' &&
+    if (*pds::posto(e, ec::EC_257) != 'N' &&
         stessoPeriodo(e, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese))
         return false;
     if (tipo == TIPO_FONDO_NON_POSTATO) return true;
-    const bool riferimento = !bianco(e + ec::EC_41.offset, ec::EC_41.lunghezza);
+    const bool riferimento = !bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza);
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return riferimento && (e[ec::EC_265.offset] == 'X' || e[ec::EC_10.offset] == 'S');
-    return riferimento && e[ec::EC_10.offset] == 'S';
+        return riferimento &&
+               (*pds::posto(e, ec::EC_265) == 'X' || *pds::posto(e, ec::EC_10) == 'S');
+    return riferimento && *pds::posto(e, ec::EC_10) == 'S';
 }
 
 }  // namespace
@@ -130,7 +132,7 @@ int fnVerificaCopertureEventoCig(RigaEvento* righe, const char* azienda, const c
 int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
                              const char* azienda, const char* dipendente, char* evento, int anno,
                              int mese, int modo, int* coperto) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const int numero = intero(busta, bu::BU_NUMERO.offset);
     const bool altriMesi =
         modo != 0 &&
@@ -180,7 +182,7 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
     if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [](const char* r) {
             const int tipo = intero(r, ec::EC_TIPO.offset);
             return (tipo == TIPO_FONDO || tipo == TIPO_FONDO_NON_POSTATO) &&
-                   r[ec::EC_257.offset] == 'S';
+                   *pds::posto(r, ec::EC_257) == 'S';
         }))
         return -1;
     return coperto;

@@ -74,8 +74,8 @@ Dec oreVoce(const char* voci, const char* busta, int codice) {
         if (c != codice) continue;
         std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
         if (fnLeggiCausa(codice, causa.data()) != 1) return {};
-        const Dec quantita = decimale(voci, cb::CB_QUANTITA.offsetDi(i));
-        switch (causa[pds::causa::CA_UNITA.offset]) {
+        const Dec quantita = pds::dec(voci, cb::CB_QUANTITA, i);
+        switch (*pds::posto(causa.data(), pds::causa::CA_UNITA)) {
             case 'H':
                 return quantita;
             case 'G':
@@ -119,10 +119,11 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
             break;
         }
         const char* e = evento.data();
-        const int32_t dal = core::caricaInt32(e + ec::EC_PERIODO_INIZIO.offset);
-        const int32_t al = core::caricaInt32(e + ec::EC_PERIODO_FINE.offset);
+        const int32_t dal = pds::intero(e, ec::EC_PERIODO_INIZIO);
+        const int32_t al = pds::intero(e, ec::EC_PERIODO_FINE);
         if (letto == 0 ||
-            (e[ec::EC_10.offset] == 'S' && !vuoto(e + ec::EC_41.offset, ec::EC_41.lunghezza)) ||
+            (*pds::posto(e, ec::EC_10) == 'S' &&
+             !vuoto(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) ||
             dal <= 0 || al <= 0 || pds::dec(e, ec::EC_IMPORTO).zero())
             continue;
         *trovato = 1;
@@ -133,8 +134,9 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
             int giorni = 0;
             int flagClassi = 0;
             sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr,
-                                    e + ec::EC_PERIODO_INIZIO.offset,
-                                    e + ec::EC_PERIODO_FINE.offset, nullptr, &flagClassi, nullptr);
+                                    pds::posto(e, ec::EC_PERIODO_INIZIO),
+                                    pds::posto(e, ec::EC_PERIODO_FINE), nullptr, &flagClassi,
+                                    nullptr);
             if (giorni <= 0) continue;
             oreCigGiorno =
                 Dec::dividi(oreVoce(voci, busta, intero(riga.data(), eb::EB_CAUSALE.offset)),

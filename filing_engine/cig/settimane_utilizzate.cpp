@@ -12,6 +12,7 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -65,7 +66,7 @@ bool vuoto(const char* testo, int lunghezza) {
 
 // The contribution types whose events do not count in the window.
 bool tipoContribuzioneEscluso(const char* evento) {
-    const char* t = evento + ec::EC_TIPO_CONTRIBUZIONE.offset;
+    const char* t = pds::posto(evento, ec::EC_TIPO_CONTRIBUZIONE);
     if (t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return false;
     const int n = (t[0] - '0') * 10 + (t[1] - '0');
     return (n >= 56 && n <= 64) || (n >= 80 && n <= 89) || (n >= 91 && n <= 95);
@@ -74,11 +75,11 @@ bool tipoContribuzioneEscluso(const char* evento) {
 bool daContare(const char* corrente, const char* e) {
     return intero(e, ec::EC_POSIZIONE.offset) == intero(corrente, ec::EC_POSIZIONE.offset) &&
            intero(e, ec::EC_DIPENDENTE.offset) == intero(corrente, ec::EC_DIPENDENTE.offset) &&
-           e[ec::EC_264.offset] == 'S' && e[ec::EC_265.offset] == 'X' &&
-           e[ec::EC_262.offset] == 'N' && !vuoto(e + ec::EC_41.offset, ec::EC_41.lunghezza) &&
-           core::caricaInt32(e + ec::EC_56.offset) != 0 &&
-           core::caricaInt32(e + ec::EC_PERIODO_INIZIO.offset) <=
-               core::caricaInt32(corrente + ec::EC_PERIODO_FINE.offset) &&
+           *pds::posto(e, ec::EC_264) == 'S' && *pds::posto(e, ec::EC_265) == 'X' &&
+           *pds::posto(e, ec::EC_262) == 'N' &&
+           !vuoto(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza) &&
+           pds::intero(e, ec::EC_56) != 0 &&
+           pds::intero(e, ec::EC_PERIODO_INIZIO) <= pds::intero(corrente, ec::EC_PERIODO_FINE) &&
            tipoCompatibile(intero(corrente, ec::EC_TIPO.offset), intero(e, ec::EC_TIPO.offset)) &&
            !tipoContribuzioneEscluso(e);
 }
@@ -97,16 +98,15 @@ Dec settimaneDaOre(int azienda, const char* e, Dec ore) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (buste) {
         std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-        b[bu::BU_TIPO.offset] = 'B';
-        core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-        b[bu::BU_GENERE.offset] = 'B';
-        if (buste.leggiEsatto(b) == 0)
-            oreGiorno = decimale(b.data(), bu::BU_ORE_GIORNALIERE.offset);
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = 'B';
+        if (buste.leggiEsatto(b) == 0) oreGiorno = pds::dec(b.data(), bu::BU_ORE_GIORNALIERE);
     }
     if (oreGiorno.zero() && conDipendente)
-        oreGiorno = decimale(dipendente.data(), pds::dip::DIP_ORE_GIORNALIERE.offset);
+        oreGiorno = pds::dec(dipendente.data(), pds::dip::DIP_ORE_GIORNALIERE);
     if (oreGiorno.zero()) return Dec{};
     const int codiceOrario =
         conDipendente ? intero(dipendente.data(), pds::dip::DIP_CODICE_ORARIO.offset) : 0;
@@ -124,8 +124,8 @@ Dec settimaneDaOre(int azienda, const char* e, Dec ore) {
 // earlier event has taken, marked with the event's counter.
 Dec settimaneDaGiorni(std::array<int, SLOT_SETTIMANE + 1>& slot, int contatore, const char* e,
                       int32_t inizioFinestra, int32_t fineFinestra) {
-    int32_t dal = core::caricaInt32(e + ec::EC_PERIODO_INIZIO.offset);
-    int32_t al = core::caricaInt32(e + ec::EC_PERIODO_FINE.offset);
+    int32_t dal = pds::intero(e, ec::EC_PERIODO_INIZIO);
+    int32_t al = pds::intero(e, ec::EC_PERIODO_FINE);
     if (dal < inizioFinestra) dal = inizioFinestra;
     if (al > fineFinestra) al = fineFinestra;
     if (dal <= 0 || al < dal) return Dec{};
@@ -160,8 +160,8 @@ int fnEsisteEvCigDipEvento(int, const char* evento, Dec* oreMassime) {
         do {
             if (std::memcmp(r.data(), evento, ed::ED_DIPENDENTE.offset) != 0) break;
             trovato = 1;
-            Dec ore = decimale(r.data(), ed::ED_IMPORTO_DIRETTO.offset);
-            if (ore.zero()) ore = decimale(r.data(), ed::ED_IMPORTO_MASSIMO.offset);
+            Dec ore = pds::dec(r.data(), ed::ED_IMPORTO_DIRETTO);
+            if (ore.zero()) ore = pds::dec(r.data(), ed::ED_IMPORTO_MASSIMO);
             if (ore > massimo) massimo = ore;
         } while (a.leggiSuccessivo(r) == 0);
     }
@@ -175,14 +175,14 @@ int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* ev
     const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
     const int tipo = intero(evento, ec::EC_TIPO.offset);
     // 1. The window: back from the Saturday that ends the event's week.
-    int32_t fineFinestra = core::caricaInt32(evento + ec::EC_PERIODO_FINE.offset);
+    int32_t fineFinestra = pds::intero(evento, ec::EC_PERIODO_FINE);
     if (fineFinestra <= 0) return 0;
     while (giornoSettimana(fineFinestra) != GIORNO_FINE_SETTIMANA)
         ++fineFinestra;
     const int32_t inizioFinestra =
         fineFinestra - (fondo(tipo) ? GIORNI_FINESTRA_FONDI : GIORNI_FINESTRA_CIG) + 2;
-    core::salvaInt32(cigcongd + cd::CCD_FINESTRA_INIZIO.offset, inizioFinestra);
-    core::salvaInt32(cigcongd + cd::CCD_FINESTRA_FINE.offset, fineFinestra);
+    pds::setIntero(cigcongd, cd::CCD_FINESTRA_INIZIO, inizioFinestra);
+    pds::setIntero(cigcongd, cd::CCD_FINESTRA_FINE, fineFinestra);
     std::array<int, SLOT_SETTIMANE + 1> slot{};
     int contatore = 1;
     // 2. The events of the window, from its first month (not before 2015) to the event's own.
@@ -200,8 +200,8 @@ int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* ev
     }
     const int fine = intero(evento, ec::EC_ANNO.offset) * 100 + intero(evento, ec::EC_MESE.offset);
     std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
-    core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(e.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(e.data(), ec::EC_ANNO, anno);
+    pds::setIntero(e.data(), ec::EC_MESE, mese);
     std::vector<char> dettaglio(static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG), 0);
     if (evcig.selezionaChiave(0) != 0 || evcig.leggiDaChiave(e) != 0) return 0;
     do {
@@ -214,7 +214,7 @@ int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* ev
         Dec settimaneEvento;
         if (fnEsisteEvCigDipEvento(ditta, e.data(), &ore) == 1) {
             settimaneEvento = settimaneDaOre(ditta, e.data(), ore);
-        } else if (e[ec::EC_256.offset] == 'E') {
+        } else if (*pds::posto(e.data(), ec::EC_256) == 'E') {
             settimaneEvento =
                 settimaneDaGiorni(slot, contatore, e.data(), inizioFinestra, fineFinestra);
             ++contatore;

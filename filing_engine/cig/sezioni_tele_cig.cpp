@@ -11,7 +11,9 @@
 #include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -30,14 +32,15 @@ bool sezioneTra(const char* codice, std::initializer_list<int> sezioni) {
 }  // namespace
 
 int fnSezioneCodiceDM10(const char* codice, char* record) {
-    if (codice == nullptr) return record != nullptr ? core::caricaInt16(record + CDM_SEZIONE) : 0;
+    if (codice == nullptr)
+        return record != nullptr ? pds::intero(record, pds::codm10::CDM_SEZIONE) : 0;
     std::vector<char> letto(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
     std::memcpy(voce.Codice, codice, strnlen(codice, 4));
     if (fnLeggiTabellaCodiceDM10(&voce, letto.data()) != 1) return 0;
     if (record != nullptr) std::memcpy(record, letto.data(), LUNGHEZZA_RECORD_CODICE_DM10);
-    return core::caricaInt16(letto.data() + CDM_SEZIONE);
+    return pds::intero(letto.data(), pds::codm10::CDM_SEZIONE);
 }
 
 int fnIsSezioneTeleCig(const char* codice) {
@@ -62,20 +65,19 @@ int fnSezioneUniEmens_CancellaFileTeleCig(int azienda, const char* tipo, int ann
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    std::memcpy(r.data() + tc::CIG_TIPO.offset, tipo, 2);
-    core::salvaInt16(r.data() + tc::CIG_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + tc::CIG_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + tc::CIG_POSIZIONE.offset, posizione, tc::CIG_POSIZIONE.lunghezza);
-    core::salvaInt16(r.data() + tc::CIG_PROGRESSIVO.offset,
-                     static_cast<int16_t>(progressivoTeleCig));
+    std::memcpy(pds::posto(r.data(), tc::CIG_TIPO), tipo, 2);
+    pds::setIntero(r.data(), tc::CIG_MESE, mese);
+    pds::setIntero(r.data(), tc::CIG_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), tc::CIG_POSIZIONE), posizione, tc::CIG_POSIZIONE.lunghezza);
+    pds::setIntero(r.data(), tc::CIG_PROGRESSIVO, progressivoTeleCig);
     // After a deletion the walk starts again from the deleted key: the next record follows it.
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiDaChiave(r)) {
-        if (std::memcmp(r.data() + tc::CIG_TIPO.offset, tipo, 2) != 0 ||
-            core::caricaInt16(r.data() + tc::CIG_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + tc::CIG_MESE.offset) != mese ||
-            std::memcmp(r.data() + tc::CIG_POSIZIONE.offset, posizione,
+        if (std::memcmp(pds::posto(r.data(), tc::CIG_TIPO), tipo, 2) != 0 ||
+            pds::intero(r.data(), tc::CIG_ANNO) != anno ||
+            pds::intero(r.data(), tc::CIG_MESE) != mese ||
+            std::memcmp(pds::posto(r.data(), tc::CIG_POSIZIONE), posizione,
                         tc::CIG_POSIZIONE.lunghezza) != 0 ||
-            core::caricaInt16(r.data() + tc::CIG_PROGRESSIVO.offset) != progressivoTeleCig)
+            pds::intero(r.data(), tc::CIG_PROGRESSIVO) != progressivoTeleCig)
             break;
         if (a.cancella(r) != 0) {
             mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(), nome);
@@ -84,7 +86,7 @@ int fnSezioneUniEmens_CancellaFileTeleCig(int azienda, const char* tipo, int ann
         const bool ad = std::memcmp(tipo, "AD", 2) == 0, ac = std::memcmp(tipo, "AC", 2) == 0;
         if (!ad && !ac) continue;
         char codice[5] = {};
-        std::memcpy(codice, r.data() + (ad ? tc::CIG_CODICE_AD : tc::CIG_CODICE_AC).offset, 4);
+        std::memcpy(codice, pds::posto(r.data(), ad ? tc::CIG_CODICE_AD : tc::CIG_CODICE_AC), 4);
         char zero[7];
         core::Dec().salva(zero, 7);
         const std::string pos(posizione, tc::CIG_POSIZIONE.lunghezza);

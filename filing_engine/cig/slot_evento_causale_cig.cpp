@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -32,14 +33,11 @@ int fnSlotEventoCausaleCig(int causale, const char* busta, const char* datiR, ch
         if (core::caricaInt16(datiR + SLOT_EVENTO[i].causale) != causale) continue;
         if (evento != nullptr) {
             std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-            core::salvaInt16(r.data() + ec::EC_ANNO.offset,
-                             core::caricaInt16(busta + bu::BU_ANNO.offset));
-            core::salvaInt16(r.data() + ec::EC_MESE.offset,
-                             core::caricaInt16(busta + bu::BU_MESE.offset));
-            core::salvaInt16(r.data() + ec::EC_POSIZIONE.offset,
-                             core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset));
-            core::salvaInt16(r.data() + ec::EC_EVENTO.offset,
-                             core::caricaInt16(datiR + SLOT_EVENTO[i].evento));
+            pds::setIntero(r.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+            pds::setIntero(r.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+            pds::setIntero(r.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+            pds::setIntero(r.data(), ec::EC_EVENTO,
+                           core::caricaInt16(datiR + SLOT_EVENTO[i].evento));
             if (archivio.leggiEsatto(r) != 0) return -1;
             std::memcpy(evento, r.data(), r.size());
         }

@@ -28,7 +28,7 @@ constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 
 bool classeSolidarieta(const char* causa) {
-    const std::string_view classe(causa + pds::causa::CA_CLASSE.offset, 6);
+    const std::string_view classe(pds::posto(causa, pds::causa::CA_CLASSE), 6);
     return classe.substr(0, 5) == "SOLID" || classe == "SOLFIG";
 }
 

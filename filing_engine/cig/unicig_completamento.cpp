@@ -116,7 +116,7 @@ void perGiorniElemento(isam::ArchivioAperto& calendario, const char* elemento, F
     std::vector<char> g(static_cast<std::size_t>(calendario.lunghezzaRecord()), 0);
     if (g.size() < static_cast<std::size_t>(cg::TCGTIPCOP.fine())) return;
     std::memcpy(g.data(), elemento, FINE_CHIAVE_ELEMENTO);
-    core::salvaInt16(g.data() + cg::TCGGIORNO.offset, 0);
+    pds::setIntero(g.data(), cg::TCGGIORNO, 0);
     for (int rc = calendario.leggiDaChiave(g);
          rc == 0 && std::memcmp(g.data(), elemento, FINE_CHIAVE_ELEMENTO) == 0;
          rc = calendario.leggiSuccessivo(g)) {
@@ -143,9 +143,9 @@ bool spettacolo(const char* parametri, const char* mtele, const char* dipendente
 template <typename F>
 void perTotaliCig(const char* r, F f) {
     for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-        const char* codice = r + ur::UR_EVENTO_CODICE.offsetDi(i);
+        const char* codice = pds::posto(r, ur::UR_EVENTO_CODICE, i);
         if (vuoto(codice, LUNGHEZZA_CODICE)) return;
-        if (codiceCig(codice)) f(decimale(r, ur::UR_EVENTO_IMPORTO.offsetDi(i)));
+        if (codiceCig(codice)) f(pds::dec(r, ur::UR_EVENTO_IMPORTO, i));
     }
 }
 
@@ -164,7 +164,7 @@ int fnSettimaneUnicigCoperte(const char* parametri, const char* mtele, int* cope
     if (UniemensCig_fnMergeSettimane(aziendaParametri(parametri), r.data()) != 1) return *coperto;
     for (int g = 0; g < NUMERO_SETTIMANE_TELE_R; ++g)
         if (intero(r.data(), ur::UR_SETTIMANA_NUMERO.offsetDi(g)) != 0 &&
-            r[ur::UR_SETTIMANA_TIPO.offsetDi(g)] != '1')
+            *pds::posto(r.data(), ur::UR_SETTIMANA_TIPO, g) != '1')
             *coperto = 0;
     return *coperto;
 }
@@ -174,7 +174,7 @@ int fnGiorniUnicigCoperti(const char* parametri, const char* elemento, int* cope
                                     'r', 'm');
     if (!calendario) return *coperto;
     perGiorniElemento(calendario, elemento, [&](const char* g) {
-        if (fnGiornoTeleCgHaEventi(g) == 1 && g[cg::TCGTIPCOP.offset] != '1') {
+        if (fnGiornoTeleCgHaEventi(g) == 1 && *pds::posto(g, cg::TCGTIPCOP) != '1') {
             *coperto = 0;
             return false;
         }
@@ -207,7 +207,7 @@ int fnGiornoEventoNonLavorato(int azienda, const char* elemento) {
     if (!calendario) return 0;
     int trovato = 0;
     perGiorniElemento(calendario, elemento, [&](const char* g) {
-        if (fnGiornoTeleCgHaEventi(g) == 1 && g[cg::TCGLAV.offset] != 'S') trovato = 1;
+        if (fnGiornoTeleCgHaEventi(g) == 1 && *pds::posto(g, cg::TCGLAV) != 'S') trovato = 1;
         return trovato == 0;
     });
     return trovato;
@@ -224,10 +224,9 @@ void sbMessaggioUnicigMesePrecedente(const char* parametri, const char* dipenden
         return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
     };
     char ticket[17] = {};
-    std::memcpy(ticket, elemento + ur::TUCIDENT.offset, 16);
+    std::memcpy(ticket, pds::posto(elemento, ur::TUCIDENT), 16);
     sbAllTrim(ticket);
-    const core::DataCivile inizio =
-        core::dataDaNumero(core::caricaInt32(elemento + ur::TUCDATAIN.offset));
+    const core::DataCivile inizio = core::dataDaNumero(pds::intero(elemento, ur::TUCDATAIN));
     const std::string testo = fmt::format(
         "Per il dip. {:04d} {}, la sezione Uniemens-Cig e' compilata con l'evento dal {} al {} "
         "ticket {}. L'evento si riferisce al mese precedente quello di calcolo della denuncia "
@@ -267,8 +266,8 @@ int fnCompletaElementiUnicig(const char* parametri, const char* mtele, const cha
         if (!pds::inizia(dipendente, dp::DIP_DETRAZIONI, "S") &&
             pds::inizia(dipendente, dp::DIP_DETRAZIONI_LAVORATORE, "S") &&
             fnGiornoEventoNonLavorato(azienda, e) == 1) {
-            e[ur::TUCDETLAV.offset] = 'S';
-            e[ur::TUCDETFAM.offset] = 'S';
+            *pds::posto(e, ur::TUCDETLAV) = 'S';
+            *pds::posto(e, ur::TUCDETFAM) = 'S';
         }
         if (coperto == 1) sbImportiANFElemento(parametri, supplementare, busta, e);
         if (tipo == 'P') sbMessaggioUnicigMesePrecedente(parametri, dipendente, e);
@@ -282,7 +281,7 @@ int fnQuadraImportiCigUnicig(const char* parametri, const char* mtele, char tipo
     std::vector<char> teleR(LUNGHEZZA_TELE_R, 0);
     const char tipoTeleR[3] = {'R', tipo, '\0'};
     if (fnEsisteRecordTeleR(azienda, mtele, tipoTeleR, 1, teleR.data()) != 1) return 0;
-    const Dec riferimento = decimale(teleR.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA.offset);
+    const Dec riferimento = pds::dec(teleR.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA);
     const Dec fattore =
         // The monthly factor of the cap: the 'RP' record's for the month before.
         tipo == 'P' ? pds::dec(teleR.data(), pds::tele_r::TR_MENSILITA)
@@ -335,8 +334,8 @@ int sbGiorniLavoratiUnicig(const char* parametri, const char* mtele) {
         isam::ArchivioAperto archivio(elementi, 'r', 'm');
         if (!apertoOSegnalato(archivio, elementi)) return -1;
         perElementi(archivio.handle(), chiave, [&](char* e) {
-            const int32_t dal = core::caricaInt32(e + ur::TUCDATAIN.offset);
-            const int32_t al = core::caricaInt32(e + ur::TUCDATAFINE.offset);
+            const int32_t dal = pds::intero(e, ur::TUCDATAIN);
+            const int32_t al = pds::intero(e, ur::TUCDATAFINE);
             if (dal == 0 || al == 0) return true;
             const core::DataCivile inizio = core::dataDaNumero(dal);
             auto* tabella = inizio.mese == mese       ? &corrente
@@ -358,7 +357,7 @@ int sbGiorniLavoratiUnicig(const char* parametri, const char* mtele) {
     for (int rc = calendario.leggiDaChiave(g);
          rc == 0 && std::memcmp(g.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) == 0;
          rc = calendario.leggiSuccessivo(g)) {
-        if (g[cg::TCGLAV.offset] != 'S') continue;
+        if (*pds::posto(g.data(), cg::TCGLAV) != 'S') continue;
         const int meseGiorno = intero(g.data(), cg::TCGMESERIF.offset);
         const auto* tabella = meseGiorno == mese       ? &corrente
                               : meseGiorno == mese - 1 ? &precedente
@@ -368,7 +367,7 @@ int sbGiorniLavoratiUnicig(const char* parametri, const char* mtele) {
         const bool segnato =
             giorno >= 1 && giorno <= GIORNI_MESE && (*tabella)[static_cast<std::size_t>(giorno)];
         if (segnato && fnGiornoTeleCgHaEventi(g.data()) == 1) continue;
-        g[cg::TCGLAV.offset] = 'N';
+        *pds::posto(g.data(), cg::TCGLAV) = 'N';
         if (fnScriviRecord(calendario.handle(), g.data(), percorso.c_str()) != 0) break;
     }
     return 0;

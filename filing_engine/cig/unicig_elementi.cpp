@@ -207,11 +207,11 @@ bool settimanaConCausale(isam::ArchivioAperto& presenze, int dipendente, int cau
     for (int32_t g = core::caricaInt32(inizio); g <= core::caricaInt32(fine); ++g) {
         const core::DataCivile d = core::dataDaNumero(g);
         std::fill(r.begin(), r.end(), 0);
-        r[pr::PR_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
-        core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
-        core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
-        core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
         if (presenze.leggiEsatto(r) != 0) continue;
         if (presenzaConCausale(r.data(), causale, definizione)) return true;
     }
@@ -228,11 +228,11 @@ void unisciSettimane(char* e, const char* m) {
         for (int k = 0; k < NUMERO_SETTIMANE_TELE_R && dest < 0; ++k)
             if (numeroGruppo(e, k) == 0) dest = k;
         if (dest < 0) continue;
-        const char coperturaPrima = e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)];
+        const char coperturaPrima = *pds::posto(e, ur::UR_SETTIMANA_TIPO, dest);
         const bool eraCoperta = numeroGruppo(e, dest) != 0 && coperturaPrima == '1';
-        std::memcpy(e + ur::UR_SETTIMANA_NUMERO.offsetDi(dest),
-                    m + ur::UR_SETTIMANA_NUMERO.offsetDi(g), ur::UR_SETTIMANA_NUMERO.passo);
-        if (eraCoperta) e[ur::UR_SETTIMANA_TIPO.offsetDi(dest)] = '1';
+        std::memcpy(pds::posto(e, ur::UR_SETTIMANA_NUMERO, dest),
+                    pds::posto(m, ur::UR_SETTIMANA_NUMERO, g), ur::UR_SETTIMANA_NUMERO.passo);
+        if (eraCoperta) *pds::posto(e, ur::UR_SETTIMANA_TIPO, dest) = '1';
     }
 }
 
@@ -252,20 +252,20 @@ bool codiceSindacato(int azienda, const char* dipendente, const char* supplement
 
 // Clears the event fields of the base element.
 void azzeraCampiEvento(char* r) {
-    r[ur::TUCTIPO.offset] = ' ';
-    std::memset(r + ur::TUCIDENT.offset, ' ', ur::TUCIDENT.lunghezza);
-    std::memset(r + ur::TUCIBAN.offset, ' ', ur::TUCIBAN.lunghezza);
-    std::memset(r + ur::TUCCODSIN.offset, ' ', ur::TUCCODSIN.lunghezza);
+    *pds::posto(r, ur::TUCTIPO) = ' ';
+    std::memset(pds::posto(r, ur::TUCIDENT), ' ', ur::TUCIDENT.lunghezza);
+    std::memset(pds::posto(r, ur::TUCIBAN), ' ', ur::TUCIBAN.lunghezza);
+    std::memset(pds::posto(r, ur::TUCCODSIN), ' ', ur::TUCCODSIN.lunghezza);
     for (const auto* c : {&ur::TUCIMPASSFAM, &ur::TUCIMPTRAPEN, &ur::TUCIMPANFDL79})
         campi::salvaDecimale(r, c->offset, Dec{});
-    r[ur::TUCDETLAV.offset] = 'N';
-    r[ur::TUCDETFAM.offset] = 'N';
-    core::salvaInt32(r + ur::TUCDATAIN.offset, 0);
-    core::salvaInt32(r + ur::TUCDATAFINE.offset, 0);
-    r[ur::TUCTIPOELEM.offset] = ' ';
-    std::memset(r + ur::UR_BUSTA.offset, ' ', ur::UR_BUSTA.lunghezza);
-    core::salvaInt16(r + ur::UR_CAUSALE.offset, 0);
-    core::salvaInt16(r + ur::UR_EVENTO_CIG.offset, 0);
+    *pds::posto(r, ur::TUCDETLAV) = 'N';
+    *pds::posto(r, ur::TUCDETFAM) = 'N';
+    pds::setIntero(r, ur::TUCDATAIN, 0);
+    pds::setIntero(r, ur::TUCDATAFINE, 0);
+    *pds::posto(r, ur::TUCTIPOELEM) = ' ';
+    std::memset(pds::posto(r, ur::UR_BUSTA), ' ', ur::UR_BUSTA.lunghezza);
+    pds::setIntero(r, ur::UR_CAUSALE, 0);
+    pds::setIntero(r, ur::UR_EVENTO_CIG, 0);
 }
 
 struct CercaDipCau {
@@ -283,7 +283,7 @@ int visitaDipCau(char* causale, void* dati) {
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     if (fnLeggiCausa(pds::intero(causale, pds::dipcau::DC_CAUSALE), definizione.data()) != 1)
         return svc5::VISITA_CAUSALE_PROSEGUI;
-    const char* classe = definizione.data() + pds::causa::CA_CLASSE.offset;
+    const char* classe = pds::posto(definizione.data(), pds::causa::CA_CLASSE);
     const bool coincide = c->personalizzazione == nullptr
                               ? personalizzazioneSindacale(classe)
                               : std::memcmp(classe, c->personalizzazione, 5) == 0;
@@ -331,7 +331,7 @@ int fnCausaleCigEvento(int azienda, const char* evento, const char* busta, const
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
-        if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, classe, 5) != 0)
+        if (std::memcmp(pds::posto(definizione.data(), pds::causa::CA_CLASSE), classe, 5) != 0)
             continue;
         if (fnCercaEvCigBs(percorso.c_str(), busta, codice, numero, base.data()) == 1)
             return codice;
@@ -482,7 +482,7 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
         fnPostaANFUnicig(parametri, supplementare, importo, elemento);
     else
         campi::salvaDecimale(elemento, ur::TUCIMPASSFAM.offset,
-                             decimale(elemento, ur::TUCIMPASSFAM.offset) + importo);
+                             pds::dec(elemento, ur::TUCIMPASSFAM) + importo);
     if (!conSbuste) return;
     const Dec massimale = pds::dec(sbuste.data(), pds::sbuste::SB_MASSIMALE_SECONDO);
     const Dec secondo =
@@ -492,7 +492,7 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
                                    pds::dec(sbuste.data(), pds::sbuste::SB_SECONDO_GIORNALIERO)),
                        massimale);
     campi::salvaDecimale(elemento, ur::TUCIMPANFDL79.offset,
-                         decimale(elemento, ur::TUCIMPANFDL79.offset) + secondo);
+                         pds::dec(elemento, ur::TUCIMPANFDL79) + secondo);
 }
 
 void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* busta,
@@ -516,14 +516,13 @@ void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* bus
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
-        if (std::memcmp(definizione.data() + pds::causa::CA_CLASSE.offset, "RIPEN", 5) != 0)
+        if (std::memcmp(pds::posto(definizione.data(), pds::causa::CA_CLASSE), "RIPEN", 5) != 0)
             continue;
         if (!pds::inizia(definizione.data(), pds::causa::CA_UNITA, "G") ||
             !pds::inizia(definizione.data(), pds::causa::CA_TIPO_RIPEN, "2"))
             return;
         bool divisoreZero = false;
-        const Dec giorni =
-            Dec::dividi(ore, decimale(busta, bu::BU_ORE_GIORNALIERE.offset), &divisoreZero);
+        const Dec giorni = Dec::dividi(ore, pds::dec(busta, bu::BU_ORE_GIORNALIERE), &divisoreZero);
         if (divisoreZero) return;
         Dec tariffa = pds::dec(voci, cb::CB_TARIFFA, i);
         if (tariffa.segno() == 0) fnImportoCausaleDipCau("RIPEN", azienda, dipendente, &tariffa);
@@ -552,7 +551,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
     std::memcpy(pds::posto(t.data(), ur::UR_MESE), pds::posto(datiRetributivi, ur::UR_MESE),
                 static_cast<std::size_t>(ur::UR_PROGRESSIVO_2.offset - ur::UR_MESE.offset));
     pds::setIntero(t.data(), ur::UR_PROGRESSIVO_2, 1);
-    core::salvaInt16(t.data() + ur::UR_PROGRESSIVO_3.offset, 0);
+    pds::setIntero(t.data(), ur::UR_PROGRESSIVO_3, 0);
     if (elementi.leggiEsatto(t) != 0) return 0;
     azzeraCampiEvento(t.data());
     sbFiltraCodiciCIG(t.data());
@@ -562,14 +561,14 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
     const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> ev(static_cast<std::size_t>(eventi.lunghezzaRecord()), 0);
     if (ev.size() < static_cast<std::size_t>(ec::EC_MASSIMALE_2022.fine())) return 0;
-    core::salvaInt16(ev.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(ev.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(ev.data(), ec::EC_ANNO, anno);
+    pds::setIntero(ev.data(), ec::EC_MESE, mese);
     std::vector<char> m(LUNGHEZZA_ELEMENTO_UNICIG), e(LUNGHEZZA_ELEMENTO_UNICIG);
     for (int rc = eventi.leggiDaChiave(ev);
          rc == 0 && intero(ev.data(), ec::EC_ANNO.offset) == anno &&
          intero(ev.data(), ec::EC_MESE.offset) == mese;
          rc = eventi.leggiSuccessivo(ev)) {
-        if (ev[ec::EC_257.offset] != 'S' ||
+        if (*pds::posto(ev.data(), ec::EC_257) != 'S' ||
             !tipoCigElemento(intero(ev.data(), ec::EC_TIPO.offset)) ||
             intero(ev.data(), ec::EC_POSIZIONE.offset) != posizione)
             continue;
@@ -581,24 +580,25 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
 
         e = t;
         sbAzzeraSettimaneRecord(e.data());
-        e[ur::TUCTIPOELEM.offset] = 'A';
-        std::memcpy(e.data() + ur::TUCDATAIN.offset, ev.data() + ec::EC_PERIODO_INIZIO.offset, 4);
-        std::memcpy(e.data() + ur::TUCDATAFINE.offset, ev.data() + ec::EC_PERIODO_FINE.offset, 4);
-        std::memcpy(e.data() + ur::UR_BUSTA.offset, busta, LUNGHEZZA_CHIAVE_BUSTA);
-        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, static_cast<int16_t>(causale));
-        core::salvaInt16(e.data() + ur::UR_EVENTO_CIG.offset,
-                         static_cast<int16_t>(intero(ev.data(), ec::EC_EVENTO.offset)));
+        *pds::posto(e.data(), ur::TUCTIPOELEM) = 'A';
+        std::memcpy(pds::posto(e.data(), ur::TUCDATAIN),
+                    pds::posto(ev.data(), ec::EC_PERIODO_INIZIO), 4);
+        std::memcpy(pds::posto(e.data(), ur::TUCDATAFINE),
+                    pds::posto(ev.data(), ec::EC_PERIODO_FINE), 4);
+        std::memcpy(pds::posto(e.data(), ur::UR_BUSTA), busta, LUNGHEZZA_CHIAVE_BUSTA);
+        pds::setIntero(e.data(), ur::UR_CAUSALE, causale);
+        pds::setIntero(e.data(), ur::UR_EVENTO_CIG, intero(ev.data(), ec::EC_EVENTO.offset));
         if (fnCercaElementoUnicig(elementi.handle(), e.data()) != 1)
             core::salvaInt16(
-                e.data() + ur::UR_PROGRESSIVO_3.offset,
+                pds::posto(e.data(), ur::UR_PROGRESSIVO_3),
                 static_cast<int16_t>(fnProssimoElementoUnicig(elementi.handle(), e.data())));
         unisciSettimane(e.data(), m.data());
         if (numeroGruppo(m.data(), 0) == 0) continue;
 
-        fnCostruisciIBAN(dipendente, supplementare, e.data() + ur::TUCIBAN.offset, nullptr);
+        fnCostruisciIBAN(dipendente, supplementare, pds::posto(e.data(), ur::TUCIBAN), nullptr);
         char sindacato[4];
         if (codiceSindacato(codiceAzienda, dipendente, supplementare, voci, sindacato))
-            std::memcpy(e.data() + ur::TUCCODSIN.offset, sindacato, ur::TUCCODSIN.lunghezza);
+            std::memcpy(pds::posto(e.data(), ur::TUCCODSIN), sindacato, ur::TUCCODSIN.lunghezza);
         Dec ripen;
         sbImportoRIPENElemento(codiceAzienda, dipendente, busta, voci, ev.data(), &ripen);
         campi::salvaDecimale(e.data(), ur::TUCIMPTRAPEN.offset, ripen);
@@ -644,7 +644,7 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
             const int evento = intero(e.data(), ur::UR_EVENTO_CIG.offset);
             bool trovatoPrima = false;
             for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-                char* codice = e.data() + ur::UR_EVENTO_CODICE.offsetDi(i);
+                char* codice = pds::posto(e.data(), ur::UR_EVENTO_CODICE, i);
                 if (vuoto(codice, LUNGHEZZA_CODICE)) continue;
                 const int offsetImporto = ur::UR_EVENTO_IMPORTO.offsetDi(i);
                 char totale[7];
@@ -666,7 +666,7 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
                 if (decimale(e.data(), offsetImporto).segno() != 0) continue;
                 std::memset(codice, ' ', LUNGHEZZA_CODICE);
                 campi::salvaDecimale(e.data(), offsetImporto, Dec{});
-                core::salvaInt16(e.data() + ur::UR_EVENTO_NUMERO.offsetDi(i), 0);
+                core::salvaInt16(pds::posto(e.data(), ur::UR_EVENTO_NUMERO, i), 0);
             }
             sbCompattaCodiciEvento(e.data());
             if (fnScriviRecord(fd, e.data(), percorso.c_str()) != 0) break;

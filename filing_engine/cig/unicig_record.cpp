@@ -46,10 +46,10 @@ bool vuoto(const char* testo, int n) {
 }
 
 char* gruppo(char* r, int g) {
-    return r + ur::UR_SETTIMANA_NUMERO.offsetDi(g);
+    return pds::posto(r, ur::UR_SETTIMANA_NUMERO, g);
 }
 const char* gruppo(const char* r, int g) {
-    return r + ur::UR_SETTIMANA_NUMERO.offsetDi(g);
+    return pds::posto(r, ur::UR_SETTIMANA_NUMERO, g);
 }
 int numeroGruppo(const char* r, int g) {
     return core::caricaInt16(gruppo(r, g));
@@ -62,16 +62,16 @@ const char* codiceGruppo(const char* r, int g, int i) {
     return pds::posto(r, ur::UR_SETTIMANA_EVENTI, g) + i * LUNGHEZZA_CODICE;
 }
 char* codiceTotale(char* r, int i) {
-    return r + ur::UR_EVENTO_CODICE.offsetDi(i);
+    return pds::posto(r, ur::UR_EVENTO_CODICE, i);
 }
 const char* codiceTotale(const char* r, int i) {
-    return r + ur::UR_EVENTO_CODICE.offsetDi(i);
+    return pds::posto(r, ur::UR_EVENTO_CODICE, i);
 }
 
 void azzeraTotale(char* r, int i) {
     std::memset(codiceTotale(r, i), ' ', LUNGHEZZA_CODICE);
     campi::salvaDecimale(r, ur::UR_EVENTO_IMPORTO.offsetDi(i), core::Dec{});
-    core::salvaInt16(r + ur::UR_EVENTO_NUMERO.offsetDi(i), 0);
+    core::salvaInt16(pds::posto(r, ur::UR_EVENTO_NUMERO, i), 0);
 }
 
 void azzeraTotali(char* r) {
@@ -106,9 +106,9 @@ void uniscigruppo(char* record, const char* elemento, int g) {
     if (dest < 0) return;
     char* d = gruppo(record, dest);
     core::salvaInt16(d, static_cast<int16_t>(numero));
-    char& copertura = record[ur::UR_SETTIMANA_TIPO.offsetDi(dest)];
+    char& copertura = *pds::posto(record, ur::UR_SETTIMANA_TIPO, dest);
     if (copertura == ' ' || copertura == '\0' || copertura == '2')
-        copertura = elemento[ur::UR_SETTIMANA_TIPO.offsetDi(g)];
+        copertura = *pds::posto(elemento, ur::UR_SETTIMANA_TIPO, g);
     for (int i = 0; i < CELLE_SETTIMANA; ++i) {
         const char* codice = codiceGruppo(elemento, g, i);
         if (vuoto(codice, LUNGHEZZA_CODICE)) continue;
@@ -149,14 +149,14 @@ void unisciTotale(char* record, const char* elemento, int i) {
     if (libera < 0) return;
     std::memcpy(codiceTotale(record, libera), codice, LUNGHEZZA_CODICE);
     campi::salvaDecimale(record, ur::UR_EVENTO_IMPORTO.offsetDi(libera), importo);
-    core::salvaInt16(record + ur::UR_EVENTO_NUMERO.offsetDi(libera),
+    core::salvaInt16(pds::posto(record, ur::UR_EVENTO_NUMERO, libera),
                      static_cast<int16_t>(conteggio));
 }
 
 // Whether the authorised event of element `r` carries the identifier.
 bool eventoConIdentificativo(int azienda, const char* r, const char* identificativo) {
     std::vector<char> busta(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
-    if (fnEsisteBustaChiave(azienda, r + ur::UR_BUSTA.offset, busta.data()) != 1) return false;
+    if (fnEsisteBustaChiave(azienda, pds::posto(r, ur::UR_BUSTA), busta.data()) != 1) return false;
     char percorso[512];
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return false;
     std::vector<char> base(static_cast<std::size_t>(pds::evcigbs::tracciato.lunghezza), 0);
@@ -170,7 +170,7 @@ bool eventoConIdentificativo(int azienda, const char* r, const char* identificat
                          campi::intero(base.data(), pds::evcigbs::EB_EVENTO.offset),
                          evento.data()) != 1)
         return false;
-    return std::memcmp(evento.data() + pds::evcig::EC_AUTORIZZAZIONE.offset, identificativo,
+    return std::memcmp(pds::posto(evento.data(), pds::evcig::EC_AUTORIZZAZIONE), identificativo,
                        pds::evcig::EC_AUTORIZZAZIONE.lunghezza) == 0;
 }
 
@@ -275,7 +275,7 @@ void sbFiltraCodiciCIG(char* record) {
         if (fnSettimanaHaCodiceCIG(originale.data(), g) != 1) continue;
         core::salvaInt16(gruppo(record, dest),
                          static_cast<int16_t>(numeroGruppo(originale.data(), g)));
-        record[ur::UR_SETTIMANA_TIPO.offsetDi(dest)] =
+        *pds::posto(record, ur::UR_SETTIMANA_TIPO, dest) =
             originale[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))];
         int cella = 0;
         for (int i = 0; i < CELLE_SETTIMANA; ++i) {

@@ -48,22 +48,21 @@ int fnPostaVoceEventoCig(const VociEventoCig& voci, const char* codice, const co
 
 void sbPostaSospensioneEventoCig(const VociEventoCig& voci, const char* azienda, const char* busta,
                                  const core::Dec& importo, char segno) {
-    if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID,
-                                         core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                         core::caricaInt16(busta + bu::BU_MESE.offset),
-                                         core::caricaInt16(busta + bu::BU_DIPENDENTE.offset),
-                                         core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset),
+    if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+                                         pds::intero(busta, bu::BU_MESE),
+                                         pds::intero(busta, bu::BU_DIPENDENTE),
+                                         pds::intero(azienda, pds::ditte::DT_DITTA),
                                          voci.mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
         return;
     char campo[LUNGHEZZA_DECIMALE_VOCE];
     importo.salva(campo, LUNGHEZZA_DECIMALE_VOCE);
     fnPostaVoceCodicePosizione(voci.parametri, voci.mtele, voci.qualifica, campo,
-                               core::caricaInt16(busta + bu::BU_POSIZIONE_INPS.offset), segno);
+                               pds::intero(busta, bu::BU_POSIZIONE_INPS), segno);
 }
 
 int fnIsBustaSenzaVociEventoCig(const char* busta, int azienda) {
-    if (busta[bu::BU_GENERE.offset] != 'A') return 0;
-    if (core::caricaInt16(busta + bu::BU_NUMERO.offset) > 0) return 1;
+    if (*pds::posto(busta, bu::BU_GENERE) != 'A') return 0;
+    if (pds::intero(busta, bu::BU_NUMERO) > 0) return 1;
     return fnEsisteBustaBaseAzienda(busta, azienda) == 1 ? 1 : 0;
 }
 

@@ -105,10 +105,9 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
                               const char* secondoImporto, const char* causale, const char* evento,
                               const char* bustaCorrente) {
     // A payslip other than the month's own base payslip declares nothing of the event.
-    if (busta[bu::BU_GENERE.offset] == 'A' &&
-        (core::caricaInt16(busta + bu::BU_NUMERO.offset) > 0 ||
-         fnEsisteBustaBaseAzienda(busta,
-                                  core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset)) == 1))
+    if (*pds::posto(busta, bu::BU_GENERE) == 'A' &&
+        (pds::intero(busta, bu::BU_NUMERO) > 0 ||
+         fnEsisteBustaBaseAzienda(busta, pds::intero(azienda, pds::ditte::DT_DITTA)) == 1))
         return 1;
 
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) == 1;
@@ -146,7 +145,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
 
     // The class's first five characters: the classes of the direct payment ("CIGOR1", ...)
     // carry the same families.
-    const std::string_view classe(causale + pds::causa::CA_CLASSE.offset, 5);
+    const std::string_view classe(pds::posto(causale, pds::causa::CA_CLASSE), 5);
     const bool cigor = classe == "CIGOR", cigos = classe == "CIGOS";
     const bool cigst = classe == "CIGST", cigss = classe == "CIGSS";
     const Dec importo = dec(importoEvento);
@@ -292,8 +291,8 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
             sbPostaSospensioneEventoCig(p.voci, azienda, busta, addizionale, '+');
         }
         if (bustaCorrente != nullptr &&
-            core::caricaInt16(bustaCorrente + bu::BU_ANNO.offset) == annoParametri(parametri) &&
-            core::caricaInt16(bustaCorrente + bu::BU_MESE.offset) == meseParametri(parametri))
+            pds::intero(bustaCorrente, bu::BU_ANNO) == annoParametri(parametri) &&
+            pds::intero(bustaCorrente, bu::BU_MESE) == meseParametri(parametri))
             sbPostaVoceCigDerogaBusta(parametri, mtele, azienda, bustaCorrente, qualifica.data(),
                                       p.voci.collegamento);
         return 1;

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -88,7 +89,7 @@ void sbAzzeramentoMensilizzazione(char* parametri, int numeroDitte, const char* 
         sbImpostaAziendaParametri(parametri, azienda);
         labor::svc4::fnSettaGestioneEuro_LireW32(azienda, annoParametri(parametri), nullptr);
         if (fnLeggiAziendaArea(azienda, lavditte.data(), "lav", "lavditte", 1) != 0) continue;
-        const std::string_view nome(lavditte.data() + pds::lavditte::LD_RAGIONE_SOCIALE.offset,
+        const std::string_view nome(pds::posto(lavditte.data(), pds::lavditte::LD_RAGIONE_SOCIALE),
                                     pds::lavditte::LD_RAGIONE_SOCIALE.lunghezza);
         sbMostraProgresso(hwndProgresso,
                           fmt::format("Azienda [{:04d}]  [{:35.35}]|", azienda, nome));

@@ -43,6 +43,8 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -58,8 +60,7 @@ constexpr int STILE_INFORMAZIONE = 12;
 constexpr int STILE_DOMANDA = 140;
 
 // The labour-area company record: the two parts of the company name.
-constexpr int RAGIONE_SOCIALE = 19, LUNGHEZZA_RAGIONE_SOCIALE = 40;
-constexpr int RAGIONE_SOCIALE_2 = 59, LUNGHEZZA_RAGIONE_SOCIALE_2 = 25;
+namespace ld = pds::lavditte;
 constexpr int LUNGHEZZA_NOME_AZIENDA = 66;
 
 constexpr int SEZIONE_DIPENDENTI = 1;
@@ -71,15 +72,16 @@ BufferRecord bufferRecord() {
 }
 
 std::string_view primoNome(const BufferRecord& lavditte) {
-    return {lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE};
+    return pds::testo(lavditte.data(), ld::LD_RAGIONE_SOCIALE);
 }
 
 // The company name of the messages: both name parts joined into 66 characters, right-trimmed.
 std::string nomeAzienda(const BufferRecord& lavditte) {
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
-    base::FieldCat(lavditte.data() + RAGIONE_SOCIALE, LUNGHEZZA_RAGIONE_SOCIALE,
-                   lavditte.data() + RAGIONE_SOCIALE_2, LUNGHEZZA_RAGIONE_SOCIALE_2, nome.data(),
-                   LUNGHEZZA_NOME_AZIENDA);
+    base::FieldCat(pds::posto(lavditte.data(), ld::LD_RAGIONE_SOCIALE),
+                   ld::LD_RAGIONE_SOCIALE.lunghezza,
+                   pds::posto(lavditte.data(), ld::LD_RAGIONE_SOCIALE_2),
+                   ld::LD_RAGIONE_SOCIALE_2.lunghezza, nome.data(), LUNGHEZZA_NOME_AZIENDA);
     nome.erase(nome.find_last_not_of(' ') + 1);
     return nome;
 }

@@ -46,6 +46,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -92,22 +93,22 @@ bool haBustaNellAnno(int anno, int dipendente) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return false;
     Buffer b = buffer(buste.lunghezzaRecord());
-    b[bu::BU_TIPO.offset] = 'B';
-    isam::stint(anno, b.data() + bu::BU_ANNO.offset);
-    isam::stint(dipendente, b.data() + bu::BU_DIPENDENTE.offset);
-    isam::stint(0, b.data() + bu::BU_MESE.offset);
-    b[bu::BU_GENERE.offset] = ' ';
-    isam::stint(0, b.data() + bu::BU_NUMERO.offset);
-    return buste.leggiDaChiave(b) == 0 && b[bu::BU_TIPO.offset] == 'B' &&
-           isam::ldint(b.data() + bu::BU_ANNO.offset) == anno &&
-           isam::ldint(b.data() + bu::BU_DIPENDENTE.offset) == dipendente;
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, 0);
+    *pds::posto(b.data(), bu::BU_GENERE) = ' ';
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    return buste.leggiDaChiave(b) == 0 && *pds::posto(b.data(), bu::BU_TIPO) == 'B' &&
+           pds::intero(b.data(), bu::BU_ANNO) == anno &&
+           pds::intero(b.data(), bu::BU_DIPENDENTE) == dipendente;
 }
 
 // The first line of a warning about a person: number, surname and name.
 std::string rigaPersona(const char* persona) {
     return fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
-                       isam::ldint(persona + dp::DIP_NUMERO.offset),
-                       campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME));
+                       pds::intero(persona, dp::DIP_NUMERO), campo(persona, dp::DIP_COGNOME),
+                       campo(persona, dp::DIP_NOME));
 }
 
 // A payslip whose companion records cannot be read is set aside with a warning: declaring the
@@ -119,9 +120,8 @@ void avvisoBustaIlleggibile(const char* parametri, const char* persona, const ch
     const std::string riga = fmt::format(
         "la busta {}{:<2d} del mese {:2d}/{:4d} non e' stata elaborata: errore <{}> in lettura "
         "{}.",
-        busta[bu::BU_GENERE.offset], isam::ldint(busta + bu::BU_NUMERO.offset),
-        isam::ldint(busta + bu::BU_MESE.offset), isam::ldint(busta + bu::BU_ANNO.offset), errore,
-        dati);
+        *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+        pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO), errore, dati);
     fnScriviRigaReport(azienda, riga.c_str(), 0);
 }
 
@@ -160,18 +160,19 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     char* r = lavoratore.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_RECORD, LAYOUT_MTELE) != 0)
         return 1;
-    copia(r + mt::MT_TIPO.offset, "DC", 2);
-    isam::stint(meseParametri(parametri), r + mt::MT_MESE.offset);
-    isam::stint(annoParametri(parametri), r + mt::MT_ANNO.offset);
+    copia(pds::posto(r, mt::MT_TIPO), "DC", 2);
+    pds::setIntero(r, mt::MT_MESE, meseParametri(parametri));
+    pds::setIntero(r, mt::MT_ANNO, annoParametri(parametri));
     Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
     if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione.data()) <= 0)
         return 1;
     sbImpostaPosizioneINPSRecord(parametri, r, posizione.data());
-    copia(r + mt::MT_LAVORATORE.offset, persona + dp::DIP_CODICE_LAVORATORE.offset,
+    copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(persona, dp::DIP_CODICE_LAVORATORE),
           mt::MT_LAVORATORE.lunghezza);
-    isam::stint(*sequenza, r + mt::MT_PROGRESSIVO.offset);
-    copia(r + mt::MT_COGNOME.offset, persona + dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza);
-    copia(r + mt::MT_NOME.offset, persona + dp::DIP_NOME.offset, mt::MT_NOME.lunghezza);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, *sequenza);
+    copia(pds::posto(r, mt::MT_COGNOME), pds::posto(persona, dp::DIP_COGNOME),
+          dp::DIP_COGNOME.lunghezza);
+    copia(pds::posto(r, mt::MT_NOME), pds::posto(persona, dp::DIP_NOME), mt::MT_NOME.lunghezza);
     std::fill_n(fnIndicatoriRecordLavoratore(), 4, 'S');
     if (fnCercaRecordMteleLavoratore(r, parametri, mteleHandle, busta, nuovoConguaglio, persona,
                                      datiSupplementari) < 0)
@@ -182,7 +183,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                                     MODO_DATI_LAVORATORE_BUSTA, mascheraModuli) != 0)
         return 1;
     // Payslips of option N were set aside by the payslip walk; option S marks the record.
-    if (fnVerificaCampiBustaOpzioneS(persona, causali) == 1) r[mt::MT_OPZIONE_S.offset] = 'S';
+    if (fnVerificaCampiBustaOpzioneS(persona, causali) == 1) *pds::posto(r, mt::MT_OPZIONE_S) = 'S';
     int contatore = 0;
     sbMappaCausaliBusta(parametri, recordAzienda, persona, datiSupplementari, busta, altriDati,
                         nuovoConguaglio, causali, 0, r, &contatore, mascheraModuli);
@@ -190,7 +191,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                              mteleHandle, r, causali, nuovoConguaglio, sbuste, mascheraModuli) != 0)
         return 1;
     // The CIG items of a base payslip that no authorised event covers are reported.
-    if (busta[bu::BU_GENERE.offset] == 'B' || busta[bu::BU_BASE_N.offset] == 'N') {
+    if (*pds::posto(busta, bu::BU_GENERE) == 'B' || *pds::posto(busta, bu::BU_BASE_N) == 'N') {
         char percorsoEvCigBs[1024];
         if (fnPathArchivioEvCigBs(aziendaParametri(parametri), percorsoEvCigBs,
                                   sizeof percorsoEvCigBs) > 0)
@@ -198,7 +199,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                                  causali);
     }
     // A payslip of option S carries no pay of its own.
-    if (r[mt::MT_OPZIONE_S.offset] != 'S' &&
+    if (*pds::posto(r, mt::MT_OPZIONE_S) != 'S' &&
         fnCostruisciDatiRetributiviLavoratore(
             parametri, recordAzienda, persona, datiSupplementari, busta, altriDati, nuovoConguaglio,
             sbuste, r, nullptr, nullptr, nullptr, nullptr, causali, mascheraModuli) != 0)
@@ -233,7 +234,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     sbComponiIndicatoriSezioni(indicatori);
     if (fnScriviRecordTeleRSezioni(indicatori, r, parametri) != 0) return 1;
     if (fnScriviRecord(mteleHandle, r, "mtele") != 0) return 1;
-    *sequenza = isam::ldint(r + mt::MT_PROGRESSIVO.offset);
+    *sequenza = pds::intero(r, mt::MT_PROGRESSIVO);
     return 0;
 }
 
@@ -254,23 +255,23 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
     }
     const bool dipendenti = sezione == SEZIONE_DIPENDENTI;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int dipendente = isam::ldint(persona + dp::DIP_NUMERO.offset);
+    const int dipendente = pds::intero(persona, dp::DIP_NUMERO);
     Buffer b = buffer(buste.lunghezzaRecord());
-    b[bu::BU_TIPO.offset] = 'B';
-    isam::stint(anno, b.data() + bu::BU_ANNO.offset);
-    isam::stint(dipendente, b.data() + bu::BU_DIPENDENTE.offset);
-    isam::stint(dipendenti ? mese : 1, b.data() + bu::BU_MESE.offset);
-    b[bu::BU_GENERE.offset] = 'A';
-    isam::stint(0, b.data() + bu::BU_NUMERO.offset);
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, dipendenti ? mese : 1);
+    *pds::posto(b.data(), bu::BU_GENERE) = 'A';
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     Buffer altri = buffer(), causali = buffer(), nuovoConguaglio = buffer();
     int esito = BUSTE_NESSUNA_PRESA;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || isam::ldint(p + bu::BU_ANNO.offset) > anno ||
-            isam::ldint(p + bu::BU_DIPENDENTE.offset) != dipendente ||
-            (dipendenti && isam::ldint(p + bu::BU_MESE.offset) != mese))
+        if (*pds::posto(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) > anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != dipendente ||
+            (dipendenti && pds::intero(p, bu::BU_MESE) != mese))
             break;
-        const char genere = p[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(p, bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         if (!dipendenti) {
             // A collaborator's payslips of the whole year are read: those with a position and
@@ -363,25 +364,25 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
         } else if (persone.selezionaChiave(dp::CHIAVE_LAVORATORE) == 0) {
             Buffer persona = buffer(persone.lunghezzaRecord());
             Buffer supplementari = buffer();
-            persona[dp::DIP_TIPO.offset] = 'A';
-            isam::stint(anno, persona.data() + dp::DIP_ANNO.offset);
-            std::fill_n(persona.data() + dp::DIP_CODICE_LAVORATORE.offset,
+            *pds::posto(persona.data(), dp::DIP_TIPO) = 'A';
+            pds::setIntero(persona.data(), dp::DIP_ANNO, anno);
+            std::fill_n(pds::posto(persona.data(), dp::DIP_CODICE_LAVORATORE),
                         dp::DIP_CODICE_LAVORATORE.lunghezza, ' ');
             if (primoLavoratore != nullptr)
-                copia(persona.data() + dp::DIP_CODICE_LAVORATORE.offset, primoLavoratore,
+                copia(pds::posto(persona.data(), dp::DIP_CODICE_LAVORATORE), primoLavoratore,
                       dp::DIP_CODICE_LAVORATORE.lunghezza);
-            isam::stint(0, persona.data() + dp::DIP_NUMERO.offset);
+            pds::setIntero(persona.data(), dp::DIP_NUMERO, 0);
             std::string lavoratorePrecedente;
             int sequenza = 1;
             for (int rc = persone.leggiDaChiave(persona);
-                 rc == 0 && persona[dp::DIP_TIPO.offset] == 'A' &&
-                 isam::ldint(persona.data() + dp::DIP_ANNO.offset) == anno;
+                 rc == 0 && *pds::posto(persona.data(), dp::DIP_TIPO) == 'A' &&
+                 pds::intero(persona.data(), dp::DIP_ANNO) == anno;
                  rc = persone.leggiSuccessivo(persona)) {
                 const char* p = persona.data();
-                const int dipendente = isam::ldint(p + dp::DIP_NUMERO.offset);
+                const int dipendente = pds::intero(p, dp::DIP_NUMERO);
                 if (dipendenti &&
                     (fnIsCodiceDip1550Valorizzato(p) != 0 ||
-                     p[dp::DIP_CLASSE_LAVORATORE.offset] == STATO_SOLO_CON_BUSTE) &&
+                     *pds::posto(p, dp::DIP_CLASSE_LAVORATORE) == STATO_SOLO_CON_BUSTE) &&
                     !haBustaNellAnno(anno, dipendente))
                     continue;
                 const std::string lavoratore(campo(p, dp::DIP_CODICE_LAVORATORE));

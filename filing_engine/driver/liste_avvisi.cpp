@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_engine/archives/report.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -70,7 +71,7 @@ const Motivo* cercaMotivo(int codice) {
 
 void rigaLavoratore(int azienda, const char* record) {
     const std::string riga =
-        fmt::format("- {:04d} {:>25.25} {:>25.25}", isam::ldint(record + lt::LT_NUMERO.offset),
+        fmt::format("- {:04d} {:>25.25} {:>25.25}", pds::intero(record, lt::LT_NUMERO),
                     campoTesto(record, lt::LT_COGNOME.offset, lt::LT_COGNOME.lunghezza),
                     campoTesto(record, lt::LT_NOME.offset, lt::LT_NOME.lunghezza));
     fnScriviRigaReport(azienda, riga.c_str(), 0);
@@ -90,12 +91,12 @@ void sbStampaElencoLavTmp(int azienda, int motivo) {
     isam::ArchivioAperto lista(env::KalGetEnv32("HOME") + "/lav_tmp", 'r', 'm');
     if (!lista) return;
     std::vector<char> record(static_cast<std::size_t>(lista.lunghezzaRecord()), ' ');
-    record[lt::LT_TIPO.offset] = static_cast<char>(motivo);
-    isam::stint(0, record.data() + lt::LT_NUMERO.offset);
+    *pds::posto(record.data(), lt::LT_TIPO) = static_cast<char>(motivo);
+    pds::setIntero(record.data(), lt::LT_NUMERO, 0);
     const Motivo* m = cercaMotivo(motivo);
     bool primo = true;
     for (int rc = lista.leggiDaChiave(record);
-         rc == 0 && record[lt::LT_TIPO.offset] == static_cast<char>(motivo);
+         rc == 0 && *pds::posto(record.data(), lt::LT_TIPO) == static_cast<char>(motivo);
          rc = lista.leggiSuccessivo(record)) {
         if (m != nullptr && m->blocco == Blocco::IntestazionePerRecord) {
             if (m->intestazione != nullptr) m->intestazione(azienda, record.data());

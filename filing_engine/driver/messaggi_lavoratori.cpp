@@ -46,8 +46,8 @@ constexpr const pds::Campo* AGGIUNTIVE_B[] = {&tc::TC_INDENNITA_B2, &tc::TC_INDE
 
 void annota(const char* dipendente, char lista) {
     const DatiLavoratoreLista dati{
-        pds::intero(dipendente, dp::DIP_NUMERO), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-        dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
+        pds::intero(dipendente, dp::DIP_NUMERO), pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+        pds::posto(dipendente, dp::DIP_COGNOME), pds::posto(dipendente, dp::DIP_NOME)};
     fnScriviLavTmp(&dati, lista);
 }
 
@@ -148,7 +148,7 @@ int fnTipoTrattamentoRetributivo(const char* parametri, const char* dipendente, 
         if (a && b) tipo = '1';
     }
     if (tipo != '1' && b) tipo = '2';
-    mtele[mt::MT_504.offset] = tipo;
+    *pds::posto(mtele, mt::MT_504) = tipo;
     return 1;
 }
 

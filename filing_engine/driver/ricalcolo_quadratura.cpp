@@ -14,6 +14,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -23,11 +25,11 @@ namespace {
 
 constexpr int DECIMALE = 7;
 constexpr int LUNGHEZZA_RECORD_TELE = 2048;
-// Worker declaration keys: type, month, year, position, worker code, progressive, and the
-// integers at 34 and 36 of the week-data and pay-data records.
-constexpr int K_TIPO = 0, K_MESE = 2, K_ANNO = 4, K_POSIZIONE = 6, K_LAVORATORE = 16;
-constexpr int K_PROGRESSIVO = 32, K_SECONDO = 34, K_TERZO = 36;
-constexpr int LUNGHEZZA_POSIZIONE = 10, LUNGHEZZA_LAVORATORE = 16;
+// The worker declaration records (mtele, tele_r, tele_p) share the key of tele_r: type, month,
+// year, position, worker code, progressive, and the second and third progressives of the
+// week-data and pay-data records.
+namespace tr = pds::tele_r;
+namespace mt = pds::mtele;
 
 // An archive of the recomputation: the caller's handle, or one opened (and closed) here.
 struct Archivio {
@@ -55,12 +57,12 @@ bool apri(int azienda, const char* nome, int handle, Archivio& a) {
 // The key of a worker record of the period.
 void chiaveLavoratore(char* r, const char* tipo, int anno, int mese, const char* posizione,
                       const char* lavoratore, int progressivo) {
-    std::memcpy(r + K_TIPO, tipo, 2);
-    core::salvaInt16(r + K_MESE, static_cast<int16_t>(mese));
-    core::salvaInt16(r + K_ANNO, static_cast<int16_t>(anno));
-    std::memcpy(r + K_POSIZIONE, posizione, LUNGHEZZA_POSIZIONE);
-    std::memcpy(r + K_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
-    core::salvaInt16(r + K_PROGRESSIVO, static_cast<int16_t>(progressivo));
+    std::memcpy(pds::posto(r, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
+    pds::setIntero(r, tr::TR_MESE, mese);
+    pds::setIntero(r, tr::TR_ANNO, anno);
+    std::memcpy(pds::posto(r, tr::TR_POSIZIONE), posizione, tr::TR_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r, tr::TR_LAVORATORE), lavoratore, tr::TR_LAVORATORE.lunghezza);
+    pds::setIntero(r, tr::TR_PROGRESSIVO, progressivo);
 }
 
 // The worker's record of the key with 1 at 34 (0 at 36 for the week data), when it exists.
@@ -69,8 +71,8 @@ bool leggiRecordPrimo(int fd, const char* tipo, int anno, int mese, const char* 
                       std::vector<char>& r) {
     std::fill(r.begin(), r.end(), 0);
     chiaveLavoratore(r.data(), tipo, anno, mese, posizione, lavoratore, progressivo);
-    core::salvaInt16(r.data() + K_SECONDO, 1);
-    if (conTerzo) core::salvaInt16(r.data() + K_TERZO, 0);
+    pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
+    if (conTerzo) pds::setIntero(r.data(), tr::TR_PROGRESSIVO_3, 0);
     if (isam::isamkey(fd, 0) != 0) return false;
     return isam::isamrk(fd, r.data(), 0) == 0;
 }
@@ -90,7 +92,7 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     core::Dec::daIntero(0).salva(dare, DECIMALE);
     core::Dec::daIntero(0).salva(avere, DECIMALE);
     // Frozen totals keep what the declaration was sent with.
-    if (recordAtele[at::AT_CONGELATO.offset] == 'S') return;
+    if (*pds::posto(recordAtele, at::AT_CONGELATO) == 'S') return;
 
     const char* teleR = inModifica.recordTeleR;
     if (teleR != nullptr)
@@ -99,9 +101,9 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
         calcola(azienda, 0, 0, nullptr, nullptr, -1, -1, nullptr, inModifica.recordTeleP, 0, 0,
                 dare, avere, 1);
     if (teleR != nullptr)
-        calcola(azienda, anno, mese, teleR + K_POSIZIONE, teleR + K_LAVORATORE,
-                core::caricaInt16(teleR + K_PROGRESSIVO), core::caricaInt16(teleR + K_SECONDO),
-                nullptr, nullptr, 0, 1, dare, avere, 1);
+        calcola(azienda, anno, mese, pds::posto(teleR, tr::TR_POSIZIONE),
+                pds::posto(teleR, tr::TR_LAVORATORE), pds::intero(teleR, tr::TR_PROGRESSIVO),
+                pds::intero(teleR, tr::TR_PROGRESSIVO_2), nullptr, nullptr, 0, 1, dare, avere, 1);
 
     Archivio mtele, teleRArch, telePArch;
     if (!apri(azienda, "mtele", archivi.mtele, mtele) ||
@@ -113,7 +115,7 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     const int meseAtele = pds::intero(recordAtele, at::AT_MESE);
     const char* posizioneAtele = pds::posto(recordAtele, at::AT_POSIZIONE);
     std::vector<char> r(LUNGHEZZA_RECORD_TELE, 0), altro(LUNGHEZZA_RECORD_TELE);
-    const std::string bianco(LUNGHEZZA_LAVORATORE, ' ');
+    const std::string bianco(tr::TR_LAVORATORE.lunghezza, ' ');
     chiaveLavoratore(r.data(), "DC", annoAtele, meseAtele, posizioneAtele, bianco.data(), 0);
     // A worker code without the worker's tele_r record skips nothing: the skip needs the
     // record's progressive.
@@ -121,16 +123,17 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     isam::isamkey(mtele.fd, 0);
     for (int rc = isam::isamrg(mtele.fd, r.data(), 0); rc == 0;
          rc = isam::isamrn(mtele.fd, r.data(), 0)) {
-        if (std::memcmp(r.data() + K_TIPO, "DC", 2) != 0 ||
-            core::caricaInt16(r.data() + K_ANNO) != annoAtele ||
-            core::caricaInt16(r.data() + K_MESE) != meseAtele ||
-            std::memcmp(r.data() + K_POSIZIONE, posizioneAtele, LUNGHEZZA_POSIZIONE) != 0)
+        if (!pds::inizia(r.data(), mt::MT_TIPO, "DC") ||
+            pds::intero(r.data(), mt::MT_ANNO) != annoAtele ||
+            pds::intero(r.data(), mt::MT_MESE) != meseAtele ||
+            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizioneAtele,
+                        mt::MT_POSIZIONE.lunghezza) != 0)
             break;
-        const char* lavoratore = r.data() + K_LAVORATORE;
-        const int progressivo = core::caricaInt16(r.data() + K_PROGRESSIVO);
+        const char* lavoratore = pds::posto(r.data(), mt::MT_LAVORATORE);
+        const int progressivo = pds::intero(r.data(), mt::MT_PROGRESSIVO);
         if (saltaInModifica &&
-            std::memcmp(lavoratore, inModifica.lavoratore, LUNGHEZZA_LAVORATORE) == 0 &&
-            progressivo == core::caricaInt16(teleR + K_PROGRESSIVO))
+            std::memcmp(lavoratore, inModifica.lavoratore, mt::MT_LAVORATORE.lunghezza) == 0 &&
+            progressivo == pds::intero(teleR, tr::TR_PROGRESSIVO))
             continue;
         calcola(azienda, anno, mese, posizione, lavoratore, progressivo, -1, nullptr, nullptr, 0, 1,
                 dare, avere, 1);

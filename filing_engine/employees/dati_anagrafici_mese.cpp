@@ -33,11 +33,15 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -52,46 +56,11 @@ constexpr int LUNGHEZZA_DECIMALE_CALENDARIO = 7;
 namespace bu = pds::buste;
 namespace dp = pds::dip;
 namespace mt = pds::mtele;
+namespace ab = pds::abuste;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// New adjustment data of the payslip.
-constexpr int NC_CODICE_ORARIO = 12;
-constexpr int NC_ORE_SETTIMANALI = 39;
-constexpr int NC_ORE_CONTRATTO = 48;
-constexpr int NC_PERCENTUALE_PART_TIME = 55;
-constexpr int NC_MENSILITA = 71;
-constexpr int NC_IMPORTO_367 = 85;
-constexpr int NC_CODICE_374 = 1582;
-constexpr int NC_ORE_CONOR = 1736;
-// Worker record: the daily hours of the leave item, where they come from, the adjustment hours.
-constexpr int MT_ORE_GIORNALIERE_CONOR = 383;
-constexpr int MT_ORIGINE_ORE_CONOR = 211;
-constexpr int MT_ORE_CONOR_CONGUAGLIO = 476;
-// Other data of the payslip: the defaults of the codes at 365 and 483, the worker category.
-constexpr int AD_CODICE_365 = 479;
-constexpr int AD_CODICE_483 = 498;
-constexpr int AD_CATEGORIA = 508;
-// Supplementary employee data.
-constexpr int DA_CODICE_365 = 40;
-constexpr int DA_CODICE_483 = 1355;
-constexpr int DA_EMAIL = 655;
-constexpr int DA_LUNGHEZZA_EMAIL = 50;
-constexpr int DA_CODICE_492 = 1196;
-// Contract table: weekly hours, divisor of the further pays, ratios of the 13th and 14th pays,
-// contract code and its UniEmens code.
-constexpr int TC_ORE_SETTIMANALI = 100;
-constexpr int TC_DIVISORE_MENSILITA = 65;
-constexpr int TC_RAPPORTO_TREDICESIMA = 1533;
-constexpr int TC_RAPPORTO_QUATTORDICESIMA = 1540;
-constexpr int TC_CODICE_CONTRATTO = 1662;
-constexpr int TC_CODICE_UNIEMENS = 1987;
-// Company registry (unica): the names the place of work is found by.
-constexpr int UN_59 = 59;
-constexpr int UN_COMUNE_136 = 136;
-constexpr int UN_COMUNE_234 = 234;
-constexpr int UN_COMUNE_1149 = 1149;
 // Numeric card: the amounts that make up the February amount (300 + 945 - 118 - 1540).
 constexpr int SN_300 = 300;
 constexpr int SN_945 = 945;
@@ -103,9 +72,6 @@ constexpr int TABELLA_ASSICURATIVA = 52;
 const Dec ORE_SETTIMANALI_MASSIME = Dec::daIntero(48);
 const Dec CENTO = Dec::daIntero(100);
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
 void impostaIntero(char* r, int offset, int v) {
     core::salvaInt16(r + offset, static_cast<int16_t>(v));
 }
@@ -117,12 +83,6 @@ void impostaDec(char* r, int offset, Dec v) {
 }
 bool pieno(const char* r, int offset, int lunghezza) {
     return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
-}
-void copia(char* destinazione, int offset, const char* origine, int daOffset, int lunghezza) {
-    std::memcpy(destinazione + offset, origine + daOffset, static_cast<std::size_t>(lunghezza));
-}
-void spazi(char* r, int offset, int lunghezza) {
-    std::memset(r + offset, ' ', static_cast<std::size_t>(lunghezza));
 }
 bool traCodici(const char* codice, std::initializer_list<const char*> codici) {
     for (const char* c : codici)
@@ -148,7 +108,7 @@ Dec dividiSegnalando(Dec a, Dec b, const char* parametri, const char* recordLavo
     if (zero) {
         char testo[200];
         std::snprintf(testo, sizeof testo, "Lavoratore %.16s: %s non calcolato (divisore a zero)",
-                      recordLavoratore + mt::MT_LAVORATORE.offset, voce);
+                      pds::posto(recordLavoratore, mt::MT_LAVORATORE), voce);
         fnScriviMessaggioReport(aziendaParametri(parametri), testo);
     }
     return q;
@@ -160,13 +120,13 @@ void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, c
     namespace lf = labor::files;
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const char* categoria = altri.data() + AD_CATEGORIA;
-    const char* proposto = candidato + mt::MT_TIPO_CONTRIBUZIONE.offset;
+    const char* categoria = pds::posto(altri.data(), pds::abuste::AB_CATEGORIA);
+    const char* proposto = pds::posto(candidato, mt::MT_TIPO_CONTRIBUZIONE);
     if (traCodici(categoria, {"PA", "M0"})) {
         if (traCodici(proposto, {"J9", "K9"}) && traCodici(tipo, {"Y1", "Y2", "N1", "N2"}))
             std::memcpy(tipo, proposto, 2);
     } else if (traCodici(categoria, {"PB", "M1"})) {
-        const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
+        const int32_t assunzione = pds::intero(busta, bu::BU_DATA_ASSUNZIONE);
         if (assunzione != 0 && core::dataDaNumero(assunzione).anno >= 2017 &&
             traCodici(proposto, {"J0", "J1", "J2", "J3", "J5", "K0", "K1", "K2", "K3", "K5"}) &&
             traCodici(tipo, {"W0", "W1", "W2", "Z0", "Z1", "Z2"}))
@@ -179,8 +139,8 @@ void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, c
 Dec mensilitaDaRapporto(Dec rapporto, const char* contratto, const char* parametri,
                         const char* recordLavoratore) {
     if (rapporto.zero()) return Dec::daIntero(1);
-    return dividiSegnalando(rapporto, dec(contratto, TC_DIVISORE_MENSILITA), parametri,
-                            recordLavoratore, "rapporto mensilita' aggiuntive")
+    return dividiSegnalando(rapporto, pds::dec(contratto, pds::tabco::TC_DIVISORE_MENSILITA),
+                            parametri, recordLavoratore, "rapporto mensilita' aggiuntive")
         .arrotondato(3, core::ModoArrotondamento::Difetto);
 }
 
@@ -189,9 +149,11 @@ int leggiContratto(const char* busta, char* contratto) {
     isam::ArchivioAperto a("/usr/pag/base/tabco", 'r', 'm');
     if (!a) return 1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
-    r[0] = '1';
-    copia(r.data(), 1, busta, bu::BU_CONTRATTO.offset, 2);
-    r[3] = busta[bu::BU_LIVELLO.offset];
+    namespace tc = pds::tabco;
+    *pds::posto(r.data(), tc::TC_TIPO) = '1';
+    std::memcpy(pds::posto(r.data(), tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    *pds::posto(r.data(), tc::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (a.leggiEsatto(r) != 0) return 1;
     std::memcpy(contratto, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD));
     return 0;
@@ -200,9 +162,9 @@ int leggiContratto(const char* busta, char* contratto) {
 }  // namespace
 
 void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* tipo) {
-    const int anno = intero(busta, bu::BU_ANNO.offset), mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     if (anno >= 2015 && std::memcmp(tipo, "L1", 2) == 0) std::memcpy(tipo, "  ", 2);
-    if (busta[bu::BU_1797.offset] == 'S' && !pieno(tipo, 0, 2)) std::memcpy(tipo, "55", 2);
+    if (*pds::posto(busta, bu::BU_1797) == 'S' && !pieno(tipo, 0, 2)) std::memcpy(tipo, "55", 2);
     if (std::memcmp(tipo, "94", 2) == 0 && periodo(anno, mese) >= periodo(2011, 6)) {
         *tipoLavoratore = '4';
         std::memcpy(tipo, "  ", 2);
@@ -239,8 +201,8 @@ int fnQualificaContribuzioneDiversa(const char* candidato, const char* datiSuppl
         sbTipoContribuzioneDicembre2018(candidato, busta, tipo);
     // The two characters of the type are compared: the byte after them in the candidate is the
     // municipality code, which says nothing about the contribution.
-    return candidato[mt::MT_TIPO_LAVORATORE.offset] != tipoLavoratore ||
-                   std::memcmp(candidato + mt::MT_TIPO_CONTRIBUZIONE.offset, tipo, 2) != 0
+    return *pds::posto(candidato, mt::MT_TIPO_LAVORATORE) != tipoLavoratore ||
+                   std::memcmp(pds::posto(candidato, mt::MT_TIPO_CONTRIBUZIONE), tipo, 2) != 0
                ? 1
                : 0;
 }
@@ -256,29 +218,29 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
     std::memset(posizione, ' ', sizeof posizione);
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return -1;
 
-    std::vector<char> r(recordLavoratore, recordLavoratore + LUNGHEZZA_RECORD);
-    impostaIntero(r.data(), mt::MT_PROGRESSIVO.offset, 1);
+    std::vector<char> r(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
     const char* chiave = recordLavoratore;
     for (int rc = isam::isamrg(fdMtele, r.data(), 0); rc == 0;
          rc = isam::isamrn(fdMtele, r.data(), 0)) {
         // Key order: kind, year, month lead, so the first record of another kind or month ends
         // the worker's records of the month.
         if (std::memcmp(r.data(), chiave, 2) != 0 ||
-            intero(r.data(), mt::MT_ANNO.offset) != intero(chiave, mt::MT_ANNO.offset) ||
-            intero(r.data(), mt::MT_MESE.offset) != intero(chiave, mt::MT_MESE.offset))
+            pds::intero(r.data(), mt::MT_ANNO) != pds::intero(chiave, mt::MT_ANNO) ||
+            pds::intero(r.data(), mt::MT_MESE) != pds::intero(chiave, mt::MT_MESE))
             break;
-        if (std::memcmp(r.data() + mt::MT_LAVORATORE.offset, chiave + mt::MT_LAVORATORE.offset,
-                        mt::MT_LAVORATORE.lunghezza) != 0)
+        if (std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
+                        pds::posto(chiave, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
             continue;
         const int diversa =
             fnQualificaContribuzioneDiversa(r.data(), datiSupplementari, busta, parametri);
         if (diversa < 0) return -1;
         if (diversa != 0) continue;
-        if (std::memcmp(r.data() + mt::MT_POSIZIONE.offset, posizione + pds::inps::IN_CODICE.offset,
-                        LUNGHEZZA_POSIZIONE) != 0)
+        if (std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
+                        pds::posto(posizione, pds::inps::IN_CODICE), LUNGHEZZA_POSIZIONE) != 0)
             continue;
-        if (r[mt::MT_PART_TIME.offset] != partTime ||
-            r[mt::MT_TEMPO_DETERMINATO.offset] != determinato)
+        if (*pds::posto(r.data(), mt::MT_PART_TIME) != partTime ||
+            *pds::posto(r.data(), mt::MT_TEMPO_DETERMINATO) != determinato)
             continue;
         std::memcpy(recordLavoratore, r.data(), LUNGHEZZA_RECORD);
         return 1;
@@ -291,7 +253,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                                 const char* altriDatiBusta, const char* nuovoConguaglio,
                                 const char* causaliBusta, char* r, int modo, int moduli) {
     const int azienda = aziendaParametri(parametri);
-    const int anno = intero(r, mt::MT_ANNO.offset), mese = intero(r, mt::MT_MESE.offset);
+    const int anno = pds::intero(r, mt::MT_ANNO), mese = pds::intero(r, mt::MT_MESE);
     const int giorniMese = fnGiorniMese(mese, anno);
     auto dal = [&](int a, int m) { return periodo(anno, mese) >= periodo(a, m); };
 
@@ -304,15 +266,15 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
     }
     // The payslip's integers for the reconciliation key.
-    impostaIntero(parametri, PAR_LAVORO_1, intero(busta, bu::BU_112.offset));
-    impostaIntero(parametri, PAR_LAVORO_2, intero(busta, bu::BU_114.offset));
-    impostaIntero(parametri, PAR_LAVORO_3, intero(busta, bu::BU_POSIZIONE_INPS.offset));
+    impostaIntero(parametri, PAR_LAVORO_1, pds::intero(busta, bu::BU_112));
+    impostaIntero(parametri, PAR_LAVORO_2, pds::intero(busta, bu::BU_114));
+    impostaIntero(parametri, PAR_LAVORO_3, pds::intero(busta, bu::BU_POSIZIONE_INPS));
     // The payslip's position.
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return 1;
     // Qualification and its table record.
-    impostaIntero(r, mt::MT_QUALIFICA.offset, intero(busta, bu::BU_QUALIFICA.offset));
+    pds::setIntero(r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0) return 1;
     char tipo[3] = {' ', ' ', '\0'};
@@ -326,101 +288,108 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     sbImpostaIndicatoriNonPresenti(r);
     // Category; entertainment and sports workers.
     char categoria[2];
-    std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
+    std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     if (anno >= 2015) {
-        r[mt::MT_209.offset] = dipendente[dp::DIP_1947.offset];
-        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset, altriDatiBusta + AD_CATEGORIA,
-                             categoria);
+        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_1947);
+        sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                             pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
         if (fnIsCategoriaSpettacoloSport(dipendente, categoria)) {
             if ((moduli & MODULO_SPETTACOLO_SPORT) == 0) {
-                const DatiLavoratoreLista dati{intero(dipendente, dp::DIP_NUMERO.offset),
-                                               dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                               dipendente + dp::DIP_COGNOME.offset,
-                                               dipendente + dp::DIP_NOME.offset};
+                const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
+                                               pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                               pds::posto(dipendente, dp::DIP_COGNOME),
+                                               pds::posto(dipendente, dp::DIP_NOME)};
                 fnScriviLavTmp(&dati, 'C');
                 return 1;
             }
-            r[mt::MT_SPORTIVO_SPETTACOLO.offset] = 'D';
+            *pds::posto(r, mt::MT_SPORTIVO_SPETTACOLO) = 'D';
         }
     }
     // Worker type.
-    r[mt::MT_TIPO_LAVORATORE.offset] =
+    *pds::posto(r, mt::MT_TIPO_LAVORATORE) =
         fnCodiceTipoQualifica(nuovoConguaglio, datiSupplementari, qualifica.data());
     if (anno == 2022 && mese == 7 &&
-        traCodici(dipendente + dp::DIP_CATEGORIA.offset, {"G2", "G3", "G4", "G5", "G6", "G7"}))
-        r[mt::MT_TIPO_LAVORATORE.offset] = 'P';
+        traCodici(pds::posto(dipendente, dp::DIP_CATEGORIA), {"G2", "G3", "G4", "G5", "G6", "G7"}))
+        *pds::posto(r, mt::MT_TIPO_LAVORATORE) = 'P';
     // Relationship codes.
-    const char tipoLavoratore = r[mt::MT_TIPO_LAVORATORE.offset];
+    const char tipoLavoratore = *pds::posto(r, mt::MT_TIPO_LAVORATORE);
     if (tipoLavoratore != 'A' && tipoLavoratore != 'Z') {
-        r[mt::MT_PART_TIME.offset] = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
+        *pds::posto(r, mt::MT_PART_TIME) = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
         if (tipoLavoratore != 'I')
-            r[mt::MT_TEMPO_DETERMINATO.offset] =
+            *pds::posto(r, mt::MT_TEMPO_DETERMINATO) =
                 fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente,
                                               datiSupplementari, busta, nuovoConguaglio);
     }
     // Contribution type.
-    sbRegoleTipoContribuzione(busta, &r[mt::MT_TIPO_LAVORATORE.offset], tipo);
-    std::memcpy(r + mt::MT_TIPO_CONTRIBUZIONE.offset, tipo, 2);
-    if (nuovoConguaglio != nullptr) copia(r, mt::MT_374.offset, nuovoConguaglio, NC_CODICE_374, 4);
+    sbRegoleTipoContribuzione(busta, &*pds::posto(r, mt::MT_TIPO_LAVORATORE), tipo);
+    std::memcpy(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), tipo, 2);
+    if (nuovoConguaglio != nullptr)
+        std::memcpy(pds::posto(r, mt::MT_374), pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_374),
+                    ab::AB_NC_CODICE_374.lunghezza);
     // Place of work: the employee's municipality code.
     if (pieno(dipendente, dp::DIP_603.offset, 4))
-        copia(r, mt::MT_COMUNE.offset, dipendente, dp::DIP_603.offset, 4);
+        std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_603), 4);
     // Codes copied from the employee and the supplementary data; the e-mail address.
-    copia(r, mt::MT_288.offset, dipendente, dp::DIP_1808.offset, 3);
+    std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
     struct CodicePredefinito {
-        int campo, predefinito, supplementare;
+        const pds::Campo& campo;
+        const pds::Campo& predefinito;
+        const pds::Campo& supplementare;
     };
     for (const CodicePredefinito& c :
-         {CodicePredefinito{mt::MT_365.offset, AD_CODICE_365, DA_CODICE_365},
-          CodicePredefinito{mt::MT_483.offset, AD_CODICE_483, DA_CODICE_483}}) {
-        const char* predefinito = altriDatiBusta + c.predefinito;
-        const bool altro = pieno(r, c.campo, 2) && std::memcmp(r + c.campo, predefinito, 2) != 0;
+         {CodicePredefinito{mt::MT_365, ab::AB_CODICE_365, pds::dipa::DA_CODICE_365},
+          CodicePredefinito{mt::MT_483, ab::AB_CODICE_483, pds::dipa::DA_CODICE_483}}) {
+        const char* predefinito = pds::posto(altriDatiBusta, c.predefinito);
+        char* campo = pds::posto(r, c.campo);
+        const bool altro = pieno(r, c.campo.offset, 2) && std::memcmp(campo, predefinito, 2) != 0;
         const bool supplementareDiverso =
-            std::memcmp(datiSupplementari + c.supplementare, predefinito, 2) != 0;
-        if (!(altro && supplementareDiverso)) std::memcpy(r + c.campo, predefinito, 2);
+            std::memcmp(pds::posto(datiSupplementari, c.supplementare), predefinito, 2) != 0;
+        if (!(altro && supplementareDiverso)) std::memcpy(campo, predefinito, 2);
     }
     std::string email;
-    fnPrimoIndirizzoEmailValido(std::string_view(datiSupplementari + DA_EMAIL, DA_LUNGHEZZA_EMAIL),
-                                email);
+    fnPrimoIndirizzoEmailValido(pds::testo(datiSupplementari, pds::dipa::DA_EMAIL), email);
     if (!email.empty())
-        std::memcpy(r + mt::MT_EMAIL.offset, email.data(),
+        std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    copia(r, mt::MT_341.offset, dipendente, dp::DIP_1405.offset, 12);
-    copia(r, mt::MT_353.offset, dipendente, 76, 12);
+    std::memcpy(pds::posto(r, mt::MT_341), pds::posto(dipendente, dp::DIP_1405), 12);
+    std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
+                dp::DIP_76.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
     // Working time, part-time percentage and monthly pays.
-    const bool orarioCalcolato = recordAzienda[pds::ditte::DT_569.offset] == 'S';
+    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_569) == 'S';
     const char* nc = nuovoConguaglio;
     if (dal(2008, 7)) {
-        Dec oreContratto = (!orarioCalcolato && nc) ? dec(nc, NC_ORE_CONTRATTO) : Dec();
+        Dec oreContratto = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
         if (oreContratto.zero() &&
-            std::strchr("6AEFGHLMNS", r[mt::MT_TIPO_LAVORATORE.offset]) == nullptr &&
-            !traCodici(r + mt::MT_TIPO_CONTRIBUZIONE.offset, {"G1", "H1", "G0", "H0"})) {
-            oreContratto = dec(contratto.data(), TC_ORE_SETTIMANALI);
+            std::strchr("6AEFGHLMNS", *pds::posto(r, mt::MT_TIPO_LAVORATORE)) == nullptr &&
+            !traCodici(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), {"G1", "H1", "G0", "H0"})) {
+            oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
             if (oreContratto > ORE_SETTIMANALI_MASSIME) oreContratto = ORE_SETTIMANALI_MASSIME;
         }
-        impostaDec(r, mt::MT_ORE_CONTRATTO.offset, oreContratto);
+        pds::setDec(r, mt::MT_ORE_CONTRATTO, oreContratto);
 
-        Dec percentuale = (!orarioCalcolato && nc) ? dec(nc, NC_PERCENTUALE_PART_TIME) : Dec();
+        Dec percentuale =
+            (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_PERCENTUALE_PART_TIME) : Dec();
         // Full time has no percentage; otherwise the payslip's, else the hours' share of full
         // time.
-        if (percentuale.zero() && busta[bu::BU_PART_TIME.offset] != 'F') {
-            if (busta[bu::BU_PART_TIME.offset] == 'P')
-                percentuale = dec(busta, bu::BU_PERCENTUALE_PART_TIME.offset);
+        if (percentuale.zero() && *pds::posto(busta, bu::BU_PART_TIME) != 'F') {
+            if (*pds::posto(busta, bu::BU_PART_TIME) == 'P')
+                percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
             if (percentuale.zero()) {
-                Dec ore = dec(busta, bu::BU_ORE.offset);
-                if (ore.zero()) ore = dec(dipendente, dp::DIP_305.offset);
+                Dec ore = pds::dec(busta, bu::BU_ORE);
+                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_305);
                 percentuale =
-                    dividiSegnalando(ore * CENTO, dec(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset),
+                    dividiSegnalando(ore * CENTO, pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO),
                                      parametri, r, "percentuale part-time")
                         .arrotondato(2);
             }
         }
-        impostaDec(r, mt::MT_PERCENTUALE_PART_TIME.offset, percentuale);
+        pds::setDec(r, mt::MT_PERCENTUALE_PART_TIME, percentuale);
 
-        if (!orarioCalcolato && nc) impostaDec(r, mt::MT_367.offset, dec(nc, NC_IMPORTO_367));
+        if (!orarioCalcolato && nc)
+            pds::setDec(r, mt::MT_367, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
         // Companies that compute the timetable take the month's part-time share from the calendar.
         if (orarioCalcolato) {
             char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
@@ -430,60 +399,69 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                            Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
         }
 
-        Dec mensilita = (!orarioCalcolato && nc) ? dec(nc, NC_MENSILITA) : Dec();
+        Dec mensilita = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_MENSILITA) : Dec();
         if (mensilita.zero()) {
             mensilita = Dec::daIntero(12);
-            if (recordAzienda[pds::ditte::DT_TREDICESIMA.offset] == 'S' &&
-                dipendente[dp::DIP_TREDICESIMA.offset] == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_TREDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_TREDICESIMA) == 'S')
                 mensilita += mensilitaDaRapporto(
-                    partTime ? dec(dipendente, dp::DIP_RAPPORTO_TREDICESIMA.offset)
-                             : dec(contratto.data(), TC_RAPPORTO_TREDICESIMA),
+                    partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_TREDICESIMA)
+                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_TREDICESIMA),
                     contratto.data(), parametri, r);
-            if (recordAzienda[pds::ditte::DT_QUATTORDICESIMA.offset] == 'S' &&
-                dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_QUATTORDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_QUATTORDICESIMA) == 'S')
                 mensilita += mensilitaDaRapporto(
-                    partTime ? dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA.offset)
-                             : dec(contratto.data(), TC_RAPPORTO_QUATTORDICESIMA),
+                    partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA)
+                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_QUATTORDICESIMA),
                     contratto.data(), parametri, r);
-            if (recordAzienda[pds::ditte::DT_978.offset] == 'S' &&
-                dipendente[dp::DIP_1605.offset] == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_978) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_1605) == 'S')
                 mensilita += Dec::daIntero(1);
-            if (recordAzienda[pds::ditte::DT_980.offset] == 'S' &&
-                dipendente[dp::DIP_1606.offset] == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_980) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_1606) == 'S')
                 mensilita += Dec::daIntero(1);
         }
-        impostaDec(r, mt::MT_MENSILITA.offset, mensilita);
+        pds::setDec(r, mt::MT_MENSILITA, mensilita);
     }
     // The value kept for the worker in the history archive, else the supplementary data's.
     if (dal(2019, 2)) {
         char storico[64];
         std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", azienda);
         if (!base::Exists(storico))
-            copia(r, mt::MT_492.offset, datiSupplementari, DA_CODICE_492, 12);
+            std::memcpy(pds::posto(r, mt::MT_492),
+                        pds::posto(datiSupplementari, pds::dipa::DA_CODICE_492),
+                        pds::dipa::DA_CODICE_492.lunghezza);
     }
     // Contract code.
-    spazi(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza);
-    copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_CONTRATTO, 3);
+    std::memset(pds::posto(r, mt::MT_CONTRATTO), ' ', mt::MT_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
+                pds::posto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO),
+                pds::tabco::TC_CODICE_CONTRATTO.lunghezza);
     if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
-        fnMappaCodiceContratto(parametri, contratto.data(), r + mt::MT_CONTRATTO.offset);
+        fnMappaCodiceContratto(parametri, contratto.data(), pds::posto(r, mt::MT_CONTRATTO));
         if (dal(2021, 12)) {
-            if (pieno(contratto.data(), TC_CODICE_UNIEMENS, 4)) {
-                copia(r, mt::MT_CONTRATTO.offset, contratto.data(), TC_CODICE_UNIEMENS, 4);
+            namespace tc = pds::tabco;
+            if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS.offset,
+                      tc::TC_CODICE_UNIEMENS.lunghezza)) {
+                std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
+                            pds::posto(contratto.data(), tc::TC_CODICE_UNIEMENS),
+                            tc::TC_CODICE_UNIEMENS.lunghezza);
             } else {
-                fnLeggiCodiceContrattoUniemens(r + mt::MT_CONTRATTO.offset, "CDIV");
-                fnAggiornaCodiceCnel(parametri, r + mt::MT_CONTRATTO.offset);
+                fnLeggiCodiceContrattoUniemens(pds::posto(r, mt::MT_CONTRATTO), "CDIV");
+                fnAggiornaCodiceCnel(parametri, pds::posto(r, mt::MT_CONTRATTO));
             }
-            std::memcpy(r + mt::MT_TIPO_CODICE_CONTRATTO.offset, "02", 2);
+            std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "02", 2);
         } else {
-            std::memcpy(r + mt::MT_TIPO_CODICE_CONTRATTO.offset, "01", 2);
+            std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "01", 2);
         }
     }
     // Working-time code and weekly hours.
     if (dal(2011, 10)) {
-        char codice = (!orarioCalcolato && nc) ? nc[NC_CODICE_ORARIO] : ' ';
+        char codice =
+            (!orarioCalcolato && nc) ? *pds::posto(nc, pds::abuste::AB_NC_CODICE_ORARIO) : ' ';
         if (codice == ' ' || codice == '\0') {
-            const char classe = partTime ? dipendente[dp::DIP_TIPO_PART_TIME.offset]
-                                         : dipendente[dp::DIP_CLASSE_ORARIO.offset];
+            const char classe = partTime ? *pds::posto(dipendente, dp::DIP_TIPO_PART_TIME)
+                                         : *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO);
             codice = ' ';
             if (partTime) {
                 if (classe == 'I') codice = 'M';
@@ -494,45 +472,46 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 if (classe == '3') codice = 'M';
             }
         }
-        r[mt::MT_CODICE_ORARIO.offset] = codice;
-        Dec ore = (!orarioCalcolato && nc) ? dec(nc, NC_ORE_SETTIMANALI) : Dec();
-        if (ore.zero()) ore = dec(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
-        impostaDec(r, mt::MT_ORE_SETTIMANALI.offset, ore * CENTO);
+        *pds::posto(r, mt::MT_CODICE_ORARIO) = codice;
+        Dec ore = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_SETTIMANALI) : Dec();
+        if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
+        pds::setDec(r, mt::MT_ORE_SETTIMANALI, ore * CENTO);
     }
     // Hiring in the month.
     const int giornoAssunzione =
-        giornoNelMese(core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset), anno, mese);
+        giornoNelMese(pds::intero(busta, bu::BU_DATA_ASSUNZIONE), anno, mese);
     if (giornoAssunzione != 0) {
-        const int attuale = intero(r, mt::MT_GIORNO_ASSUNZIONE.offset);
+        const int attuale = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
         if (attuale == 0 || attuale > giornoAssunzione)
-            impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, giornoAssunzione);
-        std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "1 ", 2);
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoAssunzione);
+        std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1 ", 2);
         // A direct transfer from another company: the position the worker came from.
         std::vector<char> passaggio(LUNGHEZZA_RECORD_PASSAGGIO, ' ');
-        if (fnEsistePassaggioDiretto(azienda, intero(dipendente, dp::DIP_ANNO.offset),
-                                     intero(dipendente, dp::DIP_NUMERO.offset),
+        if (fnEsistePassaggioDiretto(azienda, pds::intero(dipendente, dp::DIP_ANNO),
+                                     pds::intero(dipendente, dp::DIP_NUMERO),
                                      passaggio.data()) == 1) {
-            std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "2T", 2);
-            const int altraAzienda = intero(passaggio.data(), 707);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "2T", 2);
+            const int altraAzienda = pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
             char percorsoAltro[64];
             std::snprintf(percorsoAltro, sizeof percorsoAltro, "/usr/pag/%04d/dip", altraAzienda);
             std::vector<char> altro(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
             std::vector<char> posizioneAltra(LUNGHEZZA_POSIZIONE_INPS, ' ');
             if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
-                    percorsoAltro, altro.data(), intero(dipendente, dp::DIP_ANNO.offset),
-                    intero(passaggio.data(), 709), labor::files::MODO_LEGGI, 0) == 0 &&
+                    percorsoAltro, altro.data(), pds::intero(dipendente, dp::DIP_ANNO),
+                    pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE),
+                    labor::files::MODO_LEGGI, 0) == 0 &&
                 fnLeggiPosizioneINPS_Dipendente(altraAzienda, altro.data(), posizioneAltra.data()) >
                     0)
-                std::memcpy(r + mt::MT_POSIZIONE_PRECEDENTE.offset,
-                            posizioneAltra.data() + pds::inps::IN_CODICE.offset,
+                std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE),
+                            pds::posto(posizioneAltra.data(), pds::inps::IN_CODICE),
                             mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
         }
         if (fnIsDettaglioTipoRNelMese(parametri, dipendente, busta, nuovoConguaglio) == 1)
-            std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, "1R", 2);
-        const int giornoRecord = intero(r, mt::MT_GIORNO_ASSUNZIONE.offset);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1R", 2);
+        const int giornoRecord = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
         if (conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
-            impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 0);
-            spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
         }
     }
     // Events of the previous month and of the payslip.
@@ -545,111 +524,114 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             std::strchr("ESBCA", lettera) != nullptr &&
             seconda == core::numeroGiorno(annoPrecedente, mesePrecedente,
                                           fnGiorniMese(mesePrecedente, annoPrecedente))) {
-            impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 1);
-            fnCodiceEventoRapporto(lettera, r + mt::MT_CODICE_ASSUNZIONE.offset);
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
+            fnCodiceEventoRapporto(lettera, pds::posto(r, mt::MT_CODICE_ASSUNZIONE));
         }
         char codiceEvento[2] = {' ', ' '};
-        fnCodiceEventoRapporto(busta[bu::BU_LETTERA_EVENTO.offset], codiceEvento);
+        fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
         const int giornoEvento =
-            giornoNelMese(core::caricaInt32(busta + bu::BU_DATA_EVENTO_2.offset), anno, mese);
+            giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO_2), anno, mese);
         if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
             if (giornoEvento < giorniMese) {
-                impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, giornoEvento + 1);
-                std::memcpy(r + mt::MT_CODICE_ASSUNZIONE.offset, codiceEvento, 2);
+                pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoEvento + 1);
+                std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), codiceEvento, 2);
             } else {
-                impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 0);
-                spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
+                pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+                std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
             }
         }
     }
     // Hiring after termination with codes '1' and no event data: both are dropped.
     auto coerenza = [&] {
-        const int assunto = intero(r, mt::MT_GIORNO_ASSUNZIONE.offset);
-        const int cessato = intero(r, mt::MT_GIORNO_CESSAZIONE.offset);
-        if (assunto != 0 && cessato != 0 && r[mt::MT_CODICE_ASSUNZIONE.offset] == '1' &&
-            r[mt::MT_CODICE_CESSAZIONE.offset] == '1' && assunto > cessato && !conEventi) {
-            impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 0);
-            spazi(r, mt::MT_CODICE_ASSUNZIONE.offset, 2);
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, 0);
-            spazi(r, mt::MT_CODICE_CESSAZIONE.offset, 2);
+        const int assunto = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
+        const int cessato = pds::intero(r, mt::MT_GIORNO_CESSAZIONE);
+        if (assunto != 0 && cessato != 0 && *pds::posto(r, mt::MT_CODICE_ASSUNZIONE) == '1' &&
+            *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1' && assunto > cessato && !conEventi) {
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
+            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
         }
     };
     coerenza();
     // Termination in the month.
     {
-        const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+        const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
         const int giornoCessazione = giornoNelMese(cessazione, anno, mese);
-        if (giornoCessazione != 0 &&
-            cessazione >= core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset)) {
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, giornoCessazione);
-            copia(r, mt::MT_CODICE_CESSAZIONE.offset, busta, bu::BU_MOTIVO_CESSAZIONE.offset, 2);
+        if (giornoCessazione != 0 && cessazione >= pds::intero(busta, bu::BU_DATA_ASSUNZIONE)) {
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoCessazione);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE),
+                        pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), 2);
         }
-        const char trasferimento = dipendente[dp::DIP_TRASFERIMENTO.offset];
+        const char trasferimento = *pds::posto(dipendente, dp::DIP_TRASFERIMENTO);
         if (trasferimento == '1' || trasferimento == '9') {
-            const int32_t fine = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+            const int32_t fine = pds::intero(busta, bu::BU_PERIODO_FINE);
             impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset,
                           fine != 0 ? core::dataDaNumero(fine).giorno : 0);
-            std::memcpy(r + mt::MT_CODICE_CESSAZIONE.offset, "2T", 2);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), "2T", 2);
         }
-        if (cessazione == 0 && !conEventi && r[mt::MT_CODICE_CESSAZIONE.offset] == '1') {
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, 0);
-            spazi(r, mt::MT_CODICE_CESSAZIONE.offset, 2);
+        if (cessazione == 0 && !conEventi && *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1') {
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
+            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
         }
         char codiceEvento[2] = {' ', ' '};
-        fnCodiceEventoRapporto(busta[bu::BU_LETTERA_EVENTO.offset], codiceEvento);
-        const int giornoEvento =
-            giornoNelMese(core::caricaInt32(busta + bu::BU_DATA_EVENTO.offset), anno, mese);
+        fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
+        const int giornoEvento = giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO), anno, mese);
         if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, giornoEvento);
-            std::memcpy(r + mt::MT_CODICE_CESSAZIONE.offset, codiceEvento, 2);
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoEvento);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), codiceEvento, 2);
         }
     }
     // Whole month for the employees marked at 232 and 673.
-    if (dipendente[dp::DIP_232.offset] == 'D' && dipendente[dp::DIP_673.offset] == 'S') {
-        if (intero(r, mt::MT_GIORNO_ASSUNZIONE.offset) != 0)
-            impostaIntero(r, mt::MT_GIORNO_ASSUNZIONE.offset, 1);
-        if (intero(r, mt::MT_GIORNO_CESSAZIONE.offset) != 0)
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset, giorniMese);
+    if (*pds::posto(dipendente, dp::DIP_232) == 'D' &&
+        *pds::posto(dipendente, dp::DIP_673) == 'S') {
+        if (pds::intero(r, mt::MT_GIORNO_ASSUNZIONE) != 0)
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
+        if (pds::intero(r, mt::MT_GIORNO_CESSAZIONE) != 0)
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giorniMese);
     }
     coerenza();
     // Insurance data.
-    const int codiceAssicurativo = intero(busta, bu::BU_CODICE_ASSICURATIVO.offset);
+    const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
     if (fnIsEsclusoDaDatiSupplementari(parametri, datiSupplementari, mese, anno) == 0 &&
         codiceAssicurativo != 0 &&
-        (!dec(busta, bu::BU_859.offset).zero() || !dec(busta, bu::BU_440.offset).zero())) {
+        (!pds::dec(busta, bu::BU_859).zero() || !pds::dec(busta, bu::BU_440).zero())) {
         std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza),
                                        ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
                                                 "/usr/pag/base/tabass", assicurativa.data(),
                                                 1) <= 0)
             return 1;
-        copia(r, mt::MT_146.offset, assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA.offset, 3);
-        copia(r, mt::MT_149.offset, busta, bu::BU_116.offset, 2);
-        copia(r, mt::MT_151.offset, busta, bu::BU_154.offset, 2);
+        std::memcpy(pds::posto(r, mt::MT_146),
+                    pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
+        std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
+        std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);
     }
     // February: the card's amounts of the year before.
     if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {
         namespace lf = labor::files;
         std::vector<char> scheda(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
         if (lf::fnLAVAccessoNumericaDipendentiW32(
-                scheda.data(), intero(dipendente, dp::DIP_ANNO.offset),
-                intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) != 0)
+                scheda.data(), pds::intero(dipendente, dp::DIP_ANNO),
+                pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
             return 1;
-        Dec importo = dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO.offset) + dec(scheda.data(), SN_300) +
+        Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) + dec(scheda.data(), SN_300) +
                       dec(scheda.data(), SN_945) - dec(scheda.data(), SN_118) -
                       dec(scheda.data(), SN_1540);
         if (importo.segno() < 0) importo = Dec();
-        impostaDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO.offset, importo);
+        pds::setDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO, importo);
     }
     // The daily hours of the payslip's leave item of class "CONOR"; the adjustment data's hours
     // replace them in the declaration when they are given.
     fnOreGiornaliereConor(parametri, recordAzienda, dipendente, busta, causaliBusta, mese, anno,
-                          r + MT_ORE_GIORNALIERE_CONOR);
-    if (!dec(r, MT_ORE_GIORNALIERE_CONOR).zero()) {
-        r[MT_ORIGINE_ORE_CONOR] = 'N';
-        if (nuovoConguaglio != nullptr && !dec(nuovoConguaglio, NC_ORE_CONOR).zero()) {
-            r[MT_ORIGINE_ORE_CONOR] = 'C';
-            impostaDec(r, MT_ORE_CONOR_CONGUAGLIO, dec(nuovoConguaglio, NC_ORE_CONOR));
+                          pds::posto(r, mt::MT_ORE_CONOR));
+    // Where the hours come from ('N' the item, 'C' the adjustment data) and the adjustment hours.
+    if (!pds::dec(r, mt::MT_ORE_CONOR).zero()) {
+        *pds::posto(r, mt::MT_211) = 'N';
+        if (nuovoConguaglio != nullptr &&
+            !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
+            *pds::posto(r, mt::MT_211) = 'C';
+            pds::setDec(r, mt::MT_476, pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
         }
     }
     return 0;

@@ -61,7 +61,7 @@ void sbCreaDenunciaDaUltimaBusta(char* parametri, const char* recordAzienda, con
                                  const char* datiSupplementari, int moduli, char codice) {
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const char* lavoratore = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
+    const char* lavoratore = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
     Buffer r = buffer();
     if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, 1, r.data()) != 0) return;
 
@@ -69,28 +69,28 @@ void sbCreaDenunciaDaUltimaBusta(char* parametri, const char* recordAzienda, con
         return;
     Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, posizione.data()) <= 0) return;
-    std::memcpy(r.data() + mt::MT_TIPO.offset, "DC", 2);
-    core::salvaInt16(r.data() + mt::MT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + mt::MT_ANNO.offset, static_cast<int16_t>(anno));
+    std::memcpy(pds::posto(r.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(r.data(), mt::MT_MESE, mese);
+    pds::setIntero(r.data(), mt::MT_ANNO, anno);
     sbImpostaPosizioneINPSRecord(parametri, r.data(), posizione.data());
-    std::memcpy(r.data() + mt::MT_LAVORATORE.offset, lavoratore, mt::MT_LAVORATORE.lunghezza);
-    core::salvaInt16(r.data() + mt::MT_PROGRESSIVO.offset, 1);
-    std::memcpy(r.data() + mt::MT_COGNOME.offset, dipendente + dp::DIP_COGNOME.offset,
+    std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
+    std::memcpy(pds::posto(r.data(), mt::MT_COGNOME), pds::posto(dipendente, dp::DIP_COGNOME),
                 dp::DIP_COGNOME.lunghezza);
-    std::memcpy(r.data() + mt::MT_NOME.offset, dipendente + dp::DIP_NOME.offset,
+    std::memcpy(pds::posto(r.data(), mt::MT_NOME), pds::posto(dipendente, dp::DIP_NOME),
                 mt::MT_NOME.lunghezza);
 
     Buffer busta = buffer();
-    const int annoDipendente = core::caricaInt16(dipendente + dp::DIP_ANNO.offset);
+    const int annoDipendente = pds::intero(dipendente, dp::DIP_ANNO);
     if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, annoDipendente, busta.data()) !=
             1 &&
-        fnCercaBustaAnniPrecedenti(parametri, core::caricaInt16(dipendente + dp::DIP_NUMERO.offset),
+        fnCercaBustaAnniPrecedenti(parametri, pds::intero(dipendente, dp::DIP_NUMERO),
                                    annoDipendente, busta.data()) != 1)
         return;
-    const char genere = busta[pds::buste::BU_GENERE.offset];
+    const char genere = *pds::posto(busta.data(), pds::buste::BU_GENERE);
     if (genere == 'A' || genere == 'B')
-        std::memcpy(r.data() + mt::MT_QUALIFICA.offset,
-                    busta.data() + pds::buste::BU_QUALIFICA.offset, 2);
+        std::memcpy(pds::posto(r.data(), mt::MT_QUALIFICA),
+                    pds::posto(busta.data(), pds::buste::BU_QUALIFICA), 2);
     Buffer altriDati = buffer(), nuovoConguaglio = buffer(), causali = buffer();
     namespace lf = labor::files;
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta.data(), altriDati.data(), 1, 0) != 0 ||
@@ -111,10 +111,10 @@ void sbCreaDenunciaDaUltimaBusta(char* parametri, const char* recordAzienda, con
     isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'u', 'a');
     if (!mtele) return;
     if (fnScriviRecord(mtele.handle(), r.data(), "mtele") != 0) return;
-    const char lettera = r[mt::MT_TIPO.offset + 1];
+    const char lettera = pds::posto(r.data(), mt::MT_TIPO)[1];
     Buffer teleR = buffer();
     if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), lettera, ACCESSO_LEGGI) == 0) {
-        teleR[pds::tele_r::TR_1399.offset] = 'N';
+        *pds::posto(teleR.data(), pds::tele_r::TR_1399) = 'N';
         fnImpostaCodiceNR00(parametri, r.data(), teleR.data(), datiSupplementari, busta.data(),
                             dipendente);
         fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), lettera, ACCESSO_SCRIVI);

@@ -10,6 +10,7 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/sezioni_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -31,13 +32,13 @@ constexpr int ULTIMO_PROGRESSIVO = 32767;
 // The first progressive from 1 up that no "DC" record of the record's period, position and
 // worker holds; 0 when mtele cannot be read or no progressive is free.
 int primoProgressivoLibero(int azienda, const char* record) {
-    const int mese = core::caricaInt16(record + mt::MT_MESE.offset);
-    const int anno = core::caricaInt16(record + mt::MT_ANNO.offset);
+    const int mese = pds::intero(record, mt::MT_MESE);
+    const int anno = pds::intero(record, mt::MT_ANNO);
     std::vector<char> trovato(LUNGHEZZA_RECORD);
     for (int progressivo = 1; progressivo <= ULTIMO_PROGRESSIVO; ++progressivo) {
-        const int esito =
-            fnCercaRecordMteleDC(azienda, anno, mese, record + mt::MT_POSIZIONE.offset,
-                                 record + mt::MT_LAVORATORE.offset, progressivo, trovato.data());
+        const int esito = fnCercaRecordMteleDC(
+            azienda, anno, mese, pds::posto(record, mt::MT_POSIZIONE),
+            pds::posto(record, mt::MT_LAVORATORE), progressivo, trovato.data());
         if (esito < 0) return 0;
         if (esito == 0) return progressivo;
     }
@@ -57,7 +58,7 @@ int fnCreaNuovaDenunciaLavoratore(char* parametri, const char* recordAzienda,
     const int azienda = aziendaParametri(parametri);
     const int progressivo = primoProgressivoLibero(azienda, nuovoRecord);
     if (progressivo == 0) return 1;
-    core::salvaInt16(nuovoRecord + mt::MT_PROGRESSIVO.offset, static_cast<int16_t>(progressivo));
+    pds::setIntero(nuovoRecord, mt::MT_PROGRESSIVO, progressivo);
     if (fnCompilaDatiLavoratoreMese(parametri, recordAzienda, dipendente, datiSupplementari, busta,
                                     altriDatiBusta, nuovoConguaglio, causaliBusta, nuovoRecord,
                                     MODO_DATI_LAVORATORE_BUSTA, moduli) != 0)
@@ -68,8 +69,8 @@ int fnCreaNuovaDenunciaLavoratore(char* parametri, const char* recordAzienda,
     indicatori[INDICATORE_RICALCOLO] = 'S';
     if (fnScriviRecordTeleRSezioni(indicatori, nuovoRecord, parametri) != 0) return 1;
     if (fnScriviRecord(fdMtele, nuovoRecord, "mtele") != 0) return 1;
-    return fnAccessoRecordTeleP(azienda, nuovoRecord, teleP, nuovoRecord[mt::MT_TIPO.offset + 1],
-                                ACCESSO_SCRIVI) == 0
+    return fnAccessoRecordTeleP(azienda, nuovoRecord, teleP,
+                                pds::posto(nuovoRecord, mt::MT_TIPO)[1], ACCESSO_SCRIVI) == 0
                ? 0
                : 1;
 }

@@ -53,10 +53,15 @@
 #include "filing_engine/tfr_funds/scansioni_fondo_tfr.hpp"
 #include "filing_engine/tfr_funds/sezioni_fondo_fa95.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -66,55 +71,37 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::salvaDecimale;
-
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace tp = pds::tele_p;
+namespace dp = pds::dip;
+namespace sb = pds::sbuste;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int LUNGHEZZA_RECORD_TELE_R = 4096;
 // The key of the worker's records of the month, as tele_p and tele_r share it.
 constexpr int CHIAVE_TELE_P = 36;
 constexpr int LAYOUT_TELE_P = 6;
 
-// Event groups of the tele_p record, g = 0, 1, 2.
-constexpr int GR_ANNO[] = {1301, 1303, 1305};
-constexpr int GR_IMPORTO[] = {48, 975, 982};
-constexpr int GR_IMPORTO_PARTE[] = {989, 1003, 1017};
-constexpr int GR_INIZIO[] = {38, 1307, 1311};
-constexpr int GR_FINE[] = {42, 1315, 1319};
-constexpr int GR_SETTIMANE[] = {46, 1323, 1325};
-constexpr int GR_CODICE_ORE[] = {180, 1333, 1335};
-constexpr int GR_GIORNI[] = {1327, 1329, 1331};
-constexpr int GR_CODICE_ORE_SPETTACOLO[] = {1337, 1339, 1341};
+// Event groups of the tele_p record, g = 0, 1, 2: the first group lies apart from the other two.
+using Gruppo = const pds::Campo* [NUMERO_GRUPPI_EVENTO];
+constexpr Gruppo GR_IMPORTO = {&tp::TP_EVENTO_IMPORTO, &tp::TP_EVENTO_IMPORTO_1,
+                               &tp::TP_EVENTO_IMPORTO_2};
+constexpr Gruppo GR_INIZIO = {&tp::TP_EVENTO_INIZIO, &tp::TP_EVENTO_INIZIO_1,
+                              &tp::TP_EVENTO_INIZIO_2};
+constexpr Gruppo GR_FINE = {&tp::TP_EVENTO_FINE, &tp::TP_EVENTO_FINE_1, &tp::TP_EVENTO_FINE_2};
+constexpr Gruppo GR_SETTIMANE = {&tp::TP_EVENTO_SETTIMANE, &tp::TP_EVENTO_SETTIMANE_1,
+                                 &tp::TP_EVENTO_SETTIMANE_2};
+constexpr Gruppo GR_CODICE_ORE = {&tp::TP_EVENTO_CODICE_ORE, &tp::TP_EVENTO_CODICE_ORE_1,
+                                  &tp::TP_EVENTO_CODICE_ORE_2};
 constexpr int MASSIMO_GIORNI_EVENTO = 312;
 constexpr int MASSIMO_SETTIMANE_EVENTO = 52;
 constexpr int SABATO = 6;
 
-// Event groups of the payslip's S-archive data, k = 0, 1, 2.
-constexpr int SB_IMPORTO[] = {971, 978, 985};
-constexpr int SB_INIZIO[] = {947, 951, 955};
-constexpr int SB_FINE[] = {959, 963, 967};
-constexpr int SB_IMPORTO_PARTE[] = {992, 999, 1006};
-
-// Payslip fields of the notice period and of the other kinds' pension amounts.
-constexpr int BU_PARTE_EVENTO_1 = 1412;
-constexpr int BU_PARTE_EVENTO_2 = 1419;
-constexpr int BU_POSPEN_ALTRI_GENERI = 346;
-// Employee fields of the special period.
-constexpr int DIP_SENZA_PERIODO_SPECIALE = 1874;
-constexpr int DIP_INIZIO_PERIODO_SPECIALE = 1903;
-constexpr int DIP_FINE_PERIODO_SPECIALE = 1911;
-constexpr int DIP_CATEGORIA = 618;
-constexpr int DIP_DOMESTICO = 232;
-constexpr int DIP_DOMESTICO_2 = 673;
-// Worker category of the payslip's other data.
-constexpr int AD_CATEGORIA = 508;
+// The part amounts of the payslip's S-archive event groups, k = 0, 1, 2.
+constexpr Gruppo SB_IMPORTO_PARTE = {&sb::SB_ECCEDENZA_1, &sb::SB_ECCEDENZA_2, &sb::SB_ECCEDENZA_3};
 
 // Indicator positions of the worker's sections filled here.
 constexpr int INDICATORE_GRUPPI_EVENTO = 4;
@@ -122,10 +109,6 @@ constexpr int INDICATORE_POSPEN = 5;
 // The section flag of the recalculated months of 2011.
 constexpr int INDICATORE_RICALCOLO_2011 = 72;
 constexpr int INDICATORE_PERIODO_SPECIALE = 9;
-
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
 
 bool categoriaSpettacolo(const char* categoria) {
     return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
@@ -138,7 +121,8 @@ void imposta(int posizione) {
 
 // The worker category of the payslip: the other data's when filled, else the employee's.
 void categoriaBusta(const char* altriDati, const char* dipendente, char* categoria) {
-    sbCodiceOPredefinito(dipendente + DIP_CATEGORIA, altriDati + AD_CATEGORIA, categoria);
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         pds::posto(altriDati, pds::abuste::AB_CATEGORIA), categoria);
 }
 
 int annoDi(int32_t giorno) {
@@ -174,31 +158,31 @@ int fnAggiungiGruppoEvento(char* teleP, const char* categoria, int anno, Dec imp
                            int giorni, int codiceOre) {
     int g = 0;
     for (; g < NUMERO_GRUPPI_EVENTO; ++g) {
-        const int annoGruppo = isam::ldint(teleP + GR_ANNO[g]);
+        const int annoGruppo = pds::intero(teleP, tp::TP_EVENTO_ANNO, g);
         if (annoGruppo == 0 || annoGruppo == anno) break;
     }
     if (g == NUMERO_GRUPPI_EVENTO) return 0;
-    isam::stint(anno, teleP + GR_ANNO[g]);
+    pds::setIntero(teleP, tp::TP_EVENTO_ANNO, anno, g);
     const Dec netto = std::max(importo - importoParte, Dec{});
-    salvaDecimale(teleP, GR_IMPORTO[g], decimale(teleP, GR_IMPORTO[g]) + netto);
-    salvaDecimale(teleP, GR_IMPORTO_PARTE[g], decimale(teleP, GR_IMPORTO_PARTE[g]) + importoParte);
-    if (inizio > 0) core::salvaInt32(teleP + GR_INIZIO[g], inizio);
-    if (fine > 0) core::salvaInt32(teleP + GR_FINE[g], fine);
+    pds::setDec(teleP, *GR_IMPORTO[g], pds::dec(teleP, *GR_IMPORTO[g]) + netto);
+    pds::setDec(teleP, tp::TP_EVENTO_IMPORTO_PARTE,
+                pds::dec(teleP, tp::TP_EVENTO_IMPORTO_PARTE, g) + importoParte, g);
+    if (inizio > 0) pds::setData(teleP, *GR_INIZIO[g], inizio);
+    if (fine > 0) pds::setData(teleP, *GR_FINE[g], fine);
     if (!categoriaSpettacolo(categoria)) {
-        isam::stint(std::min(settimane, MASSIMO_SETTIMANE_EVENTO), teleP + GR_SETTIMANE[g]);
-        isam::stint(codiceOre, teleP + GR_CODICE_ORE[g]);
+        pds::setIntero(teleP, *GR_SETTIMANE[g], std::min(settimane, MASSIMO_SETTIMANE_EVENTO));
+        pds::setIntero(teleP, *GR_CODICE_ORE[g], codiceOre);
     } else {
-        isam::stint(giorni, teleP + GR_GIORNI[g]);
-        isam::stint(codiceOre, teleP + GR_CODICE_ORE_SPETTACOLO[g]);
+        pds::setIntero(teleP, tp::TP_EVENTO_GIORNI, giorni, g);
+        pds::setIntero(teleP, tp::TP_EVENTO_CODICE_ORE_SPETTACOLO, codiceOre, g);
     }
     return 1;
 }
 
 int fnHaGruppiEventoSArchivio(const char* sbuste) {
-    return std::any_of(std::begin(SB_IMPORTO), std::end(SB_IMPORTO),
-                       [&](int o) { return !decimale(sbuste, o).zero(); })
-               ? 1
-               : 0;
+    for (int k = 0; k < sb::SB_EVENTO_IMPORTO.ripetizioni; ++k)
+        if (!pds::dec(sbuste, sb::SB_EVENTO_IMPORTO, k).zero()) return 1;
+    return 0;
 }
 
 int sbGruppoEventoPreavviso(char* teleP, const char* parametri, const char* recordAzienda,
@@ -214,20 +198,22 @@ int sbGruppoEventoPreavviso(char* teleP, const char* parametri, const char* reco
         return c;
     };
     if (fnHaGruppiEventoSArchivio(sbuste) == 0) {
-        const Dec parte = std::min(
-            decimale(busta, BU_PARTE_EVENTO_1) + decimale(busta, BU_PARTE_EVENTO_2), importo);
+        const Dec parte = std::min(pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) +
+                                       pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE),
+                                   importo);
         const int settimane = fnContaGiorniSettimana(inizio, fine, SABATO);
-        fnAggiungiGruppoEvento(teleP, categoria, isam::ldint(busta + bu::BU_ANNO.offset), importo,
-                               parte, inizio, fine, settimane, fnGiorniPeriodoEvento(inizio, fine),
+        fnAggiungiGruppoEvento(teleP, categoria, pds::intero(busta, bu::BU_ANNO), importo, parte,
+                               inizio, fine, settimane, fnGiorniPeriodoEvento(inizio, fine),
                                codiceOre(settimane));
     } else {
         for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
-            const Dec importoGruppo = decimale(sbuste, SB_IMPORTO[k]);
+            const Dec importoGruppo = pds::dec(sbuste, sb::SB_EVENTO_IMPORTO, k);
             if (importoGruppo.zero()) continue;
-            const int32_t dal = data(sbuste, SB_INIZIO[k]), al = data(sbuste, SB_FINE[k]);
+            const int32_t dal = pds::data(sbuste, sb::SB_EVENTO_INIZIO, k);
+            const int32_t al = pds::data(sbuste, sb::SB_EVENTO_FINE, k);
             const int settimane = fnContaGiorniSettimana(dal, al, SABATO);
             fnAggiungiGruppoEvento(teleP, categoria, annoDi(dal), importoGruppo,
-                                   decimale(sbuste, SB_IMPORTO_PARTE[k]), dal, al, settimane,
+                                   pds::dec(sbuste, *SB_IMPORTO_PARTE[k]), dal, al, settimane,
                                    fnGiorniPeriodoEvento(dal, al), codiceOre(settimane));
         }
     }
@@ -238,51 +224,51 @@ int sbGruppoEventoPreavviso(char* teleP, const char* parametri, const char* reco
 void sbEventoPreavviso(char* teleP, const char* parametri, const char* dipendente,
                        const char* busta, const char* recordAzienda, const char* causali,
                        const char* altriDati, const char* sbuste) {
-    if (busta[bu::BU_MOTIVO_CESSAZIONE.offset] == '4') return;
+    if (*pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE) == '4') return;
     const int i = fnCercaVoceClasse(causali, "PREAV");
     if (i < 0) return;
-    const Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+    const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
     if (importo.zero()) return;
     sbGruppoEventoPreavviso(teleP, parametri, recordAzienda, dipendente, busta, altriDati, sbuste,
-                            data(causali, cb::CB_DATA_INIZIO.offsetDi(i)),
-                            data(causali, cb::CB_DATA_FINE.offsetDi(i)), importo);
+                            pds::data(causali, cb::CB_DATA_INIZIO, i),
+                            pds::data(causali, cb::CB_DATA_FINE, i), importo);
 }
 
 void sbImportoPOSPEN(char* teleP, const char* /*parametri*/, const char* /*dipendente*/,
                      const char* busta, int indice, const char* causali) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec importo;
     if (genere == 'A' || genere == 'B') {
         const int i = fnCercaVoceClasse(causali, "POSPEN");
-        if (i >= 0) importo = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        if (i >= 0) importo = pds::dec(causali, cb::CB_IMPORTO, i);
     } else {
-        importo = decimale(busta, BU_POSPEN_ALTRI_GENERI + LUNGHEZZA_DECIMALE * indice);
+        importo = pds::dec(busta, bu::BU_VOCE_IMPORTO, indice);
     }
-    const Dec totale = decimale(teleP, tp::TP_POSPEN.offset) + importo;
-    salvaDecimale(teleP, tp::TP_POSPEN.offset, totale);
+    const Dec totale = pds::dec(teleP, tp::TP_POSPEN) + importo;
+    pds::setDec(teleP, tp::TP_POSPEN, totale);
     if (!totale.zero()) imposta(INDICATORE_POSPEN);
 }
 
 void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char* dipendente,
                               const char* busta) {
-    if (dipendente[DIP_SENZA_PERIODO_SPECIALE] == 'N') return;
-    const int32_t dal = data(dipendente, DIP_INIZIO_PERIODO_SPECIALE);
-    const int32_t al = data(dipendente, DIP_FINE_PERIODO_SPECIALE);
+    // 'N' at the employee's flag: no special period.
+    if (*pds::posto(dipendente, dp::DIP_FLAG_1874) == 'N') return;
+    const int32_t dal = pds::data(dipendente, dp::DIP_INIZIO_PERIODO_SPECIALE);
+    const int32_t al = pds::data(dipendente, dp::DIP_FINE_PERIODO_SPECIALE);
     if (dal <= 0 || al <= 0) return;
-    const int meseBusta =
-        periodo(isam::ldint(busta + bu::BU_ANNO.offset), isam::ldint(busta + bu::BU_MESE.offset));
+    const int meseBusta = periodo(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     const core::DataCivile inizio = core::dataDaNumero(dal), fine = core::dataDaNumero(al);
     if (meseBusta < periodo(inizio.anno, inizio.mese) || meseBusta > periodo(fine.anno, fine.mese))
         return;
-    const int unita = tp::TP_PERIODO_SPECIALE_UNITA.offset;
-    const int importo = tp::TP_PERIODO_SPECIALE_IMPORTO.offset;
-    if (busta[bu::BU_GENERE.offset] == 'B')
-        isam::stint(isam::ldint(teleP + unita) +
-                        static_cast<int>(decimale(busta, bu::BU_48.offset).parteIntera()),
-                    teleP + unita);
-    salvaDecimale(teleP, importo,
-                  decimale(teleP, importo) + decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset));
-    if (isam::ldint(teleP + unita) != 0 || !decimale(teleP, importo).zero())
+    const pds::Campo& unita = tp::TP_PERIODO_SPECIALE_UNITA;
+    const pds::Campo& importo = tp::TP_PERIODO_SPECIALE_IMPORTO;
+    if (*pds::posto(busta, bu::BU_GENERE) == 'B')
+        pds::setIntero(
+            teleP, unita,
+            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_48).parteIntera()));
+    pds::setDec(teleP, importo,
+                pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
+    if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())
         imposta(INDICATORE_PERIODO_SPECIALE);
 }
 
@@ -310,20 +296,21 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     isam::isamrk(archivio.handle(), r, 0);
 
     // The month's event tables: the payslip's own events in the first.
-    std::vector<char> vociBusta(causali, causali + LUNGHEZZA_RECORD);
+    std::vector<char> vociBusta(causali, causali + cb::tracciato.lunghezza);
     int flagClassi = 0;
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    sbPreparaTabelleEventiMese(
-        parametri, recordAzienda, dipendente, busta, altriDati.data(), vociBusta.data(),
-        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'), &flagClassi,
-        classi.data());
+    sbPreparaTabelleEventiMese(parametri, recordAzienda, dipendente, busta, altriDati.data(),
+                               vociBusta.data(),
+                               !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
+                                 *pds::posto(dipendente, dp::DIP_673) == 'S'),
+                               &flagClassi, classi.data());
 
-    const bool opzioneS = recordLavoratore[pds::mtele::MT_OPZIONE_S.offset] == 'S';
-    const char genere = busta[bu::BU_GENERE.offset];
-    const bool baseOComeBase = genere == 'B' || busta[bu::BU_BASE_N.offset] == 'N';
+    const bool opzioneS = *pds::posto(recordLavoratore, pds::mtele::MT_OPZIONE_S) == 'S';
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    const bool baseOComeBase = genere == 'B' || *pds::posto(busta, bu::BU_BASE_N) == 'N';
     if (!opzioneS) {
         if (baseOComeBase) {
-            if (isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+            if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
                 fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
                 return 1;
             sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
@@ -335,15 +322,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             bool cessazioneNelMese = false;
             if (fnCercaBustaFineRapporto(parametri, recordAzienda, dipendente, recordLavoratore,
                                          fine.data()) == 1) {
-                const int32_t cessazione = data(fine.data(), bu::BU_DATA_CESSAZIONE.offset);
+                const int32_t cessazione = pds::data(fine.data(), bu::BU_DATA_CESSAZIONE);
                 const core::DataCivile c = core::dataDaNumero(cessazione);
-                cessazioneNelMese = isam::ldint(fine.data() + bu::BU_ANNO.offset) ==
-                                        isam::ldint(busta + bu::BU_ANNO.offset) &&
-                                    isam::ldint(fine.data() + bu::BU_MESE.offset) ==
-                                        isam::ldint(busta + bu::BU_MESE.offset) &&
-                                    cessazione > 0 &&
-                                    c.anno == isam::ldint(busta + bu::BU_ANNO.offset) &&
-                                    c.mese == isam::ldint(busta + bu::BU_MESE.offset);
+                cessazioneNelMese =
+                    pds::intero(fine.data(), bu::BU_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
+                    pds::intero(fine.data(), bu::BU_MESE) == pds::intero(busta, bu::BU_MESE) &&
+                    cessazione > 0 && c.anno == pds::intero(busta, bu::BU_ANNO) &&
+                    c.mese == pds::intero(busta, bu::BU_MESE);
             }
             if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
         }
@@ -358,7 +343,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             return 1;
         // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
         // the month's main payslip.
-        if (baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0) {
+        if (baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0) {
             sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta,
                                    nuovoConguaglio, sbuste, causali, recordLavoratore, 1);
             if (annoParametri(parametri) <= 2014)
@@ -393,7 +378,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                 if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
                         chiave.data(), LUNGHEZZA_RECORD_TELE_R, LAYOUT_TELE_R) == 0) {
                     std::memcpy(chiave.data(), r, CHIAVE_TELE_P);
-                    chiave[0] = 'R';
+                    *pds::posto(chiave.data(), pds::tele_r::TR_TIPO) = 'R';
                     fnVociL810(parametri, recordLavoratore, chiave.data(), dipendente,
                                supplementari);
                 }
@@ -472,9 +457,10 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     }
     // From December 2020 the earlier months' variation records of the reworking payslips, once
     // for the month's main payslip.
-    if (!opzioneS && baseOComeBase && isam::ldint(busta + bu::BU_NUMERO.offset) == 0 &&
+    if (!opzioneS && baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-        !(dipendente[DIP_DOMESTICO] == 'D' && dipendente[DIP_DOMESTICO_2] == 'S'))
+        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
+          *pds::posto(dipendente, dp::DIP_673) == 'S'))
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
     // The payslip's bonus items into the worker's tele_p record.

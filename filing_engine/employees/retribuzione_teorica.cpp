@@ -16,6 +16,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -38,33 +39,30 @@ namespace tr = pds::tele_r;
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
-// Scale record: the eight decimals of the scaling, the full-month amount among them.
-constexpr int SCALA_INIZIO = 2055;
-constexpr int SCALA_DECIMALI = 8;
-constexpr int SCALA_MESE_INTERO = 2069;
 // The contract table's monthly record of an entertainment contract.
 constexpr char TABCO_SPETTACOLO = '4';
 constexpr char TABCO_MENSILE = 'M';
 
-Dec dec(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
+// A decimal amount held in a buffer of its own.
+Dec valore(const char* importo) {
+    return Dec::carica(importo, LD);
 }
 
 // The monthly amount of the entertainment worker's contract, zero when there is none.
 Dec importoContrattoSpettacolo(const char* dipendente) {
-    if (dipendente[dp::DIP_232.offset] != 'D' || *pds::posto(dipendente, dp::DIP_673) == 'S')
+    if (*pds::posto(dipendente, dp::DIP_232) != 'D' || *pds::posto(dipendente, dp::DIP_673) == 'S')
         return Dec();
     const std::string_view codice = pds::testo(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO);
     if (codice == std::string_view("  ", 2) || codice == std::string_view("\0\0", 2)) return Dec();
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[pds::tabco::TC_TIPO.offset] = TABCO_SPETTACOLO;
-    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset,
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = TABCO_SPETTACOLO;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
                 pds::posto(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO), 2);
-    contratto[pds::tabco::TC_LIVELLO.offset] = TABCO_MENSILE;
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = TABCO_MENSILE;
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABCO_SPETTACOLO, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return Dec();
-    return dec(contratto.data(), pds::tabco::TC_IMPORTO.offset);
+    return pds::dec(contratto.data(), pds::tabco::TC_IMPORTO);
 }
 
 // The month-bound body items of the payslip, each as its definition reduces it.
@@ -72,19 +70,19 @@ Dec vociMensili(const char* vociBusta) {
     Dec totale;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(vociBusta + cb::CB_CODICE.offset + 2 * i);
+        const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice < 1) break;
-        if (vociBusta[cb::CB_SEGNO.offset + i] != 'C') continue;
+        if (*pds::posto(vociBusta, cb::CB_SEGNO, i) != 'C') continue;
         if (fnLeggiCausa(codice, causa.data()) != 1 || *pds::posto(causa.data(), ca::CA_575) != 'S')
             continue;
-        Dec importo = dec(vociBusta, cb::CB_IMPORTO.offset + LD * i);
+        Dec importo = pds::dec(vociBusta, cb::CB_IMPORTO, i);
         // The item's halving code.
         const char riduzione = *pds::posto(causa.data(), ca::CA_ASSOGGETTATA);
         if (riduzione == '2') {
             importo = arrotondatoValuta(Dec::dividi(importo, Dec::daIntero(2)));
         } else if (riduzione == '3') {
             importo -= pds::dec(causa.data(), ca::CA_ALIQUOTA_QUANTITA) *
-                       dec(vociBusta, cb::CB_QUANTITA.offset + LD * i);
+                       pds::dec(vociBusta, cb::CB_QUANTITA, i);
             if (importo.segno() < 0) importo = Dec();
         }
         totale += importo;
@@ -98,8 +96,8 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
                                     const char* dipendente, const char* busta, char* risultato,
                                     const char* vociBusta, char* scala) {
     if (scala != nullptr)
-        for (int k = 0; k < SCALA_DECIMALI; ++k)
-            Dec().salva(scala + SCALA_INIZIO + LD * k, LD);
+        for (int k = 0; k < pds::scala_retribuzione::SR_VALORI.ripetizioni; ++k)
+            pds::setDec(scala, pds::scala_retribuzione::SR_VALORI, Dec(), k);
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
         busta == nullptr || risultato == nullptr || vociBusta == nullptr || scala == nullptr)
         return;
@@ -123,61 +121,63 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
     Dec totale, vociMese, fondo;
     char assenze[LD] = {};
     char assenzeCorpo[LD] = {};
-    if (fnEsclusioneCausaleSettimane(recordAzienda,
-                                     core::caricaInt16(dipendente + dp::DIP_NUMERO.offset), anno,
+    if (fnEsclusioneCausaleSettimane(recordAzienda, pds::intero(dipendente, dp::DIP_NUMERO), anno,
                                      mese) == 0) {
         sbTotaliCausaliSolidarieta(recordAzienda, dipendente, busta, vociBusta, assenze,
                                    assenzeCorpo);
 
-        if (busta[bu::BU_GENERE.offset] == 'B') {
+        if (*pds::posto(busta, bu::BU_GENERE) == 'B') {
             int lavorati = 0, periodo = 0;
-            char oreLavorate[LD], orePeriodo[LD], giorniLavorati[LD], giorniPeriodo[LD];
+            char oreLavorate[LD];
+            char orePeriodo[LD];
+            char giorniLavorati[LD];
+            char giorniPeriodo[LD];
             sbGiorniTeoriciMese(parametri, recordAzienda, dipendente, busta, &lavorati, &periodo,
                                 oreLavorate, orePeriodo);
             Dec::daIntero(lavorati).salva(giorniLavorati, LD);
             Dec::daIntero(periodo).salva(giorniPeriodo, LD);
             char importo[LD];
-            std::memcpy(importo, busta + bu::BU_RETRIBUZIONE_MENSILE.offset, LD);
+            std::memcpy(importo, pds::posto(busta, bu::BU_RETRIBUZIONE_MENSILE), LD);
             // The additional payslip's base brought to the full month, and the absences with it.
             const auto alMese = [&](char* valore) {
                 sbRiproporzionaImporto(dipendente, busta, scala, valore,
-                                       dipendente + dp::DIP_ORE_MENSILI.offset, giorniLavorati,
-                                       dipendente + dp::DIP_ORE_TEMPO_PIENO.offset, oreLavorate,
-                                       busta + bu::BU_ORE.offset);
+                                       pds::posto(dipendente, dp::DIP_ORE_MENSILI), giorniLavorati,
+                                       pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO), oreLavorate,
+                                       pds::posto(busta, bu::BU_ORE));
             };
             const auto alPeriodo = [&](char* valore) {
                 sbRiproporzionaImporto(dipendente, busta, scala, valore, giorniLavorati,
                                        giorniPeriodo, oreLavorate, orePeriodo, nullptr);
             };
             alMese(importo);
-            if (!dec(assenze, 0).zero()) alMese(assenze);
-            const bool ogniGiorno = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3' &&
+            if (!valore(assenze).zero()) alMese(assenze);
+            const bool ogniGiorno = *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO) == '3' &&
                                     *pds::posto(dipendente, dp::DIP_664) == 'S';
-            if (!ogniGiorno && (core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) !=
-                                    core::numeroGiorno(anno, mese, 1) ||
-                                core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) !=
-                                    core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno)))) {
+            if (!ogniGiorno &&
+                (pds::data(busta, bu::BU_PERIODO_INIZIO) != core::numeroGiorno(anno, mese, 1) ||
+                 pds::data(busta, bu::BU_PERIODO_FINE) !=
+                     core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno)))) {
                 alPeriodo(importo);
-                if (!dec(assenze, 0).zero()) alPeriodo(assenze);
+                if (!valore(assenze).zero()) alPeriodo(assenze);
             }
-            totale = dec(importo, 0);
-            totale.salva(scala + SCALA_MESE_INTERO, LD);
+            totale = valore(importo);
+            pds::setDec(scala, pds::scala_retribuzione::SR_IMPORTO_MESE, totale);
         }
 
         char cassaEdile[LD] = {};
         sbRetribuzioneCassaEdile(parametri, recordAzienda, dipendente, busta, vociBusta, cassaEdile,
                                  nullptr, scala);
-        fondo = dec(cassaEdile, 0);
+        fondo = valore(cassaEdile);
         vociMese = vociMensili(vociBusta);
     }
 
-    totale = totale + vociMese + fondo - dec(assenze, 0) - dec(assenzeCorpo, 0);
+    totale = totale + vociMese + fondo - valore(assenze) - valore(assenzeCorpo);
     if (totale.segno() < 0) totale = Dec();
     pds::setDec(risultato, tr::TR_RETRIBUZIONE_TEORICA,
                 pds::dec(risultato, tr::TR_RETRIBUZIONE_TEORICA) + totale);
     // The solidarity-fund absences.
     pds::setDec(risultato, tr::TR_1630,
-                pds::dec(risultato, tr::TR_1630) + dec(assenze, 0) + dec(assenzeCorpo, 0));
+                pds::dec(risultato, tr::TR_1630) + valore(assenze) + valore(assenzeCorpo));
 }
 
 }  // namespace kal::filing

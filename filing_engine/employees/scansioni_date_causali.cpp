@@ -43,15 +43,15 @@ int sbRipulisciCausaliBusteMese(int azienda, int anno, int mese) {
     if (!archivio) return 0;
     if (archivio.lunghezzaRecord() < cb::CB_DATA_FINE.fine()) return 0;
     std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    record[cb::CB_TIPO.offset] = 'C';
-    core::salvaInt16(record.data() + cb::CB_ANNO.offset, static_cast<int16_t>(anno));
+    *pds::posto(record.data(), cb::CB_TIPO) = 'C';
+    pds::setIntero(record.data(), cb::CB_ANNO, anno);
     // The key runs by year, employee and month: the whole year is read and its month kept.
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (record[cb::CB_TIPO.offset] != 'C' ||
-            core::caricaInt16(record.data() + cb::CB_ANNO.offset) != anno)
+        if (*pds::posto(record.data(), cb::CB_TIPO) != 'C' ||
+            pds::intero(record.data(), cb::CB_ANNO) != anno)
             break;
-        if (core::caricaInt16(record.data() + cb::CB_MESE.offset) != mese) continue;
-        const char genere = record[cb::CB_GENERE.offset];
+        if (pds::intero(record.data(), cb::CB_MESE) != mese) continue;
+        const char genere = *pds::posto(record.data(), cb::CB_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         const std::vector<char> prima = record;
         ripulisciColonna(record.data(), cb::CB_DATA_INIZIO, false);

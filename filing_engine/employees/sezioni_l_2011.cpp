@@ -11,6 +11,7 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -26,6 +27,7 @@ namespace {
 
 namespace cb = pds::cbuste;
 namespace ca = pds::causa;
+namespace ts = pds::tele_s;
 using core::Dec;
 
 constexpr int NUMERO_VOCI = 40;
@@ -34,10 +36,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_TELE_S = 512;
 constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_DEC = 7;
-// Worker key of the declaration records: kind letters, month to third progressive.
-constexpr int CH_MESE = 2, CH_PROGRESSIVO_3 = 36;
-// The 'L' record.
-constexpr int SL_MESE = 145, SL_IMPORTO_A = 147, SL_IMPORTO_T = 154;
 constexpr int ANNO_SEZIONI_L = 2011, MESE_SEZIONI_L = 11, ULTIMO_MESE_SEZIONI_L = 10;
 
 Dec decimale(const char* campo) {
@@ -66,13 +64,13 @@ void sbSommaCausaliAssoggettateAT(const char* causali, char* sommaA, char* somma
     Dec a = decimale(sommaA), t = decimale(sommaT);
     std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, LAYOUT_CAUSA, "/usr/pag/base/causa",
                                                 definizione.data(), 0) < 1)
             continue;
         if (*pds::posto(definizione.data(), ca::CA_ASSOGGETTAMENTO) == '0') continue;
-        const Dec importo = decimale(causali + cb::CB_IMPORTO.offsetDi(i)).arrotondato(2);
+        const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i).arrotondato(2);
         const char genere = *pds::posto(definizione.data(), ca::CA_GENERE_ASSOGGETTAMENTO);
         if (genere == 'A')
             a += importo;
@@ -89,19 +87,24 @@ int fnScriviRecordTeleS_L(const char* parametri, const char* recordChiave, int m
     char* r = record.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_TELE_S, LAYOUT_TELE_S) != 0)
         return 1;
-    r[0] = 'L';
-    r[1] = recordChiave[1];
-    std::memcpy(r + CH_MESE, recordChiave + CH_MESE, CH_PROGRESSIVO_3 - CH_MESE);
+    char* tipo = pds::posto(r, ts::TS_TIPO);
+    tipo[0] = 'L';
+    tipo[1] = pds::testo(recordChiave, ts::TS_TIPO)[1];
+    // The worker key of the key record, month to second progressive, as the section records
+    // share it.
+    for (const pds::Campo* campo : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
+                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
+        pds::copia(r, recordChiave, *campo);
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_s");
     const int progressivo = fnProssimoProgressivoTele(r, percorso.c_str());
     if (progressivo < 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), percorso);
         return 1;
     }
-    isam::stint(progressivo, r + CH_PROGRESSIVO_3);
-    isam::stint(mese, r + SL_MESE);
-    std::memcpy(r + SL_IMPORTO_A, importoA, LUNGHEZZA_DEC);
-    std::memcpy(r + SL_IMPORTO_T, importoT, LUNGHEZZA_DEC);
+    pds::setIntero(r, ts::TS_PROGRESSIVO_3, progressivo);
+    pds::setIntero(r, ts::TS_MESE_L, mese);
+    std::memcpy(pds::posto(r, ts::TS_IMPORTO_A_L), importoA, ts::TS_IMPORTO_A_L.lunghezza);
+    std::memcpy(pds::posto(r, ts::TS_IMPORTO_T_L), importoT, ts::TS_IMPORTO_T_L.lunghezza);
     isam::ArchivioAperto archivio(percorso, 'u', 'a');
     if (!archivio) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
@@ -115,7 +118,7 @@ int fnSezioniL2011(const char* parametri, const char* recordChiave, const char* 
         return 0;
     const int azienda = aziendaParametri(parametri);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
-    const int numero = isam::ldint(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     int scritti = 0;
     for (int mese = 1; mese <= ULTIMO_MESE_SEZIONI_L; ++mese) {
         SommeMese somme{azienda, {}, {}};

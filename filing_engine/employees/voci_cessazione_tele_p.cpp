@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
@@ -27,8 +26,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::salvaDecimale;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -58,8 +55,9 @@ int giorni(int32_t inizio, int32_t fine) {
 }
 
 bool classeVoce(const char* causa, const char* classe) {
-    return std::memcmp(causa + ca::CA_CLASSE.offset, classe, std::strlen(classe)) == 0 &&
-           (std::strlen(classe) == 6 || causa[ca::CA_CLASSE.offset + std::strlen(classe)] == ' ');
+    return std::memcmp(pds::posto(causa, ca::CA_CLASSE), classe, std::strlen(classe)) == 0 &&
+           (std::strlen(classe) == 6 ||
+            pds::posto(causa, ca::CA_CLASSE)[std::strlen(classe)] == ' ');
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ int sbGruppoEventoDaRecord(char* teleP, const char* /*parametri*/, const char* /
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0)
         return 0;
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                          pds::posto(altriDati.data(), ab::AB_CATEGORIA), categoria);
     // The hours code of a part-time notice period needs the worker's calendar: it stays blank.
     constexpr int codiceOre = 0;
@@ -80,17 +78,16 @@ int sbGruppoEventoDaRecord(char* teleP, const char* /*parametri*/, const char* /
         conGruppi = conGruppi || !pds::dec(origine, bu::BU_IMPORTO_GRUPPO_CIL, k).zero();
     if (!conGruppi) {
         const Dec parte = std::min(pds::dec(origine, bu::BU_IMPONIBILE_998_CIL), importo);
-        fnAggiungiGruppoEvento(teleP, categoria, core::caricaInt16(origine + bu::BU_ANNO.offset),
-                               importo, parte, inizio, fine, settimane(inizio, fine),
-                               giorni(inizio, fine), codiceOre);
+        fnAggiungiGruppoEvento(teleP, categoria, pds::intero(origine, bu::BU_ANNO), importo, parte,
+                               inizio, fine, settimane(inizio, fine), giorni(inizio, fine),
+                               codiceOre);
     } else {
         for (int k = 0; k < NUMERO_GRUPPI_EVENTO; ++k) {
             const Dec importoGruppo = pds::dec(origine, bu::BU_IMPORTO_GRUPPO_CIL, k);
             if (importoGruppo.zero()) continue;
             const int32_t dal = pds::data(origine, bu::BU_INIZIO_GRUPPO_CIL, k);
             const int32_t al = pds::data(origine, bu::BU_FINE_GRUPPO_CIL, k);
-            const int anno =
-                dal != 0 ? annoDi(dal) : core::caricaInt16(origine + bu::BU_ANNO.offset);
+            const int anno = dal != 0 ? annoDi(dal) : pds::intero(origine, bu::BU_ANNO);
             fnAggiungiGruppoEvento(teleP, categoria, anno, importoGruppo,
                                    pds::dec(origine, bu::BU_PARTE_GRUPPO_CIL, k), dal, al,
                                    settimane(dal, al), giorni(dal, al), codiceOre);
@@ -103,7 +100,7 @@ int sbGruppoEventoDaRecord(char* teleP, const char* /*parametri*/, const char* /
 
 void sbEventoINDISP(char* teleP, const char* /*parametri*/, const char* /*dipendente*/,
                     const char* busta, int indice, const char* causali) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     char importo[LUNGHEZZA_DECIMALE];
     if (genere == 'A' || genere == 'B') {
         if (causali == nullptr ||
@@ -114,8 +111,8 @@ void sbEventoINDISP(char* teleP, const char* /*parametri*/, const char* /*dipend
                     bu::BU_VOCE_IMPORTO.lunghezza);
     }
     labor::svc4::fnArrotondLire_EuroW32(importo, 1, statoCalcolo().gestioneEuro);
-    const Dec totale = decimale(teleP, tp::TP_INDISP.offset) + Dec::carica(importo, 7);
-    salvaDecimale(teleP, tp::TP_INDISP.offset, totale);
+    const Dec totale = pds::dec(teleP, tp::TP_INDISP) + Dec::carica(importo, 7);
+    pds::setDec(teleP, tp::TP_INDISP, totale);
     if (!totale.zero()) IndicatoriSezioniLavoratore[INDICATORE_INDISP] = 'S';
 }
 
@@ -126,24 +123,24 @@ int fnVociCessazioneTeleP(char* teleP, const char* parametri, const char* dipend
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return 1;
     }
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int dipendenteBusta = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendenteBusta = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendenteBusta));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    b[bu::BU_GENERE.offset] = 'C';
-    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendenteBusta);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    *pds::posto(b.data(), bu::BU_GENERE) = 'C';
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || core::caricaInt16(p + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(p + bu::BU_DIPENDENTE.offset) != dipendenteBusta ||
-            core::caricaInt16(p + bu::BU_MESE.offset) != mese)
+        if (*pds::posto(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != dipendenteBusta ||
+            pds::intero(p, bu::BU_MESE) != mese)
             break;
-        const char genere = p[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(p, bu::BU_GENERE);
         if (genere != 'C' && genere != 'L') continue;
         for (int i = 0; i < NUMERO_VOCI_CESSAZIONE; ++i) {
             const int codice = pds::intero(p, bu::BU_VOCE_CODICE_CIL, i);

@@ -23,6 +23,7 @@
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
+#include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -195,6 +196,7 @@ constexpr const Tracciato* catalogo[] = {
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &qdmag::tracciato,
+    &slot_eventi_cig::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,

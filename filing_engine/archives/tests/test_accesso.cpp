@@ -13,7 +13,14 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -22,6 +29,7 @@ namespace {
 
 using base::GenereMessaggio;
 using namespace prova;
+namespace ts = pds::tele_s;
 
 class AccessoRecord : public ::testing::Test {
   protected:
@@ -44,7 +52,7 @@ TEST_F(AccessoRecord, ProssimiProgressivi) {
     kal::testing::aggiungiRecord(percorso,
                                  recordTele("tele_r", "RC", 2024, 5, "P1", "W2", 1, 0, 8));
     std::string daE = recordTele("tele_r", "EC", 2024, 5, "P1", "W1", 1, 0, 3);
-    core::salvaInt16(daE.data() + 110, 44);  // event number
+    pds::setIntero(daE.data(), pds::tele_r::TR_SETTIMANA_NUMERO, 44);  // event number
     kal::testing::aggiungiRecord(percorso, daE);
     for (int terzo : {1, 4})
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_da",
@@ -106,14 +114,14 @@ TEST_F(AccessoRecord, CercaUltimo) {
 
 TEST_F(AccessoRecord, CercaRecordMteleConESenzaPosizione) {
     std::string r = recordTele("mtele", "DC", 2024, 5, "P2", "W1");
-    r.replace(34, 5, "ROSSI");
+    pds::setTesto(r.data(), pds::mtele::MT_COGNOME, "ROSSI");
     kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
     kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
                                  recordTele("mtele", "DC", 2024, 6, "P1", "W1"));
     std::string trovato(2048, '\0');
     const std::string w1 = (std::string("W1") + std::string(14, ' '));
     EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), 1);
-    EXPECT_EQ(trovato.substr(34, 5), "ROSSI");
+    EXPECT_TRUE(pds::inizia(trovato.data(), pds::mtele::MT_COGNOME, "ROSSI"));
     EXPECT_EQ(
         fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, "P1        ", w1.data(), 1, trovato.data()), 0);
     EXPECT_EQ(
@@ -127,25 +135,25 @@ TEST_F(AccessoRecord, CercaRecordTeleSPerSettimanaOPeriodo) {
     const std::string chiave = recordTele("tele_s", "XC", 2024, 5, "P1", "W1", 1, 2);
     for (int terzo : {1, 2}) {
         std::string r = recordTele("tele_s", "OC", 2024, 5, "P1", "W1", 1, 2, terzo);
-        core::salvaInt16(r.data() + 277, static_cast<int16_t>(18 + terzo));
-        core::salvaInt32(r.data() + 228, 1000 * terzo);
-        core::salvaInt32(r.data() + 232, 1000 * terzo + 30);
+        pds::setIntero(r.data(), ts::TS_SETTIMANA, 18 + terzo);
+        pds::setData(r.data(), ts::TS_DATA_INIZIO, 1000 * terzo);
+        pds::setData(r.data(), ts::TS_DATA_FINE, 1000 * terzo + 30);
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_s", r);
     }
     std::string trovato(512, '\0');
     int progressivo = 0;
     EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 20, -1, &progressivo),
               1);
-    EXPECT_EQ(core::caricaInt16(trovato.data() + 36), 2);
+    EXPECT_EQ(pds::intero(trovato.data(), ts::TS_PROGRESSIVO_3), 2);
     EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), 30, -1, &progressivo),
               0);
     EXPECT_EQ(progressivo, 2);  // the last progressive of the key
-    core::salvaInt32(trovato.data() + 228, 1010);
-    core::salvaInt32(trovato.data() + 232, 1020);
+    pds::setData(trovato.data(), ts::TS_DATA_INIZIO, 1010);
+    pds::setData(trovato.data(), ts::TS_DATA_FINE, 1020);
     progressivo = -99;
     EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'O', chiave.data(), trovato.data(), -1, -1, &progressivo),
               1);
-    EXPECT_EQ(core::caricaInt16(trovato.data() + 36), 1);
+    EXPECT_EQ(pds::intero(trovato.data(), ts::TS_PROGRESSIVO_3), 1);
     EXPECT_EQ(fnCercaRecordTeleS(AZIENDA, 'P', chiave.data(), trovato.data(), 19, -1, &progressivo),
               0);
     EXPECT_EQ(progressivo, 0);
@@ -158,17 +166,17 @@ TEST_F(AccessoRecord, RecordTeleREExDmagDelLavoratore) {
     const std::string chiave = recordTele("mtele", "DC", 2024, 5, "P1", "W1");
     std::string letto(2048, '\0');
     EXPECT_EQ(fnEsisteRecordTeleR(AZIENDA, chiave.data(), "RC", 2, letto.data()), 1);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 34), 2);
+    EXPECT_EQ(pds::intero(letto.data(), pds::tele_r::TR_PROGRESSIVO_2), 2);
     EXPECT_EQ(fnEsisteRecordTeleR(AZIENDA, chiave.data(), "RC", 1, letto.data()), 0);
     for (int n : {0, 1}) {
         std::string r = recordTele("exdmag", "", 2024, 5, "P1", "W1", 3, n);
-        r[44] = n == 0 ? 'O' : 'T';
+        *pds::posto(r.data(), pds::exdmag::EXD_LETTERA) = n == 0 ? 'O' : 'T';
         kal::testing::aggiungiRecord("/usr/lav/0001/exdmag", r);
     }
     const std::string w1 = "W1" + std::string(14, ' ');
     EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'T', 2024, 5, "P1        ", w1.data(), 3, letto.data()),
               1);
-    EXPECT_EQ(core::caricaInt16(letto.data() + 32), 1);
+    EXPECT_EQ(pds::intero(letto.data(), pds::exdmag::EXD_PROGRESSIVO_2), 1);
     EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'X', 2024, 5, "P1        ", w1.data(), 3, letto.data()),
               0);
     EXPECT_EQ(fnCercaRecordExDmag(AZIENDA, 'T', 2024, 5, "P1        ", w1.data(), 4, letto.data()),
@@ -178,11 +186,11 @@ TEST_F(AccessoRecord, RecordTeleREExDmagDelLavoratore) {
 TEST_F(AccessoRecord, ScrivereRiscriveUnRecordEsistente) {
     std::string r = recordTele("tele_s", "BC", 2024, 5, "P1", "W1");
     EXPECT_EQ(fnScriviRecordTeleS(AZIENDA, r.data()), 0);
-    r[300] = 'Z';
+    pds::setDec(r.data(), ts::TS_IMPORTO_H, kal::testing::dec("12.5"));
     EXPECT_EQ(fnScriviRecordTeleS(AZIENDA, r.data()), 0);
     const auto tuttiS = tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(tuttiS.size(), 1u);
-    EXPECT_EQ(tuttiS[0][300], 'Z');
+    EXPECT_EQ(kal::testing::importo(tuttiS[0].data(), ts::TS_IMPORTO_H), "12.50");
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_s");
     EXPECT_EQ(fnScriviRecordTeleS(2, r.data()), 1);
 }
@@ -197,11 +205,14 @@ TEST_F(AccessoRecord, ListaLavoratoriNellaCartellaDiLavoro) {
     const std::string lista = radice.home() + "/lav_tmp";
     const auto record = tutti(lista);
     ASSERT_EQ(record.size(), 2u);
-    EXPECT_EQ(record[0][0], 'H');
-    EXPECT_EQ(core::caricaInt16(record[0].data() + 1), 12);
-    EXPECT_EQ(record[0].substr(19, 5), "ROSSI");
-    EXPECT_EQ(record[0].substr(44, 5), "MARIO");
-    EXPECT_EQ(record[1].substr(0, 4), std::string("K\0\0 ", 4));
+    namespace lt = pds::lav_tmp;
+    EXPECT_EQ(pds::testo(record[0].data(), lt::LT_TIPO), "H");
+    EXPECT_EQ(pds::intero(record[0].data(), lt::LT_NUMERO), 12);
+    EXPECT_TRUE(pds::inizia(record[0].data(), lt::LT_COGNOME, "ROSSI "));
+    EXPECT_TRUE(pds::inizia(record[0].data(), lt::LT_NOME, "MARIO "));
+    EXPECT_EQ(pds::testo(record[1].data(), lt::LT_TIPO), "K");
+    EXPECT_EQ(std::string(pds::posto(record[1].data(), lt::LT_NUMERO), 2), std::string(2, '\0'));
+    EXPECT_EQ(*pds::posto(record[1].data(), lt::LT_CODICE_LAVORATORE), ' ');
     // A new list starts empty.
     ASSERT_GE(fnCreaArchivioLavTmp(), 0);
     EXPECT_TRUE(tutti(lista).empty());
@@ -217,18 +228,22 @@ TEST(IndicatoriSezioni, RiepiloghiECopiaNeiRecord) {
     indicatori[50] = 'S';  // a part of summary 79
     indicatori[95] = 'S';  // a part of summary 80
     std::string mtele(2048, ' '), teleR(2048, ' ');
-    mtele[86 + 5] = 'S';  // an 'S' already there stays
+    namespace mt = pds::mtele;
+    namespace tr = pds::tele_r;
+    *pds::posto(mtele.data(), mt::MT_INDICATORI_SEZIONE, 5) = 'S';  // an 'S' already there stays
     sbImpostaIndicatoriSezioni(indicatori.data(), mtele.data(), teleR.data(), 1);
     EXPECT_EQ(indicatori[79], 'S');
     EXPECT_EQ(indicatori[80], 'S');
     EXPECT_EQ(indicatori[90], 'S');
-    EXPECT_EQ(mtele[86 + 3], 'S');
-    EXPECT_EQ(mtele[217 + 3], 'S');
-    EXPECT_EQ(mtele[86 + 5], 'S');
-    EXPECT_EQ(mtele[217 + 5], 'N');
-    EXPECT_EQ(teleR[961 + 50], 'S');
-    EXPECT_EQ(teleR[1111 + 189], 'N');
-    EXPECT_EQ(teleR[961 + 39], ' ');  // flags below 40 stay in the first record
+    EXPECT_EQ(*pds::posto(mtele.data(), mt::MT_INDICATORI_SEZIONE, 3), 'S');
+    EXPECT_EQ(*pds::posto(mtele.data(), mt::MT_INDICATORI_SEZIONE_2, 3), 'S');
+    EXPECT_EQ(*pds::posto(mtele.data(), mt::MT_INDICATORI_SEZIONE, 5), 'S');
+    EXPECT_EQ(*pds::posto(mtele.data(), mt::MT_INDICATORI_SEZIONE_2, 5), 'N');
+    // The second record holds the flags from 40 on.
+    EXPECT_EQ(*pds::posto(teleR.data(), tr::TR_INDICATORI_SEZIONE, 50 - 40), 'S');
+    EXPECT_EQ(*pds::posto(teleR.data(), tr::TR_INDICATORI_SEZIONE_2, 189 - 40), 'N');
+    // Flags below 40 stay in the first record: nothing before the second record's flags.
+    EXPECT_EQ(*(pds::posto(teleR.data(), tr::TR_INDICATORI_SEZIONE) - 1), ' ');
 
     std::string soloPrimo(NUMERO_INDICATORI_SEZIONE, 'N');
     std::string altro(2048, ' ');

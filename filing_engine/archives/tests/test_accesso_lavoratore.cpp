@@ -8,11 +8,17 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -34,9 +40,8 @@ std::string sorgente() {
         .dati();
 }
 
-int intero(const std::vector<char>& r, int offset) {
-    return core::caricaInt16(r.data() + offset);
-}
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
 
 class AccessoLavoratore : public ::testing::Test {
   protected:
@@ -76,30 +81,38 @@ TEST_F(AccessoLavoratore, SoloChiaveSenzaArchivio) {
         else
             esito = fnAccessoRecordTeleR2(55, origine_.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
         ASSERT_EQ(esito, 0) << c.nome;
-        EXPECT_EQ(r[0], c.tipo) << c.nome;
-        EXPECT_EQ(r[1], 'C') << c.nome;
-        EXPECT_EQ(std::string(r.data() + 2, 30), origine_.substr(2, 30)) << c.nome;
-        EXPECT_EQ(intero(r, 32), 7) << c.nome << ": the mtele progressive is copied";
-        EXPECT_EQ(intero(r, 34), c.progressivo) << c.nome;
-        EXPECT_EQ(r[36], c.terzo ? 0 : '#') << c.nome;
-        EXPECT_EQ(r[38], '#') << c.nome << ": the body is not touched";
+        // The three records share the key of tele_r.
+        const char* k = r.data();
+        EXPECT_EQ(pds::testo(k, tr::TR_TIPO), (std::string{c.tipo, 'C'})) << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_MESE), 3) << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_ANNO), 2024) << c.nome;
+        EXPECT_EQ(pds::testo(k, tr::TR_POSIZIONE), "1234567890") << c.nome;
+        EXPECT_EQ(pds::testo(k, tr::TR_LAVORATORE), "RSSMRA80A01H501U") << c.nome;
+        EXPECT_EQ(pds::intero(k, tr::TR_PROGRESSIVO), 7)
+            << c.nome << ": the mtele progressive is copied";
+        EXPECT_EQ(pds::intero(k, tr::TR_PROGRESSIVO_2), c.progressivo) << c.nome;
+        EXPECT_EQ(*pds::posto(k, tr::TR_PROGRESSIVO_3), c.terzo ? 0 : '#') << c.nome;
+        // The first byte after the key.
+        EXPECT_EQ(pds::posto(k, tr::TR_PROGRESSIVO_3)[tr::TR_PROGRESSIVO_3.lunghezza], '#')
+            << c.nome << ": the body is not touched";
     }
     EXPECT_TRUE(prompt_.mostrati().empty());
 }
 
 TEST_F(AccessoLavoratore, TelePPerModo) {
     std::vector<char> r(2048, ' ');
-    r[1000] = 'x';
+    char& corpo = *pds::posto(r.data(), pds::tele_p::TP_TESTO_BONUS);  // a byte of the body
+    corpo = 'x';
     EXPECT_NE(fnAccessoRecordTeleP(1, origine_.data(), r.data(), 'C', ACCESSO_LEGGI), 0)
         << "not found gives the read's result";
-    r[1000] = 'x';
+    corpo = 'x';
     ASSERT_EQ(fnAccessoRecordTeleP(1, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
-    r[1000] = 'y';
+    corpo = 'y';
     ASSERT_EQ(fnAccessoRecordTeleP(1, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0)
         << "rewrite";
     std::vector<char> letto(2048, 0);
     ASSERT_EQ(fnAccessoRecordTeleP(1, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto[1000], 'y');
+    EXPECT_EQ(*pds::posto(letto.data(), pds::tele_p::TP_TESTO_BONUS), 'y');
     EXPECT_EQ(fnEsisteRecordTeleP(1, origine_.data(), letto.data()), 1) << "PC from a DC source";
     EXPECT_EQ(fnAccessoRecordTeleP(1, origine_.data(), letto.data(), 'C', ACCESSO_CANCELLA), 0);
     EXPECT_EQ(fnEsisteRecordTeleP(1, origine_.data(), letto.data()), 0);
@@ -108,17 +121,18 @@ TEST_F(AccessoLavoratore, TelePPerModo) {
 
 TEST_F(AccessoLavoratore, TeleRPerProgressivo) {
     std::vector<char> r(2048, ' ');
-    r[900] = 'a';
+    char& corpo = *pds::posto(r.data(), tr::TR_EVENTO_CODICE);  // a byte of the body
+    corpo = 'a';
     ASSERT_EQ(fnAccessoRecordTeleR(1, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
-    r[900] = 'b';
+    corpo = 'b';
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, origine_.data(), r.data(), 'C', 2, ACCESSO_SCRIVI), 0);
     std::vector<char> letto(2048, 0);
     ASSERT_EQ(fnAccessoRecordTeleR(1, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto[900], 'a');
+    EXPECT_EQ(*pds::posto(letto.data(), tr::TR_EVENTO_CODICE), 'a');
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, origine_.data(), letto.data(), 'C', 2, ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto[900], 'b');
+    EXPECT_EQ(*pds::posto(letto.data(), tr::TR_EVENTO_CODICE), 'b');
     EXPECT_EQ(fnEsisteRecordTeleR_R(1, origine_.data(), letto.data()), 1);
-    EXPECT_EQ(letto[900], 'a') << "RC with progressive 1";
+    EXPECT_EQ(*pds::posto(letto.data(), tr::TR_EVENTO_CODICE), 'a') << "RC with progressive 1";
     EXPECT_EQ(fnAccessoRecordTeleR(1, origine_.data(), letto.data(), 'C', ACCESSO_CANCELLA), -1)
         << "tele_r has no delete mode";
 }
@@ -130,25 +144,31 @@ TEST_F(AccessoLavoratore, TeleR2MancanteDaVuoto) {
     pds::recordVuoto(*t, vuoto.data(), 4096);
     std::vector<char> r(4096, '#');
     ASSERT_EQ(fnAccessoRecordTeleR2(1, origine_.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(r[0], 'R');
-    EXPECT_EQ(std::string(r.data() + 2, 30), origine_.substr(2, 30));
-    EXPECT_TRUE(std::equal(r.begin() + 38, r.end(), vuoto.begin() + 38));
-    r[2000] = 'w';
+    EXPECT_EQ(*pds::posto(r.data(), tr::TR_TIPO), 'R');
+    EXPECT_EQ(pds::intero(r.data(), tr::TR_MESE), 3);
+    EXPECT_EQ(pds::intero(r.data(), tr::TR_ANNO), 2024);
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_POSIZIONE), "1234567890");
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_LAVORATORE), "RSSMRA80A01H501U");
+    // Past the key the record is the empty layout.
+    const auto corpo = static_cast<std::ptrdiff_t>(tr::TR_PROGRESSIVO_3.fine());
+    EXPECT_TRUE(std::equal(r.begin() + corpo, r.end(), vuoto.begin() + corpo));
+    pds::setDec(r.data(), pds::tele_r2::TR2_519, kal::testing::dec("2.5"));
     ASSERT_EQ(fnAccessoRecordTeleR2(1, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     std::vector<char> letto(4096, 0);
     ASSERT_EQ(fnAccessoRecordTeleR2(1, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto[2000], 'w');
+    EXPECT_EQ(kal::testing::importo(letto.data(), pds::tele_r2::TR2_519), "2.50");
 }
 
 TEST_F(AccessoLavoratore, TeleR2NellaCartellaCorrente) {
     env::impostaCartellaCorrente(radice_.cartellaDati("/usr/lav/0001"));
     std::vector<char> r(4096, ' ');
-    r[3000] = 'c';
+    pds::setDec(r.data(), pds::tele_r2::TR2_519, kal::testing::dec("3"));
     ASSERT_EQ(fnAccessoRecordTeleR2Path(0, nullptr, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI),
               0);
     std::vector<char> letto(4096, 0);
     ASSERT_EQ(fnAccessoRecordTeleR2(1, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto[3000], 'c') << "company 0 worked on the current folder's tele_r2";
+    EXPECT_EQ(kal::testing::importo(letto.data(), pds::tele_r2::TR2_519), "3.00")
+        << "company 0 worked on the current folder's tele_r2";
 }
 
 TEST_F(AccessoLavoratore, AperturaFallita) {
@@ -242,15 +262,16 @@ TEST_F(AccessoLavoratore, PreparaRecordMteleDC) {
                   c.esito)
             << c.nome;
         if (c.esito != 0) continue;
-        EXPECT_EQ(std::string(r.data(), 2), "DC") << c.nome;
-        EXPECT_EQ(intero(r, 4), 2024) << c.nome;
-        EXPECT_EQ(intero(r, 2), 3) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 6, 10), c.posizione) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 16, 16), "RSSMRA80A01H501U") << c.nome;
-        EXPECT_EQ(intero(r, 32), 1) << c.nome;
-        EXPECT_EQ(std::string(r.data() + 34, 5), "ROSSI") << c.nome;
-        EXPECT_EQ(std::string(r.data() + 64, 5), "MARIO") << c.nome;
-        EXPECT_EQ(intero(r, 200), c.qualifica) << c.nome;
+        const char* m = r.data();
+        EXPECT_EQ(pds::testo(m, mt::MT_TIPO), "DC") << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_ANNO), 2024) << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_MESE), 3) << c.nome;
+        EXPECT_EQ(pds::testo(m, mt::MT_POSIZIONE), c.posizione) << c.nome;
+        EXPECT_EQ(pds::testo(m, mt::MT_LAVORATORE), "RSSMRA80A01H501U") << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_PROGRESSIVO), 1) << c.nome;
+        EXPECT_TRUE(pds::inizia(m, mt::MT_COGNOME, "ROSSI")) << c.nome;
+        EXPECT_TRUE(pds::inizia(m, mt::MT_NOME, "MARIO")) << c.nome;
+        EXPECT_EQ(pds::intero(m, mt::MT_QUALIFICA), c.qualifica) << c.nome;
     }
 }
 

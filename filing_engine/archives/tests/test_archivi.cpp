@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,6 +31,7 @@ namespace {
 
 using base::GenereMessaggio;
 using namespace prova;
+namespace tr = pds::tele_r;
 
 class ArchiviAzienda : public ::testing::Test {
   protected:
@@ -63,7 +72,7 @@ TEST_F(ArchiviAzienda, LeChiaviAggiunteOrdinanoComeQuelleDelTracciato) {
     ASSERT_GE(isam::isamkey(fd, 3), 0);
     std::string r(2048, '\0');
     ASSERT_EQ(isam::isamrf(fd, r.data(), 0), 0);
-    EXPECT_EQ(r.substr(6, 2), "P1");
+    EXPECT_TRUE(pds::inizia(r.data(), pds::mtele::MT_POSIZIONE, "P1"));
     isam::isamcl(fd);
 }
 
@@ -97,13 +106,13 @@ TEST_F(ArchiviAzienda, LetturaDellAziendaDiUnArea) {
     base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
     std::string ditta(2048, '\0');
     pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, AZIENDA);
-    ditta.replace(19, 5, "ROSSI");
+    pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+    pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, AZIENDA);
+    pds::setTesto(ditta.data(), pds::lavditte::LD_RAGIONE_SOCIALE, "ROSSI");
     aggiungi("/usr/lav/base/lavditte", ditta);
     std::string letto(2048, '\0');
     EXPECT_EQ(fnLeggiAziendaArea(AZIENDA, letto.data(), "lav", "lavditte", 1), 0);
-    EXPECT_EQ(letto.substr(19, 5), "ROSSI");
+    EXPECT_TRUE(pds::inizia(letto.data(), pds::lavditte::LD_RAGIONE_SOCIALE, "ROSSI "));
     prompt.atteso(GenereMessaggio::Errore, "Attenzione !! Azienda <2> non presente in archivio");
     EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 1), 1);
     EXPECT_EQ(fnLeggiAziendaArea(2, letto.data(), "lav", "lavditte", 0), 1);
@@ -136,10 +145,12 @@ class CancellazioniPeriodo : public ArchiviAzienda {
             aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P2", "W2"));
         }
     }
+    // The kind letters of the records of a month: every declaration archive keeps its kind and
+    // month where tele_r does.
     static std::string lettere(const std::vector<std::string>& record, int mese) {
         std::string l;
         for (const std::string& r : record)
-            if (core::caricaInt16(r.data() + 2) == mese) l += r[0];
+            if (pds::intero(r.data(), tr::TR_MESE) == mese) l += *pds::posto(r.data(), tr::TR_TIPO);
         return l;
     }
 };
@@ -167,7 +178,9 @@ TEST_F(CancellazioniPeriodo, IlFiltroPosizioneLimitaLaCancellazione) {
     // Only the P2 worker's record of May goes.
     std::string maggio;
     for (const std::string& r : tutti("/usr/lav/0001/tele_r"))
-        if (core::caricaInt16(r.data() + 2) == 5) maggio += r.substr(0, 1) + r.substr(6, 2);
+        if (pds::intero(r.data(), tr::TR_MESE) == 5)
+            maggio += std::string(1, *pds::posto(r.data(), tr::TR_TIPO)) +
+                      std::string(pds::posto(r.data(), tr::TR_POSIZIONE), 2);
     std::sort(maggio.begin(), maggio.end());
     EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "IR");
     EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_s"), 5), "B");
@@ -190,8 +203,8 @@ TEST_F(CancellazioniPeriodo, ConIlRecordDelLavoratoreTogliesoloIlSuo) {
     EXPECT_EQ(fnArchiviUniemens_Cancellazione(p.data(), 1, 0, 0, 0, lavoratore.data()), 0);
     int rimasti = 0;
     for (const std::string& r : tutti("/usr/lav/0001/tele_s"))
-        if (core::caricaInt16(r.data() + 2) == 5) {
-            EXPECT_EQ(r.substr(16, 2), "W1");
+        if (pds::intero(r.data(), pds::tele_s::TS_MESE) == 5) {
+            EXPECT_TRUE(pds::inizia(r.data(), pds::tele_s::TS_LAVORATORE, "W1"));
             ++rimasti;
         }
     EXPECT_EQ(rimasti, 1);
@@ -246,13 +259,14 @@ TEST_F(CancellazioniPeriodo, LAzzeramentoTieneIMesiNonCalcolati) {
     // May has an atele record not written by the computation; April and June have none.
     std::string atele(512, '\0');
     pds::recordVuoto(*pds::trovaTracciato("atele"), atele.data());
-    atele[0] = 'A';
-    core::salvaInt16(atele.data() + 1, 2024);
-    core::salvaInt16(atele.data() + 3, 5);
-    core::salvaInt16(atele.data() + 5, AZIENDA);
-    atele.replace(7, 2, "P1");
-    atele[115] = 'P';
-    atele[171] = 'N';
+    namespace at = pds::atele;
+    pds::setTesto(atele.data(), at::AT_TIPO, "A");
+    pds::setIntero(atele.data(), at::AT_ANNO, 2024);
+    pds::setIntero(atele.data(), at::AT_MESE, 5);
+    pds::setIntero(atele.data(), at::AT_DITTA, AZIENDA);
+    std::memcpy(pds::posto(atele.data(), at::AT_POSIZIONE), "P1", 2);
+    pds::setTesto(atele.data(), at::AT_CATEGORIA, "P");
+    pds::setTesto(atele.data(), at::AT_EMENS, "N");
     ASSERT_EQ(aggiungi("/usr/lav/base/atele", atele), 0);
     const std::string p = parametri(2024, 4, 'D', 6);
     EXPECT_EQ(fnAzzeraMesiSezione(p.data(), 1, 0), 0);
@@ -284,16 +298,16 @@ class RecordAtele : public ArchiviAzienda {
         base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
         std::string ditta(2048, '\0');
         pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
-        core::salvaInt16(ditta.data() + 293, 7);
+        pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, AZIENDA);
+        pds::setIntero(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE, 7);
         aggiungi("/usr/lav/base/lavditte", ditta);
     }
     std::string posizione(const std::string& codice) {
         std::string r(512, ' ');
-        r.replace(35, codice.size(), codice);
-        r.replace(351, 4, "COD1");
-        r.replace(78, 3, "AB1");
+        pds::setTesto(r.data(), pds::inps::IN_CODICE, codice);
+        pds::setTesto(r.data(), pds::inps::IN_CODICE_ATELE_1, "COD1");
+        pds::setTesto(r.data(), pds::inps::IN_CODICE_BREVE_1, "AB1");
         return r;
     }
 };
@@ -309,17 +323,18 @@ TEST_F(RecordAtele, IlMeseCalcolatoEScrittoUnaVolta) {
     const auto record = tutti("/usr/lav/base/atele");
     ASSERT_EQ(record.size(), 1u);
     const std::string& r = record[0];
-    EXPECT_EQ(r[0], 'A');
-    EXPECT_EQ(core::caricaInt16(r.data() + 1), 2024);
-    EXPECT_EQ(core::caricaInt16(r.data() + 3), 5);
-    EXPECT_EQ(core::caricaInt16(r.data() + 5), AZIENDA);
-    EXPECT_EQ(r.substr(7, 10), "P1        ");
-    EXPECT_EQ(r.substr(17, 4), "COD1");
-    EXPECT_EQ(r.substr(81, 3), "AB1");
-    EXPECT_EQ(r[115], 'P');
-    EXPECT_EQ(core::caricaInt16(r.data() + 116), 7);
-    EXPECT_EQ(r[128], 'S');
-    EXPECT_EQ(r[171], 'S');
+    namespace at = pds::atele;
+    EXPECT_EQ(pds::testo(r.data(), at::AT_TIPO), "A");
+    EXPECT_EQ(pds::intero(r.data(), at::AT_ANNO), 2024);
+    EXPECT_EQ(pds::intero(r.data(), at::AT_MESE), 5);
+    EXPECT_EQ(pds::intero(r.data(), at::AT_DITTA), AZIENDA);
+    EXPECT_EQ(pds::testo(r.data(), at::AT_POSIZIONE), "P1        ");
+    EXPECT_TRUE(pds::inizia(r.data(), at::AT_CODICE, "COD1"));
+    EXPECT_TRUE(pds::inizia(r.data(), at::AT_CODICE_BREVE, "AB1"));
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CATEGORIA), "P");
+    EXPECT_EQ(pds::intero(r.data(), at::AT_CODICE_MITTENTE), 7);
+    EXPECT_EQ(pds::testo(r.data(), at::AT_CALCOLATO), "S");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_EMENS), "S");
 }
 
 TEST_F(RecordAtele, SiCancellanoSoloIRecordCalcolatiDellaCategoria) {
@@ -332,10 +347,11 @@ TEST_F(RecordAtele, SiCancellanoSoloIRecordCalcolatiDellaCategoria) {
     isam::isamcl(fd);
     // A collaborators' record and a record not written by the computation.
     std::string altro = tutti("/usr/lav/base/atele")[0];
-    altro[115] = 'S';
+    namespace at = pds::atele;
+    pds::setTesto(altro.data(), at::AT_CATEGORIA, "S");
     aggiungi("/usr/lav/base/atele", altro);
-    altro[115] = 'C';
-    altro[171] = 'N';
+    pds::setTesto(altro.data(), at::AT_CATEGORIA, "C");
+    pds::setTesto(altro.data(), at::AT_EMENS, "N");
     aggiungi("/usr/lav/base/atele", altro);
     const std::string filtrati = parametri(2024, 5, 'D', 6, "P2");
     EXPECT_EQ(fnCancellaAteleCalcolati(filtrati.data(), 1, 2), 0);
@@ -345,7 +361,7 @@ TEST_F(RecordAtele, SiCancellanoSoloIRecordCalcolatiDellaCategoria) {
     EXPECT_EQ(fnCancellaAteleCalcolati(p.data(), 0, 1), 0);
     const auto rimasti = tutti("/usr/lav/base/atele");
     ASSERT_EQ(rimasti.size(), 1u);
-    EXPECT_EQ(rimasti[0][171], 'N');
+    EXPECT_EQ(pds::testo(rimasti[0].data(), at::AT_EMENS), "N");
 }
 
 // ---- existing declaration ----

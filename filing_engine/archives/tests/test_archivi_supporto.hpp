@@ -12,7 +12,10 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -36,8 +39,8 @@ inline void registraAziendaLavoro(int azienda) {
     base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
     std::string ditta(2048, '\0');
     pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, static_cast<int16_t>(azienda));
+    pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+    pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, azienda);
     kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
 }
 
@@ -48,9 +51,10 @@ inline std::string vociTeleDA(bool conImponibile = true) {
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
-        esito += r.substr(75, 4) + " ";
-        if (conImponibile) esito += core::Dec::carica(r.data() + 85, 7).testo(2) + "/";
-        esito += core::Dec::carica(r.data() + 92, 7).testo(2) + ";";
+        namespace td = pds::tele_da;
+        esito += std::string(pds::testo(r.data(), td::DA_CODICE_AD)) + " ";
+        if (conImponibile) esito += pds::dec(r.data(), td::DA_BASE_AD).testo(2) + "/";
+        esito += pds::dec(r.data(), td::DA_IMPORTO_AD).testo(2) + ";";
     }
     isam::isamcl(fd);
     return esito;
@@ -131,11 +135,14 @@ inline std::vector<std::string> tutti(const std::string& percorso) {
     return esito;
 }
 
-// Kind and month of each record, as "RC5": what a delete leaves is read at a glance.
+// Kind and month of each record, as "RC5": what a delete leaves is read at a glance. Every
+// declaration archive keeps its kind and month where tele_r does.
 inline std::vector<std::string> tipiEMesi(const std::string& percorso) {
+    namespace tr = pds::tele_r;
     std::vector<std::string> esito;
     for (const std::string& r : tutti(percorso))
-        esito.push_back(r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 2)));
+        esito.push_back(std::string(pds::testo(r.data(), tr::TR_TIPO)) +
+                        std::to_string(pds::intero(r.data(), tr::TR_MESE)));
     return esito;
 }
 

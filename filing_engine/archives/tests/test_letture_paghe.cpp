@@ -14,12 +14,14 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/chiave_busta_periodo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -30,10 +32,7 @@ using namespace kal::filing;
 using core::Dec;
 using kal::testing::busta;
 using kal::testing::CostruttoreRecord;
-
-Dec valore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
 
 class LetturePaghe : public ::testing::Test {
   protected:
@@ -149,17 +148,17 @@ TEST_F(LetturePaghe, ImportiDatiS) {
     std::vector<char> s(4096, 0);
     char primo[7], secondo[7];
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(b.data(), primo, secondo), 0) << "no S data";
-    valore("12.5").salva(s.data() + 447, 7);
+    pds::setDec(s.data(), pds::sbuste::SB_IMPORTO_2, dec("12.5"));
     ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), s.data(), 7, 0), 0);
-    valore("9").salva(primo, 7);
+    dec("9").salva(primo, 7);
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(b.data(), primo, secondo), 1);
     EXPECT_TRUE(Dec::carica(primo, 7).zero());
-    EXPECT_EQ(Dec::carica(secondo, 7), valore("12.5"));
+    EXPECT_EQ(Dec::carica(secondo, 7), dec("12.5"));
     std::string c = busta(2024, 7, 3, 'C', 0);
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(c.data(), primo, secondo), 0);
-    pds::setDec(c.data(), pds::buste::BU_IMPORTO_CIL_1, valore("3"));
+    pds::setDec(c.data(), pds::buste::BU_IMPORTO_CIL_1, dec("3"));
     EXPECT_EQ(fnLeggiImportiArchivioSBuste(c.data(), primo, secondo), 1);
-    EXPECT_EQ(Dec::carica(primo, 7), valore("3"));
+    EXPECT_EQ(Dec::carica(primo, 7), dec("3"));
 }
 
 TEST(AiutiPaghe, CodiciETesti) {
@@ -224,18 +223,18 @@ TEST(AiutiPaghe, PeriodiETotali) {
     std::memset(totali, 0x7f, sizeof totali);
     sbAzzeraTotaliMensili(totali);
     char importo[7];
-    valore("1.5").salva(importo, 7);
+    dec("1.5").salva(importo, 7);
     sbSommaTotaleMensile(totali, 3, importo);
     sbSommaTotaleMensile(totali, 3, importo);
     sbSommaTotaleMensile(totali, 13, importo);  // ignored
     EXPECT_EQ(totali[2].mese, 3);
-    EXPECT_EQ(Dec::carica(totali[2].importo, 7), valore("3"));
+    EXPECT_EQ(Dec::carica(totali[2].importo, 7), dec("3"));
     EXPECT_EQ(totali[0].mese, 0);
     EXPECT_TRUE(Dec::carica(totali[11].importo, 7).zero());
 
     char somma[7];
     sbSommaInteroDecimale(importo, 2, somma);
-    EXPECT_EQ(Dec::carica(somma, 7), valore("3.5"));
+    EXPECT_EQ(Dec::carica(somma, 7), dec("3.5"));
     EXPECT_DOUBLE_EQ(fnDecimaleInDouble(importo, 7, 5), 1.5);
 }
 

@@ -9,6 +9,13 @@
 #include "filing_engine/archives/contratti_termine.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -32,15 +39,23 @@ std::string busta(int mese, int numero) {
         .dati();
 }
 
-// A work-archive record of the payslip: `lettera`, the payslip key, integers from 10 on.
-std::string record(char lettera, const std::string& b, std::vector<int> interi,
-                   const std::string& testo12 = "") {
+namespace bc = pds::buscausa;
+namespace bu = pds::buste;
+namespace eb = pds::evcigbs;
+
+// A work-archive record of the payslip: `lettera` and the payslip key, where every work archive
+// of the payslip keeps them, then the archive's own integers and text.
+std::string record(char lettera, const std::string& b,
+                   std::vector<std::pair<const pds::Campo*, int>> interi,
+                   const pds::Campo* campoTesto = nullptr, std::string_view testo = {}) {
     std::string r(2048, ' ');
-    r[0] = lettera;
-    r.replace(1, 9, b.substr(1, 9));
-    for (std::size_t i = 0; i < interi.size(); ++i)
-        core::salvaInt16(r.data() + 10 + 2 * i, static_cast<int16_t>(interi[i]));
-    if (!testo12.empty()) r.replace(12, testo12.size(), testo12);
+    *pds::posto(r.data(), bu::BU_TIPO) = lettera;
+    for (const pds::Campo* campo :
+         {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+        pds::copia(r.data(), b.data(), *campo);
+    for (auto [campo, valore] : interi)
+        pds::setIntero(r.data(), *campo, valore);
+    if (campoTesto != nullptr) pds::setTesto(r.data(), *campoTesto, testo);
     return r;
 }
 
@@ -77,12 +92,18 @@ TEST_F(ArchiviBusta, Percorsi) {
 
 TEST_F(ArchiviBusta, RigheCausali) {
     const char* percorso = "/usr/pag/0001/buscausa";
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1}, "CODICE-UNO")), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {2}, "CODICE-DUE")), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', altra_, {3}, "ALTRA")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  percorso, record('A', b_, {{&bc::BC_RIGA, 1}}, &bc::BC_CODICE, "CODICE-UNO")),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  percorso, record('A', b_, {{&bc::BC_RIGA, 2}}, &bc::BC_CODICE, "CODICE-DUE")),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  percorso, record('A', altra_, {{&bc::BC_RIGA, 3}}, &bc::BC_CODICE, "ALTRA")),
+              0);
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnLeggiBusCausa(percorso, b_.data(), 2, r.data()), 1);
-    EXPECT_EQ(std::string(r.data() + 12, 10), "CODICE-DUE");
+    EXPECT_TRUE(pds::inizia(r.data(), bc::BC_CODICE, "CODICE-DUE"));
     EXPECT_EQ(fnLeggiBusCausa(percorso, b_.data(), 3, r.data()), 0);
     char codice[16];
     EXPECT_EQ(fnLeggiPrimoBusCausa(1, nullptr, 1, b_.data(), codice), 1);
@@ -95,24 +116,44 @@ TEST_F(ArchiviBusta, RigheCausali) {
     EXPECT_EQ(fnLeggiPrimoBusCausa(2, nullptr, 1, b_.data(), codice), -1);
 }
 
-// Visitor answering from the event number (14): 2 for event 99, 3 for event 6.
+// Visitor answering from the event number: 2 for event 99, 3 for event 6.
 int visitaEvento(const char* r, void* dati) {
     ++*static_cast<int*>(dati);
-    const int evento = core::caricaInt16(r + 14);
+    const int evento = pds::intero(r, pds::evcigbs::EB_EVENTO);
     return evento == 99 ? 2 : evento == 6 ? 3 : 1;
 }
 
 TEST_F(ArchiviBusta, EventiCigDellaBusta) {
     const char* percorso = "/usr/pag/0001/evcigbs";
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1, 1, 5, 100})), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {1, 2, 6, 100})), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {2, 1, 7, 200})), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', altra_, {1, 1, 8, 100})), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_,
+                                                            {{&eb::EB_TIPO_CIG, 1},
+                                                             {&eb::EB_PROGRESSIVO, 1},
+                                                             {&eb::EB_EVENTO, 5},
+                                                             {&eb::EB_CAUSALE, 100}})),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_,
+                                                            {{&eb::EB_TIPO_CIG, 1},
+                                                             {&eb::EB_PROGRESSIVO, 2},
+                                                             {&eb::EB_EVENTO, 6},
+                                                             {&eb::EB_CAUSALE, 100}})),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_,
+                                                            {{&eb::EB_TIPO_CIG, 2},
+                                                             {&eb::EB_PROGRESSIVO, 1},
+                                                             {&eb::EB_EVENTO, 7},
+                                                             {&eb::EB_CAUSALE, 200}})),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', altra_,
+                                                            {{&eb::EB_TIPO_CIG, 1},
+                                                             {&eb::EB_PROGRESSIVO, 1},
+                                                             {&eb::EB_EVENTO, 8},
+                                                             {&eb::EB_CAUSALE, 100}})),
+              0);
     std::vector<char> r(2048, 0);
     EXPECT_EQ(fnLeggiEvCigBs(percorso, b_.data(), 100, r.data()), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 14), 5);
+    EXPECT_EQ(pds::intero(r.data(), eb::EB_EVENTO), 5);
     EXPECT_EQ(fnCercaEvCigBs(percorso, b_.data(), 100, 6, r.data()), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 12), 2);
+    EXPECT_EQ(pds::intero(r.data(), eb::EB_PROGRESSIVO), 2);
     EXPECT_EQ(fnCercaEvCigBs(percorso, b_.data(), 200, 5, r.data()), 0);
 
     int fd = -1, letti = 0;
@@ -128,7 +169,11 @@ TEST_F(ArchiviBusta, EventiCigDellaBusta) {
         << "without data every record is counted";
     EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 2);
     EXPECT_EQ(chiamate, 3);
-    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_, {0, 0, 99, 1})),
+    ASSERT_EQ(kal::testing::aggiungiRecord(percorso, record('A', b_,
+                                                            {{&eb::EB_TIPO_CIG, 0},
+                                                             {&eb::EB_PROGRESSIVO, 0},
+                                                             {&eb::EB_EVENTO, 99},
+                                                             {&eb::EB_CAUSALE, 1}})),
               0);  // first in key order
     chiamate = 0;
     EXPECT_EQ(fnScorriEvCigBs(percorso, b_.data(), visitaEvento, &chiamate), 0);
@@ -141,10 +186,14 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
     const char* res30 = "/usr/pag/0001/busres30";
     const char* confs = "/usr/pag/0001/busconfs";
     for (int n : {2, 1})
-        ASSERT_EQ(kal::testing::aggiungiRecord(res30, record('A', b_, {n})), 0);
-    ASSERT_EQ(kal::testing::aggiungiRecord(res30, record('A', altra_, {1})), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord(
+                      res30, record('A', b_, {{&pds::busres30::BR_PROGRESSIVO, n}})),
+                  0);
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  res30, record('A', altra_, {{&pds::busres30::BR_PROGRESSIVO, 1}})),
+              0);
     for (char lettera : {'X', 'Y'}) {
-        std::string r = record(lettera, b_, {1});
+        std::string r = record(lettera, b_, {{&pds::busconfs::BF_PROGRESSIVO, 1}});
         r.resize(1024);
         ASSERT_EQ(kal::testing::aggiungiRecord(confs, r), 0);
     }
@@ -152,22 +201,23 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
         const char* nome;
         int (*leggi)(const char* busta, int* fd, char* record, int chiave);
         int chiave, letti, ultimo;
+        const pds::Campo* progressivo;
     } casi[] = {
         {"busres30",
          [](const char* b, int* fd, char* r, int k) {
              return fnLeggiSuccessivoBusRes30("/usr/pag/0001/busres30", b, fd, r, k);
          },
-         0, 2, 0},
+         0, 2, 0, &pds::busres30::BR_PROGRESSIVO},
         {"busconfs Y",
          [](const char* b, int* fd, char* r, int k) {
              return fnLeggiSuccessivoBusConfs("/usr/pag/0001/busconfs", 'Y', b, fd, r, k);
          },
-         0, 1, 0},
+         0, 1, 0, &pds::busconfs::BF_PROGRESSIVO},
         {"busres30 by a key it lacks",
          [](const char* b, int* fd, char* r, int k) {
              return fnLeggiSuccessivoBusRes30("/usr/pag/0001/busres30", b, fd, r, k);
          },
-         1, 0, -1},
+         1, 0, -1, &pds::busres30::BR_PROGRESSIVO},
     };
     for (const Caso& c : casi) {
         std::vector<char> r(2048, 0);
@@ -175,7 +225,7 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
         std::vector<int> progressivi;
         while ((esito = c.leggi(b_.data(), &fd, r.data(), c.chiave)) == 1) {
             ++letti;
-            progressivi.push_back(core::caricaInt16(r.data() + 10));
+            progressivi.push_back(pds::intero(r.data(), *c.progressivo));
         }
         EXPECT_EQ(letti, c.letti) << c.nome;
         EXPECT_EQ(esito, c.ultimo) << c.nome;
@@ -188,18 +238,23 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
 
 int contaRighe(const char* r, void* dati) {
     auto* righe = static_cast<std::vector<int>*>(dati);
-    righe->push_back(core::caricaInt16(r + 10));
+    righe->push_back(pds::intero(r, pds::bustelog::BL_SEZIONE));
     return righe->size() == 3 ? 2 : 1;
 }
 
 TEST_F(ArchiviBusta, LogDellaBusta) {
     kal::testing::creaArchivio("bustelog", "/usr/pag/0001/bustelog2024");
     for (auto [riga, n] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}})
-        ASSERT_EQ(
-            kal::testing::aggiungiRecord("/usr/pag/0001/bustelog2024", record('B', b_, {riga, n})),
-            0);
+        ASSERT_EQ(kal::testing::aggiungiRecord(
+                      "/usr/pag/0001/bustelog2024",
+                      record('B', b_,
+                             {{&pds::bustelog::BL_SEZIONE, riga}, {&pds::bustelog::BL_RIGA, n}})),
+                  0);
     ASSERT_EQ(
-        kal::testing::aggiungiRecord("/usr/pag/0001/bustelog2024", record('B', altra_, {1, 1})), 0);
+        kal::testing::aggiungiRecord(
+            "/usr/pag/0001/bustelog2024",
+            record('B', altra_, {{&pds::bustelog::BL_SEZIONE, 1}, {&pds::bustelog::BL_RIGA, 1}})),
+        0);
     std::vector<int> righe;
     EXPECT_EQ(fnScorriLogBusta(1, b_.data(), -1, contaRighe, &righe), 0);
     EXPECT_EQ(righe, (std::vector<int>{1, 1, 2})) << "until the visitor answers 2";

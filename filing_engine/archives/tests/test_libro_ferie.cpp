@@ -9,10 +9,13 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -22,10 +25,9 @@ using namespace kal;
 using namespace kal::filing;
 using core::Dec;
 using kal::testing::CostruttoreRecord;
+using kal::testing::dec;
 
-Dec valore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+namespace fp = pds::feper;
 
 // Sets or removes an environment variable for the life of the guard.
 class VariabileAmbiente {
@@ -144,9 +146,9 @@ TEST_F(LibroFerie, ConversioneOreGiorni) {
     for (const Caso& c : casi) {
         const std::string d = dipendente(c.ore);
         char q[7], r[7];
-        valore(c.quantita).salva(q, 7);
+        dec(c.quantita).salva(q, 7);
         fnConvertiOreGiorniFeriePermessi(d.data(), nullptr, q, r, c.unita);
-        EXPECT_EQ(Dec::carica(r, 7), valore(c.atteso)) << c.ore << " " << c.quantita << c.unita;
+        EXPECT_EQ(Dec::carica(r, 7), dec(c.atteso)) << c.ore << " " << c.quantita << c.unita;
     }
 }
 
@@ -167,13 +169,13 @@ TEST_F(LibroFerie, ConversioneConOrarioDelContratto) {
                               .decimale("DIP_PERCENTUALE_PART_TIME", "50")
                               .dati();
     char q[7], esito[7];
-    valore("6").salva(q, 7);
+    dec("6").salva(q, 7);
     // 6 hours / 6 hours a day * 100 / 50 %.
     fnConvertiOreGiorniFeriePermessi(d.data(), nullptr, q, esito, 'H');
-    EXPECT_EQ(Dec::carica(esito, 7), valore("2"));
+    EXPECT_EQ(Dec::carica(esito, 7), dec("2"));
     // 6 days * 6 hours, 50 % of it.
     fnConvertiOreGiorniFeriePermessi(d.data(), nullptr, q, esito, 'G');
-    EXPECT_EQ(Dec::carica(esito, 7), valore("18"));
+    EXPECT_EQ(Dec::carica(esito, 7), dec("18"));
 }
 
 // Ledger records of employee 5, family F.
@@ -248,11 +250,11 @@ TEST_F(LibroFerie, ResiduiDopoIMovimenti) {
     std::vector<char> r(256, 0);
     ASSERT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', b.data()), 1);
     // Sorted: 2024 first.
-    EXPECT_EQ(core::caricaInt16(r.data() + 75), 2024);
-    EXPECT_EQ(core::caricaInt16(r.data() + 77), 2023);
-    EXPECT_EQ(Dec::carica(r.data() + 40, 7), valore("8"));
-    EXPECT_EQ(Dec::carica(r.data() + 47, 7), valore("0"));
-    EXPECT_EQ(Dec::carica(r.data() + 115, 7), valore("8"));
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_MATURAZIONE, 0), 2024);
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_MATURAZIONE, 1), 2023);
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO, 0), dec("8"));
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO, 1), dec("0"));
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO_2, 0), dec("8"));
 }
 
 TEST_F(LibroFerie, NessunResiduoOLedgerAssente) {
@@ -287,11 +289,11 @@ TEST_F(LibroFerie, AnnoCheScadeInBustaZero) {
     const std::string a = azienda(), d = dipendente(), b = busta(2024, 12, 0);
     std::vector<char> r(256, 0);
     ASSERT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', b.data()), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + 77), 2023);
-    EXPECT_EQ(core::caricaInt16(r.data() + 87), 0) << "last update cleared";
-    EXPECT_EQ(Dec::carica(r.data() + 47, 7), valore("4"));
-    EXPECT_EQ(r[186], ' ');
-    EXPECT_EQ(Dec::carica(r.data() + 40, 7), valore("8")) << "deducted from 2024";
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_MATURAZIONE, 1), 2023);
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, 1), 0) << "last update cleared";
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO, 1), dec("4"));
+    EXPECT_EQ(*pds::posto(r.data(), fp::FP_UNITA_SLOT, 1), ' ');
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO, 0), dec("8")) << "deducted from 2024";
 }
 
 }  // namespace

@@ -12,9 +12,20 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/calendario.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+using kal::testing::importo;
 
 std::string data(int anno, int mese, int giorno) {
     std::string d(4, '\0');
@@ -155,15 +166,16 @@ class SettimaneTeleR : public ::testing::Test {
         for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
             core::salvaInt16(settimana(n), 0);
     }
-    char* settimana(int n) { return record.data() + 110 + 60 * n; }
+    char* settimana(int n) { return pds::posto(record.data(), tr::TR_SETTIMANA_NUMERO, n); }
+    char& tipo(int n) { return *pds::posto(record.data(), tr::TR_SETTIMANA_TIPO, n); }
     void imposta(int n, int numero) {
-        core::salvaInt16(settimana(n), static_cast<int16_t>(numero));
-        settimana(n)[2] = static_cast<char>('a' + numero);
+        pds::setIntero(record.data(), tr::TR_SETTIMANA_NUMERO, numero, n);
+        tipo(n) = static_cast<char>('a' + numero);
     }
     std::string numeri() {
         std::string s;
         for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)
-            s += std::to_string(core::caricaInt16(settimana(n)));
+            s += std::to_string(pds::intero(record.data(), tr::TR_SETTIMANA_NUMERO, n));
         return s;
     }
     std::string record;
@@ -174,23 +186,25 @@ TEST_F(SettimaneTeleR, InserireETogliereUnaSettimana) {
         imposta(n, n + 1);
     sbInserisciSettimana(record.data(), 1);
     EXPECT_EQ(numeri(), "102340");
-    EXPECT_EQ(settimana(2)[2], 'a' + 2);  // the whole group moves, not just its number
+    EXPECT_EQ(tipo(2), 'a' + 2);  // the whole group moves, not just its number
     sbTogliSettimana(record.data(), 1);
     EXPECT_EQ(numeri(), "123400");
     sbAzzeraSettimana(record.data(), 0);
     EXPECT_EQ(numeri(), "023400");
-    EXPECT_EQ(settimana(0)[2], ' ');
+    EXPECT_EQ(tipo(0), ' ');
     sbAzzeraSettimana(record.data(), 6);  // beyond the groups: nothing changes
-    EXPECT_EQ(record[110 + 360], ' ');
+    // The first byte after the six groups.
+    EXPECT_EQ(*pds::posto(record.data(), tr::TR_EVENTO_CODICE), ' ');
 }
 
 TEST_F(SettimaneTeleR, CompattareICodiciEvento) {
     auto voce = [&](int i, const char* codice, long importo) {
-        std::memcpy(record.data() + 470 + 3 * i, codice, 3);
-        std::memset(record.data() + 527 + 7 * i, 0, 7);
+        pds::setTesto(record.data(), tr::TR_EVENTO_CODICE, codice, i);
+        std::memset(pds::posto(record.data(), tr::TR_EVENTO_IMPORTO, i), 0,
+                    tr::TR_EVENTO_IMPORTO.lunghezza);
         if (importo)
-            core::salvaInt32(record.data() + 527 + 7 * i + 3, static_cast<int32_t>(importo));
-        core::salvaInt16(record.data() + 660 + 2 * i, static_cast<int16_t>(i + 100));
+            pds::setDec(record.data(), tr::TR_EVENTO_IMPORTO, core::Dec::daIntero(importo), i);
+        pds::setIntero(record.data(), tr::TR_EVENTO_NUMERO, i + 100, i);
     };
     for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i)
         voce(i, "   ", 0);
@@ -202,26 +216,29 @@ TEST_F(SettimaneTeleR, CompattareICodiciEvento) {
     EXPECT_EQ(fnHaCodiciEventoDa(record.data(), 1, 3), 1);
     EXPECT_EQ(fnHaCodiciEventoDa(record.data(), 4, 19), 0);
     sbCompattaCodiciEvento(record.data());
-    EXPECT_EQ(std::string(record.data() + 470, 12), "BBBCCCAAA   ");
-    EXPECT_EQ(core::caricaInt16(record.data() + 660), 101);
-    EXPECT_EQ(core::caricaInt16(record.data() + 664), 100);
-    EXPECT_EQ(core::caricaInt32(record.data() + 527 + 3), 5);
-    EXPECT_EQ(core::caricaInt32(record.data() + 527 + 7 * 3 + 3), 7);
+    std::string codici;
+    for (int i = 0; i < 4; ++i)
+        codici += pds::testo(record.data(), tr::TR_EVENTO_CODICE, i);
+    EXPECT_EQ(codici, "BBBCCCAAA   ");
+    EXPECT_EQ(pds::intero(record.data(), tr::TR_EVENTO_NUMERO), 101);
+    EXPECT_EQ(pds::intero(record.data(), tr::TR_EVENTO_NUMERO, 2), 100);
+    EXPECT_EQ(importo(record.data(), tr::TR_EVENTO_IMPORTO), "5.00");
+    EXPECT_EQ(importo(record.data(), tr::TR_EVENTO_IMPORTO, 3), "7.00");
 }
 
 TEST(GruppiEvento, AzzeraDateTieneCodiceEImporti) {
     std::string r(2048, '\0');
-    core::salvaInt16(r.data() + 1303, 12);     // code of group 1
-    r[975 + 6] = 5;                            // amount of group 1
-    core::salvaInt32(r.data() + 1307, 45000);  // start date of group 1
-    core::salvaInt16(r.data() + 1339, 3);      // last integer of group 1
+    pds::setIntero(r.data(), tp::TP_EVENTO_ANNO, 12, 1);                     // code of group 1
+    pds::setDec(r.data(), tp::TP_EVENTO_IMPORTO_1, core::Dec::daIntero(5));  // amount of group 1
+    pds::setData(r.data(), tp::TP_EVENTO_INIZIO_1, 45000);                // start date of group 1
+    pds::setIntero(r.data(), tp::TP_EVENTO_CODICE_ORE_SPETTACOLO, 3, 1);  // last integer of group 1
     EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 0), 0);
     EXPECT_EQ(fnHaDatiGruppoEvento(r.data(), 1), 1);
     sbAzzeraDateGruppiEvento(r.data());
-    EXPECT_EQ(core::caricaInt16(r.data() + 1303), 12);
-    EXPECT_EQ(r[975 + 6], 5);
-    EXPECT_EQ(core::caricaInt32(r.data() + 1307), 0);
-    EXPECT_EQ(core::caricaInt16(r.data() + 1339), 0);
+    EXPECT_EQ(pds::intero(r.data(), tp::TP_EVENTO_ANNO, 1), 12);
+    EXPECT_EQ(importo(r.data(), tp::TP_EVENTO_IMPORTO_1), "5.00");
+    EXPECT_EQ(pds::data(r.data(), tp::TP_EVENTO_INIZIO_1), 0);
+    EXPECT_EQ(pds::intero(r.data(), tp::TP_EVENTO_CODICE_ORE_SPETTACOLO, 1), 0);
     sbAzzeraGruppiEvento(r.data());
     EXPECT_EQ(fnHaDatiGruppiEvento(r.data()), 0);
 }
@@ -255,7 +272,7 @@ TEST(Classificazioni, CodiciACoppie) {
         int risultato, atteso;
     };
     std::string mtele(2048, ' ');
-    mtele[210] = 'C';
+    pds::setTesto(mtele.data(), mt::MT_SPORTIVO_SPETTACOLO, "C");
     std::string cessazione = "xx3Ayy";
     const Caso casi[] = {
         {"SC", fnIsCategoriaSpettacoloSC_SR_SI_ST("SC"), 1},
@@ -289,18 +306,18 @@ TEST(Classificazioni, CategoriaSpettacoloNonCompatibile) {
     };
     for (const Caso& c : casi) {
         std::string lavoratore(2048, ' ');
-        lavoratore[126] = c.tipo;
-        lavoratore[127] = c.tempo;
-        lavoratore[128] = c.durata;
+        *pds::posto(lavoratore.data(), mt::MT_TIPO_LAVORATORE) = c.tipo;
+        *pds::posto(lavoratore.data(), mt::MT_PART_TIME) = c.tempo;
+        *pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO) = c.durata;
         std::string costruzione(2048, '\0');
-        core::salvaInt16(costruzione.data() + 1282, static_cast<int16_t>(c.numero));
+        pds::setIntero(costruzione.data(), tp::TP_1282, c.numero);
         EXPECT_EQ(fnIsCategoriaSpettacoloNonCompatibile(lavoratore.data(), costruzione.data(),
                                                         c.categoria),
                   c.atteso)
             << c.categoria << " " << c.tipo << c.tempo << c.durata << " " << c.numero;
     }
     std::string quinto(2048, ' ');
-    quinto[126] = '5';
+    pds::setTesto(quinto.data(), mt::MT_TIPO_LAVORATORE, "5");
     EXPECT_EQ(fnIsQualifica5CategoriaSP_SE_SF(quinto.data(), "SE"), 1);
     EXPECT_EQ(fnIsQualifica5CategoriaSP_SE_SF(quinto.data(), "SC"), 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -207,7 +208,7 @@ TEST_F(AvvisiCig, CausaliCigSenzaEventoUnMessaggioEDueRighe) {
     EXPECT_EQ(r[4], "        |- 302 (CIG STRAORDINARIA)");
     // Another payslip gets a message of its own.
     std::string altra = b;
-    core::salvaInt16(altra.data() + 8, 1);
+    pds::setIntero(altra.data(), pds::buste::BU_NUMERO, 1);
     sbAvvisoCausaliBusta(AZIENDA, "/usr/pag/0001/evcigbs", dipendente_.data(), altra.data(),
                          voci({304}).data());
     r = righe();
@@ -255,12 +256,13 @@ TEST_F(AvvisiCig, SlotDegliEventiEVociASSCI) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
 
     std::string slot(2048, '\0');
-    core::salvaInt16(slot.data() + 284, 7);  // event 7 of item 301: no such event
-    core::salvaInt16(slot.data() + 304, 301);
-    core::salvaInt16(slot.data() + 296, 9);  // event 9 of item 302: the company has it
-    core::salvaInt16(slot.data() + 316, 302);
-    core::salvaInt16(slot.data() + 1902, 3);  // event 3 of item 304, which evcigbs links
-    core::salvaInt16(slot.data() + 1904, 304);
+    namespace se = pds::slot_eventi_cig;
+    pds::setIntero(slot.data(), se::SE_EVENTO_1, 7);  // event 7 of item 301: no such event
+    pds::setIntero(slot.data(), se::SE_VALORE_1, 301);
+    pds::setIntero(slot.data(), se::SE_EVENTO_2, 9, 1);  // event 9 of item 302: the company has it
+    pds::setIntero(slot.data(), se::SE_VALORE_2, 302, 1);
+    pds::setIntero(slot.data(), se::SE_EVENTO_1902, 3);  // event 3 of item 304, which evcigbs links
+    pds::setIntero(slot.data(), se::SE_VALORE_1904, 304);
     std::string v = voci({305});
     pds::setData(v.data(), pds::cbuste::CB_DATA_INIZIO, giorno(2024, 3, 4));
     pds::setData(v.data(), pds::cbuste::CB_DATA_FINE, giorno(2024, 3, 8));
@@ -276,8 +278,8 @@ TEST_F(AvvisiCig, SlotDegliEventiEVociASSCI) {
               "Per il dip. 0007 ROSSI MARIO, nella busta B0 del mese 3/2024, e' stata riscontrata "
               "la presenza di una causale di CIG senza il relativo evento 7 pos. INPS 1 "
               "all'interno della Gestione Ammortizzatori Sociali. ");
-    EXPECT_EQ(core::caricaInt16(slot.data() + 977), 9);
-    EXPECT_EQ(core::caricaInt16(slot.data() + 975), 305);
+    EXPECT_EQ(pds::intero(slot.data(), se::SE_EVENTO_ASSCI), 9);
+    EXPECT_EQ(pds::intero(slot.data(), se::SE_CAUSALE_ASSCI), 305);
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(EventiCigPeriodo, ContatoriDelRecordConContatoreGiorni) {
     Dec::daIntero(2).salva(giorni, 7);
     std::string mtele(2048, ' ');
     // A sports worker's counters come from another computation: left as they are.
-    mtele[210] = 'D';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
     contatori();
     fnEventiCigBustePeriodo(par.data(), azienda.data(), dip.data(), mtele.data(), rp.data(),
                             giorni);
@@ -271,7 +271,7 @@ TEST_F(EventiCigPeriodo, ContatoriDelRecordConContatoreGiorni) {
         EXPECT_EQ(core::caricaInt16(rp.data() + o), 7) << o;
     // Any other worker's are cleared and rebuilt from the payslips whose data can be read (no
     // supplementary master here: nothing is added).
-    mtele[210] = ' ';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, " ");
     EXPECT_EQ(fnEventiCigBustePeriodo(par.data(), azienda.data(), dip.data(), mtele.data(),
                                       rp.data(), giorni),
               BUSTE_PERIODO_USATA);

@@ -456,10 +456,10 @@ TEST_F(GiorniMalattiaTeleCg, UnGiornoPerOgniGiornoDiMalattia) {
     EXPECT_EQ(pds::intero(u, cg::TCGMESERIF), 3);
 
     const std::string riscritto = giornoCg(2);
-    EXPECT_EQ(riscritto.substr(53, 3), "CIG");
-    EXPECT_EQ(riscritto.substr(81, 3), "FER");
-    EXPECT_EQ(riscritto.substr(109, 3), "   ");
-    EXPECT_EQ(riscritto[158], '2');
+    EXPECT_EQ(pds::testo(riscritto.data(), cg::TCGEVE1COD), "CIG");
+    EXPECT_EQ(pds::testo(riscritto.data(), cg::TCGEVE2COD), "FER");
+    EXPECT_EQ(pds::testo(riscritto.data(), cg::TCGEVE3COD), "   ");
+    EXPECT_EQ(pds::testo(riscritto.data(), cg::TCGTIPCOP), "2");
 
     EXPECT_TRUE(giornoCg(3).empty()) << "a worked day is not a sickness day";
 }
@@ -495,9 +495,9 @@ class PassoSettimanale : public VociMalattiaCig {
         pds::setIntero(carrier.data(), pds::buste::BU_ANNO_AUTORIZZAZIONE_CIG, 2021);
         pds::setIntero(carrier.data(), pds::buste::BU_MESE_AUTORIZZAZIONE_CIG, 3);
         sbAutorizzazioneCIGSingola(carrier.data(), &evento);
-        teleR.replace(470, 3, "MAL");
-        teleR.replace(527, 7, prova::dec7("250"));
-        teleRR.replace(863, 7, prova::dec7("250"));
+        pds::setTesto(teleR.data(), tr::TR_EVENTO_CODICE, "MAL");
+        pds::setDec(teleR.data(), tr::TR_EVENTO_IMPORTO, *core::Dec::daTesto("250"));
+        pds::setDec(teleRR.data(), tr::TR_IMPORTO_MALATTIA, *core::Dec::daTesto("250"));
     }
     int passo(StatoMalattiaSettimane* stato) {
         return fnPassoSettimanaleMalattia(righe.data(), nullptr, par.data(), azienda.data(),

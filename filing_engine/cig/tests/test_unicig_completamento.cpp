@@ -15,11 +15,15 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -62,8 +66,8 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
         par = prova::parametri(2022, 3);
         mtele = prova::recordTele("mtele", "DC", 2022, 3, POSIZIONE, LAVORATORE, 1);
         dipendente = CostruttoreRecord("dip").testo("DIP_TIPO", "A").intero("DIP_NUMERO", 5).dati();
-        dipendente.replace(6, 25, std::string("ROSSI") + std::string(20, ' '));
-        dipendente.replace(31, 25, std::string("MARIO") + std::string(20, ' '));
+        pds::setTesto(dipendente.data(), pds::dip::DIP_COGNOME, "ROSSI");
+        pds::setTesto(dipendente.data(), pds::dip::DIP_NOME, "MARIO");
         supplementare.assign(2048, ' ');
         altri.assign(2048, ' ');
         b = busta(2022, 5, 3, 'B').dati();
@@ -144,8 +148,8 @@ TEST_F(CompletamentoUnicig, AssegniSoloConTutteLeSettimaneCoperte) {
 }
 
 TEST_F(CompletamentoUnicig, LavoratoreDelloSpettacoloGiudicatoSuiGiorni) {
-    mtele[210] = 'D';
-    altri.replace(508, 2, "SI");
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
+    pds::setTesto(altri.data(), pds::abuste::AB_CATEGORIA, "SI");
     std::string a = elemento(1, 10, 14);
     settimana(a, 0, 11, '1');
     aggiungiRecord(UNICIG_R, a);
@@ -188,8 +192,8 @@ TEST_F(CompletamentoUnicig, DetrazioniConUnGiornoDiEventoNonLavorato) {
         e[ur::TUCDETFAM.offset] = 'N';
         aggiungiRecord(UNICIG_R, e);
         aggiungiRecord(TELE_CG, giorno(11, c.lavorato, '1', "COR", "A"));
-        dipendente[543] = c.flag543;
-        dipendente[1794] = c.flag1794;
+        *pds::posto(dipendente.data(), pds::dip::DIP_DETRAZIONI_LAVORATORE) = c.flag543;
+        *pds::posto(dipendente.data(), pds::dip::DIP_DETRAZIONI) = c.flag1794;
         completa();
         const auto r = prova::tutti(UNICIG_R);
         ASSERT_EQ(r.size(), 1u);
@@ -226,9 +230,9 @@ class QuadraturaUnicig : public CompletamentoUnicig {
     void SetUp() override {
         CompletamentoUnicig::SetUp();
         std::string rc = prova::recordTele("tele_r", "RC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1);
-        prova::dec7("1200").copy(rc.data() + 800, 7);
+        pds::setDec(rc.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA, *core::Dec::daTesto("1200"));
         aggiungiRecord("/usr/lav/0001/tele_r", rc);
-        prova::dec7("10").copy(mtele.data() + 281, 7);
+        pds::setDec(mtele.data(), pds::mtele::MT_MENSILITA, *core::Dec::daTesto("10"));
     }
 };
 

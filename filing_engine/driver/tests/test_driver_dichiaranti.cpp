@@ -19,9 +19,22 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -30,6 +43,12 @@ namespace kal::filing {
 namespace {
 
 using Testi = std::vector<std::string>;
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace at = pds::atele;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace mt = pds::mtele;
 
 constexpr int ANNO = 2014, MESE = 5;
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -37,7 +56,6 @@ constexpr const char* MTELE = "/usr/lav/0001/mtele";
 constexpr const char* TESTO_DMA = "Calcolo dipendenti ex INPDAP (DMA) ...| |";
 constexpr const char* TESTO_ENPALS = "Calcolo lavoratori ex ENPALS ...| |";
 constexpr const char* POSIZIONE_ENPALS = "1234567890";
-constexpr int CATEGORIA_ATELE = 115;
 
 struct Etichetta : EtichettaProgresso {
     Testi testi;
@@ -69,8 +87,8 @@ class DriverDichiaranti : public ::testing::Test {
         for (const char* a : {"ditte", "tabae", "posent", "causa"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string ditta = kal::testing::CostruttoreRecord("ditte").dati();
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, prova::AZIENDA);
+        pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
         kal::testing::creaArchivio("dmaditte", "/usr/lav/base/dmaditte");
         kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
@@ -82,8 +100,8 @@ class DriverDichiaranti : public ::testing::Test {
 
     RisultatoConMessaggi calcola(char lettera, int anno, int maschera = 0) {
         std::string p = prova::parametri(anno, MESE, lettera);
-        core::salvaInt16(p.data() + 11, 0);  // no entity filter
-        core::salvaInt16(p.data() + 13, 0);  // no seat filter
+        pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_ENTE, 0);
+        pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_SEDE, 0);
         int32_t contatore = 0;
         return fnCalcoloMensilizzazione(p.data(), 1, selezione_.c_str(), 0, "", finestra_,
                                         &contatore, &kal::testing::RegistroReport::callback,
@@ -93,8 +111,8 @@ class DriverDichiaranti : public ::testing::Test {
     // The company's public-sector record and one worker of it with his payroll employee in force.
     void aziendaDma() {
         std::string dmaditte(512, ' ');
-        dmaditte[0] = 'A';
-        core::salvaInt16(dmaditte.data() + 1, prova::AZIENDA);
+        pds::setTesto(dmaditte.data(), pds::dmaditte::DT_TIPO, "A");
+        pds::setIntero(dmaditte.data(), pds::dmaditte::DT_AZIENDA, prova::AZIENDA);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/dmaditte", dmaditte), 0);
         std::string w = kal::testing::CostruttoreRecord("dmadip")
                             .testo("DD_TIPO", "A")
@@ -103,8 +121,8 @@ class DriverDichiaranti : public ::testing::Test {
                             .intero("DD_ENTE", 0)
                             .intero("DD_SEDE", 0)
                             .dati();
-        w.replace(19, 5, "ROSSI");
-        std::memset(w.data() + 274, 0, 4);
+        // The worker's dates stay as the empty record has them: no date.
+        pds::setTesto(w.data(), pds::dmadip::DD_COGNOME, "ROSSI");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dmadip", w), 0);
         std::string d = kal::testing::CostruttoreRecord("dip")
                             .testo("DIP_TIPO", "A")
@@ -112,8 +130,8 @@ class DriverDichiaranti : public ::testing::Test {
                             .intero("DIP_ANNO", ANNO)
                             .testo("DIP_CODICE_LAVORATORE", "W")
                             .dati();
-        core::salvaInt32(d.data() + 56, core::numeroGiorno(2010, 1, 1));
-        core::salvaInt32(d.data() + 843, 0);
+        pds::setData(d.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2010, 1, 1));
+        pds::setData(d.data(), dp::DIP_DATA_CESSAZIONE, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     }
 
@@ -121,59 +139,68 @@ class DriverDichiaranti : public ::testing::Test {
     // payslip of the month that carries pay in the position's slot.
     void aziendaEnpals() {
         std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, prova::AZIENDA);
-        core::salvaInt16(p.data() + 3, 1);
-        p.replace(65, 10, POSIZIONE_ENPALS);
-        p.replace(75, 4, "0001");
+        pds::setTesto(p.data(), pds::posent::PE_TIPO, "A");
+        pds::setIntero(p.data(), pds::posent::PE_DITTA, prova::AZIENDA);
+        pds::setIntero(p.data(), pds::posent::PE_CODICE, 1);
+        pds::setTesto(p.data(), pds::posent::PE_POSIZIONE, POSIZIONE_ENPALS);
+        pds::setTesto(p.data(), pds::posent::PE_CODICE_ENTE, "0001");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/posent", p), 0);
         std::string d(2048, ' ');
-        d[1] = 'A';
-        core::salvaInt16(d.data() + 2, 4);
-        d.replace(6, 25, "COGNOME4" + std::string(17, ' '));
-        d.replace(31, 25, "NOME4" + std::string(20, ' '));
-        d.replace(60, 16, "NREPLA60D04A662D");
-        core::salvaInt16(d.data() + 1821, ANNO);
-        d[1856] = 'S';
-        core::salvaInt16(d.data() + 198, 0);
-        core::salvaInt16(d.data() + 323, 4);
-        d.replace(321, 2, "RM");
-        d.replace(1395, 2, "CO");  // the worker's own pay code of the rows
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, 4);
+        pds::setTesto(d.data(), dp::DIP_COGNOME, "COGNOME4");
+        pds::setTesto(d.data(), dp::DIP_NOME, "NOME4");
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, "NREPLA60D04A662D");
+        pds::setIntero(d.data(), dp::DIP_ANNO, ANNO);
+        pds::setTesto(d.data(), dp::DIP_SPETTACOLO, "S");
+        pds::setIntero(d.data(), dp::DIP_QUALIFICA_COLLABORATORE, 0);
+        pds::setIntero(d.data(), dp::DIP_CODICE_QUALIFICA, 4);
+        pds::setTesto(d.data(), dp::DIP_CODICE_SEDE, "RM");
+        pds::setTesto(d.data(), dp::DIP_1395, "CO");  // the worker's own pay code of the rows
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, ANNO);
-        core::salvaInt16(b.data() + 3, 4);
-        core::salvaInt16(b.data() + 5, MESE);
-        b[7] = 'B';
-        core::salvaInt16(b.data() + 8, 1);
-        b[119] = ' ';
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, ANNO);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 4);
+        pds::setIntero(b.data(), bu::BU_MESE, MESE);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setIntero(b.data(), bu::BU_NUMERO, 1);
+        pds::setTesto(b.data(), bu::BU_MALATTIA, " ");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
-        altri[0] = 'D';
-        std::memcpy(altri.data() + 1, b.data() + 1, 9);
-        core::salvaInt16(altri.data() + 394 + 2 * 3, 1);
-        altri.replace(136 + 7 * 3, 7, prova::dec7("800"));
-        altri.replace(66, 7, prova::dec7("800"));
+        pds::setTesto(altri.data(), ab::AB_TIPO, "D");
+        chiaveBusta(altri, b);
+        pds::setIntero(altri.data(), ab::AB_PROGRESSIVI_POSIZIONE, 1, 3);
+        pds::setDec(altri.data(), ab::AB_CONTRIBUTI_ENTI_1, dec("800"), 3);
+        pds::setDec(altri.data(), ab::AB_IMPONIBILI_ENTI, dec("800"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri), 0);
         std::string c(2048, '\0');
-        c[0] = 'C';
-        std::memcpy(c.data() + 1, b.data() + 1, 9);
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+        chiaveBusta(c, b);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
+    }
+
+    // The payslip's key after its letter, in the same bytes of a companion record.
+    static void chiaveBusta(std::string& compagno, const std::string& busta) {
+        for (const pds::Campo* campo :
+             {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+            pds::copia(compagno.data(), busta.data(), *campo);
     }
 
     // The atele company records as "category/position".
     static Testi recordAtele() {
         Testi esito;
         for (const std::string& r : prova::tutti(ATELE))
-            esito.push_back(std::string(1, r[CATEGORIA_ATELE]) + "/" + r.substr(7, 10));
+            esito.push_back(std::string(pds::testo(r.data(), at::AT_CATEGORIA)) + "/" +
+                            std::string(pds::testo(r.data(), at::AT_POSIZIONE)));
         return esito;
     }
     // The worker records as "kind/worker code initial".
     static Testi lavoratori() {
         Testi esito;
         for (const std::string& r : prova::tutti(MTELE))
-            esito.push_back(r.substr(0, 2) + "/" + r.substr(16, 1));
+            esito.push_back(std::string(pds::testo(r.data(), mt::MT_TIPO)) + "/" +
+                            *pds::posto(r.data(), mt::MT_LAVORATORE));
         return esito;
     }
 
@@ -219,9 +246,11 @@ TEST_F(DriverDichiaranti, WithoutSuchRecordsNothingRuns) {
         EXPECT_FALSE(etichetta_.mostrato(TESTO_DMA));
         EXPECT_FALSE(etichetta_.mostrato(TESTO_ENPALS));
         for (const std::string& r : prova::tutti(ATELE))
-            EXPECT_TRUE(r[CATEGORIA_ATELE] != 'I' && r[CATEGORIA_ATELE] != 'E');
+            EXPECT_TRUE(!pds::inizia(r.data(), at::AT_CATEGORIA, "I") &&
+                        !pds::inizia(r.data(), at::AT_CATEGORIA, "E"));
         for (const std::string& r : prova::tutti(MTELE))
-            EXPECT_TRUE(r[0] != 'I' && r[0] != 'E');
+            EXPECT_TRUE(!pds::inizia(r.data(), mt::MT_TIPO, "I") &&
+                        !pds::inizia(r.data(), mt::MT_TIPO, "E"));
     }
     EXPECT_TRUE(prompt_.esaurito());
 }

@@ -6,8 +6,11 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
@@ -182,7 +185,8 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
         {"ore dei dati di conguaglio",
          [](Ingresso& in) {
              conOre(in, "50");
-             core::Dec::daIntero(36).salva(in.conguaglio.data() + 48, 7);
+             pds::setDec(in.conguaglio.data(), pds::abuste::AB_NC_ORE_CONTRATTO,
+                         core::Dec::daIntero(36));
          },
          0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_ORE_CONTRATTO), "36.00"); }},
         {"dodici mensilita' senza tredicesima e quattordicesima", [](Ingresso&) {}, 0,
@@ -279,9 +283,9 @@ TEST_F(DatiLavoratoreMese, FebbraioImportoDellaSchedaNumerica) {
     kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
     auto scheda = [](int numero, const char* piu300, const char* meno118) {
         std::string r(2048, '\0');
-        r[1] = 'N';
-        core::salvaInt16(r.data() + 2, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + 1821, 2024);
+        pds::setTesto(r.data(), pds::dip::DIP_TIPO, "N");
+        pds::setIntero(r.data(), pds::dip::DIP_NUMERO, numero);
+        pds::setIntero(r.data(), pds::dip::DIP_ANNO, 2024);
         core::Dec::daTesto(piu300)->salva(r.data() + 300, 7);
         core::Dec::daTesto("50")->salva(r.data() + 945, 7);
         core::Dec::daTesto(meno118)->salva(r.data() + 118, 7);

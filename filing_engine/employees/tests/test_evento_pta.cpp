@@ -20,9 +20,21 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,6 +43,15 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+using kal::testing::dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace cg = pds::tele_cg;
+namespace dp = pds::dip;
+namespace da = pds::dipa;
+namespace dt = pds::ditte;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -60,16 +81,16 @@ TEST_P(RetribuzionePersaPTA, Importo) {
     const CasoPerso& c = GetParam();
     std::string azienda(2048, ' '), dipendente(2048, '\0'), supplementari(2048, '\0'),
         busta(2048, '\0');
-    azienda[455] = c.opzione13;
-    dipendente[1877] = c.flag13;
-    busta.replace(510, 7, dec7(c.baseBusta));
-    supplementari.replace(764, 7, dec7(c.baseSupplementare));
-    core::salvaInt32(supplementari.data() + 760, c.fineRapporto);
-    core::salvaInt32(busta.data() + 1969, giorno(2025, 1, 1));
-    core::salvaInt32(busta.data() + 1973, giorno(2025, 1, 31));
-    dipendente.replace(628, 7, dec7(c.percentuale628));
-    dipendente.replace(305, 7, dec7(c.ore305));
-    dipendente.replace(657, 7, dec7(c.divisore657));
+    *pds::posto(azienda.data(), dt::DT_TREDICESIMA) = c.opzione13;
+    *pds::posto(dipendente.data(), dp::DIP_TREDICESIMA) = c.flag13;
+    pds::setDec(busta.data(), bu::BU_RETRIBUZIONE_MENSILE, dec(c.baseBusta));
+    pds::setDec(supplementari.data(), da::DA_BASE_MENSILE, dec(c.baseSupplementare));
+    pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, c.fineRapporto);
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2025, 1, 1));
+    pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2025, 1, 31));
+    pds::setDec(dipendente.data(), dp::DIP_PERCENTUALE_PART_TIME, dec(c.percentuale628));
+    pds::setDec(dipendente.data(), dp::DIP_305, dec(c.ore305));
+    pds::setDec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO, dec(c.divisore657));
     char importo[7];
     sbImportoRetribuzionePersaPTA(azienda.data(), dipendente.data(), supplementari.data(),
                                   busta.data(), importo);
@@ -112,23 +133,24 @@ class EventoPTA : public ::testing::Test {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         for (auto [codice, classe] : {std::pair{501, "BONUSP"}, {502, "BONU13"}, {503, "PAGA  "}}) {
             std::string c(2048, ' ');
-            core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-            c.replace(133, 6, classe);
+            pds::setIntero(c.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(c.data(), pds::causa::CA_CLASSE, classe);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
         }
-        busta[0] = 'B';
-        core::salvaInt16(busta.data() + 1, 2025);
-        core::salvaInt16(busta.data() + 3, 7);
-        core::salvaInt16(busta.data() + 5, 1);
-        busta[7] = 'B';
-        busta.replace(510, 7, dec7("3100"));
-        core::salvaInt32(busta.data() + 1969, giorno(2025, 1, 1));  // a Wednesday
-        core::salvaInt32(busta.data() + 1973, giorno(2025, 1, 14));
-        core::salvaInt32(supplementari.data() + 760, giorno(2025, 12, 31));
-        dipendente[1856] = 'S';
-        dipendente.replace(618, 2, "SC");
-        for (int o : {305, 628, 657})
-            dipendente.replace(static_cast<std::size_t>(o), 7, dec7("0"));
+        pds::setTesto(busta.data(), bu::BU_TIPO, "B");
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2025);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(busta.data(), bu::BU_MESE, 1);
+        pds::setTesto(busta.data(), bu::BU_GENERE, "B");
+        pds::setDec(busta.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("3100"));
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2025, 1, 1));  // a Wednesday
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2025, 1, 14));
+        pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, giorno(2025, 12, 31));
+        pds::setTesto(dipendente.data(), dp::DIP_SPETTACOLO, "S");
+        pds::setTesto(dipendente.data(), dp::DIP_CATEGORIA, "SC");
+        for (const pds::Campo* campo :
+             {&dp::DIP_305, &dp::DIP_PERCENTUALE_PART_TIME, &dp::DIP_ORE_TEMPO_PIENO})
+            pds::setDec(dipendente.data(), *campo, dec("0"));
         std::copy(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
                   std::begin(indicatoriSalvati));
         std::fill(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
@@ -143,10 +165,14 @@ class EventoPTA : public ::testing::Test {
     void registraBusta(int codice, const char* importo = "100") {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         std::string c(2048, '\0');
-        c[0] = 'C';
-        c.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(c.data() + 10, static_cast<int16_t>(codice));
-        c.replace(970, 7, dec7(importo));
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
+        pds::setIntero(c.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(c.data(), cb::CB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(c.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::setTesto(c.data(), cb::CB_GENERE, pds::testo(busta.data(), bu::BU_GENERE));
+        pds::setIntero(c.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        pds::setIntero(c.data(), cb::CB_CODICE, codice);
+        pds::setDec(c.data(), cb::CB_IMPORTO, dec(importo));
         voci = c;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
     }
@@ -167,10 +193,11 @@ class EventoPTA : public ::testing::Test {
     static std::string settimane(const std::vector<char>& r) {
         std::string esito;
         for (int n = 0; n < 6; ++n) {
-            const int numero = core::caricaInt16(r.data() + 110 + 60 * n);
+            const int numero = pds::intero(r.data(), tr::TR_SETTIMANA_NUMERO, n);
             if (numero == 0) break;
-            esito += std::to_string(numero) + " " + std::string(1, r[112 + 60 * n]) + " " +
-                     std::string(r.data() + 113 + 60 * n, 6) + ";";
+            esito += std::to_string(numero) + " " +
+                     std::string(pds::testo(r.data(), tr::TR_SETTIMANA_TIPO, n)) + " " +
+                     std::string(pds::posto(r.data(), tr::TR_SETTIMANA_EVENTI, n), 6) + ";";
         }
         return esito;
     }
@@ -200,38 +227,40 @@ TEST_F(EventoPTA, LeSettimaneChiuseDalPeriodoPortanoPTA) {
     const std::vector<char> letto = leggiTeleR('C');
     // Saturday 4, Saturday 11 and Tuesday 14 (the period's end) close weeks 1, 2 and 3.
     EXPECT_EQ(settimane(letto), "1 2 PTA   ;2 2 PTA   ;3 2 PTA   ;");
-    EXPECT_EQ(std::string(letto.data() + 470, 3), "PTA");
+    EXPECT_EQ(pds::testo(letto.data(), tr::TR_EVENTO_CODICE), "PTA");
     // 100 a day of January over 14 days.
-    EXPECT_EQ(Dec::carica(letto.data() + 527, 7).testo(2), "1400.00");
+    EXPECT_EQ(kal::testing::importo(letto.data(), tr::TR_EVENTO_IMPORTO), "1400.00");
     EXPECT_EQ(IndicatoriSezioniLavoratore[INDICATORE_PTA_RECORD_C - 40], 'S');
 }
 
 TEST_F(EventoPTA, GruppoConStatoZeroNonSegnatoEElencoDelMeseSi) {
     registraBusta(501);
     std::vector<char> r = teleRVuoto();
-    core::salvaInt16(r.data() + 110, 1);
-    r[112] = 'X';
-    std::memcpy(r.data() + 113, "MAL", 3);
-    core::salvaInt16(r.data() + 170, 2);
-    r[172] = '0';
-    std::memcpy(r.data() + 470, "MAL", 3);
+    pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, 1);
+    *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO) = 'X';
+    std::memcpy(pds::posto(r.data(), tr::TR_SETTIMANA_EVENTI), "MAL", 3);
+    pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, 2, 1);
+    *pds::posto(r.data(), tr::TR_SETTIMANA_TIPO, 1) = '0';
+    pds::setTesto(r.data(), tr::TR_EVENTO_CODICE, "MAL");
     scriviTeleR(r, 'C');
     pta();
     const std::vector<char> letto = leggiTeleR('C');
     EXPECT_EQ(settimane(letto), "1 2 MALPTA;2 0       ;3 2 PTA   ;");
-    EXPECT_EQ(std::string(letto.data() + 470, 6), "MALPTA");
-    EXPECT_EQ(Dec::carica(letto.data() + 534, 7).testo(2), "1400.00");
+    EXPECT_EQ(std::string(pds::testo(letto.data(), tr::TR_EVENTO_CODICE)) +
+                  std::string(pds::testo(letto.data(), tr::TR_EVENTO_CODICE, 1)),
+              "MALPTA");
+    EXPECT_EQ(kal::testing::importo(letto.data(), tr::TR_EVENTO_IMPORTO, 1), "1400.00");
 }
 
 TEST_F(EventoPTA, SenzaFineRapportoNessunPTAMaRecordRiscritto) {
     registraBusta(501);
-    core::salvaInt32(supplementari.data() + 760, 0);
+    pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, 0);
     std::vector<char> r = teleRVuoto();
     scriviTeleR(r, 'C');
     pta();
     const std::vector<char> letto = leggiTeleR('C');
     EXPECT_EQ(settimane(letto), "");
-    EXPECT_EQ(std::string(letto.data() + 470, 3), "   ");
+    EXPECT_EQ(pds::testo(letto.data(), tr::TR_EVENTO_CODICE), "   ");
 }
 
 TEST_F(EventoPTA, SenzaVoceBonusPNienteScritto) {
@@ -241,8 +270,8 @@ TEST_F(EventoPTA, SenzaVoceBonusPNienteScritto) {
 }
 
 TEST_F(EventoPTA, PeriodoDelMesePrecedenteVaNelRecordP) {
-    core::salvaInt32(busta.data() + 1969, giorno(2024, 12, 30));
-    core::salvaInt32(busta.data() + 1973, giorno(2024, 12, 31));
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 12, 30));
+    pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2024, 12, 31));
     registraBusta(501);
     std::vector<char> r = teleRVuoto();
     scriviTeleR(r, 'P');
@@ -256,16 +285,16 @@ TEST_F(EventoPTA, PeriodoDelMesePrecedenteVaNelRecordP) {
 TEST_F(EventoPTA, CassaEdileAlPostoDeiRatei) {
     kal::testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
     std::string cassa(2048, ' ');
-    cassa[0] = '2';
-    core::salvaInt16(cassa.data() + 1, 5);
-    cassa.replace(40, 7, dec7("10"));
+    pds::setTesto(cassa.data(), pds::tabcae::TCE_TIPO, "2");
+    pds::setIntero(cassa.data(), pds::tabcae::TCE_CODICE, 5);
+    pds::setDec(cassa.data(), pds::tabcae::TCE_40, dec("10"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", cassa), 0);
-    azienda[455] = 'S';
-    dipendente[1877] = 'S';
+    pds::setTesto(azienda.data(), dt::DT_TREDICESIMA, "S");
+    pds::setTesto(dipendente.data(), dp::DIP_TREDICESIMA, "S");
     char importo[7];
     // 3,100 and 10 % of it over the 31 days of January, 14 days: no twelfth with a fund code.
     for (auto [codice, atteso] : {std::pair{5, "1540.00"}, {6, "1400.00"}}) {
-        core::salvaInt16(busta.data() + 110, static_cast<int16_t>(codice));
+        pds::setIntero(busta.data(), bu::BU_110, codice);
         sbImportoRetribuzionePersaPTA(azienda.data(), dipendente.data(), supplementari.data(),
                                       busta.data(), importo);
         EXPECT_EQ(Dec::carica(importo, 7).testo(2), atteso) << codice;
@@ -292,9 +321,13 @@ class EventoPTACalendario : public EventoPTA {
     static std::string giorniScritti() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_cg"))
-            esito += r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 36)) + " " +
-                     r.substr(53, 3) + r.substr(81, 3) + r.substr(109, 3) + "/" +
-                     Dec::carica(r.data() + 56, 7).testo(2) + " " + r[158] + ";";
+            esito += std::string(pds::testo(r.data(), cg::TCGTR_PER)) +
+                     std::to_string(pds::intero(r.data(), cg::TCGGIORNO)) + " " +
+                     std::string(pds::testo(r.data(), cg::TCGEVE1COD)) +
+                     std::string(pds::testo(r.data(), cg::TCGEVE2COD)) +
+                     std::string(pds::testo(r.data(), cg::TCGEVE3COD)) + "/" +
+                     kal::testing::importo(r.data(), cg::TCGEVE1ORE) + " " +
+                     std::string(pds::testo(r.data(), cg::TCGTIPCOP)) + ";";
         return esito;
     }
     std::vector<GiornoLavorabile> giorni;
@@ -305,13 +338,18 @@ TEST_F(EventoPTACalendario, GiorniSegnatiEGiornoConDueSlotOccupati) {
     registraBusta(501);
     std::string occupato(256, ' ');
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(occupato.data(), 256, 15);
-    occupato[0] = 'A';
-    occupato[1] = 'C';
-    occupato.replace(2, 34, chiave.substr(2, 34));
-    core::salvaInt16(occupato.data() + 36, 3);
-    occupato.replace(53, 3, "MAL");
-    occupato.replace(81, 3, "CIG");
-    occupato[158] = 'X';
+    pds::setTesto(occupato.data(), cg::TCGTR_PER, "AC");
+    const char* k = chiave.data();
+    pds::setIntero(occupato.data(), cg::TCGMESE, pds::intero(k, tr::TR_MESE));
+    pds::setIntero(occupato.data(), cg::TCGANNO, pds::intero(k, tr::TR_ANNO));
+    pds::setTesto(occupato.data(), cg::TCGMATRINPS, pds::testo(k, tr::TR_POSIZIONE));
+    pds::setTesto(occupato.data(), cg::TCGCFDIP, pds::testo(k, tr::TR_LAVORATORE));
+    pds::setIntero(occupato.data(), cg::TCGNUMELE, pds::intero(k, tr::TR_PROGRESSIVO));
+    pds::setIntero(occupato.data(), cg::TCGDATRET, pds::intero(k, tr::TR_PROGRESSIVO_2));
+    pds::setIntero(occupato.data(), cg::TCGGIORNO, 3);
+    pds::setTesto(occupato.data(), cg::TCGEVE1COD, "MAL");
+    pds::setTesto(occupato.data(), cg::TCGEVE2COD, "CIG");
+    pds::setTesto(occupato.data(), cg::TCGTIPCOP, "X");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_cg", occupato), 0);
     calendario();
     EXPECT_EQ(giorniScritti(), "AC2 PTA      /150.00 2;AC3 MALCIG   /0.00 2;");
@@ -332,9 +370,9 @@ TEST_P(EventoPTACalendarioEscluso, NessunGiornoScritto) {
     const CasoEscluso& c = GetParam();
     registraBusta(501);
     par = parametri(c.anno, 1);
-    dipendente.replace(618, 2, c.categoria);
-    dipendente[1856] = c.spettacolo;
-    core::salvaInt32(supplementari.data() + 760, c.fineRapporto);
+    pds::setTesto(dipendente.data(), dp::DIP_CATEGORIA, c.categoria);
+    *pds::posto(dipendente.data(), dp::DIP_SPETTACOLO) = c.spettacolo;
+    pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, c.fineRapporto);
     calendario();
     EXPECT_EQ(giorniScritti(), "");
 }
@@ -360,51 +398,52 @@ class TotaleCausaliBonus : public EventoPTA {
     void vociBonus() {
         for (auto [i, codice, importo] :
              {std::tuple{0, 501, "100"}, {1, 502, "50.50"}, {2, 503, "999"}}) {
-            core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            voci.replace(970 + 7 * static_cast<std::size_t>(i), 7, dec7(importo));
+            pds::setIntero(voci.data(), cb::CB_CODICE, codice, i);
+            pds::setDec(voci.data(), cb::CB_IMPORTO, dec(importo), i);
         }
-        supplementari.replace(778, 15, "TESTO BONUS 01 ");
+        pds::setTesto(supplementari.data(), da::DA_TESTO_BONUS, "TESTO BONUS 01 ");
     }
     std::string teleP = recordTele("tele_p", "PC", 2025, 1, POSIZIONE, LAVORATORE);
 };
 
 TEST_F(TotaleCausaliBonus, NelRecordInLavoro) {
     vociBonus();
-    teleP.replace(933, 7, dec7("10"));
+    pds::setDec(teleP.data(), tp::TP_TOTALE_BONUS, dec("10"));
     EXPECT_EQ(sbTotaleCausaliBonus(teleP.data(), par.data(), azienda.data(), supplementari.data(),
                                    voci.data()),
               BONUS_RECORD_CORRENTE);
-    EXPECT_EQ(Dec::carica(teleP.data() + 933, 7).testo(2), "160.50");
-    EXPECT_EQ(teleP.substr(940, 15), "TESTO BONUS 01 ");
+    EXPECT_EQ(kal::testing::importo(teleP.data(), tp::TP_TOTALE_BONUS), "160.50");
+    EXPECT_EQ(pds::testo(teleP.data(), tp::TP_TESTO_BONUS), "TESTO BONUS 01 ");
     EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
 }
 
 TEST_F(TotaleCausaliBonus, ConOpzione569NelRecordPScritto) {
     vociBonus();
-    azienda[569] = 'S';
+    pds::setTesto(azienda.data(), dt::DT_569, "S");
     EXPECT_EQ(sbTotaleCausaliBonus(teleP.data(), par.data(), azienda.data(), supplementari.data(),
                                    voci.data()),
               BONUS_RECORD_PRECEDENTE);
     const std::vector<std::string> scritti = tutti("/usr/lav/0001/tele_p");
     ASSERT_EQ(scritti.size(), 1u);
-    EXPECT_EQ(scritti[0].substr(0, 2), "PP");
-    EXPECT_EQ(Dec::carica(scritti[0].data() + 933, 7).testo(2), "150.50");
-    EXPECT_EQ(scritti[0][186], 'N');
+    EXPECT_EQ(pds::testo(scritti[0].data(), tp::TP_TIPO), "PP");
+    EXPECT_EQ(kal::testing::importo(scritti[0].data(), tp::TP_TOTALE_BONUS), "150.50");
+    EXPECT_EQ(pds::testo(scritti[0].data(), tp::TP_186), "N");
     // A second payslip adds to the same record.
     EXPECT_EQ(sbTotaleCausaliBonus(teleP.data(), par.data(), azienda.data(), supplementari.data(),
                                    voci.data()),
               BONUS_RECORD_PRECEDENTE);
-    EXPECT_EQ(Dec::carica(tutti("/usr/lav/0001/tele_p")[0].data() + 933, 7).testo(2), "301.00");
-    EXPECT_TRUE(Dec::carica(teleP.data() + 933, 7).zero());
+    EXPECT_EQ(kal::testing::importo(tutti("/usr/lav/0001/tele_p")[0].data(), tp::TP_TOTALE_BONUS),
+              "301.00");
+    EXPECT_TRUE(pds::dec(teleP.data(), tp::TP_TOTALE_BONUS).zero());
 }
 
 TEST_F(TotaleCausaliBonus, SenzaVociBonusNiente) {
-    core::salvaInt16(voci.data() + 10, 503);
-    voci.replace(970, 7, dec7("999"));
+    pds::setIntero(voci.data(), cb::CB_CODICE, 503);
+    pds::setDec(voci.data(), cb::CB_IMPORTO, dec("999"));
     EXPECT_EQ(sbTotaleCausaliBonus(teleP.data(), par.data(), azienda.data(), supplementari.data(),
                                    voci.data()),
               BONUS_NESSUNO);
-    EXPECT_TRUE(Dec::carica(teleP.data() + 933, 7).zero());
+    EXPECT_TRUE(pds::dec(teleP.data(), tp::TP_TOTALE_BONUS).zero());
 }
 
 }  // namespace

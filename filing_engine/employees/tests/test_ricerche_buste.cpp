@@ -7,9 +7,12 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/registro_report.hpp"
 
@@ -370,11 +373,11 @@ TEST(DatiCessazioneDip, OgniCampoConta) {
 TEST(VerificheLavoratore, CodiciEPosizioneDellaBusta) {
     std::string nc(2048, ' '), dipa(2048, ' '), qualifica(2048, ' ');
     EXPECT_EQ(fnCodiceTipoQualifica(nullptr, nullptr, nullptr), ' ');
-    qualifica[1310] = 'Q';
+    *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO_LAVORATORE) = 'Q';
     EXPECT_EQ(fnCodiceTipoQualifica(nc.data(), dipa.data(), qualifica.data()), 'Q');
-    dipa[793] = 'D';
+    *pds::posto(dipa.data(), pds::dipa::DA_TIPO_LAVORATORE) = 'D';
     EXPECT_EQ(fnCodiceTipoQualifica(nc.data(), dipa.data(), qualifica.data()), 'D');
-    nc[223] = 'N';
+    *pds::posto(nc.data(), pds::abuste::AB_TIPO_LAVORATORE) = 'N';
     EXPECT_EQ(fnCodiceTipoQualifica(nc.data(), dipa.data(), qualifica.data()), 'N');
 
     char destinazione[2];

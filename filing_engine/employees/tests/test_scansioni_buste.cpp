@@ -220,7 +220,7 @@ TEST_F(RetribuzioneMedia, SoloCategoriePMeMF) {
     busta('A', 0, 1, "0", "1000");
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(media(), *core::Dec::daTesto("9"));
-    dipendente.replace(618, 2, "XX");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "XX");
     busta('B', 1, 1, "20", "1000");
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(media(), *core::Dec::daTesto("9"));

@@ -7,12 +7,24 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
+using kal::testing::dec;
+namespace ab = pds::abuste;
+namespace fs = pds::fonsol;
 namespace lf = labor::files;
 
 struct Periodo {
@@ -49,20 +61,20 @@ class SenzaBustaPassiDatati : public prova::VociDatate,
                                                                 .testo("TC_LIVELLO", "A")
                                                                 .dati());
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", mtele(2020, 8)), 0);
-        supplementari_[2036] = 'S';
-        core::salvaInt16(supplementari_.data() + 1483, 1);
+        pds::setTesto(supplementari_.data(), pds::dipa::DA_FLAG_L810, "S");
+        pds::setIntero(supplementari_.data(), pds::dipa::DA_TIPO_SGRAVIO, 1);
     }
 
     void datiDipendente(int anno, char flagFondo = ' ') {
         std::string f(2048, '\0');
-        f[1] = 'A';
-        core::salvaInt16(f.data() + 2, prova::DIPENDENTE_DATATO);
-        core::salvaInt16(f.data() + 1821, static_cast<int16_t>(anno));
-        f.replace(175, 7, dec7("100"));
-        f[300] = flagFondo;
+        pds::setTesto(f.data(), pds::dipf::DF_TIPO, "A");
+        pds::setIntero(f.data(), pds::dipf::DF_NUMERO, prova::DIPENDENTE_DATATO);
+        pds::setIntero(f.data(), pds::dipf::DF_ANNO, anno);
+        pds::setDec(f.data(), pds::dipf::DF_IMPORTO_M903, dec("100"));
+        *pds::posto(f.data(), pds::dipf::DF_300) = flagFondo;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
         std::string c(4096, '\0');
-        c.replace(1738, 7, dec7("250"));
+        pds::setDec(c.data(), pds::dipc::DC_IMPORTO_2022, dec("250"));
         ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                       c.data(), anno, prova::DIPENDENTE_DATATO, lf::MODO_SCRIVI_ESTESO, 0),
                   0);
@@ -87,22 +99,26 @@ class SenzaBustaPassiDatati : public prova::VociDatate,
                                   .data("BU_DATA_CESSAZIONE", anno, mese, 28)
                                   .dati();
         std::string r = b;
-        r.replace(719, 7, dec7("20.84"));
-        r.replace(698, 7, dec7("1000"));
+        pds::setDec(r.data(), pds::buste::BU_ALIQUOTA_2, dec("20.84"));
+        pds::setDec(r.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", r), 0);
         std::string altri(2048, ' ');
-        altri.replace(508, 2, "PA");
+        pds::setTesto(altri.data(), ab::AB_CATEGORIA, "PA");
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(r.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string nc(2048, '\0');
-        nc.replace(1626, 7, dec7("10"));
-        nc.replace(272, 7, dec7("40"));
-        nc.replace(538, 7, dec7(contributoAspi));
+        pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec("10"));
+        pds::setDec(nc.data(), ab::AB_NC_IMPORTO_2, dec("40"));
+        pds::setDec(nc.data(), ab::AB_CONTRIBUTO_ASPI, dec(contributoAspi));
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(r.data(), nc.data(), lf::MODO_SCRIVI, 1),
                   0);
         for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"sbuste", 'S'}}) {
             std::string c = testing::CostruttoreRecord(archivio).dati();
-            c.replace(0, 10, r, 0, 10);
-            c[0] = lettera;
+            // The payslip's key after its letter, in the same bytes of each companion record.
+            for (const pds::Campo* campo :
+                 {&pds::buste::BU_ANNO, &pds::buste::BU_DIPENDENTE, &pds::buste::BU_MESE,
+                  &pds::buste::BU_GENERE, &pds::buste::BU_NUMERO})
+                pds::copia(c.data(), r.data(), *campo);
+            *pds::posto(c.data(), pds::buste::BU_TIPO) = lettera;
             ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c), 0);
         }
     }
@@ -162,7 +178,7 @@ TEST_F(SenzaBustaPassiDatati, ContributoAspiDellaCessazione) {
     // Another value at 1459 leaves the contribution out and the month without content.
     for (int opzione : {0, 2}) {
         SCOPED_TRACE(opzione);
-        core::salvaInt16(azienda.data() + 1459, static_cast<int16_t>(opzione));
+        pds::setIntero(azienda.data(), pds::ditte::DT_OPZIONE_ASPI, opzione);
         int contatore = 1;
         isam::ArchivioAperto archivio("/usr/lav/0001/mtele", 'u', 'm');
         ASSERT_TRUE(archivio);
@@ -183,16 +199,17 @@ TEST_F(SenzaBustaPassiDatati, MesiDelFondoDiSolidarieta) {
     codici({"FSBA"});
     kal::testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
     std::string fondo(2048, ' ');
-    fondo[0] = 'F';
-    core::salvaInt16(fondo.data() + 1, 5);
-    fondo[605] = 'S';
-    core::salvaInt16(fondo.data() + 606, 6);
-    core::salvaInt16(fondo.data() + 608, 2024);
-    core::salvaInt16(fondo.data() + 610, 2024);
-    fondo[620 + 3] = 'X';
-    fondo[620 + 4] = 'X';
-    fondo.replace(680, 4, "FSBA");
-    fondo.replace(688, 7, dec7("7.25"));
+    pds::setTesto(fondo.data(), fs::FS_TIPO, "F");
+    pds::setIntero(fondo.data(), fs::FS_CODICE, 5);
+    pds::setTesto(fondo.data(), fs::FS_605, "S");
+    pds::setIntero(fondo.data(), fs::FS_MESE_606, 6);
+    pds::setIntero(fondo.data(), fs::FS_ANNO_608, 2024);
+    pds::setIntero(fondo.data(), fs::FS_ANNI_FLAG, 2024);
+    // April and May of the first year.
+    pds::posto(fondo.data(), fs::FS_MESI_FLAG)[3] = 'X';
+    pds::posto(fondo.data(), fs::FS_MESI_FLAG)[4] = 'X';
+    pds::setTesto(fondo.data(), fs::FS_CODICE_VOCE_FLAG, "FSBA");
+    pds::setDec(fondo.data(), fs::FS_IMPORTO_VOCE_FLAG, dec("7.25"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", fondo), 0);
     datiDipendente(2024, 'S');
     riferimento(2024, 4);
@@ -209,7 +226,7 @@ TEST_F(SenzaBustaPassiDatati, MesiDelFondoDiSolidarieta) {
     const std::string parametri = prova::parametri(2024, 6);
     std::string azienda =
         testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
-    core::salvaInt16(azienda.data() + 1189, 5);
+    pds::setIntero(azienda.data(), pds::ditte::DT_FONDO_SOLIDARIETA, 5);
     int contatore = 1;
     {
         isam::ArchivioAperto archivio("/usr/lav/0001/mtele", 'u', 'm');
@@ -219,13 +236,14 @@ TEST_F(SenzaBustaPassiDatati, MesiDelFondoDiSolidarieta) {
                       dipendente.data(), supplementari_.data(), &contatore, 0),
                   SENZA_BUSTA_FATTO);
     }
+    namespace rv = pds::tele_rv_voce;
     std::vector<std::string> voci;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_rv"))
-        if (r.compare(0, 2, "KC") == 0)
-            voci.push_back(r.substr(454, 4) + " " +
-                           std::to_string(core::caricaInt16(r.data() + 231)) + "/" +
-                           std::to_string(core::caricaInt16(r.data() + 270)) + " " +
-                           core::Dec::carica(r.data() + 147, 7).testo(2));
+        if (pds::testo(r.data(), rv::RVV_TIPO) == "KC")
+            voci.push_back(std::string(pds::testo(r.data(), rv::RVV_CODICE)) + " " +
+                           std::to_string(pds::intero(r.data(), rv::RVV_MESE_RIFERIMENTO)) + "/" +
+                           std::to_string(pds::intero(r.data(), rv::RVV_ANNO_RIFERIMENTO)) + " " +
+                           kal::testing::importo(r.data(), rv::RVV_IMPORTO));
     EXPECT_EQ(voci, (std::vector<std::string>{"FSBA 4/2024 7.25"}));
     EXPECT_EQ(contatore, 2);
 }

@@ -14,9 +14,17 @@
 #include "filing_engine/tfr_funds/sezioni_fondo_fa95.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -27,8 +35,11 @@ using testing::CostruttoreRecord;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-std::string importo(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
+namespace ab = pds::abuste;
+namespace ts = pds::tele_s;
+
+std::string importo(const std::string& r, const pds::Campo& campo) {
+    return kal::testing::importo(r.data(), campo);
 }
 
 class SezioniParticolari : public ::testing::Test {
@@ -46,14 +57,15 @@ class SezioniParticolari : public ::testing::Test {
               std::tuple{12, "      ", '0', 'A'}, std::tuple{20, "FA95RP", '0', ' '},
               std::tuple{21, "FA95GR", '0', ' '}, std::tuple{22, "AFA95R", '0', ' '},
               std::tuple{23, "AFA95T", '0', ' '}, std::tuple{24, "FA95CS", '0', ' '}})
-            kal::testing::aggiungiRecord("/usr/pag/base/causa",
-                                         CostruttoreRecord("causa")
-                                             .testo("CA_TIPO", " ")
-                                             .intero("CA_CODICE", codice)
-                                             .testo("CA_CLASSE", classe)
-                                             .byte(93, std::string(1, assoggettata))
-                                             .byte(577, std::string(1, genere))
-                                             .dati());
+            kal::testing::aggiungiRecord(
+                "/usr/pag/base/causa",
+                CostruttoreRecord("causa")
+                    .testo("CA_TIPO", " ")
+                    .intero("CA_CODICE", codice)
+                    .testo("CA_CLASSE", classe)
+                    .testo("CA_ASSOGGETTAMENTO", std::string(1, assoggettata))
+                    .testo("CA_GENERE_ASSOGGETTAMENTO", std::string(1, genere))
+                    .dati());
         chiave = prova::recordTele("mtele", "DC", 2011, 11, POSIZIONE, LAVORATORE);
     }
 
@@ -79,8 +91,11 @@ class SezioniParticolari : public ::testing::Test {
                                   .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string c = voci;
-        c[0] = 'C';
-        c.replace(1, 9, b.substr(1, 9));
+        pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+        for (const pds::Campo* campo :
+             {&pds::cbuste::CB_ANNO, &pds::cbuste::CB_DIPENDENTE, &pds::cbuste::CB_MESE,
+              &pds::cbuste::CB_GENERE, &pds::cbuste::CB_NUMERO})
+            pds::copia(c.data(), b.data(), *campo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
     }
 
@@ -88,7 +103,8 @@ class SezioniParticolari : public ::testing::Test {
     static std::vector<std::string> sezioni() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti("/usr/lav/0001/tele_s"))
-            esito.push_back(r.substr(0, 2) + std::to_string(core::caricaInt16(r.data() + 36)));
+            esito.push_back(std::string(pds::testo(r.data(), ts::TS_TIPO)) +
+                            std::to_string(pds::intero(r.data(), ts::TS_PROGRESSIVO_3)));
         return esito;
     }
 
@@ -111,7 +127,7 @@ TEST_F(SezioniParticolari, SezioniL2011SoloANovembre) {
     bustaConVoci(3, 'B', causali({{12, "500", "0"}}));  // not liable
     bustaConVoci(11, 'B', causali({{10, "70", "0"}}));  // past October
     std::string dipendente(2048, ' ');
-    core::salvaInt16(dipendente.data() + 2, 5);
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 5);
     EXPECT_EQ(fnSezioniL2011(prova::parametri(2011, 10).data(), chiave.data(), dipendente.data()),
               0);
     EXPECT_TRUE(sezioni().empty());
@@ -119,38 +135,42 @@ TEST_F(SezioniParticolari, SezioniL2011SoloANovembre) {
               1);
     const std::vector<std::string> tutti = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(tutti.size(), 1u);
-    EXPECT_EQ(tutti[0].substr(0, 2), "LC");
-    EXPECT_EQ(core::caricaInt16(tutti[0].data() + 145), 2);
-    EXPECT_EQ(importo(tutti[0], 147), "200.00");
-    EXPECT_EQ(importo(tutti[0], 154), "30.00");
+    EXPECT_EQ(pds::testo(tutti[0].data(), ts::TS_TIPO), "LC");
+    EXPECT_EQ(pds::intero(tutti[0].data(), ts::TS_MESE_L), 2);
+    EXPECT_EQ(importo(tutti[0], ts::TS_IMPORTO_A_L), "200.00");
+    EXPECT_EQ(importo(tutti[0], ts::TS_IMPORTO_T_L), "30.00");
 }
 
 TEST_F(SezioniParticolari, CausaliFondoFA95) {
     kal::testing::creaArchivio("tele_p", "/usr/lav/0001/tele_p");
     std::string teleP = prova::recordTele("tele_p", "PC", 2011, 11, POSIZIONE, LAVORATORE);
     std::string altri(2048, '\0');
-    for (auto [offset, valore] :
-         {std::pair{473, 7}, {475, 5}, {477, 9}, {967, 7}, {969, 3}, {971, 12}, {973, 4}})
-        core::salvaInt16(altri.data() + offset, static_cast<int16_t>(valore));
+    pds::setIntero(altri.data(), ab::AB_FA95_CODICE_R, 7);
+    pds::setIntero(altri.data(), ab::AB_FA95_VALORE_R, 5, 0);
+    pds::setIntero(altri.data(), ab::AB_FA95_VALORE_R, 9, 1);
+    pds::setIntero(altri.data(), ab::AB_FA95_CODICE_T, 7);
+    pds::setIntero(altri.data(), ab::AB_FA95_VALORE_T, 3, 0);
+    pds::setIntero(altri.data(), ab::AB_FA95_VALORE_T, 12, 1);
+    pds::setIntero(altri.data(), ab::AB_FA95_CODICE_CS, 4);
     MarcatoreCausaliFA95 = ' ';
     const std::string c = causali(
         {{20, "-40", "0"}, {21, "0", "3.6"}, {22, "10", "0"}, {23, "15", "0"}, {24, "8", "0"}});
     const std::string p = prova::parametri(2011, 11);
     sbPostaCausaliFA95(teleP.data(), p.data(), nullptr, nullptr, altri.data(), c.data());
-    EXPECT_EQ(importo(teleP, 171), "40.00") << "made positive";
-    EXPECT_EQ(core::caricaInt16(teleP.data() + 178), 3);
+    EXPECT_EQ(importo(teleP, pds::tele_p::TP_IMPORTO_FA95RP), "40.00") << "made positive";
+    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_GIORNI_FA95), 3);
     EXPECT_EQ(MarcatoreCausaliFA95, 'S');
     // The two 'E' items of code 7 are one section: the amounts add up, the values widen.
     const std::vector<std::string> tutti = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(sezioni(), (std::vector<std::string>{"BC1", "EC1"}));
     const std::string& e = tutti[1];
-    EXPECT_EQ(core::caricaInt16(e.data() + 38), 7);
-    EXPECT_EQ(core::caricaInt16(e.data() + 76), 3);
-    EXPECT_EQ(core::caricaInt16(e.data() + 78), 12);
-    EXPECT_EQ(importo(e, 55), "10.00");
-    EXPECT_EQ(importo(e, 80), "15.00");
-    EXPECT_EQ(core::caricaInt16(tutti[0].data() + 38), 4);
-    EXPECT_EQ(importo(tutti[0], 55), "8.00");
+    EXPECT_EQ(pds::intero(e.data(), ts::TS_CODICE_FA95), 7);
+    EXPECT_EQ(pds::intero(e.data(), ts::TS_PRIMO_VALORE_FA95), 3);
+    EXPECT_EQ(pds::intero(e.data(), ts::TS_SECONDO_VALORE_FA95), 12);
+    EXPECT_EQ(importo(e, ts::TS_PRIMO_IMPORTO_FA95), "10.00");
+    EXPECT_EQ(importo(e, ts::TS_SECONDO_IMPORTO_FA95), "15.00");
+    EXPECT_EQ(pds::intero(tutti[0].data(), ts::TS_CODICE_FA95), 4);
+    EXPECT_EQ(importo(tutti[0], ts::TS_PRIMO_IMPORTO_FA95), "8.00");
 }
 
 TEST_F(SezioniParticolari, SezioneFA95DiAltroCodiceNuova) {
@@ -166,9 +186,9 @@ TEST_F(SezioniParticolari, SezioneFA95DiAltroCodiceNuova) {
     const std::vector<std::string> tutti = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(sezioni(), (std::vector<std::string>{"EC1", "EC2"}));
     // An unset first value (0) takes the next one given.
-    EXPECT_EQ(core::caricaInt16(tutti[0].data() + 76), 5);
-    EXPECT_EQ(core::caricaInt16(tutti[0].data() + 78), 4);
-    EXPECT_EQ(importo(tutti[0], 80), "1.00");
+    EXPECT_EQ(pds::intero(tutti[0].data(), ts::TS_PRIMO_VALORE_FA95), 5);
+    EXPECT_EQ(pds::intero(tutti[0].data(), ts::TS_SECONDO_VALORE_FA95), 4);
+    EXPECT_EQ(importo(tutti[0], ts::TS_SECONDO_IMPORTO_FA95), "1.00");
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,11 +28,15 @@ using kal::testing::CostruttoreRecord;
 int32_t giorno(int a, int m, int g) {
     return core::numeroGiorno(a, m, g);
 }
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
-Dec decimaleIn(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7);
+using kal::testing::dec;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace sb = pds::sbuste;
+namespace tp = pds::tele_p;
+
+// A decimal field of a test record.
+Dec decimaleIn(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(r.data(), campo, ripetizione);
 }
 
 TEST(GiorniEvento, GiorniESettimaneDelPeriodo) {
@@ -66,13 +75,13 @@ TEST_F(GruppiEventoTeleP, UnGruppoPerAnnoFinoATre) {
               1);
     EXPECT_EQ(fnAggiungiGruppoEvento(teleP.data(), "  ", 2021, dec("10"), dec("0"), 0, 0, 0, 0, 0),
               0);
-    EXPECT_EQ(isam::ldint(teleP.data() + 1303), 2023);
+    EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO, 1), 2023);
     // 100 - 30, then 50 - 60 counts as nothing; the part amounts add up.
-    EXPECT_EQ(decimaleIn(teleP, 975), dec("70"));
-    EXPECT_EQ(decimaleIn(teleP, 1003), dec("90"));
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_1), dec("70"));
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_PARTE, 1), dec("90"));
     // Dates not given leave the group's dates alone.
-    EXPECT_EQ(core::caricaInt32(teleP.data() + 1307), giorno(2023, 3, 1));
-    EXPECT_EQ(isam::ldint(teleP.data() + 1305), 2024);
+    EXPECT_EQ(pds::data(teleP.data(), tp::TP_EVENTO_INIZIO_1), giorno(2023, 3, 1));
+    EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO, 2), 2024);
 }
 
 TEST_F(GruppiEventoTeleP, SettimaneOGiorniSecondoLaCategoria) {
@@ -86,10 +95,11 @@ TEST_F(GruppiEventoTeleP, SettimaneOGiorniSecondoLaCategoria) {
         ASSERT_EQ(fnAggiungiGruppoEvento(teleP.data(), c.categoria, 2024, dec("1"), dec("0"), 0, 0,
                                          60, 300, 12),
                   1);
-        EXPECT_EQ(isam::ldint(teleP.data() + 46), c.settimane);
-        EXPECT_EQ(isam::ldint(teleP.data() + 180), c.codice);
-        EXPECT_EQ(isam::ldint(teleP.data() + 1327), c.giorni);
-        EXPECT_EQ(isam::ldint(teleP.data() + 1337), c.codiceSpettacolo);
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_SETTIMANE), c.settimane);
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_CODICE_ORE), c.codice);
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_GIORNI), c.giorni);
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_CODICE_ORE_SPETTACOLO),
+                  c.codiceSpettacolo);
     }
 }
 
@@ -145,44 +155,44 @@ TEST_F(PassiTeleP, PreavvisoNeiGruppiEvento) {
         SCOPED_TRACE(c.nome);
         teleP.assign(2048, '\0');
         IndicatoriSezioniLavoratore[4] = ' ';
-        std::memcpy(busta.data() + 1757, c.motivo, 2);
+        pds::setTesto(busta.data(), bu::BU_MOTIVO_CESSAZIONE, c.motivo);
         const std::string voci = causali(c.importo);
         sbEventoPreavviso(teleP.data(), nullptr, dipendente.data(), busta.data(), nullptr,
                           voci.data(), altri.data(), sbuste.data());
-        EXPECT_EQ(isam::ldint(teleP.data() + 1301), c.gruppo ? 2024 : 0);
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO), c.gruppo ? 2024 : 0);
         EXPECT_EQ(IndicatoriSezioniLavoratore[4], c.gruppo ? 'S' : ' ');
         if (!c.gruppo) continue;
-        EXPECT_EQ(decimaleIn(teleP, 48), dec("800"));
+        EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO), dec("800"));
         // 1-16 March: three Saturdays.
-        EXPECT_EQ(isam::ldint(teleP.data() + 46), 3);
-        EXPECT_EQ(core::caricaInt32(teleP.data() + 42), giorno(2024, 3, 16));
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_SETTIMANE), 3);
+        EXPECT_EQ(pds::data(teleP.data(), tp::TP_EVENTO_FINE), giorno(2024, 3, 16));
     }
 }
 
 TEST_F(PassiTeleP, GruppiDallArchivioS) {
-    Dec::daTesto("500")->salva(sbuste.data() + 978, 7);
-    Dec::daTesto("100")->salva(sbuste.data() + 999, 7);
-    core::salvaInt32(sbuste.data() + 951, giorno(2023, 12, 4));
-    core::salvaInt32(sbuste.data() + 963, giorno(2023, 12, 9));
+    pds::setDec(sbuste.data(), sb::SB_EVENTO_IMPORTO, dec("500"), 1);
+    pds::setDec(sbuste.data(), sb::SB_ECCEDENZA_2, dec("100"));
+    pds::setData(sbuste.data(), sb::SB_EVENTO_INIZIO, giorno(2023, 12, 4), 1);
+    pds::setData(sbuste.data(), sb::SB_EVENTO_FINE, giorno(2023, 12, 9), 1);
     sbGruppoEventoPreavviso(teleP.data(), nullptr, nullptr, dipendente.data(), busta.data(),
                             altri.data(), sbuste.data(), 0, 0, dec("800"));
     // The S-archive group gives its own year, amount and part.
-    EXPECT_EQ(isam::ldint(teleP.data() + 1301), 2023);
-    EXPECT_EQ(decimaleIn(teleP, 48), dec("400"));
-    EXPECT_EQ(decimaleIn(teleP, 989), dec("100"));
-    EXPECT_EQ(isam::ldint(teleP.data() + 46), 1);
+    EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO), 2023);
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO), dec("400"));
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_PARTE), dec("100"));
+    EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_SETTIMANE), 1);
 }
 
 TEST_F(PassiTeleP, ImportoPOSPEN) {
     const std::string voci = causali("0");
     sbImportoPOSPEN(teleP.data(), nullptr, nullptr, busta.data(), 0, voci.data());
-    EXPECT_EQ(decimaleIn(teleP, 113), dec("12.5"));
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_POSPEN), dec("12.5"));
     EXPECT_EQ(IndicatoriSezioniLavoratore[5], 'S');
     // Other kinds carry the amount in the payslip itself, by item index.
-    busta[7] = 'C';
-    Dec::daTesto("3")->salva(busta.data() + 346 + 14, 7);
+    pds::setTesto(busta.data(), bu::BU_GENERE, "C");
+    pds::setDec(busta.data(), bu::BU_VOCE_IMPORTO, dec("3"), 2);
     sbImportoPOSPEN(teleP.data(), nullptr, nullptr, busta.data(), 2, voci.data());
-    EXPECT_EQ(decimaleIn(teleP, 113), dec("15.5"));
+    EXPECT_EQ(decimaleIn(teleP, tp::TP_POSPEN), dec("15.5"));
 }
 
 TEST_F(PassiTeleP, PeriodoSpeciale) {
@@ -206,13 +216,13 @@ TEST_F(PassiTeleP, PeriodoSpeciale) {
         SCOPED_TRACE(c.nome);
         teleP.assign(2048, '\0');
         IndicatoriSezioniLavoratore[9] = ' ';
-        dipendente[1874] = c.senza;
-        core::salvaInt32(dipendente.data() + 1903, c.dal);
-        core::salvaInt32(dipendente.data() + 1911, c.al);
-        busta[7] = c.genere;
+        *pds::posto(dipendente.data(), dp::DIP_FLAG_1874) = c.senza;
+        pds::setData(dipendente.data(), dp::DIP_INIZIO_PERIODO_SPECIALE, c.dal);
+        pds::setData(dipendente.data(), dp::DIP_FINE_PERIODO_SPECIALE, c.al);
+        *pds::posto(busta.data(), bu::BU_GENERE) = c.genere;
         sbImportiPeriodoSpeciale(teleP.data(), nullptr, dipendente.data(), busta.data());
-        EXPECT_EQ(isam::ldint(teleP.data() + 137), c.unita);
-        EXPECT_EQ(decimaleIn(teleP, 139), dec(c.importo));
+        EXPECT_EQ(pds::intero(teleP.data(), tp::TP_PERIODO_SPECIALE_UNITA), c.unita);
+        EXPECT_EQ(decimaleIn(teleP, tp::TP_PERIODO_SPECIALE_IMPORTO), dec(c.importo));
         EXPECT_EQ(IndicatoriSezioniLavoratore[9], std::string(c.importo) != "0" ? 'S' : ' ');
     }
 }

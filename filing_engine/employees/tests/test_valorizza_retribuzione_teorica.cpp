@@ -12,7 +12,21 @@
 #include "filing_engine/tfr_funds/retribuzione_cassa_edile_teorica.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -23,11 +37,18 @@ using prova_anagrafica::giorno;
 
 constexpr int DIPENDENTE = 7;
 
-void decimale(std::string& record, int offset, const char* valore) {
-    Dec::daTesto(valore)->salva(record.data() + offset, 7);
-}
-std::string testo(const std::string& record, int offset) {
-    return Dec::carica(record.data() + offset, 7).testo(2);
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+namespace sr = pds::scala_retribuzione;
+namespace tr = pds::tele_r;
+using kal::testing::dec;
+using kal::testing::importo;
+
+// A 7-byte amount the routines give back in a buffer of its own.
+std::string valore(const std::string& buffer) {
+    return Dec::carica(buffer.data(), 7).testo(2);
 }
 
 class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
@@ -43,19 +64,19 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
             kal::testing::creaArchivio(archivio, percorso);
         parametri_ = prova_anagrafica::parametri(2024, 3);
         busta_ = prova_anagrafica::FixturePaghe::busta(2024, DIPENDENTE, 3, 'A').dati();
-        core::salvaInt32(busta_.data() + 1969, giorno(2024, 3, 1));
-        core::salvaInt32(busta_.data() + 1973, giorno(2024, 3, 31));
-        decimale(busta_, 510, "2000");
-        decimale(busta_, 698, "1750");
+        pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+        pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
+        pds::setDec(busta_.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("2000"));
+        pds::setDec(busta_.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1750"));
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, AZIENDA);
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, AZIENDA);
         dipendente_.assign(2048, ' ');
-        dipendente_[1] = 'A';
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente_.data() + 1821, 2024);
+        pds::setTesto(dipendente_.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(dipendente_.data(), dp::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), dp::DIP_ANNO, 2024);
         voci_.assign(2048, '\0');
         risultato_.assign(2048, '\0');
-        decimale(risultato_, 800, "5");
+        pds::setDec(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA, dec("5"));
         scala_.assign(2200, '\x01');
     }
 
@@ -63,23 +84,23 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
                const char* classe = "PAGA  ", char classeFondo = ' ',
                const char* aliquotaFondo = "0") {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c.replace(133, 6, classe);
-        c[575] = mensile;
-        c[93] = riduzione;
-        decimale(c, 507, aliquota);
-        c[108] = classeFondo;
-        decimale(c, 109, aliquotaFondo);
+        pds::setIntero(c.data(), ca::CA_CODICE, codice);
+        pds::setTesto(c.data(), ca::CA_CLASSE, classe);
+        *pds::posto(c.data(), ca::CA_575) = mensile;
+        *pds::posto(c.data(), ca::CA_ASSOGGETTATA) = riduzione;
+        pds::setDec(c.data(), ca::CA_ALIQUOTA_QUANTITA, dec(aliquota));
+        *pds::posto(c.data(), ca::CA_CLASSE_CASSA_EDILE) = classeFondo;
+        pds::setDec(c.data(), ca::CA_ALIQUOTA_CASSA_EDILE, dec(aliquotaFondo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     void voce(int codice, char riga, const char* importo, const char* quantita = "0") {
         int i = 0;
-        while (core::caricaInt16(voci_.data() + 10 + 2 * i) != 0)
+        while (pds::intero(voci_.data(), cb::CB_CODICE, i) != 0)
             ++i;
-        core::salvaInt16(voci_.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-        voci_[90 + i] = riga;
-        decimale(voci_, 970 + 7 * i, importo);
-        decimale(voci_, 130 + 7 * i, quantita);
+        pds::setIntero(voci_.data(), cb::CB_CODICE, codice, i);
+        *pds::posto(voci_.data(), cb::CB_SEGNO, i) = riga;
+        pds::setDec(voci_.data(), cb::CB_IMPORTO, dec(importo), i);
+        pds::setDec(voci_.data(), cb::CB_QUANTITA, dec(quantita), i);
     }
     // A solidarity item 900 with its marked event, and the employee's fixed item 901 (heading,
     // `testata`) standing on the payslip.
@@ -89,24 +110,29 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
         voce(900, 'C', "0");
         voce(901, 'T', testata);
         std::string r(2048, '\0');
-        r[0] = 'R';
-        r.replace(1, 9, busta_.substr(1, 9));
-        core::salvaInt16(r.data() + 1128, 900);
-        core::salvaInt16(r.data() + 1089, 2);
+        pds::setTesto(r.data(), pds::rbuste::RB_TIPO, "R");
+        pds::setIntero(r.data(), pds::rbuste::RB_ANNO, pds::intero(busta_.data(), bu::BU_ANNO));
+        pds::setIntero(r.data(), pds::rbuste::RB_DIPENDENTE,
+                       pds::intero(busta_.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(r.data(), pds::rbuste::RB_MESE, pds::intero(busta_.data(), bu::BU_MESE));
+        pds::setTesto(r.data(), pds::rbuste::RB_GENERE, pds::testo(busta_.data(), bu::BU_GENERE));
+        pds::setIntero(r.data(), pds::rbuste::RB_NUMERO, pds::intero(busta_.data(), bu::BU_NUMERO));
+        pds::setIntero(r.data(), pds::rbuste::RB_CAUSALE_FONDO, 900);
+        pds::setIntero(r.data(), pds::rbuste::RB_EVENTO_FONDO, 2);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/rbuste", r), 0);
         std::string e(2048, '\0');
-        core::salvaInt16(e.data() + 0, 2024);
-        core::salvaInt16(e.data() + 2, 3);
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, 2);
-        e[265] = 'X';
+        pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+        pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
+        pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 2);
+        pds::setTesto(e.data(), pds::evcig::EC_265, "X");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         std::string f(128, '\0');
-        f[0] = 'A';
-        core::salvaInt16(f.data() + 1, 2024);
-        core::salvaInt16(f.data() + 3, DIPENDENTE);
-        core::salvaInt16(f.data() + 5, 1);
-        core::salvaInt16(f.data() + 7, 901);
+        pds::setTesto(f.data(), pds::dipcau::DC_TIPO, "A");
+        pds::setIntero(f.data(), pds::dipcau::DC_ANNO, 2024);
+        pds::setIntero(f.data(), pds::dipcau::DC_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(f.data(), pds::dipcau::DC_PROGRESSIVO, 1);
+        pds::setIntero(f.data(), pds::dipcau::DC_CAUSALE, 901);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipcau", f), 0);
     }
     void calcola() {
@@ -114,36 +140,40 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
                                        busta_.data(), risultato_.data(), voci_.data(),
                                        scala_.data());
     }
-    bool scalaAzzerata() const { return scala_.substr(2055, 56) == std::string(56, '\0'); }
+    bool scalaAzzerata() const {
+        for (int k = 0; k < sr::SR_VALORI.ripetizioni; ++k)
+            if (pds::testo(scala_.data(), sr::SR_VALORI, k) != std::string(7, '\0')) return false;
+        return true;
+    }
 
     std::string parametri_, busta_, azienda_, dipendente_, voci_, risultato_, scala_;
 };
 
 TEST_F(RetribuzioneTeorica, LavoratoreSpettacoloPrendeLImportoDelContratto) {
     std::string contratto(2048, ' ');
-    contratto[0] = '4';
-    contratto.replace(1, 2, "SP");
-    contratto[3] = 'M';
-    decimale(contratto, 65, "1234.50");
+    pds::setTesto(contratto.data(), pds::tabco::TC_TIPO, "4");
+    pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "SP");
+    pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
+    pds::setDec(contratto.data(), pds::tabco::TC_IMPORTO, dec("1234.50"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
-    dipendente_[232] = 'D';
-    dipendente_.replace(256, 2, "SP");
-    dipendente_[530] = 'S';  // the contract comes first
+    pds::setTesto(dipendente_.data(), dp::DIP_232, "D");
+    pds::setTesto(dipendente_.data(), dp::DIP_CODICE_CONTRATTO_SPETTACOLO, "SP");
+    pds::setTesto(dipendente_.data(), dp::DIP_ORE_DICHIARATE, "S");  // the contract comes first
     calcola();
-    EXPECT_EQ(testo(risultato_, 800), "1234.50");
+    EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "1234.50");
     EXPECT_TRUE(scalaAzzerata());
 }
 
 TEST_F(RetribuzioneTeorica, ImportoDellaBustaConIlFlagDelDipendente) {
-    for (int flag : {530, 1831}) {
-        SCOPED_TRACE(flag);
+    for (const pds::Campo* flag : {&dp::DIP_ORE_DICHIARATE, &dp::DIP_1831}) {
+        SCOPED_TRACE(flag->nome);
         SetUp();
         causa(101, 'S');
         voce(101, 'C', "300");
-        dipendente_[flag] = 'S';
+        pds::setTesto(dipendente_.data(), *flag, "S");
         calcola();
-        EXPECT_EQ(testo(risultato_, 800), "1750.00");
-        EXPECT_EQ(testo(risultato_, 1630), "0.00");
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "1750.00");
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_1630), "0.00");
     }
 }
 
@@ -161,8 +191,8 @@ TEST_F(RetribuzioneTeorica, BustaBaseSoloVociMensiliConLeRiduzioni) {
     voce(105, 'C', "40");        // not month-bound
     calcola();
     // 5 already there + 100 + 16.67 + 20; the additional base 510 is not taken.
-    EXPECT_EQ(testo(risultato_, 800), "141.67");
-    EXPECT_EQ(testo(scala_, 2069), "0.00");
+    EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "141.67");
+    EXPECT_EQ(importo(scala_.data(), sr::SR_IMPORTO_MESE), "0.00");
 }
 
 TEST_F(RetribuzioneTeorica, AssenzeSolidarietaTolteMaiSottoZero) {
@@ -181,10 +211,10 @@ TEST_F(RetribuzioneTeorica, AssenzeSolidarietaTolteMaiSottoZero) {
         causa(101, 'S');
         voce(101, 'C', c.mensile);
         assenzeSolidarieta(c.assenze);
-        decimale(risultato_, 1630, "1");
+        pds::setDec(risultato_.data(), tr::TR_1630, dec("1"));
         calcola();
-        EXPECT_EQ(testo(risultato_, 800), c.retribuzione);
-        EXPECT_EQ(testo(risultato_, 1630),
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), c.retribuzione);
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_1630),
                   Dec::daTesto(c.assenze)->operator+(Dec::daIntero(1)).testo(2));
     }
 }
@@ -192,32 +222,32 @@ TEST_F(RetribuzioneTeorica, AssenzeSolidarietaTolteMaiSottoZero) {
 TEST_F(RetribuzioneTeorica, BustaAggiuntivaPortataAlMeseIntero) {
     // A class-'3' worker paid on every calendar day: the base of 2,000 over 35 days of the month
     // brought to the 31 days of March.
-    busta_[7] = 'B';
-    dipendente_[170] = '3';
-    dipendente_[664] = 'S';
-    decimale(dipendente_, 650, "35");
-    decimale(dipendente_, 657, "280");
+    pds::setTesto(busta_.data(), bu::BU_GENERE, "B");
+    pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
+    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setDec(dipendente_.data(), dp::DIP_ORE_MENSILI, dec("35"));
+    pds::setDec(dipendente_.data(), dp::DIP_ORE_TEMPO_PIENO, dec("280"));
     calcola();
-    EXPECT_EQ(testo(scala_, 2069), "1771.43");
-    EXPECT_EQ(testo(scala_, 2055), "35.00");
-    EXPECT_EQ(testo(scala_, 2062), "31.00");
-    EXPECT_EQ(testo(risultato_, 800), "1776.43");
+    EXPECT_EQ(importo(scala_.data(), sr::SR_IMPORTO_MESE), "1771.43");
+    EXPECT_EQ(importo(scala_.data(), sr::SR_DIVISORE), "35.00");
+    EXPECT_EQ(importo(scala_.data(), sr::SR_MOLTIPLICATORE), "31.00");
+    EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "1776.43");
 }
 
 TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
     // Fund table 12: 10 % on the gratuity plus 2 % extra (the second record leaves it to the
     // first); the fund payments are not counted (54 blank).
     std::string principale(4096, ' '), secondo(4096, ' ');
-    principale[0] = '2';
-    secondo[0] = '3';
-    core::salvaInt16(principale.data() + 1, 12);
-    core::salvaInt16(secondo.data() + 1, 12);
-    decimale(principale, 33, "10");
-    decimale(principale, 1989, "2");
-    decimale(secondo, 705, "0");
+    pds::setTesto(principale.data(), pds::tabcae::TCE_TIPO, "2");
+    pds::setTesto(secondo.data(), pds::tabcae::TCE_TIPO, "3");
+    pds::setIntero(principale.data(), pds::tabcae::TCE_CODICE, 12);
+    pds::setIntero(secondo.data(), pds::tabcae::TCE_CODICE, 12);
+    pds::setDec(principale.data(), pds::tabcae::TCE_PERC_GRATIFICA, dec("10"));
+    pds::setDec(principale.data(), pds::tabcae::TCE_PERC_AGGIUNTIVA, dec("2"));
+    pds::setDec(secondo.data(), pds::tabcae::TCE3_PERC_AGGIUNTIVA, dec("0"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", principale.substr(0, 2048)), 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", secondo.substr(0, 2048)), 0);
-    core::salvaInt16(busta_.data() + 110, 12);
+    pds::setIntero(busta_.data(), bu::BU_110, 12);
     causa(201, 'S', ' ', "0", "PAGA  ", '2');       // fund class 'G', month-bound
     causa(202, ' ', ' ', "0", "PAGA  ", '4', "5");  // raised by the fund at 5 %
     voce(201, 'C', "100");
@@ -226,27 +256,27 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
     sbRetribuzioneCassaEdile(parametri_.data(), azienda_.data(), dipendente_.data(), busta_.data(),
                              voci_.data(), fondo.data(), nullptr, scala_.data());
     // 100 x 12 % + 200 x 5 %.
-    EXPECT_EQ(testo(fondo, 0), "22.00");
-    core::salvaInt16(busta_.data() + 110, 13);  // no such table
+    EXPECT_EQ(valore(fondo), "22.00");
+    pds::setIntero(busta_.data(), bu::BU_110, 13);  // no such table
     sbRetribuzioneCassaEdile(parametri_.data(), azienda_.data(), dipendente_.data(), busta_.data(),
                              voci_.data(), fondo.data(), nullptr, scala_.data());
-    EXPECT_EQ(testo(fondo, 0), "0.00");
+    EXPECT_EQ(valore(fondo), "0.00");
 }
 
 TEST_F(RetribuzioneTeorica, GiorniDelMeseDelLavoratoreAGiornoFisso) {
-    dipendente_[170] = '3';
-    dipendente_[664] = 'S';
-    decimale(dipendente_, 643, "8");
-    core::salvaInt32(busta_.data() + 1969, giorno(2024, 3, 10));
-    core::salvaInt32(busta_.data() + 1973, giorno(2024, 3, 20));
+    pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
+    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setDec(dipendente_.data(), dp::DIP_ORE_GIORNALIERE, dec("8"));
+    pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 10));
+    pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 20));
     int lavorati = -1, periodo = -1;
-    std::string ore(14, '\x01');
+    std::string oreLavorate(7, '\x01'), orePeriodo(7, '\x01');
     sbGiorniTeoriciMese(parametri_.data(), azienda_.data(), dipendente_.data(), busta_.data(),
-                        &lavorati, &periodo, ore.data(), ore.data() + 7);
+                        &lavorati, &periodo, oreLavorate.data(), orePeriodo.data());
     EXPECT_EQ(lavorati, 31);
     EXPECT_EQ(periodo, 11);
-    EXPECT_EQ(testo(ore, 0), "248.00");
-    EXPECT_EQ(testo(ore, 7), "88.00");
+    EXPECT_EQ(valore(oreLavorate), "248.00");
+    EXPECT_EQ(valore(orePeriodo), "88.00");
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,9 +36,8 @@ using namespace prova;
 
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr const char* POSIZIONE = "1234567890";
-constexpr int RV_ANNO_RIF = 38, RV_MESE_RIF = 40, RV_NOME = 272, RV_IMPORTO = 278,
-              RV_CONTRIBUTI = 285, RV_PROGRESSIVO = 36;
-constexpr int RIL_CODICI_CREDITO = 493, RIL_IMPORTI_CREDITO = 653;
+namespace rv = pds::tele_rv;
+using kal::testing::importo;
 
 std::string amount(const char* testo) {
     std::string d(7, '\0');
@@ -41,8 +45,9 @@ std::string amount(const char* testo) {
     return d;
 }
 
-std::string testoDec(const std::string& r, int offset) {
-    return Dec::carica(r.data() + offset, 7).testo(2);
+// A 7-byte amount kept in a buffer of its own.
+std::string testoDec(const std::string& valore) {
+    return Dec::carica(valore.data(), 7).testo(2);
 }
 
 std::vector<std::string> tutti(const std::string& percorso) {
@@ -65,8 +70,8 @@ class Variazioni : public ::testing::Test {
         aggiungiAzienda(AZIENDA, "ROSSI COSTRUZIONI", "S.R.L.");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "11  ");
-        codice[129] = 'D';
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "11  ");
+        pds::setTesto(codice.data(), pds::codm10::CDM_TIPO, "D");
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         fnCreaArchivioLavTmp();
     }
@@ -76,7 +81,7 @@ class Variazioni : public ::testing::Test {
                 const char* dipendente = nullptr, const char* altriDati = nullptr,
                 const char* importo = "100.00", const char* contributi = "30.00") {
         std::string par = parametri(anno, mese);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
         const std::string corrente = recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
         const std::string i = amount(importo), c = amount(contributi);
         sbScriviVariazioneRetributiva(par.data(), corrente.data(), corrente.data(), dipendente,
@@ -117,26 +122,26 @@ TEST_F(Variazioni, FeriePermessiTroppoIndietroDiventanoMC) {
         scrivi(c.anno, c.mese, c.annoRif, c.meseRif, c.nome);
         const auto v = variazioni();
         ASSERT_EQ(v.size(), 1u);
-        EXPECT_EQ(v[0].substr(0, 2), c.tipo);
-        EXPECT_EQ(v[0].substr(16, 16), LAVORATORE);
-        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_ANNO_RIF), c.annoRif);
-        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_MESE_RIF), c.meseRif);
-        EXPECT_EQ(v[0].substr(RV_NOME, 6), c.nome);
-        EXPECT_EQ(testoDec(v[0], RV_IMPORTO), "100.00");
-        EXPECT_EQ(testoDec(v[0], RV_CONTRIBUTI), "30.00");
+        EXPECT_EQ(pds::testo(v[0].data(), rv::RV_TIPO), c.tipo);
+        EXPECT_EQ(pds::testo(v[0].data(), rv::RV_LAVORATORE), LAVORATORE);
+        EXPECT_EQ(pds::intero(v[0].data(), rv::RV_ANNO_RIFERIMENTO), c.annoRif);
+        EXPECT_EQ(pds::intero(v[0].data(), rv::RV_MESE_RIFERIMENTO), c.meseRif);
+        EXPECT_EQ(pds::testo(v[0].data(), rv::RV_DENOMINAZIONE), c.nome);
+        EXPECT_EQ(importo(v[0].data(), rv::RV_278), "100.00");
+        EXPECT_EQ(importo(v[0].data(), rv::RV_285), "30.00");
         const bool mc = std::string(c.tipo) == "MC";
         const auto l = lista();
         ASSERT_EQ(l.size(), mc ? 1u : 0u);
         if (mc) {
-            EXPECT_EQ(l[0][0], 75);
-            EXPECT_EQ(l[0].substr(3, 16), LAVORATORE);
+            EXPECT_EQ(*pds::posto(l[0].data(), pds::lav_tmp::LT_TIPO), 75);
+            EXPECT_EQ(pds::testo(l[0].data(), pds::lav_tmp::LT_CODICE_LAVORATORE), LAVORATORE);
         }
         // The contributions of an "AC" variation are reconciled under "11  |<name>".
         const auto ril = tutti("/usr/lav/0001/tele_ril");
         ASSERT_EQ(ril.size(), mc ? 0u : 1u);
         if (!mc) {
-            EXPECT_EQ(ril[0].substr(RIL_CODICI_CREDITO, 2), "11");
-            EXPECT_EQ(testoDec(ril[0], RIL_IMPORTI_CREDITO), "30.00");
+            EXPECT_TRUE(pds::inizia(ril[0].data(), pds::tele_ril::RIL_CODICE, "11"));
+            EXPECT_EQ(importo(ril[0].data(), pds::tele_ril::RIL_IMPORTO), "30.00");
         }
     }
 }
@@ -148,11 +153,11 @@ TEST_F(Variazioni, VariazioniUgualiSiSommano) {
     scrivi(2021, 6, 2021, 2, "ROL   ");  // another name
     const auto v = variazioni();
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(testoDec(v[0], RV_IMPORTO), "150.00");
-    EXPECT_EQ(testoDec(v[0], RV_CONTRIBUTI), "45.00");
+    EXPECT_EQ(importo(v[0].data(), rv::RV_278), "150.00");
+    EXPECT_EQ(importo(v[0].data(), rv::RV_285), "45.00");
     std::vector<int> progressivi;
     for (const auto& r : v)
-        progressivi.push_back(core::caricaInt16(r.data() + RV_PROGRESSIVO));
+        progressivi.push_back(pds::intero(r.data(), rv::RV_PROGRESSIVO_3));
     EXPECT_EQ(progressivi, (std::vector<int>{1, 2, 3}));
 }
 
@@ -175,8 +180,8 @@ TEST_F(Variazioni, LaCategoriaPortaADicembreDellAnnoPrima) {
         scrivi(2021, 6, 2021, 3, "FRIBEN", dip.data(), altri.data());
         const auto v = variazioni();
         ASSERT_EQ(v.size(), 1u);
-        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_ANNO_RIF), c.annoRif);
-        EXPECT_EQ(core::caricaInt16(v[0].data() + RV_MESE_RIF), c.meseRif);
+        EXPECT_EQ(pds::intero(v[0].data(), rv::RV_ANNO_RIFERIMENTO), c.annoRif);
+        EXPECT_EQ(pds::intero(v[0].data(), rv::RV_MESE_RIFERIMENTO), c.meseRif);
     }
 }
 
@@ -220,7 +225,7 @@ TEST(SommaFeriePermessi, SoloLeClassiDellAnnoCorrenteArrotondate) {
     pds::setIntero(voci.data(), cb::CB_CODICE, 1, 6);
     std::string totale = amount("2.00");
     fnSommaCausaliFeriePermessi(voci.data(), totale.data());
-    EXPECT_EQ(testoDec(totale, 0), "18.01");  // 2 + 10.00 + 5.01 + 1.00
+    EXPECT_EQ(testoDec(totale), "18.01");  // 2 + 10.00 + 5.01 + 1.00
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCa
 inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
     "TP_EVENTO_IMPORTO_PARTE", 989, 7, TipoCampo::Decimale, 5, "", 3, 14};
+// The third amount of each event group, after its part amount.
+inline constexpr Campo TP_EVENTO_IMPORTO_TERZO{
+    "TP_EVENTO_IMPORTO_TERZO", 996, 7, TipoCampo::Decimale, 5, "", 3, 14};
 inline constexpr Campo TP_INDICATORI_1128{
     "TP_INDICATORI_1128", 1128, 1, TipoCampo::Testo, 0, "", 5, 1};
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
@@ -219,6 +222,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_IMPORTO_1,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,
+                                  TP_EVENTO_IMPORTO_TERZO,
                                   TP_INDICATORI_1128,
                                   TP_1203,
                                   TP_1210,

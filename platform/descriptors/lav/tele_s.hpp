@@ -27,6 +27,10 @@ inline constexpr Campo TSCBCOD{"TSCBCOD", 116, 4, TipoCampo::Testo, 0, "TS_CODIC
 inline constexpr Campo TSCBIMP{"TSCBIMP", 120, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TSCBMESE{"TSCBMESE", 127, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TSCBANNO{"TSCBANNO", 129, 2, TipoCampo::Intero, 0};
+// Records 'L' (months of 2011): the month and the amounts of the liable items of kind 'A' and 'T'.
+inline constexpr Campo TS_MESE_L{"TS_MESE_L", 145, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_IMPORTO_A_L{"TS_IMPORTO_A_L", 147, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_IMPORTO_T_L{"TS_IMPORTO_T_L", 154, 7, TipoCampo::Decimale, 5};
 // Records 'P'.
 inline constexpr Campo TS_193{"TS_193", 193, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TS_199{"TS_199", 199, 3, TipoCampo::Testo, 0};
@@ -91,6 +95,9 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_CODICE_G,
                                   TS_IMPORTO_G,
                                   TS_CODICE_H,
+                                  TS_MESE_L,
+                                  TS_IMPORTO_A_L,
+                                  TS_IMPORTO_T_L,
                                   TS_193,
                                   TS_199,
                                   TS_224,

@@ -150,6 +150,9 @@ inline constexpr Campo AB_RETRIBUZIONE_MEDIA{"AB_RETRIBUZIONE_MEDIA", 466, 7, Ti
 // Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
 inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
+// Other data ('D'): the payslip's defaults of the worker record's codes at 365 and 483. Out of
+// the list, like the other codes of the record that the empty record leaves zero.
+inline constexpr Campo AB_CODICE_365{"AB_CODICE_365", 479, 2, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the refund of the additional contribution at 370.
 inline constexpr Campo AB_NC_RIMBORSO{"AB_NC_RIMBORSO", 377, 7, TipoCampo::Decimale, 5};
 // New adjustment: the four amounts deducted from a CIG event's contribution.
@@ -160,6 +163,7 @@ inline constexpr Campo AB_GIORNI_M7XX{"AB_GIORNI_M7XX", 424, 2, TipoCampo::Inter
 inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
 inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's two-character category of the payslip's family-allowance item
 // (blank: the employee's).
 inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 0};
@@ -229,6 +233,9 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the code the worker record takes at 374. Out of the list: the empty
+// record keeps zeros there.
+inline constexpr Campo AB_NC_CODICE_374{"AB_NC_CODICE_374", 1582, 4, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
 inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};

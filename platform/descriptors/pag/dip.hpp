@@ -12,6 +12,9 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// Twelve characters the worker record takes at 353; they reach into the weekly hours, so the field
+// stays out of the list.
+inline constexpr Campo DIP_76{"DIP_76", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SETTIMANALI"};
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
@@ -251,6 +254,11 @@ inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, Tip
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
+// The dates of the employee's special period.
+inline constexpr Campo DIP_INIZIO_PERIODO_SPECIALE{"DIP_INIZIO_PERIODO_SPECIALE", 1903, 4,
+                                                   TipoCampo::Data, 0};
+inline constexpr Campo DIP_FINE_PERIODO_SPECIALE{"DIP_FINE_PERIODO_SPECIALE", 1911, 4,
+                                                 TipoCampo::Data, 0};
 // 'S': the employee counts for the yearly contribution.
 inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
 // Agricultural grade code (its first two characters give the area).
@@ -400,6 +408,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CODICE_RIDUZIONE,
                                   DIP_TREDICESIMA,
                                   DIP_QUATTORDICESIMA,
+                                  DIP_INIZIO_PERIODO_SPECIALE,
+                                  DIP_FINE_PERIODO_SPECIALE,
                                   DIP_CONTRIBUTO_ANNUALE,
                                   DIP_GRADO,
                                   DIP_OTD_FORZATO,

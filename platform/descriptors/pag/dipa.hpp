@@ -27,6 +27,9 @@ inline constexpr Campo DA_QUALIFICA{"DA_QUALIFICA", 6, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_QUALIFICHE{"DA_QUALIFICHE", 7, 10, TipoCampo::Testo, 0, "", 3, 10};
 // The worker's union (key of the union table); 0 = none.
 inline constexpr Campo DA_SINDACATO{"DA_SINDACATO", 37, 2, TipoCampo::Intero, 0};
+// The employee's own values of the worker record's codes at 365, 483 and 492. Out of the list:
+// the empty record keeps zeros there.
+inline constexpr Campo DA_CODICE_365{"DA_CODICE_365", 40, 2, TipoCampo::Testo, 0};
 // The worker's own IBAN, used in place of the one built from the employee's bank data.
 inline constexpr Campo DA_IBAN{"DA_IBAN", 207, 27, TipoCampo::Testo, 0};
 // The letter of the employment relationship ('T', 'G', 'B', 'X', ...).
@@ -64,6 +67,8 @@ inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCamp
 inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
+// The worker's e-mail addresses, separated by ';'.
+inline constexpr Campo DA_EMAIL{"DA_EMAIL", 655, 50, TipoCampo::Testo, 0};
 // The apprentices' own contribution rate.
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
 // The Unilav code of a jointly employed worker.
@@ -84,11 +89,13 @@ inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECE
 // The worker-type code that overrides the qualification's (blank: none).
 inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
+inline constexpr Campo DA_CODICE_492{"DA_CODICE_492", 1196, 12, TipoCampo::Testo, 0};
 inline constexpr Campo DA_DETRAZIONE_R666{"DA_DETRAZIONE_R666", 1208, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_DETRAZIONE_R667{"DA_DETRAZIONE_R667", 1222, 7, TipoCampo::Decimale, 5};
 // The percentage of the contribution reduction (with DA_RIDUZIONE_CONTRIBUTI).
 inline constexpr Campo DA_PERCENTUALE_RIDUZIONE{"DA_PERCENTUALE_RIDUZIONE", 1312, 7,
                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_483{"DA_CODICE_483", 1355, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::Intero, 0};
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
@@ -199,6 +206,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_GIORNI_512,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
+                                  DA_EMAIL,
                                   DA_ALIQUOTA_APPRENDISTI,
                                   DA_UNILAV,
                                   DA_IMPORTO_606,

@@ -17,15 +17,17 @@ inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_IMPORTO_ESCLUSO_L990{"SB_IMPORTO_ESCLUSO_L990", 182, 7,
                                                TipoCampo::Decimale, 5};
 // Annual amount of the payslip's hiring exemption, and that of a two-part kind.
-inline constexpr Campo SB_IMPORTO_ANNUO_ESONERO{"SB_IMPORTO_ANNUO_ESONERO", 182, 7,
-                                                TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990"};
+inline constexpr Campo SB_IMPORTO_ANNUO_ESONERO{
+    "SB_IMPORTO_ANNUO_ESONERO", 182, 7, TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990"};
 inline constexpr Campo SB_IMPORTO_ESCLUSO_L990_2{"SB_IMPORTO_ESCLUSO_L990_2", 189, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{"SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7,
-                                                  TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990_2"};
+inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{
+    "SB_IMPORTO_ANNUO_DUE_PARTI", 189, 7, TipoCampo::Decimale, 5, "SB_IMPORTO_ESCLUSO_L990_2"};
 // The relieved base and the employer contribution on it.
-inline constexpr Campo SB_IMPONIBILE_SGRAVATO{"SB_IMPONIBILE_SGRAVATO", 196, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_CONTRIBUTO_SGRAVATO{"SB_CONTRIBUTO_SGRAVATO", 210, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_SGRAVATO{"SB_IMPONIBILE_SGRAVATO", 196, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo SB_CONTRIBUTO_SGRAVATO{"SB_CONTRIBUTO_SGRAVATO", 210, 7, TipoCampo::Decimale,
+                                              5};
 // The tax codes of the persons assisted by the leave of classes CONOR2 to CONOR5.
 inline constexpr Campo SB_ASSISTITO{"SB_ASSISTITO", 271, 16, TipoCampo::Testo, 0, "", 4, 16};
 // The two amounts that mark a payslip with S data.
@@ -36,24 +38,32 @@ inline constexpr Campo SB_498{"SB_498", 498, 7, TipoCampo::Decimale, 5};
 // Base of the INDEN2 items.
 // The family-allowance arrears of calendar months 1 to 12 (month m at occurrence m - 1) and the
 // other applicant's part of them.
-inline constexpr Campo SB_ARRETRATI_ANF{"SB_ARRETRATI_ANF", 572, 7, TipoCampo::Decimale, 5, "", 12, 7};
-inline constexpr Campo SB_ALTRO_RICHIEDENTE_ANF{"SB_ALTRO_RICHIEDENTE_ANF", 761, 7, TipoCampo::Decimale,
-                                                5, "", 12, 7};
+inline constexpr Campo SB_ARRETRATI_ANF{
+    "SB_ARRETRATI_ANF", 572, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_ALTRO_RICHIEDENTE_ANF{
+    "SB_ALTRO_RICHIEDENTE_ANF", 761, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // The daily rate of a solidarity-fund allowance. It overlaps the daily family allowance at 859
 // that the UniEmens-CIG elements read: each computation keeps reading the offset it has always
 // read, so both are described and this one overlays the other.
-inline constexpr Campo SB_TARIFFA_FONDO{"SB_TARIFFA_FONDO", 855, 7,
-                                        TipoCampo::Decimale, 5, "SB_ANF_GIORNALIERO"};
+inline constexpr Campo SB_TARIFFA_FONDO{"SB_TARIFFA_FONDO",  855, 7,
+                                        TipoCampo::Decimale, 5,   "SB_ANF_GIORNALIERO"};
 // Family allowances: the daily allowance, the cap and the daily amount of the second allowance.
 inline constexpr Campo SB_ANF_GIORNALIERO{"SB_ANF_GIORNALIERO", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_MASSIMALE_SECONDO{"SB_MASSIMALE_SECONDO", 925, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_SECONDO_GIORNALIERO{"SB_SECONDO_GIORNALIERO", 932, 7,
-                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SB_SECONDO_GIORNALIERO{"SB_SECONDO_GIORNALIERO", 932, 7, TipoCampo::Decimale,
+                                              5};
+// The payslip's three event groups: start and end dates, amounts and the first part amount.
+inline constexpr Campo SB_EVENTO_INIZIO{"SB_EVENTO_INIZIO", 947, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo SB_EVENTO_FINE{"SB_EVENTO_FINE", 959, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo SB_EVENTO_IMPORTO{
+    "SB_EVENTO_IMPORTO", 971, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo SB_ECCEDENZA_1{"SB_ECCEDENZA_1", 992, 7, TipoCampo::Decimale, 5};
 // Two of the excess amounts carried (the first at 992): the payslip's event parts of the base.
 inline constexpr Campo SB_ECCEDENZA_2{"SB_ECCEDENZA_2", 999, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ECCEDENZA_3{"SB_ECCEDENZA_3", 1006, 7, TipoCampo::Decimale, 5};
 // The arrears amounts of the twelve months.
-inline constexpr Campo SB_ARRETRATI_MESE{"SB_ARRETRATI_MESE", 1034, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_ARRETRATI_MESE{
+    "SB_ARRETRATI_MESE", 1034, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
 // The rate of the contribution cut applied by the payslip.
 inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
@@ -83,6 +93,10 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ANF_GIORNALIERO,
                                   SB_MASSIMALE_SECONDO,
                                   SB_SECONDO_GIORNALIERO,
+                                  SB_EVENTO_INIZIO,
+                                  SB_EVENTO_FINE,
+                                  SB_EVENTO_IMPORTO,
+                                  SB_ECCEDENZA_1,
                                   SB_ECCEDENZA_2,
                                   SB_ECCEDENZA_3,
                                   SB_ARRETRATI_MESE,

@@ -64,10 +64,21 @@ inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
+// Contract record of kind '1': the employers' association field, read as 6 characters by the union step.
+inline constexpr Campo TC_ASSOCIAZIONE{"TC_ASSOCIAZIONE", 1662, 6, TipoCampo::Testo, 0};
 
 // Kind '1': 'N' when, with a rotation timetable, the rotation decides which holidays of an absence
 // are working days.
 inline constexpr Campo TC_ORARIO_CONTRATTO{"TC_ORARIO_CONTRATTO", 1673, 1, TipoCampo::Testo, 0};
+// Kind '1', as the worker's monthly data read it: the divisor of the further monthly pays (over
+// the amount of the monthly records) and the 3-character contract code (over the association
+// field). Out of the list, as other readings of those bytes.
+inline constexpr Campo TC_DIVISORE_MENSILITA{"TC_DIVISORE_MENSILITA", 65, 7, TipoCampo::Decimale, 5,
+                                             "TC_IMPORTO"};
+inline constexpr Campo TC_CODICE_CONTRATTO{"TC_CODICE_CONTRATTO", 1662, 3, TipoCampo::Testo, 0,
+                                           "TC_ASSOCIAZIONE"};
+// Kind '1': the contract's UniEmens code. Out of the list: the empty record keeps zeros there.
+inline constexpr Campo TC_CODICE_UNIEMENS{"TC_CODICE_UNIEMENS", 1987, 4, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_CONTRATTO,
@@ -98,6 +109,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_MESI_TREDICESIMA,
                                   TC_MESI_QUATTORDICESIMA,
                                   TC_SGRAVIO_CLASSE_1,
+                                  TC_ASSOCIAZIONE,
                                   TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
 
