@@ -5,6 +5,7 @@
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -170,6 +171,7 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &concvtmp::tracciato,
+    &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
     &mapdm::tracciato,
