@@ -130,7 +130,7 @@ int fnAspiGiaDichiarata(const VoceDM10* voce, int* mese, int* anno) {
     if (bianco) return 0;
     char recordCodice[LUNGHEZZA_RECORD_CODICE_DM10];
     if (fnLeggiTabellaCodiceDM10(voce, recordCodice) != 1) return 0;
-    const bool debito = recordCodice[CDM_TIPO] == 'D';
+    const bool debito = pds::inizia(recordCodice, pds::codm10::CDM_TIPO, "D");
     int meseVicino = 0, annoVicino = 0;
     for (int verso = 0; verso < 2; ++verso) {
         if (verso == 0)

@@ -168,8 +168,8 @@ core::Dec dec(const char* campo) {
 void salvaDec(char* campo, core::Dec v) {
     v.salva(campo, LUNGHEZZA_DECIMALE_VOCE);
 }
-bool flag(const VoceDM10* voce, int offset) {
-    return voce->RecordCodice[offset] == 'X';
+bool flag(const VoceDM10* voce, const pds::Campo& campo) {
+    return pds::inizia(voce->RecordCodice, campo, "X");
 }
 
 core::Dec valoreDecimale(const VoceDM10* voce, DatoVoce dato) {
@@ -310,14 +310,14 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
     // The item as the code carries it, worked out apart from the caller's posting.
     VoceDM10 lavoro = *voce;
     if (!fnCodiceSenzaTabella(&lavoro)) {
-        if (!flag(&lavoro, CDM_FLAG_LAVORATORI)) lavoro.NumeroLavoratori = 0;
-        if (!flag(&lavoro, CDM_FLAG_IMPONIBILE)) std::memset(lavoro.Imponibile, 0, 7);
-        if (!flag(&lavoro, CDM_FLAG_IMPORTO)) {
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_LAVORATORI)) lavoro.NumeroLavoratori = 0;
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_IMPONIBILE)) std::memset(lavoro.Imponibile, 0, 7);
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_IMPORTO)) {
             std::memset(lavoro.Importo, 0, 7);
             std::memset(lavoro.ImportoAggiuntivo, 0, 7);
         }
         if (!fnIsVoceM7XX(&lavoro)) {
-            const char unita = lavoro.RecordCodice[CDM_UNITA];
+            const char unita = *pds::posto(lavoro.RecordCodice, pds::codm10::CDM_UNITA);
             if (unita != 'G') lavoro.Giorni = 0;
             if (unita != 'H') std::memset(lavoro.Ore, 0, 7);
             if (unita != 'S') lavoro.Settimane = 0;

@@ -156,7 +156,7 @@ int sezioneCodice(VoceDM10* voce) {
     if (inElenco(codice, {"9001", "9002", "9003", "9004"}))
         return std::atoi(std::string(codice).c_str());
     if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) != 1) return 0;
-    return intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset);
+    return pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
 }
 
 // The February 2018 case of a payslip marked 'N' of a worker whose latest payslip of the current
@@ -414,9 +414,10 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
                     FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
                     intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
                     aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
-                fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce.Importo,
-                                           pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                           voce.RecordCodice[CDM_TIPO] == 'D' ? '+' : '-');
+                fnPostaVoceCodicePosizione(
+                    parametri, mtele, qualifica, voce.Importo,
+                    pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                    pds::inizia(voce.RecordCodice, pds::codm10::CDM_TIPO, "D") ? '+' : '-');
         }
     }
     return ultima;

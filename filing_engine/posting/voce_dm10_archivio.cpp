@@ -8,6 +8,8 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -41,7 +43,7 @@ void copiaDecimale(const char* da, char* a) {
 
 int fnLeggiVoceDM10Archivio(VoceDM10* voce) {
     if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) == 0) return 0;
-    voce->Sezione = core::caricaInt16(voce->RecordCodice + CDM_SEZIONE);
+    voce->Sezione = pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
     voce->Passo = 1;
     if (fnImpostaRecordSezione(voce) == 0) return 0;
     fnPathArchivioSezione(voce);
