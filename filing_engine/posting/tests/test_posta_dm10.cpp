@@ -18,6 +18,9 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -75,14 +78,15 @@ class PostaDM10 : public ::testing::Test {
     }
 
     static void aggiungiCodice(const Codice& c) {
-        std::string r(512, ' ');
-        r.replace(0, 4, c.codice);
-        r[129] = c.tipo;
-        r[131] = c.flag[0];
-        r[132] = c.unita;
-        r[133] = c.flag[1];
-        r[134] = c.flag[2];
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(c.sezione));
+        namespace cd = pds::codm10;
+        std::string r(cd::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cd::CDM_CODICE, c.codice);
+        pds::setTesto(r.data(), cd::CDM_TIPO, std::string(1, c.tipo));
+        pds::setTesto(r.data(), cd::CDM_FLAG_LAVORATORI, std::string(1, c.flag[0]));
+        pds::setTesto(r.data(), cd::CDM_UNITA, std::string(1, c.unita));
+        pds::setTesto(r.data(), cd::CDM_FLAG_IMPONIBILE, std::string(1, c.flag[1]));
+        pds::setTesto(r.data(), cd::CDM_FLAG_IMPORTO, std::string(1, c.flag[2]));
+        pds::setIntero(r.data(), cd::CDM_SEZIONE, c.sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << c.codice;
     }
 
@@ -93,8 +97,8 @@ class PostaDM10 : public ::testing::Test {
         const std::string p = parametri(2024, 3);
         std::string chiave = recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
         std::string par = p;
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         sbInizializzaVoceDM10(&v, par.data(), chiave.data());
         std::memcpy(v.Codice, codice, 4);
         Dec::daTesto(importo)->salva(v.Importo, 7);

@@ -50,6 +50,9 @@ inline constexpr Campo TR_834{"TR_834", 834, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_IMPORTO_MALATTIA{"TR_IMPORTO_MALATTIA", 863, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_947{"TR_947", 947, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_949{"TR_949", 949, 7, TipoCampo::Decimale, 5};
+// The base and the amount that the section-142 postings add up.
+inline constexpr Campo TR_IMPONIBILE_142{"TR_IMPONIBILE_142", 970, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_142{"TR_IMPORTO_142", 977, 7, TipoCampo::Decimale, 5};
 // Section flags 40-189, one byte each, and a second set of the same flags at 1151.
 inline constexpr Campo TR_INDICATORI_SEZIONE{
     "TR_INDICATORI_SEZIONE", 1001, 1, TipoCampo::Testo, 0, "", 150, 1};
@@ -511,6 +514,8 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_IMPORTO_MALATTIA,
                                   TR_947,
                                   TR_949,
+                                  TR_IMPONIBILE_142,
+                                  TR_IMPORTO_142,
                                   TR_INDICATORI_SEZIONE,
                                   TR_INDICATORI_SEZIONE_2,
                                   TR_INDICATORE_SEZIONE_124,

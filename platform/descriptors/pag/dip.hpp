@@ -26,6 +26,13 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
 inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
                                                 TipoCampo::Intero, 0};
+// The agricultural position number (posagr).
+inline constexpr Campo DIP_POSIZIONE_AGRICOLA{"DIP_POSIZIONE_AGRICOLA", 203, 2, TipoCampo::Intero, 0,
+                                               "DIP_DETRAZIONI_RIPARTITE"};
+// The employee's contract code as the two characters that key the contract table (tabco); the
+// same bytes as the allowance-table code.
+inline constexpr Campo DIP_CONTRATTO_TABCO{"DIP_CONTRATTO_TABCO", 254, 2, TipoCampo::Testo, 0,
+                                            "DIP_TABELLA_INDENNITA"};
 // The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
 inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
@@ -44,6 +51,8 @@ inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
 // The bank of the worker's account (key of the banks' table) and the account number.
 inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};
+// 'S': the items of the company's relief table apply to the employee.
+inline constexpr Campo DIP_SGRAVI_TABCO{"DIP_SGRAVI_TABCO", 712, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
@@ -62,6 +71,10 @@ inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, Tip
 // 'S': the deductions for dependants apply (with 'N' at 1794).
 inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
                                                 TipoCampo::Testo, 0};
+// 'S': the capped contribution of the qualification applies.
+inline constexpr Campo DIP_MASSIMALE{"DIP_MASSIMALE", 1603, 1, TipoCampo::Testo, 0};
+// The code of the employee's injury table (tabina).
+inline constexpr Campo DIP_TABELLA_INFORTUNI{"DIP_TABELLA_INFORTUNI", 1752, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
@@ -258,6 +271,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_LIVELLO,
                                   DIP_QUALIFICA,
                                   DIP_DETRAZIONI_RIPARTITE,
+                                  DIP_POSIZIONE_AGRICOLA,
+                                  DIP_CONTRATTO_TABCO,
                                   DIP_297,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
@@ -269,6 +284,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CATEGORIA,
                                   DIP_603,
                                   DIP_BANCA,
+                                  DIP_SGRAVI_TABCO,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_CODICE_SGRAVIO,
@@ -280,6 +296,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_FONDO,
                                   DIP_DATA_SOSPENSIONE,
                                   DIP_DETRAZIONI_FAMILIARI,
+                                  DIP_MASSIMALE,
+                                  DIP_TABELLA_INFORTUNI,
                                   DIP_ANNO,
                                   DIP_1831,
                                   DIP_664,

@@ -32,6 +32,8 @@ inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decim
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
 // Kind '3': the same choice for qualification-'L' workers.
 inline constexpr Campo TC_469{"TC_469", 469, 1, TipoCampo::Testo, 0};
+// '1': the payslips of kinds 'M' and 'N' count in the pay difference of section 142.
+inline constexpr Campo TC_MESI_MN{"TC_MESI_MN", 470, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_INDENNITA_A2{"TC_INDENNITA_A2", 497, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_B2{"TC_INDENNITA_B2", 532, 7, TipoCampo::Decimale, 5, "", 5, 7};
@@ -43,6 +45,8 @@ inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Dec
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
+// The relief contribution codes, by class and qualification kind (slots 1, 2, 4 and 5 are used).
+inline constexpr Campo TC_CODICE_SGRAVIO{"TC_CODICE_SGRAVIO", 1495, 4, TipoCampo::Testo, 0, "", 6, 4};
 // Contract table ('1'): the ratios of the 13th and of the 14th month's pay.
 inline constexpr Campo TC_MESI_TREDICESIMA{"TC_MESI_TREDICESIMA", 1533, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 7,
@@ -52,6 +56,10 @@ inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoC
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
 
+// The relief rates of a qualification of kind 'D': class '1' and the other classes.
+inline constexpr Campo TC_SGRAVIO_D_CLASSE_1{"TC_SGRAVIO_D_CLASSE_1", 1575, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_SGRAVIO_D_ALTRE_CLASSI{"TC_SGRAVIO_D_ALTRE_CLASSI", 1582, 7, TipoCampo::Decimale,
+                                                  5};
 // Kind '1': 'N' when, with a rotation timetable, the rotation decides which holidays of an absence
 // are working days.
 inline constexpr Campo TC_ORARIO_CONTRATTO{"TC_ORARIO_CONTRATTO", 1673, 1, TipoCampo::Testo, 0};
@@ -71,6 +79,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_INDENNITA_B,
                                   TC_468,
                                   TC_469,
+                                  TC_MESI_MN,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,
                                   TC_INDENNITA_B2,
@@ -81,9 +90,12 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_SCADENZA_FERIE,
                                   TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI,
+                                  TC_CODICE_SGRAVIO,
                                   TC_MESI_TREDICESIMA,
                                   TC_MESI_QUATTORDICESIMA,
                                   TC_SGRAVIO_CLASSE_1,
+                                  TC_SGRAVIO_D_CLASSE_1,
+                                  TC_SGRAVIO_D_ALTRE_CLASSI,
                                   TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
 
