@@ -11,7 +11,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -124,14 +123,18 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
         const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
         // The exemption figures of the month, or those of the payslip's month among the event
         // groups.
-        int base = tr::TR_DISPONIBILE_ESONERO.offset, parte = tr::TR_APPLICATO_ESONERO.offset,
-            destinazione = tr::TR_1778.offset;
+        char* base = pds::posto(teleR.data(), tr::TR_DISPONIBILE_ESONERO);
+        char* parte = pds::posto(teleR.data(), tr::TR_APPLICATO_ESONERO);
+        char* destinazione = pds::posto(teleR.data(), tr::TR_1778);
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
-            base = fnOffsetImportoEvento2(meseBusta);
-            parte = fnOffsetImportoEvento3(meseBusta);
-            destinazione = fnOffsetImportoEvento6(meseBusta);
+            const int gruppoBase = fnOffsetImportoEvento2(meseBusta);
+            const int gruppoParte = fnOffsetImportoEvento3(meseBusta);
+            const int gruppoDestinazione = fnOffsetImportoEvento6(meseBusta);
+            if (gruppoBase < 0 || gruppoParte < 0 || gruppoDestinazione <= 0) continue;
+            base = teleR.data() + gruppoBase;
+            parte = teleR.data() + gruppoParte;
+            destinazione = teleR.data() + gruppoDestinazione;
         }
-        if (base < 0 || parte < 0 || destinazione <= 0) continue;
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_LEGGI) != 0)
             continue;
         const int tipo = pds::intero(teleR.data(), tr::TR_TIPO_ESONERO);
@@ -142,13 +145,13 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
             sbTotaleRecuperiEsonero(azienda, annoBusta, meseBusta,
                                     pds::posto(chiave, tr::TR_LAVORATORE),
                                     pds::intero(chiave, tr::TR_PROGRESSIVO), extra);
-        const Dec disponibile = campi::decimale(teleR.data(), base);
+        const Dec disponibile = Dec::carica(base, tr::TR_DISPONIBILE_ESONERO.lunghezza);
         // Nothing available: no part of the amount is borne by the exemption.
         if (disponibile.zero()) continue;
-        Dec percentuale = Dec::dividi(
-            (campi::decimale(teleR.data(), parte) + Dec::carica(extra, cb::CB_IMPORTO.lunghezza)) *
-                Dec::daIntero(100),
-            disponibile);
+        Dec percentuale = Dec::dividi((Dec::carica(parte, tr::TR_APPLICATO_ESONERO.lunghezza) +
+                                       Dec::carica(extra, cb::CB_IMPORTO.lunghezza)) *
+                                          Dec::daIntero(100),
+                                      disponibile);
         percentuale = std::min(percentuale, Dec::daIntero(100));
         char quota[cb::CB_IMPORTO.lunghezza];
         Dec::dividi(pds::dec(r.data(), cb::CB_IMPORTO) * percentuale, Dec::daIntero(100))
@@ -156,8 +159,8 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
         labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
         const Dec q = Dec::carica(quota, cb::CB_IMPORTO.lunghezza);
         if (q.zero()) continue;
-        campi::salvaDecimale(teleR.data(), destinazione,
-                             campi::decimale(teleR.data(), destinazione) + q);
+        (Dec::carica(destinazione, tr::TR_1778.lunghezza) + q)
+            .salva(destinazione, tr::TR_1778.lunghezza);
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_SCRIVI) != 0)
             continue;
         fnScriviImportoAspiBusta(azienda, busta, quota);
