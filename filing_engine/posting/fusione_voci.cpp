@@ -12,6 +12,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -347,18 +348,20 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
 int sbAccumulaVoceTeleP143(const VoceDM10* voce, char* record) {
     const char* codice = voce->Codice + 1;  // characters 2-3
     const char segno = voce->Codice[3];
-    for (int i = 0; i < 6; ++i) {
-        char* slot = record + 55 + 9 * i;
-        char& marca = record[609 + i];
+    namespace tp = pds::tele_p;
+    for (int i = 0; i < tp::TP_CODICE_143.ripetizioni; ++i) {
+        char* slot = pds::posto(record, tp::TP_CODICE_143, i);
+        char& marca = *pds::posto(record, tp::TP_MARCA_143, i);
         // A slot never written holds blanks or, in a record of the blank layout, zeros.
         const bool libero =
             (slot[0] == ' ' || slot[0] == '\0') && (slot[1] == ' ' || slot[1] == '\0');
         if (!libero && !(std::memcmp(slot, codice, 2) == 0 && marca == segno)) continue;
-        std::memcpy(slot, codice, 2);
+        std::memcpy(slot, codice, tp::TP_CODICE_143.lunghezza);
         marca = segno;
-        salvaDec(slot + 2, dec(slot + 2) + dec(voce->Imponibile));
-        char* importo = record + 615 + 7 * i;
-        salvaDec(importo, dec(importo) + dec(voce->Importo));
+        pds::setDec(record, tp::TP_IMPONIBILE_143,
+                    pds::dec(record, tp::TP_IMPONIBILE_143, i) + dec(voce->Imponibile), i);
+        pds::setDec(record, tp::TP_IMPORTO_143,
+                    pds::dec(record, tp::TP_IMPORTO_143, i) + dec(voce->Importo), i);
         return 1;
     }
     return 0;

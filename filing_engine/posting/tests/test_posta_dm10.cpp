@@ -184,7 +184,7 @@ TEST_F(PostaDM10, Sezione201ScriveTeleDAETeleP) {
     const auto p = records("tele_p");
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(testo(p[0], pds::tele_p::TP_TIPO), "PC");
-    EXPECT_EQ(decimale(p[0], 523), *Dec::daTesto("7.00"));
+    EXPECT_EQ(decimale(p[0], pds::tele_p::TP_IMPORTO_201), *Dec::daTesto("7.00"));
 }
 
 TEST_F(PostaDM10, SezioniSenzaArchivioNonPostanoNulla) {
@@ -255,12 +255,12 @@ TEST_F(PostaDM10, LaSezioneADSommaSoloCioCheIlCodicePorta) {
     const std::string& giorni = testo(r[0], da::DA_CODICE_AD) == "AD01" ? r[0] : r[1];
     const std::string& ore = testo(r[0], da::DA_CODICE_AD) == "AD02" ? r[0] : r[1];
     EXPECT_EQ(intero(giorni, da::DA_GIORNI_AD), 10);
-    EXPECT_EQ(decimale(giorni, 132), Dec());
+    EXPECT_EQ(decimale(giorni, da::DA_ORE_AD), Dec());
     EXPECT_EQ(intero(giorni, da::DA_NUMERO_AD), 2);
     EXPECT_EQ(decimale(giorni, da::DA_BASE_AD), *Dec::daTesto("200.00"));
     EXPECT_EQ(decimale(giorni, da::DA_IMPORTO_AD), *Dec::daTesto("6.00"));
     EXPECT_EQ(intero(ore, da::DA_GIORNI_AD), 0);
-    EXPECT_EQ(decimale(ore, 132), *Dec::daTesto("500"));
+    EXPECT_EQ(decimale(ore, da::DA_ORE_AD), *Dec::daTesto("500"));
 }
 
 TEST_F(PostaDM10, CodiceSenzaFlagImportoNonPortaImporti) {
@@ -288,8 +288,8 @@ TEST_F(PostaDM10, SeiPostiDellaSezione143PieniNonSommanoEAvvisano) {
     const char* codici[] = {"A01A", "A02A", "A03A", "A04A", "A05A", "A06A"};
     std::string p = recordTele("tele_p", "PC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1);
     for (int i = 0; i < 6; ++i) {
-        p.replace(static_cast<std::size_t>(55 + 9 * i), 2, std::string(codici[i] + 1, 2));
-        p[static_cast<std::size_t>(609 + i)] = 'A';
+        pds::setTesto(p.data(), pds::tele_p::TP_CODICE_143, std::string(codici[i] + 1, 2), i);
+        pds::setTesto(p.data(), pds::tele_p::TP_MARCA_143, "A", i);
     }
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
     VoceDM10 v = voce("X143", "4.00");
@@ -311,10 +311,10 @@ TEST_F(PostaDM10, LaSezione143OccupaIlPrimoPostoLibero) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_p");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(55, 2), "14");
-    EXPECT_EQ(r[0][609], '3');
-    EXPECT_EQ(decimale(r[0], 57), *Dec::daTesto("80.00"));
-    EXPECT_EQ(decimale(r[0], 615), *Dec::daTesto("8.00"));
+    EXPECT_EQ(testo(r[0], pds::tele_p::TP_CODICE_143, 0), "14");
+    EXPECT_EQ(testo(r[0], pds::tele_p::TP_MARCA_143, 0), "3");
+    EXPECT_EQ(decimale(r[0], pds::tele_p::TP_IMPONIBILE_143, 0), *Dec::daTesto("80.00"));
+    EXPECT_EQ(decimale(r[0], pds::tele_p::TP_IMPORTO_143, 0), *Dec::daTesto("8.00"));
     EXPECT_EQ(IndicatoriSezioniLavoratore[6], 'S');
 }
 

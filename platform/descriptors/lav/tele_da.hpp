@@ -38,6 +38,8 @@ inline constexpr Campo DA_CODICE_VT{"DA_CODICE_VT", 110, 4, TipoCampo::Testo, 0}
 inline constexpr Campo DA_IMPORTO_VT{"DA_IMPORTO_VT", 114, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_CODICE_QV{"DA_CODICE_QV", 121, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_QV{"DA_IMPORTO_QV", 125, 7, TipoCampo::Decimale, 5};
+// Section 9 (AD): the hours of the code.
+inline constexpr Campo DA_ORE_AD{"DA_ORE_AD", 132, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_CC_139{"DA_CC_139", 139, 15, TipoCampo::Testo, 0};
 // 'X' when marked.
 inline constexpr Campo DA_QV_246{"DA_QV_246", 246, 1, TipoCampo::Testo, 0};
@@ -115,6 +117,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_IMPORTO_VT,
                                   DA_CODICE_QV,
                                   DA_IMPORTO_QV,
+                                  DA_ORE_AD,
                                   DA_CC_139,
                                   DA_QV_246,
                                   DA_CC_230,

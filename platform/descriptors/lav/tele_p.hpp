@@ -27,6 +27,11 @@ inline constexpr Campo TP_EVENTO_INIZIO{"TP_EVENTO_INIZIO", 38, 4, TipoCampo::Da
 inline constexpr Campo TP_EVENTO_FINE{"TP_EVENTO_FINE", 42, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_EVENTO_SETTIMANE{"TP_EVENTO_SETTIMANE", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_EVENTO_IMPORTO{"TP_EVENTO_IMPORTO", 48, 7, TipoCampo::Decimale, 5};
+// Section 143: six slots, each with the code (characters 2-3 of the posting's code), the base,
+// the mark (its fourth character) and the amount. The code and the mark stay out of the list: a
+// slot never written holds blanks or, in a record of the blank layout, zeros.
+inline constexpr Campo TP_CODICE_143{"TP_CODICE_143", 55, 2, TipoCampo::Testo, 0, "", 6, 9};
+inline constexpr Campo TP_IMPONIBILE_143{"TP_IMPONIBILE_143", 57, 7, TipoCampo::Decimale, 5, "", 6, 9};
 // Pension-related amount.
 inline constexpr Campo TP_POSPEN{"TP_POSPEN", 113, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PERIODO_SPECIALE_UNITA{"TP_PERIODO_SPECIALE_UNITA", 137, 2,
@@ -53,11 +58,15 @@ inline constexpr Campo TP_497{"TP_497", 497, 1, TipoCampo::Testo, 0};
 // Blank until the builders fill it.
 inline constexpr Campo TP_515{"TP_515", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
+// Section 201, second pass: the amount.
+inline constexpr Campo TP_IMPORTO_201{"TP_IMPORTO_201", 523, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95TR{"TP_IMPORTO_FA95TR", 551, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RA{"TP_IMPORTO_FA95RA", 562, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_MARCA_143{"TP_MARCA_143", 609, 1, TipoCampo::Testo, 0, "", 6, 1};
+inline constexpr Campo TP_IMPORTO_143{"TP_IMPORTO_143", 615, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
@@ -182,6 +191,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_FINE,
                                   TP_EVENTO_SETTIMANE,
                                   TP_EVENTO_IMPORTO,
+                                  TP_IMPONIBILE_143,
                                   TP_POSPEN,
                                   TP_PERIODO_SPECIALE_UNITA,
                                   TP_PERIODO_SPECIALE_IMPORTO,
@@ -200,11 +210,13 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_497,
                                   TP_515,
                                   TP_TFR_CARTA,
+                                  TP_IMPORTO_201,
                                   TP_PF30,
                                   TP_537,
                                   TP_IMPORTO_FA95TR,
                                   TP_IMPORTO_FA95RA,
                                   TP_IMPORTO_FA95RT,
+                                  TP_IMPORTO_143,
                                   TP_728,
                                   TP_IMPONIBILE,
                                   TP_CONTRIBUTO,
