@@ -34,6 +34,8 @@ inline constexpr Campo TP_CODICE_143{"TP_CODICE_143", 55, 2, TipoCampo::Testo, 0
 inline constexpr Campo TP_IMPONIBILE_143{"TP_IMPONIBILE_143", 57, 7, TipoCampo::Decimale, 5, "", 6, 9};
 // Pension-related amount.
 inline constexpr Campo TP_POSPEN{"TP_POSPEN", 113, 7, TipoCampo::Decimale, 5};
+// Section 102: the base and the amount (the amount at 657).
+inline constexpr Campo TP_IMPONIBILE_102{"TP_IMPONIBILE_102", 130, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PERIODO_SPECIALE_UNITA{"TP_PERIODO_SPECIALE_UNITA", 137, 2,
                                                  TipoCampo::Intero, 0};
 inline constexpr Campo TP_PERIODO_SPECIALE_IMPORTO{"TP_PERIODO_SPECIALE_IMPORTO", 139, 7,
@@ -67,6 +69,7 @@ inline constexpr Campo TP_IMPORTO_FA95RA{"TP_IMPORTO_FA95RA", 562, 7, TipoCampo:
 inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_MARCA_143{"TP_MARCA_143", 609, 1, TipoCampo::Testo, 0, "", 6, 1};
 inline constexpr Campo TP_IMPORTO_143{"TP_IMPORTO_143", 615, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo TP_IMPORTO_102{"TP_IMPORTO_102", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
@@ -86,6 +89,8 @@ inline constexpr Campo TP_EVENTO_IMPORTO_1{"TP_EVENTO_IMPORTO_1", 975, 7, TipoCa
 inline constexpr Campo TP_EVENTO_IMPORTO_2{"TP_EVENTO_IMPORTO_2", 982, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
     "TP_EVENTO_IMPORTO_PARTE", 989, 7, TipoCampo::Decimale, 5, "", 3, 14};
+// Section 9004: the amount.
+inline constexpr Campo TP_IMPORTO_9004{"TP_IMPORTO_9004", 1101, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDICATORI_1128{
     "TP_INDICATORI_1128", 1128, 1, TipoCampo::Testo, 0, "", 5, 1};
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
@@ -95,7 +100,10 @@ inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{"TP_IMPONIBILE_SPETTACOLO", 1224, 7,
                                                 TipoCampo::Decimale, 5, "", 3, 21};
 inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
+// Sections 146 and 148: the amounts, between the groups of the entertainment worker.
+inline constexpr Campo TP_IMPORTO_146{"TP_IMPORTO_146", 1238, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_148{"TP_IMPORTO_148", 1259, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
@@ -193,6 +201,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_IMPORTO,
                                   TP_IMPONIBILE_143,
                                   TP_POSPEN,
+                                  TP_IMPONIBILE_102,
                                   TP_PERIODO_SPECIALE_UNITA,
                                   TP_PERIODO_SPECIALE_IMPORTO,
                                   TP_RETRIBUZIONE_MEDIA_GIORNALIERA,
@@ -217,6 +226,7 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_IMPORTO_FA95RA,
                                   TP_IMPORTO_FA95RT,
                                   TP_IMPORTO_143,
+                                  TP_IMPORTO_102,
                                   TP_728,
                                   TP_IMPONIBILE,
                                   TP_CONTRIBUTO,
@@ -231,13 +241,16 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_IMPORTO_1,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,
+                                  TP_IMPORTO_9004,
                                   TP_INDICATORI_1128,
                                   TP_1203,
                                   TP_1210,
                                   TP_1217,
                                   TP_IMPONIBILE_SPETTACOLO,
                                   TP_CONTRIBUTO_2,
+                                  TP_IMPORTO_146,
                                   TP_CONTRIBUTO_3,
+                                  TP_IMPORTO_148,
                                   TP_CONTRIBUTO_4,
                                   TP_1280,
                                   TP_1282,
