@@ -60,16 +60,13 @@ int dichiarataNelMese(const VoceDM10* voce, bool debito, int mese, int anno) {
         return -1;
     }
     std::vector<char> r(LUNGHEZZA_RIL, ' ');
-    r[ril::RIL_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
-                     static_cast<int16_t>(voce->NumeroPosizioneInps));
-    core::salvaInt16(r.data() + ril::RIL_PARAMETRO_1.offset,
-                     static_cast<int16_t>(voce->ParametroRil1));
-    core::salvaInt16(r.data() + ril::RIL_PARAMETRO_2.offset,
-                     static_cast<int16_t>(voce->ParametroRil2));
-    core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(voce->Dipendente));
+    pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, voce->NumeroPosizioneInps);
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_1, voce->ParametroRil1);
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_2, voce->ParametroRil2);
+    pds::setIntero(r.data(), ril::RIL_DIPENDENTE, voce->Dipendente);
     if (archivio.leggiEsatto(r) != 0) return 0;
     // The two sides of the reconciliation record.
     const pds::Campo& codici = debito ? ril::RIL_CODICE_DEBITO : ril::RIL_CODICE;
@@ -87,9 +84,9 @@ void segnalaGiaDichiarata(const VoceDM10* voce, const char* dipendente, int mese
                   "Per il lav. %04d %25.25s %25.25s il contributo corrente ASpI/NASpI per fine "
                   "rapporto (%4.4s) non \xe8 stato riportato perche' gia' presente nella denuncia "
                   "del mese di %s/%04d",
-                  core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-                  dipendente + pds::dip::DIP_COGNOME.offset, dipendente + pds::dip::DIP_NOME.offset,
-                  voce->Codice, nomeMese(mese), anno);
+                  pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                  pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                  pds::posto(dipendente, pds::dip::DIP_NOME), voce->Codice, nomeMese(mese), anno);
     fnScriviMessaggioReport(voce->Azienda, testo);
 }
 
@@ -105,8 +102,8 @@ void sbSommaContributoAspiFineRapporto(const char* nuovoConguaglio, char* totale
 
 void sbCodiceAspiFineRapporto(const char* busta, char* codice) {
     const char* scelto = "M400";
-    if (core::caricaInt16(busta + pds::buste::BU_ANNO.offset) >= ANNO_CODICI_NASPI) {
-        switch (busta[pds::buste::BU_TIPO_FINE_RAPPORTO.offset]) {
+    if (pds::intero(busta, pds::buste::BU_ANNO) >= ANNO_CODICI_NASPI) {
+        switch (*pds::posto(busta, pds::buste::BU_TIPO_FINE_RAPPORTO)) {
             case '7':
                 scelto = "M501";
                 break;
@@ -130,7 +127,7 @@ int fnAspiGiaDichiarata(const VoceDM10* voce, int* mese, int* anno) {
     if (bianco) return 0;
     char recordCodice[LUNGHEZZA_RECORD_CODICE_DM10];
     if (fnLeggiTabellaCodiceDM10(voce, recordCodice) != 1) return 0;
-    const bool debito = recordCodice[CDM_TIPO] == 'D';
+    const bool debito = pds::inizia(recordCodice, pds::codm10::CDM_TIPO, "D");
     int meseVicino = 0, annoVicino = 0;
     for (int verso = 0; verso < 2; ++verso) {
         if (verso == 0)
@@ -246,8 +243,8 @@ int fnContributoAspiBustePrecedenti(const char* parametri, const char* mtele,
     SommaBuste somma{aziendaParametri(parametri), Dec{}};
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", somma.azienda);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso.c_str(), anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset),
-        "B", 0, mese, ' ', 0, 0, sommaBusta, &somma);
+        percorso.c_str(), anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), "B", 0, mese,
+        ' ', 0, 0, sommaBusta, &somma);
     if (somma.totale.segno() <= 0) return 0;
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
@@ -297,16 +294,19 @@ int recordAltroRapporto(char* parametri, const char* recordAzienda, const char* 
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_RECORD,
                                                    pds::mtele::tracciato.numeroLayout) != 0)
         return 0;
-    std::memcpy(r.data(), mtele, mt::MT_PROGRESSIVO.offset);
+    // The worker key of the month before the progressive: type, month, year, position, worker.
+    for (const pds::Campo* c :
+         {&mt::MT_TIPO, &mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE})
+        pds::copia(r.data(), mtele, *c);
     sbImpostaPosizioneINPSRecord(parametri, r.data(), posizione);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const char* lavoratore = mtele + mt::MT_LAVORATORE.offset;
+    const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
     std::vector<char> letto(LUNGHEZZA_RECORD, 0);
     int progressivo = 1;
     while (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore, progressivo,
                                 letto.data()) == 1)
         ++progressivo;
-    core::salvaInt16(r.data() + mt::MT_PROGRESSIVO.offset, static_cast<int16_t>(progressivo));
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, progressivo);
     const int trovato =
         fnCercaRecordMteleLavoratore(r.data(), parametri, archivio.handle(), busta, nuovoConguaglio,
                                      dipendente, datiSupplementari);
@@ -348,9 +348,8 @@ int fnContributoAspiPeriodoPrecedente(char* parametri, const char* recordAzienda
     BustePrecedenti precedenti;
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
     if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-            percorso.c_str(), anno, mese,
-            core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), "AB", 0, mese, ' ', 0, 0,
-            raccogliBusta, &precedenti) < 0)
+            percorso.c_str(), anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0,
+            mese, ' ', 0, 0, raccogliBusta, &precedenti) < 0)
         return -1;
 
     int postati = 0;
@@ -421,8 +420,8 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
     int meseMassimo = 0;
     std::vector<char> anagrafica(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
     for (int rc = dip.leggiPrimo(anagrafica); rc == 0; rc = dip.leggiSuccessivo(anagrafica)) {
-        if (anagrafica[pds::dip::DIP_TIPO.offset] != 'A' ||
-            core::caricaInt16(anagrafica.data() + pds::dip::DIP_ANNO.offset) != anno)
+        if (!pds::inizia(anagrafica.data(), pds::dip::DIP_TIPO, "A") ||
+            pds::intero(anagrafica.data(), pds::dip::DIP_ANNO) != anno)
             continue;
         struct Esame {
             const char* parametri;
@@ -433,14 +432,13 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
             int mese = 0, meseMassimo = 0;
         } esame{parametri, anagrafica.data(), codiceAzienda, Dec{}};
         labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-            percorsoBuste.c_str(), anno, 1,
-            core::caricaInt16(anagrafica.data() + pds::dip::DIP_NUMERO.offset), "AB", 0, 4, ' ', 0,
-            0,
+            percorsoBuste.c_str(), anno, 1, pds::intero(anagrafica.data(), pds::dip::DIP_NUMERO),
+            "AB", 0, 4, ' ', 0, 0,
             [](char* busta, void* dati) {
                 auto* e = static_cast<Esame*>(dati);
-                const int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+                const int mese = pds::intero(busta, pds::buste::BU_MESE);
                 const int32_t fine = pds::data(busta, pds::buste::BU_DATA_CESSAZIONE);
-                if (busta[pds::buste::BU_1572.offset] != 'S' || fine <= 0) return 1;
+                if (!pds::inizia(busta, pds::buste::BU_1572, "S") || fine <= 0) return 1;
                 if (mese == 1 && !dataNelMese(fine, 1)) return 1;
                 if (mese == 4 && dataNelMese(fine, 4)) return 1;
                 std::vector<char> voci(LUNGHEZZA_RECORD, 0);
@@ -461,7 +459,7 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
             },
             &esame);
         if (!esame.trovata) continue;
-        const int numero = core::caricaInt16(anagrafica.data() + pds::dip::DIP_NUMERO.offset);
+        const int numero = pds::intero(anagrafica.data(), pds::dip::DIP_NUMERO);
         if (esame.totale.zero()) {
             char testo[600];
             std::snprintf(
@@ -470,8 +468,8 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
                 "\"ASpI/NASpI Fine Rapporto\" risulta selezionata, ma nessun contributo \xe8 "
                 "stato calcolato. Verificare se necessario eseguire il lavoro di ricostruzione  "
                 "contributo ASpI/NASpI fine rapporto posto nei lavori di servizio.",
-                numero, anagrafica.data() + pds::dip::DIP_COGNOME.offset,
-                anagrafica.data() + pds::dip::DIP_NOME.offset, esame.mese, anno);
+                numero, pds::posto(anagrafica.data(), pds::dip::DIP_COGNOME),
+                pds::posto(anagrafica.data(), pds::dip::DIP_NOME), esame.mese, anno);
             fnScriviMessaggioReport(codiceAzienda, testo);
             continue;
         }

@@ -11,7 +11,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -20,6 +19,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -36,10 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using core::Dec;
 
-constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-constexpr int LUNGHEZZA_IMPORTO = 7;
-constexpr int BUSTA_GENERE = pds::buste::BU_GENERE.offset;
+namespace cb = pds::copia_buste;
 // The worker's tele_r record: available contributions, applied exemption and ASpI share of the
 // month, exemption kind.
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
@@ -56,17 +53,10 @@ bool copia(const std::string& da, const std::string& a) {
     return fs::copy_file(da, a, fs::copy_options::overwrite_existing, e) && !e;
 }
 
+// The extra index of the copy: the declaration key's type, year, month, position, worker and
+// progressive, duplicates allowed.
 isam::DescrizioneChiave indiceDichiarazione() {
-    isam::DescrizioneChiave d{};
-    d.flag = isam::CHIAVE_DUPLICATI;
-    d.numeroParti = 6;
-    d.parti[0] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE, 2};
-    d.parti[1] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 4, 2};
-    d.parti[2] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 2, 2};
-    d.parti[3] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE + 6, 10};
-    d.parti[4] = {isam::PARTE_CARATTERI, COPIA_BUSTE_CHIAVE_LAVORATORE + 16, 16};
-    d.parti[5] = {isam::PARTE_INTERO, COPIA_BUSTE_CHIAVE_LAVORATORE + 32, 2};
-    return d;
+    return pds::descrizioniChiavi(cb::tracciato)[1];
 }
 
 }  // namespace
@@ -97,19 +87,19 @@ int fnScriviCopiaBuste(const char* nome, const char* busta, const char* recordLa
     if (nome == nullptr || busta == nullptr || recordLavoratore == nullptr || importo == nullptr)
         return 0;
     isam::ArchivioAperto a(percorsoHome(nome), 'u', 'a');
-    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LUNGHEZZA_IMPORTO) return 0;
+    if (!a || a.lunghezzaRecord() < cb::CB_IMPORTO.fine()) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    std::memcpy(r.data() + COPIA_BUSTE_CHIAVE_BUSTA, busta, LUNGHEZZA_CHIAVE_BUSTA);
-    std::memcpy(r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE, recordLavoratore,
-                LUNGHEZZA_CHIAVE_LAVORATORE);
-    std::memcpy(r.data() + COPIA_BUSTE_IMPORTO, importo, LUNGHEZZA_IMPORTO);
+    std::memcpy(pds::posto(r.data(), cb::CB_CHIAVE_BUSTA), busta, cb::CB_CHIAVE_BUSTA.lunghezza);
+    std::memcpy(pds::posto(r.data(), cb::CB_CHIAVE_LAVORATORE), recordLavoratore,
+                cb::CB_CHIAVE_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(r.data(), cb::CB_IMPORTO), importo, cb::CB_IMPORTO.lunghezza);
     return a.aggiungi(r);
 }
 
 void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     if (nome == nullptr || parametri == nullptr) return;
     isam::ArchivioAperto a(percorsoHome(nome), 'r', 'm');
-    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LUNGHEZZA_IMPORTO) return;
+    if (!a || a.lunghezzaRecord() < cb::CB_IMPORTO.fine()) return;
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
@@ -117,7 +107,7 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
     const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
+    char* chiave = pds::posto(r.data(), cb::CB_CHIAVE_LAVORATORE);
     // The worker key (as the tele_r records begin): "DC", month, year, blank position and worker,
     // progressive 0.
     std::memcpy(pds::posto(chiave, tr::TR_TIPO), "DC", 2);
@@ -128,46 +118,49 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
     pds::setIntero(chiave, tr::TR_PROGRESSIVO, 0);
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        const char* busta = r.data() + COPIA_BUSTE_CHIAVE_BUSTA;
+        const char* busta = pds::posto(r.data(), cb::CB_CHIAVE_BUSTA);
         const int annoBusta = pds::intero(busta, pds::buste::BU_ANNO);
         const int meseBusta = pds::intero(busta, pds::buste::BU_MESE);
         // The exemption figures of the month, or those of the payslip's month among the event
         // groups.
-        int base = tr::TR_DISPONIBILE_ESONERO.offset, parte = tr::TR_APPLICATO_ESONERO.offset,
-            destinazione = tr::TR_1778.offset;
+        char* base = pds::posto(teleR.data(), tr::TR_DISPONIBILE_ESONERO);
+        char* parte = pds::posto(teleR.data(), tr::TR_APPLICATO_ESONERO);
+        char* destinazione = pds::posto(teleR.data(), tr::TR_1778);
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
-            base = fnOffsetImportoEvento2(meseBusta);
-            parte = fnOffsetImportoEvento3(meseBusta);
-            destinazione = fnOffsetImportoEvento6(meseBusta);
+            const int gruppoBase = fnOffsetImportoEvento2(meseBusta);
+            const int gruppoParte = fnOffsetImportoEvento3(meseBusta);
+            const int gruppoDestinazione = fnOffsetImportoEvento6(meseBusta);
+            if (gruppoBase < 0 || gruppoParte < 0 || gruppoDestinazione <= 0) continue;
+            base = teleR.data() + gruppoBase;
+            parte = teleR.data() + gruppoParte;
+            destinazione = teleR.data() + gruppoDestinazione;
         }
-        if (base < 0 || parte < 0 || destinazione <= 0) continue;
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_LEGGI) != 0)
             continue;
         const int tipo = pds::intero(teleR.data(), tr::TR_TIPO_ESONERO);
         if (tipo != 4 && tipo != 20 && tipo != 21) continue;
-        char extra[LUNGHEZZA_IMPORTO];
-        Dec{}.salva(extra, LUNGHEZZA_IMPORTO);
+        char extra[cb::CB_IMPORTO.lunghezza];
+        Dec{}.salva(extra, cb::CB_IMPORTO.lunghezza);
         if (annoBusta * 12 + meseBusta >= 2017 * 12 + 4)
             sbTotaleRecuperiEsonero(azienda, annoBusta, meseBusta,
                                     pds::posto(chiave, tr::TR_LAVORATORE),
                                     pds::intero(chiave, tr::TR_PROGRESSIVO), extra);
-        const Dec disponibile = campi::decimale(teleR.data(), base);
+        const Dec disponibile = Dec::carica(base, tr::TR_DISPONIBILE_ESONERO.lunghezza);
         // Nothing available: no part of the amount is borne by the exemption.
         if (disponibile.zero()) continue;
-        Dec percentuale = Dec::dividi(
-            (campi::decimale(teleR.data(), parte) + Dec::carica(extra, LUNGHEZZA_IMPORTO)) *
-                Dec::daIntero(100),
-            disponibile);
+        Dec percentuale = Dec::dividi((Dec::carica(parte, tr::TR_APPLICATO_ESONERO.lunghezza) +
+                                       Dec::carica(extra, cb::CB_IMPORTO.lunghezza)) *
+                                          Dec::daIntero(100),
+                                      disponibile);
         percentuale = std::min(percentuale, Dec::daIntero(100));
-        char quota[LUNGHEZZA_IMPORTO];
-        Dec::dividi(Dec::carica(r.data() + COPIA_BUSTE_IMPORTO, LUNGHEZZA_IMPORTO) * percentuale,
-                    Dec::daIntero(100))
-            .salva(quota, LUNGHEZZA_IMPORTO);
+        char quota[cb::CB_IMPORTO.lunghezza];
+        Dec::dividi(pds::dec(r.data(), cb::CB_IMPORTO) * percentuale, Dec::daIntero(100))
+            .salva(quota, cb::CB_IMPORTO.lunghezza);
         labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
-        const Dec q = Dec::carica(quota, LUNGHEZZA_IMPORTO);
+        const Dec q = Dec::carica(quota, cb::CB_IMPORTO.lunghezza);
         if (q.zero()) continue;
-        campi::salvaDecimale(teleR.data(), destinazione,
-                             campi::decimale(teleR.data(), destinazione) + q);
+        (Dec::carica(destinazione, tr::TR_1778.lunghezza) + q)
+            .salva(destinazione, tr::TR_1778.lunghezza);
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_SCRIVI) != 0)
             continue;
         fnScriviImportoAspiBusta(azienda, busta, quota);
@@ -176,7 +169,7 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
 
 int fnScriviImportoAspiBusta(int azienda, const char* chiaveBusta, const char* importo) {
     if (chiaveBusta == nullptr || importo == nullptr) return -1;
-    const char genere = chiaveBusta[BUSTA_GENERE];
+    const char genere = *pds::posto(chiaveBusta, pds::buste::BU_GENERE);
     const bool base = genere == 'A' || genere == 'B';
     const std::string percorso =
         fmt::format("/usr/pag/{:04d}/{}", azienda, base ? "abuste" : "buste");
@@ -189,8 +182,10 @@ int fnScriviImportoAspiBusta(int azienda, const char* chiaveBusta, const char* i
         base ? pds::abuste::AB_QUOTA_ASPI : pds::buste::BU_QUOTA_ASPI_CIL;
     if (a.lunghezzaRecord() < destinazione.fine()) return -1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA);
-    if (base) r[0] = 'E';
+    // The payslip key begins both payroll records; the base and additional ones are kept under
+    // the key type 'E'.
+    std::memcpy(r.data(), chiaveBusta, cb::CB_CHIAVE_BUSTA.lunghezza);
+    if (base) pds::setTesto(r.data(), pds::abuste::AB_TIPO, "E");
     if (a.leggiEsatto(r) != 0) return 0;
     std::memcpy(pds::posto(r.data(), destinazione), importo, destinazione.lunghezza);
     if (a.riscrivi(r) != 0) {

@@ -12,7 +12,12 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -24,26 +29,45 @@ namespace {
 using D = DatoVoce;
 using F = FormaCampo;
 using S = FusioneSpeciale;
+namespace cig = pds::tele_cig;
+namespace da = pds::tele_da;
 namespace rv = pds::tele_rv;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+namespace ts = pds::tele_s;
 
-constexpr PassoFusione piu(int offset, DatoVoce dato, FormaCampo forma = F::Decimale) {
-    return {OperazioneFusione::Somma, offset, dato, forma, forma == F::Intero ? 2 : 7};
+// A step that adds the posting's value to the field; its form follows the field's kind.
+constexpr PassoFusione piu(const pds::Campo& campo, DatoVoce dato, int ripetizione = 0) {
+    return {OperazioneFusione::Somma, &campo, dato,
+            campo.tipo == pds::TipoCampo::Intero ? F::Intero : F::Decimale, ripetizione};
 }
-constexpr PassoFusione uguale(int offset, DatoVoce dato, int lunghezza) {
-    return {OperazioneFusione::Assegna, offset, dato, F::Caratteri, lunghezza};
-}
-constexpr PassoFusione ugualeIntero(int offset, DatoVoce dato) {
-    return {OperazioneFusione::Assegna, offset, dato, F::Intero, 2};
+// A step that writes the posting's characters (as many as the field holds) or its integer.
+constexpr PassoFusione uguale(const pds::Campo& campo, DatoVoce dato) {
+    return {OperazioneFusione::Assegna, &campo, dato,
+            campo.tipo == pds::TipoCampo::Intero ? F::Intero : F::Caratteri, 0};
 }
 
-constexpr RegolaSezione R(int sezione, int codiceA, int indicatore,
+constexpr RegolaSezione R(int sezione, const pds::Campo* codice, int indicatore,
                           std::array<PassoFusione, 7> passi, S speciale = S::Nessuna,
                           S speciale2 = S::Nessuna) {
-    return {sezione, codiceA, -1, 0, indicatore, passi, speciale, speciale2};
+    return {sezione, codice, nullptr, indicatore, passi, speciale, speciale2};
 }
-constexpr RegolaSezione RT(int sezione, int testoA, int lunghezzaTesto, int indicatore,
+constexpr RegolaSezione RT(int sezione, const pds::Campo& testo, int indicatore,
                            std::array<PassoFusione, 7> passi, S speciale = S::Nessuna) {
-    return {sezione, -1, testoA, lunghezzaTesto, indicatore, passi, speciale, S::Nessuna};
+    return {sezione, nullptr, &testo, indicatore, passi, speciale, S::Nessuna};
+}
+// The CIG authorisations: matched on the code and the authorisation number.
+constexpr RegolaSezione RCC(int sezione) {
+    return {sezione,
+            &da::DA_CC_CODICE,
+            &da::DA_CC_139,
+            -1,
+            {uguale(da::DA_CC_139, D::Testo),
+             uguale(da::DA_CC_DATA_AUTORIZZAZIONE, D::ValoreRiferimento),
+             uguale(da::DA_CC_230, D::Riferimento), uguale(da::TDACIGTIP, D::Qualificatore),
+             piu(da::TDACIGIMP, D::Importo)},
+            S::Nessuna,
+            S::Nessuna};
 }
 
 // Section 201 of the second pass is kept under its own number in the table.
@@ -52,112 +76,120 @@ constexpr int SEZIONE_201_PASSO_2 = -201;
 // clang-format off
 constexpr RegolaSezione regole[] = {
     // tele_da
-    R(1, 18, -1, {piu(22, D::NumeroLavoratori, F::Intero)}),
-    R(2, 25, -1, {uguale(24, D::Qualificatore, 1), piu(29, D::NumeroLavoratori, F::Intero)}),
-    R(3, 25, -1, {uguale(24, D::Qualificatore, 1), piu(29, D::NumeroLavoratori, F::Intero)}),
-    R(4, 110, -1, {piu(114, D::Importo)}),
-    R(5, 31, -1, {piu(35, D::Importo)}),
-    R(201, 31, -1, {piu(35, D::Importo)}),
-    R(6, 121, -1, {piu(125, D::Importo), uguale(246, D::Qualificatore, 1)}),
-    R(13, 121, -1, {piu(125, D::Importo), uguale(246, D::Qualificatore, 1)}),
-    R(7, 42, -1, {piu(46, D::Importo)}),
-    R(8, 53, -1, {piu(57, D::Importo)}),
-    R(9, 75, -1, {piu(79, D::Giorni, F::Intero), piu(132, D::OreCentesimi),
-                  piu(83, D::NumeroLavoratori, F::Intero), piu(85, D::Imponibile),
-                  piu(92, D::Importo)}),
-    R(10, 99, -1, {piu(103, D::Importo)}),
-    R(11, 64, -1, {piu(68, D::Importo)}),
-    // CC: matched on the code and the 15-character text
-    {16, 192, 139, 15, -1, {uguale(139, D::Testo, 15), uguale(226, D::ValoreRiferimento, 4),
-                            uguale(230, D::Riferimento, 16), uguale(154, D::Qualificatore, 1),
-                            piu(155, D::Importo)}},
-    {19, 192, 139, 15, -1, {uguale(139, D::Testo, 15), uguale(226, D::ValoreRiferimento, 4),
-                            uguale(230, D::Riferimento, 16), uguale(154, D::Qualificatore, 1),
-                            piu(155, D::Importo)}},
-    {22, 192, 139, 15, -1, {uguale(139, D::Testo, 15), uguale(226, D::ValoreRiferimento, 4),
-                            uguale(230, D::Riferimento, 16), uguale(154, D::Qualificatore, 1),
-                            piu(155, D::Importo)}},
-    {24, 192, 139, 15, -1, {uguale(139, D::Testo, 15), uguale(226, D::ValoreRiferimento, 4),
-                            uguale(230, D::Riferimento, 16), uguale(154, D::Qualificatore, 1),
-                            piu(155, D::Importo)}},
+    R(1, &da::DA_CODICE_IS, -1, {piu(da::DA_LAVORATORI_IS, D::NumeroLavoratori)}),
+    R(2, &da::TDAFONINTCOD, -1, {uguale(da::DA_SEGNO_SEZIONE, D::Qualificatore),
+                                 piu(da::TDAFONINTDIP, D::NumeroLavoratori)}),
+    R(3, &da::TDAFONINTCOD, -1, {uguale(da::DA_SEGNO_SEZIONE, D::Qualificatore),
+                                 piu(da::TDAFONINTDIP, D::NumeroLavoratori)}),
+    R(4, &da::DA_CODICE_VT, -1, {piu(da::DA_IMPORTO_VT, D::Importo)}),
+    R(5, &da::DA_CODICE_RT, -1, {piu(da::DA_IMPORTO_RT, D::Importo)}),
+    R(201, &da::DA_CODICE_RT, -1, {piu(da::DA_IMPORTO_RT, D::Importo)}),
+    R(6, &da::DA_CODICE_QV, -1, {piu(da::DA_IMPORTO_QV, D::Importo),
+                                 uguale(da::DA_QV_246, D::Qualificatore)}),
+    R(13, &da::DA_CODICE_QV, -1, {piu(da::DA_IMPORTO_QV, D::Importo),
+                                  uguale(da::DA_QV_246, D::Qualificatore)}),
+    R(7, &da::DA_CODICE_BV, -1, {piu(da::DA_IMPORTO_BV, D::Importo)}),
+    R(8, &da::DA_CODICE_BR, -1, {piu(da::DA_IMPORTO_BR, D::Importo)}),
+    R(9, &da::DA_CODICE_AD, -1, {piu(da::DA_GIORNI_AD, D::Giorni), piu(da::DA_ORE_AD, D::OreCentesimi),
+                                 piu(da::DA_NUMERO_AD, D::NumeroLavoratori),
+                                 piu(da::DA_BASE_AD, D::Imponibile), piu(da::DA_IMPORTO_AD, D::Importo)}),
+    R(10, &da::DA_CODICE_AC, -1, {piu(da::DA_IMPORTO_AC, D::Importo)}),
+    R(11, &da::DA_CODICE_RS, -1, {piu(da::DA_IMPORTO_RS, D::Importo)}),
+    RCC(16),
+    RCC(19),
+    RCC(22),
+    RCC(24),
     // tele_cig
-    R(15, 20, -1, {piu(24, D::Importo)}),
-    R(18, 20, -1, {piu(24, D::Importo)}),
-    R(21, 20, -1, {piu(24, D::Importo)}),
-    R(17, 31, -1, {piu(35, D::Importo)}),
-    R(20, 31, -1, {piu(35, D::Importo)}),
-    R(23, 31, -1, {piu(35, D::Importo)}),
-    R(25, 31, -1, {piu(35, D::Importo)}),
+    R(15, &cig::CIG_CODICE_AD, -1, {piu(cig::CIG_IMPORTO_AD, D::Importo)}),
+    R(18, &cig::CIG_CODICE_AD, -1, {piu(cig::CIG_IMPORTO_AD, D::Importo)}),
+    R(21, &cig::CIG_CODICE_AD, -1, {piu(cig::CIG_IMPORTO_AD, D::Importo)}),
+    R(17, &cig::CIG_CODICE_AC, -1, {piu(cig::CIG_IMPORTO_AC, D::Importo)}),
+    R(20, &cig::CIG_CODICE_AC, -1, {piu(cig::CIG_IMPORTO_AC, D::Importo)}),
+    R(23, &cig::CIG_CODICE_AC, -1, {piu(cig::CIG_IMPORTO_AC, D::Importo)}),
+    R(25, &cig::CIG_CODICE_AC, -1, {piu(cig::CIG_IMPORTO_AC, D::Importo)}),
     // tele_r: matched on the key alone
-    R(101, -1, -1, {uguale(807, D::Codice, 4)}),
-    R(103, -1, 41, {piu(835, D::Imponibile), piu(842, D::Importo)}),
-    R(104, -1, 41, {piu(849, D::Importo)}),
-    R(105, -1, 41, {piu(856, D::Importo)}),
-    R(106, -1, 41, {piu(956, D::Imponibile), piu(963, D::Importo)}),
-    R(110, -1, 42, {piu(877, D::Importo)}),
-    R(111, -1, 42, {piu(891, D::Importo)}),
-    R(112, -1, 42, {piu(898, D::Importo)}),
-    R(122, -1, 45, {piu(919, D::Importo)}),
-    R(129, -1, 46, {}, S::GruppoD),
-    R(130, -1, 45, {piu(912, D::Importo)}),
-    RT(131, 34, 2, 43, {piu(905, D::Importo)}),
-    R(132, -1, 44, {piu(929, D::Importo)}),
-    R(133, -1, 44, {piu(936, D::Importo)}),
-    R(134, -1, 42, {piu(863, D::Importo)}),
-    R(135, -1, 42, {piu(884, D::Importo)}),
-    R(136, -1, 42, {piu(870, D::Importo)}),
-    R(137, -1, 46, {piu(987, D::Importo)}, S::GruppoH),
-    R(138, -1, 46, {piu(994, D::Importo)}, S::GruppoH),
-    R(142, -1, 43, {piu(970, D::Imponibile), piu(977, D::Importo)}),
-    R(144, -1, 3, {piu(818, D::Importo)}),
-    R(150, -1, 47, {piu(949, D::Importo)}),
+    R(101, nullptr, -1, {uguale(tr::TR_CODICE_RETRIBUZIONE, D::Codice)}),
+    R(103, nullptr, 41, {piu(tr::TR_IMPONIBILE_103, D::Imponibile), piu(tr::TR_IMPORTO_103, D::Importo)}),
+    R(104, nullptr, 41, {piu(tr::TR_IMPORTO_104, D::Importo)}),
+    R(105, nullptr, 41, {piu(tr::TR_IMPORTO_105, D::Importo)}),
+    R(106, nullptr, 41, {piu(tr::TR_IMPONIBILE_106, D::Imponibile), piu(tr::TR_IMPORTO_106, D::Importo)}),
+    R(110, nullptr, 42, {piu(tr::TR_IMPORTO_110, D::Importo)}),
+    R(111, nullptr, 42, {piu(tr::TR_IMPORTO_111, D::Importo)}),
+    R(112, nullptr, 42, {piu(tr::TR_IMPORTO_112, D::Importo)}),
+    R(122, nullptr, 45, {piu(tr::TR_IMPORTO_122, D::Importo)}),
+    R(129, nullptr, 46, {}, S::GruppoD),
+    R(130, nullptr, 45, {piu(tr::TR_IMPORTO_130, D::Importo)}),
+    // The text holds the record's second progressive.
+    RT(131, tr::TR_PROGRESSIVO_2, 43, {piu(tr::TR_IMPORTO_131, D::Importo)}),
+    R(132, nullptr, 44, {piu(tr::TR_IMPORTO_132, D::Importo)}),
+    R(133, nullptr, 44, {piu(tr::TR_IMPORTO_133, D::Importo)}),
+    R(134, nullptr, 42, {piu(tr::TR_IMPORTO_MALATTIA, D::Importo)}),
+    R(135, nullptr, 42, {piu(tr::TR_IMPORTO_135, D::Importo)}),
+    R(136, nullptr, 42, {piu(tr::TR_IMPORTO_136, D::Importo)}),
+    R(137, nullptr, 46, {piu(tr::TR_IMPORTO_137, D::Importo)}, S::GruppoH),
+    R(138, nullptr, 46, {piu(tr::TR_IMPORTO_138, D::Importo)}, S::GruppoH),
+    R(142, nullptr, 43, {piu(tr::TR_IMPONIBILE_142, D::Imponibile), piu(tr::TR_IMPORTO_142, D::Importo)}),
+    R(144, nullptr, 3, {piu(tr::TR_IMPORTO_144, D::Importo)}),
+    R(150, nullptr, 47, {piu(tr::TR_949, D::Importo)}),
     // tele_p
-    R(102, -1, 7, {piu(130, D::Imponibile), piu(657, D::Importo)}),
-    R(126, -1, -1, {piu(451, D::Importo)}),
-    R(139, -1, 49, {piu(735, D::Imponibile), piu(742, D::Importo)}),
-    R(125, -1, -1, {}, S::Slot125),
-    R(143, -1, 6, {}, S::Slot143),
-    R(145, -1, 49, {piu(1224, D::Imponibile), piu(1231, D::Importo)}),
-    R(146, -1, 49, {piu(1238, D::Importo)}),
-    R(147, -1, 49, {piu(1245, D::Imponibile), piu(1252, D::Importo)}),
-    R(148, -1, 49, {piu(1259, D::Importo)}),
-    R(149, -1, 49, {piu(1266, D::Imponibile), piu(1273, D::Importo)}),
-    R(151, -1, 33, {piu(961, D::Imponibile), piu(968, D::Importo)}),
-    R(9004, -1, 35, {piu(1101, D::Importo)}),
-    R(9005, -1, -1, {}),
-    R(9006, -1, -1, {}),
-    R(SEZIONE_201_PASSO_2, -1, -1, {piu(523, D::Importo)}),
+    R(102, nullptr, 7, {piu(tp::TP_IMPONIBILE_102, D::Imponibile), piu(tp::TP_IMPORTO_102, D::Importo)}),
+    R(126, nullptr, -1, {piu(tp::TP_COMPENSAZIONE_1, D::Importo)}),
+    R(139, nullptr, 49, {piu(tp::TP_IMPONIBILE, D::Imponibile), piu(tp::TP_CONTRIBUTO, D::Importo)}),
+    R(125, nullptr, -1, {}, S::Slot125),
+    R(143, nullptr, 6, {}, S::Slot143),
+    // 145, 147, 149: the three groups of the entertainment worker.
+    R(145, nullptr, 49, {piu(tp::TP_IMPONIBILE_SPETTACOLO, D::Imponibile, 0),
+                         piu(tp::TP_CONTRIBUTO_2, D::Importo)}),
+    R(146, nullptr, 49, {piu(tp::TP_IMPORTO_146, D::Importo)}),
+    R(147, nullptr, 49, {piu(tp::TP_IMPONIBILE_SPETTACOLO, D::Imponibile, 1),
+                         piu(tp::TP_CONTRIBUTO_3, D::Importo)}),
+    R(148, nullptr, 49, {piu(tp::TP_IMPORTO_148, D::Importo)}),
+    R(149, nullptr, 49, {piu(tp::TP_IMPONIBILE_SPETTACOLO, D::Imponibile, 2),
+                         piu(tp::TP_CONTRIBUTO_4, D::Importo)}),
+    R(151, nullptr, 33, {piu(tp::TP_961, D::Imponibile), piu(tp::TP_968, D::Importo)}),
+    R(9004, nullptr, 35, {piu(tp::TP_IMPORTO_9004, D::Importo)}),
+    R(9005, nullptr, -1, {}),
+    R(9006, nullptr, -1, {}),
+    R(SEZIONE_201_PASSO_2, nullptr, -1, {piu(tp::TP_IMPORTO_201, D::Importo)}),
     // tele_rv
-    RT(12, 272, 6, -1, {piu(278, D::Imponibile), piu(285, D::Importo)}, S::PeriodoPrecedente),
-    R(107, 67, 42, {piu(71, D::Importo)}),
-    R(108, 78, 42, {piu(82, D::Importo)}),
-    R(109, 89, 42, {piu(93, D::Importo)}),
-    R(113, 100, 42, {piu(104, D::Importo)}),
-    R(114, 111, 43, {piu(115, D::Importo)}),
-    R(115, 122, 43, {piu(126, D::Importo)}),
-    R(116, 194, 44, {piu(198, D::Importo)}),
-    R(117, 205, 44, {piu(209, D::Importo)}),
-    R(118, 233, 44, {piu(237, D::Importo)}),
-    R(119, 244, 44, {piu(248, D::Importo)}),
-    R(120, 344, 44, {piu(348, D::OreCentesimi), piu(355, D::Imponibile)}),
-    R(121, 133, 45, {piu(137, D::Importo)}),
-    R(123, 161, 47, {piu(165, D::Giorni, F::Intero), piu(154, D::OreCentesimi),
-                     piu(169, D::Imponibile), piu(176, D::Importo),
-                     uguale(488, D::Qualificatore, 1), ugualeIntero(167, D::Conteggio)}),
-    R(124, 183, 47, {piu(187, D::Importo)}),
-    R(10124, 183, -1, {piu(187, D::Importo)}, S::Temporaneo),
-    R(140, 323, 51, {}, S::Incentivo),
-    R(10140, 323, -1, {}, S::Incentivo, S::Temporaneo),
-    RT(9001, 216, 15, 44, {uguale(216, D::Testo, 15), uguale(446, D::ValoreRiferimento, 4),
-                           piu(309, D::ImportoRiferimentoCentesimi)}),
-    RT(9002, 255, 15, 44, {uguale(255, D::Testo, 15), uguale(450, D::ValoreRiferimento, 4),
-                           piu(316, D::ImportoRiferimentoCentesimi)}),
+    RT(12, rv::RV_DENOMINAZIONE, -1, {piu(rv::RV_278, D::Imponibile), piu(rv::RV_285, D::Importo)},
+       S::PeriodoPrecedente),
+    R(107, &rv::RV_CODICE_D, 42, {piu(rv::RV_IMPORTO_D, D::Importo)}),
+    R(108, &rv::RV_CODICE_E, 42, {piu(rv::RV_IMPORTO_E, D::Importo)}),
+    R(109, &rv::RV_CODICE_F, 42, {piu(rv::RV_IMPORTO_F, D::Importo)}),
+    R(113, &rv::RV_CODICE_G, 42, {piu(rv::RV_IMPORTO_G, D::Importo)}),
+    R(114, &rv::RV_CODICE_H, 43, {piu(rv::RV_IMPORTO_H, D::Importo)}),
+    R(115, &rv::RV_CODICE_I, 43, {piu(rv::RV_IMPORTO_I, D::Importo)}),
+    R(116, &rv::RV_CODICE_P, 44, {piu(rv::RV_IMPORTO_P, D::Importo)}),
+    R(117, &rv::RV_CODICE_Q, 44, {piu(rv::RV_IMPORTO_Q, D::Importo)}),
+    R(118, &rv::RV_CODICE_S, 44, {piu(rv::RV_IMPORTO_S, D::Importo)}),
+    R(119, &rv::RV_CODICE_T, 44, {piu(rv::RV_IMPORTO_T, D::Importo)}),
+    R(120, &rv::RV_CODICE_J, 44, {piu(rv::RV_IMPORTO_J, D::OreCentesimi),
+                                  piu(rv::RV_IMPORTO_J_2, D::Imponibile)}),
+    R(121, &rv::RV_CODICE_L, 45, {piu(rv::RV_IMPORTO_L, D::Importo)}),
+    R(123, &rv::RV_CODICE_N, 47, {piu(rv::RV_GIORNI_N, D::Giorni), piu(rv::RV_ORE_N, D::OreCentesimi),
+                                  piu(rv::RV_IMPONIBILE_N, D::Imponibile),
+                                  piu(rv::RV_IMPORTO_N, D::Importo),
+                                  uguale(rv::RV_QUALIFICATORE_N, D::Qualificatore),
+                                  uguale(rv::RV_CONTEGGIO_N, D::Conteggio)}),
+    R(124, &rv::RV_CODICE_O, 47, {piu(rv::RV_IMPORTO_O, D::Importo)}),
+    R(10124, &rv::RV_CODICE_O, -1, {piu(rv::RV_IMPORTO_O, D::Importo)}, S::Temporaneo),
+    R(140, &rv::RV_CODICE_V, 51, {}, S::Incentivo),
+    R(10140, &rv::RV_CODICE_V, -1, {}, S::Incentivo, S::Temporaneo),
+    RT(9001, rv::RV_TESTO_R, 44, {uguale(rv::RV_TESTO_R, D::Testo),
+                                  uguale(rv::RV_VALORE_RIFERIMENTO_R, D::ValoreRiferimento),
+                                  piu(rv::RV_IMPORTO_RIFERIMENTO_R, D::ImportoRiferimentoCentesimi)}),
+    RT(9002, rv::RV_TESTO_U, 44, {uguale(rv::RV_TESTO_U, D::Testo),
+                                  uguale(rv::RV_VALORE_RIFERIMENTO_U, D::ValoreRiferimento),
+                                  piu(rv::RV_IMPORTO_RIFERIMENTO_U, D::ImportoRiferimentoCentesimi)}),
     // tele_s
-    R(127, 94, -1, {piu(98, D::Importo)}),
-    R(128, 105, -1, {piu(109, D::Importo)}),
-    RT(9003, 116, 4, 52, {uguale(116, D::Testo, 4), piu(290, D::Imponibile), piu(297, D::Importo),
-                          piu(304, D::ImportoAggiuntivo), piu(120, D::ImportoRiferimentoUnita),
-                          ugualeIntero(127, D::Valore2), ugualeIntero(129, D::Valore1)},
+    R(127, &ts::TS_CODICE_F, -1, {piu(ts::TS_IMPORTO_F, D::Importo)}),
+    R(128, &ts::TS_CODICE_G, -1, {piu(ts::TS_IMPORTO_G, D::Importo)}),
+    RT(9003, ts::TS_CODICE_H, 52, {uguale(ts::TS_CODICE_H, D::Testo), piu(ts::TS_IMPONIBILE_H, D::Imponibile),
+                                   piu(ts::TS_IMPORTO_H, D::Importo),
+                                   piu(ts::TS_AGGIUNTIVO_H, D::ImportoAggiuntivo),
+                                   piu(ts::TSCBIMP, D::ImportoRiferimentoUnita),
+                                   uguale(ts::TSCBMESE, D::Valore2), uguale(ts::TSCBANNO, D::Valore1)},
        S::Valori9003),
 };
 // clang-format on
@@ -165,11 +197,8 @@ constexpr RegolaSezione regole[] = {
 core::Dec dec(const char* campo) {
     return core::Dec::carica(campo, LUNGHEZZA_DECIMALE_VOCE);
 }
-void salvaDec(char* campo, core::Dec v) {
-    v.salva(campo, LUNGHEZZA_DECIMALE_VOCE);
-}
-bool flag(const VoceDM10* voce, int offset) {
-    return voce->RecordCodice[offset] == 'X';
+bool flag(const VoceDM10* voce, const pds::Campo& campo) {
+    return pds::inizia(voce->RecordCodice, campo, "X");
 }
 
 core::Dec valoreDecimale(const VoceDM10* voce, DatoVoce dato) {
@@ -224,20 +253,24 @@ const char* caratteri(const VoceDM10* voce, DatoVoce dato) {
 
 void applicaPasso(const VoceDM10* voce, const PassoFusione& p, char* r) {
     if (p.operazione == OperazioneFusione::Nessuna) return;
-    char* campo = r + p.offset;
+    const pds::Campo& campo = *p.campo;
+    const bool somma = p.operazione == OperazioneFusione::Somma;
     switch (p.forma) {
         case F::Decimale:
-            salvaDec(campo, (p.operazione == OperazioneFusione::Somma ? dec(campo) : core::Dec()) +
-                                valoreDecimale(voce, p.dato));
+            pds::setDec(r, campo,
+                        (somma ? pds::dec(r, campo, p.ripetizione) : core::Dec()) +
+                            valoreDecimale(voce, p.dato),
+                        p.ripetizione);
             break;
-        case F::Intero: {
-            const int base =
-                p.operazione == OperazioneFusione::Somma ? core::caricaInt16(campo) : 0;
-            core::salvaInt16(campo, static_cast<int16_t>(base + valoreIntero(voce, p.dato)));
+        case F::Intero:
+            pds::setIntero(
+                r, campo,
+                (somma ? pds::intero(r, campo, p.ripetizione) : 0) + valoreIntero(voce, p.dato),
+                p.ripetizione);
             break;
-        }
         case F::Caratteri:
-            std::memcpy(campo, caratteri(voce, p.dato), static_cast<std::size_t>(p.lunghezza));
+            std::memcpy(pds::posto(r, campo, p.ripetizione), caratteri(voce, p.dato),
+                        campo.lunghezza);
             break;
     }
 }
@@ -268,16 +301,18 @@ void fusioneSpeciale(const VoceDM10* voce, FusioneSpeciale speciale, char* r) {
             sbAccumulaVoceTeleP143(voce, r);
             break;
         case S::GruppoD:
-            sbCodiceGruppoD(voce->Codice, r + 926);
+            sbCodiceGruppoD(voce->Codice, pds::posto(r, tr::TR_GRUPPO_129));
             break;
         case S::GruppoH:
-            sbCodiceGruppoH(voce->Codice, r + 984);
+            sbCodiceGruppoH(voce->Codice, pds::posto(r, tr::TR_GRUPPO_137));
             break;
         case S::Incentivo: {
-            sbCodiceQualificaIncentivo(voce, r + 327);
+            sbCodiceQualificaIncentivo(voce, pds::posto(r, rv::RV_327));
             const core::Dec importo = dec(voce->Importo);
-            if (importo.segno() > 0) salvaDec(r + 330, dec(r + 330) + importo);
-            if (importo.segno() < 0) salvaDec(r + 337, dec(r + 337) - importo);
+            if (importo.segno() > 0)
+                pds::setDec(r, rv::RV_IMPORTO_V, pds::dec(r, rv::RV_IMPORTO_V) + importo);
+            if (importo.segno() < 0)
+                pds::setDec(r, rv::RV_IMPORTO_V_2, pds::dec(r, rv::RV_IMPORTO_V_2) - importo);
             break;
         }
         case S::Temporaneo:
@@ -310,14 +345,14 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
     // The item as the code carries it, worked out apart from the caller's posting.
     VoceDM10 lavoro = *voce;
     if (!fnCodiceSenzaTabella(&lavoro)) {
-        if (!flag(&lavoro, CDM_FLAG_LAVORATORI)) lavoro.NumeroLavoratori = 0;
-        if (!flag(&lavoro, CDM_FLAG_IMPONIBILE)) std::memset(lavoro.Imponibile, 0, 7);
-        if (!flag(&lavoro, CDM_FLAG_IMPORTO)) {
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_LAVORATORI)) lavoro.NumeroLavoratori = 0;
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_IMPONIBILE)) std::memset(lavoro.Imponibile, 0, 7);
+        if (!flag(&lavoro, pds::codm10::CDM_FLAG_IMPORTO)) {
             std::memset(lavoro.Importo, 0, 7);
             std::memset(lavoro.ImportoAggiuntivo, 0, 7);
         }
         if (!fnIsVoceM7XX(&lavoro)) {
-            const char unita = lavoro.RecordCodice[CDM_UNITA];
+            const char unita = *pds::posto(lavoro.RecordCodice, pds::codm10::CDM_UNITA);
             if (unita != 'G') lavoro.Giorni = 0;
             if (unita != 'H') std::memset(lavoro.Ore, 0, 7);
             if (unita != 'S') lavoro.Settimane = 0;
@@ -328,7 +363,8 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
     char* r = voce->RecordArchivio;
     if (regola->speciale == S::Slot125) return sbAccumulaVoceTeleP125(&lavoro, r) < 0 ? 0 : 1;
     if (regola->speciale == S::Slot143 && sbAccumulaVoceTeleP143(&lavoro, r) == 0) return 0;
-    if (regola->codiceA >= 0) std::memcpy(r + regola->codiceA, lavoro.Codice, 4);
+    if (regola->codice != nullptr)
+        std::memcpy(pds::posto(r, *regola->codice), lavoro.Codice, regola->codice->lunghezza);
     // The 9003 integers are written only when both are given.
     const bool valori9003 = lavoro.Valore1 != 0 && lavoro.Valore2 != 0;
     for (const auto& p : regola->passi) {
@@ -347,18 +383,19 @@ int sbSommaVoceInRecord(VoceDM10* voce) {
 int sbAccumulaVoceTeleP143(const VoceDM10* voce, char* record) {
     const char* codice = voce->Codice + 1;  // characters 2-3
     const char segno = voce->Codice[3];
-    for (int i = 0; i < 6; ++i) {
-        char* slot = record + 55 + 9 * i;
-        char& marca = record[609 + i];
+    for (int i = 0; i < tp::TP_CODICE_143.ripetizioni; ++i) {
+        char* slot = pds::posto(record, tp::TP_CODICE_143, i);
+        char& marca = *pds::posto(record, tp::TP_MARCA_143, i);
         // A slot never written holds blanks or, in a record of the blank layout, zeros.
         const bool libero =
             (slot[0] == ' ' || slot[0] == '\0') && (slot[1] == ' ' || slot[1] == '\0');
         if (!libero && !(std::memcmp(slot, codice, 2) == 0 && marca == segno)) continue;
-        std::memcpy(slot, codice, 2);
+        std::memcpy(slot, codice, tp::TP_CODICE_143.lunghezza);
         marca = segno;
-        salvaDec(slot + 2, dec(slot + 2) + dec(voce->Imponibile));
-        char* importo = record + 615 + 7 * i;
-        salvaDec(importo, dec(importo) + dec(voce->Importo));
+        pds::setDec(record, tp::TP_IMPONIBILE_143,
+                    pds::dec(record, tp::TP_IMPONIBILE_143, i) + dec(voce->Imponibile), i);
+        pds::setDec(record, tp::TP_IMPORTO_143,
+                    pds::dec(record, tp::TP_IMPORTO_143, i) + dec(voce->Importo), i);
         return 1;
     }
     return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// How a posting is merged into its declaration record: one rule per section, with the offset
+// How a posting is merged into its declaration record: one rule per section, with the field
 // where the record keeps the code, the text key it matches on, the fields the posting writes or
 // adds, and the worker's section indicator it sets.
 
@@ -7,6 +7,7 @@
 #include <span>
 
 #include "filing_engine/posting/voce_dm10.hpp"
+#include "platform/descriptors/tracciato.hpp"
 
 namespace kal::filing {
 
@@ -33,12 +34,14 @@ enum class DatoVoce {
 enum class OperazioneFusione { Nessuna, Somma, Assegna };
 enum class FormaCampo { Decimale, Intero, Caratteri };
 
+// A step writes or adds one field of the record (the occurrence `ripetizione` of a repeated one),
+// with the field's own width.
 struct PassoFusione {
     OperazioneFusione operazione = OperazioneFusione::Nessuna;
-    int offset = 0;
+    const pds::Campo* campo = nullptr;
     DatoVoce dato = DatoVoce::Importo;
     FormaCampo forma = FormaCampo::Decimale;
-    int lunghezza = 7;
+    int ripetizione = 0;
 };
 
 // The merges that are more than a list of steps.
@@ -47,19 +50,18 @@ enum class FusioneSpeciale {
     PeriodoPrecedente,  // section 12: reference period, cause and position of the earlier period
     Slot125,            // section 125: five dated tele_p entries
     Slot143,            // six tele_p slots
-    GruppoD,            // section 129: group code at 926
-    GruppoH,            // sections 137, 138: group code at 984
-    Incentivo,          // sections 140, 10140: incentive code at 327, split by sign
+    GruppoD,            // section 129: the item's group code
+    GruppoH,            // sections 137, 138: the item's group code
+    Incentivo,          // sections 140, 10140: the incentive code, the amount split by sign
     Temporaneo,         // sections 10124, 10140: the temporary fields
     Valori9003,         // section 9003: the two integers
 };
 
 struct RegolaSezione {
     int sezione = 0;
-    int codiceA = -1;  // where the record keeps the code; -1 none
-    int testoA = -1;   // text key matched with Testo; -1 none
-    int lunghezzaTesto = 0;
-    int indicatore = -1;  // position of IndicatoriSezioniLavoratore; -1 none
+    const pds::Campo* codice = nullptr;  // where the record keeps the code; null none
+    const pds::Campo* testo = nullptr;   // text key matched with Testo; null none
+    int indicatore = -1;                 // position of IndicatoriSezioniLavoratore; -1 none
     std::array<PassoFusione, 7> passi{};
     FusioneSpeciale speciale = FusioneSpeciale::Nessuna;
     FusioneSpeciale speciale2 = FusioneSpeciale::Nessuna;
@@ -77,9 +79,8 @@ std::span<const RegolaSezione> regoleSezioni();
 // be re-used. 1 merged; 0 when the record had no room for the item (nothing was added).
 int sbSommaVoceInRecord(VoceDM10* voce);
 
-// Section 143: six slots of the tele_p record, each a 2-character code at 55 + 9i with its base
-// at 57 + 9i, a mark at 609 + i and an amount at 615 + 7i. 1 when added, 0 when every slot holds
-// another item (nothing is added).
+// Section 143: six slots of the tele_p record, each a 2-character code with its base, a mark and
+// an amount. 1 when added, 0 when every slot holds another item (nothing is added).
 int sbAccumulaVoceTeleP143(const VoceDM10* voce, char* record);
 
 // Section 140: the 3-character incentive code of the worker.

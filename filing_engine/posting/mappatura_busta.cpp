@@ -72,9 +72,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
@@ -101,10 +98,6 @@ bool isGenereAB(char genere) {
 }
 bool isGenereCIL(char genere) {
     return genere == 'C' || genere == 'I' || genere == 'L';
-}
-
-std::string_view testo(const char* record, int offset, int lunghezza) {
-    return {record + offset, static_cast<std::size_t>(lunghezza)};
 }
 
 // From May 2023 the leave items of the disabled-relative rules are declared elsewhere.
@@ -156,7 +149,7 @@ int sezioneCodice(VoceDM10* voce) {
     if (inElenco(codice, {"9001", "9002", "9003", "9004"}))
         return std::atoi(std::string(codice).c_str());
     if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) != 1) return 0;
-    return intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset);
+    return pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
 }
 
 // The February 2018 case of a payslip marked 'N' of a worker whose latest payslip of the current
@@ -170,8 +163,8 @@ bool contributoAspiFebbraio2018(const char* parametri, const char* recordAzienda
     if (fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, 2018, ultima.data()) != 1)
         return false;
     const int32_t fine = pds::data(ultima.data(), bu::BU_DATA_CESSAZIONE);
-    const std::string_view motivo(ultima.data() + bu::BU_MOTIVO_CESSAZIONE.offset, 2);
-    if (fine <= 0 || core::dataDaNumero(fine).mese != intero(ultima.data(), bu::BU_MESE.offset) ||
+    const std::string_view motivo = pds::testo(ultima.data(), bu::BU_MOTIVO_CESSAZIONE);
+    if (fine <= 0 || core::dataDaNumero(fine).mese != pds::intero(ultima.data(), bu::BU_MESE) ||
         (motivo != "1Q" && motivo != "1U"))
         return false;
     fnContributoAspiBustePrecedenti(parametri, mtele, dipendente, ultima.data());
@@ -208,7 +201,7 @@ void sbAzzeraImportiFondo(char* importi) {
 }
 
 int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     int codice = 0;
     int modo = LETTURA_QUALIFICA;
     if (isGenereAB(genere)) {
@@ -249,7 +242,7 @@ int fnVociBustaConClasse(const char* vociBusta, const char* classe) {
         const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 &&
-            std::memcmp(causa.data() + ca::CA_CLASSE.offset, classe, 6) == 0)
+            pds::inizia(causa.data(), ca::CA_CLASSE, {classe, ca::CA_CLASSE.lunghezza}))
             return 1;
     }
     return 0;
@@ -258,7 +251,7 @@ int fnVociBustaConClasse(const char* vociBusta, const char* classe) {
 void sbImportiRiferimentoTFR(const char* /*parametri*/, const char* /*recordAzienda*/,
                              const char* /*datiDipendente*/, const char* busta,
                              const char* qualifica, char* primo, char* secondo) {
-    const bool ab = isGenereAB(busta[bu::BU_GENERE.offset]);
+    const bool ab = isGenereAB(*pds::posto(busta, bu::BU_GENERE));
     const auto riferimento = [&](const pds::Campo& campoBusta, const pds::Campo& campoQualifica) {
         if (ab && !pds::dec(busta, campoBusta).zero()) return pds::dec(busta, campoBusta);
         return pds::dec(qualifica, campoQualifica);
@@ -279,7 +272,7 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
     if (importo.zero()) return 0;
     if (importo.segno() < 0) importo = -importo;
 
-    const std::string_view classe = testo(causa, ca::CA_CLASSE.offset, 6);
+    const std::string_view classe = pds::testo(causa, ca::CA_CLASSE);
     if (inElenco(classe,
                  {"CIGOR ", "CIGOS ", "CIGST ", "CIGSS ", "CGDFI ", "CIGFI ", "CGSFI ", "CIGDE "}))
         return 0;
@@ -289,9 +282,9 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
         return 0;
     }
 
-    std::string codice(causa + ca::CA_CODICE_DM10.offset, 4);
+    std::string codice(pds::testo(causa, ca::CA_CODICE_DM10));
     if (codice == "    ") {
-        const int numero = intero(causa, ca::CA_55.offset);
+        const int numero = pds::intero(causa, ca::CA_55);
         if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
     }
 
@@ -409,14 +402,15 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* /*recordAzi
             // The health-fund and contract contributions of a worker suspended for Covid are
             // declared again under the position's code.
             if (!secondaCS01 &&
-                inElenco(testo(causa.data(), ca::CA_CLASSE.offset, 6), {"SANICE", "COCONT"}) &&
+                inElenco(pds::testo(causa.data(), ca::CA_CLASSE), {"SANICE", "COCONT"}) &&
                 fnTestSospensioneCovidDipendente(
-                    FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
-                    intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
-                    aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
-                fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce.Importo,
-                                           pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                           voce.RecordCodice[CDM_TIPO] == 'D' ? '+' : '-');
+                    FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+                    pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
+                    aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
+                fnPostaVoceCodicePosizione(
+                    parametri, mtele, qualifica, voce.Importo,
+                    pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                    pds::inizia(voce.RecordCodice, pds::codm10::CDM_TIPO, "D") ? '+' : '-');
         }
     }
     return ultima;
@@ -426,7 +420,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                          const char* datiDipendente, const char* busta, const char* recordA,
                          const char* recordB, const char* vociBusta, int /*modo*/, char* mtele,
                          int* contatore, int /*opzione*/) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (isGenereAB(genere)) sbAzzeraImportiFondo(importiFondoBusta());
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
@@ -442,15 +436,15 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             aziendaParametri(parametri),
             fmt::format("Per il dip. {:04d} la busta del mese {:02d}/{:04d} non e' stata riportata "
                         "nella denuncia: archivio temporaneo dei codici DM10 non disponibile.",
-                        intero(busta, bu::BU_DIPENDENTE.offset), intero(busta, bu::BU_MESE.offset),
-                        intero(busta, bu::BU_ANNO.offset))
+                        pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_MESE),
+                        pds::intero(busta, bu::BU_ANNO))
                 .c_str());
         return;
     }
 
     const int azienda = aziendaParametri(parametri);
     const bool spettacolo = pds::inizia(mtele, pds::mtele::MT_OPZIONE_S, "S");
-    const bool numeroZero = intero(busta, bu::BU_NUMERO.offset) == 0;
+    const bool numeroZero = pds::intero(busta, bu::BU_NUMERO) == 0;
     // The first payslip of the month: kind 'A', or kind 'B' when the company has no 'A' one.
     const bool primaBusta =
         numeroZero &&
@@ -499,7 +493,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
         sbPostaCodiceAUTOTR(parametri, mtele, busta, q);
         sbPostaVoceSezione13Busta(parametri, mtele, recordAzienda, dipendente, busta, q);
         sbPostaVociPeriodoBuste(parametri, recordAzienda, mtele, dipendente, busta, q);
-        if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N' &&
+        if (genere == 'B' || (genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N") &&
                               fnEsisteBustaBaseAzienda(busta, azienda) == 0))
             sbPostaIntegrazioneCig(parametri, mtele, recordAzienda, busta, q, 0);
         if (genere == 'B') {
@@ -523,7 +517,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             sbPostaContributiCategoria(parametri, mtele, dipendente, busta, recordA, vociBusta, q);
             if (genere == 'B' && !pds::inizia(busta, bu::BU_CONGUAGLIO_SPETTACOLO, "S") &&
                 pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 0 &&
-                (intero(busta, bu::BU_MESE.offset) == 12 || pds::inizia(busta, bu::BU_1920, "S")))
+                (pds::intero(busta, bu::BU_MESE) == 12 || pds::inizia(busta, bu::BU_1920, "S")))
                 sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
             else
                 sbPostaCodiceM950(parametri, mtele, dipendente, busta, recordA, q);
@@ -539,7 +533,7 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             (opzione || core::dataDaNumero(fine).mese != meseParametri(parametri)) &&
             fine > core::numeroGiorno(2013, 3, 31)) {
             sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
-        } else if (genere == 'B' || (genere == 'A' && busta[bu::BU_BASE_N.offset] == 'N')) {
+        } else if (genere == 'B' || (genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N"))) {
             const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
             const bool aziendaMesePrecedente =
                 pds::intero(recordAzienda, pds::ditte::DT_OPZIONE_ASPI) == 2;

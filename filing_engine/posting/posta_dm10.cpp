@@ -40,9 +40,10 @@ bool sezioneCC(int sezione) {
 // In the first quarter of 2010 two codes were declared under other sections.
 void sbSezioneCodiciPrimoTrimestre2010(VoceDM10* voce) {
     if (voce->Anno != 2010 || voce->Mese < 1 || voce->Mese > 3) return;
-    char* sezione = voce->RecordCodice + CDM_SEZIONE;
-    if (std::memcmp(voce->RecordCodice, "M925", 4) == 0) core::salvaInt16(sezione, 9);
-    if (std::memcmp(voce->RecordCodice, "R777", 4) == 0) core::salvaInt16(sezione, 124);
+    if (pds::inizia(voce->RecordCodice, pds::codm10::CDM_CODICE, "M925"))
+        pds::setIntero(voce->RecordCodice, pds::codm10::CDM_SEZIONE, 9);
+    if (pds::inizia(voce->RecordCodice, pds::codm10::CDM_CODICE, "R777"))
+        pds::setIntero(voce->RecordCodice, pds::codm10::CDM_SEZIONE, 124);
 }
 
 // An item that found no room in its record is not lost without a word.
@@ -63,7 +64,7 @@ int aggiornaQuadratura(VoceDM10* voce, bool senzaTabella) {
     if (fnIsCodiceM7XX(voce->Codice)) return sbM7XX_SuddividiRiconciliazione(voce);
     if (voce->Sezione == 6 || voce->Sezione == 13) {
         if (voce->Anno > 0 && voce->Mese > 0 && voce->Dipendente > 0 &&
-            voce->RecordArchivio[pds::tele_da::DA_QV_246.offset] != 'X')
+            !pds::inizia(voce->RecordArchivio, pds::tele_da::DA_QV_246, "X"))
             return fnAggiornaTeleRil(voce);
         return 0;
     }
@@ -127,12 +128,12 @@ int fnPostaVoceDM10(VoceDM10* voce) {
     if (!senzaTabella) {
         if (bianco(voce->Codice, 4)) return 0;
         if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) == 0) return 0;
-        if (core::caricaInt16(voce->RecordCodice + CDM_SEZIONE) == 0) return 0;
+        if (pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE) == 0) return 0;
         if (fnCodiceEsclusoTabellaTabe(voce->RecordQualifica, voce->Anno, voce->Codice)) return 0;
     } else if (voce->Codice[0] == '9') {
         const int numero = (voce->Codice[0] - '0') * 1000 + (voce->Codice[1] - '0') * 100 +
                            (voce->Codice[2] - '0') * 10 + (voce->Codice[3] - '0');
-        core::salvaInt16(voce->RecordCodice + CDM_SEZIONE, static_cast<int16_t>(numero));
+        pds::setIntero(voce->RecordCodice, pds::codm10::CDM_SEZIONE, numero);
     }
 
     // An M7XX-class item keeps its count in the record's code for the passes.
@@ -146,7 +147,8 @@ int fnPostaVoceDM10(VoceDM10* voce) {
     }
 
     sbSezioneCodiciPrimoTrimestre2010(voce);
-    if (voce->Sezione == 0) voce->Sezione = core::caricaInt16(voce->RecordCodice + CDM_SEZIONE);
+    if (voce->Sezione == 0)
+        voce->Sezione = pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
     const int passi = voce->Sezione >= 201 && voce->Sezione <= 8999 ? 2 : 1;
 
     int esito = 0;

@@ -197,16 +197,17 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
 
     const RegolaSezione* regola = regolaSezione(voce->Sezione, voce->Passo);
     if (!soloChiave && regola != nullptr) {
-        if (regola->codiceA >= 0 && std::memcmp(record + regola->codiceA, voce->Codice, 4) != 0)
+        if (regola->codice != nullptr && std::memcmp(pds::posto(record, *regola->codice),
+                                                     voce->Codice, regola->codice->lunghezza) != 0)
             return 3;
-        if (regola->testoA >= 0) {
+        if (regola->testo != nullptr) {
             if (voce->Sezione == 131) {
                 // The text holds a 2-byte number; a blank text matches any record.
                 if (!(voce->Testo[0] == ' ' && voce->Testo[1] == ' ') &&
                     pds::intero(record, tr::TR_PROGRESSIVO_2) != core::caricaInt16(voce->Testo))
                     return 3;
-            } else if (std::memcmp(record + regola->testoA, voce->Testo,
-                                   static_cast<std::size_t>(regola->lunghezzaTesto)) != 0) {
+            } else if (std::memcmp(pds::posto(record, *regola->testo), voce->Testo,
+                                   regola->testo->lunghezza) != 0) {
                 return 3;
             }
         }

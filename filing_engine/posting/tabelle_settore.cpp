@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/cig_contributi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
@@ -17,6 +16,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -27,9 +27,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::decimale;
-using campi::intero;
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
@@ -62,7 +59,7 @@ bool leggiAliquota(int chiave, char* tcosol) {
                                                "/usr/pag/base/tcosol", tcosol, 1) == 1;
 }
 bool leggiSettore(const char* busta, char* tabae) {
-    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     return settore != 0 &&
            labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ALIQUOTE,
                                                "/usr/pag/base/tabae", tabae, 1) == 1;
@@ -88,7 +85,7 @@ void posta(const char* parametri, const char* mtele, const char* busta, const ch
 void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azienda,
                       const char* dipendente, const char* busta, const char* vociBusta,
                       const char* qualifica) {
-    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return;
     std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ENTI,
@@ -99,24 +96,24 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
                                                     labor::files::MODO_LEGGI, 0) != 0)
         return;
     for (int k = 0; k < NUMERO_ENTI_SETTORE; ++k) {
-        const char* codice = tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k);
+        const char* codice = pds::posto(tabae.data(), tb::TB_CODICE_ENTE, k);
         if (bianco(codice, 4)) continue;
         VoceDM10 voce;
         sbInizializzaVoceDM10(&voce, parametri, mtele);
         voce.RecordQualifica = qualifica;
         std::memcpy(voce.Codice, codice, 4);
         const int sezione = fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 1
-                                ? intero(voce.RecordCodice, CDM_SEZIONE)
+                                ? pds::intero(voce.RecordCodice, pds::codm10::CDM_SEZIONE)
                                 : 0;
         const Dec secondo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
         Dec base, importo;
         bool aggiuntivo = true;
-        if (sezione == SEZIONE_DIFFERENZA && azienda[pds::ditte::DT_424.offset] == 'S') {
+        if (sezione == SEZIONE_DIFFERENZA && pds::inizia(azienda, pds::ditte::DT_424, "S")) {
             char campo[LUNGHEZZA_DECIMALE];
             fnImponibileDifferenzaSezione142(azienda, dipendente, busta, altriDati.data(),
                                              vociBusta, campo);
             base = Dec::carica(campo, LUNGHEZZA_DECIMALE);
-            importo = Dec::dividi(base * decimale(tabae.data(), tb::TB_ALIQUOTA_ENTE.offsetDi(k)),
+            importo = Dec::dividi(base * pds::dec(tabae.data(), tb::TB_ALIQUOTA_ENTE, k),
                                   Dec::daIntero(100));
             aggiuntivo = false;
         } else if (sezione != SEZIONE_DIFFERENZA &&
@@ -124,7 +121,7 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
                     std::memcmp(codice, "S480", 4) == 0)) {
             char autotr[LUNGHEZZA_DECIMALE];
             fnTotaleCausaliAUTOTR(busta, autotr);
-            base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
+            base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) +
                    Dec::carica(autotr, LUNGHEZZA_DECIMALE);
             importo = secondo + pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, k);
         } else {
@@ -151,10 +148,10 @@ void sbPostaContributiTcosol(const char* parametri, const char* mtele, const cha
         if (!leggiSettore(busta, tabae.data())) return;
         int chiave = 0;
         for (int k = 0; k < NUMERO_ALIQUOTE_SETTORE && chiave == 0; ++k)
-            chiave = intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL.offsetDi(k));
+            chiave = pds::intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL, k);
         if (!leggiAliquota(chiave, tcosol.data())) return;
     }
-    if (tcosol[ts::TS_PERIODICITA.offset] == '1') {
+    if (pds::inizia(tcosol.data(), ts::TS_PERIODICITA, "1")) {
         sbPostaContributiTcosolAltriDati(parametri, mtele, busta, qualifica);
         sbPostaContributiTcosolImponibile(parametri, mtele, busta, qualifica);
     } else if (fnBustaPostaPeriodo(busta, aziendaParametri(parametri))) {
@@ -174,9 +171,9 @@ void sbPostaContributiTcosolAltriDati(const char* parametri, const char* mtele, 
     for (int k = 0; k < NUMERO_ALIQUOTE_SETTORE; ++k) {
         const Dec contributo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTO_ALIQUOTA, k);
         if (contributo.zero() ||
-            !leggiAliquota(intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL.offsetDi(k)), tcosol.data()))
+            !leggiAliquota(pds::intero(tabae.data(), tb::TB_ALIQUOTA_TCOSOL, k), tcosol.data()))
             continue;
-        posta(parametri, mtele, busta, qualifica, tcosol.data() + ts::TS_CODICE_DM10.offset,
+        posta(parametri, mtele, busta, qualifica, pds::posto(tcosol.data(), ts::TS_CODICE_DM10),
               pds::dec(altriDati.data(), ab::AB_IMPONIBILE_ALIQUOTA, k), contributo);
     }
 }
@@ -185,30 +182,30 @@ void sbPostaContributiTcosolImponibile(const char* parametri, const char* mtele,
                                        const char* qualifica) {
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
     if (!leggiAliquota(pds::intero(qualifica, pds::tabqu::TQ_CHIAVE_TCOSOL), tcosol.data()) ||
-        intero(tcosol.data(), ts::TS_SU_IMPONIBILE.offset) != 1)
+        pds::intero(tcosol.data(), ts::TS_SU_IMPONIBILE) != 1)
         return;
     char autotr[LUNGHEZZA_DECIMALE];
     fnTotaleCausaliAUTOTR(busta, autotr);
-    const Dec base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
-                     Dec::carica(autotr, LUNGHEZZA_DECIMALE);
+    const Dec base =
+        pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + Dec::carica(autotr, LUNGHEZZA_DECIMALE);
     if (pds::dec(busta, bu::BU_IMPONIBILE_ALIQUOTA).zero() || base.zero()) return;
     const struct {
-        int codice, aliquota;
-    } contributi[] = {{ts::TS_CODICE_DM10.offset, ts::TS_ALIQUOTA.offset},
-                      {ts::TS_CODICE_DM10_2.offset, ts::TS_ALIQUOTA_2.offset}};
+        const pds::Campo &codice, &aliquota;
+    } contributi[] = {{ts::TS_CODICE_DM10, ts::TS_ALIQUOTA},
+                      {ts::TS_CODICE_DM10_2, ts::TS_ALIQUOTA_2}};
     for (const auto& c : contributi) {
-        const char* codice = tcosol.data() + c.codice;
+        const char* codice = pds::posto(tcosol.data(), c.codice);
         if (bianco(codice, 4)) continue;
         // The percentage keeps all its decimals.
         const Dec contributo =
-            Dec::dividi(base * decimale(tcosol.data(), c.aliquota), Dec::daIntero(100));
+            Dec::dividi(base * pds::dec(tcosol.data(), c.aliquota), Dec::daIntero(100));
         posta(parametri, mtele, busta, qualifica, codice, base, contributo);
     }
 }
 
 void sbPostaContributiTcosolPeriodo(const char* parametri, const char* mtele, const char* busta,
                                     const char* tcosol) {
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int primoMese = 0;
     if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
     fnScansionaBustePeriodo(

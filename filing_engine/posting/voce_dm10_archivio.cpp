@@ -8,40 +8,116 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
 namespace {
 
+namespace cig = pds::tele_cig;
+namespace da = pds::tele_da;
+namespace rv = pds::tele_rv;
+namespace tp = pds::tele_p;
+namespace tr = pds::tele_r;
+namespace ts = pds::tele_s;
+
 // Where the record of each section keeps the amount that a posting of the section adds.
 struct ImportoSezione {
     int sezione;
-    int offset;
+    const pds::Campo* campo;
 };
 
 constexpr ImportoSezione importiSezioni[] = {
-    {4, 114},    {5, 35},      {17, 35},   {20, 35},    {23, 35},     {25, 35},    {6, 125},
-    {13, 125},   {7, 46},      {8, 57},    {9, 92},     {10, 103},    {11, 68},    {12, 285},
-    {15, 24},    {18, 24},     {21, 24},   {16, 155},   {19, 155},    {22, 155},   {24, 155},
-    {102, 657},  {103, 842},   {104, 849}, {105, 856},  {106, 963},   {107, 71},   {108, 82},
-    {109, 93},   {110, 877},   {111, 891}, {112, 898},  {113, 104},   {114, 115},  {115, 126},
-    {116, 198},  {117, 209},   {118, 237}, {119, 248},  {121, 137},   {122, 919},  {123, 176},
-    {124, 187},  {10124, 187}, {126, 451}, {127, 98},   {128, 109},   {130, 912},  {131, 905},
-    {132, 929},  {133, 936},   {134, 863}, {135, 884},  {136, 870},   {137, 987},  {138, 994},
-    {139, 742},  {142, 977},   {144, 818}, {145, 1231}, {146, 1238},  {147, 1252}, {148, 1259},
-    {149, 1273}, {150, 949},   {151, 968}, {9003, 297}, {9004, 1101}, {9005, 465}, {9006, 530},
+    {4, &da::DA_IMPORTO_VT},
+    {5, &da::DA_IMPORTO_RT},
+    {17, &cig::CIG_IMPORTO_AC},
+    {20, &cig::CIG_IMPORTO_AC},
+    {23, &cig::CIG_IMPORTO_AC},
+    {25, &cig::CIG_IMPORTO_AC},
+    {6, &da::DA_IMPORTO_QV},
+    {13, &da::DA_IMPORTO_QV},
+    {7, &da::DA_IMPORTO_BV},
+    {8, &da::DA_IMPORTO_BR},
+    {9, &da::DA_IMPORTO_AD},
+    {10, &da::DA_IMPORTO_AC},
+    {11, &da::DA_IMPORTO_RS},
+    {12, &rv::RV_285},
+    {15, &cig::CIG_IMPORTO_AD},
+    {18, &cig::CIG_IMPORTO_AD},
+    {21, &cig::CIG_IMPORTO_AD},
+    {16, &da::TDACIGIMP},
+    {19, &da::TDACIGIMP},
+    {22, &da::TDACIGIMP},
+    {24, &da::TDACIGIMP},
+    {102, &tp::TP_IMPORTO_102},
+    {103, &tr::TR_IMPORTO_103},
+    {104, &tr::TR_IMPORTO_104},
+    {105, &tr::TR_IMPORTO_105},
+    {106, &tr::TR_IMPORTO_106},
+    {107, &rv::RV_IMPORTO_D},
+    {108, &rv::RV_IMPORTO_E},
+    {109, &rv::RV_IMPORTO_F},
+    {110, &tr::TR_IMPORTO_110},
+    {111, &tr::TR_IMPORTO_111},
+    {112, &tr::TR_IMPORTO_112},
+    {113, &rv::RV_IMPORTO_G},
+    {114, &rv::RV_IMPORTO_H},
+    {115, &rv::RV_IMPORTO_I},
+    {116, &rv::RV_IMPORTO_P},
+    {117, &rv::RV_IMPORTO_Q},
+    {118, &rv::RV_IMPORTO_S},
+    {119, &rv::RV_IMPORTO_T},
+    {121, &rv::RV_IMPORTO_L},
+    {122, &tr::TR_IMPORTO_122},
+    {123, &rv::RV_IMPORTO_N},
+    {124, &rv::RV_IMPORTO_O},
+    {10124, &rv::RV_IMPORTO_O},
+    {126, &tp::TP_COMPENSAZIONE_1},
+    {127, &ts::TS_IMPORTO_F},
+    {128, &ts::TS_IMPORTO_G},
+    {130, &tr::TR_IMPORTO_130},
+    {131, &tr::TR_IMPORTO_131},
+    {132, &tr::TR_IMPORTO_132},
+    {133, &tr::TR_IMPORTO_133},
+    {134, &tr::TR_IMPORTO_MALATTIA},
+    {135, &tr::TR_IMPORTO_135},
+    {136, &tr::TR_IMPORTO_136},
+    {137, &tr::TR_IMPORTO_137},
+    {138, &tr::TR_IMPORTO_138},
+    {139, &tp::TP_CONTRIBUTO},
+    {142, &tr::TR_IMPORTO_142},
+    {144, &tr::TR_IMPORTO_144},
+    {145, &tp::TP_CONTRIBUTO_2},
+    {146, &tp::TP_IMPORTO_146},
+    {147, &tp::TP_CONTRIBUTO_3},
+    {148, &tp::TP_IMPORTO_148},
+    {149, &tp::TP_CONTRIBUTO_4},
+    {150, &tr::TR_949},
+    {151, &tp::TP_968},
+    {9003, &ts::TS_IMPORTO_H},
+    {9004, &tp::TP_IMPORTO_9004},
+    {9005, &tp::TP_PF10},
+    {9006, &tp::TP_PF30},
 };
 
-void copiaDecimale(const char* da, char* a) {
-    core::Dec::carica(da, LUNGHEZZA_DECIMALE_VOCE).salva(a, LUNGHEZZA_DECIMALE_VOCE);
+// The amount of the record's field, in the posting's width.
+void copiaDecimale(const char* record, const pds::Campo& campo, char* a) {
+    pds::dec(record, campo).salva(a, LUNGHEZZA_DECIMALE_VOCE);
 }
 
 }  // namespace
 
 int fnLeggiVoceDM10Archivio(VoceDM10* voce) {
     if (fnLeggiTabellaCodiceDM10(voce, voce->RecordCodice) == 0) return 0;
-    voce->Sezione = core::caricaInt16(voce->RecordCodice + CDM_SEZIONE);
+    voce->Sezione = pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE);
     voce->Passo = 1;
     if (fnImpostaRecordSezione(voce) == 0) return 0;
     fnPathArchivioSezione(voce);
@@ -71,17 +147,18 @@ int fnLeggiVoceDM10Archivio(VoceDM10* voce) {
 void sbCopiaImportoRecordSezione(VoceDM10* voce) {
     const char* record = voce->RecordArchivio;
     if (voce->Sezione == 140 || voce->Sezione == 10140) {
-        copiaDecimale(record + 330, voce->Importo);
-        copiaDecimale(record + 337, voce->ImportoAggiuntivo);
+        copiaDecimale(record, rv::RV_IMPORTO_V, voce->Importo);
+        copiaDecimale(record, rv::RV_IMPORTO_V_2, voce->ImportoAggiuntivo);
         return;
     }
     if (voce->Sezione == 201) {
-        copiaDecimale(record + (voce->Passo == 2 ? 523 : 35), voce->Importo);
+        copiaDecimale(record, voce->Passo == 2 ? tp::TP_IMPORTO_201 : da::DA_IMPORTO_RT,
+                      voce->Importo);
         return;
     }
     for (const ImportoSezione& s : importiSezioni)
         if (s.sezione == voce->Sezione) {
-            copiaDecimale(record + s.offset, voce->Importo);
+            copiaDecimale(record, *s.campo, voce->Importo);
             return;
         }
 }

@@ -8,6 +8,8 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -19,7 +21,7 @@ int fnEsisteVoceDM10Periodo(const VoceDM10* voce, int mese, int anno, const char
     lavoro->Mese = mese;
     lavoro->Anno = anno;
     if (fnLeggiTabellaCodiceDM10(lavoro.get(), lavoro->RecordCodice) == 0) return 0;
-    lavoro->Sezione = core::caricaInt16(lavoro->RecordCodice + CDM_SEZIONE);
+    lavoro->Sezione = pds::intero(lavoro->RecordCodice, pds::codm10::CDM_SEZIONE);
     if (lavoro->Sezione == 0) return 0;
     lavoro->Passo = 1;
     fnPathArchivioSezione(lavoro.get());

@@ -59,7 +59,7 @@ Dec imponibileEnteInps(const char* busta, const char* altriDati) {
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return Dec();
     for (int k = 0; k < ENTI_SETTORE; ++k)
-        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, ENTE_INPS, k))
             return pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, k) -
                    pds::dec(altriDati, ab::AB_IMPONIBILE_RIDOTTO) -
                    pds::dec(altriDati, ab::AB_IMPONIBILE_SPETTACOLO);

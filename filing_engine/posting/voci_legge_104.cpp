@@ -10,6 +10,8 @@
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -21,11 +23,10 @@ namespace {
 
 namespace cb = pds::cbuste;
 namespace ca = pds::causa;
+namespace rvv = pds::tele_rv_voce;
 
 constexpr int LD = 7;
 constexpr int LAYOUT_VOCE = 36;
-constexpr int VO_PRIMO_IMPORTO = 38, VO_IMPORTO = 147, VO_MESE_RIF = 231, VO_ANNO_RIF = 270,
-              VO_CODICE = 454, VO_TESTO = 458, LUNGHEZZA_TESTO = 50;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int LUNGHEZZA_RECORD = 2048;
 // The assisted person's tax code, as the item's detail record keeps it.
@@ -44,11 +45,10 @@ constexpr Assenza104 assenze[] = {
     {"ASHAND", "L058", "L307", "L307"}, {"CON151", "L070", "L308", "L308"}};
 
 const char* codiceDichiarato(const char* definizione) {
-    const char* classe = definizione + ca::CA_CLASSE.offset;
-    const char* codice = definizione + ca::CA_CODICE_DM10.offset;
     for (const Assenza104& a : assenze)
-        if (std::memcmp(classe, a.classe, 6) == 0 &&
-            (std::memcmp(codice, a.codice1, 4) == 0 || std::memcmp(codice, a.codice2, 4) == 0))
+        if (pds::inizia(definizione, ca::CA_CLASSE, a.classe) &&
+            (pds::inizia(definizione, ca::CA_CODICE_DM10, a.codice1) ||
+             pds::inizia(definizione, ca::CA_CODICE_DM10, a.codice2)))
             return a.dichiarato;
     return nullptr;
 }
@@ -64,14 +64,23 @@ int fnScriviVoceTeleRv(const char* parametri, const char* recordLavoratore, cons
                                                    LAYOUT_VOCE) != 0)
         return 0;
     char* v = voce.data();
-    if (codice != nullptr) std::memcpy(v + VO_CODICE, codice, strnlen(codice, 4));
-    if (testo != nullptr) std::memcpy(v + VO_TESTO, testo, strnlen(testo, LUNGHEZZA_TESTO));
-    core::salvaInt16(v + VO_ANNO_RIF, static_cast<int16_t>(anno));
-    core::salvaInt16(v + VO_MESE_RIF, static_cast<int16_t>(mese));
-    if (primoImporto != nullptr) std::memcpy(v + VO_PRIMO_IMPORTO, primoImporto, LD);
-    std::memcpy(v + VO_IMPORTO, importo, LD);
+    // The code and the text are copied up to their end, the rest of the field kept as the blank
+    // layout has it.
+    if (codice != nullptr)
+        std::memcpy(pds::posto(v, rvv::RVV_CODICE), codice,
+                    strnlen(codice, rvv::RVV_CODICE.lunghezza));
+    if (testo != nullptr)
+        std::memcpy(pds::posto(v, rvv::TRVKINFOID), testo,
+                    strnlen(testo, rvv::TRVKINFOID.lunghezza));
+    pds::setIntero(v, rvv::RVV_ANNO_RIFERIMENTO, anno);
+    pds::setIntero(v, rvv::RVV_MESE_RIFERIMENTO, mese);
+    if (primoImporto != nullptr)
+        std::memcpy(pds::posto(v, rvv::RVV_IMPORTO_1), primoImporto, rvv::RVV_IMPORTO_1.lunghezza);
+    std::memcpy(pds::posto(v, rvv::RVV_IMPORTO), importo, rvv::RVV_IMPORTO.lunghezza);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, recordLavoratore);
-    if (esito > 0) fnAggiornaRilSal(parametri, v + VO_CODICE, v + VO_IMPORTO, recordLavoratore);
+    if (esito > 0)
+        fnAggiornaRilSal(parametri, pds::posto(v, rvv::RVV_CODICE), pds::posto(v, rvv::RVV_IMPORTO),
+                         recordLavoratore);
     return esito;
 }
 
@@ -84,16 +93,16 @@ void sbVociLegge104(const char* parametri, const char* recordLavoratore, const c
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     std::vector<char> dettaglio(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
-        const char* importo = voci + cb::CB_IMPORTO.offsetDi(i);
+        const char* importo = pds::posto(voci, cb::CB_IMPORTO, i);
         if (core::Dec::carica(importo, LD).zero()) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) <= 0)
             continue;
         const char* dichiarato = codiceDichiarato(definizione.data());
         if (dichiarato == nullptr) continue;
-        const int32_t inizio = core::caricaInt32(voci + cb::CB_DATA_INIZIO.offsetDi(i));
+        const int32_t inizio = pds::data(voci, cb::CB_DATA_INIZIO, i);
         if (inizio == 0) continue;
         const core::DataCivile data = core::dataDaNumero(inizio);
         if (fnIsDaMaggio2023(data.mese, data.anno) != 1) continue;
@@ -101,7 +110,7 @@ void sbVociLegge104(const char* parametri, const char* recordLavoratore, const c
         std::memset(testo, ' ', LUNGHEZZA_CODICE_FISCALE);
         testo[LUNGHEZZA_CODICE_FISCALE] = '\0';
         if (conDettagli && fnLeggiBusCausa(percorso, busta, i, dettaglio.data()) == 1)
-            std::memcpy(testo, dettaglio.data() + pds::buscausa::BC_CODICE.offset,
+            std::memcpy(testo, pds::posto(dettaglio.data(), pds::buscausa::BC_CODICE),
                         LUNGHEZZA_CODICE_FISCALE);
         fnScriviVoceTeleRv(parametri, recordLavoratore, dichiarato, testo, data.anno, data.mese,
                            nullptr, importo);

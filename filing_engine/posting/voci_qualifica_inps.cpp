@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -15,8 +14,12 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -24,60 +27,20 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-
 namespace bu = pds::buste;
 namespace di = pds::dinps;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int CODICE_TABELLA_DINPS = 65;
-
-// Qualification record.
-constexpr int QU_TIPO = 70;
-constexpr int QU_PERCENTUALE_RIDOTTA = 121;
-constexpr int QU_CODICI = 315;
-constexpr int QU_ALIQUOTE = 363;
 constexpr int NUMERO_CODICI_QUALIFICA = 4;
-constexpr int QU_CODICE_MASSIMALE = 331;
-constexpr int QU_CODICE_BASE_MASSIMALE = 335;
-constexpr int QU_MASSIMALE_IMPORTO = 536;
-constexpr int QU_MASSIMALE_BASE = 537;
-constexpr int QU_ALIQUOTA_MASSIMALE = 1260;
-constexpr int QU_IMPORTO_1475 = 532;
-constexpr int QU_IMPORTO_1487 = 535;
-constexpr int QU_RIDUZIONE_1 = 762;
-constexpr int QU_RIDUZIONE_2 = 769;
-constexpr int QU_ALIQUOTA_1475 = 1190;
-constexpr int QU_ALIQUOTA_1483 = 1204;
-constexpr int QU_ALIQUOTA_1487 = 1211;
-constexpr int QU_TIPO_LAVORATORE = 1310;
-constexpr int QU_CONGUAGLIO_1 = 1315;
-constexpr int QU_CONGUAGLIO_2 = 1943;
-constexpr int QU_CODICE_1475 = 1475;
-constexpr int QU_CODICE_1483 = 1483;
-constexpr int QU_CODICE_1487 = 1487;
-// Payslip.
-constexpr int BU_IMPORTO_DATI_INPS = 370;
-constexpr int BU_CONGUAGLIO_DATI_INPS = 391;
-constexpr int BU_IMPONIBILE_CIL = 437;
-constexpr int BU_RIDOTTO = 1027;
-constexpr int BU_SENZA_DICEMBRE = 1920;
-constexpr int BU_CLASSE_EVENTO = 218;
-// Further data of the payslip.
-constexpr int AD_ANNO = 1;
-constexpr int AD_DATI_INPS_PRECEDENTE = 206;
-constexpr int AD_DATI_INPS = 1434;
-constexpr int AD_IMPORTI_ANNUALI = 1742;
-// Employee record.
-constexpr int DIP_MASSIMALE = 1603;
-constexpr int DIP_CATEGORIA = 618;
-// INPS data amounts of the new-adjustment data and of the other payslips.
-constexpr int NC_DATI_INPS = 370;
-constexpr int NC_DATI_INPS_2 = 377;
-constexpr int BU_DATI_INPS_ALTRI = 1557;
+// The further codes of the qualification: 1475, 1483 and 1487 are the first, third and fourth.
+constexpr int ULTERIORE_1475 = 0;
+constexpr int ULTERIORE_1483 = 2;
+constexpr int ULTERIORE_1487 = 3;
 
 bool bianco(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -101,12 +64,12 @@ Dec autotr(const char* busta) {
     return Dec::carica(campo, LUNGHEZZA_DECIMALE);
 }
 bool conguaglioNuovo(const char* qualifica) {
-    return intero(qualifica, QU_CONGUAGLIO_2) > 0 && intero(qualifica, QU_CONGUAGLIO_1) > 0;
+    return pds::intero(qualifica, tq::TQ_CONGUAGLIO_166) > 0 &&
+           pds::intero(qualifica, tq::TQ_CONGUAGLIO_168) > 0;
 }
 // A qualification of kind "D2" that does not keep the ordinary INPS data codes.
 bool qualificaD2(const char* qualifica) {
-    return std::memcmp(qualifica + QU_TIPO, "D2", 2) == 0 &&
-           std::memcmp(qualifica + QU_TIPO_LAVORATORE, "9 ", 2) != 0;
+    return pds::inizia(qualifica, tq::TQ_70, "D2") && !pds::inizia(qualifica, tq::TQ_CLASSE, "9 ");
 }
 
 bool leggiDinps(int anno, char* dinps) {
@@ -114,21 +77,21 @@ bool leggiDinps(int anno, char* dinps) {
                                                dinps, 1) == 1;
 }
 
-// The amount of the code at 1475 or 1487.
-Dec importoAggiuntivo(const char* busta, const char* qualifica, int offsetAliquota,
-                      int offsetFlag) {
-    const Dec aliquota = decimale(qualifica, offsetAliquota);
-    if (qualifica[offsetFlag] == 'I') return aliquota;
-    const char genere = busta[bu::BU_GENERE.offset];
-    if (genereCIL(genere)) return percentuale(decimale(busta, BU_IMPONIBILE_CIL), aliquota);
-    const Dec ridotto = decimale(busta, BU_RIDOTTO);
+// The amount of the further code 1475 or 1487 (its slot among the qualification's further codes).
+Dec importoAggiuntivo(const char* busta, const char* qualifica, int ulteriore) {
+    const Dec aliquota = pds::dec(qualifica, tq::TQ_ALIQUOTE_ULTERIORI, ulteriore);
+    if (pds::inizia(qualifica, tq::TQ_FLAG_ULTERIORI, "I", ulteriore)) return aliquota;
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (genereCIL(genere)) return percentuale(pds::dec(busta, bu::BU_437), aliquota);
+    const Dec ridotto = pds::dec(busta, bu::BU_IMPONIBILE_RIDOTTO);
     if (ridotto.zero()) return percentuale(imponibile(busta), aliquota);
     Dec importo = percentuale(
-        decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) - ridotto + autotr(busta), aliquota);
-    const Dec ridotta = decimale(qualifica, QU_PERCENTUALE_RIDOTTA);
+        pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) - ridotto + autotr(busta), aliquota);
+    const Dec ridotta = pds::dec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE);
     if (!ridotta.zero()) {
-        Dec x = decimale(qualifica, QU_RIDUZIONE_1);
-        Dec y = decimale(qualifica, QU_RIDUZIONE_2);
+        // The two rate parts taken off the further code's rate.
+        Dec x = pds::dec(qualifica, tq::TQ_ALIQUOTA_SPETTACOLO, 0);
+        Dec y = pds::dec(qualifica, tq::TQ_ALIQUOTA_SPETTACOLO, 1);
         if (ridotta < Dec::daIntero(100)) {
             x = percentuale(x, ridotta);
             y = percentuale(y, ridotta);
@@ -156,11 +119,11 @@ void sbPostaVoceBusta(const char* parametri, const char* mtele, const char* bust
 }
 
 void sbImponibileBusta(const char* busta, char* imponibileBusta) {
-    if (genereCIL(busta[bu::BU_GENERE.offset])) {
-        std::memcpy(imponibileBusta, busta + BU_IMPONIBILE_CIL, LUNGHEZZA_DECIMALE);
+    if (genereCIL(*pds::posto(busta, bu::BU_GENERE))) {
+        std::memcpy(imponibileBusta, pds::posto(busta, bu::BU_437), bu::BU_437.lunghezza);
         return;
     }
-    (decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) + autotr(busta))
+    (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta))
         .salva(imponibileBusta, LUNGHEZZA_DECIMALE);
 }
 
@@ -170,9 +133,8 @@ void sbPostaCodiciQualifica(const char* parametri, const char* mtele, const char
     const Dec base = imponibile(busta);
     for (int k = 0; k < NUMERO_CODICI_QUALIFICA; ++k)
         sbPostaVoceBusta(
-            parametri, mtele, busta, qualifica, qualifica + QU_CODICI + 4 * k, nullptr,
-            percentuale(base, decimale(qualifica, QU_ALIQUOTE + LUNGHEZZA_DECIMALE * k)), false,
-            false);
+            parametri, mtele, busta, qualifica, pds::posto(qualifica, tq::TQ_CODICI, k), nullptr,
+            percentuale(base, pds::dec(qualifica, tq::TQ_ALIQUOTE_CODICI, k)), false, false);
 }
 
 void sbPostaCodiciAggiuntiviQualifica(const char* parametri, const char* mtele, const char* busta,
@@ -182,14 +144,13 @@ void sbPostaCodiciAggiuntiviQualifica(const char* parametri, const char* mtele, 
     if (conguaglioNuovo(qualifica)) return;
     const int anno = annoParametri(parametri);
     const struct {
-        int codice, aliquota, flag;
+        int ulteriore;
         char* uscita;
-    } codici[] = {{QU_CODICE_1475, QU_ALIQUOTA_1475, QU_IMPORTO_1475, primo},
-                  {QU_CODICE_1487, QU_ALIQUOTA_1487, QU_IMPORTO_1487, secondo}};
+    } codici[] = {{ULTERIORE_1475, primo}, {ULTERIORE_1487, secondo}};
     for (const auto& c : codici) {
-        const char* codice = qualifica + c.codice;
+        const char* codice = pds::posto(qualifica, tq::TQ_CODICI_ULTERIORI, c.ulteriore);
         if (bianco(codice, 4) || fnCodiceEsclusoTabellaTabe(qualifica, anno, codice)) continue;
-        const Dec importo = importoAggiuntivo(busta, qualifica, c.aliquota, c.flag);
+        const Dec importo = importoAggiuntivo(busta, qualifica, c.ulteriore);
         importo.salva(c.uscita, LUNGHEZZA_DECIMALE);
         sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, importo, false,
                          false);
@@ -199,11 +160,12 @@ void sbPostaCodiciAggiuntiviQualifica(const char* parametri, const char* mtele, 
 void sbPostaCodiceQualifica1483(const char* parametri, const char* mtele, const char* busta,
                                 const char* qualifica, char* importo) {
     Dec().salva(importo, LUNGHEZZA_DECIMALE);
-    const char* codice = qualifica + QU_CODICE_1483;
+    const char* codice = pds::posto(qualifica, tq::TQ_CODICI_ULTERIORI, ULTERIORE_1483);
     if (bianco(codice, 4) ||
         fnCodiceEsclusoTabellaTabe(qualifica, annoParametri(parametri), codice))
         return;
-    const Dec valore = percentuale(imponibile(busta), decimale(qualifica, QU_ALIQUOTA_1483));
+    const Dec valore = percentuale(imponibile(busta),
+                                   pds::dec(qualifica, tq::TQ_ALIQUOTE_ULTERIORI, ULTERIORE_1483));
     valore.salva(importo, LUNGHEZZA_DECIMALE);
     sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
 }
@@ -212,14 +174,18 @@ void sbPostaContributoMassimale(const char* parametri, const char* mtele, const 
                                 const char* dipendente, const char* /*rapporto*/, const char* busta,
                                 const char* qualifica, const char* importo1, const char* importo2,
                                 const char* importo3, const char* aliquotaApplicata) {
-    if (dipendente[DIP_MASSIMALE] != 'S') return;
-    const char* codice = qualifica + QU_CODICE_MASSIMALE;
-    if (bianco(codice, 4)) return;
-    for (int altro : {QU_CODICE_1475, QU_CODICE_1483, QU_CODICE_1487})
-        if (std::memcmp(codice, qualifica + altro, 4) == 0) return;
+    if (!pds::inizia(dipendente, pds::dip::DIP_MASSIMALE, "S")) return;
+    const char* codice = pds::posto(qualifica, tq::TQ_CODICE_MASSIMALE);
+    if (bianco(codice, tq::TQ_CODICE_MASSIMALE.lunghezza)) return;
+    for (int altro : {ULTERIORE_1475, ULTERIORE_1483, ULTERIORE_1487})
+        if (pds::inizia(qualifica, tq::TQ_CODICI_ULTERIORI,
+                        {codice, tq::TQ_CODICE_MASSIMALE.lunghezza}, altro))
+            return;
     const Dec base = imponibile(busta);
-    const Dec aliquota = decimale(qualifica, QU_ALIQUOTA_MASSIMALE);
-    Dec importo = qualifica[QU_MASSIMALE_IMPORTO] == 'I' ? aliquota : percentuale(base, aliquota);
+    const Dec aliquota = pds::dec(qualifica, tq::TQ_ALIQUOTA_MASSIMALE);
+    Dec importo = pds::inizia(qualifica, tq::TQ_MASSIMALE_IMPORTO, "I")
+                      ? aliquota
+                      : percentuale(base, aliquota);
     char primo[LUNGHEZZA_DECIMALE], secondo[LUNGHEZZA_DECIMALE];
     sbImportiRiferimentoTFR(parametri, azienda, dipendente, busta, qualifica, primo, secondo);
     const Dec massimale = percentuale(base, Dec::carica(primo, LUNGHEZZA_DECIMALE) -
@@ -234,37 +200,38 @@ void sbPostaContributoMassimale(const char* parametri, const char* mtele, const 
     }
     sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr,
                      arrotondatoValuta(importo), false, false);
-    if (qualifica[QU_MASSIMALE_BASE] == 'S')
-        sbPostaVoceBusta(parametri, mtele, busta, qualifica, qualifica + QU_CODICE_BASE_MASSIMALE,
-                         &base, Dec(), true, true);
+    if (pds::inizia(qualifica, tq::TQ_MASSIMALE_BASE, "S"))
+        sbPostaVoceBusta(parametri, mtele, busta, qualifica,
+                         pds::posto(qualifica, tq::TQ_CODICE_BASE_MASSIMALE), &base, Dec(), true,
+                         true);
 }
 
 void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* /*dipendente*/,
                           const char* busta, const char* qualifica) {
     std::vector<char> dinps(LUNGHEZZA_RECORD, 0);
-    if (!leggiDinps(intero(busta, bu::BU_ANNO.offset), dinps.data())) return;
-    const Dec conguaglio = decimale(busta, BU_CONGUAGLIO_DATI_INPS);
-    const Dec importo = decimale(busta, BU_IMPORTO_DATI_INPS);
+    if (!leggiDinps(pds::intero(busta, bu::BU_ANNO), dinps.data())) return;
+    const Dec conguaglio = pds::dec(busta, bu::BU_CONGUAGLIO_DATI_INPS);
+    const Dec importo = pds::dec(busta, bu::BU_IMPORTO_DATI_INPS);
     int indice;  // 0 base, 1 debit, 2 credit
     if (conguaglio.segno() > 0) {
         indice = 1;
     } else if (conguaglio.segno() < 0) {
         indice = 2;
     } else {
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = *pds::posto(busta, bu::BU_GENERE);
         const bool ammessa =
-            genere == 'A' || (genere == 'B' && intero(busta, bu::BU_MESE.offset) != 12 &&
-                              busta[BU_SENZA_DICEMBRE] != 'S');
-        if (importo.zero() || busta[BU_CLASSE_EVENTO] == '5' || !ammessa) return;
+            genere == 'A' || (genere == 'B' && pds::intero(busta, bu::BU_MESE) != 12 &&
+                              !pds::inizia(busta, bu::BU_1920, "S"));
+        if (importo.zero() || pds::inizia(busta, bu::BU_218, "5") || !ammessa) return;
         indice = 0;
     }
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;
-    const char* codice = dinps.data() + codici.offsetDi(indice);
+    const char* codice = pds::posto(dinps.data(), codici, indice);
     if (indice == 0) {
-        sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &importo,
-                         arrotondatoValuta(percentuale(
-                             importo, decimale(dinps.data(), di::DI_ALIQUOTA_BUSTA.offset))),
-                         true, true);
+        sbPostaVoceBusta(
+            parametri, mtele, busta, qualifica, codice, &importo,
+            arrotondatoValuta(percentuale(importo, pds::dec(dinps.data(), di::DI_ALIQUOTA_BUSTA))),
+            true, true);
     } else {
         sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr,
                          conguaglio.segno() < 0 ? -conguaglio : conguaglio, true, true);
@@ -274,13 +241,13 @@ void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* 
 void sbPostaDatiInpsConguaglio(const char* parametri, const char* mtele, const char* /*dipendente*/,
                                const char* busta, const char* altriDati, const char* qualifica) {
     std::vector<char> dinps(LUNGHEZZA_RECORD, 0);
-    if (!leggiDinps(intero(altriDati, AD_ANNO), dinps.data())) return;
+    if (!leggiDinps(pds::intero(altriDati, ab::AB_ANNO), dinps.data())) return;
     const Dec importo =
-        decimale(altriDati, AD_DATI_INPS) - decimale(altriDati, AD_DATI_INPS_PRECEDENTE);
+        pds::dec(altriDati, ab::AB_DATI_INPS) - pds::dec(altriDati, ab::AB_DATI_INPS_PRECEDENTE);
     if (importo.zero()) return;
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;
     sbPostaVoceBusta(parametri, mtele, busta, qualifica,
-                     dinps.data() + codici.offsetDi(importo.segno() > 0 ? 1 : 2), nullptr,
+                     pds::posto(dinps.data(), codici, importo.segno() > 0 ? 1 : 2), nullptr,
                      importo.segno() < 0 ? -importo : importo, true, true);
 }
 
@@ -289,24 +256,25 @@ void sbPostaDatiInps(const char* parametri, const char* mtele, const char* /*azi
                      const char* nuovoConguaglio, const char* qualifica, char* totale,
                      char* aliquota, const char* importo) {
     std::vector<char> dinps(LUNGHEZZA_RECORD, 0);
-    if (!leggiDinps(intero(busta, bu::BU_ANNO.offset), dinps.data())) return;
-    const char genere = busta[bu::BU_GENERE.offset];
+    if (!leggiDinps(pds::intero(busta, bu::BU_ANNO), dinps.data())) return;
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
     Dec valore;
     if (importo != nullptr)
         valore = Dec::carica(importo, LUNGHEZZA_DECIMALE);
     else if (ab)
-        valore = nuovoConguaglio != nullptr ? decimale(nuovoConguaglio, NC_DATI_INPS) : Dec();
+        valore =
+            nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1) : Dec();
     else
-        valore = decimale(busta, BU_DATI_INPS_ALTRI);
-    const char* codice = dinps.data() + di::DI_CODICE_IMPORTO.offset;
+        valore = pds::dec(busta, bu::BU_IMPORTO_L);
+    const char* codice = pds::posto(dinps.data(), di::DI_CODICE_IMPORTO);
     if (totale != nullptr) {
         if (!bianco(codice, 4) || valore.zero()) return;
         (Dec::carica(totale, LUNGHEZZA_DECIMALE) + valore).salva(totale, LUNGHEZZA_DECIMALE);
         if (aliquota == nullptr) return;
-        Dec tasso = decimale(dinps.data(), di::DI_ALIQUOTA.offset);
-        const Dec ridotta = decimale(qualifica, QU_PERCENTUALE_RIDOTTA);
-        if (std::memcmp(dipendente + DIP_CATEGORIA, "SP", 2) != 0 && !ridotta.zero())
+        Dec tasso = pds::dec(dinps.data(), di::DI_ALIQUOTA);
+        const Dec ridotta = pds::dec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE);
+        if (!pds::inizia(dipendente, pds::dip::DIP_CATEGORIA, "SP") && !ridotta.zero())
             tasso = tasso - percentuale(tasso, ridotta);
         if (fnIsFlagAttivoDaLuglio2013(parametri, datiRapporto) == 1)
             tasso = Dec::dividi(tasso, Dec::daIntero(2));
@@ -317,11 +285,11 @@ void sbPostaDatiInps(const char* parametri, const char* mtele, const char* /*azi
     if (!valore.zero())
         sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, nullptr, valore, false, false);
     if (genere == 'B' && nuovoConguaglio != nullptr) {
-        const Dec secondo = decimale(nuovoConguaglio, NC_DATI_INPS_2);
+        const Dec secondo = pds::dec(nuovoConguaglio, ab::AB_NC_RIMBORSO);
         if (!secondo.zero())
             sbPostaVoceBusta(parametri, mtele, busta, qualifica,
-                             dinps.data() + di::DI_CODICE_IMPORTO_2.offset, nullptr, secondo, false,
-                             false);
+                             pds::posto(dinps.data(), di::DI_CODICE_IMPORTO_2), nullptr, secondo,
+                             false, false);
     }
 }
 
@@ -331,8 +299,8 @@ void sbPostaCodiciAnnuali(const char* parametri, const char* mtele, const char* 
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) != 0)
         return;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const char* primo = nullptr;  // the first of four consecutive codes
     if (anno == 2008 || anno == 2009)
         primo = "L934";
@@ -351,11 +319,10 @@ void sbPostaCodiciAnnuali(const char* parametri, const char* mtele, const char* 
     // January to June 2012 and January to September 2013 and 2014 have no yearly codes.
     if (primo == nullptr) return;
     char base[LUNGHEZZA_DECIMALE];
-    (decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) + autotr(busta))
-        .salva(base, LUNGHEZZA_DECIMALE);
-    for (int i = 0; i < 4; ++i) {
-        const char* importo = altriDati.data() + AD_IMPORTI_ANNUALI + LUNGHEZZA_DECIMALE * i;
-        if (Dec::carica(importo, LUNGHEZZA_DECIMALE).zero()) continue;
+    (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta)).salva(base, LUNGHEZZA_DECIMALE);
+    for (int i = 0; i < ab::AB_IMPORTI_ANNUALI.ripetizioni; ++i) {
+        const char* importo = pds::posto(altriDati.data(), ab::AB_IMPORTI_ANNUALI, i);
+        if (pds::dec(altriDati.data(), ab::AB_IMPORTI_ANNUALI, i).zero()) continue;
         char codice[4];
         std::memcpy(codice, primo, 4);
         codice[3] = static_cast<char>(codice[3] + i);
@@ -375,7 +342,7 @@ void sbPostaCodiceAUTOTR(const char* parametri, const char* mtele, const char* b
                          const char* qualifica) {
     const Dec totale = autotr(busta);
     if (totale.zero()) return;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     const char* codice = anno == 2008 ? "H600" : (anno == 2009 ? "H700" : nullptr);
     if (codice == nullptr) return;
     sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &totale, totale, true, true);

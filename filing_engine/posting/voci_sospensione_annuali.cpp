@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
@@ -15,9 +14,15 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -26,60 +31,21 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-
 namespace bu = pds::buste;
+namespace dt = pds::ditte;
+namespace dp = pds::dip;
+namespace tc = pds::tabco;
+namespace te = pds::tabe;
+namespace tq = pds::tabqu;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr const char* PERCORSO_POSAGR = "/usr/pag/base/posagr";
 
-// Company payroll record.
-constexpr int AZ_CODICE = 1;
-constexpr int AZ_CHIAVE_TABCO = 280;  // 2 bytes, then the character at 282
-constexpr int AZ_SGRAVI_TABCO = 456;
-constexpr int AZ_CLASSE = 457;
-constexpr int AZ_CONTRIBUTO_ANNUALE = 461;
-constexpr int AZ_IMPONIBILE_ANNUALE = 898;
-// Employee record.
-constexpr int DIP_NUMERO = 2;
-constexpr int DIP_DATA_ANNUALE = 56;
-constexpr int DIP_POSIZIONE_AGRICOLA = 203;
-constexpr int DIP_CLASSE = 642;
-constexpr int DIP_SGRAVI_TABCO = 712;
-constexpr int DIP_DATA_CESSAZIONE_ANNUALE = 843;
-constexpr int DIP_CONTRIBUTO_ANNUALE = 1885;
-constexpr int DIP_QUALIFICA = 201;
-constexpr int DIP_POSIZIONE_INPS = 1399;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-// Qualification record.
-constexpr int QU_TIPO = 70;
-constexpr int QU_PERCENTUALE_RIDOTTA = 121;
-// Relief table: codes at 1495 + 4e; rates.
-constexpr int TC_CODICE = 1495;
-constexpr int TC_ALIQUOTA_CLASSE_1 = 1547;
-constexpr int TC_ALIQUOTA_ALTRA = 1554;
-constexpr int TC_ALIQUOTA_D_CLASSE_1 = 1575;
-constexpr int TC_ALIQUOTA_D_ALTRA = 1582;
 constexpr int CODICE_TABELLA_SGRAVI = 49;
-// General table.
-constexpr int TE_MESE_ANNUALE = 269;
-constexpr int TE_CODICE_ANNUALE = 401;
-constexpr int TE_IMPONIBILE_ANNUALE = 449;
-constexpr int TE_ALIQUOTA_ANNUALE = 484;
 constexpr int CODICE_TABELLA_GENERALE = 49;
-// Agricultural payslip.
-constexpr int BA_TIPO = 39;
-constexpr int BA_DIVISORE = 444;
-constexpr int BA_IMPORTO_A = 448;
-constexpr int BA_IMPORTO_B = 743;
-constexpr int BA_MOLTIPLICATORE = 858;
-constexpr int BA_CODICE_FINALE = 1069;
-constexpr int BA_NIENTE = 1123;
-// Kinds 'A' and 'B': the rate taken off the agricultural relief.
-constexpr int BU_ALIQUOTA_SECONDA = 712;
 
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
@@ -92,17 +58,21 @@ Dec imponibileBusta(const char* busta) {
 }
 
 bool leggiTabco(const char* azienda, char* tabco) {
-    std::memcpy(tabco + 1, azienda + AZ_CHIAVE_TABCO, 3);
+    std::memcpy(pds::posto(tabco, tc::TC_CONTRATTO), pds::posto(azienda, dt::DT_CONTRATTO_SGRAVI),
+                tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(tabco, tc::TC_LIVELLO), pds::posto(azienda, dt::DT_LIVELLO_SGRAVI),
+                tc::TC_LIVELLO.lunghezza);
     return labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/tabco",
                                                tabco, 1) == 1;
 }
 
 bool ridottaTre(const char* qualifica) {
-    return qualifica[QU_TIPO + 1] == '3' || qualifica[QU_TIPO + 1] == '5';
+    return pds::inizia(qualifica, tq::TQ_TIPO_FONDO, "3") ||
+           pds::inizia(qualifica, tq::TQ_TIPO_FONDO, "5");
 }
 bool ridottaPiena(const char* qualifica) {
     return ridottaTre(qualifica) &&
-           decimale(qualifica, QU_PERCENTUALE_RIDOTTA) == Dec::daIntero(100);
+           pds::dec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE) == Dec::daIntero(100);
 }
 
 void posta(const char* parametri, const char* mtele, const char* qualifica, const char* codice,
@@ -118,10 +88,10 @@ void posta(const char* parametri, const char* mtele, const char* qualifica, cons
 }
 
 Dec aliquotaAgricola(const char* azienda, const char* dipendente) {
-    const int posizione = intero(dipendente, DIP_POSIZIONE_AGRICOLA);
+    const int posizione = pds::intero(dipendente, dp::DIP_POSIZIONE_AGRICOLA);
     if (posizione == 0) return Dec();
     char aliquota[LUNGHEZZA_DECIMALE];
-    if (fnLeggiPosizioneAgricolaPag(intero(azienda, AZ_CODICE), posizione, aliquota) != 0)
+    if (fnLeggiPosizioneAgricolaPag(pds::intero(azienda, dt::DT_DITTA), posizione, aliquota) != 0)
         return Dec();
     return Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
 }
@@ -139,12 +109,13 @@ int fnLeggiPosizioneAgricolaPag(int azienda, int posizione, char* aliquota) {
     }
     std::vector<char> r(static_cast<std::size_t>(posagr.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(pds::posagr::tracciato.lunghezza)) return 1;
-    r[pds::posagr::PA_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pds::posagr::PA_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + pds::posagr::PA_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    pds::setTesto(r.data(), pds::posagr::PA_TIPO, "A");
+    pds::setIntero(r.data(), pds::posagr::PA_DITTA, azienda);
+    pds::setIntero(r.data(), pds::posagr::PA_POSIZIONE, posizione);
     const int rc = posagr.leggiEsatto(r);
     if (rc == 0) {
-        std::memcpy(aliquota, r.data() + pds::posagr::PA_ALIQUOTA.offset, LUNGHEZZA_DECIMALE);
+        std::memcpy(aliquota, pds::posto(r.data(), pds::posagr::PA_ALIQUOTA),
+                    pds::posagr::PA_ALIQUOTA.lunghezza);
         return 0;
     }
     if (rc == isam::ENOREC)
@@ -160,39 +131,44 @@ int fnLeggiPosizioneAgricolaPag(int azienda, int posizione, char* aliquota) {
 void sbPostaSgraviTabco(const char* parametri, const char* mtele, const char* azienda,
                         const char* dipendente, const char* rapporto, const char* busta,
                         const char* qualifica, const char* aliquotaApplicata) {
-    if (azienda[AZ_SGRAVI_TABCO] != 'S' || dipendente[DIP_SGRAVI_TABCO] != 'S') return;
+    if (!pds::inizia(azienda, dt::DT_TABELLA_SGRAVI_CONTRATTO, "S") ||
+        !pds::inizia(dipendente, dp::DIP_SGRAVI_TABCO, "S"))
+        return;
     std::vector<char> tabco(LUNGHEZZA_RECORD, 0);
     if (!leggiTabco(azienda, tabco.data())) return;
-    const char classeAzienda = azienda[AZ_CLASSE];
+    const char classeAzienda = *pds::posto(azienda, dt::DT_CLASSE_SGRAVIO);
     if (classeAzienda == '2' && !aliquotaAgricola(azienda, dipendente).zero()) {
         sbPostaSgravioAgricolo(parametri, mtele, azienda, dipendente, rapporto, busta, qualifica,
                                aliquotaApplicata, tabco.data());
         return;
     }
-    const char classeDipendente = dipendente[DIP_CLASSE];
+    const char classeDipendente = *pds::posto(dipendente, dp::DIP_CLASSE_SGRAVIO);
     const char classe = classeDipendente == classeAzienda || classeDipendente == ' '
                             ? classeAzienda
                             : classeDipendente;
     const bool classe1 = classe == '1';
-    if (qualifica[QU_TIPO + 1] == '4' || qualifica[QU_TIPO] == 'A' || ridottaPiena(qualifica))
+    if (pds::inizia(qualifica, tq::TQ_TIPO_FONDO, "4") ||
+        pds::inizia(qualifica, tq::TQ_TIPO_CONTRIBUZIONE, "A") || ridottaPiena(qualifica))
         return;
     const Dec base = imponibileBusta(busta);
     const Dec aliquotaD =
-        decimale(tabco.data(), classe1 ? TC_ALIQUOTA_D_CLASSE_1 : TC_ALIQUOTA_D_ALTRA);
+        pds::dec(tabco.data(), classe1 ? tc::TC_SGRAVIO_D_CLASSE_1 : tc::TC_SGRAVIO_D_ALTRE_CLASSI);
     Dec importo;
     int e;
-    if (qualifica[QU_TIPO] == 'D' && !aliquotaD.zero()) {
+    if (pds::inizia(qualifica, tq::TQ_TIPO_CONTRIBUZIONE, "D") && !aliquotaD.zero()) {
         importo = percentuale(base, aliquotaD);
         e = classe1 ? 2 : 5;
     } else {
-        Dec aliquota = decimale(tabco.data(), classe1 ? TC_ALIQUOTA_CLASSE_1 : TC_ALIQUOTA_ALTRA);
+        Dec aliquota =
+            pds::dec(tabco.data(), classe1 ? tc::TC_SGRAVIO_CLASSE_1 : tc::TC_SGRAVIO_ALTRE_CLASSI);
         if (ridottaTre(qualifica))
             aliquota =
-                aliquota - percentuale(aliquota, decimale(qualifica, QU_PERCENTUALE_RIDOTTA));
+                aliquota - percentuale(aliquota, pds::dec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE));
         importo = percentuale(base, aliquota);
         e = classe1 ? 1 : 4;
     }
-    posta(parametri, mtele, qualifica, tabco.data() + TC_CODICE + 4 * e, nullptr, importo);
+    posta(parametri, mtele, qualifica, pds::posto(tabco.data(), tc::TC_CODICE_SGRAVIO, e), nullptr,
+          importo);
 }
 
 void sbPostaSgravioAgricolo(const char* parametri, const char* mtele, const char* azienda,
@@ -205,23 +181,25 @@ void sbPostaSgravioAgricolo(const char* parametri, const char* mtele, const char
     sbImportiRiferimentoTFR(parametri, azienda, dipendente, busta, qualifica, primo, nullptr);
     Dec aliquota =
         Dec::carica(primo, LUNGHEZZA_DECIMALE) - Dec::carica(aliquotaApplicata, LUNGHEZZA_DECIMALE);
-    const char genere = busta[bu::BU_GENERE.offset];
-    if (genere == 'A' || genere == 'B') aliquota = aliquota - decimale(busta, BU_ALIQUOTA_SECONDA);
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    if (genere == 'A' || genere == 'B') aliquota = aliquota - pds::dec(busta, bu::BU_ALIQUOTA);
     if (ridottaPiena(qualifica)) return;
     if (ridottaTre(qualifica))
-        aliquota = aliquota - percentuale(aliquota, decimale(qualifica, QU_PERCENTUALE_RIDOTTA));
+        aliquota =
+            aliquota - percentuale(aliquota, pds::dec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE));
     const Dec importo = percentuale(percentuale(imponibileBusta(busta), aliquota), agricola);
-    posta(parametri, mtele, qualifica, tabco + TC_CODICE + 4 * 5, nullptr, importo);
+    posta(parametri, mtele, qualifica, pds::posto(tabco, tc::TC_CODICE_SGRAVIO, 5), nullptr,
+          importo);
 }
 
 void sbPostaVociAgricole(const char* parametri, const char* mtele, const char* busta,
                          const char* qualifica, int* flag) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere != 'M' && genere != 'N') return;
-    const char tipo = busta[BA_TIPO];
-    if (tipo == '3' || busta[BA_NIENTE] == 'S') return;
-    Dec a = decimale(busta, BA_IMPORTO_A);
-    Dec b = decimale(busta, BA_IMPORTO_B);
+    const char tipo = *pds::posto(busta, bu::BU_TIPO_EVENTO_M);
+    if (tipo == '3' || pds::inizia(busta, bu::BU_AGRICOLO_SENZA_VOCI, "S")) return;
+    Dec a = pds::dec(busta, bu::BU_IMPORTO_AGRICOLO_A);
+    Dec b = pds::dec(busta, bu::BU_IMPORTO_AGRICOLO_B);
     if (tipo != '2') {
         if (*flag == 0 && tipo == '1') {
             std::vector<char> collegata(LUNGHEZZA_RECORD, 0);
@@ -240,11 +218,12 @@ void sbPostaVociAgricole(const char* parametri, const char* mtele, const char* b
         posta(parametri, mtele, qualifica, "52  ", nullptr, a);
         return;
     }
-    const int moltiplicatore = intero(busta, BA_MOLTIPLICATORE);
+    const int moltiplicatore = pds::intero(busta, bu::BU_MOLTIPLICATORE_AGRICOLO);
     if (moltiplicatore != 0) {
         // A payslip without a divisor gives no share rather than a division by zero.
         char campo[LUNGHEZZA_DECIMALE];
-        (Dec::dividi(a, Dec::daIntero(intero(busta, BA_DIVISORE))) * Dec::daIntero(moltiplicatore))
+        (Dec::dividi(a, Dec::daIntero(pds::intero(busta, bu::BU_DIVISORE_AGRICOLO))) *
+         Dec::daIntero(moltiplicatore))
             .salva(campo, LUNGHEZZA_DECIMALE);
         labor::svc4::fnArrotondLire_EuroW32(campo, 0, statoCalcolo().gestioneEuro);
         Dec s = Dec::carica(campo, LUNGHEZZA_DECIMALE);
@@ -261,7 +240,7 @@ void sbPostaVociAgricole(const char* parametri, const char* mtele, const char* b
     } else {
         posta(parametri, mtele, qualifica, "53  ", nullptr, a - b);
     }
-    const char finale = busta[BA_CODICE_FINALE];
+    const char finale = *pds::posto(busta, bu::BU_SOTTOTIPO_ASSENZA);
     if (finale == '1')
         posta(parametri, mtele, qualifica, "M053", nullptr, b);
     else if (finale == '2')
@@ -272,20 +251,20 @@ int fnImportoAnnualeTabe(const char* parametri, const char* azienda, const char*
                          int conteggio, char* imponibile, char* contributo) {
     Dec().salva(imponibile, LUNGHEZZA_DECIMALE);
     Dec().salva(contributo, LUNGHEZZA_DECIMALE);
-    if (intero(tabe, TE_MESE_ANNUALE) != meseParametri(parametri)) return 0;
-    Dec annuale = decimale(azienda, AZ_IMPONIBILE_ANNUALE);
-    if (annuale.zero()) annuale = decimale(tabe, TE_IMPONIBILE_ANNUALE);
+    if (pds::intero(tabe, te::TE_MESE_ANNUALE) != meseParametri(parametri)) return 0;
+    Dec annuale = pds::dec(azienda, dt::DT_IMPONIBILE_ANNUALE);
+    if (annuale.zero()) annuale = pds::dec(tabe, te::TE_IMPONIBILE_ANNUALE);
     const Dec base = annuale * Dec::daIntero(conteggio);
     base.salva(imponibile, LUNGHEZZA_DECIMALE);
     if (!base.zero())
-        percentuale(base, decimale(tabe, TE_ALIQUOTA_ANNUALE))
+        percentuale(base, pds::dec(tabe, te::TE_ALIQUOTA_ANNUALE))
             .salva(contributo, LUNGHEZZA_DECIMALE);
     return 1;
 }
 
 void sbPostaContributoAnnuale(const char* parametri, const char* mtele, const char* azienda,
                               const char* dipendente, const char* qualifica, const char* busta) {
-    if (azienda[AZ_CONTRIBUTO_ANNUALE] != 'N') return;
+    if (!pds::inizia(azienda, dt::DT_CONTRIBUTO_ANNUALE, "N")) return;
     std::vector<char> tabe(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABELLA_GENERALE, "/usr/pag/base/tabe",
                                             tabe.data(), 1) != 1)
@@ -293,19 +272,19 @@ void sbPostaContributoAnnuale(const char* parametri, const char* mtele, const ch
     const int anno = annoParametri(parametri);
     std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(precedente.data(), anno - 1,
-                                                          intero(dipendente, DIP_NUMERO),
+                                                          pds::intero(dipendente, dp::DIP_NUMERO),
                                                           labor::files::MODO_LEGGI, 0) != 0)
         return;
-    if (core::dataDaNumero(core::caricaInt32(precedente.data() + DIP_DATA_ANNUALE)).anno >= anno)
+    if (core::dataDaNumero(pds::data(precedente.data(), dp::DIP_DATA_ASSUNZIONE)).anno >= anno)
         return;
-    const int32_t cessazione = core::caricaInt32(precedente.data() + DIP_DATA_CESSAZIONE_ANNUALE);
+    const int32_t cessazione = pds::data(precedente.data(), dp::DIP_DATA_CESSAZIONE);
     if (cessazione != 0 && core::dataDaNumero(cessazione).anno != anno) return;
-    if (precedente[DIP_CONTRIBUTO_ANNUALE] != 'S') return;
+    if (!pds::inizia(precedente.data(), dp::DIP_CONTRIBUTO_ANNUALE, "S")) return;
     char imponibile[LUNGHEZZA_DECIMALE], contributo[LUNGHEZZA_DECIMALE];
     if (fnImportoAnnualeTabe(parametri, azienda, tabe.data(), 1, imponibile, contributo) == 0)
         return;
     const Dec base = Dec::carica(imponibile, LUNGHEZZA_DECIMALE);
-    posta(parametri, mtele, qualifica, tabe.data() + TE_CODICE_ANNUALE, &base,
+    posta(parametri, mtele, qualifica, pds::posto(tabe.data(), te::TE_CODICE_ANNUALE), &base,
           Dec::carica(contributo, LUNGHEZZA_DECIMALE), true);
 
     // A suspended worker's contribution also goes under the code of the INPS position: the
@@ -314,21 +293,21 @@ void sbPostaContributoAnnuale(const char* parametri, const char* mtele, const ch
     int annoSospensione = anno, meseSospensione = meseParametri(parametri);
     int posizione = 0;
     if (busta != nullptr) {
-        annoSospensione = intero(busta, bu::BU_ANNO.offset);
-        meseSospensione = intero(busta, bu::BU_MESE.offset);
-        posizione = intero(busta, bu::BU_POSIZIONE_INPS.offset);
+        annoSospensione = pds::intero(busta, bu::BU_ANNO);
+        meseSospensione = pds::intero(busta, bu::BU_MESE);
+        posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     } else {
         std::vector<char> qualificaDipendente(LUNGHEZZA_RECORD, 0);
-        if (labor::svc4::LeggiArchivioLire_Euro(intero(dipendente, DIP_QUALIFICA), 1,
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, dp::DIP_QUALIFICA), 1,
                                                 CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                                 qualificaDipendente.data(), 1) != 1)
             return;
-        posizione = intero(dipendente, DIP_POSIZIONE_INPS);
+        posizione = pds::intero(dipendente, dp::DIP_POSIZIONE_INPS);
     }
     if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, annoSospensione, meseSospensione,
-                                         intero(dipendente, DIP_NUMERO),
+                                         pds::intero(dipendente, dp::DIP_NUMERO),
                                          aziendaParametri(parametri),
-                                         mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+                                         pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
         fnPostaVoceCodicePosizione(parametri, mtele, qualifica, contributo, posizione, '+');
 }
 

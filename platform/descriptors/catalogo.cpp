@@ -11,6 +11,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
@@ -188,6 +189,7 @@ constexpr const Tracciato* catalogo[] = {
     &cella_evento_dmag::tracciato,
     &comuni::tracciato,
     &concvtmp::tracciato,
+    &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &dettaglio_otd_oti::tracciato,
     &ditte_b::tracciato,

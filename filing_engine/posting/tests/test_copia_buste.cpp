@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -32,9 +33,10 @@ namespace {
 using core::Dec;
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
+namespace cb = pds::copia_buste;
 
 // The payslip key that the copy keeps.
-constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
+constexpr int LUNGHEZZA_CHIAVE_BUSTA = cb::CB_CHIAVE_BUSTA.lunghezza;
 
 std::string chiaveBusta(char genere, int mese, int numero = 0) {
     std::string b(bu::tracciato.lunghezza, '\0');
@@ -71,7 +73,7 @@ class CopiaBuste : public ::testing::Test {
         if (a.selezionaChiave(chiavi - 1) != 0) return out;
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            out.emplace_back(r.data(), 51);
+            out.emplace_back(r.data(), cb::CB_IMPORTO.fine());
         return out;
     }
     testing::RadiceTemporanea radice{true};
@@ -90,10 +92,9 @@ TEST_F(CopiaBuste, TieneUnRecordPerBustaInOrdineDiDichiarazione) {
               0);
     const auto copie = perDichiarazione("bus_aspi");
     ASSERT_EQ(copie.size(), 2u);
-    EXPECT_EQ(pds::testo(copie[0].data() + COPIA_BUSTE_CHIAVE_LAVORATORE, tr::TR_LAVORATORE),
-              "AAAAAAAAAAAAAAAA");
-    EXPECT_EQ(copie[0].substr(COPIA_BUSTE_CHIAVE_BUSTA, 10), chiaveBusta('C', 7, 1));
-    EXPECT_EQ(copie[1].substr(COPIA_BUSTE_IMPORTO, 7), importo);
+    EXPECT_EQ(pds::testo(copie[0].data(), cb::CB_LAVORATORE), "AAAAAAAAAAAAAAAA");
+    EXPECT_EQ(pds::testo(copie[0].data(), cb::CB_CHIAVE_BUSTA), chiaveBusta('C', 7, 1));
+    EXPECT_EQ(pds::testo(copie[1].data(), cb::CB_IMPORTO), importo);
 
     // A new copy starts empty; a copy that was never made takes nothing.
     ASSERT_EQ(fnCreaCopiaBuste("bus_aspi"), 0);
@@ -154,7 +155,7 @@ TEST_F(CopiaBuste, QuoteDegliArretratiProporzionateAlDisponibile) {
     std::vector<char> lavoro(4096, '\0');
     for (const Caso& c : casi) {
         std::string busta(2048, '\0');
-        std::memcpy(busta.data(), chiaveBusta('C', c.mese, 1).data(), 10);
+        std::memcpy(busta.data(), chiaveBusta('C', c.mese, 1).data(), LUNGHEZZA_CHIAVE_BUSTA);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         const std::string importo = prova::dec7("50.00");
         fnScriviCopiaBuste("bus_aspi2018", busta.data(),
@@ -206,7 +207,8 @@ TEST_F(CopiaBuste, RipartizioneDopoILavoratori) {
         ASSERT_EQ(fnAccessoRecordTeleR(prova::AZIENDA, lav.data(), r.data(), 'C', ACCESSO_SCRIVI),
                   0);
         std::string busta(2048, '\0');
-        std::memcpy(busta.data(), chiaveBusta('C', c.meseBusta, c.tipo).data(), 10);
+        std::memcpy(busta.data(), chiaveBusta('C', c.meseBusta, c.tipo).data(),
+                    LUNGHEZZA_CHIAVE_BUSTA);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         ASSERT_EQ(
             fnScriviCopiaBuste("bus_aspi", busta.data(), lav.data(), prova::dec7("50").data()), 0);
@@ -218,8 +220,9 @@ TEST_F(CopiaBuste, RipartizioneDopoILavoratori) {
         std::string r(4096, '\0');
         ASSERT_EQ(fnAccessoRecordTeleR(prova::AZIENDA, lav.data(), r.data(), 'C', ACCESSO_LEGGI),
                   0);
-        const int destinazione = c.meseBusta == 7 ? 1778 : fnOffsetImportoEvento6(6);
-        EXPECT_EQ(Dec::carica(r.data() + destinazione, 7).testo(2), c.quota) << c.lavoratore;
+        const Dec quota = c.meseBusta == 7 ? pds::dec(r.data(), tr::TR_1778)
+                                           : Dec::carica(r.data() + fnOffsetImportoEvento6(6), 7);
+        EXPECT_EQ(quota.testo(2), c.quota) << c.lavoratore;
     }
     for (const std::string& b : prova::tutti("/usr/pag/0001/buste")) {
         const int numero = pds::intero(b.data(), bu::BU_NUMERO);

@@ -18,6 +18,14 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -31,6 +39,10 @@ namespace {
 using base::GenereMessaggio;
 using core::Dec;
 using namespace prova;
+namespace da = pds::tele_da;
+namespace tril = pds::tele_ril;
+namespace rv = pds::tele_rv;
+namespace ts = pds::tele_s;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -75,14 +87,15 @@ class PostaDM10 : public ::testing::Test {
     }
 
     static void aggiungiCodice(const Codice& c) {
-        std::string r(512, ' ');
-        r.replace(0, 4, c.codice);
-        r[129] = c.tipo;
-        r[131] = c.flag[0];
-        r[132] = c.unita;
-        r[133] = c.flag[1];
-        r[134] = c.flag[2];
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(c.sezione));
+        namespace cd = pds::codm10;
+        std::string r(cd::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), cd::CDM_CODICE, c.codice);
+        pds::setTesto(r.data(), cd::CDM_TIPO, std::string(1, c.tipo));
+        pds::setTesto(r.data(), cd::CDM_FLAG_LAVORATORI, std::string(1, c.flag[0]));
+        pds::setTesto(r.data(), cd::CDM_UNITA, std::string(1, c.unita));
+        pds::setTesto(r.data(), cd::CDM_FLAG_IMPONIBILE, std::string(1, c.flag[1]));
+        pds::setTesto(r.data(), cd::CDM_FLAG_IMPORTO, std::string(1, c.flag[2]));
+        pds::setIntero(r.data(), cd::CDM_SEZIONE, c.sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << c.codice;
     }
 
@@ -93,8 +106,8 @@ class PostaDM10 : public ::testing::Test {
         const std::string p = parametri(2024, 3);
         std::string chiave = recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE);
         std::string par = p;
-        core::salvaInt16(par.data() + 109, 7);
-        core::salvaInt16(par.data() + 15, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         sbInizializzaVoceDM10(&v, par.data(), chiave.data());
         std::memcpy(v.Codice, codice, 4);
         Dec::daTesto(importo)->salva(v.Importo, 7);
@@ -118,6 +131,16 @@ class PostaDM10 : public ::testing::Test {
     static int intero(const std::string& r, int offset) {
         return core::caricaInt16(r.data() + offset);
     }
+    static Dec decimale(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+        return pds::dec(r.data(), campo, ripetizione);
+    }
+    static int intero(const std::string& r, const pds::Campo& campo) {
+        return pds::intero(r.data(), campo);
+    }
+    static std::string_view testo(const std::string& r, const pds::Campo& campo,
+                                  int ripetizione = 0) {
+        return pds::testo(r.data(), campo, ripetizione);
+    }
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
@@ -131,10 +154,10 @@ TEST_F(PostaDM10, LoStessoCodiceDueVolteSommaInUnRecord) {
     EXPECT_EQ(fnPostaVoceDM10(&v), 1);
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(0, 2), "RT");
-    EXPECT_EQ(r[0].substr(31, 4), "RT01");
-    EXPECT_EQ(decimale(r[0], 35), *Dec::daTesto("12.50"));
-    EXPECT_EQ(intero(r[0], 16), 1);
+    EXPECT_EQ(testo(r[0], da::DA_TIPO), "RT");
+    EXPECT_EQ(testo(r[0], da::DA_CODICE_RT), "RT01");
+    EXPECT_EQ(decimale(r[0], da::DA_IMPORTO_RT), *Dec::daTesto("12.50"));
+    EXPECT_EQ(intero(r[0], da::DA_PROGRESSIVO), 1);
 }
 
 TEST_F(PostaDM10, CodiciDiversiDellaSezione107NumeranoIRecord) {
@@ -144,11 +167,10 @@ TEST_F(PostaDM10, CodiciDiversiDellaSezione107NumeranoIRecord) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_rv");
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0][0], 'D');
-    EXPECT_EQ(r[0][1], 'C');
-    EXPECT_EQ(intero(r[0], 36), 1);
-    EXPECT_EQ(intero(r[1], 36), 2);
-    EXPECT_EQ(r[1].substr(67, 4), "D002");
+    EXPECT_EQ(testo(r[0], rv::RV_TIPO), "DC");
+    EXPECT_EQ(intero(r[0], rv::RV_PROGRESSIVO_3), 1);
+    EXPECT_EQ(intero(r[1], rv::RV_PROGRESSIVO_3), 2);
+    EXPECT_EQ(testo(r[1], rv::RV_CODICE_D), "D002");
     EXPECT_EQ(IndicatoriSezioniLavoratore[42], 'S');
 }
 
@@ -157,12 +179,12 @@ TEST_F(PostaDM10, Sezione201ScriveTeleDAETeleP) {
     EXPECT_EQ(fnPostaVoceDM10(&v), 1);
     const auto da = records("tele_da");
     ASSERT_EQ(da.size(), 1u);
-    EXPECT_EQ(da[0].substr(0, 2), "RT");
-    EXPECT_EQ(decimale(da[0], 35), *Dec::daTesto("7.00"));
+    EXPECT_EQ(testo(da[0], da::DA_TIPO), "RT");
+    EXPECT_EQ(decimale(da[0], da::DA_IMPORTO_RT), *Dec::daTesto("7.00"));
     const auto p = records("tele_p");
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0].substr(0, 2), "PC");
-    EXPECT_EQ(decimale(p[0], 523), *Dec::daTesto("7.00"));
+    EXPECT_EQ(testo(p[0], pds::tele_p::TP_TIPO), "PC");
+    EXPECT_EQ(decimale(p[0], pds::tele_p::TP_IMPORTO_201), *Dec::daTesto("7.00"));
 }
 
 TEST_F(PostaDM10, SezioniSenzaArchivioNonPostanoNulla) {
@@ -197,7 +219,7 @@ TEST_F(PostaDM10, CodiceMensileConvertito) {
     EXPECT_EQ(fnPostaVoceDM10(&v), 1);
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(31, 4), "P400");
+    EXPECT_EQ(testo(r[0], da::DA_CODICE_RT), "P400");
 }
 
 TEST_F(PostaDM10, ArchivioMancanteEUnFallimento) {
@@ -230,15 +252,15 @@ TEST_F(PostaDM10, LaSezioneADSommaSoloCioCheIlCodicePorta) {
 
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 2u);
-    const std::string& giorni = r[0].substr(75, 4) == "AD01" ? r[0] : r[1];
-    const std::string& ore = r[0].substr(75, 4) == "AD02" ? r[0] : r[1];
-    EXPECT_EQ(intero(giorni, 79), 10);
-    EXPECT_EQ(decimale(giorni, 132), Dec());
-    EXPECT_EQ(intero(giorni, 83), 2);
-    EXPECT_EQ(decimale(giorni, 85), *Dec::daTesto("200.00"));
-    EXPECT_EQ(decimale(giorni, 92), *Dec::daTesto("6.00"));
-    EXPECT_EQ(intero(ore, 79), 0);
-    EXPECT_EQ(decimale(ore, 132), *Dec::daTesto("500"));
+    const std::string& giorni = testo(r[0], da::DA_CODICE_AD) == "AD01" ? r[0] : r[1];
+    const std::string& ore = testo(r[0], da::DA_CODICE_AD) == "AD02" ? r[0] : r[1];
+    EXPECT_EQ(intero(giorni, da::DA_GIORNI_AD), 10);
+    EXPECT_EQ(decimale(giorni, da::DA_ORE_AD), Dec());
+    EXPECT_EQ(intero(giorni, da::DA_NUMERO_AD), 2);
+    EXPECT_EQ(decimale(giorni, da::DA_BASE_AD), *Dec::daTesto("200.00"));
+    EXPECT_EQ(decimale(giorni, da::DA_IMPORTO_AD), *Dec::daTesto("6.00"));
+    EXPECT_EQ(intero(ore, da::DA_GIORNI_AD), 0);
+    EXPECT_EQ(decimale(ore, da::DA_ORE_AD), *Dec::daTesto("500"));
 }
 
 TEST_F(PostaDM10, CodiceSenzaFlagImportoNonPortaImporti) {
@@ -246,7 +268,7 @@ TEST_F(PostaDM10, CodiceSenzaFlagImportoNonPortaImporti) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(decimale(r[0], 35), Dec());
+    EXPECT_EQ(decimale(r[0], da::DA_IMPORTO_RT), Dec());
     EXPECT_EQ(Dec::carica(v.Importo, 7), *Dec::daTesto("9.00"));
 }
 
@@ -257,17 +279,17 @@ TEST_F(PostaDM10, Sezione140SommaIlNegativoInValoreAssoluto) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_rv");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0], 'V');
-    EXPECT_EQ(decimale(r[0], 337), *Dec::daTesto("5.00"));
-    EXPECT_EQ(decimale(r[0], 330), *Dec::daTesto("3.00"));
+    EXPECT_EQ(testo(r[0], rv::RV_TIPO).front(), 'V');
+    EXPECT_EQ(decimale(r[0], rv::RV_IMPORTO_V_2), *Dec::daTesto("5.00"));
+    EXPECT_EQ(decimale(r[0], rv::RV_IMPORTO_V), *Dec::daTesto("3.00"));
 }
 
 TEST_F(PostaDM10, SeiPostiDellaSezione143PieniNonSommanoEAvvisano) {
     const char* codici[] = {"A01A", "A02A", "A03A", "A04A", "A05A", "A06A"};
     std::string p = recordTele("tele_p", "PC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1);
     for (int i = 0; i < 6; ++i) {
-        p.replace(static_cast<std::size_t>(55 + 9 * i), 2, std::string(codici[i] + 1, 2));
-        p[static_cast<std::size_t>(609 + i)] = 'A';
+        pds::setTesto(p.data(), pds::tele_p::TP_CODICE_143, std::string(codici[i] + 1, 2), i);
+        pds::setTesto(p.data(), pds::tele_p::TP_MARCA_143, "A", i);
     }
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_p", p), 0);
     VoceDM10 v = voce("X143", "4.00");
@@ -289,10 +311,10 @@ TEST_F(PostaDM10, LaSezione143OccupaIlPrimoPostoLibero) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_p");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(55, 2), "14");
-    EXPECT_EQ(r[0][609], '3');
-    EXPECT_EQ(decimale(r[0], 57), *Dec::daTesto("80.00"));
-    EXPECT_EQ(decimale(r[0], 615), *Dec::daTesto("8.00"));
+    EXPECT_EQ(testo(r[0], pds::tele_p::TP_CODICE_143, 0), "14");
+    EXPECT_EQ(testo(r[0], pds::tele_p::TP_MARCA_143, 0), "3");
+    EXPECT_EQ(decimale(r[0], pds::tele_p::TP_IMPONIBILE_143, 0), *Dec::daTesto("80.00"));
+    EXPECT_EQ(decimale(r[0], pds::tele_p::TP_IMPORTO_143, 0), *Dec::daTesto("8.00"));
     EXPECT_EQ(IndicatoriSezioniLavoratore[6], 'S');
 }
 
@@ -304,7 +326,7 @@ TEST_F(PostaDM10, LaSezioneFIDistingueQualificatori) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(0, 2), "FI");
+    EXPECT_EQ(testo(r[0], da::DA_TIPO), "FI");
     EXPECT_EQ(intero(r[0], 29), 2);
 }
 
@@ -315,10 +337,10 @@ TEST_F(PostaDM10, LaVoceEntraNellaQuadratura) {
     fnPostaVoceDM10(&v);
     const auto r = records("tele_ril");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(intero(r[0], 11), 7);
-    EXPECT_EQ(intero(r[0], 5), 1);
-    EXPECT_EQ(r[0].substr(493, 4), "RT01");
-    EXPECT_EQ(decimale(r[0], 653), *Dec::daTesto("15.00"));
+    EXPECT_EQ(intero(r[0], tril::RIL_DIPENDENTE), 7);
+    EXPECT_EQ(intero(r[0], tril::RIL_NUMERO_POSIZIONE), 1);
+    EXPECT_EQ(testo(r[0], tril::RIL_CODICE, 0), "RT01");
+    EXPECT_EQ(decimale(r[0], tril::RIL_IMPORTO, 0), *Dec::daTesto("15.00"));
 }
 
 TEST_F(PostaDM10, SenzaQuadraturaNonScriveLaRiconciliazione) {
@@ -365,14 +387,14 @@ TEST_F(PostaDM10, IRecordNDelleVociM7XX) {
     posta(1, "0");
     const auto r = records("tele_rv");
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].substr(161, 4), "$020");
-    EXPECT_EQ(intero(r[0], 165), 4);
-    EXPECT_EQ(decimale(r[0], 154), Dec());
-    EXPECT_EQ(intero(r[0], 167), 20);
-    EXPECT_EQ(decimale(r[0], 176), *Dec::daTesto("2.00"));
-    EXPECT_EQ(intero(r[1], 165), 0);
-    EXPECT_EQ(decimale(r[1], 154), *Dec::daTesto("150"));
-    EXPECT_EQ(intero(r[1], 36), 2);
+    EXPECT_EQ(testo(r[0], rv::RV_CODICE_N), "$020");
+    EXPECT_EQ(intero(r[0], rv::RV_GIORNI_N), 4);
+    EXPECT_EQ(decimale(r[0], rv::RV_ORE_N), Dec());
+    EXPECT_EQ(intero(r[0], rv::RV_CONTEGGIO_N), 20);
+    EXPECT_EQ(decimale(r[0], rv::RV_IMPORTO_N), *Dec::daTesto("2.00"));
+    EXPECT_EQ(intero(r[1], rv::RV_GIORNI_N), 0);
+    EXPECT_EQ(decimale(r[1], rv::RV_ORE_N), *Dec::daTesto("150"));
+    EXPECT_EQ(intero(r[1], rv::RV_PROGRESSIVO_3), 2);
 }
 
 TEST_F(PostaDM10, Sezione9003NelRecordHDiTeleS) {
@@ -390,15 +412,15 @@ TEST_F(PostaDM10, Sezione9003NelRecordHDiTeleS) {
     posta("T002", 0, 0, "1.00");
     const auto r = records("tele_s");
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0][0], 'H');
-    EXPECT_EQ(r[0].substr(116, 4), "T001");
-    EXPECT_EQ(intero(r[0], 127), 5);
-    EXPECT_EQ(intero(r[0], 129), 4);
-    EXPECT_EQ(decimale(r[0], 297), *Dec::daTesto("3.00"));
-    EXPECT_EQ(decimale(r[0], 120), *Dec::daTesto("4.00"));
-    EXPECT_EQ(intero(r[1], 129), 6);
-    EXPECT_EQ(r[2].substr(116, 4), "T002");
-    EXPECT_EQ(intero(r[2], 127), 0);
+    EXPECT_EQ(testo(r[0], ts::TS_TIPO).front(), 'H');
+    EXPECT_EQ(testo(r[0], ts::TS_CODICE_H), "T001");
+    EXPECT_EQ(intero(r[0], ts::TSCBMESE), 5);
+    EXPECT_EQ(intero(r[0], ts::TSCBANNO), 4);
+    EXPECT_EQ(decimale(r[0], ts::TS_IMPORTO_H), *Dec::daTesto("3.00"));
+    EXPECT_EQ(decimale(r[0], ts::TSCBIMP), *Dec::daTesto("4.00"));
+    EXPECT_EQ(intero(r[1], ts::TSCBANNO), 6);
+    EXPECT_EQ(testo(r[2], ts::TS_CODICE_H), "T002");
+    EXPECT_EQ(intero(r[2], ts::TSCBMESE), 0);
 }
 
 TEST_F(PostaDM10, Sezione12PeriodoPrecedenteECausale) {
@@ -407,12 +429,12 @@ TEST_F(PostaDM10, Sezione12PeriodoPrecedenteECausale) {
     EXPECT_EQ(fnPostaVoceDM10(&v), 1);
     const auto r = records("tele_rv");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0], 'A');
-    EXPECT_EQ(intero(r[0], 38), 2023);
-    EXPECT_EQ(intero(r[0], 40), 12);
-    EXPECT_EQ(r[0].substr(272, 6), "AUMIMP");
-    EXPECT_EQ(decimale(r[0], 278), *Dec::daTesto("30.00"));
-    EXPECT_EQ(decimale(r[0], 285), *Dec::daTesto("3.00"));
+    EXPECT_EQ(testo(r[0], rv::RV_TIPO).front(), 'A');
+    EXPECT_EQ(intero(r[0], rv::RV_ANNO_RIFERIMENTO), 2023);
+    EXPECT_EQ(intero(r[0], rv::RV_MESE_RIFERIMENTO), 12);
+    EXPECT_EQ(testo(r[0], rv::RV_DENOMINAZIONE), "AUMIMP");
+    EXPECT_EQ(decimale(r[0], rv::RV_278), *Dec::daTesto("30.00"));
+    EXPECT_EQ(decimale(r[0], rv::RV_285), *Dec::daTesto("3.00"));
 }
 
 TEST_F(PostaDM10, LaSezioneCCDaIlNumeroDelRecordAllaQuadratura) {
@@ -427,8 +449,9 @@ TEST_F(PostaDM10, LaSezioneCCDaIlNumeroDelRecordAllaQuadratura) {
     EXPECT_EQ(posta("CAUSA1"), 1);
     const auto ril = records("tele_ril");
     ASSERT_EQ(ril.size(), 1u);
-    EXPECT_EQ(ril[0].substr(493, 8), "CC16CC16");
-    EXPECT_EQ(decimale(ril[0], 653), *Dec::daTesto("2.00"));
+    EXPECT_EQ(testo(ril[0], tril::RIL_CODICE, 0), "CC16");
+    EXPECT_EQ(testo(ril[0], tril::RIL_CODICE, 1), "CC16");
+    EXPECT_EQ(decimale(ril[0], tril::RIL_IMPORTO, 0), *Dec::daTesto("2.00"));
 }
 
 TEST_F(PostaDM10, EsistenzaDelCodice) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,40 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
-
 using core::Dec;
 using namespace prova_anagrafica;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dp = pds::dip;
+namespace pr = pds::pres;
 
 constexpr int DIPENDENTE = 7;
 
+// A 7-byte decimal result of the routines.
 Dec dec(const char* campo) {
     return Dec::carica(campo, 7);
+}
+void salvaDec(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
+}
+void carattere(std::string& r, const pds::Campo& campo, char c) {
+    pds::setTesto(r.data(), campo, std::string(1, c));
 }
 
 struct Voce {
@@ -49,63 +70,65 @@ class Sezione142 : public FixturePaghe {
         evento(2, 'A', 201);
         causa(201, '1', "FECSO ");
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, AZIENDA);
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, AZIENDA);
         dipendente_.assign(2048, ' ');
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente_.data() + 1752, 0);
+        pds::setIntero(dipendente_.data(), dp::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), dp::DIP_TABELLA_INFORTUNI, 0);
         busta_ = busta(2024, DIPENDENTE, 3, 'B').dati();
-        core::salvaInt32(busta_.data() + 1969, giorno(2024, 3, 1));
-        core::salvaInt32(busta_.data() + 1973, giorno(2024, 3, 3));
-        busta_.replace(517, 7, dec7("1000"));
-        busta_.replace(524, 7, dec7("10"));
-        busta_.replace(531, 7, dec7("80"));
-        busta_.replace(698, 7, dec7("900"));
+        pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+        pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 3));
+        salvaDec(busta_, bu::BU_IMPORTO_EVENTI, "1000");
+        salvaDec(busta_, bu::BU_PAGA_ORARIA, "10");
+        salvaDec(busta_, bu::BU_PAGA_GIORNALIERA, "80");
+        salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
         voci_.assign(2048, '\0');
     }
 
     static void evento(int codice, char genere, int causale) {
-        std::string e(256, ' ');
-        e[0] = 'A';
-        core::salvaInt16(e.data() + 1, static_cast<int16_t>(codice));
-        core::salvaInt16(e.data() + 41, static_cast<int16_t>(causale));
-        e[43] = genere;
+        namespace ev = pds::eventi;
+        std::string e(ev::tracciato.lunghezza, ' ');
+        pds::setTesto(e.data(), ev::EV_TIPO, "A");
+        pds::setIntero(e.data(), ev::EV_CODICE, codice);
+        pds::setIntero(e.data(), ev::EV_CAUSALE, causale);
+        carattere(e, ev::EV_GENERE, genere);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
     }
     static void causa(int codice, char regola, const char* classe, char flag126 = '0',
                       const char* aliquota = "10", const char* fisso = "50", char modo = 'E') {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c[93] = regola;
-        c.replace(94, 7, dec7("10"));
-        c[126] = flag126;
-        c.replace(133, 6, classe);
-        c.replace(507, 7, dec7(aliquota));
-        c.replace(521, 7, dec7(fisso));
-        c[571] = modo;
+        pds::setIntero(c.data(), ca::CA_CODICE, codice);
+        carattere(c, ca::CA_ASSOGGETTAMENTO, regola);
+        salvaDec(c, ca::CA_PERCENTUALE_DETRATTA, "10");
+        carattere(c, ca::CA_GRUPPO, flag126);
+        pds::setTesto(c.data(), ca::CA_CLASSE, classe);
+        salvaDec(c, ca::CA_ALIQUOTA_QUANTITA, aliquota);
+        salvaDec(c, ca::CA_IMPORTO_FISSO, fisso);
+        carattere(c, ca::CA_MODO_FISSO, modo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     // An attendance day of the employee: worked hours and event slots (code, hours).
     static void giornoPresenze(int g, const char* lavorate,
                                std::vector<std::pair<int, const char*>> slot) {
-        std::string r(128, '\0');
-        r[0] = 'A';
-        core::salvaInt16(r.data() + 1, 2024);
-        core::salvaInt16(r.data() + 3, 3);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(g));
-        core::salvaInt16(r.data() + 7, DIPENDENTE);
-        r.replace(20, 7, dec7(lavorate));
+        std::string r(pr::tracciato.lunghezza, '\0');
+        pds::setTesto(r.data(), pr::PR_TIPO, "A");
+        pds::setIntero(r.data(), pr::PR_ANNO, 2024);
+        pds::setIntero(r.data(), pr::PR_MESE, 3);
+        pds::setIntero(r.data(), pr::PR_GIORNO, g);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, DIPENDENTE);
+        salvaDec(r, pr::PR_ORE, lavorate);
         for (std::size_t i = 0; i < slot.size(); ++i) {
-            r.replace(27 + 12 * i, 7, dec7(slot[i].second));
-            core::salvaInt16(r.data() + 34 + 12 * i, static_cast<int16_t>(slot[i].first));
+            const int k = static_cast<int>(i);
+            salvaDec(r, pr::PR_ORE_EVENTO, slot[i].second, k);
+            pds::setIntero(r.data(), pr::PR_EVENTO, slot[i].first, k);
         }
-        r[87] = 'N';
+        pds::setTesto(r.data(), pr::PR_FESTIVO, "N");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
     }
     void aggiungiVoce(int i, const Voce& v) {
-        core::salvaInt16(voci_.data() + 10 + 2 * i, static_cast<int16_t>(v.codice));
-        voci_[90 + i] = v.marca;
-        voci_.replace(130 + 7 * i, 7, dec7(v.quantita));
-        voci_.replace(970 + 7 * i, 7, dec7(v.importo));
+        pds::setIntero(voci_.data(), cb::CB_CODICE, v.codice, i);
+        pds::setTesto(voci_.data(), cb::CB_SEGNO, std::string(1, v.marca), i);
+        salvaDec(voci_, cb::CB_QUANTITA, v.quantita, i);
+        salvaDec(voci_, cb::CB_IMPORTO, v.importo, i);
     }
     Dec base() {
         char imponibile[7];
@@ -165,36 +188,37 @@ TEST_F(Sezione142, BaseDiOreEGiorniDiAssenza) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        dipendente_[170] = c.classe;
-        dipendente_[664] = c.opzione;
+        carattere(dipendente_, dp::DIP_CLASSE_ORARIO, c.classe);
+        carattere(dipendente_, dp::DIP_664, c.opzione);
         EXPECT_EQ(base().testo(2), c.atteso);
     }
     // A payslip of kind 'A' has no attendance hours.
-    dipendente_[170] = '1';
-    dipendente_[664] = 'N';
-    busta_[7] = 'A';
+    carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '1');
+    carattere(dipendente_, dp::DIP_664, 'N');
+    carattere(busta_, bu::BU_GENERE, 'A');
     EXPECT_EQ(base().testo(2), "100.00");
 }
 
 TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
-    dipendente_[170] = '1';
-    dipendente_[664] = 'N';
-    dipendente_.replace(254, 2, "01");
-    busta_[119] = 'S';
-    core::salvaInt16(busta_.data() + 112, 4);
+    carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '1');
+    carattere(dipendente_, dp::DIP_664, 'N');
+    pds::setTesto(dipendente_.data(), dp::DIP_CONTRATTO_TABCO, "01");
+    carattere(busta_, bu::BU_MALATTIA, 'S');
+    pds::setIntero(busta_.data(), bu::BU_112, 4);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
                                                             .testo("TC_TIPO", "3")
                                                             .testo("TC_CONTRATTO", "01")
                                                             .testo("TC_LIVELLO", "I")
-                                                            .byte(470, "1")
+                                                            .testo("TC_MESI_MN", "1")
                                                             .dati());
     for (auto [genere, riferimento, ore] :
          {std::tuple{'M', 4, "5"}, {'N', 4, "2"}, {'M', 9, "100"}}) {
         std::string m = busta(2024, DIPENDENTE, 3, genere, riferimento).dati();
-        core::salvaInt16(m.data() + 10, static_cast<int16_t>(riferimento));
-        core::salvaInt16(m.data() + 12, 0);
-        m.replace(58, 10, busta_.substr(0, 10));
-        m.replace(673, 7, dec7(ore));
+        pds::setIntero(m.data(), bu::BU_LEGAME_M, riferimento);
+        pds::setIntero(m.data(), bu::BU_LEGAME_M_2, 0);
+        std::memcpy(pds::posto(m.data(), bu::BU_CHIAVE_COLLEGATA), busta_.data(),
+                    bu::BU_CHIAVE_COLLEGATA.lunghezza);
+        salvaDec(m, bu::BU_ORE_MN, ore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", m), 0);
     }
     char ore[7], conta[7];
@@ -206,11 +230,11 @@ TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
 }
 
 TEST_F(Sezione142, BaseMaiNegativaEDetrazioneASTFR) {
-    busta_.replace(698, 7, dec7("2000"));
+    salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "2000");
     EXPECT_EQ(base(), Dec{});
-    busta_.replace(698, 7, dec7("900"));
-    dipendente_[170] = '3';
-    dipendente_[664] = 'S';
+    salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
+    carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '3');
+    carattere(dipendente_, dp::DIP_664, 'S');
     causa(120, '0', "ASTFR ");
     aggiungiVoce(0, {120, '0', "ASTFR ", "-30"});
     giornoPresenze(2, "0", {{1, "8"}});
@@ -219,13 +243,13 @@ TEST_F(Sezione142, BaseMaiNegativaEDetrazioneASTFR) {
 }
 
 TEST_F(Sezione142, FerieChiudonoLaGiornataInModo1) {
-    std::string r(128, '\0');
-    r.replace(20, 7, dec7("0"));
-    r.replace(27, 7, dec7("8"));
-    core::salvaInt16(r.data() + 34, 2);
-    r.replace(39, 7, dec7("4"));
-    core::salvaInt16(r.data() + 46, 1);
-    r[87] = 'N';
+    std::string r(pr::tracciato.lunghezza, '\0');
+    salvaDec(r, pr::PR_ORE, "0");
+    salvaDec(r, pr::PR_ORE_EVENTO, "8", 0);
+    pds::setIntero(r.data(), pr::PR_EVENTO, 2, 0);
+    salvaDec(r, pr::PR_ORE_EVENTO, "4", 1);
+    pds::setIntero(r.data(), pr::PR_EVENTO, 1, 1);
+    pds::setTesto(r.data(), pr::PR_FESTIVO, "N");
     char lavorate[7], eventi[7];
     for (auto [modo, atteso] :
          {std::pair{ORE_EVENTI_PRESENZE, "8.00"}, {ORE_EVENTI_CALENDARIO, "12.00"}}) {

@@ -17,20 +17,30 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-using prova::dec7;
-
 using core::Dec;
+namespace ab = pds::abuste;
+
+void salvaDec(std::vector<char>& r, const pds::Campo& campo, const char* valore,
+              int ripetizione = 0) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
+}
 
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
@@ -50,10 +60,13 @@ class TabelleSettore : public ::testing::Test {
         for (const char* a : {"codm10", "causa", "tabqu", "tcosol", "tabae"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"ST01", "ST02", "ST03", "ST04", "X000", "TA09", "TA42"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, std::string(codice) == "TA42" ? 142 : 9);
+            namespace cd = pds::codm10;
+            std::string r(cd::tracciato.lunghezza, ' ');
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            for (const pds::Campo* flag : {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_UNITA,
+                                           &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, std::string(codice) == "TA42" ? 142 : 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
@@ -96,13 +109,13 @@ class TabelleSettore : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
                             .intero("BU_SETTORE", SETTORE)
-                            .byte(698, dec7("1000"))
-                            .byte(1391, dec7(segno1391))
+                            .decimale("BU_IMPONIBILE_CONTRIBUTI", "1000")
+                            .decimale("BU_IMPONIBILE_ALIQUOTA", segno1391)
                             .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::vector<char> dati(2048, 0);
-        std::memcpy(dati.data() + 704 + 7, dec7("300").data(), 7);
-        std::memcpy(dati.data() + 1258 + 7, dec7("6").data(), 7);
+        salvaDec(dati, ab::AB_IMPONIBILE_ALIQUOTA, "300", 1);
+        salvaDec(dati, ab::AB_CONTRIBUTO_ALIQUOTA, "6", 1);
         labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(),
                                                     labor::files::MODO_SCRIVI, 0);
         std::vector<char> conguaglio(2048, 0);
@@ -116,13 +129,13 @@ class TabelleSettore : public ::testing::Test {
         pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
         pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, ANNO);
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, ANNO);
         std::vector<char> qualifica(2048, 0);
-        core::salvaInt16(qualifica.data() + 1947, static_cast<int16_t>(chiaveQualifica));
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CHIAVE_TCOSOL, chiaveQualifica);
         fnCreaArchivioCodiciPostati();
         sbPostaContributiTcosol(p.data(), m.data(), b.data(), qualifica.data());
     }
@@ -167,15 +180,15 @@ TEST_F(TabelleSettore, TrimestraleAlMeseDiVersamento) {
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 
-// Base and amount of the section-142 records of tele_r (970 and 977).
+// Base and amount of the section-142 records of tele_r.
 std::string dichiarato142() {
     std::string esito;
     const int fd = isam::isamoo("/usr/lav/0001/tele_r", 'r', 'm');
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        esito += Dec::carica(r.data() + 970, 7).testo(2) + "/" +
-                 Dec::carica(r.data() + 977, 7).testo(2) + ";";
+        esito += kal::testing::importo(r.data(), pds::tele_r::TR_IMPONIBILE_142) + "/" +
+                 kal::testing::importo(r.data(), pds::tele_r::TR_IMPORTO_142) + ";";
     isam::isamcl(fd);
     return esito;
 }
@@ -204,23 +217,23 @@ TEST_F(TabelleSettore, EntiDelSettore) {
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         const std::string b = busta(mese, "0");
         std::vector<char> dati(2048, 0);
-        std::memcpy(dati.data() + 66, dec7(c.base142).data(), 7);
-        std::memcpy(dati.data() + 136, dec7("5").data(), 7);
-        std::memcpy(dati.data() + 324, dec7("10").data(), 7);
-        std::memcpy(dati.data() + 66 + 7, dec7("999").data(), 7);
-        std::memcpy(dati.data() + 136 + 7, dec7("1").data(), 7);
-        std::memcpy(dati.data() + 324 + 7, dec7("2").data(), 7);
+        salvaDec(dati, ab::AB_IMPONIBILI_ENTI, c.base142, 0);
+        salvaDec(dati, ab::AB_CONTRIBUTI_ENTI_1, "5", 0);
+        salvaDec(dati, ab::AB_CONTRIBUTI_ENTI_2, "10", 0);
+        salvaDec(dati, ab::AB_IMPONIBILI_ENTI, "999", 1);
+        salvaDec(dati, ab::AB_CONTRIBUTI_ENTI_1, "1", 1);
+        salvaDec(dati, ab::AB_CONTRIBUTI_ENTI_2, "2", 1);
         labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(),
                                                     labor::files::MODO_SCRIVI, 0);
         std::string p(512, ' ');
         pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
         pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, ANNO);
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, ANNO);
         const std::string azienda(2048, ' ');
         std::vector<char> qualifica(2048, 0);
         fnCreaArchivioCodiciPostati();

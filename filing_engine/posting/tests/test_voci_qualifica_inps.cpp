@@ -16,11 +16,19 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,12 +36,14 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace bu = pds::buste;
+namespace tq = pds::tabqu;
 
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 
-void salvaDec(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r.data() + offset, 7);
+void salvaDec(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
 }
 
 class VociQualificaInps : public ::testing::Test {
@@ -50,10 +60,13 @@ class VociQualificaInps : public ::testing::Test {
         for (const char* codice :
              {"L934", "L937", "L964", "L967", "L984", "L987", "L242", "L245", "H600", "DI21",
               "DI33", "DI37", "DI41", "DI25", "MA31", "MA35", "QA75", "QA87"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            namespace cd = pds::codm10;
+            std::string r(cd::tracciato.lunghezza, ' ');
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            for (const pds::Campo* flag : {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_UNITA,
+                                           &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
@@ -87,14 +100,14 @@ class VociQualificaInps : public ::testing::Test {
         pds::setIntero(p.data(), pds::parametri::PAR_ANNO, static_cast<int16_t>(anno));
         pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         return p;
     }
     std::string mteleDi(int anno, int mese) const {
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, static_cast<int16_t>(anno));
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, anno);
         return m;
     }
     static std::string busta(int anno, int mese, char genere = 'B') {
@@ -105,9 +118,11 @@ class VociQualificaInps : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
-        salvaDec(b, 698, "1000");
-        for (int offset : {370, 391, 437, 712, 719, 1027})
-            salvaDec(b, offset, "0");
+        salvaDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
+        for (const pds::Campo* campo :
+             {&bu::BU_IMPORTO_DATI_INPS, &bu::BU_CONGUAGLIO_DATI_INPS, &bu::BU_437,
+              &bu::BU_ALIQUOTA, &bu::BU_ALIQUOTA_2, &bu::BU_IMPONIBILE_RIDOTTO})
+            salvaDec(b, *campo, "0");
         return b;
     }
     static void nuovoTeleDA() { kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da"); }
@@ -134,8 +149,8 @@ TEST_F(VociQualificaInps, CodiciAnnualiPerAnnoEMese) {
         nuovoTeleDA();
         const std::string b = busta(c.anno, c.mese);
         std::vector<char> dati(2048, 0);
-        Dec::daTesto("10")->salva(dati.data() + 1742, 7);
-        Dec::daTesto("40")->salva(dati.data() + 1742 + 21, 7);
+        pds::setDec(dati.data(), pds::abuste::AB_IMPORTI_ANNUALI, kal::testing::dec("10"), 0);
+        pds::setDec(dati.data(), pds::abuste::AB_IMPORTI_ANNUALI, kal::testing::dec("40"), 3);
         labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), dati.data(),
                                                     labor::files::MODO_SCRIVI, 0);
         const std::string p = parametri(c.anno, c.mese), m = mteleDi(c.anno, c.mese);
@@ -183,10 +198,10 @@ TEST_F(VociQualificaInps, DatiInpsDellaBusta) {
     for (const Caso& c : casi) {
         nuovoTeleDA();
         std::string b = busta(2024, c.mese, c.genere);
-        salvaDec(b, 370, c.importo370);
-        salvaDec(b, 391, c.conguaglio391);
+        salvaDec(b, bu::BU_IMPORTO_DATI_INPS, c.importo370);
+        salvaDec(b, bu::BU_CONGUAGLIO_DATI_INPS, c.conguaglio391);
         std::string q = qualifica;
-        q.replace(70, 2, c.tipoQualifica);
+        pds::setTesto(q.data(), tq::TQ_70, c.tipoQualifica);
         const std::string p = parametri(2024, c.mese), m = mteleDi(2024, c.mese);
         fnCreaArchivioCodiciPostati();
         sbPostaDatiInpsBusta(p.data(), m.data(), nullptr, b.data(), q.data());
@@ -207,17 +222,17 @@ TEST_F(VociQualificaInps, ContributoMassimaleEntroIlTetto) {
         {"altri importi oltre il tetto: zero", "60", "MA31 0.00/0.00;MA35 1000.00/0.00;"},
     };
     std::string q = qualifica;
-    q.replace(331, 4, "MA31");
-    q.replace(335, 4, "MA35");
-    q[537] = 'S';
-    salvaDec(q, 1260, "10");
-    salvaDec(q, 72, "0");
-    salvaDec(q, 93, "0");
+    pds::setTesto(q.data(), tq::TQ_CODICE_MASSIMALE, "MA31");
+    pds::setTesto(q.data(), tq::TQ_CODICE_BASE_MASSIMALE, "MA35");
+    pds::setTesto(q.data(), tq::TQ_MASSIMALE_BASE, "S");
+    salvaDec(q, tq::TQ_ALIQUOTA_MASSIMALE, "10");
+    salvaDec(q, tq::TQ_RIFERIMENTO_PRIMO, "0");
+    salvaDec(q, tq::TQ_RIFERIMENTO_SECONDO, "0");
     std::string dipendente(2048, ' ');
-    dipendente[1603] = 'S';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_MASSIMALE, "S");
     std::string b = busta(2024, 5);
-    salvaDec(b, 719, "30");
-    salvaDec(b, 712, "10");
+    salvaDec(b, bu::BU_ALIQUOTA_2, "30");
+    salvaDec(b, bu::BU_ALIQUOTA, "10");
     char applicata[7];
     Dec::daTesto("5")->salva(applicata, 7);
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
@@ -235,14 +250,16 @@ TEST_F(VociQualificaInps, ContributoMassimaleEntroIlTetto) {
 TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     nuovoTeleDA();
     std::string q = qualifica;
-    q.replace(1475, 4, "QA75");
-    q.replace(1487, 4, "QA87");
-    salvaDec(q, 1190, "2");
-    salvaDec(q, 1211, "7.5");
-    q[535] = 'I';  // the second code's amount is its rate field
-    salvaDec(q, 121, "0");
-    core::salvaInt16(q.data() + 1315, 0);
-    core::salvaInt16(q.data() + 1943, 0);
+    // The further codes 1475 and 1487: the first and the fourth slot.
+    pds::setTesto(q.data(), tq::TQ_CODICI_ULTERIORI, "QA75", 0);
+    pds::setTesto(q.data(), tq::TQ_CODICI_ULTERIORI, "QA87", 3);
+    salvaDec(q, tq::TQ_ALIQUOTE_ULTERIORI, "2", 0);
+    salvaDec(q, tq::TQ_ALIQUOTE_ULTERIORI, "7.5", 3);
+    // The second code's amount is its rate field.
+    pds::setTesto(q.data(), tq::TQ_FLAG_ULTERIORI, "I", 3);
+    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
+    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168, 0);
+    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166, 0);
     const std::string b = busta(2024, 5);
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
     char primo[7], secondo[7];
@@ -253,8 +270,8 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     EXPECT_EQ(prova::vociTeleDA(), "QA75 0.00/20.00;QA87 0.00/7.50;");
     // With both new-adjustment values positive nothing is posted.
     nuovoTeleDA();
-    core::salvaInt16(q.data() + 1315, 1);
-    core::salvaInt16(q.data() + 1943, 1);
+    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168, 1);
+    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166, 1);
     sbPostaCodiciAggiuntiviQualifica(p.data(), m.data(), b.data(), q.data(), primo, secondo);
     EXPECT_EQ(prova::vociTeleDA(), "");
     EXPECT_TRUE(Dec::carica(primo, 7).zero());
@@ -262,13 +279,13 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
 
 TEST_F(VociQualificaInps, DatiInpsInTotaleOPostati) {
     std::string conguaglio(2048, '\0');
-    Dec::daTesto("50")->salva(conguaglio.data() + 370, 7);
-    Dec::daTesto("8")->salva(conguaglio.data() + 377, 7);
+    pds::setDec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_1, kal::testing::dec("50"));
+    pds::setDec(conguaglio.data(), pds::abuste::AB_NC_RIMBORSO, kal::testing::dec("8"));
     const std::string b = busta(2024, 5);
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
     std::string dipendente(2048, ' ');
     std::string q = qualifica;
-    salvaDec(q, 121, "0");
+    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
 
     // The year's record has no code at 33: the amount goes to the total with the year's rate.
     char totale[7], aliquota[7];
@@ -285,19 +302,19 @@ TEST_F(VociQualificaInps, DatiInpsInTotaleOPostati) {
     EXPECT_EQ(Dec::carica(totale, 7).testo(2), "150.00");
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(2), "9.19");
     // A qualification at 50 % of the reduced rates halves the rate, for other categories than SP.
-    salvaDec(q, 121, "50");
+    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "50");
     sbPostaDatiInps(p.data(), m.data(), nullptr, dipendente.data(), nullptr, b.data(),
                     conguaglio.data(), q.data(), totale, aliquota, nullptr);
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(4), "4.5950");
-    dipendente.replace(618, 2, "SP");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "SP");
     sbPostaDatiInps(p.data(), m.data(), nullptr, dipendente.data(), nullptr, b.data(),
                     conguaglio.data(), q.data(), totale, aliquota, nullptr);
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(4), "9.1900");
 
     // With codes at 33 and 37 the amounts are posted, the base payslip's second one too.
     kal::testing::creaArchivio("dinps", "/usr/pag/base/dinps");
-    dinps.replace(33, 4, "DI33");
-    dinps.replace(37, 4, "DI37");
+    pds::setTesto(dinps.data(), pds::dinps::DI_CODICE_IMPORTO, "DI33");
+    pds::setTesto(dinps.data(), pds::dinps::DI_CODICE_IMPORTO_2, "DI37");
     kal::testing::aggiungiRecord("/usr/pag/base/dinps", dinps);
     nuovoTeleDA();
     fnCreaArchivioCodiciPostati();

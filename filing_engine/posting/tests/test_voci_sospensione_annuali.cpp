@@ -17,11 +17,20 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -35,8 +44,15 @@ constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 constexpr int ANNO = 2024;
 
-void salvaDec(std::string& r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r.data() + offset, 7);
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace dt = pds::ditte;
+namespace tc = pds::tabco;
+namespace te = pds::tabe;
+namespace tq = pds::tabqu;
+
+void salvaDec(std::string& r, const pds::Campo& campo, const char* valore) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore));
 }
 
 class VociSospensioneAnnuali : public ::testing::Test {
@@ -52,23 +68,26 @@ class VociSospensioneAnnuali : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice :
              {"52  ", "53  ", "L063", "M053", "L060", "SG01", "SG02", "SG04", "SG05", "AN01"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            core::salvaInt16(r.data() + 191, 9);
+            namespace cd = pds::codm10;
+            std::string r(cd::tracciato.lunghezza, ' ');
+            pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+            for (const pds::Campo* flag : {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_UNITA,
+                                           &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 9);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         // The relief table of contract "AB" level "1".
-        std::string tabco = testing::CostruttoreRecord("tabco").dati();
-        tabco.replace(0, 4, "1AB1");
+        testing::CostruttoreRecord tabco("tabco");
+        tabco.testo("TC_TIPO", "1").testo("TC_CONTRATTO", "AB").testo("TC_LIVELLO", "1");
         const char* codici[] = {"SG01", "SG02", "    ", "SG04", "SG05"};
         for (int e = 1; e <= 5; ++e)
-            tabco.replace(static_cast<std::size_t>(1495 + 4 * e), 4, codici[e - 1]);
-        salvaDec(tabco, 1547, "10");
-        salvaDec(tabco, 1554, "20");
-        salvaDec(tabco, 1575, "30");
-        salvaDec(tabco, 1582, "40");
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", tabco);
+            tabco.testo("TC_CODICE_SGRAVIO", codici[e - 1], e);
+        tabco.decimale("TC_SGRAVIO_CLASSE_1", "10")
+            .decimale("TC_SGRAVIO_ALTRE_CLASSI", "20")
+            .decimale("TC_SGRAVIO_D_CLASSE_1", "30")
+            .decimale("TC_SGRAVIO_D_ALTRE_CLASSI", "40");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", tabco.dati());
         kal::testing::aggiungiRecord("/usr/pag/base/posagr", testing::CostruttoreRecord("posagr")
                                                                  .testo("PA_TIPO", "A")
                                                                  .intero("PA_DITTA", AZIENDA)
@@ -76,14 +95,15 @@ class VociSospensioneAnnuali : public ::testing::Test {
                                                                  .decimale("PA_ALIQUOTA", "50")
                                                                  .dati());
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, AZIENDA);
-        azienda.replace(280, 3, "AB1");
-        azienda[456] = 'S';
-        azienda[457] = '1';
+        pds::setIntero(azienda.data(), dt::DT_DITTA, AZIENDA);
+        pds::setTesto(azienda.data(), dt::DT_CONTRATTO_SGRAVI, "AB");
+        pds::setTesto(azienda.data(), dt::DT_LIVELLO_SGRAVI, "1");
+        pds::setTesto(azienda.data(), dt::DT_TABELLA_SGRAVI_CONTRATTO, "S");
+        pds::setTesto(azienda.data(), dt::DT_CLASSE_SGRAVIO, "1");
         dipendente.assign(2048, ' ');
-        core::salvaInt16(dipendente.data() + 2, DIPENDENTE);
-        core::salvaInt16(dipendente.data() + 203, 0);
-        dipendente[712] = 'S';
+        pds::setIntero(dipendente.data(), dp::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(dipendente.data(), dp::DIP_POSIZIONE_AGRICOLA, 0);
+        pds::setTesto(dipendente.data(), dp::DIP_SGRAVI_TABCO, "S");
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .testo("MT_POSIZIONE", "1234567890")
@@ -98,14 +118,14 @@ class VociSospensioneAnnuali : public ::testing::Test {
         pds::setIntero(p.data(), pds::parametri::PAR_ANNO, ANNO);
         pds::setIntero(p.data(), pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(p.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(p.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(p.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pds::parametri::PAR_LAVORO_3, 1);
         return p;
     }
     std::string mteleDi(int mese) const {
         std::string m = mtele;
-        core::salvaInt16(m.data() + 2, static_cast<int16_t>(mese));
-        core::salvaInt16(m.data() + 4, ANNO);
+        pds::setIntero(m.data(), pds::mtele::MT_MESE, mese);
+        pds::setIntero(m.data(), pds::mtele::MT_ANNO, ANNO);
         return m;
     }
     static std::string busta(char genere) {
@@ -116,7 +136,7 @@ class VociSospensioneAnnuali : public ::testing::Test {
                             .intero("BU_MESE", 3)
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
-        salvaDec(b, 698, "1000");
+        salvaDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
         return b;
     }
     static void nuovoTeleDA() { kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da"); }
@@ -161,12 +181,12 @@ TEST_F(VociSospensioneAnnuali, SgraviDellaTabellaContratti) {
     for (const Caso& c : casi) {
         nuovoTeleDA();
         std::string qualifica(2048, ' ');
-        qualifica.replace(70, 2, c.tipoQualifica);
-        salvaDec(qualifica, 121, c.percentuale);
+        pds::setTesto(qualifica.data(), tq::TQ_70, c.tipoQualifica);
+        salvaDec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE, c.percentuale);
         std::string dip = dipendente;
-        dip[642] = c.classeDipendente;
+        pds::setTesto(dip.data(), dp::DIP_CLASSE_SGRAVIO, std::string(1, c.classeDipendente));
         std::string az = azienda;
-        az[456] = c.sgraviAzienda;
+        pds::setTesto(az.data(), dt::DT_TABELLA_SGRAVI_CONTRATTO, std::string(1, c.sgraviAzienda));
         fnCreaArchivioCodiciPostati();
         sbPostaSgraviTabco(p.data(), m.data(), az.data(), dip.data(), nullptr, b.data(),
                            qualifica.data(), applicata);
@@ -177,12 +197,12 @@ TEST_F(VociSospensioneAnnuali, SgraviDellaTabellaContratti) {
 TEST_F(VociSospensioneAnnuali, SgravioAgricolo) {
     nuovoTeleDA();
     std::string az = azienda;
-    az[457] = '2';
+    pds::setTesto(az.data(), dt::DT_CLASSE_SGRAVIO, "2");
     std::string dip = dipendente;
-    core::salvaInt16(dip.data() + 203, 4);
+    pds::setIntero(dip.data(), dp::DIP_POSIZIONE_AGRICOLA, 4);
     std::string b = busta('B');
-    salvaDec(b, 719, "30");  // the first reference rate
-    salvaDec(b, 712, "10");
+    salvaDec(b, bu::BU_ALIQUOTA_2, "30");  // the first reference rate
+    salvaDec(b, bu::BU_ALIQUOTA, "10");
     char applicata[7];
     Dec::daTesto("5").value().salva(applicata, 7);
     const std::string qualifica(2048, ' ');
@@ -223,13 +243,13 @@ TEST_F(VociSospensioneAnnuali, VociDellaBustaAgricola) {
     for (const Caso& c : casi) {
         nuovoTeleDA();
         std::string b = busta('M');
-        b[39] = c.tipo;
-        core::salvaInt16(b.data() + 444, static_cast<int16_t>(c.divisore));
-        core::salvaInt16(b.data() + 858, static_cast<int16_t>(c.moltiplicatore));
-        salvaDec(b, 448, c.a);
-        salvaDec(b, 743, c.b);
-        b[1069] = c.finale;
-        b[1123] = c.niente;
+        pds::setTesto(b.data(), bu::BU_TIPO_EVENTO_M, std::string(1, c.tipo));
+        pds::setIntero(b.data(), bu::BU_DIVISORE_AGRICOLO, c.divisore);
+        pds::setIntero(b.data(), bu::BU_MOLTIPLICATORE_AGRICOLO, c.moltiplicatore);
+        salvaDec(b, bu::BU_IMPORTO_AGRICOLO_A, c.a);
+        salvaDec(b, bu::BU_IMPORTO_AGRICOLO_B, c.b);
+        pds::setTesto(b.data(), bu::BU_SOTTOTIPO_ASSENZA, std::string(1, c.finale));
+        pds::setTesto(b.data(), bu::BU_AGRICOLO_SENZA_VOCI, std::string(1, c.niente));
         int flag = 1;
         fnCreaArchivioCodiciPostati();
         sbPostaVociAgricole(p.data(), m.data(), b.data(), nullptr, &flag);
@@ -240,21 +260,21 @@ TEST_F(VociSospensioneAnnuali, VociDellaBustaAgricola) {
 TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
     std::string tabe =
         testing::CostruttoreRecord("tabe").testo("TE_TIPO", "1").intero("TE_NUMERO", 1).dati();
-    core::salvaInt16(tabe.data() + 269, 3);
-    tabe.replace(401, 4, "AN01");
-    salvaDec(tabe, 449, "500");
-    salvaDec(tabe, 484, "2");
+    pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 3);
+    pds::setTesto(tabe.data(), te::TE_CODICE_ANNUALE, "AN01");
+    salvaDec(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
+    salvaDec(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
     kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
     // The employee's record of the year before: hired in 2020, flagged for the contribution.
     std::vector<char> precedente(2048, ' ');
-    core::salvaInt32(precedente.data() + 56, core::numeroGiorno(2020, 5, 1));
-    core::salvaInt32(precedente.data() + 843, 0);
-    precedente[1885] = 'S';
+    pds::setData(precedente.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 5, 1));
+    pds::setData(precedente.data(), dp::DIP_DATA_CESSAZIONE, 0);
+    pds::setTesto(precedente.data(), dp::DIP_CONTRIBUTO_ANNUALE, "S");
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(
                   precedente.data(), ANNO - 1, DIPENDENTE, labor::files::MODO_SCRIVI, 0),
               0);
     std::string az = azienda;
-    salvaDec(az, 898, "0");  // no yearly base of its own: the table's
+    salvaDec(az, dt::DT_IMPONIBILE_ANNUALE, "0");  // no yearly base of its own: the table's
     struct Caso {
         const char* nome;
         int mese;
@@ -268,7 +288,7 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
     };
     for (const Caso& c : casi) {
         nuovoTeleDA();
-        az[461] = c.flagAzienda;
+        pds::setTesto(az.data(), dt::DT_CONTRIBUTO_ANNUALE, std::string(1, c.flagAzienda));
         const std::string p = parametri(c.mese), m = mteleDi(c.mese);
         sbPostaContributoAnnuale(p.data(), m.data(), az.data(), dipendente.data(), nullptr,
                                  nullptr);
@@ -279,18 +299,18 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
 TEST(ImportoAnnualeTabe, BaseDellAziendaOQuellaDellaTabella) {
     std::string tabe(2048, ' '), azienda(2048, ' '), p(512, ' ');
     pds::setIntero(p.data(), pds::parametri::PAR_MESE, 6);
-    core::salvaInt16(tabe.data() + 269, 6);
-    salvaDec(tabe, 449, "500");
-    salvaDec(tabe, 484, "2");
-    salvaDec(azienda, 898, "0");
+    pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 6);
+    salvaDec(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
+    salvaDec(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
+    salvaDec(azienda, dt::DT_IMPONIBILE_ANNUALE, "0");
     char base[7], contributo[7];
     EXPECT_EQ(fnImportoAnnualeTabe(p.data(), azienda.data(), tabe.data(), 3, base, contributo), 1);
     EXPECT_EQ(Dec::carica(base, 7).testo(2), "1500.00");
     EXPECT_EQ(Dec::carica(contributo, 7).testo(2), "30.00");
-    salvaDec(azienda, 898, "100");
+    salvaDec(azienda, dt::DT_IMPONIBILE_ANNUALE, "100");
     fnImportoAnnualeTabe(p.data(), azienda.data(), tabe.data(), 1, base, contributo);
     EXPECT_EQ(Dec::carica(base, 7).testo(2), "100.00");
-    core::salvaInt16(tabe.data() + 269, 7);
+    pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 7);
     EXPECT_EQ(fnImportoAnnualeTabe(p.data(), azienda.data(), tabe.data(), 1, base, contributo), 0);
     EXPECT_TRUE(Dec::carica(base, 7).zero());
 }

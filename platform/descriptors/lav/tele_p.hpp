@@ -18,17 +18,25 @@ inline constexpr Campo TP_PROGRESSIVO_2{"TP_PROGRESSIVO_2", 34, 2, TipoCampo::In
 inline constexpr Campo TP_CC_ANNO{"TP_CC_ANNO", 36, 2, TipoCampo::Intero, 0};
 // The month and day flags overlay the event groups of the 'P' records, fields of several roots, so
 // they are not in campi[].
-inline constexpr Campo TP_CC_MESE{"TP_CC_MESE", 38, 1,
-                                  TipoCampo::Testo, 0, "TP_EVENTO_INIZIO", 12, 1};
-inline constexpr Campo TP_CC_GIORNO{"TP_CC_GIORNO", 50, 1,
-                                    TipoCampo::Testo, 0, "TP_EVENTO_IMPORTO", 366, 1};
+inline constexpr Campo TP_CC_MESE{"TP_CC_MESE",       38, 1, TipoCampo::Testo, 0,
+                                  "TP_EVENTO_INIZIO", 12, 1};
+inline constexpr Campo TP_CC_GIORNO{"TP_CC_GIORNO",      50,  1, TipoCampo::Testo, 0,
+                                    "TP_EVENTO_IMPORTO", 366, 1};
 // Event group 0; groups 1 and 2 lie from 975 and 1301.
 inline constexpr Campo TP_EVENTO_INIZIO{"TP_EVENTO_INIZIO", 38, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_EVENTO_FINE{"TP_EVENTO_FINE", 42, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_EVENTO_SETTIMANE{"TP_EVENTO_SETTIMANE", 46, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_EVENTO_IMPORTO{"TP_EVENTO_IMPORTO", 48, 7, TipoCampo::Decimale, 5};
+// Section 143: six slots, each with the code (characters 2-3 of the posting's code), the base,
+// the mark (its fourth character) and the amount. The code and the mark stay out of the list: a
+// slot never written holds blanks or, in a record of the blank layout, zeros.
+inline constexpr Campo TP_CODICE_143{"TP_CODICE_143", 55, 2, TipoCampo::Testo, 0, "", 6, 9};
+inline constexpr Campo TP_IMPONIBILE_143{
+    "TP_IMPONIBILE_143", 57, 7, TipoCampo::Decimale, 5, "", 6, 9};
 // Pension-related amount.
 inline constexpr Campo TP_POSPEN{"TP_POSPEN", 113, 7, TipoCampo::Decimale, 5};
+// Section 102: the base and the amount (the amount at 657).
+inline constexpr Campo TP_IMPONIBILE_102{"TP_IMPONIBILE_102", 130, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PERIODO_SPECIALE_UNITA{"TP_PERIODO_SPECIALE_UNITA", 137, 2,
                                                  TipoCampo::Intero, 0};
 inline constexpr Campo TP_PERIODO_SPECIALE_IMPORTO{"TP_PERIODO_SPECIALE_IMPORTO", 139, 7,
@@ -53,11 +61,16 @@ inline constexpr Campo TP_497{"TP_497", 497, 1, TipoCampo::Testo, 0};
 // Blank until the builders fill it.
 inline constexpr Campo TP_515{"TP_515", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
+// Section 201, second pass: the amount.
+inline constexpr Campo TP_IMPORTO_201{"TP_IMPORTO_201", 523, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95TR{"TP_IMPORTO_FA95TR", 551, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RA{"TP_IMPORTO_FA95RA", 562, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_MARCA_143{"TP_MARCA_143", 609, 1, TipoCampo::Testo, 0, "", 6, 1};
+inline constexpr Campo TP_IMPORTO_143{"TP_IMPORTO_143", 615, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo TP_IMPORTO_102{"TP_IMPORTO_102", 657, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
@@ -80,16 +93,21 @@ inline constexpr Campo TP_EVENTO_IMPORTO_PARTE{
 // The third amount of each event group, after its part amount.
 inline constexpr Campo TP_EVENTO_IMPORTO_TERZO{
     "TP_EVENTO_IMPORTO_TERZO", 996, 7, TipoCampo::Decimale, 5, "", 3, 14};
+// Section 9004: the amount.
+inline constexpr Campo TP_IMPORTO_9004{"TP_IMPORTO_9004", 1101, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDICATORI_1128{
     "TP_INDICATORI_1128", 1128, 1, TipoCampo::Testo, 0, "", 5, 1};
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
 // The three taxable amounts of an entertainment worker.
-inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{"TP_IMPONIBILE_SPETTACOLO", 1224, 7,
-                                                TipoCampo::Decimale, 5, "", 3, 21};
+inline constexpr Campo TP_IMPONIBILE_SPETTACOLO{
+    "TP_IMPONIBILE_SPETTACOLO", 1224, 7, TipoCampo::Decimale, 5, "", 3, 21};
 inline constexpr Campo TP_CONTRIBUTO_2{"TP_CONTRIBUTO_2", 1231, 7, TipoCampo::Decimale, 5};
+// Sections 146 and 148: the amounts, between the groups of the entertainment worker.
+inline constexpr Campo TP_IMPORTO_146{"TP_IMPORTO_146", 1238, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_148{"TP_IMPORTO_148", 1259, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
@@ -185,7 +203,9 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_FINE,
                                   TP_EVENTO_SETTIMANE,
                                   TP_EVENTO_IMPORTO,
+                                  TP_IMPONIBILE_143,
                                   TP_POSPEN,
+                                  TP_IMPONIBILE_102,
                                   TP_PERIODO_SPECIALE_UNITA,
                                   TP_PERIODO_SPECIALE_IMPORTO,
                                   TP_RETRIBUZIONE_MEDIA_GIORNALIERA,
@@ -203,11 +223,14 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_497,
                                   TP_515,
                                   TP_TFR_CARTA,
+                                  TP_IMPORTO_201,
                                   TP_PF30,
                                   TP_537,
                                   TP_IMPORTO_FA95TR,
                                   TP_IMPORTO_FA95RA,
                                   TP_IMPORTO_FA95RT,
+                                  TP_IMPORTO_143,
+                                  TP_IMPORTO_102,
                                   TP_728,
                                   TP_IMPONIBILE,
                                   TP_CONTRIBUTO,
@@ -223,13 +246,16 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_EVENTO_IMPORTO_2,
                                   TP_EVENTO_IMPORTO_PARTE,
                                   TP_EVENTO_IMPORTO_TERZO,
+                                  TP_IMPORTO_9004,
                                   TP_INDICATORI_1128,
                                   TP_1203,
                                   TP_1210,
                                   TP_1217,
                                   TP_IMPONIBILE_SPETTACOLO,
                                   TP_CONTRIBUTO_2,
+                                  TP_IMPORTO_146,
                                   TP_CONTRIBUTO_3,
+                                  TP_IMPORTO_148,
                                   TP_CONTRIBUTO_4,
                                   TP_1280,
                                   TP_1282,

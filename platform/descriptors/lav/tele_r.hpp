@@ -43,13 +43,42 @@ inline constexpr Campo TR_RETRIBUZIONE_TEORICA{"TR_RETRIBUZIONE_TEORICA", 800, 7
 inline constexpr Campo TR_CODICE_RETRIBUZIONE{"TR_CODICE_RETRIBUZIONE", 807, 4, TipoCampo::Testo,
                                               0};
 inline constexpr Campo TR_CONTRIBUTO{"TR_CONTRIBUTO", 811, 7, TipoCampo::Decimale, 5};
+// The amounts that the postings of each section add up (sections 103 to 144).
+inline constexpr Campo TR_IMPORTO_144{"TR_IMPORTO_144", 818, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_825{"TR_825", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_827{"TR_827", 827, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_834{"TR_834", 834, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TR_IMPONIBILE_103{"TR_IMPONIBILE_103", 835, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_103{"TR_IMPORTO_103", 842, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_104{"TR_IMPORTO_104", 849, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_105{"TR_IMPORTO_105", 856, 7, TipoCampo::Decimale, 5};
 // The month's sickness amount of the 'R' record, the ceiling of the weekly sickness items.
 inline constexpr Campo TR_IMPORTO_MALATTIA{"TR_IMPORTO_MALATTIA", 863, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_136{"TR_IMPORTO_136", 870, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_110{"TR_IMPORTO_110", 877, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_135{"TR_IMPORTO_135", 884, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_111{"TR_IMPORTO_111", 891, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_112{"TR_IMPORTO_112", 898, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_131{"TR_IMPORTO_131", 905, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_130{"TR_IMPORTO_130", 912, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_122{"TR_IMPORTO_122", 919, 7, TipoCampo::Decimale, 5};
+// Section 129: the 3-character group code of the item. Not in campi[]: the byte stays zero in the
+// empty record.
+inline constexpr Campo TR_GRUPPO_129{"TR_GRUPPO_129", 926, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TR_IMPORTO_132{"TR_IMPORTO_132", 929, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_133{"TR_IMPORTO_133", 936, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_947{"TR_947", 947, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_949{"TR_949", 949, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPONIBILE_106{"TR_IMPONIBILE_106", 956, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_106{"TR_IMPORTO_106", 963, 7, TipoCampo::Decimale, 5};
+// The base and the amount that the section-142 postings add up.
+inline constexpr Campo TR_IMPONIBILE_142{"TR_IMPONIBILE_142", 970, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_142{"TR_IMPORTO_142", 977, 7, TipoCampo::Decimale, 5};
+// Sections 137 and 138: the 3-character group code of the item, and their amounts. The code is
+// not in campi[]: its bytes stay zero in the empty record.
+inline constexpr Campo TR_GRUPPO_137{"TR_GRUPPO_137", 984, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TR_IMPORTO_137{"TR_IMPORTO_137", 987, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_138{"TR_IMPORTO_138", 994, 7, TipoCampo::Decimale, 5};
 // Section flags 40-189, one byte each, and a second set of the same flags at 1151.
 inline constexpr Campo TR_INDICATORI_SEZIONE{
     "TR_INDICATORI_SEZIONE", 1001, 1, TipoCampo::Testo, 0, "", 150, 1};
@@ -551,12 +580,33 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_RETRIBUZIONE_TEORICA,
                                   TR_CODICE_RETRIBUZIONE,
                                   TR_CONTRIBUTO,
+                                  TR_IMPORTO_144,
                                   TR_825,
                                   TR_827,
                                   TR_834,
+                                  TR_IMPONIBILE_103,
+                                  TR_IMPORTO_103,
+                                  TR_IMPORTO_104,
+                                  TR_IMPORTO_105,
                                   TR_IMPORTO_MALATTIA,
+                                  TR_IMPORTO_136,
+                                  TR_IMPORTO_110,
+                                  TR_IMPORTO_135,
+                                  TR_IMPORTO_111,
+                                  TR_IMPORTO_112,
+                                  TR_IMPORTO_131,
+                                  TR_IMPORTO_130,
+                                  TR_IMPORTO_122,
+                                  TR_IMPORTO_132,
+                                  TR_IMPORTO_133,
                                   TR_947,
                                   TR_949,
+                                  TR_IMPONIBILE_106,
+                                  TR_IMPORTO_106,
+                                  TR_IMPONIBILE_142,
+                                  TR_IMPORTO_142,
+                                  TR_IMPORTO_137,
+                                  TR_IMPORTO_138,
                                   TR_INDICATORI_SEZIONE,
                                   TR_INDICATORI_SEZIONE_2,
                                   TR_INDICATORE_SEZIONE_124,

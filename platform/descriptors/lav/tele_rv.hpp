@@ -49,10 +49,16 @@ inline constexpr Campo RV_CODICE_P{"RV_CODICE_P", 194, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_P{"RV_IMPORTO_P", 198, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_Q{"RV_CODICE_Q", 205, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_Q{"RV_IMPORTO_Q", 209, 7, TipoCampo::Decimale, 5};
+// Kinds 'R' (section 9001) and 'U' (section 9002): the text the record is matched on, the
+// 4-byte reference value copied from the posting (at 446 and 450) and the reference amount in
+// hundredths (at 309 and 316). The texts and the values stay out of campi[]: their bytes stay
+// zero in the empty record.
+inline constexpr Campo RV_TESTO_R{"RV_TESTO_R", 216, 15, TipoCampo::Testo, 0};
 inline constexpr Campo RV_CODICE_S{"RV_CODICE_S", 233, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_S{"RV_IMPORTO_S", 237, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_T{"RV_CODICE_T", 244, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_T{"RV_IMPORTO_T", 248, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_TESTO_U{"RV_TESTO_U", 255, 15, TipoCampo::Testo, 0};
 inline constexpr Campo RV_DENOMINAZIONE{"RV_DENOMINAZIONE", 272, 6, TipoCampo::Testo, 0};
 inline constexpr Campo RV_278{"RV_278", 278, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_285{"RV_285", 285, 7, TipoCampo::Decimale, 5};
@@ -62,6 +68,8 @@ inline constexpr Campo RV_303{"RV_303", 303, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RV_304{"RV_304", 304, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RV_305{"RV_305", 305, 2, TipoCampo::Testo, 0};
 inline constexpr Campo RV_307{"RV_307", 307, 2, TipoCampo::Testo, 0};
+inline constexpr Campo RV_IMPORTO_RIFERIMENTO_R{"RV_IMPORTO_RIFERIMENTO_R", 309, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RV_IMPORTO_RIFERIMENTO_U{"RV_IMPORTO_RIFERIMENTO_U", 316, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_V{"RV_CODICE_V", 323, 4, TipoCampo::Testo, 0};
 inline constexpr Campo RV_327{"RV_327", 327, 3, TipoCampo::Testo, 0};
 inline constexpr Campo RV_IMPORTO_V{"RV_IMPORTO_V", 330, 7, TipoCampo::Decimale, 5};
@@ -71,6 +79,8 @@ inline constexpr Campo RV_IMPORTO_J{"RV_IMPORTO_J", 348, 7, TipoCampo::Decimale,
 inline constexpr Campo RV_IMPORTO_J_2{"RV_IMPORTO_J_2", 355, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RV_CODICE_ENTE_POSIZIONE_2{"RV_CODICE_ENTE_POSIZIONE_2", 440, 6,
                                                   TipoCampo::Testo, 0};
+inline constexpr Campo RV_VALORE_RIFERIMENTO_R{"RV_VALORE_RIFERIMENTO_R", 446, 4, TipoCampo::Testo, 0};
+inline constexpr Campo RV_VALORE_RIFERIMENTO_U{"RV_VALORE_RIFERIMENTO_U", 450, 4, TipoCampo::Testo, 0};
 // Temporary items of sections 10124 and 10140: the item's code (first characters of its text), the
 // employee and the three run keys at the time of posting.
 inline constexpr Campo RV_CODICE_VOCE{"RV_CODICE_VOCE", 454, 4, TipoCampo::Testo, 0};
@@ -145,6 +155,8 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_304,
                                   RV_305,
                                   RV_307,
+                                  RV_IMPORTO_RIFERIMENTO_R,
+                                  RV_IMPORTO_RIFERIMENTO_U,
                                   RV_CODICE_V,
                                   RV_327,
                                   RV_IMPORTO_V,

@@ -63,6 +63,9 @@ inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2, TipoCampo:
 // New-adjustment data ('E'): the ASpI share the exemption bears, as the payslip copy writes it. It
 // ends over the first contribution at 185, so it stays out of the field list.
 inline constexpr Campo AB_QUOTA_ASPI{"AB_QUOTA_ASPI", 183, 7, TipoCampo::Decimale, 5, "AB_NC_CONTRIBUTO_1"};
+// Other data ('D'): the INPS data amount already declared (the adjustment is the difference from
+// AB_DATI_INPS).
+inline constexpr Campo AB_DATI_INPS_PRECEDENTE{"AB_DATI_INPS_PRECEDENTE", 206, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the amount of the M7XX item.
 inline constexpr Campo AB_NC_IMPORTO_M7XX{"AB_NC_IMPORTO_M7XX", 264, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
@@ -208,6 +211,8 @@ inline constexpr Campo AB_IMPONIBILE_PARTE{"AB_IMPONIBILE_PARTE", 1406, 7, TipoC
                                            "", 3, 7};
 inline constexpr Campo AB_CONTRIBUTO_B{"AB_CONTRIBUTO_B", 1427, 7, TipoCampo::Decimale, 5, "", 3,
                                        7};
+// Other data ('D'): the INPS data amount.
+inline constexpr Campo AB_DATI_INPS{"AB_DATI_INPS", 1434, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTO_C{"AB_CONTRIBUTO_C", 1448, 7, TipoCampo::Decimale, 5, "", 3,
                                        7};
 // Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
@@ -261,6 +266,10 @@ inline constexpr Campo AB_FONDO_TESORERIA_SUCCESSIVI{"AB_FONDO_TESORERIA_SUCCESS
 
 // Other data ('D'): the two amounts that tell a CF03 recovery is due.
 inline constexpr Campo AB_RECUPERO_CF03_1{"AB_RECUPERO_CF03_1", 1742, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the amounts of the four yearly codes. Out of the checked list: they overlay
+// the two CF03 amounts.
+inline constexpr Campo AB_IMPORTI_ANNUALI{"AB_IMPORTI_ANNUALI", 1742, 7, TipoCampo::Decimale, 5,
+                                           "AB_RECUPERO_CF03_1", 4, 7};
 inline constexpr Campo AB_RECUPERO_CF03_2{"AB_RECUPERO_CF03_2", 1756, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): 'S' when an arrears month takes the amounts at 1640 and 1647.
@@ -304,6 +313,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_DOPO_BASE,
                                   AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
+                                  AB_DATI_INPS_PRECEDENTE,
                                   AB_CONTRATTO_AZIENDA,
                                   AB_CODICE_FONDO,
                                   AB_TIPO_LAVORATORE,
@@ -339,6 +349,7 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_IMPONIBILE_M950,
                                   AB_IMPONIBILE_SPETTACOLO,
                                   AB_CONTRIBUTI_LAVORATORE,
+                                  AB_DATI_INPS,
                                   AB_NC_MESI_ARRETRATI_ANF,
                                   AB_QUOTA_TFR_1,
                                   AB_QUOTA_TFR_2,

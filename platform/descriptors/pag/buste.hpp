@@ -146,12 +146,21 @@ inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
 inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
+// Kinds A and B: the INPS data amount and its adjustment (over the item slot amounts of kinds
+// C, I and L).
+inline constexpr Campo BU_IMPORTO_DATI_INPS{"BU_IMPORTO_DATI_INPS", 370, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 // Kinds A and B: an amount the worker's further total leaves out; kinds C, I and L hold item
 // slot amounts over these bytes.
 inline constexpr Campo BU_384{"BU_384", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_CONGUAGLIO_DATI_INPS{"BU_CONGUAGLIO_DATI_INPS", 391, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 inline constexpr Campo BU_437{"BU_437", 437, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: an amount that makes the insurance data count.
 inline constexpr Campo BU_440{"BU_440", 440, 7, TipoCampo::Decimale, 5, "BU_437"};
+// Agricultural payslip ('M', 'N'): the divisor and the multiplier of the L063 share, the two
+// amounts of its codes and 'S' when it has nothing to post.
+inline constexpr Campo BU_DIVISORE_AGRICOLO{"BU_DIVISORE_AGRICOLO", 444, 2, TipoCampo::Intero, 0, "BU_437"};
+inline constexpr Campo BU_IMPORTO_AGRICOLO_A{"BU_IMPORTO_AGRICOLO_A", 448, 7, TipoCampo::Decimale, 5,
+                                              "BU_IMPORTO_451_CIL"};
 // Kinds C, I, L: a termination amount, less the amount at 79 in the worker's second value.
 inline constexpr Campo BU_IMPORTO_451_CIL{"BU_IMPORTO_451_CIL", 451, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the relief base the payslip applied (these kinds keep no monthly pay at 510).
@@ -183,6 +192,9 @@ inline constexpr Campo BU_IMPORTO_GRUPPO_CIL{"BU_IMPORTO_GRUPPO_CIL", 647, 7, Ti
 inline constexpr Campo BU_663{"BU_663", 663, 7, TipoCampo::Decimale, 5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
+// Payslips of kinds 'M' and 'N': the hours they add to the pay difference of section 142. Out of
+// the checked list: they overlay the relief base and the amount at 677.
+inline constexpr Campo BU_ORE_MN{"BU_ORE_MN", 673, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
 // Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677
 // of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
@@ -194,6 +206,7 @@ inline constexpr Campo BU_705{"BU_705", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA{"BU_ALIQUOTA", 712, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ALIQUOTA_2{"BU_ALIQUOTA_2", 719, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_726{"BU_726", 726, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_AGRICOLO_B{"BU_IMPORTO_AGRICOLO_B", 743, 7, TipoCampo::Decimale, 5};
 // 'S' when a settlement payslip carries no treasury-fund amount.
 inline constexpr Campo BU_FLAG_780{"BU_FLAG_780", 780, 1, TipoCampo::Testo, 0};
 // The pension deduction the entertainment declaration's rows take.
@@ -207,6 +220,8 @@ inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCa
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
+inline constexpr Campo BU_MOLTIPLICATORE_AGRICOLO{"BU_MOLTIPLICATORE_AGRICOLO", 858, 2, TipoCampo::Intero, 0,
+                                                   "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TFR_LIQUIDATO{"BU_TFR_LIQUIDATO", 900, 7, TipoCampo::Decimale, 5};
 // Kind I: the taxable severance pay and the part of it already settled.
@@ -224,6 +239,8 @@ inline constexpr Campo BU_CARATTERE_VOCE_CIL{"BU_CARATTERE_VOCE_CIL", 888, 1, Ti
 inline constexpr Campo BU_DIVISORE_DOMICILIO{"BU_DIVISORE_DOMICILIO", 884, 7, TipoCampo::Decimale, 5,
                                              "BU_CARATTERE_VOCE_CIL"};
 inline constexpr Campo BU_CODICE_CIL{"BU_CODICE_CIL", 1019, 2, TipoCampo::Intero, 0};
+// The reduced-rate part of the contribution base.
+inline constexpr Campo BU_IMPONIBILE_RIDOTTO{"BU_IMPONIBILE_RIDOTTO", 1027, 7, TipoCampo::Decimale, 5};
 // Statements ('M', 'N'): the sub-type '1' to '4' of a type '3' absence.
 inline constexpr Campo BU_SOTTOTIPO_ASSENZA{"BU_SOTTOTIPO_ASSENZA", 1069, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the base of code 998.
@@ -235,6 +252,7 @@ inline constexpr Campo BU_AUTORIZZAZIONE_CIG{"BU_AUTORIZZAZIONE_CIG", 1100, 16, 
 inline constexpr Campo BU_CODICE_AUTORIZZAZIONE_CIG{"BU_CODICE_AUTORIZZAZIONE_CIG", 1116, 3, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ANNO_AUTORIZZAZIONE_CIG{"BU_ANNO_AUTORIZZAZIONE_CIG", 1119, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_MESE_AUTORIZZAZIONE_CIG{"BU_MESE_AUTORIZZAZIONE_CIG", 1121, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_AGRICOLO_SENZA_VOCI{"BU_AGRICOLO_SENZA_VOCI", 1123, 1, TipoCampo::Testo, 0};
 // The five further CIG authorisations (the periods a payslip of kind "M" also refers to): code,
 // year and month of each 31-byte entry. Another reading of the event groups of kinds C, I and L,
 // out of the field list.
@@ -418,9 +436,13 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ORE_PART_TIME,
                                   BU_328,
                                   BU_VOCE_IMPORTO,
+                                  BU_IMPORTO_DATI_INPS,
                                   BU_384,
+                                  BU_CONGUAGLIO_DATI_INPS,
                                   BU_437,
                                   BU_440,
+                                  BU_DIVISORE_AGRICOLO,
+                                  BU_IMPORTO_AGRICOLO_A,
                                   BU_IMPORTO_451_CIL,
                                   BU_BASE_SGRAVIO_CIL,
                                   BU_RETRIBUZIONE_MENSILE,
@@ -442,12 +464,14 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ALIQUOTA,
                                   BU_ALIQUOTA_2,
                                   BU_726,
+                                  BU_IMPORTO_AGRICOLO_B,
                                   BU_FLAG_780,
                                   BU_TRATPENS,
                                   BU_VOCE_DAL,
                                   BU_BASE_SOLIDARIETA,
                                   BU_VOCE_AL,
                                   BU_QUALIFICA_MN,
+                                  BU_MOLTIPLICATORE_AGRICOLO,
                                   BU_859,
                                   BU_TFR_LIQUIDATO,
                                   BU_IMPONIBILE_TFR,
@@ -456,12 +480,14 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_CARATTERE_VOCE_CIL,
                                   BU_DIVISORE_DOMICILIO,
                                   BU_CODICE_CIL,
+                                  BU_IMPONIBILE_RIDOTTO,
                                   BU_SOTTOTIPO_ASSENZA,
                                   BU_IMPONIBILE_998_CIL,
                                   BU_AUTORIZZAZIONE_CIG,
                                   BU_CODICE_AUTORIZZAZIONE_CIG,
                                   BU_ANNO_AUTORIZZAZIONE_CIG,
                                   BU_MESE_AUTORIZZAZIONE_CIG,
+                                  BU_AGRICOLO_SENZA_VOCI,
                                   BU_INIZIO_GRUPPO_CIL,
                                   BU_FINE_GRUPPO_CIL,
                                   BU_PARTE_GRUPPO_CIL,

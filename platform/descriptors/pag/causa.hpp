@@ -11,7 +11,12 @@ inline constexpr Campo CA_CODICE{"CA_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
+// The percentage of the amount that rule '4' takes off.
+inline constexpr Campo CA_PERCENTUALE_DETRATTA{"CA_PERCENTUALE_DETRATTA", 94, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
+// Rule '8': the fixed amount and its mode ('E' the amount above it, 'L' the fixed amount itself).
+inline constexpr Campo CA_IMPORTO_FISSO{"CA_IMPORTO_FISSO", 521, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_MODO_FISSO{"CA_MODO_FISSO", 571, 1, TipoCampo::Testo, 0};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
@@ -56,6 +61,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_DESCRIZIONE,
                                   CA_55,
                                   CA_CODICE_DM10,
+                                  CA_PERCENTUALE_DETRATTA,
                                   CA_CLASSE,
                                   CA_UNITA,
                                   CA_ASSOGGETTATA,
@@ -71,7 +77,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_ANNO_RIFERIMENTO,
                                   CA_ALIQUOTA,
                                   CA_ALIQUOTA_QUANTITA,
+                                  CA_IMPORTO_FISSO,
                                   CA_TIPO_RIPEN,
+                                  CA_MODO_FISSO,
                                   CA_575,
                                   CA_GENERE_ASSOGGETTAMENTO,
                                   CA_TIPO_VOCE};

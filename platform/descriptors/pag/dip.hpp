@@ -18,7 +18,8 @@ inline constexpr Campo DIP_76{"DIP_76", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SE
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
-inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_SEDE_COLLABORATORE{"DIP_SEDE_COLLABORATORE", 196, 2, TipoCampo::Testo,
+                                              0};
 // An agricultural worker's contract category (one or two characters), over the collaborator's
 // office code.
 inline constexpr Campo DIP_CATEGORIA_AGRICOLA{"DIP_CATEGORIA_AGRICOLA", 196, 2, TipoCampo::Testo, 0,
@@ -26,8 +27,8 @@ inline constexpr Campo DIP_CATEGORIA_AGRICOLA{"DIP_CATEGORIA_AGRICOLA", 196, 2, 
 inline constexpr Campo DIP_CONTRATTO{"DIP_CONTRATTO", 198, 2, TipoCampo::Testo, 0};
 // A collaborator's qualification code, read as a number. Out of campi[]: the empty record keeps
 // the contract code's blanks.
-inline constexpr Campo DIP_QUALIFICA_COLLABORATORE{"DIP_QUALIFICA_COLLABORATORE", 198, 2,
-                                                   TipoCampo::Intero, 0, "DIP_CONTRATTO"};
+inline constexpr Campo DIP_QUALIFICA_COLLABORATORE{
+    "DIP_QUALIFICA_COLLABORATORE", 198, 2, TipoCampo::Intero, 0, "DIP_CONTRATTO"};
 inline constexpr Campo DIP_LIVELLO{"DIP_LIVELLO", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero, 0};
 // Not 0 when the deductions of item R666 are split over six amounts of the supplementary data.
@@ -35,6 +36,13 @@ inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203,
                                                 TipoCampo::Intero, 0};
 // The hiring date of a relationship whose master record was rewritten by a rehiring.
 inline constexpr Campo DIP_DATA_205{"DIP_DATA_205", 205, 4, TipoCampo::Data, 0};
+// The agricultural position number (posagr).
+inline constexpr Campo DIP_POSIZIONE_AGRICOLA{
+    "DIP_POSIZIONE_AGRICOLA", 203, 2, TipoCampo::Intero, 0, "DIP_DETRAZIONI_RIPARTITE"};
+// The employee's contract code as the two characters that key the contract table (tabco); the
+// same bytes as the allowance-table code.
+inline constexpr Campo DIP_CONTRATTO_TABCO{"DIP_CONTRATTO_TABCO", 254, 2,
+                                           TipoCampo::Testo,      0,   "DIP_TABELLA_INDENNITA"};
 // The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
 inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
@@ -42,14 +50,16 @@ inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo:
 inline constexpr Campo DIP_305{"DIP_305", 305, 7, TipoCampo::Decimale, 5};
 // Numeric card ('N'): the previous year's severance-pay accrual and its revaluation. They lie over
 // the master record's qualification code and month base, so they stay out of the field list.
-inline constexpr Campo DIP_SCHEDA_ACCANTONATO{"DIP_SCHEDA_ACCANTONATO", 300, 7, TipoCampo::Decimale, 5,
-                                              "DIP_QUALIFICA_301"};
+inline constexpr Campo DIP_SCHEDA_ACCANTONATO{"DIP_SCHEDA_ACCANTONATO", 300, 7,
+                                              TipoCampo::Decimale,      5,   "DIP_QUALIFICA_301"};
 inline constexpr Campo DIP_SCHEDA_RIVALUTAZIONE{"DIP_SCHEDA_RIVALUTAZIONE", 307, 7,
-                                                TipoCampo::Decimale, 5, "DIP_305"};
+                                                TipoCampo::Decimale,        5,   "DIP_305"};
 // The employee's own maritime rate (zero: the maritime table's for the code at 563).
-inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale,
+                                              5};
 // The worker's qualification code of the incentive items (section 140).
-inline constexpr Campo DIP_QUALIFICA_INCENTIVO{"DIP_QUALIFICA_INCENTIVO", 522, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_QUALIFICA_INCENTIVO{"DIP_QUALIFICA_INCENTIVO", 522, 3, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 // Relief class ('1'; blank: the company's default class).
@@ -59,12 +69,15 @@ inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
 // The bank of the worker's account (key of the banks' table) and the account number.
 inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};
+// 'S': the items of the company's relief table apply to the employee.
+inline constexpr Campo DIP_SGRAVI_TABCO{"DIP_SGRAVI_TABCO", 712, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1395{"DIP_1395", 1395, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_POSIZIONE_INPS{"DIP_POSIZIONE_INPS", 1399, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief in /usr/pag/base/sgravi (0 = none).
 inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0};
 // Key of the employee's relief table record.
-inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2, TipoCampo::Intero, 0, "DIP_CODICE_SGRAVIO"};
+inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2,
+                                          TipoCampo::Intero,    0,    "DIP_CODICE_SGRAVIO"};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 // The dates of the employee's severance-pay fund choices.
 inline constexpr Campo DIP_DATA_SCELTA{"DIP_DATA_SCELTA", 1522, 4, TipoCampo::Data, 0};
@@ -77,6 +90,11 @@ inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, Tip
 // 'S': the deductions for dependants apply (with 'N' at 1794).
 inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
                                                 TipoCampo::Testo, 0};
+// 'S': the capped contribution of the qualification applies.
+inline constexpr Campo DIP_MASSIMALE{"DIP_MASSIMALE", 1603, 1, TipoCampo::Testo, 0};
+// The code of the employee's injury table (tabina).
+inline constexpr Campo DIP_TABELLA_INFORTUNI{"DIP_TABELLA_INFORTUNI", 1752, 2, TipoCampo::Intero,
+                                             0};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
@@ -92,13 +110,14 @@ inline constexpr Campo DIP_672{"DIP_672", 672, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_ORARIO{"DIP_CODICE_ORARIO", 825, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_CESSAZIONE{"DIP_DATA_CESSAZIONE", 843, 4, TipoCampo::Data, 0};
 // The five 4-byte category values the building fund's fixed-amount items name.
-inline constexpr Campo DIP_CATEGORIE_CASSA_EDILE{"DIP_CATEGORIE_CASSA_EDILE", 939, 20, TipoCampo::Testo,
-                                                 0};
+inline constexpr Campo DIP_CATEGORIE_CASSA_EDILE{"DIP_CATEGORIE_CASSA_EDILE", 939, 20,
+                                                 TipoCampo::Testo, 0};
 // Numeric card ('N'): the second accrued amount; out of the list.
-inline constexpr Campo DIP_SCHEDA_ACCANTONATO_2{"DIP_SCHEDA_ACCANTONATO_2", 945, 7,
-                                                TipoCampo::Decimale, 5, "DIP_CATEGORIE_CASSA_EDILE"};
+inline constexpr Campo DIP_SCHEDA_ACCANTONATO_2{
+    "DIP_SCHEDA_ACCANTONATO_2", 945, 7, TipoCampo::Decimale, 5, "DIP_CATEGORIE_CASSA_EDILE"};
 // Numeric card ('N'): the exemption already used at the previous employer.
-inline constexpr Campo DIP_NUM_ESONERO_PROVENIENZA{"DIP_NUM_ESONERO_PROVENIENZA", 910, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_NUM_ESONERO_PROVENIENZA{"DIP_NUM_ESONERO_PROVENIENZA", 910, 7,
+                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CONTO{"DIP_CONTO", 959, 15, TipoCampo::Testo, 0};
 // Numeric card (the employee's 'N' record): month and year in which the exemption used at the
 // previous employer was taken over, and that employer's INPS registration number.
@@ -110,8 +129,8 @@ inline constexpr Campo DIP_NUM_MATRICOLA_PROVENIENZA{"DIP_NUM_MATRICOLA_PROVENIE
 inline constexpr Campo DIP_SCHEDA_QUOTE_SUCCESSIVE{"DIP_SCHEDA_QUOTE_SUCCESSIVE", 1379, 7,
                                                    TipoCampo::Decimale, 5};
 // The employee's own rate of the supplementary fund (zero: the fund's rate).
-inline constexpr Campo DIP_ALIQUOTA_FONDO{"DIP_ALIQUOTA_FONDO", 1379, 7, TipoCampo::Decimale, 5,
-                                          "DIP_SCHEDA_QUOTE_SUCCESSIVE"};
+inline constexpr Campo DIP_ALIQUOTA_FONDO{
+    "DIP_ALIQUOTA_FONDO", 1379, 7, TipoCampo::Decimale, 5, "DIP_SCHEDA_QUOTE_SUCCESSIVE"};
 // Numeric card ('N'): the severance-pay balance kept in step with the treasury fund.
 inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
                                               TipoCampo::Decimale, 5};
@@ -119,7 +138,8 @@ inline constexpr Campo DIP_SCHEDA_SALDO_FONDO{"DIP_SCHEDA_SALDO_FONDO", 1386, 7,
 inline constexpr Campo DIP_INIZIO_TURNO{
     "DIP_INIZIO_TURNO", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 // 'N': the pay above the payslip's ceiling is charged at the rate less the qualification's.
-inline constexpr Campo DIP_ECCEDENZA_MASSIMALE{"DIP_ECCEDENZA_MASSIMALE", 1718, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_ECCEDENZA_MASSIMALE{"DIP_ECCEDENZA_MASSIMALE", 1718, 1, TipoCampo::Testo,
+                                               0};
 // Part-time hours flag: 'O' horizontal, 'V' vertical, 'M' mixed (hours from attendance).
 // Two-character code the entertainment declaration's rows take.
 inline constexpr Campo DIP_CODICE_1719{"DIP_CODICE_1719", 1719, 2, TipoCampo::Testo, 0};
@@ -141,18 +161,19 @@ inline constexpr Campo DIP_ORE_ULTERIORI{"DIP_ORE_ULTERIORI", 2027, 7, TipoCampo
 // Numeric card ('N'): the severance-pay balance of the year, negative when recovered (CF30). It
 // lies over the master record's further hours and solidarity-fund code, so it stays out of the
 // field list like the card's other amounts.
-inline constexpr Campo DIP_SCHEDA_SALDO_TFR{"DIP_SCHEDA_SALDO_TFR", 2029, 7, TipoCampo::Decimale, 5,
-                                            "DIP_ORE_ULTERIORI"};
+inline constexpr Campo DIP_SCHEDA_SALDO_TFR{"DIP_SCHEDA_SALDO_TFR", 2029, 7,
+                                            TipoCampo::Decimale,    5,    "DIP_ORE_ULTERIORI"};
 // The worker's own contribution to the solidarity fund: its DM10 code and its rate.
 inline constexpr Campo DIP_CODICE_FONDO_SOLIDARIETA{"DIP_CODICE_FONDO_SOLIDARIETA", 2034, 4,
                                                     TipoCampo::Testo, 0};
 // The supplementary fund of the employee: code and sub-code of its /usr/pag/base/fondo record.
 inline constexpr Campo DIP_CODICE_FONDO{"DIP_CODICE_FONDO", 1823, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_SOTTOCODICE_FONDO{"DIP_SOTTOCODICE_FONDO", 1825, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SOTTOCODICE_FONDO{"DIP_SOTTOCODICE_FONDO", 1825, 2, TipoCampo::Intero,
+                                             0};
 inline constexpr Campo DIP_ALIQUOTA_FONDO_SOLIDARIETA{"DIP_ALIQUOTA_FONDO_SOLIDARIETA", 2038, 7,
                                                       TipoCampo::Decimale, 5};
-inline constexpr Campo DIP_SCHEDA_ANTICIPI_2{"DIP_SCHEDA_ANTICIPI_2", 118, 7, TipoCampo::Decimale, 5,
-                                             "DIP_PART_TIME_TIPO"};
+inline constexpr Campo DIP_SCHEDA_ANTICIPI_2{"DIP_SCHEDA_ANTICIPI_2", 118, 7,
+                                             TipoCampo::Decimale,     5,   "DIP_PART_TIME_TIPO"};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).
@@ -165,19 +186,21 @@ inline constexpr Campo DIP_232{"DIP_232", 232, 1, TipoCampo::Testo, 0};
 // Cost centre and workplace of the employee.
 inline constexpr Campo DIP_CENTRO_COSTO{"DIP_CENTRO_COSTO", 233, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE", 235, 2, TipoCampo::Intero, 0, "DIP_SEDE_LAVORO"};
+inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE",    235, 2,
+                                    TipoCampo::Intero, 0,   "DIP_SEDE_LAVORO"};
 // Set: the hours-based waiting-day items are taken undivided.
 inline constexpr Campo DIP_237{"DIP_237", 237, 2, TipoCampo::Intero, 0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // The contract of an entertainment worker's monthly amount (blank or zero: none).
-inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CODICE_CONTRATTO_SPETTACOLO{"DIP_CODICE_CONTRATTO_SPETTACOLO", 256, 2,
+                                                       TipoCampo::Testo, 0};
 // An amount of the employee copied into the public-sector pay record.
 inline constexpr Campo DIP_269{"DIP_269", 269, 7, TipoCampo::Decimale, 5};
 // The same two bytes read as the code of the employee's minimum table (a 2-byte integer); out of
 // the field list, so the empty record keeps them blank.
-inline constexpr Campo DIP_TABELLA_MINIMI{"DIP_TABELLA_MINIMI", 256, 2, TipoCampo::Intero, 0,
-                                          "DIP_CODICE_CONTRATTO_SPETTACOLO"};
+inline constexpr Campo DIP_TABELLA_MINIMI{
+    "DIP_TABELLA_MINIMI", 256, 2, TipoCampo::Intero, 0, "DIP_CODICE_CONTRATTO_SPETTACOLO"};
 // Termination data.
 inline constexpr Campo DIP_TIPO_CESSAZIONE_486{"DIP_TIPO_CESSAZIONE_486", 486, 2, TipoCampo::Testo,
                                                0};
@@ -207,8 +230,8 @@ inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCamp
 // The ceiling of the pay items that bear the CF03 recovery.
 inline constexpr Campo DIP_MASSIMALE_CF03{"DIP_MASSIMALE_CF03", 396, 7, TipoCampo::Decimale, 5};
 // Numeric card ('N'): the advances on the severance pay (the second at 118); out of the list.
-inline constexpr Campo DIP_SCHEDA_ANTICIPI{"DIP_SCHEDA_ANTICIPI", 321, 7, TipoCampo::Decimale, 5,
-                                           "DIP_CODICE_SEDE"};
+inline constexpr Campo DIP_SCHEDA_ANTICIPI{"DIP_SCHEDA_ANTICIPI", 321, 7,
+                                           TipoCampo::Decimale,   5,   "DIP_CODICE_SEDE"};
 // The employee's location code of the INPS office (a collaborator's is at 196).
 inline constexpr Campo DIP_CODICE_SEDE{"DIP_CODICE_SEDE", 321, 2, TipoCampo::Testo, 0};
 // Qualification code of the entertainment declaration's rows.
@@ -247,10 +270,13 @@ inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo
 inline constexpr Campo DIP_SPETTACOLO{"DIP_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
 // The three-character relief code (ageali); its first two characters are the end-of-employment
 // reason ("1A" to "6A") that the entertainment workers' L701 recovery tests.
-inline constexpr Campo DIP_CODICE_AGEVOLAZIONE{"DIP_CODICE_AGEVOLAZIONE", 1864, 3, TipoCampo::Testo, 0};
-inline constexpr Campo DIP_CAUSALE_CESSAZIONE{"DIP_CAUSALE_CESSAZIONE", 1864, 2, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
+inline constexpr Campo DIP_CODICE_AGEVOLAZIONE{"DIP_CODICE_AGEVOLAZIONE", 1864, 3, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DIP_CAUSALE_CESSAZIONE{
+    "DIP_CAUSALE_CESSAZIONE", 1864, 2, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
 // Reduced-rate code (ageali key), also read as the termination reason.
-inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE", 1864, 3, TipoCampo::Testo, 0, "DIP_CODICE_AGEVOLAZIONE"};
+inline constexpr Campo DIP_CODICE_RIDUZIONE{"DIP_CODICE_RIDUZIONE",   1864, 3, TipoCampo::Testo, 0,
+                                            "DIP_CODICE_AGEVOLAZIONE"};
 // S when the employee has the 13th, resp. 14th pay.
 inline constexpr Campo DIP_TREDICESIMA{"DIP_TREDICESIMA", 1877, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA{"DIP_QUATTORDICESIMA", 1879, 1, TipoCampo::Testo, 0};
@@ -260,7 +286,8 @@ inline constexpr Campo DIP_INIZIO_PERIODO_SPECIALE{"DIP_INIZIO_PERIODO_SPECIALE"
 inline constexpr Campo DIP_FINE_PERIODO_SPECIALE{"DIP_FINE_PERIODO_SPECIALE", 1911, 4,
                                                  TipoCampo::Data, 0};
 // 'S': the employee counts for the yearly contribution.
-inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CONTRIBUTO_ANNUALE{"DIP_CONTRIBUTO_ANNUALE", 1885, 1, TipoCampo::Testo,
+                                              0};
 // Agricultural grade code (its first two characters give the area).
 inline constexpr Campo DIP_GRADO{"DIP_GRADO", 1915, 3, TipoCampo::Testo, 0};
 // 'S': the agricultural worker is declared as fixed-term labour (OTD) whatever the relationship.
@@ -274,7 +301,8 @@ inline constexpr Campo DIP_FLAG_1948{"DIP_FLAG_1948", 1948, 1, TipoCampo::Testo,
 inline constexpr Campo DIP_IBAN_CIN{"DIP_IBAN_CIN", 1950, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 0};
 // 'S': a domestic worker.
-inline constexpr Campo DIP_LAVORATORE_DOMESTICO{"DIP_LAVORATORE_DOMESTICO", 1982, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_LAVORATORE_DOMESTICO{"DIP_LAVORATORE_DOMESTICO", 1982, 1,
+                                                TipoCampo::Testo, 0};
 // Numeric card ('N' at 1): the TFR of the year.
 inline constexpr Campo DIP_TFR_NUMERICA{"DIP_TFR_NUMERICA", 1995, 7, TipoCampo::Decimale, 5};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
@@ -283,7 +311,7 @@ inline constexpr Campo DIP_SECONDA_DATA{"DIP_SECONDA_DATA", 2018, 4, TipoCampo::
 // Numeric card ('N'): the treasury-fund severance pay of the year's advance. It overlays the
 // master record's second start date and option, so it stays out of the list.
 inline constexpr Campo DIP_SCHEDA_ACCONTO_TFR{"DIP_SCHEDA_ACCONTO_TFR", 2016, 7,
-                                              TipoCampo::Decimale, 5, "DIP_SECONDA_DATA"};
+                                              TipoCampo::Decimale,      5,    "DIP_SECONDA_DATA"};
 // Option N or S.
 inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
@@ -301,6 +329,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_QUALIFICA,
                                   DIP_DETRAZIONI_RIPARTITE,
                                   DIP_DATA_205,
+                                  DIP_POSIZIONE_AGRICOLA,
+                                  DIP_CONTRATTO_TABCO,
                                   DIP_297,
                                   DIP_QUALIFICA_301,
                                   DIP_305,
@@ -312,6 +342,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CATEGORIA,
                                   DIP_603,
                                   DIP_BANCA,
+                                  DIP_SGRAVI_TABCO,
                                   DIP_1395,
                                   DIP_POSIZIONE_INPS,
                                   DIP_CODICE_SGRAVIO,
@@ -323,6 +354,8 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_FONDO,
                                   DIP_DATA_SOSPENSIONE,
                                   DIP_DETRAZIONI_FAMILIARI,
+                                  DIP_MASSIMALE,
+                                  DIP_TABELLA_INFORTUNI,
                                   DIP_ANNO,
                                   DIP_1831,
                                   DIP_664,

@@ -34,6 +34,9 @@ inline constexpr Campo DT_RIDUZIONE_FIS{"DT_RIDUZIONE_FIS", 276, 1, TipoCampo::T
 // from the payslip, not from the contract or the employee).
 inline constexpr Campo DT_MATURAZIONE_TREDICESIMA{"DT_MATURAZIONE_TREDICESIMA", 278, 1,
                                                   TipoCampo::Testo, 0};
+// The contract code and level that key the company's relief table (tabco).
+inline constexpr Campo DT_CONTRATTO_SGRAVI{"DT_CONTRATTO_SGRAVI", 280, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DT_LIVELLO_SGRAVI{"DT_LIVELLO_SGRAVI", 282, 1, TipoCampo::Testo, 0};
 // Annual amount of exemption kind 2, when given in place of the table's.
 inline constexpr Campo DT_IMPORTO_ANNUO_ESONERO_2{"DT_IMPORTO_ANNUO_ESONERO_2", 283, 7,
                                                   TipoCampo::Decimale, 5};
@@ -62,6 +65,8 @@ inline constexpr Campo DT_FINE_MATURAZIONE_16{"DT_FINE_MATURAZIONE_16", 413, 2, 
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the family A (other absences).
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
+// 'N': the yearly contribution of the general table is posted.
+inline constexpr Campo DT_CONTRIBUTO_ANNUALE{"DT_CONTRIBUTO_ANNUALE", 461, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -75,6 +80,8 @@ inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
 // 'S': the 2021 recovery starts from the company's month at 443.
 inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
+// The company's own base of the yearly contribution (the general table's when zero).
+inline constexpr Campo DT_IMPONIBILE_ANNUALE{"DT_IMPONIBILE_ANNUALE", 898, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
 // 'S' when the company postponed the April 2022 reductions.
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
@@ -157,6 +164,8 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_MESE_RICALCOLO,
                                   DT_RIDUZIONE_FIS,
                                   DT_MATURAZIONE_TREDICESIMA,
+                                  DT_CONTRATTO_SGRAVI,
+                                  DT_LIVELLO_SGRAVI,
                                   DT_IMPORTO_ANNUO_ESONERO_2,
                                   DT_FASCE_SEZIONE_13,
                                   DT_MATURAZIONE_QUATTORDICESIMA,
@@ -169,7 +178,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_FINE_MATURAZIONE_16,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
+                                  DT_CONTRIBUTO_ANNUALE,
                                   DT_569,
+                                  DT_IMPONIBILE_ANNUALE,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,

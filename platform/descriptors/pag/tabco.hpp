@@ -9,38 +9,44 @@ namespace kal::pds::tabco {
 inline constexpr Campo TC_TIPO{"TC_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_CONTRATTO{"TC_CONTRATTO", 1, 2, TipoCampo::Testo, 0};
 // The contract code's two bytes as the 2-byte integer of the bilateral mapping table.
-inline constexpr Campo TC_CONTRATTO_NUMERO{"TC_CONTRATTO_NUMERO", 1, 2, TipoCampo::Intero, 0, "TC_CONTRATTO"};
+inline constexpr Campo TC_CONTRATTO_NUMERO{"TC_CONTRATTO_NUMERO", 1, 2,
+                                           TipoCampo::Intero,     0, "TC_CONTRATTO"};
 inline constexpr Campo TC_LIVELLO{"TC_LIVELLO", 3, 1, TipoCampo::Testo, 0};
 // Minimum table (kind '4'): the monthly and the daily minimum. Contract row (kind '2'): the cap
 // on the days of the month before.
 inline constexpr Campo TC_MINIMO_MENSILE{"TC_MINIMO_MENSILE", 44, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TC_MINIMO_GIORNALIERO{"TC_MINIMO_GIORNALIERO", 51, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_MINIMO_GIORNALIERO{"TC_MINIMO_GIORNALIERO", 51, 7, TipoCampo::Decimale,
+                                             5};
 // Contract pay record (kind '4', letter 'M'): the hourly amount and the hourly pay, over the daily
 // minimum and the cap on the days.
-inline constexpr Campo TC_IMPORTO_ORARIO{"TC_IMPORTO_ORARIO", 51, 7, TipoCampo::Decimale, 5,
-                                         "TC_MINIMO_GIORNALIERO"};
+inline constexpr Campo TC_IMPORTO_ORARIO{"TC_IMPORTO_ORARIO", 51, 7,
+                                         TipoCampo::Decimale, 5,  "TC_MINIMO_GIORNALIERO"};
 inline constexpr Campo TC_GIORNI_MASSIMI{"TC_GIORNI_MASSIMI", 58, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TC_PAGA_ORARIA{"TC_PAGA_ORARIA", 58, 7, TipoCampo::Decimale, 5,
-                                      "TC_GIORNI_MASSIMI"};
+inline constexpr Campo TC_PAGA_ORARIA{"TC_PAGA_ORARIA",    58, 7,
+                                      TipoCampo::Decimale, 5,  "TC_GIORNI_MASSIMI"};
 // An amount of the contract (kind '4').
 inline constexpr Campo TC_IMPORTO{"TC_IMPORTO", 65, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_ORE_GIORNALIERE{"TC_ORE_GIORNALIERE", 72, 7, TipoCampo::Decimale, 5};
 // Contract pay record (kind '4', letter 'M'): 'S' when the contract pays by the hour.
-inline constexpr Campo TC_FLAG_ORARIO{"TC_FLAG_ORARIO", 72, 1, TipoCampo::Testo, 0,
-                                      "TC_ORE_GIORNALIERE"};
+inline constexpr Campo TC_FLAG_ORARIO{"TC_FLAG_ORARIO", 72, 1,
+                                      TipoCampo::Testo, 0,  "TC_ORE_GIORNALIERE"};
 // Indemnity records (kind '3', sub-kind 'I'): the five amount columns of the first group (A) and of
 // the second (B), with three further groups of each read when TC_COLONNE_AGGIUNTIVE is 'S'.
-inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A", 84, 7, TipoCampo::Decimale, 5, "TC_ORE_SETTIMANALI", 5, 7};
+inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A",     84, 7, TipoCampo::Decimale, 5,
+                                      "TC_ORE_SETTIMANALI", 5,  7};
 // Kind '1': the weekly contract hours.
 inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCampo::Decimale, 5};
 // Kind '1': the pay kind of the contract ('3' in the building trade), over the bytes of the
 // indemnity columns.
-inline constexpr Campo TC_TIPO_PAGA{"TC_TIPO_PAGA", 111, 1, TipoCampo::Testo, 0, "TC_ORE_SETTIMANALI"};
+inline constexpr Campo TC_TIPO_PAGA{"TC_TIPO_PAGA",   111, 1,
+                                    TipoCampo::Testo, 0,   "TC_ORE_SETTIMANALI"};
 inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
 inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
 // Kind '3': the same choice for qualification-'L' workers.
 inline constexpr Campo TC_469{"TC_469", 469, 1, TipoCampo::Testo, 0};
+// '1': the payslips of kinds 'M' and 'N' count in the pay difference of section 142.
+inline constexpr Campo TC_MESI_MN{"TC_MESI_MN", 470, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_INDENNITA_A2{"TC_INDENNITA_A2", 497, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TC_INDENNITA_B2{"TC_INDENNITA_B2", 532, 7, TipoCampo::Decimale, 5, "", 5, 7};
@@ -50,12 +56,15 @@ inline constexpr Campo TC_INDENNITA_A4{"TC_INDENNITA_A4", 683, 7, TipoCampo::Dec
 inline constexpr Campo TC_INDENNITA_B4{"TC_INDENNITA_B4", 718, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Of an agreement record ('3'): the agreement's own pay-item codes of the sickness and maternity
 // integration items, one slot per personalisation (781 "INMLRP", 783 "INRCRP" ... 805).
-inline constexpr Campo TC_CAUSALI_INTEGRAZIONE{"TC_CAUSALI_INTEGRAZIONE", 781, 2, TipoCampo::Intero,
-                                               0, "", 13, 2};
+inline constexpr Campo TC_CAUSALI_INTEGRAZIONE{
+    "TC_CAUSALI_INTEGRAZIONE", 781, 2, TipoCampo::Intero, 0, "", 13, 2};
 // Months after which a year's residue of holidays, leave and other absences expires.
 inline constexpr Campo TC_SCADENZA_FERIE{"TC_SCADENZA_FERIE", 988, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_PERMESSI{"TC_SCADENZA_PERMESSI", 990, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_SCADENZA_ALTRI{"TC_SCADENZA_ALTRI", 992, 2, TipoCampo::Intero, 0};
+// The relief contribution codes, by class and qualification kind (slots 1, 2, 4 and 5 are used).
+inline constexpr Campo TC_CODICE_SGRAVIO{
+    "TC_CODICE_SGRAVIO", 1495, 4, TipoCampo::Testo, 0, "", 6, 4};
 // Contract table ('1'): the ratios of the 13th and of the 14th month's pay.
 inline constexpr Campo TC_MESI_TREDICESIMA{"TC_MESI_TREDICESIMA", 1533, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 7,
@@ -64,19 +73,25 @@ inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
-// Contract record of kind '1': the employers' association field, read as 6 characters by the union step.
+// Contract record of kind '1': the employers' association field, read as 6 characters by the union
+// step.
 inline constexpr Campo TC_ASSOCIAZIONE{"TC_ASSOCIAZIONE", 1662, 6, TipoCampo::Testo, 0};
 
+// The relief rates of a qualification of kind 'D': class '1' and the other classes.
+inline constexpr Campo TC_SGRAVIO_D_CLASSE_1{"TC_SGRAVIO_D_CLASSE_1", 1575, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo TC_SGRAVIO_D_ALTRE_CLASSI{"TC_SGRAVIO_D_ALTRE_CLASSI", 1582, 7,
+                                                 TipoCampo::Decimale, 5};
 // Kind '1': 'N' when, with a rotation timetable, the rotation decides which holidays of an absence
 // are working days.
 inline constexpr Campo TC_ORARIO_CONTRATTO{"TC_ORARIO_CONTRATTO", 1673, 1, TipoCampo::Testo, 0};
 // Kind '1', as the worker's monthly data read it: the divisor of the further monthly pays (over
 // the amount of the monthly records) and the 3-character contract code (over the association
 // field). Out of the list, as other readings of those bytes.
-inline constexpr Campo TC_DIVISORE_MENSILITA{"TC_DIVISORE_MENSILITA", 65, 7, TipoCampo::Decimale, 5,
-                                             "TC_IMPORTO"};
-inline constexpr Campo TC_CODICE_CONTRATTO{"TC_CODICE_CONTRATTO", 1662, 3, TipoCampo::Testo, 0,
-                                           "TC_ASSOCIAZIONE"};
+inline constexpr Campo TC_DIVISORE_MENSILITA{"TC_DIVISORE_MENSILITA", 65, 7,
+                                             TipoCampo::Decimale,     5,  "TC_IMPORTO"};
+inline constexpr Campo TC_CODICE_CONTRATTO{"TC_CODICE_CONTRATTO", 1662, 3,
+                                           TipoCampo::Testo,      0,    "TC_ASSOCIAZIONE"};
 // Kind '1': the contract's UniEmens code. Out of the list: the empty record keeps zeros there.
 inline constexpr Campo TC_CODICE_UNIEMENS{"TC_CODICE_UNIEMENS", 1987, 4, TipoCampo::Testo, 0};
 
@@ -95,6 +110,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_INDENNITA_B,
                                   TC_468,
                                   TC_469,
+                                  TC_MESI_MN,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,
                                   TC_INDENNITA_B2,
@@ -106,10 +122,13 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_SCADENZA_FERIE,
                                   TC_SCADENZA_PERMESSI,
                                   TC_SCADENZA_ALTRI,
+                                  TC_CODICE_SGRAVIO,
                                   TC_MESI_TREDICESIMA,
                                   TC_MESI_QUATTORDICESIMA,
                                   TC_SGRAVIO_CLASSE_1,
                                   TC_ASSOCIAZIONE,
+                                  TC_SGRAVIO_D_CLASSE_1,
+                                  TC_SGRAVIO_D_ALTRE_CLASSI,
                                   TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
 

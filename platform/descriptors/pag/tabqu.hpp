@@ -38,6 +38,9 @@ inline constexpr Campo TQ_ALIQUOTA_ANNUA{"TQ_ALIQUOTA_ANNUA", 197, 1, TipoCampo:
 inline constexpr Campo TQ_AGEVOLAZIONE{"TQ_AGEVOLAZIONE", 233, 1, TipoCampo::Testo, 0, "", 17, 1};
 // Qualification work record: the four contribution codes and their rates.
 inline constexpr Campo TQ_CODICI{"TQ_CODICI", 315, 4, TipoCampo::Testo, 0, "", 4, 4};
+// Qualification work record: the capped contribution's code and the code its base is posted under.
+inline constexpr Campo TQ_CODICE_MASSIMALE{"TQ_CODICE_MASSIMALE", 331, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TQ_CODICE_BASE_MASSIMALE{"TQ_CODICE_BASE_MASSIMALE", 335, 4, TipoCampo::Testo, 0};
 // The payslip's date the qualification record is read at (the caller puts it there before the
 // read).
 inline constexpr Campo TQ_DATA{"TQ_DATA", 343, 4, TipoCampo::Data, 0};
@@ -66,6 +69,10 @@ inline constexpr Campo TQ_ALIQUOTA_APPRENDISTI{"TQ_ALIQUOTA_APPRENDISTI", 447, 7
 // 'P' when the further code of that slot takes a rate of the payslip.
 inline constexpr Campo TQ_FLAG_ULTERIORI{"TQ_FLAG_ULTERIORI", 532, 1,
                                          TipoCampo::Testo, 0, "", 4, 1};
+// 'I': the capped contribution's rate is the amount itself.
+inline constexpr Campo TQ_MASSIMALE_IMPORTO{"TQ_MASSIMALE_IMPORTO", 536, 1, TipoCampo::Testo, 0};
+// 'S': the base is also posted under the code at TQ_CODICE_BASE_MASSIMALE.
+inline constexpr Campo TQ_MASSIMALE_BASE{"TQ_MASSIMALE_BASE", 537, 1, TipoCampo::Testo, 0};
 // '1' or '2': the days a leave of a qualification-'C' worker spreads over.
 inline constexpr Campo TQ_538{"TQ_538", 538, 1, TipoCampo::Testo, 0};
 // The rate the pay above the payslip's ceiling is charged at less.
@@ -78,6 +85,8 @@ inline constexpr Campo TQ_ALIQUOTA_SPETTACOLO{"TQ_ALIQUOTA_SPETTACOLO", 762, 7, 
 // The four further codes and their rates.
 inline constexpr Campo TQ_ALIQUOTE_ULTERIORI{"TQ_ALIQUOTE_ULTERIORI", 1190, 7,
                                              TipoCampo::Decimale, 5, "", 4, 7};
+// The capped contribution's rate.
+inline constexpr Campo TQ_ALIQUOTA_MASSIMALE{"TQ_ALIQUOTA_MASSIMALE", 1260, 7, TipoCampo::Decimale, 5};
 // The worker-type code of the qualification.
 inline constexpr Campo TQ_TIPO_QUALIFICA{"TQ_TIPO_QUALIFICA", 1310, 1, TipoCampo::Testo, 0};
 // Worker-type code the payslip mapping puts into the qualification work record.
@@ -116,6 +125,8 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_ANNUA,
                                   TQ_AGEVOLAZIONE,
                                   TQ_CODICI,
+                                  TQ_CODICE_MASSIMALE,
+                                  TQ_CODICE_BASE_MASSIMALE,
                                   TQ_DATA,
                                   TQ_DATA_PERIODO,
                                   TQ_ALIQUOTE_CODICI,
@@ -129,12 +140,15 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_ALIQUOTA_FONDO,
                                   TQ_ALIQUOTA_APPRENDISTI,
                                   TQ_FLAG_ULTERIORI,
+                                  TQ_MASSIMALE_IMPORTO,
+                                  TQ_MASSIMALE_BASE,
                                   TQ_538,
                                   TQ_ALIQUOTA_ECCEDENZA,
                                   TQ_ESCLUSI_TUTTI,
                                   TQ_CODICE_SPETTACOLO,
                                   TQ_ALIQUOTA_SPETTACOLO,
                                   TQ_ALIQUOTE_ULTERIORI,
+                                  TQ_ALIQUOTA_MASSIMALE,
                                   TQ_TIPO_QUALIFICA,
                                   TQ_TIPO_LAVORATORE,
                                   TQ_CLASSE,
