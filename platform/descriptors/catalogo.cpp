@@ -4,14 +4,17 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
+#include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -119,6 +122,7 @@
 #include "platform/descriptors/pag/sindac.hpp"
 #include "platform/descriptors/pag/sospensione_covid.hpp"
 #include "platform/descriptors/pag/stampa_cf03.hpp"
+#include "platform/descriptors/pag/stampa_dm10vir.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -172,12 +176,16 @@ constexpr const Tracciato* catalogo[] = {
     &concvtmp::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
+    &dm10vir::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
+    &riga_forza_aziendale::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &stampa_dm10vir::tracciato,
     &studio::tracciato,
+    &tqual::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
 

@@ -15,10 +15,16 @@ inline constexpr Campo DA_PROGRESSIVO{"DA_PROGRESSIVO", 16, 2, TipoCampo::Intero
 // Company data by kind: code and amount.
 inline constexpr Campo DA_CODICE_IS{"DA_CODICE_IS", 18, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_IS{"DA_IMPORTO_IS", 22, 7, TipoCampo::Decimale, 5};
+// Section 1 (IS): the number of workers of the code, over the amount.
+inline constexpr Campo DA_LAVORATORI_IS{"DA_LAVORATORI_IS", 22, 2, TipoCampo::Intero, 0, "DA_IMPORTO_IS"};
 // Sections 2 and 3: the record's mark ('A' for section 2, 'R' for section 3), over the amount of
 // the IS code, which those sections do not keep. Out of the field list: the blank record keeps the
 // amount zero.
 inline constexpr Campo DA_SEGNO_SEZIONE{"DA_SEGNO_SEZIONE", 24, 1, TipoCampo::Testo, 0, "DA_IMPORTO_IS"};
+// Sections 2 and 3 (FI): the supplementary fund joined or left, over the amount of the IS code.
+inline constexpr Campo TDAFONINTCOD{"TDAFONINTCOD", 25, 4, TipoCampo::Testo, 0, "DA_IMPORTO_IS"};
+// Sections 2 and 3 (FI): the number of workers joining or leaving the fund.
+inline constexpr Campo TDAFONINTDIP{"TDAFONINTDIP", 29, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_RT{"DA_CODICE_RT", 31, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_RT{"DA_IMPORTO_RT", 35, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_CODICE_BV{"DA_CODICE_BV", 42, 4, TipoCampo::Testo, 0};
@@ -96,6 +102,9 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_PROGRESSIVO,
                                   DA_CODICE_IS,
                                   DA_IMPORTO_IS,
+                                  DA_LAVORATORI_IS,
+                                  TDAFONINTCOD,
+                                  TDAFONINTDIP,
                                   DA_CODICE_RT,
                                   DA_IMPORTO_RT,
                                   DA_CODICE_BV,

@@ -9,6 +9,8 @@ inline constexpr Campo DT_TIPO{"DT_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
+// Thirty characters printed in the heading of the virtual DM10.
+inline constexpr Campo DT_96{"DT_96", 96, 30, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
@@ -143,6 +145,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
+                                  DT_96,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
                                   DT_SENZA_TREDICESIMA,
