@@ -7,9 +7,11 @@
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
+#include "platform/descriptors/home/dati_periodo_fondo.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
@@ -24,6 +26,7 @@
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/codconbs.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -117,6 +120,7 @@
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/riga_fondo.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
@@ -128,6 +132,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -173,17 +178,22 @@ constexpr const Tracciato* catalogo[] = {
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
+    &codsind::tracciato,
     &concvtmp::tracciato,
     &cosoltmp::tracciato,
+    &dati_periodo_fondo::tracciato,
     &ditte_b::tracciato,
+    &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &riga_forza_aziendale::tracciato,
+    &riga_fondo::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_dm10vir::tracciato,
+    &tabebs::tracciato,
     &studio::tracciato,
     &tqual::tracciato,
     &mtele402::tracciato,

@@ -156,6 +156,9 @@ inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): per rate record of the sector, its base and its contribution.
 inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{"AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+// The six union contributions and the six union codes of the payslip.
+inline constexpr Campo AB_QUOTE_SINDACALI{"AB_QUOTE_SINDACALI", 802, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo AB_SINDACATI{"AB_SINDACATI", 949, 2, TipoCampo::Intero, 0, "", 6, 2};
 inline constexpr Campo AB_CONTRIBUTO_ALIQUOTA{"AB_CONTRIBUTO_ALIQUOTA", 1258, 7, TipoCampo::Decimale, 5, "", 8, 7};
 // Other data ('D') of a collaborator's payslip: the three contribution parts (base, additional,
 // solidarity), each with its taxable and two contribution amounts. Out of the checked list: the
@@ -288,6 +291,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ULTERIORE_ASSISTENZA,
                                   AB_DETRAZIONE_ASPI,
                                   AB_IMPONIBILE_ALIQUOTA,
+                                  AB_QUOTE_SINDACALI,
+                                  AB_SINDACATI,
                                   AB_CONTRIBUTO_ALIQUOTA,
                                   AB_IMPONIBILE_RIDOTTO,
                                   AB_IMPONIBILE_M950,

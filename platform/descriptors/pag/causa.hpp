@@ -45,6 +45,8 @@ inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5
 inline constexpr Campo CA_ALIQUOTA_QUANTITA{"CA_ALIQUOTA_QUANTITA", 507, 7, TipoCampo::Decimale, 5};
 // '2': an item of the RIPEN kind whose rate is carried into the UniEmens-CIG element.
 inline constexpr Campo CA_TIPO_RIPEN{"CA_TIPO_RIPEN", 556, 1, TipoCampo::Testo, 0};
+// The union of a union-dues item (class TRSIN).
+inline constexpr Campo CA_SINDACATO{"CA_SINDACATO", 563, 2, TipoCampo::Intero, 0};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
 
@@ -72,6 +74,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_ALIQUOTA,
                                   CA_ALIQUOTA_QUANTITA,
                                   CA_TIPO_RIPEN,
+                                  CA_SINDACATO,
                                   CA_575,
                                   CA_GENERE_ASSOGGETTAMENTO,
                                   CA_TIPO_VOCE};

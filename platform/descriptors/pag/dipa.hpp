@@ -56,6 +56,10 @@ inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCamp
 inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
+// The worker's union flag and default union and association codes of the union representation.
+inline constexpr Campo DA_FLAG_SINDACALE{"DA_FLAG_SINDACALE", 520, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_SINDACATO_UNIEMENS{"DA_SINDACATO_UNIEMENS", 521, 6, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ASSOCIAZIONE{"DA_ASSOCIAZIONE", 527, 6, TipoCampo::Testo, 0};
 // The apprentices' own contribution rate.
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
@@ -179,6 +183,9 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_GIORNI_512,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
+                                  DA_FLAG_SINDACALE,
+                                  DA_SINDACATO_UNIEMENS,
+                                  DA_ASSOCIAZIONE,
                                   DA_ALIQUOTA_APPRENDISTI,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,

@@ -78,6 +78,13 @@ inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, Ti
 // 'S': the 2021 recovery starts from the company's month at 443.
 inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// Union data of the company declaration: the month of 2015 in which the earlier months are caught
+// up, the twelve months to catch up (a non-blank mark each) and the flag that turns the union
+// items on.
+inline constexpr Campo DT_MESE_RECUPERO_2015{"DT_MESE_RECUPERO_2015", 1160, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_MESI_RECUPERO_2015{"DT_MESI_RECUPERO_2015", 1162, 1, TipoCampo::Testo, 0, "", 12,
+                                                1};
+inline constexpr Campo DT_DATI_SINDACALI{"DT_DATI_SINDACALI", 1174, 1, TipoCampo::Testo, 0};
 // 'S' when the company postponed the April 2022 reductions.
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
@@ -186,6 +193,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
                                   DT_1024,
+                                  DT_MESE_RECUPERO_2015,
+                                  DT_MESI_RECUPERO_2015,
+                                  DT_DATI_SINDACALI,
                                   DT_OPZIONE_APRILE_2022,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_CAMPO_FONDO,

@@ -51,6 +51,8 @@ inline constexpr Campo TC_MESI_QUATTORDICESIMA{"TC_MESI_QUATTORDICESIMA", 1540, 
 inline constexpr Campo TC_SGRAVIO_CLASSE_1{"TC_SGRAVIO_CLASSE_1", 1547, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 7,
                                                TipoCampo::Decimale, 5};
+// Contract record of kind '1': the employers' association field, read as 6 characters by the union step.
+inline constexpr Campo TC_ASSOCIAZIONE{"TC_ASSOCIAZIONE", 1662, 6, TipoCampo::Testo, 0};
 
 // Kind '1': 'N' when, with a rotation timetable, the rotation decides which holidays of an absence
 // are working days.
@@ -84,6 +86,7 @@ inline constexpr Campo campi[] = {TC_TIPO,
                                   TC_MESI_TREDICESIMA,
                                   TC_MESI_QUATTORDICESIMA,
                                   TC_SGRAVIO_CLASSE_1,
+                                  TC_ASSOCIAZIONE,
                                   TC_ORARIO_CONTRATTO,
                                   TC_SGRAVIO_ALTRE_CLASSI};
 
