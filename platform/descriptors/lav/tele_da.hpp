@@ -91,9 +91,11 @@ inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
 
 // Record 'CC': the code of the advanced CIG item.
 inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0};
-// SN (union representation): period, association and union codes, members, and the members again when the works council can be formed.
+// SN (union representation): period, association and union codes, members, and the members again
+// when the works council can be formed.
 inline constexpr Campo TDASINANNO{"TDASINANNO", 196, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TDASINMESE{"TDASINMESE", 198, 2, TipoCampo::Intero, 0};
+// The two codes stay out of campi[], so that the blank record keeps their bytes zero.
 inline constexpr Campo TDASINCONTR{"TDASINCONTR", 200, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TDASINFEDER{"TDASINFEDER", 206, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TDASINNUM{"TDASINNUM", 212, 7, TipoCampo::Decimale, 5};
@@ -163,8 +165,6 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_CC_CODICE,
                                   TDASINANNO,
                                   TDASINMESE,
-                                  TDASINCONTR,
-                                  TDASINFEDER,
                                   TDASINNUM,
                                   TDASINNUMRSA,
                                   TDACRESOM,

@@ -198,6 +198,10 @@ inline constexpr Campo AB_FONDO_TESORERIA_ULTERIORE{"AB_FONDO_TESORERIA_ULTERIOR
 // Other data ('D'): the amount paid to the treasury fund.
 inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 1609, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the month and year from which the QUIRFI item is spread, over the
+// treasury amount of the other data.
+inline constexpr Campo AB_NC_MESE_RIFERIMENTO{"AB_NC_MESE_RIFERIMENTO", 1611, 2, TipoCampo::Intero, 0, "AB_FONDO_TESORERIA_VERSATO"};
+inline constexpr Campo AB_NC_ANNO_RIFERIMENTO{"AB_NC_ANNO_RIFERIMENTO", 1613, 2, TipoCampo::Intero, 0, "AB_FONDO_TESORERIA_VERSATO"};
 // New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
 inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
@@ -207,6 +211,8 @@ inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 16
 // AB_NC_ALIQUOTA and stays out of campi[].
 inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7, TipoCampo::Decimale, 5,
                                             "AB_NC_ALIQUOTA"};
+// Other data ('D'): the amount that fund destination 3 adds to tele_p 479.
+inline constexpr Campo AB_IMPORTO_1623{"AB_IMPORTO_1623", 1623, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA"};
 // New-adjustment data ('E'): the amount added to the holiday and leave part.
 inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
@@ -303,6 +309,9 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_QUOTA_TFR_2,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_MESE_RIFERIMENTO,
+                                  AB_NC_ANNO_RIFERIMENTO,
+                                  AB_IMPORTO_1623,
                                   AB_NC_ALIQUOTA,
                                   AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_NC_1640,

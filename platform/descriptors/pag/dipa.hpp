@@ -51,6 +51,8 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
+// Severance-fund mark copied into tele_p 1300.
+inline constexpr Campo DA_DATO_FONDO{"DA_DATO_FONDO", 489, 1, TipoCampo::Testo, 0};
 // Day counts of the exemption window: the days to deduct (512, 518) and the days a kind-43
 // window ends after (514 or 518, by data C's type).
 inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
@@ -180,6 +182,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_DATO_FONDO,
                                   DA_GIORNI_512,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,

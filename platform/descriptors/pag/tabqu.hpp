@@ -74,6 +74,8 @@ inline constexpr Campo TQ_538{"TQ_538", 538, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_ALIQUOTA_ECCEDENZA{"TQ_ALIQUOTA_ECCEDENZA", 909, 7, TipoCampo::Decimale, 5};
 // 'S': every code of the exclusion table counts as excluded for the qualification.
 inline constexpr Campo TQ_ESCLUSI_TUTTI{"TQ_ESCLUSI_TUTTI", 539, 1, TipoCampo::Testo, 0};
+// 'S': the qualification posts the TF03, TF17 and M500 items of the month's TFR shares.
+inline constexpr Campo TQ_TF03{"TQ_TF03", 540, 1, TipoCampo::Testo, 0};
 // The two sports and entertainment contribution codes (727, 731) and their rates (762, 769).
 inline constexpr Campo TQ_CODICE_SPETTACOLO{"TQ_CODICE_SPETTACOLO", 727, 4, TipoCampo::Testo, 0, "", 2, 4};
 inline constexpr Campo TQ_ALIQUOTA_SPETTACOLO{"TQ_ALIQUOTA_SPETTACOLO", 762, 7, TipoCampo::Decimale, 5, "", 2, 7};
@@ -137,6 +139,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_538,
                                   TQ_ALIQUOTA_ECCEDENZA,
                                   TQ_ESCLUSI_TUTTI,
+                                  TQ_TF03,
                                   TQ_CODICE_SPETTACOLO,
                                   TQ_ALIQUOTA_SPETTACOLO,
                                   TQ_ALIQUOTE_ULTERIORI,
