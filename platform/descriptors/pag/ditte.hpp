@@ -64,6 +64,8 @@ inline constexpr Campo DT_FINE_MATURAZIONE_16{"DT_FINE_MATURAZIONE_16", 413, 2, 
 inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCampo::Intero, 0};
 // Start month of the leave year of the family A (other absences).
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
+// 'N': the yearly contribution of the general table is posted.
+inline constexpr Campo DT_CONTRIBUTO_ANNUALE{"DT_CONTRIBUTO_ANNUALE", 461, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
@@ -77,6 +79,8 @@ inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
 // 'S': the 2021 recovery starts from the company's month at 443.
 inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::Testo, 0};
+// The company's own base of the yearly contribution (the general table's when zero).
+inline constexpr Campo DT_IMPONIBILE_ANNUALE{"DT_IMPONIBILE_ANNUALE", 898, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
 // Union data of the company declaration: the month of 2015 in which the earlier months are caught
 // up, the twelve months to catch up (a non-blank mark each) and the flag that turns the union
@@ -176,7 +180,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_FINE_MATURAZIONE_16,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
+                                  DT_CONTRIBUTO_ANNUALE,
                                   DT_569,
+                                  DT_IMPONIBILE_ANNUALE,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,

@@ -87,6 +87,9 @@ inline constexpr Campo TE_RECUPERO_ORDINARIA_EDILIZIA{"TE_RECUPERO_ORDINARIA_EDI
                                                       TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
 inline constexpr Campo TE_RECUPERO_STRAORDINARIA{"TE_RECUPERO_STRAORDINARIA", 266, 4,
                                                  TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO"};
+// General table (record 1): the month the yearly contribution is posted in (over the exclusion
+// flags of the exclusion records).
+inline constexpr Campo TE_MESE_ANNUALE{"TE_MESE_ANNUALE", 269, 2, TipoCampo::Intero, 0, "TE_FLAG_ESCLUSO"};
 inline constexpr Campo TE_DEROGA_SOTTOTIPO{"TE_DEROGA_SOTTOTIPO", 270, 4,
                                            TipoCampo::Testo, 0, "TE_FLAG_ESCLUSO", 4, 4};
 // Record 1 (size code 49): annual amounts of the exemption kinds 1 and 2, over the bytes of the
@@ -139,6 +142,10 @@ inline constexpr Campo TE_TASSAZIONE_ITMTDT{"TE_TASSAZIONE_ITMTDT", 394, 1, Tipo
 inline constexpr Campo TE_STRAORDINARIA_2017_798{"TE_STRAORDINARIA_2017_798", 395, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TE_STRAORDINARIA_AUTORIZZATA_798{"TE_STRAORDINARIA_AUTORIZZATA_798", 399, 4,
                                                         TipoCampo::Testo, 0};
+// General table (record 1): the yearly contribution's code. Out of the checked list: it overlays
+// two of the compensation codes.
+inline constexpr Campo TE_CODICE_ANNUALE{"TE_CODICE_ANNUALE", 401, 4, TipoCampo::Testo, 0,
+                                           "TE_STRAORDINARIA_AUTORIZZATA_798"};
 inline constexpr Campo TE_ALTERNATIVA_403{"TE_ALTERNATIVA_403", 403, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TE_STRAORDINARIA_799{"TE_STRAORDINARIA_799", 407, 4, TipoCampo::Testo, 0};
 // Contribution code of a CIG event from March 2017 for the companies of unica code 822000, and
@@ -154,6 +161,9 @@ inline constexpr Campo TE_CODICE_MOBILITA{"TE_CODICE_MOBILITA", 294, 4, TipoCamp
 inline constexpr Campo TE_IMPORTO_ESONERO_TIPO_2{"TE_IMPORTO_ESONERO_TIPO_2", 435, 7,
                                                  TipoCampo::Decimale, 5};
 
+// General table (record 1): the default base and the rate of the yearly contribution.
+inline constexpr Campo TE_IMPONIBILE_ANNUALE{"TE_IMPONIBILE_ANNUALE", 449, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_ALIQUOTA_ANNUALE{"TE_ALIQUOTA_ANNUALE", 484, 7, TipoCampo::Decimale, 5};
 // The yearly amount that caps the week difference of an "MC1" event.
 inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
 
@@ -165,6 +175,9 @@ inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_DESCRIZIONE_SOLIDARIETA,
                                   TE_FLAG_ESCLUSO,
                                   TE_FESTIVI_SENZA_ORE,
+                                  TE_MESE_ANNUALE,
+                                  TE_IMPONIBILE_ANNUALE,
+                                  TE_ALIQUOTA_ANNUALE,
                                   TE_IMPORTO_MC1,
                                   TE_ALIQUOTA_SOLIDARIETA,
                                   TE_PERCENTUALE_RIDUZIONE,
