@@ -25,6 +25,8 @@
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -50,7 +52,8 @@ namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
 namespace un = pds::unica;
 namespace par = pds::parametri;
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
+namespace sp = pds::stampa_parametri;
 using core::Dec;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -83,10 +86,10 @@ constexpr int SEZIONE_RIGA = 1;
 constexpr int PARTE_TOTALI = 1;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 int aziendaOpzioni(const char* stampa) {
     return pds::intero(opzioni(stampa), par::PAR_AZIENDA);
@@ -190,8 +193,8 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
         for (const pds::Campo* c : {&tr::TR_1308, &tr::TR_1448})
             if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
-        lato = riga[rq::TIPO] == 'A' ? 'D' : 'C';
-        std::memcpy(codice, riga + rq::CODICE, LUNGHEZZA_CODICE);
+        lato = riga[rq::RQ_TIPO.offset] == 'A' ? 'D' : 'C';
+        std::memcpy(codice, pds::posto(riga, rq::RQ_CODICE), LUNGHEZZA_CODICE);
     }
     std::vector<char> r(LUNGHEZZA_RECORD_DM10_VIRTUALE, ' ');
     char* v = r.data();
@@ -235,9 +238,9 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
             }
         }
     } else {
-        pds::setDec(v, dv::DV_DARE, pds::dec(v, dv::DV_DARE) + campi::decimale(riga, rq::DARE));
-        pds::setDec(v, dv::DV_AVERE, pds::dec(v, dv::DV_AVERE) + campi::decimale(riga, rq::AVERE));
-        std::memcpy(d, riga + rq::DESCRIZIONE, dv::DV_DESCRIZIONE.lunghezza);
+        pds::setDec(v, dv::DV_DARE, pds::dec(v, dv::DV_DARE) + pds::dec(riga, rq::RQ_DARE));
+        pds::setDec(v, dv::DV_AVERE, pds::dec(v, dv::DV_AVERE) + pds::dec(riga, rq::RQ_AVERE));
+        std::memcpy(d, pds::posto(riga, rq::RQ_DESCRIZIONE), dv::DV_DESCRIZIONE.lunghezza);
     }
     const int esito = esiste ? isam::isamrw(fd, v) : isam::isamwa(fd, v);
     if (esito != 0) base::errdisp(2, "scrittura dm10vir");
@@ -257,7 +260,7 @@ int fnCaricaDm10VirDaDipendenti(char* stampa, const char* atele, int fd) {
         mostraErroreArchivio(FORMATO_APERTURA, teleR.errore(), nomeTeleR);
         return -1;
     }
-    const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra = static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA));
     std::vector<char> m(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
     std::memcpy(pds::posto(m.data(), mt::MT_TIPO), "DC", mt::MT_TIPO.lunghezza);
@@ -315,7 +318,7 @@ int fnCaricaDm10VirDaQuadratura(char* stampa, const char* atele, int fd) {
         std::string riga(LUNGHEZZA_RIGA_QUADRATURA, '\0');
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
-            const char* codice = riga.data() + rq::CODICE;
+            const char* codice = pds::posto(riga.data(), rq::RQ_CODICE);
             if (std::memcmp(codice, "10  ", LUNGHEZZA_CODICE) == 0 ||
                 std::memcmp(codice, "11  ", LUNGHEZZA_CODICE) == 0)
                 continue;
@@ -446,8 +449,8 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
         if (stampate == 0) {
             sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
             std::memcpy(a, atele, LUNGHEZZA_ATELE);
-            std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE), stampa + STP_CODICE_LAVORO,
-                        at::AT_STAMPA_CODICE.lunghezza);
+            std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE),
+                        pds::posto(stampa, sp::SP_CODICE_LAVORO), at::AT_STAMPA_CODICE.lunghezza);
             std::memcpy(pds::posto(a, at::AT_STAMPA_NOME),
                         pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
                         at::AT_STAMPA_NOME.lunghezza);
@@ -512,7 +515,7 @@ int fnStampaDm10VirtualeAzienda(char* stampa, const char* recordAzienda) {
     sbNomeAziendaStampa(recordAzienda, nome);
     char testo[80];
     std::snprintf(testo, sizeof testo, "Azienda    [%4d] [%-35.35s]|", azienda, nome);
-    sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+    sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)), testo);
     isam::ArchivioAperto archivio(ATELE, 'r', 'm');
     if (!archivio) {
         mostraErroreArchivio(FORMATO_APERTURA, archivio.errore(), ATELE);

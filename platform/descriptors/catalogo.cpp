@@ -16,8 +16,10 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -189,10 +191,12 @@ constexpr const Tracciato* catalogo[] = {
     &scala_retribuzione::tracciato,
     &riga_forza_aziendale::tracciato,
     &riga_fondo::tracciato,
+    &riga_quadratura_lavoratori::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_dm10vir::tracciato,
+    &stampa_parametri::tracciato,
     &tabebs::tracciato,
     &studio::tracciato,
     &tqual::tracciato,

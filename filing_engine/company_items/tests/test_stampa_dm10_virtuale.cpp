@@ -19,6 +19,7 @@
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -44,6 +45,7 @@ using kal::testing::dec;
 using kal::testing::importo;
 namespace sv = pds::stampa_dm10vir;
 namespace par = pds::parametri;
+namespace sp = pds::stampa_parametri;
 namespace un = pds::unica;
 namespace tr = pds::tele_r;
 
@@ -164,14 +166,14 @@ class StampaDm10Virtuale : public ::testing::Test {
             core::registraHandle<CallbackStampa>(&c2), core::registraHandle<CallbackStampa>(&c3),
             core::registraHandle<CallbackRecordStampa>(&c4)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        char* o = stampa.data() + STP_OPZIONI;
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
         pds::setIntero(o, par::PAR_ANNO, 2024);
         pds::setIntero(o, par::PAR_MESE, 9);
         pds::setIntero(o, par::PAR_AZIENDA, 1);
         pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DM10", 4);
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "DM10");
         azienda = std::string(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
         pds::setTesto(azienda.data(), pds::ditte::DT_96, "C.A.P");
@@ -322,8 +324,8 @@ TEST_F(StampaDm10Virtuale, LaStampaDelleDitteSelezionate) {
     riepilogo({{"L551", "40"}});
     const std::string lista = radice.home() + "/ditte.sel";
     std::ofstream(lista) << "1\n";
-    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
-    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
+    pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     sbStampaDm10Virtuale(stampa.data());
     EXPECT_EQ(righe(), (std::vector<std::string>{"    /L551"}));
     EXPECT_EQ(eventi.back(), "avanza");
