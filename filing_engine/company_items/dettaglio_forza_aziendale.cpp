@@ -12,6 +12,8 @@
 #include "platform/base/campi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -26,10 +28,10 @@ namespace {
 namespace mt = pds::mtele;
 
 constexpr int LUNGHEZZA_MTELE = 2048;
-constexpr int LUNGHEZZA_RIGA = 512;
+namespace rfa = pds::riga_forza_aziendale;
+constexpr int LUNGHEZZA_RIGA = rfa::tracciato.lunghezza;
 constexpr int LAYOUT_QUALIFICA = 50;
 constexpr int LUNGHEZZA_QUALIFICA = 2048;
-constexpr int RIGA_LAVORATORE = 0, RIGA_COGNOME = 16, RIGA_NOME = 46, RIGA_TESTO = 66;
 constexpr char NON_IN_FORZA = 'S';
 
 using Record = std::vector<char>;
@@ -187,13 +189,14 @@ class ElencoSostituiti {
 
 Record riga(const Record& r, const std::string& testo) {
     Record l(LUNGHEZZA_RIGA, '\0');
-    std::memcpy(l.data() + RIGA_LAVORATORE, r.data() + mt::MT_LAVORATORE.offset,
-                mt::MT_LAVORATORE.lunghezza);
-    std::memcpy(l.data() + RIGA_COGNOME, r.data() + mt::MT_COGNOME.offset,
+    std::memcpy(pds::posto(l.data(), rfa::RFA_CODICE_FISCALE),
+                pds::posto(r.data(), mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(l.data(), rfa::RFA_COGNOME), pds::posto(r.data(), mt::MT_COGNOME),
                 mt::MT_COGNOME.lunghezza);
-    std::memcpy(l.data() + RIGA_NOME, r.data() + mt::MT_NOME.offset, mt::MT_NOME.lunghezza);
-    std::memcpy(l.data() + RIGA_TESTO, testo.data(),
-                std::min<std::size_t>(testo.size(), LUNGHEZZA_RIGA - RIGA_TESTO));
+    std::memcpy(pds::posto(l.data(), rfa::RFA_NOME), pds::posto(r.data(), mt::MT_NOME),
+                mt::MT_NOME.lunghezza);
+    std::memcpy(pds::posto(l.data(), rfa::RFA_ESITO), testo.data(),
+                std::min<std::size_t>(testo.size(), rfa::RFA_ESITO.lunghezza));
     return l;
 }
 

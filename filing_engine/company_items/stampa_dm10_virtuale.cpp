@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -19,9 +20,22 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dm10vir.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/stampa_dm10vir.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -32,8 +46,14 @@ namespace kal::filing {
 namespace {
 
 namespace at = pds::atele;
-namespace dv = dm10vir;
-namespace rq = riga_quadratura;
+namespace dv = pds::dm10vir;
+namespace sv = pds::stampa_dm10vir;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace un = pds::unica;
+namespace par = pds::parametri;
+namespace rq = pds::riga_quadratura_lavoratori;
+namespace sp = pds::stampa_parametri;
 using core::Dec;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -42,95 +62,37 @@ constexpr int LUNGHEZZA_ATELE = 512;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_POSIZIONE = 10;
 constexpr int LUNGHEZZA_CODICE = 4;
-constexpr int LUNGHEZZA_DEC = 7;
-constexpr int OPZ_MESE = 21;
-constexpr int OPZ_POSIZIONE = 471;
-
-// Worker record of the month (mtele "DC") and pay record (tele_r "RC").
-constexpr int MT_CODICE_FISCALE = 16;
-constexpr int MT_COGNOME = 34;
-constexpr int MT_NOME = 64;
-constexpr int MT_CATEGORIA = 126;
-constexpr int MT_QUALIFICA = 200;
-constexpr int TR_IMPONIBILE = 82;
-constexpr int TR_GIORNI = 89;
-constexpr int TR_CONTRIBUTO = 811;
-constexpr int TR_FLAG_CODICE = 834;
-constexpr int TR_ALIQUOTA_1 = 1301;
-constexpr int TR_ALIQUOTA_2 = 1308;
-constexpr int TR_ALIQUOTA_3 = 1448;
-// Qualification table: the two contribution codes.
-constexpr int TQ_CODICE_S = 65;
-constexpr int TQ_CODICE = 1797;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 // Qualification descriptions.
 constexpr const char* TQUAL = "/usr/base/tqual";
-constexpr int TQUAL_DESCRIZIONE = 2;
-constexpr int LUNGHEZZA_DESCRIZIONE_QUALIFICA = 60;
-
-// Record type 3.
-constexpr int T3_CODICE_STAMPA = 578;
-constexpr int T3_NOME = 582;
-constexpr int T3_NOME_2 = 622;
-constexpr int T3_DIFFERENZA = 647;
-// Record type 14.
-constexpr int T14_DARE = 154;
-constexpr int T14_AVERE = 161;
-constexpr int T14_LAVORATORI = 228;
-constexpr int T14_GIORNI = 230;
-constexpr int T14_ALIQUOTA = 232;
-constexpr int T14_IMPONIBILE = 239;
-constexpr int T14_AZIENDA_96 = 246;
-constexpr int T14_VIA = 276;
-constexpr int T14_CAP = 311;
-constexpr int T14_COMUNE = 316;
-constexpr int T14_PROVINCIA = 341;
-constexpr int T14_POSIZIONE_187 = 343;
-constexpr int T14_CODICE_FISCALE = 363;
-constexpr int T14_CODICE_AVERE = 379;
-constexpr int T14_CODICE_DARE = 383;
-constexpr int T14_DESCRIZIONE_AVERE = 387;
-constexpr int T14_DESCRIZIONE_DARE = 412;
-constexpr int T14_TOTALE_LAVORATORI = 437;
-constexpr int T14_TOTALE_GIORNI = 439;
-constexpr int T14_TOTALE_IMPONIBILE = 441;
 constexpr int LAYOUT_RIGA = 14;
-
-// Company records: the two name parts, and the 30 characters at 96 of the payroll record.
-constexpr int AZ_NOME = 19;
-constexpr int AZ_NOME_2 = 59;
-constexpr int AZ_96 = 96;
-// The company's unique master record.
-constexpr int UN_CODICE_FISCALE = 3;
-constexpr int UN_NOME_2 = 59;
-constexpr int UN_VIA_1 = 96;
-constexpr int UN_VIA_2 = 194;
-constexpr int UN_CAP = 35;  // from the street
-constexpr int UN_COMUNE = 40;
-constexpr int UN_PROVINCIA = 65;
-constexpr int UN_ALTERNATIVO = 1263;
-constexpr int UN_SELETTORE = 1279;
 constexpr int LUNGHEZZA_UNICA = 4096;
-// INPS position record: 20 characters at 187.
-constexpr int IN_187 = 187;
 // Studio settings.
 constexpr const char* STUDIO = "/usr/base/studio";
-constexpr int STUDIO_SEDE_LEGALE = 61;
+
+// The two addresses of the company's unique master record.
+struct Indirizzo {
+    const pds::Campo& via;
+    const pds::Campo& cap;
+    const pds::Campo& comune;
+    const pds::Campo& provincia;
+};
+constexpr Indirizzo PRIMO_INDIRIZZO{un::AU_CAMPO_96, un::AU_CAP_131, un::AU_COMUNE_136,
+                                    un::AU_SEDE_161};
+constexpr Indirizzo SECONDO_INDIRIZZO{un::AU_CAMPO_194, un::AU_CAP_229, un::AU_COMUNE_234,
+                                      un::AU_SEDE_259};
 
 constexpr int SEZIONE_RIGA = 1;
 constexpr int PARTE_TOTALI = 1;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
-}
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 int aziendaOpzioni(const char* stampa) {
-    return intero(opzioni(stampa), OPZ_AZIENDA);
+    return pds::intero(opzioni(stampa), par::PAR_AZIENDA);
 }
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -170,7 +132,7 @@ std::vector<std::string> recordLato(char lato) {
     if (!a) return v;
     std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        if (lato == ' ' || r[dv::LATO] == lato) v.push_back(r);
+        if (lato == ' ' || r[dv::DV_LATO.offset] == lato) v.push_back(r);
     return v;
 }
 
@@ -181,9 +143,10 @@ int fnCreaArchivioDm10Vir() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, dv::LATO, 1};
-    chiave.parti[1] = {isam::PARTE_CARATTERI, dv::CODICE, LUNGHEZZA_CODICE};
-    chiave.parti[2] = {isam::PARTE_INTERO, dv::ALIQUOTA_CENTESIMI, 2};
+    chiave.parti[0] = {isam::PARTE_CARATTERI, dv::DV_LATO.offset, dv::DV_LATO.lunghezza};
+    chiave.parti[1] = {isam::PARTE_CARATTERI, dv::DV_CODICE.offset, dv::DV_CODICE.lunghezza};
+    chiave.parti[2] = {isam::PARTE_INTERO, dv::DV_ALIQUOTA_CENTESIMI.offset,
+                       dv::DV_ALIQUOTA_CENTESIMI.lunghezza};
     const int fd =
         isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_DM10_VIRTUALE, 0, &chiave, 1, 'C') == 0
             ? isam::isamoo(percorso.c_str(), 'u', 'a')
@@ -196,10 +159,11 @@ int fnLeggiDescrizioneQualifica(char lettera, char* descrizione) {
     isam::ArchivioAperto a(TQUAL, 'r', 'm');
     if (!a) return 1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
-    r[0] = 'A';
-    r[1] = lettera;
+    r[pds::tqual::TQL_TIPO.offset] = 'A';
+    r[pds::tqual::TQL_CATEGORIA.offset] = lettera;
     if (a.leggiEsatto(r) != 0) return 1;
-    std::memcpy(descrizione, r.data() + TQUAL_DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_QUALIFICA);
+    std::memcpy(descrizione, pds::posto(r.data(), pds::tqual::TQL_DESCRIZIONE),
+                pds::tqual::TQL_DESCRIZIONE.lunghezza);
     return 0;
 }
 
@@ -212,74 +176,73 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
     std::memset(codice, ' ', sizeof codice);
     Dec aliquota;
     if (lavoratore) {
-        const int qualifica = intero(mtele, MT_QUALIFICA);
+        const int qualifica = pds::intero(mtele, mt::MT_QUALIFICA);
         if (qualifica != 0) {
             std::vector<char> tabella(LUNGHEZZA_RECORD, ' ');
             if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 1, CODICE_TABELLA_QUALIFICHE,
                                                     "/usr/pag/base/tabqu", tabella.data(), 1) == 1)
-                std::memcpy(
-                    codice,
-                    tabella.data() + (teleR[TR_FLAG_CODICE] == 'S' ? TQ_CODICE_S : TQ_CODICE),
-                    LUNGHEZZA_CODICE);
+                std::memcpy(codice,
+                            pds::posto(tabella.data(), teleR[tr::TR_834.offset] == 'S'
+                                                           ? pds::tabqu::TQ_CODICE_CONTRIBUTO_S
+                                                           : pds::tabqu::TQ_CODICE_CONTRIBUTO),
+                            LUNGHEZZA_CODICE);
         } else {
             std::memcpy(codice, " -- ", LUNGHEZZA_CODICE);
         }
-        aliquota = campi::decimale(teleR, TR_ALIQUOTA_1);
-        for (int o : {TR_ALIQUOTA_2, TR_ALIQUOTA_3})
-            if (campi::decimale(teleR, o).segno() > 0) aliquota += campi::decimale(teleR, o);
+        aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
+        for (const pds::Campo* c : {&tr::TR_1308, &tr::TR_1448})
+            if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
-        lato = riga[rq::TIPO] == 'A' ? 'D' : 'C';
-        std::memcpy(codice, riga + rq::CODICE, LUNGHEZZA_CODICE);
+        lato = riga[rq::RQ_TIPO.offset] == 'A' ? 'D' : 'C';
+        std::memcpy(codice, pds::posto(riga, rq::RQ_CODICE), LUNGHEZZA_CODICE);
     }
     std::vector<char> r(LUNGHEZZA_RECORD_DM10_VIRTUALE, ' ');
-    r[dv::LATO] = lato;
-    std::memcpy(r.data() + dv::CODICE, codice, LUNGHEZZA_CODICE);
-    core::salvaInt16(r.data() + dv::ALIQUOTA_CENTESIMI, static_cast<int16_t>(centesimi(aliquota)));
-    const bool esiste = leggiChiave(fd, r.data());
+    char* v = r.data();
+    v[dv::DV_LATO.offset] = lato;
+    std::memcpy(pds::posto(v, dv::DV_CODICE), codice, LUNGHEZZA_CODICE);
+    pds::setIntero(v, dv::DV_ALIQUOTA_CENTESIMI, centesimi(aliquota));
+    const bool esiste = leggiChiave(fd, v);
     if (!esiste) {
-        campi::salvaDecimale(r.data(), dv::ALIQUOTA, aliquota);
-        core::salvaInt16(r.data() + dv::LAVORATORI, 0);
-        core::salvaInt16(r.data() + dv::GIORNI, 0);
-        for (int o : {dv::IMPONIBILE, dv::DARE, dv::AVERE})
-            campi::salvaDecimale(r.data(), o, Dec{});
+        pds::setDec(v, dv::DV_ALIQUOTA, aliquota);
+        pds::setIntero(v, dv::DV_LAVORATORI, 0);
+        pds::setIntero(v, dv::DV_GIORNI, 0);
+        for (const pds::Campo* c : {&dv::DV_IMPONIBILE, &dv::DV_DARE, &dv::DV_AVERE})
+            pds::setDec(v, *c, Dec{});
     }
-    char* d = r.data() + dv::DESCRIZIONE;
+    char* d = pds::posto(v, dv::DV_DESCRIZIONE);
     if (lavoratore) {
-        core::salvaInt16(r.data() + dv::LAVORATORI,
-                         static_cast<int16_t>(intero(r.data(), dv::LAVORATORI) + 1));
-        core::salvaInt16(r.data() + dv::GIORNI, static_cast<int16_t>(intero(r.data(), dv::GIORNI) +
-                                                                     intero(teleR, TR_GIORNI)));
-        campi::salvaDecimale(
-            r.data(), dv::IMPONIBILE,
-            campi::decimale(r.data(), dv::IMPONIBILE) + campi::decimale(teleR, TR_IMPONIBILE));
-        campi::salvaDecimale(
-            r.data(), dv::DARE,
-            campi::decimale(r.data(), dv::DARE) + campi::decimale(teleR, TR_CONTRIBUTO));
+        pds::setIntero(v, dv::DV_LAVORATORI,
+                       static_cast<int16_t>(pds::intero(v, dv::DV_LAVORATORI) + 1));
+        pds::setIntero(v, dv::DV_GIORNI,
+                       static_cast<int16_t>(pds::intero(v, dv::DV_GIORNI) +
+                                            pds::intero(teleR, tr::TR_GIORNI_RETRIBUITI)));
+        pds::setDec(v, dv::DV_IMPONIBILE,
+                    pds::dec(v, dv::DV_IMPONIBILE) + pds::dec(teleR, tr::TR_IMPONIBILE));
+        pds::setDec(v, dv::DV_DARE, pds::dec(v, dv::DV_DARE) + pds::dec(teleR, tr::TR_CONTRIBUTO));
         if (!esiste) {
-            std::memset(d, ' ', dv::LUNGHEZZA_DESCRIZIONE);
-            char descrizione[LUNGHEZZA_DESCRIZIONE_QUALIFICA];
+            std::memset(d, ' ', dv::DV_DESCRIZIONE.lunghezza);
+            char descrizione[pds::tqual::TQL_DESCRIZIONE.lunghezza];
+            const char categoria = mtele[mt::MT_TIPO_LAVORATORE.offset];
             if (std::memcmp(codice, " -- ", LUNGHEZZA_CODICE) == 0) {
                 std::memcpy(d, "Altri codici DM", 15);
-            } else if (mtele[MT_CATEGORIA] != ' ' && mtele[MT_CATEGORIA] != '\0') {
-                if (fnLeggiDescrizioneQualifica(mtele[MT_CATEGORIA], descrizione) == 0)
-                    std::memcpy(d, descrizione, dv::LUNGHEZZA_DESCRIZIONE);
+            } else if (categoria != ' ' && categoria != '\0') {
+                if (fnLeggiDescrizioneQualifica(categoria, descrizione) == 0)
+                    std::memcpy(d, descrizione, dv::DV_DESCRIZIONE.lunghezza);
             } else if (!vuoto(codice, LUNGHEZZA_CODICE)) {
                 VoceDM10 voce;
                 std::memcpy(voce.Codice, codice, LUNGHEZZA_CODICE);
                 std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
                 if (fnLeggiTabellaCodiceDM10(&voce, record.data()) == 1)
-                    std::memcpy(d, record.data() + pds::codm10::CDM_CHIAVE2.offset, 15);
+                    std::memcpy(d, pds::posto(record.data(), pds::codm10::CDM_CHIAVE2),
+                                pds::codm10::CDM_CHIAVE2.lunghezza);
             }
         }
     } else {
-        campi::salvaDecimale(r.data(), dv::DARE,
-                             campi::decimale(r.data(), dv::DARE) + campi::decimale(riga, rq::DARE));
-        campi::salvaDecimale(
-            r.data(), dv::AVERE,
-            campi::decimale(r.data(), dv::AVERE) + campi::decimale(riga, rq::AVERE));
-        std::memcpy(d, riga + rq::DESCRIZIONE, dv::LUNGHEZZA_DESCRIZIONE);
+        pds::setDec(v, dv::DV_DARE, pds::dec(v, dv::DV_DARE) + pds::dec(riga, rq::RQ_DARE));
+        pds::setDec(v, dv::DV_AVERE, pds::dec(v, dv::DV_AVERE) + pds::dec(riga, rq::RQ_AVERE));
+        std::memcpy(d, pds::posto(riga, rq::RQ_DESCRIZIONE), dv::DV_DESCRIZIONE.lunghezza);
     }
-    const int esito = esiste ? isam::isamrw(fd, r.data()) : isam::isamwa(fd, r.data());
+    const int esito = esiste ? isam::isamrw(fd, v) : isam::isamwa(fd, v);
     if (esito != 0) base::errdisp(2, "scrittura dm10vir");
 }
 
@@ -297,34 +260,40 @@ int fnCaricaDm10VirDaDipendenti(char* stampa, const char* atele, int fd) {
         mostraErroreArchivio(FORMATO_APERTURA, teleR.errore(), nomeTeleR);
         return -1;
     }
-    const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra = static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA));
     std::vector<char> m(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
-    m[0] = 'D';
-    m[1] = 'C';
-    std::memcpy(m.data() + 2, atele + at::AT_MESE.offset, 2);
-    std::memcpy(m.data() + 4, atele + at::AT_ANNO.offset, 2);
-    std::memcpy(m.data() + 6, atele + at::AT_POSIZIONE.offset, LUNGHEZZA_POSIZIONE);
+    std::memcpy(pds::posto(m.data(), mt::MT_TIPO), "DC", mt::MT_TIPO.lunghezza);
+    std::memcpy(pds::posto(m.data(), mt::MT_MESE), pds::posto(atele, at::AT_MESE),
+                mt::MT_MESE.lunghezza);
+    std::memcpy(pds::posto(m.data(), mt::MT_ANNO), pds::posto(atele, at::AT_ANNO),
+                mt::MT_ANNO.lunghezza);
+    std::memcpy(pds::posto(m.data(), mt::MT_POSIZIONE), pds::posto(atele, at::AT_POSIZIONE),
+                LUNGHEZZA_POSIZIONE);
     int caricati = 0;
     for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
-        if (m[0] != 'D' || m[1] != 'C' ||
-            std::memcmp(m.data() + 2, atele + at::AT_MESE.offset, 2) != 0 ||
-            std::memcmp(m.data() + 4, atele + at::AT_ANNO.offset, 2) != 0 ||
-            std::memcmp(m.data() + 6, atele + at::AT_POSIZIONE.offset, LUNGHEZZA_POSIZIONE) != 0)
+        if (!pds::inizia(m.data(), mt::MT_TIPO, "DC") ||
+            std::memcmp(pds::posto(m.data(), mt::MT_MESE), pds::posto(atele, at::AT_MESE),
+                        mt::MT_MESE.lunghezza) != 0 ||
+            std::memcmp(pds::posto(m.data(), mt::MT_ANNO), pds::posto(atele, at::AT_ANNO),
+                        mt::MT_ANNO.lunghezza) != 0 ||
+            std::memcmp(pds::posto(m.data(), mt::MT_POSIZIONE), pds::posto(atele, at::AT_POSIZIONE),
+                        LUNGHEZZA_POSIZIONE) != 0)
             break;
         char nome[31];
-        base::FieldCat(m.data() + MT_COGNOME, 30, m.data() + MT_NOME, 20, nome, 30);
+        base::FieldCat(pds::posto(m.data(), mt::MT_COGNOME), mt::MT_COGNOME.lunghezza,
+                       pds::posto(m.data(), mt::MT_NOME), mt::MT_NOME.lunghezza, nome, 30);
         nome[30] = '\0';
         char testo[96];
         std::snprintf(testo, sizeof testo, " |Dip.  [%16.16s] [%30.30s]| |",
-                      m.data() + MT_CODICE_FISCALE, nome);
+                      pds::posto(m.data(), mt::MT_LAVORATORE), nome);
         sbMostraProgresso(finestra, testo);
         std::fill(r.begin(), r.end(), '\0');
-        std::memcpy(r.data(), m.data(), 34);
-        r[0] = 'R';
-        r[1] = 'C';
-        core::salvaInt16(r.data() + 34, 1);
-        core::salvaInt16(r.data() + 36, 0);
+        // The pay record's key: the worker record's key, kind "RC", then 1 and 0.
+        std::memcpy(r.data(), m.data(), static_cast<std::size_t>(mt::MT_PROGRESSIVO.fine()));
+        std::memcpy(pds::posto(r.data(), tr::TR_TIPO), "RC", tr::TR_TIPO.lunghezza);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_3, 0);
         if (teleR.leggiEsatto(r) != 0) continue;
         sbScriviRigaDm10Virtuale(stampa, fd, atele, m.data(), r.data(), nullptr);
         ++caricati;
@@ -336,12 +305,12 @@ int fnCaricaDm10VirDaQuadratura(char* stampa, const char* atele, int fd) {
     const std::string percorso = percorsoHome("unieme_sta");
     if (fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0) < 0) return 0;
     const int azienda = aziendaOpzioni(stampa);
-    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
+    const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
     int caricate = 0;
     bool scritte = true;
     for (int collaboratori : {0, 1})
         if (fnSezioneUniEmens_FileQuadraturaLavScriviRecord(percorso.c_str(), azienda, anno, mese,
-                                                            atele + at::AT_POSIZIONE.offset,
+                                                            pds::posto(atele, at::AT_POSIZIONE),
                                                             nullptr, nullptr, 0, collaboratori) < 0)
             scritte = false;
     if (scritte) {
@@ -349,7 +318,7 @@ int fnCaricaDm10VirDaQuadratura(char* stampa, const char* atele, int fd) {
         std::string riga(LUNGHEZZA_RIGA_QUADRATURA, '\0');
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
-            const char* codice = riga.data() + rq::CODICE;
+            const char* codice = pds::posto(riga.data(), rq::RQ_CODICE);
             if (std::memcmp(codice, "10  ", LUNGHEZZA_CODICE) == 0 ||
                 std::memcmp(codice, "11  ", LUNGHEZZA_CODICE) == 0)
                 continue;
@@ -380,18 +349,21 @@ void sbStampaRigaDm10Virtuale(char* stampa, const char* dare, const char* avere)
     char* a = area(stampa);
     svuotaAreaRiga(a);
     if (dare != nullptr && dare[0] != '$') {
-        std::memcpy(a + T14_CODICE_DARE, dare + dv::CODICE, LUNGHEZZA_CODICE);
-        std::memcpy(a + T14_DESCRIZIONE_DARE, dare + dv::DESCRIZIONE, dv::LUNGHEZZA_DESCRIZIONE);
-        std::memcpy(a + T14_DARE, dare + dv::DARE, LUNGHEZZA_DEC);
-        std::memcpy(a + T14_IMPONIBILE, dare + dv::IMPONIBILE, LUNGHEZZA_DEC);
-        std::memcpy(a + T14_ALIQUOTA, dare + dv::ALIQUOTA, LUNGHEZZA_DEC);
-        std::memcpy(a + T14_LAVORATORI, dare + dv::LAVORATORI, 2);
-        std::memcpy(a + T14_GIORNI, dare + dv::GIORNI, 2);
+        const std::pair<const pds::Campo*, const pds::Campo*> campiDare[] = {
+            {&sv::SV_CODICE_DARE, &dv::DV_CODICE}, {&sv::SV_DESCRIZIONE_DARE, &dv::DV_DESCRIZIONE},
+            {&sv::SV_DARE, &dv::DV_DARE},          {&sv::SV_IMPONIBILE, &dv::DV_IMPONIBILE},
+            {&sv::SV_ALIQUOTA, &dv::DV_ALIQUOTA},  {&sv::SV_LAVORATORI, &dv::DV_LAVORATORI},
+            {&sv::SV_GIORNI, &dv::DV_GIORNI}};
+        for (const auto& [riga, lavoro] : campiDare)
+            std::memcpy(pds::posto(a, *riga), pds::posto(dare, *lavoro), riga->lunghezza);
     }
     if (avere != nullptr && avere[0] != '$') {
-        std::memcpy(a + T14_CODICE_AVERE, avere + dv::CODICE, LUNGHEZZA_CODICE);
-        std::memcpy(a + T14_DESCRIZIONE_AVERE, avere + dv::DESCRIZIONE, dv::LUNGHEZZA_DESCRIZIONE);
-        std::memcpy(a + T14_AVERE, avere + dv::AVERE, LUNGHEZZA_DEC);
+        const std::pair<const pds::Campo*, const pds::Campo*> campiAvere[] = {
+            {&sv::SV_CODICE_AVERE, &dv::DV_CODICE},
+            {&sv::SV_DESCRIZIONE_AVERE, &dv::DV_DESCRIZIONE},
+            {&sv::SV_AVERE, &dv::DV_AVERE}};
+        for (const auto& [riga, lavoro] : campiAvere)
+            std::memcpy(pds::posto(a, *riga), pds::posto(avere, *lavoro), riga->lunghezza);
     }
     fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
     fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_RIGA);
@@ -419,10 +391,12 @@ int fnUsaSedeLegaleDaStudio(int azienda) {
                                "dall'apposita gestione nei LAVORI DI SERVIZIO");
         return -1;
     }
-    if (studio[STUDIO_SEDE_LEGALE] != 'S') return 1;
+    if (studio[pds::studio::ST_SEDE_LEGALE.offset] != 'S') return 1;
     std::vector<char> unica(LUNGHEZZA_UNICA, ' ');
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return 1;
-    return vuoto(unica.data() + UN_VIA_2, 35) ? 1 : 0;
+    return vuoto(pds::posto(unica.data(), SECONDO_INDIRIZZO.via), SECONDO_INDIRIZZO.via.lunghezza)
+               ? 1
+               : 0;
 }
 
 void sbImpostaIndirizzoAzienda(char* stampa) {
@@ -430,19 +404,22 @@ void sbImpostaIndirizzoAzienda(char* stampa) {
     std::vector<char> unica(LUNGHEZZA_UNICA, ' ');
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
     const char* u = unica.data();
-    int via;
-    if (!vuoto(u + UN_NOME_2, 25))
-        via = !vuoto(u + UN_VIA_1, 35) ? UN_VIA_1 : UN_VIA_2;
+    const auto pieno = [u](const pds::Campo& c) { return !vuoto(pds::posto(u, c), c.lunghezza); };
+    const Indirizzo* via;
+    if (pieno(un::AUNOME))
+        via = pieno(PRIMO_INDIRIZZO.via) ? &PRIMO_INDIRIZZO : &SECONDO_INDIRIZZO;
     else
-        via = !vuoto(u + UN_VIA_2, 35) ? UN_VIA_2 : UN_VIA_1;
-    if (fnUsaSedeLegaleDaStudio(azienda) == 0) via = UN_VIA_2;
+        via = pieno(SECONDO_INDIRIZZO.via) ? &SECONDO_INDIRIZZO : &PRIMO_INDIRIZZO;
+    if (fnUsaSedeLegaleDaStudio(azienda) == 0) via = &SECONDO_INDIRIZZO;
     char* a = area(stampa);
-    std::memcpy(a + T14_VIA, u + via, 35);
-    std::memcpy(a + T14_CAP, u + via + UN_CAP, 5);
-    std::memcpy(a + T14_COMUNE, u + via + UN_COMUNE, 25);
-    std::memcpy(a + T14_PROVINCIA, u + via + UN_PROVINCIA, 2);
-    std::memcpy(a + T14_CODICE_FISCALE,
-                u + (u[UN_SELETTORE] == 'X' ? UN_ALTERNATIVO : UN_CODICE_FISCALE), 16);
+    std::memcpy(pds::posto(a, sv::SV_VIA), pds::posto(u, via->via), sv::SV_VIA.lunghezza);
+    std::memcpy(pds::posto(a, sv::SV_CAP), pds::posto(u, via->cap), sv::SV_CAP.lunghezza);
+    std::memcpy(pds::posto(a, sv::SV_COMUNE), pds::posto(u, via->comune), sv::SV_COMUNE.lunghezza);
+    std::memcpy(pds::posto(a, sv::SV_PROVINCIA), pds::posto(u, via->provincia),
+                sv::SV_PROVINCIA.lunghezza);
+    std::memcpy(pds::posto(a, sv::SV_CODICE_FISCALE),
+                pds::posto(u, u[un::AUFLAGCFALT.offset] == 'X' ? un::AUCODFIALT : un::AUCODFI),
+                sv::SV_CODICE_FISCALE.lunghezza);
 }
 
 int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const char* atele) {
@@ -472,31 +449,38 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
         if (stampate == 0) {
             sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
             std::memcpy(a, atele, LUNGHEZZA_ATELE);
-            std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-            std::memcpy(a + T3_NOME, recordAzienda + AZ_NOME, 40);
-            std::memcpy(a + T3_NOME_2, recordAzienda + AZ_NOME_2, 25);
+            std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE),
+                        pds::posto(stampa, sp::SP_CODICE_LAVORO), at::AT_STAMPA_CODICE.lunghezza);
+            std::memcpy(pds::posto(a, at::AT_STAMPA_NOME),
+                        pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
+                        at::AT_STAMPA_NOME.lunghezza);
+            std::memcpy(pds::posto(a, at::AT_STAMPA_NOME_2),
+                        pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2),
+                        at::AT_STAMPA_NOME_2.lunghezza);
             sbQuadratura_CalcolaDifferenzaDebitoCredito(
-                azienda, intero(opzioni(stampa), OPZ_ANNO), atele + at::AT_TOTALE_1.offset,
-                atele + at::AT_TOTALE_2.offset, a + T3_DIFFERENZA);
+                azienda, pds::intero(opzioni(stampa), par::PAR_ANNO),
+                pds::posto(atele, at::AT_TOTALE_1), pds::posto(atele, at::AT_TOTALE_2),
+                pds::posto(a, at::AT_STAMPA_DIFFERENZA));
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_TESTATA);
             svuotaAreaRiga(a);
             const int numero =
-                fnCercaPosizioneINPS_DaMatricola(azienda, atele + at::AT_POSIZIONE.offset);
+                fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(atele, at::AT_POSIZIONE));
             if (numero > 0) {
                 isam::ArchivioAperto inps("/usr/pag/base/inps", 'r', 'm');
                 if (inps) {
                     std::vector<char> p(static_cast<std::size_t>(inps.lunghezzaRecord()), '\0');
                     p[pds::inps::IN_TIPO.offset] = 'A';
-                    core::salvaInt16(p.data() + pds::inps::IN_DITTA.offset,
-                                     static_cast<int16_t>(azienda));
-                    core::salvaInt16(p.data() + pds::inps::IN_NUMERO.offset,
-                                     static_cast<int16_t>(numero));
+                    pds::setIntero(p.data(), pds::inps::IN_DITTA, azienda);
+                    pds::setIntero(p.data(), pds::inps::IN_NUMERO, numero);
                     if (inps.leggiEsatto(p) == 0)
-                        std::memcpy(a + T14_POSIZIONE_187, p.data() + IN_187, 20);
+                        std::memcpy(pds::posto(a, sv::SV_POSIZIONE),
+                                    pds::posto(p.data(), pds::inps::IN_187),
+                                    sv::SV_POSIZIONE.lunghezza);
                 }
             }
             sbImpostaIndirizzoAzienda(stampa);
-            std::memcpy(a + T14_AZIENDA_96, recordAzienda + AZ_96, 30);
+            std::memcpy(pds::posto(a, sv::SV_AZIENDA), pds::posto(recordAzienda, pds::ditte::DT_96),
+                        sv::SV_AZIENDA.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
             fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
         }
@@ -509,16 +493,16 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
         const char* avere = principale == 'D' ? secondo.data() : righePrincipali[i].data();
         sbStampaRigaDm10Virtuale(stampa, dare, avere);
         if (dare[0] != '$') {
-            totaleLavoratori += intero(dare, dv::LAVORATORI);
-            totaleGiorni += intero(dare, dv::GIORNI);
-            totaleImponibile += campi::decimale(dare, dv::IMPONIBILE);
+            totaleLavoratori += pds::intero(dare, dv::DV_LAVORATORI);
+            totaleGiorni += pds::intero(dare, dv::DV_GIORNI);
+            totaleImponibile += pds::dec(dare, dv::DV_IMPONIBILE);
         }
         ++stampate;
     }
     if (stampate > 0) {
-        core::salvaInt16(a + T14_TOTALE_LAVORATORI, static_cast<int16_t>(totaleLavoratori));
-        core::salvaInt16(a + T14_TOTALE_GIORNI, static_cast<int16_t>(totaleGiorni));
-        campi::salvaDecimale(a, T14_TOTALE_IMPONIBILE, totaleImponibile);
+        pds::setIntero(a, sv::SV_TOTALE_LAVORATORI, static_cast<int16_t>(totaleLavoratori));
+        pds::setIntero(a, sv::SV_TOTALE_GIORNI, static_cast<int16_t>(totaleGiorni));
+        pds::setDec(a, sv::SV_TOTALE_IMPONIBILE, totaleImponibile);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
         fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_TOTALI);
     }
@@ -531,29 +515,29 @@ int fnStampaDm10VirtualeAzienda(char* stampa, const char* recordAzienda) {
     sbNomeAziendaStampa(recordAzienda, nome);
     char testo[80];
     std::snprintf(testo, sizeof testo, "Azienda    [%4d] [%-35.35s]|", azienda, nome);
-    sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+    sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)), testo);
     isam::ArchivioAperto archivio(ATELE, 'r', 'm');
     if (!archivio) {
         mostraErroreArchivio(FORMATO_APERTURA, archivio.errore(), ATELE);
         return 0;
     }
     const char* o = opzioni(stampa);
-    const int anno = intero(o, OPZ_ANNO), mese = intero(o, OPZ_MESE);
-    const char* filtro = o + OPZ_POSIZIONE;
+    const int anno = pds::intero(o, par::PAR_ANNO), mese = pds::intero(o, par::PAR_MESE);
+    const char* filtro = pds::posto(o, par::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
     r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + at::AT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
+    pds::setIntero(r.data(), at::AT_ANNO, anno);
+    pds::setIntero(r.data(), at::AT_MESE, mese);
+    pds::setIntero(r.data(), at::AT_DITTA, azienda);
     std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_POSIZIONE);
     if (filtrato) std::memcpy(r.data() + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE);
     int stampate = 0;
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[at::AT_TIPO.offset] != 'A' || intero(r.data(), at::AT_ANNO.offset) != anno ||
-            intero(r.data(), at::AT_MESE.offset) != mese ||
-            intero(r.data(), at::AT_DITTA.offset) != azienda)
+        if (r[at::AT_TIPO.offset] != 'A' || pds::intero(r.data(), at::AT_ANNO) != anno ||
+            pds::intero(r.data(), at::AT_MESE) != mese ||
+            pds::intero(r.data(), at::AT_DITTA) != azienda)
             break;
         if (filtrato &&
             std::memcmp(r.data() + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE) != 0)

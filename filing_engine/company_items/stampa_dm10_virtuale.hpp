@@ -6,26 +6,15 @@
 // address block in the heading. Records go to the report as record types 3 and 14 of the text
 // area of the print record.
 
+#include "platform/descriptors/home/dm10vir.hpp"
+
 namespace kal::filing {
 
 constexpr int TIPO_RECORD_DM10_TESTATA = 3;
 constexpr int TIPO_RECORD_DM10_RIGA = 14;
 
-// The work record (512 bytes).
-constexpr int LUNGHEZZA_RECORD_DM10_VIRTUALE = 512;
-namespace dm10vir {
-constexpr int LATO = 0;  // "D" debit, "C" credit
-constexpr int CODICE = 1;
-constexpr int ALIQUOTA_CENTESIMI = 5;  // the rate x 100 as an integer
-constexpr int ALIQUOTA = 7;
-constexpr int LAVORATORI = 14;
-constexpr int GIORNI = 16;
-constexpr int IMPONIBILE = 18;
-constexpr int DARE = 25;
-constexpr int AVERE = 32;
-constexpr int DESCRIZIONE = 39;
-constexpr int LUNGHEZZA_DESCRIZIONE = 20;
-}  // namespace dm10vir
+// The work record of HOME\dm10vir.
+constexpr int LUNGHEZZA_RECORD_DM10_VIRTUALE = pds::dm10vir::tracciato.lunghezza;
 
 // One company (at 111 of the options): the number of positions printed; -1 when the work archive
 // cannot be created; 0 when atele does not open (shown).

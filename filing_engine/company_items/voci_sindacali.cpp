@@ -21,15 +21,25 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dati_periodo_fondo.hpp"
+#include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/riga_fondo.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/codice_associazione.hpp"
@@ -40,7 +50,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::intero;
 using core::Dec;
 namespace bu = pds::buste;
 namespace st = pds::sind_tmp;
@@ -48,76 +57,38 @@ namespace lf = labor::files;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_RECORD = 2048;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
+namespace da = pds::dipa;
+namespace dt = pds::ditte;
+namespace td = pds::tele_da;
+namespace eb = pds::tabebs;
+namespace rfo = pds::riga_fondo;
+
 constexpr int LUNGHEZZA_CODICE = 6;
 constexpr const char* SINDACATO_NESSUNO = "F99999";
 
-// Company record: the union data and the months of 2015 to catch up.
-constexpr int DT_MESE_RECUPERO_2015 = 1160;
-constexpr int DT_MESI_RECUPERO_2015 = 1162;
-constexpr int DT_DATI_SINDACALI = 1174;
-
-// Employee's supplementary data: the worker's own flag and default codes.
-constexpr int SUP_FLAG_SINDACALE = 520;
-constexpr int SUP_SINDACATO = 521;
-constexpr int SUP_ASSOCIAZIONE = 527;
-
-// Payslip's other data: the six union codes and the six union contributions.
-constexpr int AD_SINDACATI = 949;
-constexpr int AD_QUOTE_SINDACALI = 802;
-constexpr int NUMERO_SINDACATI = 6;
-
-// Pay-item record and definitions: the union of a union-dues item.
-constexpr int CB_CODICE = 10;
-constexpr int NUMERO_VOCI = 40;
-constexpr int CA_SINDACATO = 563;
+constexpr int NUMERO_SINDACATI = ab::AB_SINDACATI.ripetizioni;
+constexpr int NUMERO_VOCI = cb::CB_CODICE.ripetizioni;
 constexpr int CODICE_TABELLA_CAUSA = ' ';
 
 // Contract table: the association field of the contract's record of kind '1'.
 constexpr const char* TABELLA_CONTRATTI = "/usr/pag/base/tabco";
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-constexpr int TC_ASSOCIAZIONE = 1662;
 
 // Union tables: the payroll's unions and their declared codes.
 constexpr const char* TABELLA_SINDACATI = "/usr/pag/base/sindac";
 constexpr int CODICE_TABELLA_SINDACATI = 'S';
 constexpr const char* CODICI_SINDACATI = "/usr/lav/base/codsind";
-constexpr int CS_CODICE_UNIEMENS = 165;
 
-// tele_da "SN": the union representation of a month.
-constexpr int SN_ANNO = 196;
-constexpr int SN_MESE = 198;
-constexpr int SN_ASSOCIAZIONE = 200;
-constexpr int SN_SINDACATO = 206;
-constexpr int SN_ISCRITTI = 212;
-constexpr int SN_ISCRITTI_RSA = 219;
 // The members are declared a second time when the works council can be formed.
 constexpr int ISCRITTI_MINIMI_RSA = 15;
 
-// Fund row handed over by the callers.
-constexpr int FO_CODICE = 1;
-constexpr int FO_ALIQUOTA_TOTALE = 3;
-constexpr int FO_DEDUZIONE = 10;
-constexpr int FO_CODICE_DATORE = 17;
-constexpr int FO_SECONDO_CODICE = 97;
-constexpr int FO_INDICATORE = 101;
-constexpr int FO_ALIQUOTA_LAVORATORE = 106;
-// Pay-item record: quantity and unit value of row i.
-constexpr int VB_QUANTITA = 690;
-constexpr int VB_VALORE = 130;
-// Amounts record: the amounts charged to the pay item, and the employee data's date.
-constexpr int IM_IMPORTO_CARICO = 1344;
-constexpr int NUMERO_IMPORTI_CARICO = 3;
-constexpr int DD_DATA_PERIODO = 67;
+constexpr int NUMERO_IMPORTI_CARICO = pds::importi_carico_fondo::ICF_IMPORTO_CARICO.ripetizioni;
 
 // Bilateral-code table.
 constexpr const char* TABELLA_EBS = "/usr/pag/base/tabebs";
 constexpr int CHIAVE_EBS_VALIDITA = 1;
-constexpr int EB_FONDO = 1;
-constexpr int EB_CODICE_DATORE = 5;
-constexpr int EB_CODICE_LAVORATORE = 9;
-constexpr int EB_ANNO = 13;
-constexpr int EB_MESE = 15;
-constexpr int LUNGHEZZA_MINIMA_EBS = 17;
 
 bool vuoto(const char* testo, int n) {
     for (int i = 0; i < n; ++i)
@@ -157,7 +128,7 @@ class Tabelle {
 
     // The 10-character code of the payslip's position; empty when it cannot be read.
     const std::string& posizione(const char* busta) {
-        const int numero = intero(busta, bu::BU_POSIZIONE_INPS.offset);
+        const int numero = pds::intero(busta, bu::BU_POSIZIONE_INPS);
         auto it = posizioni_.find(numero);
         if (it != posizioni_.end()) return it->second;
         std::vector<char> r(LUNGHEZZA_POSIZIONE_INPS, ' ');
@@ -174,11 +145,14 @@ class Tabelle {
         auto it = associazioni_.find(chiave);
         if (it != associazioni_.end()) return it->second;
         std::vector<char> r(LUNGHEZZA_RECORD, ' ');
-        std::memcpy(r.data() + 1, chiave.data(), 3);
+        std::memcpy(pds::posto(r.data(), pds::tabco::TC_CONTRATTO), chiave.data(),
+                    pds::tabco::TC_CONTRATTO.lunghezza);
+        r[pds::tabco::TC_LIVELLO.offset] = chiave[2];
         std::string codice(LUNGHEZZA_CODICE, ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, TABELLA_CONTRATTI,
                                                 r.data(), 0) == 1)
-            labor::svc5::sbRiportaCodiceConfindustriaW32(r.data() + TC_ASSOCIAZIONE, codice.data());
+            labor::svc5::sbRiportaCodiceConfindustriaW32(
+                pds::posto(r.data(), pds::tabco::TC_ASSOCIAZIONE), codice.data());
         return associazioni_.emplace(std::move(chiave), std::move(codice)).first->second;
     }
 
@@ -204,7 +178,7 @@ class Tabelle {
         if (fnLeggiCausa(causale, c.data()) == 1) {
             const char* classe = c.data() + pds::causa::CA_CLASSE.offset;
             if (std::memcmp(classe, "TRSIN", 5) == 0 && (classe[5] == ' ' || classe[5] == '\0'))
-                numero = intero(c.data(), CA_SINDACATO);
+                numero = pds::intero(c.data(), pds::causa::CA_SINDACATO);
         }
         return vociSindacali_.emplace(causale, numero).first->second;
     }
@@ -240,14 +214,14 @@ struct Lavoratore {
 // union-dues item; blank when that gives no declared code.
 std::string sindacatoBusta(Tabelle& tabelle, const char* altriDati, const char* vociBusta) {
     for (int i = 0; i < NUMERO_SINDACATI; ++i) {
-        const int numero = intero(altriDati, AD_SINDACATI + 2 * i);
+        const int numero = pds::intero(altriDati, ab::AB_SINDACATI, i);
         if (numero == 0) continue;
         const std::string& codice = tabelle.sindacato(numero);
         if (!vuoto(codice.data(), LUNGHEZZA_CODICE)) return codice;
         break;
     }
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int causale = intero(vociBusta, CB_CODICE + 2 * i);
+        const int causale = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (causale == 0) break;
         const int numero = tabelle.sindacatoVoce(causale);
         if (numero != 0) return tabelle.sindacato(numero);
@@ -261,14 +235,14 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
     const char* supplementare = lavoratore.supplementare.data();
     std::string associazione = tabelle.associazione(busta);
     if (vuoto(associazione.data(), LUNGHEZZA_CODICE))
-        associazione.assign(supplementare + SUP_ASSOCIAZIONE, LUNGHEZZA_CODICE);
+        associazione.assign(pds::testo(supplementare, da::DA_ASSOCIAZIONE));
     std::string sindacato = sindacatoBusta(tabelle, altriDati, vociBusta);
     if (vuoto(sindacato.data(), LUNGHEZZA_CODICE))
-        sindacato.assign(supplementare + SUP_SINDACATO, LUNGHEZZA_CODICE);
+        sindacato.assign(pds::testo(supplementare, da::DA_SINDACATO_UNIEMENS));
 
     Dec quote;
     for (int i = 0; i < NUMERO_SINDACATI; ++i)
-        quote += decimale(altriDati + AD_QUOTE_SINDACALI + LD * i);
+        quote += pds::dec(altriDati, ab::AB_QUOTE_SINDACALI, i);
     if (vuoto(associazione.data(), LUNGHEZZA_CODICE)) return;
     if (quote.zero()) {
         sindacato = SINDACATO_NESSUNO;
@@ -279,14 +253,14 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
     std::vector<char> r(static_cast<std::size_t>(st::tracciato.lunghezza), '\0');
     pds::recordVuoto(st::tracciato, r.data());
     r[st::ST_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + st::ST_1.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + st::ST_3.offset, static_cast<int16_t>(mese));
-    std::memcpy(r.data() + st::ST_CODICE_LAVORATORE.offset,
-                lavoratore.anagrafica.data() + pds::dip::DIP_CODICE_LAVORATORE.offset,
+    pds::setIntero(r.data(), st::ST_1, anno);
+    pds::setIntero(r.data(), st::ST_3, mese);
+    std::memcpy(pds::posto(r.data(), st::ST_CODICE_LAVORATORE),
+                pds::posto(lavoratore.anagrafica.data(), pds::dip::DIP_CODICE_LAVORATORE),
                 st::ST_CODICE_LAVORATORE.lunghezza);
-    std::memcpy(r.data() + st::ST_21.offset, associazione.data(), LUNGHEZZA_CODICE);
-    std::memcpy(r.data() + st::ST_27.offset, sindacato.data(), LUNGHEZZA_CODICE);
-    r[st::ST_40.offset] = supplementare[SUP_FLAG_SINDACALE] == 'S' ? 'S' : 'N';
+    std::memcpy(pds::posto(r.data(), st::ST_21), associazione.data(), LUNGHEZZA_CODICE);
+    std::memcpy(pds::posto(r.data(), st::ST_27), sindacato.data(), LUNGHEZZA_CODICE);
+    r[st::ST_40.offset] = supplementare[da::DA_FLAG_SINDACALE.offset] == 'S' ? 'S' : 'N';
     fnScriviSindTmp(r.data());
 }
 
@@ -294,21 +268,21 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
 void chiaveBusta(std::vector<char>& b, int anno, int dipendente, int mese) {
     std::fill(b.begin(), b.end(), '\0');
     b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
 }
 
 // The last progressive of the period's "SN" records of the position; 0 when none.
-int ultimoProgressivoSN(isam::ArchivioAperto& da, const char* chiave) {
-    namespace td = pds::tele_da;
-    Buffer b(da, LUNGHEZZA_RECORD);
+int ultimoProgressivoSN(isam::ArchivioAperto& archivio, const char* chiave) {
+    Buffer b(archivio, LUNGHEZZA_RECORD);
     std::memcpy(b.r(), chiave, td::DA_PROGRESSIVO.offset);
-    core::salvaInt16(b.r() + td::DA_PROGRESSIVO.offset, 0);
+    pds::setIntero(b.r(), td::DA_PROGRESSIVO, 0);
     int ultimo = 0;
-    for (int rc = da.leggiDaChiave(b.record); rc == 0; rc = da.leggiSuccessivo(b.record)) {
+    for (int rc = archivio.leggiDaChiave(b.record); rc == 0;
+         rc = archivio.leggiSuccessivo(b.record)) {
         if (std::memcmp(b.r(), chiave, td::DA_PROGRESSIVO.offset) != 0) break;
-        ultimo = std::max(ultimo, intero(b.r(), td::DA_PROGRESSIVO.offset));
+        ultimo = std::max(ultimo, pds::intero(b.r(), td::DA_PROGRESSIVO));
     }
     return ultimo;
 }
@@ -339,25 +313,27 @@ int fnCodiceSindacatoUniemens(const char* sindacato, char* codice) {
     if (sindacato == nullptr || codice == nullptr) return 0;
     isam::ArchivioAperto a(CODICI_SINDACATI, 'r', 'm');
     if (!a) return -1;
-    Buffer b(a, CS_CODICE_UNIEMENS + LUNGHEZZA_CODICE);
-    b.r()[0] = 'A';
-    std::memcpy(b.r() + 1, sindacato, 4);
+    namespace cs = pds::codsind;
+    Buffer b(a, cs::tracciato.lunghezza);
+    b.r()[cs::CS_TIPO.offset] = 'A';
+    std::memcpy(pds::posto(b.r(), cs::CS_SINDACATO), sindacato, cs::CS_SINDACATO.lunghezza);
     if (a.leggiEsatto(b.record) != 0) return 0;
-    std::memcpy(codice, b.r() + CS_CODICE_UNIEMENS, LUNGHEZZA_CODICE);
+    std::memcpy(codice, pds::posto(b.r(), cs::CS_CODICE_UNIEMENS),
+                cs::CS_CODICE_UNIEMENS.lunghezza);
     return 1;
 }
 
 void sbRaccogliSindacatiMese(const char* parametri, const char* denuncia, const char* azienda,
                              int anno, int mese) {
     if (!sindTmpPresente()) return;
-    const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
+    const int ditta = pds::intero(azienda, dt::DT_DITTA);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", ditta);
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return;
     }
-    const std::string posizioneDenuncia(denuncia + pds::mtele::MT_POSIZIONE.offset,
+    const std::string posizioneDenuncia(pds::posto(denuncia, pds::mtele::MT_POSIZIONE),
                                         LUNGHEZZA_POSIZIONE);
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri);
@@ -374,9 +350,9 @@ void sbRaccogliSindacatiMese(const char* parametri, const char* denuncia, const 
     int rc = buste.leggiDaChiave(letto);
     while (rc == 0) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || intero(p, bu::BU_ANNO.offset) != anno) break;
-        const int dipendente = intero(p, bu::BU_DIPENDENTE.offset);
-        const int meseBusta = intero(p, bu::BU_MESE.offset);
+        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno) break;
+        const int dipendente = pds::intero(p, bu::BU_DIPENDENTE);
+        const int meseBusta = pds::intero(p, bu::BU_MESE);
         if (meseBusta != mese) {
             if (meseBusta > mese && dipendente >= INT16_MAX) break;
             chiaveBusta(b, anno, meseBusta < mese ? dipendente : dipendente + 1, mese);
@@ -408,11 +384,9 @@ void sbRaccogliSindacatiMese(const char* parametri, const char* denuncia, const 
 }
 
 void sbScriviSindacatiTeleDA(const char* azienda, const char* denuncia) {
-    namespace td = pds::tele_da;
     isam::ArchivioAperto sind(percorsoSindTmp(), 'r', 'm');
     if (!sind) return;
-    const std::string nome =
-        percorsoArchivioLav(intero(azienda, pds::ditte::DT_DITTA.offset), "tele_da");
+    const std::string nome = percorsoArchivioLav(pds::intero(azienda, dt::DT_DITTA), "tele_da");
     isam::ArchivioAperto da(nome, 'u', 'm');
     if (!da) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", da.errore(), nome);
@@ -422,11 +396,13 @@ void sbScriviSindacatiTeleDA(const char* azienda, const char* denuncia) {
         static_cast<std::size_t>(std::max(da.lunghezzaRecord(), LUNGHEZZA_RECORD)), '\0');
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(base.data(), LUNGHEZZA_RECORD,
                                                td::tracciato.numeroLayout);
-    std::memcpy(base.data() + td::DA_TIPO.offset, "SN", 2);
-    std::memcpy(base.data() + td::DA_MESE.offset, denuncia + pds::mtele::MT_MESE.offset, 2);
-    std::memcpy(base.data() + td::DA_ANNO.offset, denuncia + pds::mtele::MT_ANNO.offset, 2);
-    std::memcpy(base.data() + td::DA_POSIZIONE.offset, denuncia + pds::mtele::MT_POSIZIONE.offset,
-                LUNGHEZZA_POSIZIONE);
+    std::memcpy(pds::posto(base.data(), td::DA_TIPO), "SN", td::DA_TIPO.lunghezza);
+    std::memcpy(pds::posto(base.data(), td::DA_MESE), pds::posto(denuncia, pds::mtele::MT_MESE),
+                td::DA_MESE.lunghezza);
+    std::memcpy(pds::posto(base.data(), td::DA_ANNO), pds::posto(denuncia, pds::mtele::MT_ANNO),
+                td::DA_ANNO.lunghezza);
+    std::memcpy(pds::posto(base.data(), td::DA_POSIZIONE),
+                pds::posto(denuncia, pds::mtele::MT_POSIZIONE), LUNGHEZZA_POSIZIONE);
     int progressivo = ultimoProgressivoSN(da, base.data());
 
     Buffer g(sind, st::tracciato.lunghezza);
@@ -437,36 +413,35 @@ void sbScriviSindacatiTeleDA(const char* azienda, const char* denuncia) {
         if (r[st::ST_TIPO.offset] != 'B') break;
         const bool prima =
             associazione.empty() ||
-            std::memcmp(associazione.data(), r + st::ST_21.offset, LUNGHEZZA_CODICE) != 0;
-        associazione.assign(r + st::ST_21.offset, LUNGHEZZA_CODICE);
+            std::memcmp(associazione.data(), pds::posto(r, st::ST_21), LUNGHEZZA_CODICE) != 0;
+        associazione.assign(pds::testo(r, st::ST_21));
         // A further group without union adds nothing to the association's representation.
-        if (!prima && std::memcmp(r + st::ST_27.offset, SINDACATO_NESSUNO, LUNGHEZZA_CODICE) == 0)
-            continue;
+        if (!prima && pds::inizia(r, st::ST_27, SINDACATO_NESSUNO)) continue;
         std::vector<char> sn(base);
-        core::salvaInt16(sn.data() + td::DA_PROGRESSIVO.offset,
-                         static_cast<int16_t>(++progressivo));
-        std::memcpy(sn.data() + SN_ANNO, r + st::ST_1.offset, 2);
-        std::memcpy(sn.data() + SN_MESE, r + st::ST_3.offset, 2);
-        std::memcpy(sn.data() + SN_ASSOCIAZIONE, r + st::ST_21.offset, LUNGHEZZA_CODICE);
-        std::memcpy(sn.data() + SN_SINDACATO, r + st::ST_27.offset, LUNGHEZZA_CODICE);
-        const Dec iscritti = decimale(r + st::ST_IMPORTO.offset);
-        iscritti.salva(sn.data() + SN_ISCRITTI, LD);
+        char* s = sn.data();
+        pds::setIntero(s, td::DA_PROGRESSIVO, ++progressivo);
+        pds::setIntero(s, td::TDASINANNO, pds::intero(r, st::ST_1));
+        pds::setIntero(s, td::TDASINMESE, pds::intero(r, st::ST_3));
+        std::memcpy(pds::posto(s, td::TDASINCONTR), pds::posto(r, st::ST_21), LUNGHEZZA_CODICE);
+        std::memcpy(pds::posto(s, td::TDASINFEDER), pds::posto(r, st::ST_27), LUNGHEZZA_CODICE);
+        const Dec iscritti = pds::dec(r, st::ST_IMPORTO);
+        pds::setDec(s, td::TDASINNUM, iscritti);
         if (r[st::ST_40.offset] == 'S' && iscritti >= Dec::daIntero(ISCRITTI_MINIMI_RSA))
-            iscritti.salva(sn.data() + SN_ISCRITTI_RSA, LD);
+            pds::setDec(s, td::TDASINNUMRSA, iscritti);
         fnScriviRecord(da.handle(), sn.data(), nome.c_str());
     }
 }
 
 void sbVociSindacaliDenuncia(const char* parametri, const char* azienda, const char* denuncia) {
-    if (azienda[DT_DATI_SINDACALI] != 'S') return;
+    if (azienda[dt::DT_DATI_SINDACALI.offset] != 'S') return;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const bool periodoDichiarato = anno > 2015 || (anno == 2015 && mese >= 4);
-    if (anno == 2015 && intero(azienda, DT_MESE_RECUPERO_2015) == mese) {
+    if (anno == 2015 && pds::intero(azienda, dt::DT_MESE_RECUPERO_2015) == mese) {
         for (int m = 1; m <= 12; ++m) {
             // The period's own month is declared once: a second set of its groups would repeat
             // the same month, contract and union in the declaration.
             if (m == mese && periodoDichiarato) continue;
-            if (!vuoto(azienda + DT_MESI_RECUPERO_2015 + m - 1, 1))
+            if (!vuoto(pds::posto(azienda, dt::DT_MESI_RECUPERO_2015, m - 1), 1))
                 sindacatiMese(parametri, azienda, denuncia, 2015, m);
         }
     }
@@ -476,17 +451,21 @@ void sbVociSindacaliDenuncia(const char* parametri, const char* azienda, const c
 int fnLeggiTabEbs(int fondo, int anno, int mese, char* codiceDatore, char* codiceLavoratore) {
     isam::ArchivioAperto t(TABELLA_EBS, 'r', 'm');
     if (!t || t.selezionaChiave(CHIAVE_EBS_VALIDITA) != 0) return 0;
-    Buffer b(t, LUNGHEZZA_MINIMA_EBS);
-    b.r()[0] = 'S';
-    core::salvaInt16(b.r() + EB_FONDO, static_cast<int16_t>(fondo));
+    Buffer b(t, eb::tracciato.lunghezza);
+    b.r()[eb::EB_TIPO.offset] = 'S';
+    pds::setIntero(b.r(), eb::EB_FONDO, fondo);
     const int periodo = anno * 100 + mese;
     int trovato = 0;
     for (int rc = t.leggiDaChiave(b.record); rc == 0; rc = t.leggiSuccessivo(b.record)) {
         const char* r = b.r();
-        if (r[0] != 'S' || intero(r, EB_FONDO) != fondo) break;
-        if (intero(r, EB_ANNO) * 100 + intero(r, EB_MESE) > periodo) continue;
-        if (codiceDatore != nullptr) std::memcpy(codiceDatore, r + EB_CODICE_DATORE, 4);
-        if (codiceLavoratore != nullptr) std::memcpy(codiceLavoratore, r + EB_CODICE_LAVORATORE, 4);
+        if (r[eb::EB_TIPO.offset] != 'S' || pds::intero(r, eb::EB_FONDO) != fondo) break;
+        if (pds::intero(r, eb::EB_ANNO) * 100 + pds::intero(r, eb::EB_MESE) > periodo) continue;
+        if (codiceDatore != nullptr)
+            std::memcpy(codiceDatore, pds::posto(r, eb::EB_CODICE_DATORE),
+                        eb::EB_CODICE_DATORE.lunghezza);
+        if (codiceLavoratore != nullptr)
+            std::memcpy(codiceLavoratore, pds::posto(r, eb::EB_CODICE_LAVORATORE),
+                        eb::EB_CODICE_LAVORATORE.lunghezza);
         trovato = 1;
     }
     return trovato;
@@ -495,9 +474,9 @@ int fnLeggiTabEbs(int fondo, int anno, int mese, char* codiceDatore, char* codic
 void sbCalcolaAliquoteNetteFondo(const char* fondo, char* aliquotaDatore,
                                  char* aliquotaLavoratore) {
     const Dec cento = Dec::daIntero(100);
-    const Dec netto = cento - decimale(fondo + FO_DEDUZIONE);
-    const Dec lavoratore = decimale(fondo + FO_ALIQUOTA_LAVORATORE);
-    Dec::dividi((decimale(fondo + FO_ALIQUOTA_TOTALE) - lavoratore) * netto, cento)
+    const Dec netto = cento - pds::dec(fondo, rfo::RFO_DEDUZIONE);
+    const Dec lavoratore = pds::dec(fondo, rfo::RFO_ALIQUOTA_LAVORATORE);
+    Dec::dividi((pds::dec(fondo, rfo::RFO_ALIQUOTA_TOTALE) - lavoratore) * netto, cento)
         .salva(aliquotaDatore, LD);
     Dec::dividi(lavoratore * netto, cento).salva(aliquotaLavoratore, LD);
 }
@@ -518,34 +497,38 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
     std::memset(codiceLavoratoreEbs, ' ', 4);
     const bool lato = latoLavoratore == 'S';
     if (lato) {
-        const core::DataCivile d =
-            core::dataDaNumero(core::caricaInt32(datiDipendente + DD_DATA_PERIODO));
-        fnLeggiTabEbs(intero(fondo, FO_CODICE), d.anno, d.mese, codiceDatoreEbs,
+        const core::DataCivile d = core::dataDaNumero(
+            pds::data(datiDipendente, pds::dati_periodo_fondo::DPF_DATA_PERIODO));
+        fnLeggiTabEbs(pds::intero(fondo, rfo::RFO_CODICE), d.anno, d.mese, codiceDatoreEbs,
                       codiceLavoratoreEbs);
     }
     const bool conCodiceDatoreEbs = lato && !vuoto(codiceDatoreEbs, 4);
     const bool conCodiceLavoratoreEbs = lato && !vuoto(codiceLavoratoreEbs, 4);
 
     // The part of the contribution that the pay item's own amount already carries.
-    const bool conCarico = fondo[FO_INDICATORE] == '1' && !vuoto(fondo + FO_SECONDO_CODICE, 4) &&
-                           indiceImporto >= 0 && indiceImporto < NUMERO_IMPORTI_CARICO;
+    const bool conCarico =
+        fondo[rfo::RFO_INDICATORE.offset] == '1' &&
+        !vuoto(pds::posto(fondo, rfo::RFO_SECONDO_CODICE), rfo::RFO_SECONDO_CODICE.lunghezza) &&
+        indiceImporto >= 0 && indiceImporto < NUMERO_IMPORTI_CARICO;
     Dec caricoDatore, caricoLavoratore;
     if (conCarico) {
-        const Dec importo = decimale(importi + IM_IMPORTO_CARICO + LD * indiceImporto);
+        const Dec importo =
+            pds::dec(importi, pds::importi_carico_fondo::ICF_IMPORTO_CARICO, indiceImporto);
         caricoDatore = Dec::dividi(importo * aliquotaDatore, cento);
         if (conCodiceLavoratoreEbs)
             caricoLavoratore = Dec::dividi(importo * aliquotaLavoratore, cento);
     }
 
     const Dec imponibile =
-        decimale(vociBusta + VB_QUANTITA + LD * riga) * decimale(vociBusta + VB_VALORE + LD * riga);
-    posta(parametri, mtele, qualifica, fondo + FO_CODICE_DATORE,
+        pds::dec(vociBusta, cb::CB_TARIFFA, riga) * pds::dec(vociBusta, cb::CB_QUANTITA, riga);
+    posta(parametri, mtele, qualifica, pds::posto(fondo, rfo::RFO_CODICE_DATORE),
           Dec::dividi(imponibile * aliquotaDatore, cento) - caricoDatore);
     if (conCodiceDatoreEbs)
         posta(parametri, mtele, qualifica, codiceDatoreEbs,
               Dec::dividi(imponibile * aliquotaLavoratore, cento) - caricoLavoratore);
     if (!caricoDatore.zero())
-        posta(parametri, mtele, qualifica, fondo + FO_SECONDO_CODICE, caricoDatore);
+        posta(parametri, mtele, qualifica, pds::posto(fondo, rfo::RFO_SECONDO_CODICE),
+              caricoDatore);
     if (conCarico && conCodiceLavoratoreEbs)
         posta(parametri, mtele, qualifica, codiceLavoratoreEbs, caricoLavoratore);
 }

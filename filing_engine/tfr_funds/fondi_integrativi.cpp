@@ -249,7 +249,7 @@ void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele,
             aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
         return;
     char segno = '-';
-    if (voce.RecordCodice[CDM_TIPO] == 'D') {
+    if (pds::inizia(voce.RecordCodice, pds::codm10::CDM_TIPO, "D")) {
         if (!ogniDebito && *pds::posto(voce.RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) != 'X')
             return;
         segno = '+';

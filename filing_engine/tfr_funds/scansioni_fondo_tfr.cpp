@@ -25,10 +25,17 @@
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "filing_engine/tfr_funds/voce_cf03.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -37,87 +44,48 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::salvaDecimale;
 using core::Dec;
 
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace dp = pds::dip;
 namespace tp = pds::tele_p;
+namespace fo = pds::fondo;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
 namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int NUMERO_VOCI = 40;
+constexpr int NUMERO_VOCI = cb::CB_CODICE.ripetizioni;
 constexpr int PRIMO_ANNO_DATI_FONDO = 2007;
 
 // Fund table "/usr/pag/base/fondo": the fund record (kind 'F') and the fund and second-code
 // record (kind 'S').
 constexpr int TABELLA_FONDO = 70;
 constexpr int TABELLA_FONDO_SOTTOCODICE = 83;
-constexpr int FO_CODICE = 381;
-constexpr int FO_FONDO_CASSA = 9999;  // 381 as an integer: the fund collects the eight amounts
-constexpr int FS_DESTINAZIONE = 86;
-constexpr int FS_IMPORTO_101 = 101;
-constexpr int FS_IMPORTO = 122;
-constexpr int FS_FISCALE = 472;
-constexpr int FS_ALTRO_FONDO = 475;
+constexpr int FO_FONDO_CASSA = 9999;  // the fund's code: the fund collects the eight amounts
 
-// Payslip: fund codes, amounts and the flag of the monthly TFR shares.
-constexpr int BU_IMPORTO_328 = 328;
-constexpr int BU_IMPORTO_663 = 663;
-constexpr int BU_IMPORTO_677 = 677;
-constexpr int BU_IMPORTI_FONDO_CASSA = 1293;  // eight amounts
-constexpr int NUMERO_IMPORTI_FONDO_CASSA = 8;
-// Other payslip data, new adjustment data.
-constexpr int AD_IMPORTO_1623 = 1623;
-constexpr int NC_QUOTA_TFR = 1497;
-constexpr int NC_MESE_RIFERIMENTO = 1611;
-constexpr int NC_ANNO_RIFERIMENTO = 1613;
+// Payslip: the eight amounts of a 9999 fund.
+constexpr int NUMERO_IMPORTI_FONDO_CASSA = bu::BU_IMPORTI_FONDO_CASSA.ripetizioni;
 
-// Employee record: the fund data and the period of their last write.
-constexpr int DIP_MESE_FONDO = 313;
-constexpr int DIP_ANNO_FONDO = 315;
-constexpr int DIP_IMPORTO_FONDO = 1379;
+// The employee's severance-fund data, copied into the tele_p record.
 struct Copia {
-    int origine;
-    int destinazione;
-    int lunghezza;
+    const pds::Campo& origine;
+    const pds::Campo& destinazione;
 };
-constexpr Copia DATI_FONDO_DIPENDENTE[] = {
-    {536, 486, 2}, {1522, 488, 4}, {538, 492, 3}, {541, 495, 2}, {546, 497, 1}, {1662, 498, 4},
+const Copia DATI_FONDO_DIPENDENTE[] = {
+    {dp::DIP_FONDO_536, tp::TP_FONDO_486}, {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
+    {dp::DIP_FONDO_538, tp::TP_FONDO_492}, {dp::DIP_FONDO_541, tp::TP_FONDO_495},
+    {dp::DIP_TESORERIA, tp::TP_497},       {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
 };
-constexpr int DS_DATO_FONDO = 489;
 
-// tele_p fund fields.
-constexpr int TP_DATI_FONDO = 486;  // 486 to 515
-constexpr int TP_DATA_FONDO = 498;
-constexpr int TP_CODICE_FONDO = 502;
-constexpr int TP_DESTINAZIONE = 504;
-constexpr int TP_IMPORTO_FONDO = 508;
-constexpr int TP_IMPORTO_444 = 444;
-constexpr int TP_IMPORTO_479 = 479;
-constexpr int TP_FONDO_CASSA = 537;
-constexpr int TP_QUIRCO = 1286;
-constexpr int TP_QUOTA_TFR = 1293;
-constexpr int TP_DATO_FONDO = 1300;
-
-// Qualification record: the rate of the "TF03" item.
-constexpr int QU_TF03 = 540;
-constexpr int QU_ALIQUOTA_TF03 = 391;
-
-// Payroll company record: month of 2013 of the 2010-2011 recovery.
-constexpr int DT_MESE_CF03 = 1455;
+// Section flag 60 of the worker (the 21st of the second group of 40).
 constexpr int INDICATORE_DATI_TFR = 60 - 40;
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
     return Buffer(static_cast<std::size_t>(lunghezza), 0);
-}
-
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
 }
 
 Dec arrotondaValuta(Dec importo) {
@@ -131,8 +99,8 @@ Dec percentuale(Dec importo, Dec aliquota) {
     return Dec::dividi(importo * aliquota, Dec::daIntero(100));
 }
 
-void aggiungi(char* r, int offset, Dec importo) {
-    salvaDecimale(r, offset, decimale(r, offset) + importo);
+void aggiungi(char* r, const pds::Campo& campo, Dec importo, int ripetizione = 0) {
+    pds::setDec(r, campo, pds::dec(r, campo, ripetizione) + importo, ripetizione);
 }
 
 bool classe(const char* causa, std::string_view nome) {
@@ -148,8 +116,8 @@ bool leggiFondo(int codice, int sottocodice, int tabella, Buffer& record) {
 // for another period.
 void datiFondo(char* teleP, const char* parametri, const char* dipendente,
                const char* datiSupplementari, const char* busta) {
-    const int codice = intero(busta, bu::BU_CODICE_FONDO.offset);
-    const int sottocodice = intero(busta, bu::BU_SOTTOCODICE_FONDO.offset);
+    const int codice = pds::intero(busta, bu::BU_CODICE_FONDO);
+    const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     Buffer fondo = buffer(), secondo = buffer();
     const bool conFondo = codice != 0 && leggiFondo(codice, 0, TABELLA_FONDO, fondo);
     const bool conSecondo = codice != 0 && sottocodice != 0 &&
@@ -157,81 +125,89 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
     Buffer altri = buffer();
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return;
     Buffer copia(teleP, teleP + LUNGHEZZA_RECORD);
-    for (const Copia& c : DATI_FONDO_DIPENDENTE)
-        std::memcpy(copia.data() + c.destinazione, dipendente + c.origine, c.lunghezza);
-    copia[TP_DATO_FONDO] = datiSupplementari[DS_DATO_FONDO];
+    char* c = copia.data();
+    for (const Copia& d : DATI_FONDO_DIPENDENTE)
+        std::memcpy(pds::posto(c, d.destinazione), pds::posto(dipendente, d.origine),
+                    d.destinazione.lunghezza);
+    c[tp::TP_1300.offset] = datiSupplementari[pds::dipa::DA_DATO_FONDO.offset];
     Buffer altroFondo = buffer();
-    const int codiceAltro = conSecondo ? intero(secondo.data(), FS_ALTRO_FONDO) : 0;
+    const int codiceAltro = conSecondo ? pds::intero(secondo.data(), fo::FO_ALTRO_FONDO) : 0;
     if (codiceAltro != 0 && leggiFondo(codiceAltro, 0, TABELLA_FONDO, altroFondo))
-        std::memcpy(copia.data() + TP_CODICE_FONDO, altroFondo.data() + FO_CODICE, 2);
+        std::memcpy(pds::posto(c, tp::TP_FONDO_CODICE),
+                    pds::posto(altroFondo.data(), fo::FO_CODICE_FONDO),
+                    tp::TP_FONDO_CODICE.lunghezza);
     else if (conFondo)
-        std::memcpy(copia.data() + TP_CODICE_FONDO, fondo.data() + FO_CODICE, 2);
+        std::memcpy(pds::posto(c, tp::TP_FONDO_CODICE),
+                    pds::posto(fondo.data(), fo::FO_CODICE_FONDO), tp::TP_FONDO_CODICE.lunghezza);
     const char* destinazione = nullptr;
     if (conSecondo) {
-        if (secondo[FS_FISCALE] == 'F' && (!decimale(secondo.data(), FS_IMPORTO_101).zero() ||
-                                           !decimale(secondo.data(), FS_IMPORTO).zero()))
+        const char tipo = secondo[fo::FO_TIPO_FONDO.offset];
+        if (secondo[fo::FO_ESCLUSO.offset] == 'F' &&
+            (!pds::dec(secondo.data(), fo::FO_IMPORTO_101).zero() ||
+             !pds::dec(secondo.data(), fo::FO_ALIQUOTA).zero()))
             destinazione = "QFIS";
-        else if (secondo[FS_DESTINAZIONE] == '1' || secondo[FS_DESTINAZIONE] == '3')
+        else if (tipo == '1' || tipo == '3')
             destinazione = "QRUT";
-        else if (secondo[FS_DESTINAZIONE] == '2')
+        else if (tipo == '2')
             destinazione = "QTFR";
     }
-    if (destinazione != nullptr) std::memcpy(copia.data() + TP_DESTINAZIONE, destinazione, 4);
-    Dec importo = decimale(dipendente, DIP_IMPORTO_FONDO);
-    if (importo.zero() && conSecondo) importo = decimale(secondo.data(), FS_IMPORTO);
-    salvaDecimale(copia.data(), TP_IMPORTO_FONDO, importo);
+    if (destinazione != nullptr)
+        std::memcpy(pds::posto(c, tp::TP_FONDO_DESTINAZIONE), destinazione,
+                    tp::TP_FONDO_DESTINAZIONE.lunghezza);
+    Dec importo = pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO);
+    if (importo.zero() && conSecondo) importo = pds::dec(secondo.data(), fo::FO_ALIQUOTA);
+    pds::setDec(c, tp::TP_FONDO_IMPORTO, importo);
     const bool fiscale = destinazione != nullptr && std::string_view(destinazione) == "QFIS";
     if (!fiscale && importo.zero()) {
-        std::memset(copia.data() + TP_DATA_FONDO, 0, 4);
-        std::memset(copia.data() + TP_CODICE_FONDO, 0, 2);
-        std::memset(copia.data() + TP_DESTINAZIONE, ' ', 4);
-        salvaDecimale(copia.data(), TP_IMPORTO_FONDO, Dec());
+        std::memset(pds::posto(c, tp::TP_FONDO_DATA), 0, tp::TP_FONDO_DATA.lunghezza);
+        std::memset(pds::posto(c, tp::TP_FONDO_CODICE), 0, tp::TP_FONDO_CODICE.lunghezza);
+        std::memset(pds::posto(c, tp::TP_FONDO_DESTINAZIONE), ' ',
+                    tp::TP_FONDO_DESTINAZIONE.lunghezza);
+        pds::setDec(c, tp::TP_FONDO_IMPORTO, Dec());
     }
-    const int meseScritto = intero(dipendente, DIP_MESE_FONDO);
-    const int annoScritto = intero(dipendente, DIP_ANNO_FONDO);
+    const int meseScritto = pds::intero(dipendente, dp::DIP_MESE_FONDO);
+    const int annoScritto = pds::intero(dipendente, dp::DIP_ANNO_FONDO);
     const bool periodoLibero =
         (meseScritto == 0 && annoScritto == 0) ||
         (meseScritto == meseParametri(parametri) && annoScritto == annoParametri(parametri));
     if (!periodoLibero || fnHaDatiCessazioneDip(copia.data()) == 0) return;
-    std::memcpy(teleP + TP_DATI_FONDO, copia.data() + TP_DATI_FONDO,
-                TP_IMPORTO_FONDO + LUNGHEZZA_DECIMALE - TP_DATI_FONDO);
-    teleP[TP_DATO_FONDO] = copia[TP_DATO_FONDO];
+    // The block from the first fund field to the end of the fund's amount.
+    std::memcpy(pds::posto(teleP, tp::TP_FONDO_486), pds::posto(c, tp::TP_FONDO_486),
+                static_cast<std::size_t>(tp::TP_FONDO_IMPORTO.fine() - tp::TP_FONDO_486.offset));
+    teleP[tp::TP_1300.offset] = copia[tp::TP_1300.offset];
     Buffer aggiornato(dipendente, dipendente + LUNGHEZZA_RECORD);
-    core::salvaInt16(aggiornato.data() + DIP_MESE_FONDO,
-                     static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(aggiornato.data() + DIP_ANNO_FONDO,
-                     static_cast<int16_t>(annoParametri(parametri)));
+    pds::setIntero(aggiornato.data(), dp::DIP_MESE_FONDO, meseParametri(parametri));
+    pds::setIntero(aggiornato.data(), dp::DIP_ANNO_FONDO, annoParametri(parametri));
     lf::fnLAVAccessoAnagraficaDipendentiW32(
-        aggiornato.data(), intero(dipendente, dp::DIP_ANNO.offset),
-        intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_SCRIVI, 0);
+        aggiornato.data(), pds::intero(dipendente, dp::DIP_ANNO),
+        pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_SCRIVI, 0);
 }
 
 // Step 4: the fund amounts of the payslip.
 void importiFondo(char* teleP, const char* busta) {
-    aggiungi(teleP, TP_IMPORTO_444, decimale(busta, BU_IMPORTO_663));
-    const int codice = intero(busta, bu::BU_CODICE_FONDO.offset);
+    aggiungi(teleP, tp::TP_444, pds::dec(busta, bu::BU_663));
+    const int codice = pds::intero(busta, bu::BU_CODICE_FONDO);
     if (codice == 0) return;
     Buffer fondo = buffer(), secondo = buffer();
     if (leggiFondo(codice, 0, TABELLA_FONDO, fondo) &&
-        intero(fondo.data(), FO_CODICE) == FO_FONDO_CASSA)
+        pds::intero(fondo.data(), fo::FO_CODICE_FONDO) == FO_FONDO_CASSA)
         for (int k = 0; k < NUMERO_IMPORTI_FONDO_CASSA; ++k)
-            aggiungi(teleP, TP_FONDO_CASSA,
-                     decimale(busta, BU_IMPORTI_FONDO_CASSA + LUNGHEZZA_DECIMALE * k));
-    const int sottocodice = intero(busta, bu::BU_SOTTOCODICE_FONDO.offset);
+            aggiungi(teleP, tp::TP_537, pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
+    const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     if (sottocodice == 0 || !leggiFondo(codice, sottocodice, TABELLA_FONDO_SOTTOCODICE, secondo) ||
-        secondo[FS_FISCALE] == 'F')
+        secondo[fo::FO_ESCLUSO.offset] == 'F')
         return;
-    switch (secondo[FS_DESTINAZIONE]) {
+    switch (secondo[fo::FO_TIPO_FONDO.offset]) {
         case '1':
-            aggiungi(teleP, TP_IMPORTO_479, decimale(busta, BU_IMPORTO_663));
+            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_663));
             break;
         case '2':
-            aggiungi(teleP, TP_IMPORTO_479, decimale(busta, BU_IMPORTO_328));
+            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_328));
             break;
         case '3': {
             Buffer altri = buffer();
             if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-                aggiungi(teleP, TP_IMPORTO_479, decimale(altri.data(), AD_IMPORTO_1623));
+                aggiungi(teleP, tp::TP_479, pds::dec(altri.data(), ab::AB_IMPORTO_1623));
             break;
         }
         default:
@@ -243,7 +219,7 @@ int sommaQuoteTFR(char* busta, void* dati) {
     Buffer nuovoConguaglio = buffer();
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio.data(), lf::MODO_LEGGI, 0) ==
         0)
-        *static_cast<Dec*>(dati) += decimale(nuovoConguaglio.data(), NC_QUOTA_TFR);
+        *static_cast<Dec*>(dati) += pds::dec(nuovoConguaglio.data(), ab::AB_QUOTA_TFR_2);
     return 1;
 }
 
@@ -253,25 +229,25 @@ void vociTFR(char* teleP, const char* parametri, const char* dipendente, const c
              const char* causali, const char* nuovoConguaglio) {
     Buffer causa = buffer();
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(causali, 10 + 2 * i);
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice < 1) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        const Dec importo = decimale(causali, 970 + LUNGHEZZA_DECIMALE * i);
+        const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if (classe(causa.data(), "QUIRCO")) {
-            aggiungi(teleP, TP_QUIRCO, importo);
+            aggiungi(teleP, tp::TP_1286, importo);
         } else if (classe(causa.data(), "QUIRFI")) {
             const int mesi = busta[bu::BU_1920.offset] != 'S'
                                  ? 1
-                                 : (intero(busta, bu::BU_NUMERO.offset) == 0 ? 3 : 2);
-            int mese = intero(nuovoConguaglio, NC_MESE_RIFERIMENTO);
-            int anno = intero(nuovoConguaglio, NC_ANNO_RIFERIMENTO);
+                                 : (pds::intero(busta, bu::BU_NUMERO) == 0 ? 3 : 2);
+            int mese = pds::intero(nuovoConguaglio, ab::AB_NC_MESE_RIFERIMENTO);
+            int anno = pds::intero(nuovoConguaglio, ab::AB_NC_ANNO_RIFERIMENTO);
             for (int m = 0; m < mesi; ++m) {
                 Dec quota = importo;
                 if (mesi > 1) {
                     quota = Dec();
                     lf::fnLAVFunzioneStandardLetturaBusteW32(
-                        anno, mese, intero(dipendente, dp::DIP_NUMERO.offset), nullptr, 0, mese,
-                        ' ', 0, 0, sommaQuoteTFR, &quota);
+                        anno, mese, pds::intero(dipendente, dp::DIP_NUMERO), nullptr, 0, mese, ' ',
+                        0, 0, sommaQuoteTFR, &quota);
                 }
                 if (!quota.zero()) {
                     char campo[LUNGHEZZA_DECIMALE];
@@ -304,11 +280,11 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
     sbRilevaQuoteTFRMese(parametri, recordAzienda, dipendente, mtele, &primo, &secondo, &terzo);
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0 ||
-        qualifica[QU_TF03] != 'S')
+        qualifica[pds::tabqu::TQ_TF03.offset] != 'S')
         return;
-    const Dec base = decimale(busta, BU_IMPORTO_677);
+    const Dec base = pds::dec(busta, bu::BU_677);
     Dec o, t;
-    const Dec aliquota = decimale(qualifica.data(), QU_ALIQUOTA_TF03);
+    const Dec aliquota = pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_TFR);
     if (!aliquota.zero()) {
         o = percentuale(base, aliquota);
         t = percentuale(base, *Dec::daTesto("0.28"));
@@ -324,7 +300,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
 }
 
 bool primaBustaMese(const char* parametri, const char* busta) {
-    if (intero(busta, bu::BU_NUMERO.offset) != 0) return false;
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
     const char genere = busta[bu::BU_GENERE.offset];
     return genere == 'B' ||
            (genere == 'A' && fnEsisteBustaBaseAzienda(busta, aziendaParametri(parametri)) == 0);
@@ -341,18 +317,18 @@ int vociTesoreria(const char* mtele, char* teleP, const char* parametri, const c
             mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
             return 1;
         }
-        const int anno = intero(busta, bu::BU_ANNO.offset);
-        const int numero = intero(busta, bu::BU_DIPENDENTE.offset);
-        const int mese = intero(busta, bu::BU_MESE.offset);
+        const int anno = pds::intero(busta, bu::BU_ANNO);
+        const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
+        const int mese = pds::intero(busta, bu::BU_MESE);
         Buffer b = buffer(buste.lunghezzaRecord());
-        std::memcpy(b.data(), busta, 7);
+        // The payslip's key up to the month: kind, year, employee, month.
+        std::memcpy(b.data(), busta, static_cast<std::size_t>(bu::BU_MESE.fine()));
         b[bu::BU_GENERE.offset] = 'C';
-        core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
         for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
             char* p = b.data();
-            if (p[bu::BU_TIPO.offset] != 'B' || intero(p, bu::BU_ANNO.offset) != anno ||
-                intero(p, bu::BU_DIPENDENTE.offset) != numero ||
-                intero(p, bu::BU_MESE.offset) != mese)
+            if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+                pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
                 break;
             const char genere = p[bu::BU_GENERE.offset];
             if (genere != 'C' && genere != 'L') continue;
@@ -367,14 +343,14 @@ int vociTesoreria(const char* mtele, char* teleP, const char* parametri, const c
     if (mese == 2 || (mese == 1 && bustaL)) {
         Buffer scheda = buffer();
         if (lf::fnLAVAccessoNumericaDipendentiW32(
-                scheda.data(), intero(dipendente, dp::DIP_ANNO.offset) - 1,
-                intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 1) == 0)
-            aggiungi(teleP, tp::TP_TFR_CARTA.offset, decimale(scheda.data(), 1995));
+                scheda.data(), pds::intero(dipendente, dp::DIP_ANNO) - 1,
+                pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 1) == 0)
+            aggiungi(teleP, tp::TP_TFR_CARTA, pds::dec(scheda.data(), dp::DIP_TFR_NUMERICA));
     }
     // The recoveries take their worker key from a copy of the worker record, which the recovery
     // of the year before overwrites with the tele_p key.
     Buffer chiave(mtele, mtele + LUNGHEZZA_RECORD);
-    if (anno == 2013 && intero(recordAzienda, DT_MESE_CF03) == mese)
+    if (anno == 2013 && pds::intero(recordAzienda, pds::ditte::DT_MESE_CF03) == mese)
         fnPostaCF03Anni2010_2011(parametri, recordAzienda, dipendente, teleP, nullptr,
                                  chiave.data());
     fnPostaCF03AnnoPrecedente(parametri, recordAzienda, dipendente, busta, teleP, nullptr,
@@ -393,11 +369,11 @@ int sbDatiFondoTFRTeleP(const char* mtele, char* teleP, const char* parametri,
     if (annoParametri(parametri) < PRIMO_ANNO_DATI_FONDO) return 0;
     datiFondo(teleP, parametri, dipendente, datiSupplementari, busta);
     importiFondo(teleP, busta);
-    const Dec quotaTFR = decimale(nuovoConguaglio, NC_QUOTA_TFR);
+    const Dec quotaTFR = pds::dec(nuovoConguaglio, ab::AB_QUOTA_TFR_2);
     if (!quotaTFR.zero() &&
-        fnEsisteBustaRapportoCorrente(dipendente, intero(busta, bu::BU_ANNO.offset),
-                                      intero(busta, bu::BU_MESE.offset), 12) == 0)
-        aggiungi(teleP, TP_QUOTA_TFR, quotaTFR);
+        fnEsisteBustaRapportoCorrente(dipendente, pds::intero(busta, bu::BU_ANNO),
+                                      pds::intero(busta, bu::BU_MESE), 12) == 0)
+        aggiungi(teleP, tp::TP_1293, quotaTFR);
     vociTFR(teleP, parametri, dipendente, busta, causali, nuovoConguaglio);
     vociQuoteTFR(mtele, teleP, parametri, recordAzienda, dipendente, datiSupplementari, busta,
                  nuovoConguaglio);

@@ -22,6 +22,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -60,8 +61,6 @@ constexpr int CODICE_TABELLA_FONDI = 83;
 // ISTAT table.
 constexpr int CODICE_TABELLA_ISTAT = 53;
 constexpr int NUMERO_VOCI = 40;
-// Declaration record: the amount that makes an earlier CF01 count.
-constexpr int REC_IMPORTO_CF01 = 451;
 
 constexpr int PRIMO_PERIODO_CODICI = 200706;
 constexpr int PRIMO_PERIODO_QUOTE = 200707;
@@ -415,8 +414,9 @@ int fnEsisteVoceFondoPeriodo(const VoceDM10* voce, int mese, int anno, const cha
     for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
         const int confronto = fnConfrontaRecordSezione(&v, letto.data(), 0);
         if (confronto == 2) break;
-        if (confronto == 1 && (!cf01 || (lunghezza >= REC_IMPORTO_CF01 + LD &&
-                                         !decimale(letto.data(), REC_IMPORTO_CF01).zero())))
+        if (confronto == 1 &&
+            (!cf01 || (lunghezza >= pds::tele_p::TP_COMPENSAZIONE_1.fine() &&
+                       !pds::dec(letto.data(), pds::tele_p::TP_COMPENSAZIONE_1).zero())))
             return 1;
     }
     return 0;

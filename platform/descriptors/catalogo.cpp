@@ -10,12 +10,16 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
+#include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
+#include "platform/descriptors/home/dati_periodo_fondo.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
+#include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
@@ -25,6 +29,10 @@
 #include "platform/descriptors/home/stampa_dmag.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/slot_eventi_cig.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/riga_forza_aziendale.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -33,6 +41,7 @@
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/codconbs.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -129,16 +138,19 @@
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/riga_fondo.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
 #include "platform/descriptors/pag/sospensione_covid.hpp"
 #include "platform/descriptors/pag/stampa_cf03.hpp"
+#include "platform/descriptors/pag/stampa_dm10vir.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -188,6 +200,7 @@ constexpr const Tracciato* catalogo[] = {
     &codcnel::tracciato,
     &cella_evento_dmag::tracciato,
     &comuni::tracciato,
+    &codsind::tracciato,
     &concvtmp::tracciato,
     &copia_buste::tracciato,
     &cosoltmp::tracciato,
@@ -204,7 +217,23 @@ constexpr const Tracciato* catalogo[] = {
     &stampa_cf03::tracciato,
     &stampa_dmag::tracciato,
     &tabella_spettacolo::tracciato,
+    &dati_periodo_fondo::tracciato,
+    &ditte_b::tracciato,
+    &importi_carico_fondo::tracciato,
+    &dm10vir::tracciato,
+    &mapdm::tracciato,
+    &scala_retribuzione::tracciato,
+    &riga_forza_aziendale::tracciato,
+    &riga_fondo::tracciato,
+    &riga_quadratura_lavoratori::tracciato,
+    &righe_forza_media::tracciato,
+    &sospensione_covid::tracciato,
+    &stampa_cf03::tracciato,
+    &stampa_dm10vir::tracciato,
+    &stampa_parametri::tracciato,
+    &tabebs::tracciato,
     &studio::tracciato,
+    &tqual::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
     &percipiente_tmp::tracciato,

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,17 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -60,10 +68,6 @@ TEST(VisitaBustaRapportoCorrente, FermaSullaBustaDelRapportoCorrente) {
 
 constexpr int ANNO = 2024;
 
-void salvaDec(std::string& r, int offset, const char* valore) {
-    core::Dec::daTesto(valore).value().salva(r.data() + offset, 7);
-}
-
 class CessatiAnnoPrecedente : public ::testing::Test {
   protected:
     CessatiAnnoPrecedente() {
@@ -76,17 +80,20 @@ class CessatiAnnoPrecedente : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"codm10", "tabe", "inps"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        std::string codice(512, ' ');
-        codice.replace(0, 4, "AN01");
-        codice.replace(131, 4, "XXXX");
-        core::salvaInt16(codice.data() + 191, 9);
+        namespace cd = pds::codm10;
+        std::string codice(static_cast<std::size_t>(cd::tracciato.lunghezza), ' ');
+        pds::setTesto(codice.data(), cd::CDM_CODICE, "AN01");
+        // The four flags from the workers' one on.
+        std::memcpy(pds::posto(codice.data(), cd::CDM_FLAG_LAVORATORI), "XXXX", 4);
+        pds::setIntero(codice.data(), cd::CDM_SEZIONE, 9);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         std::string tabe =
             testing::CostruttoreRecord("tabe").testo("TE_TIPO", "1").intero("TE_NUMERO", 1).dati();
-        core::salvaInt16(tabe.data() + 269, 3);
-        tabe.replace(401, 4, "AN01");
-        salvaDec(tabe, 449, "500");
-        salvaDec(tabe, 484, "2");
+        namespace te = pds::tabe;
+        pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 3);
+        pds::setTesto(tabe.data(), te::TE_CODICE_ANNUALE, "AN01");
+        pds::setDec(tabe.data(), te::TE_IMPONIBILE_ANNUALE, kal::testing::dec("500"));
+        pds::setDec(tabe.data(), te::TE_ALIQUOTA_ANNUALE, kal::testing::dec("2"));
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -95,9 +102,9 @@ class CessatiAnnoPrecedente : public ::testing::Test {
                                                                .testo("IN_CODICE", POSIZIONE)
                                                                .dati());
         azienda.assign(2048, ' ');
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
-        azienda[461] = 'N';
-        salvaDec(azienda, 898, "0");
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+        pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTO_ANNUALE, "N");
+        pds::setDec(azienda.data(), pds::ditte::DT_IMPONIBILE_ANNUALE, kal::testing::dec("0"));
     }
 
     // An employee record of the year before, hired in 2020, flagged for the yearly contribution.
@@ -109,11 +116,11 @@ class CessatiAnnoPrecedente : public ::testing::Test {
         core::salvaInt16(r.data() + dp::DIP_ANNO.offset, ANNO - 1);
         r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore);
         core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2020, 5, 1));
-        core::salvaInt32(r.data() + 843, cessazione);
-        core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset, 1);
-        core::salvaInt16(r.data() + 233, 4);
-        core::salvaInt16(r.data() + 235, 5);
-        r[1885] = contributo;
+        pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, cessazione);
+        pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, 1);
+        pds::setIntero(r.data(), dp::DIP_CENTRO_COSTO, 4);
+        pds::setIntero(r.data(), dp::DIP_SEDE_LAVORO, 5);
+        r[dp::DIP_CONTRIBUTO_ANNUALE.offset] = contributo;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
     }
 
@@ -161,12 +168,12 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
     struct Dipendente {
         int numero;
         char stato;
-        int sostituzione = 0;    // 467
-        int32_t cessazione = 0;  // 843
+        int sostituzione = 0;
+        int32_t cessazione = 0;
         const char* codice1550 = "    ";
         int posizione = 1;
-        int qualifica = 0;          // 301
-        char tipoLavoratore = ' ';  // supplementary data 793
+        int qualifica = 0;
+        char tipoLavoratore = ' ';  // of the supplementary data
     };
 
     static std::string lavoratore(int numero) { return fmt::format("LAVORATORE{:06d}", numero); }
@@ -178,19 +185,20 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
         core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
         r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore(d.numero));
         core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2005, 1, 1));
-        r[194] = d.stato;
-        core::salvaInt16(r.data() + 467, static_cast<int16_t>(d.sostituzione));
-        core::salvaInt32(r.data() + 843, d.cessazione);
+        r[dp::DIP_CLASSE_LAVORATORE.offset] = d.stato;
+        pds::setIntero(r.data(), dp::DIP_SOSTITUZIONE, d.sostituzione);
+        pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, d.cessazione);
         r.replace(dp::DIP_CODICE_1550.offset, 4, d.codice1550);
         core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset,
                          static_cast<int16_t>(d.posizione));
-        core::salvaInt16(r.data() + 301, static_cast<int16_t>(d.qualifica));
+        pds::setIntero(r.data(), dp::DIP_QUALIFICA_301, d.qualifica);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
+        namespace da = pds::dipa;
         std::string a(2048, ' ');
-        a[1] = 'A';
-        core::salvaInt16(a.data() + 2, static_cast<int16_t>(d.numero));
-        core::salvaInt16(a.data() + 1821, static_cast<int16_t>(anno));
-        a[793] = d.tipoLavoratore;
+        a[da::DA_TIPO.offset] = 'A';
+        pds::setIntero(a.data(), da::DA_NUMERO, d.numero);
+        pds::setIntero(a.data(), da::DA_ANNO, anno);
+        a[da::DA_TIPO_LAVORATORE.offset] = d.tipoLavoratore;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", a), 0);
     }
 
@@ -202,10 +210,13 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
             busta(anno, numero, mese, 'B').testo("BU_218", std::string(1, byte218)).dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (contribuzione == nullptr) return;
+        namespace ab = pds::abuste;
         std::string nc(2048, ' ');
-        nc[0] = 'E';
-        nc.replace(1, 9, b.substr(1, 9));
-        nc.replace(228, 2, contribuzione);
+        // The new-adjustment data ('E') under the payslip's key.
+        const auto chiave = static_cast<std::size_t>(bu::BU_NUMERO.fine());
+        nc.replace(0, chiave, b, 0, chiave);
+        nc[ab::AB_TIPO.offset] = 'E';
+        pds::setTesto(nc.data(), ab::AB_TIPO_CONTRIBUZIONE, contribuzione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
     }
 

@@ -15,10 +15,25 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/stampa_dm10vir.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -26,8 +41,13 @@ namespace kal::filing {
 namespace {
 
 using Eventi = std::vector<std::string>;
-using core::Dec;
-namespace dv = dm10vir;
+using kal::testing::dec;
+using kal::testing::importo;
+namespace sv = pds::stampa_dm10vir;
+namespace par = pds::parametri;
+namespace sp = pds::stampa_parametri;
+namespace un = pds::unica;
+namespace tr = pds::tele_r;
 
 constexpr const char* POSIZIONE = "1111111111";
 
@@ -57,15 +77,6 @@ int32_t slot4(char**, const char* dati, int32_t tipo, int32_t lunghezza) {
 }
 CallbackStampa c0 = &slot0, c1 = &slot1, c2 = &slot2, c3 = &slot3;
 CallbackRecordStampa c4 = &slot4;
-
-std::string dec7(const char* testo) {
-    std::string d(7, '\0');
-    campi::salvaDecimale(d.data(), 0, *Dec::daTesto(testo));
-    return d;
-}
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
-}
 
 // An archive of the base area built with one key of character and integer parts.
 void archivioBase(const std::string& percorso, int lunghezza,
@@ -104,42 +115,50 @@ class StampaDm10Virtuale : public ::testing::Test {
                             .testo("TQ_TIPO", "2")
                             .intero("TQ_CODICE", 1)
                             .dati();
-        q.replace(1797, 4, "M100");
-        q.replace(65, 4, "M1SS");
+        pds::setTesto(q.data(), pds::tabqu::TQ_CODICE_CONTRIBUTO, "M100");
+        pds::setTesto(q.data(), pds::tabqu::TQ_CODICE_CONTRIBUTO_S, "M1SS");
         kal::testing::aggiungiRecord("/usr/pag/base/tabqu", q);
         for (const char* c : {"M100", "L551"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, c);
+            std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, c);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
-        kal::testing::aggiungiRecord("/usr/pag/base/inps", kal::testing::CostruttoreRecord("inps")
-                                                               .testo("IN_TIPO", "A")
-                                                               .intero("IN_DITTA", 1)
-                                                               .intero("IN_NUMERO", 1)
-                                                               .testo("IN_CODICE", POSIZIONE)
-                                                               .byte(187, "SEDE INPS ROMA")
-                                                               .dati());
+        std::string inps = kal::testing::CostruttoreRecord("inps")
+                               .testo("IN_TIPO", "A")
+                               .intero("IN_DITTA", 1)
+                               .intero("IN_NUMERO", 1)
+                               .testo("IN_CODICE", POSIZIONE)
+                               .dati();
+        std::memcpy(pds::posto(inps.data(), pds::inps::IN_187), "SEDE INPS ROMA", 14);
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", inps);
         // The company's unique master record and the studio's settings.
         const std::string base = radice.cartellaDati("/usr/base");
-        archivioBase(base + "/unica", 2048,
-                     {{isam::PARTE_CARATTERI, 0, 1}, {isam::PARTE_INTERO, 1, 2}});
-        std::string unica(2048, ' ');
-        unica[0] = 'A';
-        core::salvaInt16(unica.data() + 1, 1);
-        unica.replace(3, 16, "01234567890     ");
-        unica.replace(96, 13, "VIA ROMA 1   ");
-        unica.replace(131, 5, "00100");
-        unica.replace(136, 4, "ROMA");
-        unica.replace(161, 2, "RM");
+        archivioBase(base + "/unica", un::tracciato.lunghezza,
+                     {{isam::PARTE_CARATTERI, un::AUTR.offset, un::AUTR.lunghezza},
+                      {isam::PARTE_INTERO, un::AUCODNO.offset, un::AUCODNO.lunghezza}});
+        std::string unica(static_cast<std::size_t>(un::tracciato.lunghezza), ' ');
+        char* u = unica.data();
+        pds::setTesto(u, un::AUTR, "A");
+        pds::setIntero(u, un::AUCODNO, 1);
+        pds::setTesto(u, un::AUCODFI, "01234567890");
+        pds::setTesto(u, un::AU_CAMPO_96, "VIA ROMA 1");
+        pds::setTesto(u, un::AU_CAP_131, "00100");
+        pds::setTesto(u, un::AU_COMUNE_136, "ROMA");
+        pds::setTesto(u, un::AU_SEDE_161, "RM");
         kal::testing::aggiungiRecord("/usr/base/unica", unica);
-        archivioBase(base + "/studio", 512, {{isam::PARTE_CARATTERI, 0, 4}});
+        namespace st = pds::studio;
+        archivioBase(
+            base + "/studio", 512,
+            {{isam::PARTE_CARATTERI, st::ST_PROCEDURA.offset, st::ST_PROCEDURA.lunghezza}});
         std::string studio(512, ' ');
-        studio.replace(0, 4, "pagh");
+        pds::setTesto(studio.data(), st::ST_PROCEDURA, "pagh");
         kal::testing::aggiungiRecord("/usr/base/studio", studio);
-        archivioBase(base + "/tqual", 128, {{isam::PARTE_CARATTERI, 0, 2}});
+        namespace tq = pds::tqual;
+        archivioBase(base + "/tqual", 128, {{isam::PARTE_CARATTERI, tq::TQL_TIPO.offset, 2}});
         std::string tqual(128, ' ');
-        tqual.replace(0, 2, "AQ");
-        tqual.replace(2, 24, "APPRENDISTI QUALIFICATI ");
+        pds::setTesto(tqual.data(), tq::TQL_TIPO, "A");
+        pds::setTesto(tqual.data(), tq::TQL_CATEGORIA, "Q");
+        pds::setTesto(tqual.data(), tq::TQL_DESCRIZIONE, "APPRENDISTI QUALIFICATI");
         kal::testing::aggiungiRecord("/usr/base/tqual", tqual);
 
         handle = {
@@ -147,17 +166,17 @@ class StampaDm10Virtuale : public ::testing::Test {
             core::registraHandle<CallbackStampa>(&c2), core::registraHandle<CallbackStampa>(&c3),
             core::registraHandle<CallbackRecordStampa>(&c4)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        char* o = stampa.data() + STP_OPZIONI;
-        core::salvaInt16(o + OPZ_ANNO, 2024);
-        core::salvaInt16(o + 21, 9);
-        core::salvaInt16(o + OPZ_AZIENDA, 1);
-        std::memset(o + 471, ' ', 10);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DM10", 4);
-        azienda = std::string(2048, ' ');
-        azienda.replace(19, 8, "ALFA SRL");
-        azienda.replace(96, 5, "C.A.P");
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
+        pds::setIntero(o, par::PAR_ANNO, 2024);
+        pds::setIntero(o, par::PAR_MESE, 9);
+        pds::setIntero(o, par::PAR_AZIENDA, 1);
+        pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "DM10");
+        azienda = std::string(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
+        pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
+        pds::setTesto(azienda.data(), pds::ditte::DT_96, "C.A.P");
         std::string atele = kal::testing::CostruttoreRecord("atele")
                                 .testo("AT_TIPO", "A")
                                 .intero("AT_ANNO", 2024)
@@ -180,20 +199,21 @@ class StampaDm10Virtuale : public ::testing::Test {
                             .testo("MT_POSIZIONE", POSIZIONE)
                             .testo("MT_LAVORATORE", l.codiceFiscale)
                             .intero("MT_PROGRESSIVO", 1)
+                            .intero("MT_QUALIFICA", l.qualifica)
+                            .testo("MT_TIPO_LAVORATORE", std::string(1, l.categoria))
                             .dati();
-        core::salvaInt16(m.data() + 200, static_cast<int16_t>(l.qualifica));
-        m[126] = l.categoria;
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m);
-        std::string r(2048, '\0');
-        r.replace(0, 34, m.substr(0, 34));
-        r[0] = 'R';
-        core::salvaInt16(r.data() + 34, 1);
-        r.replace(82, 7, dec7(l.imponibile));
-        core::salvaInt16(r.data() + 89, static_cast<int16_t>(l.giorni));
-        r.replace(811, 7, dec7(l.contributo));
-        r.replace(1301, 7, dec7(l.aliquota));
-        r.replace(1308, 7, dec7("0"));
-        r.replace(1448, 7, dec7("0"));
+        std::string r(static_cast<std::size_t>(tr::tracciato.lunghezza), '\0');
+        char* t = r.data();
+        std::memcpy(t, m.data(), static_cast<std::size_t>(pds::mtele::MT_PROGRESSIVO.fine()));
+        pds::setTesto(t, tr::TR_TIPO, "RC");
+        pds::setIntero(t, tr::TR_PROGRESSIVO_2, 1);
+        pds::setDec(t, tr::TR_IMPONIBILE, dec(l.imponibile));
+        pds::setIntero(t, tr::TR_GIORNI_RETRIBUITI, l.giorni);
+        pds::setDec(t, tr::TR_CONTRIBUTO, dec(l.contributo));
+        pds::setDec(t, tr::TR_ALIQUOTA, dec(l.aliquota));
+        pds::setDec(t, tr::TR_1308, dec("0"));
+        pds::setDec(t, tr::TR_1448, dec("0"));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     static void riepilogo(std::vector<std::pair<const char*, const char*>> avere,
@@ -205,13 +225,16 @@ class StampaDm10Virtuale : public ::testing::Test {
                             .intero("RIL_NUMERO_POSIZIONE", 1)
                             .intero("RIL_DIPENDENTE", 3)
                             .dati();
+        namespace ril = pds::tele_ril;
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].first, 4);
-            r.replace(173 + 7 * i, 7, dec7(dare[i].second));
+            const int k = static_cast<int>(i);
+            std::memcpy(pds::posto(r.data(), ril::RIL_CODICE_DEBITO, k), dare[i].first, 4);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, dec(dare[i].second), k);
         }
         for (std::size_t i = 0; i < avere.size(); ++i) {
-            r.replace(493 + 4 * i, 4, avere[i].first, 4);
-            r.replace(653 + 7 * i, 7, dec7(avere[i].second));
+            const int k = static_cast<int>(i);
+            std::memcpy(pds::posto(r.data(), ril::RIL_CODICE, k), avere[i].first, 4);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, dec(avere[i].second), k);
         }
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r);
     }
@@ -219,7 +242,9 @@ class StampaDm10Virtuale : public ::testing::Test {
     std::vector<std::string> righe() const {
         std::vector<std::string> v;
         for (std::size_t i = 2; i + 1 < consegnati.size(); ++i) {
-            std::string r = consegnati[i].substr(383, 4) + "/" + consegnati[i].substr(379, 4);
+            const char* c = consegnati[i].data();
+            std::string r = std::string(pds::testo(c, sv::SV_CODICE_DARE)) + "/" +
+                            std::string(pds::testo(c, sv::SV_CODICE_AVERE));
             std::replace(r.begin(), r.end(), '\0', ' ');
             v.push_back(r);
         }
@@ -241,17 +266,17 @@ TEST_F(StampaDm10Virtuale, LavoratoriDelloStessoCodiceEAliquota) {
     // " -- " sorts before "M100"; within M100 the rates in order.
     EXPECT_EQ(righe(), (std::vector<std::string>{" -- /    ", "M100/    ", "M100/    "}));
     const std::string& altri = consegnati[2];
-    EXPECT_EQ(altri.substr(412, 15), "Altri codici DM");
-    const std::string& doppio = consegnati[4];
-    EXPECT_EQ(core::caricaInt16(doppio.data() + 228), 2);
-    EXPECT_EQ(core::caricaInt16(doppio.data() + 230), 46);
-    EXPECT_EQ(importo(doppio, 239), "1800.00");
-    EXPECT_EQ(importo(doppio, 154), "428.58");
-    EXPECT_EQ(importo(doppio, 232), "23.81");
-    const std::string& totali = consegnati.back();
-    EXPECT_EQ(core::caricaInt16(totali.data() + 437), 4);
-    EXPECT_EQ(core::caricaInt16(totali.data() + 439), 61);
-    EXPECT_EQ(importo(totali, 441), "2400.00");
+    EXPECT_EQ(pds::testo(altri.data(), sv::SV_DESCRIZIONE_DARE).substr(0, 15), "Altri codici DM");
+    const char* doppio = consegnati[4].data();
+    EXPECT_EQ(pds::intero(doppio, sv::SV_LAVORATORI), 2);
+    EXPECT_EQ(pds::intero(doppio, sv::SV_GIORNI), 46);
+    EXPECT_EQ(importo(doppio, sv::SV_IMPONIBILE), "1800.00");
+    EXPECT_EQ(importo(doppio, sv::SV_DARE), "428.58");
+    EXPECT_EQ(importo(doppio, sv::SV_ALIQUOTA), "23.81");
+    const char* totali = consegnati.back().data();
+    EXPECT_EQ(pds::intero(totali, sv::SV_TOTALE_LAVORATORI), 4);
+    EXPECT_EQ(pds::intero(totali, sv::SV_TOTALE_GIORNI), 61);
+    EXPECT_EQ(importo(totali, sv::SV_TOTALE_IMPONIBILE), "2400.00");
     EXPECT_EQ(eventi.back(), "avanza");
     EXPECT_EQ(std::count(eventi.begin(), eventi.end(), "parte1"), 1);
 }
@@ -264,25 +289,25 @@ TEST_F(StampaDm10Virtuale, TreDebitiEUnCredito) {
     EXPECT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
     // M100 at rate 0 from the reconciliation, then the two rates of the workers.
     EXPECT_EQ(righe(), (std::vector<std::string>{"M100/L551", "M100/    ", "M100/    "}));
-    EXPECT_EQ(importo(consegnati[2], 161), "40.00");
-    EXPECT_EQ(importo(consegnati[2], 154), "5.00");
+    EXPECT_EQ(importo(consegnati[2].data(), sv::SV_AVERE), "40.00");
+    EXPECT_EQ(importo(consegnati[2].data(), sv::SV_DARE), "5.00");
     // The heading line carries the address block, the position's office and the company field.
-    const std::string& testa = consegnati[1];
-    EXPECT_EQ(testa.substr(276, 10), "VIA ROMA 1");
-    EXPECT_EQ(testa.substr(311, 5), "00100");
-    EXPECT_EQ(testa.substr(316, 4), "ROMA");
-    EXPECT_EQ(testa.substr(341, 2), "RM");
-    EXPECT_EQ(testa.substr(363, 11), "01234567890");
-    EXPECT_EQ(testa.substr(343, 14), "SEDE INPS ROMA");
-    EXPECT_EQ(testa.substr(246, 5), "C.A.P");
+    const char* testa = consegnati[1].data();
+    EXPECT_EQ(pds::testo(testa, sv::SV_VIA).substr(0, 10), "VIA ROMA 1");
+    EXPECT_EQ(pds::testo(testa, sv::SV_CAP), "00100");
+    EXPECT_EQ(pds::testo(testa, sv::SV_COMUNE).substr(0, 4), "ROMA");
+    EXPECT_EQ(pds::testo(testa, sv::SV_PROVINCIA), "RM");
+    EXPECT_EQ(pds::testo(testa, sv::SV_CODICE_FISCALE).substr(0, 11), "01234567890");
+    EXPECT_EQ(pds::testo(testa, sv::SV_POSIZIONE).substr(0, 14), "SEDE INPS ROMA");
+    EXPECT_EQ(pds::testo(testa, sv::SV_AZIENDA).substr(0, 5), "C.A.P");
 }
 
 TEST_F(StampaDm10Virtuale, SoloCreditiLatoPrincipale) {
     riepilogo({{"L551", "40"}});
     EXPECT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
     EXPECT_EQ(righe(), (std::vector<std::string>{"    /L551"}));
-    EXPECT_EQ(importo(consegnati[2], 154), "0.00");
-    EXPECT_EQ(core::caricaInt16(consegnati.back().data() + 437), 0);
+    EXPECT_EQ(importo(consegnati[2].data(), sv::SV_DARE), "0.00");
+    EXPECT_EQ(pds::intero(consegnati.back().data(), sv::SV_TOTALE_LAVORATORI), 0);
 }
 
 TEST_F(StampaDm10Virtuale, PosizioneSenzaRigheNonSiStampa) {
@@ -299,8 +324,8 @@ TEST_F(StampaDm10Virtuale, LaStampaDelleDitteSelezionate) {
     riepilogo({{"L551", "40"}});
     const std::string lista = radice.home() + "/ditte.sel";
     std::ofstream(lista) << "1\n";
-    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
-    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
+    pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     sbStampaDm10Virtuale(stampa.data());
     EXPECT_EQ(righe(), (std::vector<std::string>{"    /L551"}));
     EXPECT_EQ(eventi.back(), "avanza");
@@ -309,7 +334,7 @@ TEST_F(StampaDm10Virtuale, LaStampaDelleDitteSelezionate) {
 TEST_F(StampaDm10Virtuale, DescrizioneDellaCategoria) {
     lavoratore({"AAAAAA00A00A000A", 1, "23.81", 26, "1000", "238.10", 'Q'});
     ASSERT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
-    EXPECT_EQ(consegnati[2].substr(412, 20), "APPRENDISTI QUALIFIC");
+    EXPECT_EQ(pds::testo(consegnati[2].data(), sv::SV_DESCRIZIONE_DARE), "APPRENDISTI QUALIFIC");
 }
 
 }  // namespace

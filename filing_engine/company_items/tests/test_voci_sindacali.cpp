@@ -20,12 +20,26 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dati_periodo_fondo.hpp"
+#include "platform/descriptors/home/importi_carico_fondo.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/riga_fondo.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -33,7 +47,11 @@ namespace {
 
 namespace lf = labor::files;
 using core::Dec;
-using prova::dec7;
+using kal::testing::dec;
+namespace td = pds::tele_da;
+namespace st = pds::sind_tmp;
+namespace eb = pds::tabebs;
+namespace cs = pds::codsind;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
@@ -42,12 +60,6 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* ALTRA_POSIZIONE = "9999999999";
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 constexpr int CAUSALE_SINDACALE = 702;
-
-std::string int16(int valore) {
-    std::string s(2, '\0');
-    core::salvaInt16(s.data(), static_cast<int16_t>(valore));
-    return s;
-}
 
 // A table of the shared areas that the catalogue does not describe, with its keys.
 void creaTabella(const char* percorso, int lunghezza,
@@ -75,17 +87,39 @@ isam::DescrizioneChiave chiave(std::initializer_list<isam::ParteChiave> parti) {
     return d;
 }
 
+// Key parts of the bilateral-code table, and one of its records (64 bytes, as the payroll keeps
+// them): the fund, the employer-side and employee-side codes and the period they apply from.
+constexpr isam::ParteChiave PARTE_EBS_TIPO{isam::PARTE_CARATTERI, eb::EB_TIPO.offset,
+                                           eb::EB_TIPO.lunghezza};
+constexpr isam::ParteChiave PARTE_EBS_FONDO{isam::PARTE_INTERO, eb::EB_FONDO.offset,
+                                            eb::EB_FONDO.lunghezza};
+constexpr isam::ParteChiave PARTE_EBS_ANNO{isam::PARTE_INTERO, eb::EB_ANNO.offset,
+                                           eb::EB_ANNO.lunghezza};
+constexpr isam::ParteChiave PARTE_EBS_MESE{isam::PARTE_INTERO, eb::EB_MESE.offset,
+                                           eb::EB_MESE.lunghezza};
+std::string recordEbs(int fondo, const char* codici, int anno, int mese) {
+    std::string r(64, ' ');
+    pds::setTesto(r.data(), eb::EB_TIPO, "S");
+    pds::setIntero(r.data(), eb::EB_FONDO, fondo);
+    pds::setTesto(r.data(), eb::EB_CODICE_DATORE, std::string_view(codici, 4));
+    pds::setTesto(r.data(), eb::EB_CODICE_LAVORATORE, std::string_view(codici + 4, 4));
+    pds::setIntero(r.data(), eb::EB_ANNO, anno);
+    pds::setIntero(r.data(), eb::EB_MESE, mese);
+    return r;
+}
+
 // The "SN" records of tele_da in key order, as "progressive year/month association union
 // members members-RSA".
 std::vector<std::string> righeSN() {
     std::vector<std::string> righe;
     for (const std::string& r : prova::tutti(TELE_DA)) {
-        if (r.substr(0, 2) != "SN") continue;
-        righe.push_back(fmt::format("{} {}/{:02d} {} {} {} {}", core::caricaInt16(r.data() + 16),
-                                    core::caricaInt16(r.data() + 196),
-                                    core::caricaInt16(r.data() + 198), r.substr(200, 6),
-                                    r.substr(206, 6), Dec::carica(r.data() + 212, 7).testo(0),
-                                    Dec::carica(r.data() + 219, 7).testo(0)));
+        if (!pds::inizia(r.data(), td::DA_TIPO, "SN")) continue;
+        const char* d = r.data();
+        righe.push_back(fmt::format("{} {}/{:02d} {} {} {} {}", pds::intero(d, td::DA_PROGRESSIVO),
+                                    pds::intero(d, td::TDASINANNO), pds::intero(d, td::TDASINMESE),
+                                    pds::testo(d, td::TDASINCONTR), pds::testo(d, td::TDASINFEDER),
+                                    pds::dec(d, td::TDASINNUM).testo(0),
+                                    pds::dec(d, td::TDASINNUMRSA).testo(0)));
     }
     return righe;
 }
@@ -101,7 +135,9 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
         for (const char* a : {"inps", "tabco", "sindac", "causa"})
             creaArchivio(a, std::string("/usr/pag/base/") + a);
         creaTabella("/usr/lav/base/codsind", 256,
-                    {chiave({{isam::PARTE_CARATTERI, 0, 1}, {isam::PARTE_CARATTERI, 1, 4}})});
+                    {chiave({{isam::PARTE_CARATTERI, cs::CS_TIPO.offset, cs::CS_TIPO.lunghezza},
+                             {isam::PARTE_CARATTERI, cs::CS_SINDACATO.offset,
+                              cs::CS_SINDACATO.lunghezza}})});
         aggiungiRecord("/usr/pag/base/inps", posizione(1, POSIZIONE));
         aggiungiRecord("/usr/pag/base/inps", posizione(2, ALTRA_POSIZIONE));
         contratto("CC1", "ASS001");
@@ -112,13 +148,13 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
                                                   .testo("CA_TIPO", " ")
                                                   .intero("CA_CODICE", CAUSALE_SINDACALE)
                                                   .testo("CA_CLASSE", "TRSIN ")
-                                                  .byte(563, int16(4))
+                                                  .intero("CA_SINDACATO", 4)
                                                   .dati());
         periodo(2022, 3);
         azienda = CostruttoreRecord("ditte")
                       .testo("DT_TIPO", "A")
                       .intero("DT_DITTA", prova::AZIENDA)
-                      .byte(1174, "S")
+                      .testo("DT_DATI_SINDACALI", "S")
                       .dati();
     }
 
@@ -129,10 +165,12 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
     }
 
     static void contratto(const char* chiave, const char* associazione) {
+        namespace tc = pds::tabco;
         std::string r(2048, ' ');
-        r[0] = '1';
-        r.replace(1, 3, chiave);
-        r.replace(1662, 6, associazione);
+        pds::setTesto(r.data(), tc::TC_TIPO, "1");
+        pds::setTesto(r.data(), tc::TC_CONTRATTO, std::string_view(chiave, 2));
+        pds::setTesto(r.data(), tc::TC_LIVELLO, std::string_view(chiave + 2, 1));
+        pds::setTesto(r.data(), tc::TC_ASSOCIAZIONE, associazione);
         aggiungiRecord("/usr/pag/base/tabco", r);
     }
     static void sindacato(int numero, const char* codice, const char* uniemens) {
@@ -142,14 +180,14 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
                                                    .testo("SI_CODICE_INPS", codice)
                                                    .dati());
         std::string r(256, ' ');
-        r[0] = 'A';
-        r.replace(1, 4, codice);
-        r.replace(165, 6, uniemens);
+        pds::setTesto(r.data(), cs::CS_TIPO, "A");
+        pds::setTesto(r.data(), cs::CS_SINDACATO, codice);
+        pds::setTesto(r.data(), cs::CS_CODICE_UNIEMENS, uniemens);
         aggiungiRecord("/usr/lav/base/codsind", r);
     }
 
-    // The employee's master and supplementary data of `anno`: flag at 520, default union and
-    // association codes at 521 and 527.
+    // The employee's master and supplementary data of `anno`: the union flag and the default
+    // union and association codes.
     static void dipendente(int numero, int anno, char flag = 'N', const char* sindacato = "      ",
                            const char* associazione = "      ") {
         aggiungiRecord("/usr/pag/0001/dip",
@@ -163,14 +201,14 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
                                                  .testo("DA_TIPO", "A")
                                                  .intero("DA_NUMERO", numero)
                                                  .intero("DA_ANNO", anno)
-                                                 .byte(520, std::string(1, flag))
-                                                 .byte(521, sindacato)
-                                                 .byte(527, associazione)
+                                                 .testo("DA_FLAG_SINDACALE", std::string(1, flag))
+                                                 .testo("DA_SINDACATO_UNIEMENS", sindacato)
+                                                 .testo("DA_ASSOCIAZIONE", associazione)
                                                  .dati());
     }
 
-    // A payslip of the contract and level `contratto` with its other data (the first union code
-    // at 949, a union contribution at 802) and pay items.
+    // A payslip of the contract and level `contratto` with its other data (the first union code,
+    // the first union contribution) and pay items.
     struct Busta {
         int anno = 2022, dipendente = 1, mese = 3;
         char genere = 'B';
@@ -188,16 +226,17 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
                 .dati();
         aggiungiRecord("/usr/pag/0001/buste", b);
         std::string altri(2048, '\0');
-        altri.replace(949, 2, int16(d.sindacato));
-        altri.replace(802, 7, dec7(d.quota));
+        pds::setIntero(altri.data(), pds::abuste::AB_SINDACATI, d.sindacato);
+        pds::setDec(altri.data(), pds::abuste::AB_QUOTE_SINDACALI, dec(d.quota));
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), altri.data(),
                                                                 lf::MODO_SCRIVI, prova::AZIENDA, 0),
                   0);
+        namespace cb = pds::cbuste;
         std::string voci = b;
-        voci[0] = 'C';
+        voci[cb::CB_TIPO.offset] = 'C';
         voci.resize(2048, '\0');
-        std::fill(voci.begin() + 10, voci.end(), '\0');
-        voci.replace(10, 2, int16(d.causale));
+        std::fill(voci.begin() + cb::CB_CODICE.offset, voci.end(), '\0');
+        pds::setIntero(voci.data(), cb::CB_CODICE, d.causale);
         aggiungiRecord("/usr/pag/0001/cbuste", voci);
     }
 
@@ -256,13 +295,14 @@ TEST_F(VociSindacali, IscrittiRappresentanzaAziendale) {
         aggiungiRecord(TELE_DA, esistente);
         ASSERT_GE(fnCreaArchivioSindTmp(), 0);
         for (int k = 0; k < c.lavoratori; ++k) {
-            std::string r(128, ' ');
-            r.replace(1, 2, int16(2022));
-            r.replace(3, 2, int16(3));
-            r.replace(5, 16, fmt::format("LAV{:013d}", k));
-            r.replace(21, 12, "ASS001F00001");
-            r.replace(33, 7, dec7("0"));
-            r[40] = k == c.lavoratori - 1 ? c.flag : 'N';
+            std::string r(static_cast<std::size_t>(st::tracciato.lunghezza), ' ');
+            pds::setIntero(r.data(), st::ST_1, 2022);
+            pds::setIntero(r.data(), st::ST_3, 3);
+            pds::setTesto(r.data(), st::ST_CODICE_LAVORATORE, fmt::format("LAV{:013d}", k));
+            pds::setTesto(r.data(), st::ST_21, "ASS001");
+            pds::setTesto(r.data(), st::ST_27, "F00001");
+            pds::setDec(r.data(), st::ST_IMPORTO, dec("0"));
+            r[st::ST_40.offset] = k == c.lavoratori - 1 ? c.flag : 'N';
             fnAccodaSindTmp(r.data());
         }
         sbScriviSindacatiTeleDA(azienda.data(), denuncia.data());
@@ -304,9 +344,12 @@ TEST_F(VociSindacali, MesiDel2015) {
     for (const Caso& c : casi) {
         creaArchivio("tele_da", TELE_DA);
         periodo(c.anno, c.mese);
-        azienda.replace(1160, 2, int16(c.meseRecupero));
-        azienda.replace(1162, 12, c.mesiSegnati);
-        azienda[1174] = c.flagAzienda;
+        namespace dt = pds::ditte;
+        pds::setIntero(azienda.data(), dt::DT_MESE_RECUPERO_2015, c.meseRecupero);
+        for (int m = 0; m < dt::DT_MESI_RECUPERO_2015.ripetizioni; ++m)
+            azienda[static_cast<std::size_t>(dt::DT_MESI_RECUPERO_2015.offsetDi(m))] =
+                c.mesiSegnati[m];
+        azienda[dt::DT_DATI_SINDACALI.offset] = c.flagAzienda;
         esegui();
         EXPECT_EQ(righeSN(), c.atteso) << c.anno << "/" << c.mese;
     }
@@ -328,10 +371,11 @@ TEST_F(VociSindacali, ArchiviMancanti) {
     EXPECT_TRUE(righeSN().empty());
 
     ASSERT_GE(fnCreaArchivioSindTmp(), 0);
-    std::string r(128, ' ');
-    r.replace(1, 2, int16(2022));
-    r.replace(3, 2, int16(3));
-    r.replace(21, 12, "ASS001F00001");
+    std::string r(static_cast<std::size_t>(st::tracciato.lunghezza), ' ');
+    pds::setIntero(r.data(), st::ST_1, 2022);
+    pds::setIntero(r.data(), st::ST_3, 3);
+    pds::setTesto(r.data(), st::ST_21, "ASS001");
+    pds::setTesto(r.data(), st::ST_27, "F00001");
     fnAccodaSindTmp(r.data());
     rimuoviArchivio(TELE_DA);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/tele_da");
@@ -351,21 +395,16 @@ TEST_F(VociSindacali, CodiceSindacatoUniemens) {
 // validity key, the last one valid at the period wins; a record valid from a later month is
 // ignored.
 TEST_F(VociSindacali, CodiciEntiBilaterali) {
-    const isam::DescrizioneChiave perCodici = chiave(
-        {{isam::PARTE_CARATTERI, 0, 1}, {isam::PARTE_INTERO, 1, 2}, {isam::PARTE_CARATTERI, 5, 8}});
-    const isam::DescrizioneChiave perValidita = chiave({{isam::PARTE_CARATTERI, 0, 1},
-                                                        {isam::PARTE_INTERO, 1, 2},
-                                                        {isam::PARTE_INTERO, 13, 2},
-                                                        {isam::PARTE_INTERO, 15, 2}});
+    const isam::DescrizioneChiave perCodici =
+        chiave({PARTE_EBS_TIPO,
+                PARTE_EBS_FONDO,
+                {isam::PARTE_CARATTERI, eb::EB_CODICE_DATORE.offset,
+                 eb::EB_CODICE_DATORE.lunghezza + eb::EB_CODICE_LAVORATORE.lunghezza}});
+    const isam::DescrizioneChiave perValidita =
+        chiave({PARTE_EBS_TIPO, PARTE_EBS_FONDO, PARTE_EBS_ANNO, PARTE_EBS_MESE});
     creaTabella("/usr/pag/base/tabebs", 64, {perCodici, perValidita});
     auto voce = [](int fondo, const char* codici, int anno, int mese) {
-        std::string r(64, ' ');
-        r[0] = 'S';
-        r.replace(1, 2, int16(fondo));
-        r.replace(5, 8, codici);
-        r.replace(13, 2, int16(anno));
-        r.replace(15, 2, int16(mese));
-        aggiungiRecord("/usr/pag/base/tabebs", r);
+        aggiungiRecord("/usr/pag/base/tabebs", recordEbs(fondo, codici, anno, mese));
     };
     voce(7, "AAAAaaaa", 2020, 6);
     voce(7, "ZZZZzzzz", 2019, 1);
@@ -398,43 +437,40 @@ class VociSindacaliFondo : public ::testing::Test {
         for (const char* a : {"tele_da", "tele_ril", "tsub_ril", "mtele", "tele_rv"})
             creaArchivio(a, std::string("/usr/lav/0001/") + a);
         creaArchivio("codm10", "/usr/pag/base/codm10");
+        namespace cd = pds::codm10;
         for (const char* c : {"E001", "E002", "B001", "B002"}) {
-            std::string r(512, ' ');
-            r.replace(0, 4, c);
-            r[131] = r[133] = r[134] = 'X';
-            r.replace(191, 2, int16(9));
+            std::string r(static_cast<std::size_t>(cd::tracciato.lunghezza), ' ');
+            pds::setTesto(r.data(), cd::CDM_CODICE, c);
+            for (const pds::Campo* f :
+                 {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *f, "X");
+            pds::setIntero(r.data(), cd::CDM_SEZIONE, 9);
             ASSERT_EQ(aggiungiRecord("/usr/pag/base/codm10", r), 0) << c;
         }
         creaTabella("/usr/pag/base/tabebs", 64,
-                    {chiave({{isam::PARTE_CARATTERI, 0, 1}, {isam::PARTE_INTERO, 1, 2}}),
-                     chiave({{isam::PARTE_CARATTERI, 0, 1},
-                             {isam::PARTE_INTERO, 1, 2},
-                             {isam::PARTE_INTERO, 13, 2},
-                             {isam::PARTE_INTERO, 15, 2}})});
-        std::string ebs(64, ' ');
-        ebs[0] = 'S';
-        ebs.replace(1, 2, int16(7));
-        ebs.replace(5, 8, "B001B002");
-        ebs.replace(13, 2, int16(2020));
-        ebs.replace(15, 2, int16(1));
-        ASSERT_EQ(aggiungiRecord("/usr/pag/base/tabebs", ebs), 0);
+                    {chiave({PARTE_EBS_TIPO, PARTE_EBS_FONDO}),
+                     chiave({PARTE_EBS_TIPO, PARTE_EBS_FONDO, PARTE_EBS_ANNO, PARTE_EBS_MESE})});
+        ASSERT_EQ(aggiungiRecord("/usr/pag/base/tabebs", recordEbs(7, "B001B002", 2020, 1)), 0);
 
         par = prova::parametri(2022, 3);
         mtele = prova::recordTele("mtele", "DC", 2022, 3, POSIZIONE, "RSSMRA80A01H501U");
+        namespace rfo = pds::riga_fondo;
         fondo.assign(2048, ' ');
-        fondo.replace(1, 2, int16(7));
-        fondo.replace(3, 7, dec7("2"));
-        fondo.replace(10, 7, dec7("10"));
-        fondo.replace(17, 4, "E001");
-        fondo.replace(97, 4, "E002");
-        fondo.replace(106, 7, dec7("0.5"));
+        char* f = fondo.data();
+        pds::setIntero(f, rfo::RFO_CODICE, 7);
+        pds::setDec(f, rfo::RFO_ALIQUOTA_TOTALE, dec("2"));
+        pds::setDec(f, rfo::RFO_DEDUZIONE, dec("10"));
+        pds::setTesto(f, rfo::RFO_CODICE_DATORE, "E001");
+        pds::setTesto(f, rfo::RFO_SECONDO_CODICE, "E002");
+        pds::setDec(f, rfo::RFO_ALIQUOTA_LAVORATORE, dec("0.5"));
         voci.assign(2048, '\0');
-        voci.replace(690 + 7, 7, dec7("10"));
-        voci.replace(130 + 7, 7, dec7("100"));
+        pds::setDec(voci.data(), pds::cbuste::CB_TARIFFA, dec("10"), 1);
+        pds::setDec(voci.data(), pds::cbuste::CB_QUANTITA, dec("100"), 1);
         importi.assign(2048, '\0');
-        importi.replace(1344 + 7 * 2, 7, dec7("200"));
+        pds::setDec(importi.data(), pds::importi_carico_fondo::ICF_IMPORTO_CARICO, dec("200"), 2);
         datiDipendente.assign(2048, '\0');
-        core::salvaInt32(datiDipendente.data() + 67, core::numeroGiorno(2022, 3, 15));
+        pds::setData(datiDipendente.data(), pds::dati_periodo_fondo::DPF_DATA_PERIODO,
+                     core::numeroGiorno(2022, 3, 15));
         qualifica.assign(2048, '\0');
         busta.assign(2048, '\0');
     }
@@ -443,7 +479,8 @@ class VociSindacaliFondo : public ::testing::Test {
     static std::map<std::string, std::string> posti() {
         std::map<std::string, std::string> voci;
         for (const std::string& r : prova::tutti(TELE_DA))
-            voci[r.substr(75, 4)] = Dec::carica(r.data() + 92, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), td::DA_CODICE_AD))] =
+                pds::dec(r.data(), td::DA_IMPORTO_AD).testo(2);
         return voci;
     }
 
@@ -476,7 +513,7 @@ TEST_F(VociSindacaliFondo, ContributiRiga) {
     };
     for (const Caso& c : casi) {
         creaArchivio("tele_da", TELE_DA);
-        fondo[101] = c.indicatore;
+        fondo[pds::riga_fondo::RFO_INDICATORE.offset] = c.indicatore;
         sbPostaContributiFondo(par.data(), mtele.data(), qualifica.data(), c.lato, busta.data(),
                                voci.data(), 1, importi.data(), c.indiceImporto, fondo.data(),
                                datiDipendente.data());

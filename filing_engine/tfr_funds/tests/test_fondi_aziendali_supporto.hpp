@@ -110,16 +110,20 @@ inline void aggiungiFondo(int azienda, int numero, const char* adesione, int32_t
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditfon", r), 0);
 }
 
-// Head-count items of tele_da section 1 (records "IS": code 18, workers 22) with kind '-', and
-// fund joining and leaving items of sections 2 and 3 (records "FI": code 25, kind 24, workers
-// 29), as code -> (kind, workers).
+// Head-count items of tele_da section 1 (records "IS": code and workers) with kind '-', and
+// fund joining and leaving items of sections 2 and 3 (records "FI": fund, kind and workers), as
+// code -> (kind, workers).
 inline std::map<std::string, std::pair<char, int>> vociFondi() {
+    namespace da = pds::tele_da;
     std::map<std::string, std::pair<char, int>> voci;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da")) {
-        if (r.compare(0, 2, "IS") == 0)
-            voci[r.substr(18, 4)] = {'-', core::caricaInt16(r.data() + 22)};
-        if (r.compare(0, 2, "FI") == 0)
-            voci[r.substr(25, 4)] = {r[24], core::caricaInt16(r.data() + 29)};
+        if (pds::inizia(r.data(), da::DA_TIPO, "IS"))
+            voci[std::string(pds::testo(r.data(), da::DA_CODICE_IS))] = {
+                '-', pds::intero(r.data(), da::DA_LAVORATORI_IS)};
+        if (pds::inizia(r.data(), da::DA_TIPO, "FI"))
+            voci[std::string(pds::testo(r.data(), da::TDAFONINTCOD))] = {
+                pds::testo(r.data(), da::DA_SEGNO_SEZIONE)[0],
+                pds::intero(r.data(), da::TDAFONINTDIP)};
     }
     return voci;
 }

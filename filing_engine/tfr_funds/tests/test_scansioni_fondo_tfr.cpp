@@ -12,8 +12,15 @@
 #include "filing_engine/tfr_funds/scansioni_fondo_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -21,15 +28,14 @@ namespace kal::filing {
 namespace {
 
 using kal::testing::CostruttoreRecord;
+using kal::testing::importo;
+namespace tp = pds::tele_p;
+namespace dp = pds::dip;
 
-std::string importo(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7).testo(2);
-}
-
-// The employee's fund data (kind "AB" at 536, amount 100 at 1379) go into tele_p 486-515 when
-// the period of their last write (313, 315) is blank or the run's, and that period is then
-// stored; another period keeps them out, while the payslip's amount at 663 is added to 444 and
-// section flag 60 is raised in every case.
+// The employee's fund data (kind "AB", amount 100) go into the fund block of tele_p when the
+// period of their last write is blank or the run's, and that period is then stored; another
+// period keeps them out, while the payslip's amount at 663 is added to tele_p 444 and section
+// flag 60 is raised in every case.
 TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
     struct Caso {
         const char* descrizione;
@@ -48,7 +54,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
     const std::string parametri = prova::parametri(2024, 3);
     const std::string azienda(2048, ' ');
     std::string supplementari(2048, ' ');
-    supplementari[489] = 'X';
+    supplementari[pds::dipa::DA_DATO_FONDO.offset] = 'X';
     std::string busta = CostruttoreRecord("buste")
                             .testo("BU_TIPO", "B")
                             .intero("BU_ANNO", 2024)
@@ -56,12 +62,14 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                             .intero("BU_MESE", 3)
                             .testo("BU_GENERE", "A")
                             .intero("BU_NUMERO", 1)
+                            .decimale("BU_663", "50")
                             .dati();
-    core::Dec::daTesto("50")->salva(busta.data() + 663, 7);
     kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
     std::string altri = CostruttoreRecord("abuste").dati();
-    altri.replace(0, 10, busta, 0, 10);
-    altri[0] = 'D';
+    // The other data ('D') under the payslip's key.
+    const auto chiave = static_cast<std::size_t>(pds::buste::BU_NUMERO.fine());
+    altri.replace(0, chiave, busta, 0, chiave);
+    altri[pds::abuste::AB_TIPO.offset] = 'D';
     kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
     const std::string zeri(2048, '\0');
     for (const Caso& c : casi) {
@@ -71,11 +79,11 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                                      .testo("DIP_TIPO", "A")
                                      .intero("DIP_NUMERO", 7)
                                      .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_FONDO_536", "AB")
+                                     .intero("DIP_MESE_FONDO", c.mese)
+                                     .intero("DIP_ANNO_FONDO", c.anno)
                                      .dati();
-        dipendente.replace(536, 2, "AB");
-        core::Dec::daTesto("100")->salva(dipendente.data() + 1379, 7);
-        core::salvaInt16(dipendente.data() + 313, static_cast<int16_t>(c.mese));
-        core::salvaInt16(dipendente.data() + 315, static_cast<int16_t>(c.anno));
+        pds::setDec(dipendente.data(), dp::DIP_ALIQUOTA_FONDO, kal::testing::dec("100"));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente);
         const std::string mtele = prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "7");
         std::string teleP(2048, '\0');
@@ -84,13 +92,14 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                                       dipendente.data(), supplementari.data(), busta.data(),
                                       zeri.data(), zeri.data()),
                   0);
-        EXPECT_EQ(importo(teleP, 444), "50.00");
+        const char* p = teleP.data();
+        EXPECT_EQ(importo(p, tp::TP_444), "50.00");
         EXPECT_EQ(IndicatoriSezioniLavoratore[20], 'S');
-        EXPECT_EQ(teleP.substr(486, 2), c.copiati ? "AB" : std::string(2, '\0'));
-        EXPECT_EQ(importo(teleP, 508), c.copiati ? "100.00" : "0.00");
-        EXPECT_EQ(teleP[1300], c.copiati ? 'X' : '\0');
+        EXPECT_EQ(pds::testo(p, tp::TP_FONDO_486), c.copiati ? "AB" : std::string(2, '\0'));
+        EXPECT_EQ(importo(p, tp::TP_FONDO_IMPORTO), c.copiati ? "100.00" : "0.00");
+        EXPECT_EQ(p[tp::TP_1300.offset], c.copiati ? 'X' : '\0');
         const std::string scritto = prova::tutti("/usr/pag/0001/dip").at(0);
-        EXPECT_EQ(core::caricaInt16(scritto.data() + 313), c.copiati ? 3 : c.mese);
+        EXPECT_EQ(pds::intero(scritto.data(), dp::DIP_MESE_FONDO), c.copiati ? 3 : c.mese);
     }
     std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
 }

@@ -13,10 +13,24 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/istat.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -33,8 +47,19 @@ constexpr int QUALIFICA = 5;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-void scriviData(std::string& r, int offset, int anno, int mese, int giorno) {
-    core::salvaInt32(r.data() + offset, core::numeroGiorno(anno, mese, giorno));
+namespace dp = pds::dip;
+
+void scriviData(std::string& r, const pds::Campo& campo, int anno, int mese, int giorno) {
+    pds::setData(r.data(), campo, core::numeroGiorno(anno, mese, giorno));
+}
+
+// A record of the ISTAT table: the revaluation rate of a year.
+std::string recordIstat(int anno, const char* aliquota) {
+    std::string istat(2048, '\0');
+    pds::setTesto(istat.data(), pds::istat::IS_TIPO, "5");
+    pds::setIntero(istat.data(), pds::istat::IS_ANNO, anno);
+    pds::setDec(istat.data(), pds::istat::IS_ALIQUOTA, kal::testing::dec(aliquota));
+    return istat;
 }
 
 class FondoTFR : public ::testing::Test {
@@ -52,40 +77,38 @@ class FondoTFR : public ::testing::Test {
         for (const char* c : {"CF01", "CF02", "CF03", "CF11", "TF01", "TF02", "TF12", "TF13",
                               "TF14", "TF16", "RF01", "ZZ99"})
             aggiungiCodice(c);
+        namespace tq = pds::tabqu;
         std::string qualifica(2048, '\0');
-        qualifica[0] = '2';
-        core::salvaInt16(qualifica.data() + 1, QUALIFICA);
-        qualifica.replace(391, 7, dec7("10"));
-        qualifica[197] = 'S';
+        pds::setTesto(qualifica.data(), tq::TQ_TIPO, "2");
+        pds::setIntero(qualifica.data(), tq::TQ_CODICE, QUALIFICA);
+        pds::setDec(qualifica.data(), tq::TQ_ALIQUOTA_TFR, kal::testing::dec("10"));
+        pds::setTesto(qualifica.data(), tq::TQ_ALIQUOTA_ANNUA, "S");
         qualifica_ = qualifica;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
-        for (int anno : {2006, 2007, 2013, 2014}) {
-            std::string istat(2048, '\0');
-            istat[0] = '5';
-            core::salvaInt16(istat.data() + 1, static_cast<int16_t>(anno));
-            istat.replace(4, 7, dec7("3.009"));  // read as 3.00
-            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/istat", istat), 0);
-        }
+        for (int anno : {2006, 2007, 2013, 2014})  // the rate is read as 3.00
+            ASSERT_EQ(
+                kal::testing::aggiungiRecord("/usr/pag/base/istat", recordIstat(anno, "3.009")), 0);
         azienda_.assign(2048, ' ');
-        azienda_[217] = 'S';
-        azienda_[574] = 'S';
+        pds::setTesto(azienda_.data(), pds::ditte::DT_FONDO_TESORERIA, "S");
+        pds::setTesto(azienda_.data(), pds::ditte::DT_QUOTE_TFR, "S");
         dipendente_.assign(2048, '\0');
-        dipendente_[1] = 'A';
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
-        scriviData(dipendente_, 56, 2007, 3, 1);
-        dipendente_[546] = 'S';
-        dipendente_[547] = ' ';
-        scriviData(dipendente_, 1522, 2007, 6, 15);
+        pds::setTesto(dipendente_.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(dipendente_.data(), dp::DIP_NUMERO, DIPENDENTE);
+        scriviData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2007, 3, 1);
+        pds::setTesto(dipendente_.data(), dp::DIP_TESORERIA, "S");
+        pds::setTesto(dipendente_.data(), dp::DIP_SCELTA_TFR, " ");
+        scriviData(dipendente_, dp::DIP_DATA_SCELTA, 2007, 6, 15);
         supplementare_.assign(2048, '\0');
     }
 
     static void aggiungiCodice(const char* codice) {
-        std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r[131] = 'X';
-        r[133] = 'X';
-        r[134] = 'X';
-        core::salvaInt16(r.data() + 191, 5);
+        namespace cd = pds::codm10;
+        std::string r(static_cast<std::size_t>(cd::tracciato.lunghezza), ' ');
+        pds::setTesto(r.data(), cd::CDM_CODICE, codice);
+        for (const pds::Campo* f :
+             {&cd::CDM_FLAG_LAVORATORI, &cd::CDM_FLAG_IMPONIBILE, &cd::CDM_FLAG_IMPORTO})
+            pds::setTesto(r.data(), *f, "X");
+        pds::setIntero(r.data(), cd::CDM_SEZIONE, 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0) << codice;
     }
 
@@ -99,12 +122,12 @@ class FondoTFR : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
                             .intero("BU_QUALIFICA", QUALIFICA)
+                            .decimale("BU_1734", quota)
+                            .decimale("BU_328", "100")
+                            .decimale("BU_677", "1000")
+                            .decimale("BU_663", "1")
+                            .decimale("BU_TESORERIA_1", "50")
                             .dati();
-        b.replace(1734, 7, dec7(quota));
-        b.replace(328, 7, dec7("100"));
-        b.replace(677, 7, dec7("1000"));
-        b.replace(663, 7, dec7("1"));
-        b.replace(1307, 7, dec7("50"));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::vector<char> dati(2048, 0);
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.data(), dati.data(),
@@ -122,8 +145,8 @@ class FondoTFR : public ::testing::Test {
     static Run run(int anno, int mese) {
         Run r{prova::parametri(anno, mese),
               prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE)};
-        core::salvaInt16(r.parametri.data() + 109, DIPENDENTE);
-        core::salvaInt16(r.parametri.data() + 15, 1);
+        pds::setIntero(r.parametri.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r.parametri.data(), pds::parametri::PAR_NUMERO_POSIZIONE, 1);
         return r;
     }
 
@@ -144,7 +167,8 @@ class FondoTFR : public ::testing::Test {
         if (!a) return voci;
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            voci[r.substr(31, 4)] = Dec::carica(r.data() + 35, 7).testo(2);
+            voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+                pds::dec(r.data(), pds::tele_da::DA_IMPORTO_RT).testo(2);
         return voci;
     }
 
@@ -189,15 +213,16 @@ TEST_F(FondoTFR, QuotaDelMeseDopoLaScelta) {
     std::vector<char> dati(2048, 0);
     ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(agosto.data(), dati.data(), 1, 1, 0),
               0);
-    EXPECT_EQ(Dec::carica(dati.data() + 1602, 7).testo(2), "80.00");
+    EXPECT_EQ(kal::testing::importo(dati.data(), pds::abuste::AB_FONDO_TESORERIA_ULTERIORE),
+              "80.00");
 }
 
 TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
     // Employee suspended from August 2007; position 1 has the Covid code "CV01".
     std::string d = dipendente_;
-    core::salvaInt16(d.data() + 1821, 2007);
-    d[470] = 'S';
-    scriviData(d, 1558, 2007, 8, 1);
+    pds::setIntero(d.data(), dp::DIP_ANNO, 2007);
+    pds::setTesto(d.data(), dp::DIP_SOSPENSIONE_COVID, "S");
+    scriviData(d, dp::DIP_DATA_SOSPENSIONE, 2007, 8, 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     std::string posizione = testing::CostruttoreRecord("inps")
@@ -207,12 +232,16 @@ TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
                                 .testo("IN_CODICE", POSIZIONE)
                                 .testo("IN_CODICE_COVID", "CV01")
                                 .dati();
-    for (auto [offset, valore] : {std::pair{177, 2007}, {179, 1}, {181, 2007}, {183, 12}})
-        core::salvaInt16(posizione.data() + offset, static_cast<int16_t>(valore));
+    namespace in = pds::inps;
+    for (auto [campo, valore] : {std::pair{&in::IN_ESENZIONE_ANNO_DAL, 2007},
+                                 {&in::IN_ESENZIONE_MESE_DAL, 1},
+                                 {&in::IN_ESENZIONE_ANNO_AL, 2007},
+                                 {&in::IN_ESENZIONE_MESE_AL, 12}})
+        pds::setIntero(posizione.data(), *campo, valore);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione), 0);
     aggiungiCodice("CV01");
     std::string agosto = aggiungiBusta(2007, 8, "80");
-    core::salvaInt16(agosto.data() + 162, 1);
+    pds::setIntero(agosto.data(), pds::buste::BU_POSIZIONE_INPS, 1);
     codiciBusta(run(2007, 8), agosto);
     // The contributions TF01 (50) and TF02 (80) are relieved, the quota collected (80) added.
     const Voci v = postati();
@@ -222,8 +251,8 @@ TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
 
 TEST_F(FondoTFR, DimezzamentoDaLuglio2013) {
     // TF12 of 101.00 is declared as 50.50 for a worker granted the July 2013 halving.
-    scriviData(dipendente_, 1522, 2013, 7, 10);
-    supplementare_[304] = 'S';
+    scriviData(dipendente_, dp::DIP_DATA_SCELTA, 2013, 7, 10);
+    pds::setTesto(supplementare_.data(), pds::dipa::DA_RECUPERO_FONDO, "S");
     for (int mese = 1; mese <= 7; ++mese)
         aggiungiBusta(2013, mese, mese == 1 ? "101" : "0");
     // The January payslip alone has a quota, 101 % of the divisor: TF12 = 1,000 x 10 % x 101 %,
@@ -236,15 +265,16 @@ TEST_F(FondoTFR, DimezzamentoDaLuglio2013) {
 }
 
 TEST_F(FondoTFR, FondoAlCentoPerCentoPerUnAssuntoPrimaDel2007) {
-    scriviData(dipendente_, 56, 2005, 1, 10);
-    core::salvaInt16(dipendente_.data() + 1823, 3);
-    core::salvaInt16(dipendente_.data() + 1825, 1);
+    scriviData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2005, 1, 10);
+    pds::setIntero(dipendente_.data(), dp::DIP_CODICE_FONDO, 3);
+    pds::setIntero(dipendente_.data(), dp::DIP_SOTTOCODICE_FONDO, 1);
+    namespace fo = pds::fondo;
     std::string fondo(2048, '\0');
-    fondo[0] = 'S';
-    core::salvaInt16(fondo.data() + 1, 3);
-    core::salvaInt16(fondo.data() + 3, 1);
-    fondo[86] = '2';
-    fondo.replace(122, 7, dec7("100"));
+    pds::setTesto(fondo.data(), fo::FO_TIPO, "S");
+    pds::setIntero(fondo.data(), fo::FO_CODICE, 3);
+    pds::setIntero(fondo.data(), fo::FO_SOTTOCODICE, 1);
+    pds::setTesto(fondo.data(), fo::FO_TIPO_FONDO, "2");
+    pds::setDec(fondo.data(), fo::FO_ALIQUOTA, kal::testing::dec("100"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fondo", fondo), 0);
     for (int mese = 3; mese <= 6; ++mese)
         aggiungiBusta(2007, mese);
@@ -267,11 +297,7 @@ TEST(FondoTFRCalcoli, RivalutazioneEAliquotaAnnua) {
     testing::RadiceTemporanea radice{true};
     radice.cartellaDati("/usr/pag/base");
     kal::testing::creaArchivio("istat", "/usr/pag/base/istat");
-    std::string istat(2048, '\0');
-    istat[0] = '5';
-    core::salvaInt16(istat.data() + 1, 2023);
-    istat.replace(4, 7, dec7("3.65"));
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/istat", istat), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/istat", recordIstat(2023, "3.65")), 0);
 
     // A December quota revalued in a February declaration runs from 16 January to 16 March:
     // 1,000 x 3.65 % x 60 / 365 = 6.00.

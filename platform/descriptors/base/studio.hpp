@@ -14,17 +14,20 @@ inline constexpr Campo ST_MESE_RICALCOLO{"ST_MESE_RICALCOLO", 18, 2, TipoCampo::
 // The period from which the procedure's settings apply.
 inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
+// 'S': the prints use the company's second (registered-office) address when it is filled.
+inline constexpr Campo ST_SEDE_LEGALE{"ST_SEDE_LEGALE", 61, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {ST_PROCEDURA,
                                   ST_MESI_RICALCOLO,
                                   ST_MESE_RICALCOLO,
                                   ST_MESE_DECORRENZA,
+                                  ST_SEDE_LEGALE,
                                   ST_ANNO_DECORRENZA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
-inline constexpr Tracciato tracciato{"studio", 26, campi, chiavi, 0, ""};
+inline constexpr Tracciato tracciato{"studio", 62, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::studio

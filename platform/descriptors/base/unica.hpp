@@ -22,12 +22,17 @@ inline constexpr Campo AU_1106{"AU_1106", 1106, 6, TipoCampo::Testo, 0};
 // Three addresses of the company, each with the location code of the INPS office it belongs to:
 // the location code is taken from the first address that is filled.
 inline constexpr Campo AU_CAMPO_59{"AU_CAMPO_59", 59, 20, TipoCampo::Testo, 0};
+// The second part of the company name, 25 characters over the first address field.
+inline constexpr Campo AUNOME{"AUNOME", 59, 25, TipoCampo::Testo, 0, "AU_CAMPO_59"};
 inline constexpr Campo AU_CAMPO_96{"AU_CAMPO_96", 96, 35, TipoCampo::Testo, 0};
 // Postcode and town of the first address.
 inline constexpr Campo AU_CAP_131{"AU_CAP_131", 131, 5, TipoCampo::Testo, 0};
 inline constexpr Campo AU_COMUNE_136{"AU_COMUNE_136", 136, 25, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_161{"AU_SEDE_161", 161, 2, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_194{"AU_CAMPO_194", 194, 35, TipoCampo::Testo, 0};
+// Postcode and town of the second address.
+inline constexpr Campo AU_CAP_229{"AU_CAP_229", 229, 5, TipoCampo::Testo, 0};
+inline constexpr Campo AU_COMUNE_234{"AU_COMUNE_234", 234, 25, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
 // The tax code of the representative who signs the public-sector declaration.
 inline constexpr Campo AU_CF_FIRMATARIO{"AU_CF_FIRMATARIO", 338, 16, TipoCampo::Testo, 0};
@@ -39,11 +44,14 @@ inline constexpr Campo campi[] = {AUTR,
                                   AUCODFI,
                                   AU_1106,
                                   AU_CAMPO_59,
+                                  AUNOME,
                                   AU_CAMPO_96,
                                   AU_CAP_131,
                                   AU_COMUNE_136,
                                   AU_SEDE_161,
                                   AU_CAMPO_194,
+                                  AU_CAP_229,
+                                  AU_COMUNE_234,
                                   AU_SEDE_259,
                                   AU_CF_FIRMATARIO,
                                   AU_CAMPO_1114,

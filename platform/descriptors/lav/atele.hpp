@@ -133,10 +133,13 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo AT_STAMPA_CODICE{"AT_STAMPA_CODICE", 578, 4, TipoCampo::Testo, 0};
 inline constexpr Campo AT_STAMPA_NOME{"AT_STAMPA_NOME", 582, 40, TipoCampo::Testo, 0};
 inline constexpr Campo AT_STAMPA_NOME_2{"AT_STAMPA_NOME_2", 622, 25, TipoCampo::Testo, 0};
+// The rounded debit-minus-credit difference of the atele totals.
+inline constexpr Campo AT_STAMPA_DIFFERENZA{"AT_STAMPA_DIFFERENZA", 647, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AT_STAMPA_MESE{"AT_STAMPA_MESE", 654, 15, TipoCampo::Testo, 0};
 inline constexpr Campo campiStampa[] = {AT_STAMPA_CODICE,
                                         AT_STAMPA_NOME,
                                         AT_STAMPA_NOME_2,
+                                        AT_STAMPA_DIFFERENZA,
                                         AT_STAMPA_MESE};
 inline constexpr Tracciato tracciatoStampa{"atele_stampa", 1024, campiStampa, {}, 0, ""};
 static_assert(tracciatoValido(tracciatoStampa));

@@ -93,6 +93,15 @@ inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
 
 // Record 'CC': the code of the advanced CIG item.
 inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0};
+// SN (union representation): period, association and union codes, members, and the members again
+// when the works council can be formed.
+inline constexpr Campo TDASINANNO{"TDASINANNO", 196, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TDASINMESE{"TDASINMESE", 198, 2, TipoCampo::Intero, 0};
+// The two codes stay out of campi[], so that the blank record keeps their bytes zero.
+inline constexpr Campo TDASINCONTR{"TDASINCONTR", 200, 6, TipoCampo::Testo, 0};
+inline constexpr Campo TDASINFEDER{"TDASINFEDER", 206, 6, TipoCampo::Testo, 0};
+inline constexpr Campo TDASINNUM{"TDASINNUM", 212, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDASINNUMRSA{"TDASINNUMRSA", 219, 7, TipoCampo::Decimale, 5};
 // Record 'CC': the date of the authorisation whose number is at 139.
 inline constexpr Campo DA_CC_DATA_AUTORIZZAZIONE{"DA_CC_DATA_AUTORIZZAZIONE", 226, 4,
                                                  TipoCampo::Data, 0};
@@ -157,6 +166,10 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   TDADEBSOM,
                                   DA_CC_DATA_AUTORIZZAZIONE,
                                   DA_CC_CODICE,
+                                  TDASINANNO,
+                                  TDASINMESE,
+                                  TDASINNUM,
+                                  TDASINNUMRSA,
                                   TDACRESOM,
                                   TDACIGAUT,
                                   TDACIGTIP,

@@ -56,8 +56,19 @@ inline constexpr Campo TP_COMPENSAZIONE_2{"TP_COMPENSAZIONE_2", 458, 7, TipoCamp
 inline constexpr Campo TP_PF10{"TP_PF10", 465, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PA10{"TP_PA10", 472, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_479{"TP_479", 479, 7, TipoCampo::Decimale, 5};
+// Severance-fund data of the worker (486 to 515), copied from the employee record: 486, 488
+// (date), 492, 495, then the fund's date, code, destination (QFIS, QRUT, QTFR) and amount. The
+// text fields of this block stay out of campi[], so that the blank record keeps their bytes zero.
+inline constexpr Campo TP_FONDO_486{"TP_FONDO_486", 486, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TP_FONDO_DATA_488{"TP_FONDO_DATA_488", 488, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_FONDO_492{"TP_FONDO_492", 492, 3, TipoCampo::Testo, 0};
+inline constexpr Campo TP_FONDO_495{"TP_FONDO_495", 495, 2, TipoCampo::Testo, 0};
 // Yes/no flag of the supplementary data ("N" until the builders fill it).
 inline constexpr Campo TP_497{"TP_497", 497, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TP_FONDO_DATA{"TP_FONDO_DATA", 498, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_FONDO_CODICE{"TP_FONDO_CODICE", 502, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_FONDO_DESTINAZIONE{"TP_FONDO_DESTINAZIONE", 504, 4, TipoCampo::Testo, 0};
+inline constexpr Campo TP_FONDO_IMPORTO{"TP_FONDO_IMPORTO", 508, 7, TipoCampo::Decimale, 5};
 // Blank until the builders fill it.
 inline constexpr Campo TP_515{"TP_515", 515, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale, 5};
@@ -220,7 +231,11 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_PF10,
                                   TP_PA10,
                                   TP_479,
+                                  TP_FONDO_DATA_488,
                                   TP_497,
+                                  TP_FONDO_DATA,
+                                  TP_FONDO_CODICE,
+                                  TP_FONDO_IMPORTO,
                                   TP_515,
                                   TP_TFR_CARTA,
                                   TP_IMPORTO_201,

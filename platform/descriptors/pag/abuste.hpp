@@ -18,68 +18,72 @@ inline constexpr Campo AB_NUMERO{"AB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_ORE_ANNO{"AB_ORE_ANNO", 10, 7, TipoCampo::Decimale, 5};
 // Other data ('D') of a monthly payslip: the thirteenth-month amount accrued. Another reading of
 // the year's hours, out of the field list.
-inline constexpr Campo AB_TREDICESIMA_MATURATA{"AB_TREDICESIMA_MATURATA", 10, 7, TipoCampo::Decimale,
-                                               5, "AB_ORE_ANNO"};
+inline constexpr Campo AB_TREDICESIMA_MATURATA{"AB_TREDICESIMA_MATURATA", 10, 7,
+                                               TipoCampo::Decimale,       5,  "AB_ORE_ANNO"};
 // New-adjustment data ('E'): the pay kind, 'G' daily, 'H' hourly, 'M' monthly, over the year's
 // hours of the other data.
 inline constexpr Campo AB_NC_TIPO_RETRIBUZIONE{"AB_NC_TIPO_RETRIBUZIONE", 12, 1,
-                                               TipoCampo::Testo, 0, "AB_ORE_ANNO"};
+                                               TipoCampo::Testo,          0,  "AB_ORE_ANNO"};
 // New-adjustment data ('E') as the previous month's pay records take it: the same byte as the
 // working-time code.
-inline constexpr Campo AB_NC_CODICE_ORARIO{"AB_NC_CODICE_ORARIO", 12, 1, TipoCampo::Testo, 0,
-                                           "AB_ORE_ANNO"};
+inline constexpr Campo AB_NC_CODICE_ORARIO{"AB_NC_CODICE_ORARIO", 12, 1,
+                                           TipoCampo::Testo,      0,  "AB_ORE_ANNO"};
 // Other data ('D'): four amounts that join the monthly pay of the FSTA items.
 inline constexpr Campo AB_IMPORTI_FSTA{"AB_IMPORTI_FSTA", 38, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // New-adjustment data ('E'): the daily divisor and the weekly one (the second at 85 first), over
 // the FSTA amounts of the other data.
-inline constexpr Campo AB_NC_DIVISORE_GIORNALIERO{"AB_NC_DIVISORE_GIORNALIERO", 39, 7,
-                                                  TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_DIVISORE_GIORNALIERO{
+    "AB_NC_DIVISORE_GIORNALIERO", 39, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 // New-adjustment data ('E') as the pay records take it: the weekly hours and the weekly contract
 // hours.
-inline constexpr Campo AB_NC_ORE_SETTIMANALI{"AB_NC_ORE_SETTIMANALI", 39, 7, TipoCampo::Decimale, 5,
-                                             "AB_IMPORTI_FSTA"};
-inline constexpr Campo AB_NC_ORE_CONTRATTO{"AB_NC_ORE_CONTRATTO", 48, 7, TipoCampo::Decimale, 5,
-                                           "AB_IMPORTI_FSTA"};
-inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE{"AB_NC_DIVISORE_SETTIMANALE", 55, 7,
-                                                  TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_ORE_SETTIMANALI{"AB_NC_ORE_SETTIMANALI", 39, 7,
+                                             TipoCampo::Decimale,     5,  "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_ORE_CONTRATTO{"AB_NC_ORE_CONTRATTO", 48, 7,
+                                           TipoCampo::Decimale,   5,  "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE{
+    "AB_NC_DIVISORE_SETTIMANALE", 55, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 // New-adjustment data ('E') as the pay records take it: the part-time percentage.
-inline constexpr Campo AB_NC_PERCENTUALE_PART_TIME{"AB_NC_PERCENTUALE_PART_TIME", 55, 7,
-                                                   TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_PERCENTUALE_PART_TIME{
+    "AB_NC_PERCENTUALE_PART_TIME", 55, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 // New-adjustment data ('E'): the count of the M7XX item. Its first byte is the last of the weekly
 // divisor as the other readers place it; the two readings are kept apart, out of the field list.
-inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2, TipoCampo::Intero, 0,
-                                            "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_CONTEGGIO_M7XX{"AB_NC_CONTEGGIO_M7XX", 61, 2,
+                                            TipoCampo::Intero,      0,  "AB_IMPORTI_FSTA"};
 // Other data ('D'): the bases of the twelve bodies of the payslip's sector.
 // Other data ('D') only: its slots share bytes with fields of the new-adjustment data ('E'), so it
-// stays out of the checked list (and of the empty record) until the two kinds have layouts of their own.
-inline constexpr Campo AB_IMPONIBILI_ENTI{"AB_IMPONIBILI_ENTI", 66, 7,
-                                          TipoCampo::Decimale, 5, "", 12, 7};
+// stays out of the checked list (and of the empty record) until the two kinds have layouts of their
+// own.
+inline constexpr Campo AB_IMPONIBILI_ENTI{
+    "AB_IMPONIBILI_ENTI", 66, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // Other data ('D'), out of the checked list like the bases: the two contributions of each body.
-inline constexpr Campo AB_CONTRIBUTI_ENTI_1{"AB_CONTRIBUTI_ENTI_1", 136, 7,
-                                            TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo AB_CONTRIBUTI_ENTI_1{
+    "AB_CONTRIBUTI_ENTI_1", 136, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // New-adjustment data ('E') of a sports or entertainment worker: the days of the M7XX item. The
 // bytes are those of the sector, so the field stays out of the field list.
-inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
+inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2,
+                                         TipoCampo::Intero,   0,   "AB_SETTORE"};
 // New-adjustment data ('E'): the ASpI share the exemption bears, as the payslip copy writes it. It
 // ends over the first contribution at 185, so it stays out of the field list.
-inline constexpr Campo AB_QUOTA_ASPI{"AB_QUOTA_ASPI", 183, 7, TipoCampo::Decimale, 5, "AB_NC_CONTRIBUTO_1"};
+inline constexpr Campo AB_QUOTA_ASPI{"AB_QUOTA_ASPI",     183, 7,
+                                     TipoCampo::Decimale, 5,   "AB_NC_CONTRIBUTO_1"};
 // Other data ('D'): the INPS data amount already declared (the adjustment is the difference from
 // AB_DATI_INPS).
-inline constexpr Campo AB_DATI_INPS_PRECEDENTE{"AB_DATI_INPS_PRECEDENTE", 206, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DATI_INPS_PRECEDENTE{"AB_DATI_INPS_PRECEDENTE", 206, 7,
+                                               TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the amount of the M7XX item.
 inline constexpr Campo AB_NC_IMPORTO_M7XX{"AB_NC_IMPORTO_M7XX", 264, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_CONTRIBUTI_ENTI_2{"AB_CONTRIBUTI_ENTI_2", 324, 7,
-                                            TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo AB_CONTRIBUTI_ENTI_2{
+    "AB_CONTRIBUTI_ENTI_2", 324, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // Other data ('D'), out of the checked list like the bases: the code of the entity position of each
 // of the twelve bodies of the sector, as the entertainment fund's position is looked up.
-inline constexpr Campo AB_POSIZIONI_ENTE{"AB_POSIZIONI_ENTE", 392, 2, TipoCampo::Intero, 0, "", 12,
-                                         2};
+inline constexpr Campo AB_POSIZIONI_ENTE{
+    "AB_POSIZIONI_ENTE", 392, 2, TipoCampo::Intero, 0, "", 12, 2};
 // Other data ('D'), out of the checked list like the bases: the progressive of the INPS position
 // of each position slot, as the entertainment declaration and the sports and entertainment pay
 // record read it (slot = body of the sector). They read the table two bytes on from the entity
 // positions above; each reader keeps its own start.
-inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{"AB_PROGRESSIVI_POSIZIONE", 394, 2,
-                                                TipoCampo::Intero, 0, "", 12, 2};
+inline constexpr Campo AB_PROGRESSIVI_POSIZIONE{
+    "AB_PROGRESSIVI_POSIZIONE", 394, 2, TipoCampo::Intero, 0, "", 12, 2};
 // New-adjustment data ('E'): number of the worker's detail entry of kind R (diptpdet), 0 for none.
 inline constexpr Campo AB_NUMERO_DETTAGLIO{"AB_NUMERO_DETTAGLIO", 69, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the number of monthly pays and the monthly accrual.
@@ -92,22 +96,22 @@ inline constexpr Campo AB_CODICE_RAPPORTO{"AB_CODICE_RAPPORTO", 119, 1, TipoCamp
 // New-adjustment data ('E'): the hourly divisor of the lost pay and the second weekly divisor; the
 // bytes at 78 are also read as the relief's base.
 inline constexpr Campo AB_NC_DIVISORE_ORARIO{"AB_NC_DIVISORE_ORARIO", 78, 7,
-                                             TipoCampo::Decimale, 5, "AB_BASE_RIDUZIONE"};
+                                             TipoCampo::Decimale,     5,  "AB_BASE_RIDUZIONE"};
 // New-adjustment data ('E') as the pay records take it: the hours of the month (the same bytes
 // as the relief's base).
 inline constexpr Campo AB_NC_ORE{"AB_NC_ORE", 78, 7, TipoCampo::Decimale, 5, "AB_BASE_RIDUZIONE"};
 inline constexpr Campo AB_NC_DIVISORE_SETTIMANALE_2{"AB_NC_DIVISORE_SETTIMANALE_2", 85, 7,
                                                     TipoCampo::Decimale, 5};
 // The same bytes as the pay records take them: a second percentage.
-inline constexpr Campo AB_NC_SECONDA_PERCENTUALE{"AB_NC_SECONDA_PERCENTUALE", 85, 7,
-                                                 TipoCampo::Decimale, 5,
-                                                 "AB_NC_DIVISORE_SETTIMANALE_2"};
+inline constexpr Campo AB_NC_SECONDA_PERCENTUALE{
+    "AB_NC_SECONDA_PERCENTUALE", 85, 7, TipoCampo::Decimale, 5, "AB_NC_DIVISORE_SETTIMANALE_2"};
 inline constexpr Campo AB_NC_RATEO{"AB_NC_RATEO", 92, 7, TipoCampo::Decimale, 5};
 // The same bytes as the pay records take them: the theoretical monthly pay.
 inline constexpr Campo AB_NC_RETRIBUZIONE_TEORICA{"AB_NC_RETRIBUZIONE_TEORICA", 92, 7,
-                                                  TipoCampo::Decimale, 5, "AB_NC_RATEO"};
+                                                  TipoCampo::Decimale,          5,  "AB_NC_RATEO"};
 // New-adjustment data ('E'): the part-time type ('O', 'V'; blank: the employee's). Out of the
-// checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps zero.
+// checked list: its byte lies in a base slot of the other data ('D'), which the empty record keeps
+// zero.
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the part-time letter the public-sector pay record takes ("O" stored
 // as "P"). Out of the checked list like the type at 120.
@@ -117,9 +121,11 @@ inline constexpr Campo AB_NC_CONTRIBUTO_2{"AB_NC_CONTRIBUTO_2", 136, 7, TipoCamp
 // New-adjustment data ('E'): sector and band of the sector-identification table.
 inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the two values the qualification work record takes over.
-inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
+inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2,
+                                         TipoCampo::Intero,   0,   "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
-inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
+inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2,
+                                         TipoCampo::Intero,   0,   "AB_FASCIA"};
 // New-adjustment data ('E'): 'S' when the additional payslip was inserted after the base payslip.
 inline constexpr Campo AB_NC_DOPO_BASE{"AB_NC_DOPO_BASE", 170, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
@@ -138,8 +144,8 @@ inline constexpr Campo AB_TIPO_CONTRIBUZIONE{"AB_TIPO_CONTRIBUZIONE", 228, 2, Ti
 inline constexpr Campo AB_NC_IMPORTO_2{"AB_NC_IMPORTO_2", 272, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the hours of the hourly contract pay. Out of the list: its bytes
 // reach the thirteenth-month kind of the other data.
-inline constexpr Campo AB_NC_PAGA_ORARIA{"AB_NC_PAGA_ORARIA", 279, 7, TipoCampo::Decimale, 5,
-                                         "AB_TIPO_TREDICESIMA"};
+inline constexpr Campo AB_NC_PAGA_ORARIA{"AB_NC_PAGA_ORARIA", 279, 7,
+                                         TipoCampo::Decimale, 5,   "AB_TIPO_TREDICESIMA"};
 // Other data ('D'): the thirteenth-month kind, 'G' daily, 'H' hourly, 'M' monthly, blank for the
 // employee's.
 inline constexpr Campo AB_TIPO_TREDICESIMA{"AB_TIPO_TREDICESIMA", 283, 1, TipoCampo::Testo, 0};
@@ -148,8 +154,8 @@ inline constexpr Campo AB_NC_IMPORTO_FONDO{"AB_NC_IMPORTO_FONDO", 328, 7, TipoCa
 inline constexpr Campo AB_NC_IMPORTO_1{"AB_NC_IMPORTO_1", 370, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the amount the average daily pay of the month is drawn from. Its bytes are
 // those of the last deduction of the new-adjustment data, so it stays out of the field list.
-inline constexpr Campo AB_RETRIBUZIONE_MEDIA{"AB_RETRIBUZIONE_MEDIA", 466, 7, TipoCampo::Decimale, 5,
-                                             "AB_NC_DEDUZIONI"};
+inline constexpr Campo AB_RETRIBUZIONE_MEDIA{"AB_RETRIBUZIONE_MEDIA", 466, 7,
+                                             TipoCampo::Decimale,     5,   "AB_NC_DEDUZIONI"};
 // Other data ('D'): the FA95 codes and values of the items AFA95R, AFA95T and FA95CS.
 inline constexpr Campo AB_FA95_CODICE_R{"AB_FA95_CODICE_R", 473, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_FA95_VALORE_R{"AB_FA95_VALORE_R", 475, 2, TipoCampo::Intero, 0, "", 2, 2};
@@ -163,7 +169,8 @@ inline constexpr Campo AB_NC_DEDUZIONI{"AB_NC_DEDUZIONI", 440, 7, TipoCampo::Dec
 // Other data ('D'): the days of the M7XX item.
 inline constexpr Campo AB_GIORNI_M7XX{"AB_GIORNI_M7XX", 424, 2, TipoCampo::Intero, 0};
 // Other data ('D'): the L701 recovery amount of an entertainment or sports worker.
-inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPORTO_RECUPERO_L701{"AB_IMPORTO_RECUPERO_L701", 481, 7,
+                                                TipoCampo::Decimale, 5};
 // Other data ('D'): the joint-company code of the payslip (0 = none).
 inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 0};
@@ -174,7 +181,7 @@ inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
-                                                TipoCampo::Testo, 0, "AB_CATEGORIA"};
+                                                TipoCampo::Testo,           0,   "AB_CATEGORIA"};
 // New-adjustment data ('E'): the hours of the month of the contract pay.
 inline constexpr Campo AB_NC_ORE_MESE{"AB_NC_ORE_MESE", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_FA95_CODICE_T{"AB_FA95_CODICE_T", 967, 2, TipoCampo::Intero, 0};
@@ -182,42 +189,53 @@ inline constexpr Campo AB_FA95_VALORE_T{"AB_FA95_VALORE_T", 969, 2, TipoCampo::I
 inline constexpr Campo AB_FA95_CODICE_CS{"AB_FA95_CODICE_CS", 973, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the four parts of the ASpI end-of-employment contribution and what
 // is taken off it.
-inline constexpr Campo AB_CONTRIBUTO_ASPI{"AB_CONTRIBUTO_ASPI", 538, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo AB_CONTRIBUTO_ASPI{
+    "AB_CONTRIBUTO_ASPI", 538, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // New-adjustment data ('E'): the base, the contribution and the further amount of the assistance
 // items.
-inline constexpr Campo AB_IMPONIBILE_ASSISTENZA{"AB_IMPONIBILE_ASSISTENZA", 656, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_ASSISTENZA{"AB_IMPONIBILE_ASSISTENZA", 656, 7,
+                                                TipoCampo::Decimale, 5};
 // New-adjustment data ('E') of a sports or entertainment worker: the hours of the M7XX item, as
 // that item reads them; they overlay the assistance base and contribution (656, 663), so the field
 // stays out of the field list.
-inline constexpr Campo AB_NC_ORE_M7XX{"AB_NC_ORE_M7XX", 662, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_ASSISTENZA"};
-inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ORE_M7XX{"AB_NC_ORE_M7XX",    662, 7,
+                                      TipoCampo::Decimale, 5,   "AB_IMPONIBILE_ASSISTENZA"};
+inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): per rate record of the sector, its base and its contribution.
-inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{"AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
-inline constexpr Campo AB_CONTRIBUTO_ALIQUOTA{"AB_CONTRIBUTO_ALIQUOTA", 1258, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{
+    "AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+// The six union contributions and the six union codes of the payslip.
+inline constexpr Campo AB_QUOTE_SINDACALI{
+    "AB_QUOTE_SINDACALI", 802, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo AB_SINDACATI{"AB_SINDACATI", 949, 2, TipoCampo::Intero, 0, "", 6, 2};
+inline constexpr Campo AB_CONTRIBUTO_ALIQUOTA{
+    "AB_CONTRIBUTO_ALIQUOTA", 1258, 7, TipoCampo::Decimale, 5, "", 8, 7};
 // Other data ('D') of a collaborator's payslip: the three contribution parts (base, additional,
 // solidarity), each with its taxable and two contribution amounts. Out of the checked list: the
 // employees' data keep other amounts there.
-inline constexpr Campo AB_IMPONIBILE_PARTE_COLLABORATORE{"AB_IMPONIBILE_PARTE_COLLABORATORE", 1329,
-                                                         7, TipoCampo::Decimale, 5, "", 3, 7};
-inline constexpr Campo AB_CONTRIBUTO_B_COLLABORATORE{"AB_CONTRIBUTO_B_COLLABORATORE", 1350, 7,
-                                                     TipoCampo::Decimale, 5, "", 3, 7};
-inline constexpr Campo AB_CONTRIBUTO_C_COLLABORATORE{"AB_CONTRIBUTO_C_COLLABORATORE", 1371, 7,
-                                                     TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_IMPONIBILE_PARTE_COLLABORATORE{
+    "AB_IMPONIBILE_PARTE_COLLABORATORE", 1329, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_B_COLLABORATORE{
+    "AB_CONTRIBUTO_B_COLLABORATORE", 1350, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_C_COLLABORATORE{
+    "AB_CONTRIBUTO_C_COLLABORATORE", 1371, 7, TipoCampo::Decimale, 5, "", 3, 7};
 // Other data ('D') of an employee's payslip: the same three parts. Out of the checked list: they
 // overlay the bases and the contributions named below.
-inline constexpr Campo AB_IMPONIBILE_PARTE{"AB_IMPONIBILE_PARTE", 1406, 7, TipoCampo::Decimale, 5,
-                                           "", 3, 7};
-inline constexpr Campo AB_CONTRIBUTO_B{"AB_CONTRIBUTO_B", 1427, 7, TipoCampo::Decimale, 5, "", 3,
-                                       7};
+inline constexpr Campo AB_IMPONIBILE_PARTE{
+    "AB_IMPONIBILE_PARTE", 1406, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_CONTRIBUTO_B{
+    "AB_CONTRIBUTO_B", 1427, 7, TipoCampo::Decimale, 5, "", 3, 7};
 // Other data ('D'): the INPS data amount.
 inline constexpr Campo AB_DATI_INPS{"AB_DATI_INPS", 1434, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_CONTRIBUTO_C{"AB_CONTRIBUTO_C", 1448, 7, TipoCampo::Decimale, 5, "", 3,
-                                       7};
+inline constexpr Campo AB_CONTRIBUTO_C{
+    "AB_CONTRIBUTO_C", 1448, 7, TipoCampo::Decimale, 5, "", 3, 7};
 // Other data ('D'): the sports and entertainment bases: reduced, of code M950, of the category.
-inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7,
-                                             TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_RIDOTTO{"AB_IMPONIBILE_RIDOTTO", 1406, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo AB_IMPONIBILE_M950{"AB_IMPONIBILE_M950", 1413, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_IMPONIBILE_SPETTACOLO{"AB_IMPONIBILE_SPETTACOLO", 1420, 7,
                                                 TipoCampo::Decimale, 5};
@@ -226,7 +244,8 @@ inline constexpr Campo AB_CONTRIBUTI_LAVORATORE{"AB_CONTRIBUTI_LAVORATORE", 1427
                                                 TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the months of the family-allowance year with arrears (bit 0 July
 // ... bit 11 June).
-inline constexpr Campo AB_NC_MESI_ARRETRATI_ANF{"AB_NC_MESI_ARRETRATI_ANF", 1447, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_MESI_ARRETRATI_ANF{"AB_NC_MESI_ARRETRATI_ANF", 1447, 2,
+                                                TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the two monthly TFR shares (the exemption applied, two-part kinds).
 inline constexpr Campo AB_QUOTA_TFR_1{"AB_QUOTA_TFR_1", 1490, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_QUOTA_TFR_2{"AB_QUOTA_TFR_2", 1497, 7, TipoCampo::Decimale, 5};
@@ -241,15 +260,25 @@ inline constexpr Campo AB_FONDO_TESORERIA_VERSATO{"AB_FONDO_TESORERIA_VERSATO", 
 // New-adjustment data ('E'): the code the worker record takes at 374. Out of the list: the empty
 // record keeps zeros there.
 inline constexpr Campo AB_NC_CODICE_374{"AB_NC_CODICE_374", 1582, 4, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the month and year from which the QUIRFI item is spread, over the
+// treasury amount of the other data.
+inline constexpr Campo AB_NC_MESE_RIFERIMENTO{
+    "AB_NC_MESE_RIFERIMENTO", 1611, 2, TipoCampo::Intero, 0, "AB_FONDO_TESORERIA_VERSATO"};
+inline constexpr Campo AB_NC_ANNO_RIFERIMENTO{
+    "AB_NC_ANNO_RIFERIMENTO", 1613, 2, TipoCampo::Intero, 0, "AB_FONDO_TESORERIA_VERSATO"};
 // New-adjustment data ('E'): the rate the relief is computed at and the worker's rate share.
 inline constexpr Campo AB_NC_ALIQUOTA{"AB_NC_ALIQUOTA", 1626, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 1633, 7,
+                                                 TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the rate the south relief applies to the holiday and leave items and
 // to the balance of items 10527/10526. The other routines that build the same part read the rate
 // at 1626; the south relief keeps its own reading, four bytes earlier, so the field overlays
 // AB_NC_ALIQUOTA and stays out of campi[].
-inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7, TipoCampo::Decimale, 5,
-                                            "AB_NC_ALIQUOTA"};
+inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7,
+                                            TipoCampo::Decimale,    5,    "AB_NC_ALIQUOTA"};
+// Other data ('D'): the amount that fund destination 3 adds to tele_p 479.
+inline constexpr Campo AB_IMPORTO_1623{"AB_IMPORTO_1623",   1623, 7,
+                                       TipoCampo::Decimale, 5,    "AB_NC_ALIQUOTA"};
 // New-adjustment data ('E'): the amount added to the holiday and leave part.
 inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
@@ -257,7 +286,8 @@ inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRAT
                                                     TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): the second amount an arrears month adds (with AB_NC_1640), over the
 // other data's treasury-fund arrears.
-inline constexpr Campo AB_NC_1647{"AB_NC_1647", 1647, 7, TipoCampo::Decimale, 5, "AB_FONDO_TESORERIA_ARRETRATI"};
+inline constexpr Campo AB_NC_1647{"AB_NC_1647",        1647, 7,
+                                  TipoCampo::Decimale, 5,    "AB_FONDO_TESORERIA_ARRETRATI"};
 // Other data ('D'): the hours of the M7XX item.
 inline constexpr Campo AB_ORE_M7XX{"AB_ORE_M7XX", 1664, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
@@ -269,7 +299,7 @@ inline constexpr Campo AB_RECUPERO_CF03_1{"AB_RECUPERO_CF03_1", 1742, 7, TipoCam
 // Other data ('D'): the amounts of the four yearly codes. Out of the checked list: they overlay
 // the two CF03 amounts.
 inline constexpr Campo AB_IMPORTI_ANNUALI{"AB_IMPORTI_ANNUALI", 1742, 7, TipoCampo::Decimale, 5,
-                                           "AB_RECUPERO_CF03_1", 4, 7};
+                                          "AB_RECUPERO_CF03_1", 4,    7};
 inline constexpr Campo AB_RECUPERO_CF03_2{"AB_RECUPERO_CF03_2", 1756, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): 'S' when an arrears month takes the amounts at 1640 and 1647.
@@ -281,12 +311,13 @@ inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 
 inline constexpr Campo AB_1951{"AB_1951", 1951, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
 
-// New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE, CONOR1).
+// New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE,
+// CONOR1).
 inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the CONOR amount of the month. Out of the list: its last byte is the
 // first of the other data's CF03 recovery.
-inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7, TipoCampo::Decimale, 5,
-                                           "AB_RECUPERO_CF03_1"};
+inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7,
+                                           TipoCampo::Decimale,   5,    "AB_RECUPERO_CF03_1"};
 
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
@@ -344,6 +375,8 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ULTERIORE_ASSISTENZA,
                                   AB_DETRAZIONE_ASPI,
                                   AB_IMPONIBILE_ALIQUOTA,
+                                  AB_QUOTE_SINDACALI,
+                                  AB_SINDACATI,
                                   AB_CONTRIBUTO_ALIQUOTA,
                                   AB_IMPONIBILE_RIDOTTO,
                                   AB_IMPONIBILE_M950,
@@ -356,6 +389,9 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_IMPORTO_1539,
                                   AB_FONDO_TESORERIA_ULTERIORE,
                                   AB_FONDO_TESORERIA_VERSATO,
+                                  AB_NC_MESE_RIFERIMENTO,
+                                  AB_NC_ANNO_RIFERIMENTO,
+                                  AB_IMPORTO_1623,
                                   AB_NC_ALIQUOTA,
                                   AB_NC_ALIQUOTA_LAVORATORE,
                                   AB_NC_1640,

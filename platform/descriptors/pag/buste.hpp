@@ -278,6 +278,10 @@ inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 // runs over the bytes of BU_FONDO, so it is declared over it and kept out of campi[].
 inline constexpr Campo BU_CODICE_RESTITUZIONE{"BU_CODICE_RESTITUZIONE", 1280, 16, TipoCampo::Testo, 0,
                                               "BU_FONDO"};
+// A fund of code 9999 collects the eight amounts from 1293 to 1342, the fund and treasury amounts
+// above among them: the repeated field overlays several fields and stays out of campi[].
+inline constexpr Campo BU_IMPORTI_FONDO_CASSA{"BU_IMPORTI_FONDO_CASSA", 1293, 7,
+                                              TipoCampo::Decimale, 5, "", 8, 7};
 inline constexpr Campo BU_FONDO_2{"BU_FONDO_2", 1300, 7, TipoCampo::Decimale, 5};
 // The two treasury-fund amounts of the payslip's severance-pay shares.
 inline constexpr Campo BU_TESORERIA_1{"BU_TESORERIA_1", 1307, 7, TipoCampo::Decimale, 5};

@@ -12,7 +12,8 @@ inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo,
 inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 // The percentage of the amount that rule '4' takes off.
-inline constexpr Campo CA_PERCENTUALE_DETRATTA{"CA_PERCENTUALE_DETRATTA", 94, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_PERCENTUALE_DETRATTA{"CA_PERCENTUALE_DETRATTA", 94, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo CA_CLASSE{"CA_CLASSE", 133, 6, TipoCampo::Testo, 0};
 // Rule '8': the fixed amount and its mode ('E' the amount above it, 'L' the fixed amount itself).
 inline constexpr Campo CA_IMPORTO_FISSO{"CA_IMPORTO_FISSO", 521, 7, TipoCampo::Decimale, 5};
@@ -25,7 +26,8 @@ inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_ASSOGGETTATA{"CA_ASSOGGETTATA", 93, 1, TipoCampo::Testo, 0};
 // Contribution liability of the item (its rule character): '0' not liable, '1' liable, '2' half,
 // '3' less the item's rate; '7' also keeps the item out.
-inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1, TipoCampo::Testo, 0, "CA_ASSOGGETTATA"};
+inline constexpr Campo CA_ASSOGGETTAMENTO{"CA_ASSOGGETTAMENTO", 93, 1,
+                                          TipoCampo::Testo,     0,  "CA_ASSOGGETTATA"};
 // The item's building-fund class character and the fund's own rate of the item.
 inline constexpr Campo CA_CLASSE_CASSA_EDILE{"CA_CLASSE_CASSA_EDILE", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_ALIQUOTA_CASSA_EDILE{"CA_ALIQUOTA_CASSA_EDILE", 109, 7,
@@ -50,11 +52,14 @@ inline constexpr Campo CA_ALIQUOTA{"CA_ALIQUOTA", 416, 7, TipoCampo::Decimale, 5
 inline constexpr Campo CA_ALIQUOTA_QUANTITA{"CA_ALIQUOTA_QUANTITA", 507, 7, TipoCampo::Decimale, 5};
 // '2': an item of the RIPEN kind whose rate is carried into the UniEmens-CIG element.
 inline constexpr Campo CA_TIPO_RIPEN{"CA_TIPO_RIPEN", 556, 1, TipoCampo::Testo, 0};
+// The union of a union-dues item (class TRSIN).
+inline constexpr Campo CA_SINDACATO{"CA_SINDACATO", 563, 2, TipoCampo::Intero, 0};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
 
 // The liable-item kind: 'A' or 'T', the two totals of the liable items of a worker's month.
-inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1,
+                                                 TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
@@ -80,6 +85,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_IMPORTO_FISSO,
                                   CA_TIPO_RIPEN,
                                   CA_MODO_FISSO,
+                                  CA_SINDACATO,
                                   CA_575,
                                   CA_GENERE_ASSOGGETTAMENTO,
                                   CA_TIPO_VOCE};

@@ -214,6 +214,11 @@ inline constexpr Campo DIP_CESSAZIONE_502{"DIP_CESSAZIONE_502", 502, 2, TipoCamp
 inline constexpr Campo DIP_CESSAZIONE_504{"DIP_CESSAZIONE_504", 504, 4, TipoCampo::Testo, 0};
 // 'S': the worker's hours are declared even for a full-time payslip.
 inline constexpr Campo DIP_ORE_DICHIARATE{"DIP_ORE_DICHIARATE", 530, 1, TipoCampo::Testo, 0};
+// Severance-fund data copied into tele_p 486 to 498: 536, 538, 541 and the date at 1662 (with the
+// date at 1522 and the flag at 546).
+inline constexpr Campo DIP_FONDO_536{"DIP_FONDO_536", 536, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_FONDO_538{"DIP_FONDO_538", 538, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_FONDO_541{"DIP_FONDO_541", 541, 2, TipoCampo::Testo, 0};
 // 'S' when the employee's severance pay goes to the treasury fund; the fund choice ('1' none made
 // before, '2' a choice to ignore).
 inline constexpr Campo DIP_TESORERIA{"DIP_TESORERIA", 546, 1, TipoCampo::Testo, 0};
@@ -227,6 +232,9 @@ inline constexpr Campo DIP_SETTORE{"DIP_SETTORE", 559, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_CODICE_IPSEMA{"DIP_CODICE_IPSEMA", 563, 2, TipoCampo::Intero, 0};
 // Part-time kind of the timetable (I, R).
 inline constexpr Campo DIP_TIPO_PART_TIME{"DIP_TIPO_PART_TIME", 312, 1, TipoCampo::Testo, 0};
+// The declaration month and year in which the severance-fund data were last copied into tele_p.
+inline constexpr Campo DIP_MESE_FONDO{"DIP_MESE_FONDO", 313, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_ANNO_FONDO{"DIP_ANNO_FONDO", 315, 2, TipoCampo::Intero, 0};
 // The ceiling of the pay items that bear the CF03 recovery.
 inline constexpr Campo DIP_MASSIMALE_CF03{"DIP_MASSIMALE_CF03", 396, 7, TipoCampo::Decimale, 5};
 // Numeric card ('N'): the advances on the severance pay (the second at 118); out of the list.
@@ -263,6 +271,7 @@ inline constexpr Campo DIP_FLAG_1617{"DIP_FLAG_1617", 1617, 1, TipoCampo::Testo,
 inline constexpr Campo DIP_FONDO_TESORERIA{"DIP_FONDO_TESORERIA", 1622, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_RAPPORTO_QUATTORDICESIMA{"DIP_RAPPORTO_QUATTORDICESIMA", 1641, 7,
                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_FONDO_DATA_1662{"DIP_FONDO_DATA_1662", 1662, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_1808{"DIP_1808", 1808, 3, TipoCampo::Testo, 0};
 // Transfer flag (1, 9).
 inline constexpr Campo DIP_TRASFERIMENTO{"DIP_TRASFERIMENTO", 1820, 1, TipoCampo::Testo, 0};
@@ -409,12 +418,17 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_CESSAZIONE_502,
                                   DIP_CESSAZIONE_504,
                                   DIP_ORE_DICHIARATE,
+                                  DIP_FONDO_536,
+                                  DIP_FONDO_538,
+                                  DIP_FONDO_541,
                                   DIP_TESORERIA,
                                   DIP_SCELTA_TFR,
                                   DIP_DETRAZIONI_LAVORATORE,
                                   DIP_SETTORE,
                                   DIP_CODICE_IPSEMA,
                                   DIP_TIPO_PART_TIME,
+                                  DIP_MESE_FONDO,
+                                  DIP_ANNO_FONDO,
                                   DIP_MASSIMALE_CF03,
                                   DIP_CODICE_SEDE,
                                   DIP_CODICE_QUALIFICA,
@@ -433,6 +447,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_FLAG_1617,
                                   DIP_FONDO_TESORERIA,
                                   DIP_RAPPORTO_QUATTORDICESIMA,
+                                  DIP_FONDO_DATA_1662,
                                   DIP_1808,
                                   DIP_TRASFERIMENTO,
                                   DIP_SPETTACOLO,

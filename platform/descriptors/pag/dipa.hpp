@@ -13,8 +13,8 @@ inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // The CF03 share of the fund recovery kept for the year.
 inline constexpr Campo DA_QUOTA_CF03{"DA_QUOTA_CF03", 67, 7, TipoCampo::Decimale, 5};
 // The CF03 recovery totals kept: of the years 2010 and 2011, and of the year before.
-inline constexpr Campo DA_TOTALE_CF03_2010_2011{"DA_TOTALE_CF03_2010_2011", 74, 7, TipoCampo::Decimale,
-                                                5};
+inline constexpr Campo DA_TOTALE_CF03_2010_2011{"DA_TOTALE_CF03_2010_2011", 74, 7,
+                                                TipoCampo::Decimale, 5};
 // 'S': the employee's months of 2011 are recalculated.
 inline constexpr Campo DA_RICALCOLO{"DA_RICALCOLO", 4, 1, TipoCampo::Testo, 0};
 // The worker's day kind the yearly grid of the CIG days passes to the worked-day test.
@@ -37,8 +37,10 @@ inline constexpr Campo DA_LETTERA_RAPPORTO{"DA_LETTERA_RAPPORTO", 295, 1, TipoCa
 // 'S': the employee takes the fund recovery.
 inline constexpr Campo DA_RECUPERO_FONDO{"DA_RECUPERO_FONDO", 304, 1, TipoCampo::Testo, 0};
 // The last month and year of the July 2013 grant (flag at 304).
-inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2,
+                                                TipoCampo::Intero, 0};
 // Agricultural workers: the dismissal-contribution flag and the code ("4" with it; "1" to "3" give
 // the contribution codes "U1" to "U3").
 inline constexpr Campo DA_FLAG_321{"DA_FLAG_321", 321, 1, TipoCampo::Testo, 0};
@@ -52,8 +54,8 @@ inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo
 // 'S': a sports or entertainment worker's tele_p record carries the mark at 186.
 inline constexpr Campo DA_440{"DA_440", 440, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
-inline constexpr Campo DA_CHIAVI_SGRAVIO{"DA_CHIAVI_SGRAVIO", 442, 2,
-                                         TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo DA_CHIAVI_SGRAVIO{
+    "DA_CHIAVI_SGRAVIO", 442, 2, TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo DA_FINE_SGRAVIO{"DA_FINE_SGRAVIO", 452, 4, TipoCampo::Data, 0, "", 5, 4};
 // 'S': the employee has a hiring exemption.
 inline constexpr Campo DA_ESONERO_PRESENTE{"DA_ESONERO_PRESENTE", 472, 1, TipoCampo::Testo, 0};
@@ -62,6 +64,8 @@ inline constexpr Campo DA_FINE_SECONDA_PARTE{"DA_FINE_SECONDA_PARTE", 477, 4, Ti
 // End of the third part of the exemption.
 inline constexpr Campo DA_FINE_TERZA_PARTE{"DA_FINE_TERZA_PARTE", 481, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_DATA_ASSUNZIONE{"DA_DATA_ASSUNZIONE", 485, 4, TipoCampo::Data, 0};
+// Severance-fund mark copied into tele_p 1300.
+inline constexpr Campo DA_DATO_FONDO{"DA_DATO_FONDO", 489, 1, TipoCampo::Testo, 0};
 // Day counts of the exemption window: the days to deduct (512, 518) and the days a kind-43
 // window ends after (514 or 518, by data C's type).
 inline constexpr Campo DA_GIORNI_512{"DA_GIORNI_512", 512, 2, TipoCampo::Intero, 0};
@@ -69,14 +73,20 @@ inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero,
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // The worker's e-mail addresses, separated by ';'.
 inline constexpr Campo DA_EMAIL{"DA_EMAIL", 655, 50, TipoCampo::Testo, 0};
+// The worker's union flag and default union and association codes of the union representation.
+inline constexpr Campo DA_FLAG_SINDACALE{"DA_FLAG_SINDACALE", 520, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_SINDACATO_UNIEMENS{"DA_SINDACATO_UNIEMENS", 521, 6, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ASSOCIAZIONE{"DA_ASSOCIAZIONE", 527, 6, TipoCampo::Testo, 0};
 // The apprentices' own contribution rate.
-inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7,
+                                               TipoCampo::Decimale, 5};
 // The Unilav code of a jointly employed worker.
 inline constexpr Campo DA_UNILAV{"DA_UNILAV", 588, 16, TipoCampo::Testo, 0};
 // The agricultural further amount of the severance-pay elements.
 inline constexpr Campo DA_IMPORTO_606{"DA_IMPORTO_606", 606, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
-inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_ANNO_VARIAZIONE{"DA_ANNO_VARIAZIONE", 758, 2, TipoCampo::Intero, 0};
 // The end of the arrangement and its monthly base (zero: the payslip's monthly pay).
@@ -100,13 +110,15 @@ inline constexpr Campo DA_TIPO_ESONERO{"DA_TIPO_ESONERO", 1359, 2, TipoCampo::In
 // Annual amount of the exemption, also the cap of the arrears.
 inline constexpr Campo DA_IMPORTO_ANNUO{"DA_IMPORTO_ANNUO", 1361, 7, TipoCampo::Decimale, 5};
 // The hiring incentive: its total amount and the number of months it is spread over.
-inline constexpr Campo DA_IMPORTO_INCENTIVO{"DA_IMPORTO_INCENTIVO", 1361, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_ANNUO"};
+inline constexpr Campo DA_IMPORTO_INCENTIVO{"DA_IMPORTO_INCENTIVO", 1361, 7,
+                                            TipoCampo::Decimale,    5,    "DA_IMPORTO_ANNUO"};
 inline constexpr Campo DA_MESI_INCENTIVO{"DA_MESI_INCENTIVO", 1368, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': the kind-3 exemption also applies in October and December 2017.
 inline constexpr Campo DA_ESONERO_TIPO_3{"DA_ESONERO_TIPO_3", 1376, 1, TipoCampo::Testo, 0};
 // 'S': kind 3 exemptions also claim April to June 2017.
-inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1, TipoCampo::Testo, 0, "DA_ESONERO_TIPO_3"};
+inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1,
+                                        TipoCampo::Testo,   0,    "DA_ESONERO_TIPO_3"};
 // 'S': the exemption applies its reduced percentage.
 inline constexpr Campo DA_PERCENTUALE_RIDOTTA{"DA_PERCENTUALE_RIDOTTA", 1377, 1, TipoCampo::Testo,
                                               0};
@@ -149,26 +161,26 @@ inline constexpr Campo DA_R668_ARRETRATO_A_ANNO{"DA_R668_ARRETRATO_A_ANNO", 1761
 // 'S': the employee is left out (read for the reference year: the year before up to June).
 inline constexpr Campo DA_ESCLUSIONE{"DA_ESCLUSIONE", 1623, 1, TipoCampo::Testo, 0};
 // Monthly caps of exemption kinds 18 and 36.
-inline constexpr Campo DA_LIMITE_MENSILE{"DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "",
-                                         2, 7};
+inline constexpr Campo DA_LIMITE_MENSILE{
+    "DA_LIMITE_MENSILE", 1806, 7, TipoCampo::Decimale, 5, "", 2, 7};
 // 'S': the conditioned exemption kinds 7, 9, 13 and 15 apply in May and June 2020.
 inline constexpr Campo DA_CONDIZIONATO_2020{"DA_CONDIZIONATO_2020", 1820, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_ANNO{"DA_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // Exemption totals accrued at a previous employer: quotas, available, applied, recovered.
-inline constexpr Campo DA_PRESI_IN_CARICO{"DA_PRESI_IN_CARICO", 1893, 7, TipoCampo::Decimale, 5, "",
-                                          4, 7};
+inline constexpr Campo DA_PRESI_IN_CARICO{
+    "DA_PRESI_IN_CARICO", 1893, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // Text of the employee's "FRBI" benefit items.
 // The benefit text and the shared deductions are given over the same bytes: both stay out of the
 // checked list (and of the empty record) until the record's use of them is settled.
 inline constexpr Campo DA_TESTO_FRBI{"DA_TESTO_FRBI", 1964, 50, TipoCampo::Testo, 0};
 // The benefit text and the shared deductions are given over the same bytes: both stay out of the
 // checked list (and of the empty record) until the record's use of them is settled.
-inline constexpr Campo DA_DETRAZIONI_RIPARTITE{"DA_DETRAZIONI_RIPARTITE", 1974, 7,
-                                               TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo DA_DETRAZIONI_RIPARTITE{
+    "DA_DETRAZIONI_RIPARTITE", 1974, 7, TipoCampo::Decimale, 5, "", 6, 7};
 
 // The fiscal code the information items of the family allowance carry, when not the worker's.
-inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16,
-                                              TipoCampo::Testo, 0};
+inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16, TipoCampo::Testo,
+                                              0};
 
 // 'S': the worker is concerned by the L810 item.
 inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0};
@@ -203,10 +215,14 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FINE_SECONDA_PARTE,
                                   DA_FINE_TERZA_PARTE,
                                   DA_DATA_ASSUNZIONE,
+                                  DA_DATO_FONDO,
                                   DA_GIORNI_512,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
                                   DA_EMAIL,
+                                  DA_FLAG_SINDACALE,
+                                  DA_SINDACATO_UNIEMENS,
+                                  DA_ASSOCIAZIONE,
                                   DA_ALIQUOTA_APPRENDISTI,
                                   DA_UNILAV,
                                   DA_IMPORTO_606,

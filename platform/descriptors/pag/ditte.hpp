@@ -9,6 +9,8 @@ inline constexpr Campo DT_TIPO{"DT_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
+// Thirty characters printed in the heading of the virtual DM10.
+inline constexpr Campo DT_96{"DT_96", 96, 30, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
@@ -83,6 +85,13 @@ inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::T
 // The company's own base of the yearly contribution (the general table's when zero).
 inline constexpr Campo DT_IMPONIBILE_ANNUALE{"DT_IMPONIBILE_ANNUALE", 898, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// Union data of the company declaration: the month of 2015 in which the earlier months are caught
+// up, the twelve months to catch up (a non-blank mark each) and the flag that turns the union
+// items on.
+inline constexpr Campo DT_MESE_RECUPERO_2015{"DT_MESE_RECUPERO_2015", 1160, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_MESI_RECUPERO_2015{"DT_MESI_RECUPERO_2015", 1162, 1, TipoCampo::Testo, 0, "", 12,
+                                                1};
+inline constexpr Campo DT_DATI_SINDACALI{"DT_DATI_SINDACALI", 1174, 1, TipoCampo::Testo, 0};
 // 'S' when the company postponed the April 2022 reductions.
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
@@ -153,6 +162,7 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_DITTA,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
+                                  DT_96,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
                                   DT_SENZA_TREDICESIMA,
@@ -199,6 +209,9 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
                                   DT_1024,
+                                  DT_MESE_RECUPERO_2015,
+                                  DT_MESI_RECUPERO_2015,
+                                  DT_DATI_SINDACALI,
                                   DT_OPZIONE_APRILE_2022,
                                   DT_FONDO_SOLIDARIETA,
                                   DT_CAMPO_FONDO,

@@ -23,6 +23,9 @@ inline constexpr Campo IN_ESENZIONE_ANNO_DAL{"IN_ESENZIONE_ANNO_DAL", 177, 2, Ti
 inline constexpr Campo IN_ESENZIONE_MESE_DAL{"IN_ESENZIONE_MESE_DAL", 179, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_ESENZIONE_ANNO_AL{"IN_ESENZIONE_ANNO_AL", 181, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_ESENZIONE_MESE_AL{"IN_ESENZIONE_MESE_AL", 183, 2, TipoCampo::Intero, 0};
+// Twenty characters at 187 printed in the heading of the virtual DM10. They run over the arrears
+// and window months that follow, so the field stays out of the field list.
+inline constexpr Campo IN_187{"IN_187", 187, 20, TipoCampo::Testo, 0};
 // The L238 and L239 window of the position: the arrears start, the window's end and its start,
 // each as month and year.
 inline constexpr Campo IN_MESE_ARRETRATI{"IN_MESE_ARRETRATI", 201, 2, TipoCampo::Intero, 0};

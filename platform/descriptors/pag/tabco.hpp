@@ -75,6 +75,8 @@ inline constexpr Campo TC_SGRAVIO_ALTRE_CLASSI{"TC_SGRAVIO_ALTRE_CLASSI", 1554, 
                                                TipoCampo::Decimale, 5};
 // Contract record of kind '1': the employers' association field, read as 6 characters by the union
 // step.
+// Contract record of kind '1': the employers' association field, read as 6 characters by the union
+// step.
 inline constexpr Campo TC_ASSOCIAZIONE{"TC_ASSOCIAZIONE", 1662, 6, TipoCampo::Testo, 0};
 
 // The relief rates of a qualification of kind 'D': class '1' and the other classes.

@@ -8,6 +8,8 @@ namespace kal::pds::tabqu {
 
 inline constexpr Campo TQ_TIPO{"TQ_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_CODICE{"TQ_CODICE", 1, 2, TipoCampo::Intero, 0};
+// Contribution code of a worker whose pay record is marked 'S' at 834 (virtual DM10).
+inline constexpr Campo TQ_CODICE_CONTRIBUTO_S{"TQ_CODICE_CONTRIBUTO_S", 65, 4, TipoCampo::Testo, 0};
 // "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
 inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
 // Qualification work record (the record as the payslip mapping fills it): the contribution kind
@@ -79,6 +81,8 @@ inline constexpr Campo TQ_538{"TQ_538", 538, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_ALIQUOTA_ECCEDENZA{"TQ_ALIQUOTA_ECCEDENZA", 909, 7, TipoCampo::Decimale, 5};
 // 'S': every code of the exclusion table counts as excluded for the qualification.
 inline constexpr Campo TQ_ESCLUSI_TUTTI{"TQ_ESCLUSI_TUTTI", 539, 1, TipoCampo::Testo, 0};
+// 'S': the qualification posts the TF03, TF17 and M500 items of the month's TFR shares.
+inline constexpr Campo TQ_TF03{"TQ_TF03", 540, 1, TipoCampo::Testo, 0};
 // The two sports and entertainment contribution codes (727, 731) and their rates (762, 769).
 inline constexpr Campo TQ_CODICE_SPETTACOLO{"TQ_CODICE_SPETTACOLO", 727, 4, TipoCampo::Testo, 0, "", 2, 4};
 inline constexpr Campo TQ_ALIQUOTA_SPETTACOLO{"TQ_ALIQUOTA_SPETTACOLO", 762, 7, TipoCampo::Decimale, 5, "", 2, 7};
@@ -102,6 +106,8 @@ inline constexpr Campo TQ_CODICI_ULTERIORI{"TQ_CODICI_ULTERIORI", 1475, 4,
                                            TipoCampo::Testo, 0, "", 4, 4};
 // INPS class of the qualification; classes 37 to 40 and 99 need no sector table.
 inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Intero, 0};
+// Contribution code of the other workers (virtual DM10).
+inline constexpr Campo TQ_CODICE_CONTRIBUTO{"TQ_CODICE_CONTRIBUTO", 1797, 4, TipoCampo::Testo, 0};
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
@@ -111,6 +117,7 @@ inline constexpr Campo TQ_CHIAVE_TCOSOL{"TQ_CHIAVE_TCOSOL", 1947, 2, TipoCampo::
 
 inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CODICE,
+                                  TQ_CODICE_CONTRIBUTO_S,
                                   TQ_70,
                                   TQ_TIPO_CONTRIBUZIONE,
                                   TQ_71,
@@ -145,6 +152,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_538,
                                   TQ_ALIQUOTA_ECCEDENZA,
                                   TQ_ESCLUSI_TUTTI,
+                                  TQ_TF03,
                                   TQ_CODICE_SPETTACOLO,
                                   TQ_ALIQUOTA_SPETTACOLO,
                                   TQ_ALIQUOTE_ULTERIORI,
@@ -156,6 +164,7 @@ inline constexpr Campo campi[] = {TQ_TIPO,
                                   TQ_CONGUAGLIO_168,
                                   TQ_CODICI_ULTERIORI,
                                   TQ_CLASSE_INPS,
+                                  TQ_CODICE_CONTRIBUTO,
                                   TQ_SETTORE,
                                   TQ_CHIAVE_TCOSOL,
                                   TQ_CONGUAGLIO_166};
