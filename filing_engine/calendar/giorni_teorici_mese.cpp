@@ -110,7 +110,7 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
             lavorati += contatori[CONTATORE_GIORNI_R];
         }
     }
-    const Dec fattore = Dec::carica(dipendente + dp::DIP_ORE_GIORNALIERE.offset, LD);
+    const Dec fattore = pds::dec(dipendente, dp::DIP_ORE_GIORNALIERE);
     if (oreMese.zero()) oreMese = Dec::daIntero(lavorati) * fattore;
     if (oreNelPeriodo.zero()) oreNelPeriodo = Dec::daIntero(periodo) * fattore;
     scrivi();
