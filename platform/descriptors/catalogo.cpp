@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
@@ -12,6 +13,7 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -184,6 +186,8 @@ constexpr const Tracciato* catalogo[] = {
     &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
+    &arr668st::tracciato,
+    &riga_r668::tracciato,
 
     &assenza::tracciato,
     &azcongiu::tracciato,
