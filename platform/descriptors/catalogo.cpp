@@ -13,6 +13,8 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/record_l207.hpp"
+#include "platform/descriptors/home/riga_l207.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
@@ -187,6 +189,8 @@ constexpr const Tracciato* catalogo[] = {
     &busta_dmag::tracciato,
     &altri_periodi::tracciato,
     &arr668st::tracciato,
+    &record_l207::tracciato,
+    &riga_l207::tracciato,
     &riga_r668::tracciato,
 
     &assenza::tracciato,
