@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -40,9 +41,6 @@ using core::Dec;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int SABATO = 6;
 constexpr int EVENTI_ACCREDITATI = 19;
-// The payroll's general table record.
-constexpr int OPZIONE_FESTIVI_ORE_EXTRA = 172;
-constexpr int OPZIONE_TETTO_MESE = 173;
 constexpr int TABELLA_CONTRATTI = '1';
 // The divisor of the week counts of a sports or entertainment worker.
 // The worker key of the pay records: kind, month, year, position, worker, progressive.
@@ -92,7 +90,7 @@ class OrarioMese {
         const int nome = core::giornoSettimana(giorno);
         const bool festivoPagato =
             (classe == GIORNO_FESTIVO || classe == GIORNO_FESTIVO_SENZA_ORE) &&
-            opzioni_ != nullptr && opzioni_[OPZIONE_FESTIVI_ORE_EXTRA] == 'S' &&
+            opzioni_ != nullptr && *pds::posto(opzioni_, pds::tabe::TE_FESTIVI_SENZA_ORE) == 'S' &&
             !(cinque_ && nome == SABATO);
         const bool lavorativo = classe == GIORNO_4_NOVEMBRE || classe == GIORNO_LAVORATIVO ||
                                 classe == GIORNO_R || classe == GIORNO_SABATO_TURNO ||
@@ -183,7 +181,7 @@ void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore, con
                        const char* opzioni) {
     const Dec cento = Dec::daIntero(100);
     Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + aggiunta;
-    if (opzioni != nullptr && opzioni[OPZIONE_TETTO_MESE] == 'S') {
+    if (opzioni != nullptr && *pds::posto(opzioni, pds::tabe::TE_TETTO_ORE_MESE) == 'S') {
         const Dec tetto = fnIsBustaPartTime(dipendente, busta) != 0
                               ? campi::decimale(dipendente, dp::DIP_305.offset)
                               : campi::decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);

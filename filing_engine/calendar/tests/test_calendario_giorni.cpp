@@ -6,6 +6,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -124,7 +126,7 @@ TEST_F(GiorniPartTime, TempoPienoGiorniDellaBustaEFiguraSoloSeDovuta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const std::string b = aggiungiBusta(numero++, "F", "21.6", 1, "80", c.tipoContribuzione);
-        dipendente[530] = c.flag530;
+        *pds::posto(dipendente.data(), pds::dip::DIP_ORE_DICHIARATE) = c.flag530;
         std::string extra = c.ulteriori != nullptr ? decimale7(c.ulteriori) : std::string();
         ASSERT_EQ(calcola(b, c.ulteriori != nullptr ? extra.data() : nullptr), 0);
         EXPECT_EQ(giorniCalcolati(), c.giorni);
@@ -160,8 +162,8 @@ TEST_F(GiorniPartTime, SenzaContrattoNienteCalcoloEUsciteAzzerate) {
 // when they have them; the hours are those of the part-time payslips, or the day counts times
 // the daily hours when asked.
 TEST_F(GiorniPartTime, PartTimeVerticaleGiorniDalleBuste) {
-    dipendente[312] = 'I';
-    dipendente[170] = '3';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_TIPO_PART_TIME, "I");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
     struct Caso {
         const char* nome;
         int conteggio;  // day count of the second payslip, three decimals
@@ -223,7 +225,7 @@ TEST_F(GiorniPartTime, EsclusioneDelMeseConRipresaOrario) {
         {"company without attendance", ' ', 3, 0},
     };
     for (const Caso& c : casi) {
-        ditta[424] = c.presenze;
+        *pds::posto(ditta.data(), pds::ditte::DT_424) = c.presenze;
         EXPECT_EQ(fnEsclusioneCausaleSettimane(ditta.data(), 5, 2024, c.mese), c.atteso) << c.nome;
     }
 }

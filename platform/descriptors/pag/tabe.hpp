@@ -24,6 +24,9 @@ inline constexpr Campo TE_DESCRIZIONE_SOLIDARIETA{"TE_DESCRIZIONE_SOLIDARIETA", 
                                                   TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 // Record 1: 'S' counts the holidays on days without scheduled hours.
 inline constexpr Campo TE_FESTIVI_SENZA_ORE{"TE_FESTIVI_SENZA_ORE", 172, 1, TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
+// Record 1: 'S' caps the hours of the month of the pay records at the employee's hours.
+inline constexpr Campo TE_TETTO_ORE_MESE{"TE_TETTO_ORE_MESE", 173, 1, TipoCampo::Testo, 0,
+                                         "TE_CODICE_ESCLUSO"};
 // The solidarity-contract records (size code 83): the fund's rate, the percentage of its reduction,
 // the code of the benefit's credit and the reduced rate.
 inline constexpr Campo TE_ALIQUOTA_SOLIDARIETA{"TE_ALIQUOTA_SOLIDARIETA", 3, 7,
