@@ -5,10 +5,12 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -38,12 +40,13 @@ class GiorniPartTime : public FixturePaghe {
                                                                 .testo("TQ_TIPO", "2")
                                                                 .intero("TQ_CODICE", 1)
                                                                 .dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .byte(100, decimale7("40"))
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                     testing::CostruttoreRecord("tabco")
+                                         .testo("TC_TIPO", "1")
+                                         .testo("TC_CONTRATTO", "01")
+                                         .testo("TC_LIVELLO", "A")
+                                         .decimale("TC_ORE_SETTIMANALI", "40")
+                                         .dati());
         for (int numero : {5, 6}) {
             dipendente = testing::CostruttoreRecord("dip")
                              .testo("DIP_TIPO", "A")
@@ -86,12 +89,12 @@ class GiorniPartTime : public FixturePaghe {
                 .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string altri(2048, ' '), nc(2048, ' ');
-        altri[0] = 'D';
-        nc[0] = 'E';
+        pds::setTesto(altri.data(), pds::abuste::AB_TIPO, "D");
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO, "E");
         altri.replace(1, 9, b.substr(1, 9));
         nc.replace(1, 9, b.substr(1, 9));
-        altri.replace(1819, 7, decimale7(oreAltri));
-        nc.replace(228, 2, tipoContribuzione);
+        pds::setDec(altri.data(), pds::abuste::AB_ORE_MESE, kal::testing::dec(oreAltri));
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, tipoContribuzione);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         return b;
@@ -152,7 +155,7 @@ TEST_F(GiorniPartTime, FiguraLimitataA460) {
 TEST_F(GiorniPartTime, SenzaContrattoNienteCalcoloEUsciteAzzerate) {
     const std::string b = aggiungiBusta(5, "F", "20");
     core::salvaInt16(giorni, 9);
-    dipendente.replace(198, 2, "02");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CONTRATTO, "02");
     EXPECT_EQ(calcola(b), 1);
     EXPECT_EQ(giorniCalcolati(), 0);
     EXPECT_EQ(figuraCalcolata(), 0);

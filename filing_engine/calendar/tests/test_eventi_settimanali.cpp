@@ -298,7 +298,7 @@ TEST_F(EventiSettimanali, ImportoGiornalieroDelTipo3DalMese) {
               .intero("DIP_CODICE_ORARIO", ORARIO)
               .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
               .testo("DIP_CLASSE_ORARIO", "3")
-              .byte(664, "S")
+              .testo("DIP_664", "S")
               .dati();
     b.replace(pds::buste::BU_PART_TIME.offset, 1, "F");
     pds::setDec(b.data(), pds::buste::BU_RETRIBUZIONE_MENSILE, dec("2600"));

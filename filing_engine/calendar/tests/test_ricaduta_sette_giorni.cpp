@@ -116,7 +116,7 @@ TEST_F(RicadutaSetteGiorni, SettimanaDiMalattiaEntroTrentaGiorni) {
 TEST_F(RicadutaSetteGiorni, BustaSenzaDenunciaDiMalattia) {
     denuncia('R');
     voce(giorno(2024, 6, 20), giorno(2024, 6, 22));
-    b[119] = ' ';
+    pds::setTesto(b.data(), bu::BU_MALATTIA, " ");
     EXPECT_EQ(ricaduta(0), 0);
 }
 
