@@ -63,9 +63,11 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     std::memset(giorni, 0, LD);
     std::memset(settimane, 0, LD);
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = CODICE_TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, dipendente + dp::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[dp::DIP_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, dp::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) =
+        *pds::posto(dipendente, dp::DIP_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return;

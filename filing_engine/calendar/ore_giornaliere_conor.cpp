@@ -9,6 +9,7 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -70,9 +71,10 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
     const int32_t al = core::caricaInt32(voci + cb::CB_DATA_FINE.offsetDi(trovata));
     if (dal == 0 || al == 0 || !(nelMese(dal, anno, mese) || nelMese(al, anno, mese))) return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = '1';
-    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
-    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(busta, bu::BU_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;
