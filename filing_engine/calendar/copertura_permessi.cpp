@@ -12,6 +12,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -58,7 +59,9 @@ int fnCoperturaSettimanaPermessi(const RigaEvento* tabella, const char* record, 
     if (tipi == CONGEDO_COVID || (conor && categoria4)) {
         if (flag == 0) *copertura = fnCoperturaSettimanaFestivita(busta, settimana, *copertura, 0);
         if (*copertura == '1') {
-            if (record[1] != 'P' && !(flag != 0 && tipi == CONGEDO_COVID)) return 1;
+            if (pds::testo(record, pds::tele_r::TRTR_PER)[1] != 'P' &&
+                !(flag != 0 && tipi == CONGEDO_COVID))
+                return 1;
             *copertura = '0';
         } else if (*copertura == '2') {
             *copertura = 'X';
