@@ -27,6 +27,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
@@ -140,7 +141,8 @@ void scriviRecordCorrente(int azienda, const char* mtele, int progressivo) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_TELE_R, LAYOUT_TELE_R) != 0)
         return;
     sbAzzeraIndicatoriDatiAggiuntivi(r.data());
-    fnAccessoRecordTeleRAnno(azienda, mtele, r.data(), mtele[1], progressivo, ACCESSO_SOLO_CHIAVE);
+    fnAccessoRecordTeleRAnno(azienda, mtele, r.data(), pds::testo(mtele, pds::mtele::MT_TIPO)[1],
+                             progressivo, ACCESSO_SOLO_CHIAVE);
     for (int sezione : {SEZIONE_PERIODI_PRECEDENTI, SEZIONE_RETRIBUZIONI_PRECEDENTI})
         pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "S", sezione - PRIMA_SEZIONE_RECORD);
     for (int sezione : sezioniInBianco)
@@ -316,7 +318,8 @@ void sbCostruisciRecordPeriodiPrecedenti(char* indicatori, char* parametri, cons
     const int numeroAzienda = aziendaParametri(parametri);
     if (fnEsisteBustaBasePrecedente(parametri, busta, numeroAzienda, mtele) == 1) return;
     std::vector<char> teleR2(LUNGHEZZA_TELE_R2, ' ');
-    if (fnAccessoRecordTeleR2(numeroAzienda, mtele, teleR2.data(), mtele[1], ACCESSO_LEGGI) != 0)
+    if (fnAccessoRecordTeleR2(numeroAzienda, mtele, teleR2.data(),
+                              pds::testo(mtele, pds::mtele::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
         return;
     for (const auto& blocco : blocchi) {
         for (int i = 0; i < blocco.anni.ripetizioni; ++i) {

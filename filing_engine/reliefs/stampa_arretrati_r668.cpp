@@ -198,7 +198,8 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
                         pds::posto(mtele, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
             continue;
         std::fill(teleR.begin(), teleR.end(), '\0');
-        if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), r[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(),
+                                 pds::testo(r.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
             continue;
         const char* b = busta;
         if (fnCercaBustaConguaglioPeriodo(parametri, azienda, codice, r.data(), trovata.data()) ==
