@@ -96,8 +96,8 @@ void sbCoperturaSettimanaConor(const char* busta, int settimana, char* copertura
                 continue;
             const Dec ore = campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
             const bool permesso =
-                fnLeggiCausa(core::caricaInt16(evento.data() + pds::eventi::EV_CAUSALE.offset),
-                             causa.data()) == 1 &&
+                fnLeggiCausa(pds::intero(evento.data(), pds::eventi::EV_CAUSALE), causa.data()) ==
+                    1 &&
                 std::memcmp(causa.data() + ca::CA_CLASSE.offset, "CONOR", 5) == 0 &&
                 std::memcmp(causa.data() + ca::CA_CODICE_DM10.offset, codice, 4) == 0;
             (permesso ? orePermesso : oreAltre) += ore;

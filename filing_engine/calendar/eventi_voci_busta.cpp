@@ -162,14 +162,14 @@ int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char
     const int codice = core::caricaInt16(presenza + pds::pres::PR_EVENTO.offsetDi(slot));
     if (codice == 0 || fnLeggiEvento(codice, eventi, evento) != 1) return 0;
     if (azienda[pds::ditte::DT_569.offset] == 'V') {
-        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        int mese = pds::intero(busta, bu::BU_MESE);
+        int anno = pds::intero(busta, bu::BU_ANNO);
         if (*pds::posto(evento, pds::eventi::EV_MESE_PRECEDENTE) == 'S' && --mese == 0) {
             mese = 12;
             --anno;
         }
-        if (core::caricaInt16(presenza + pds::pres::PR_MESE.offset) != mese ||
-            core::caricaInt16(presenza + pds::pres::PR_ANNO.offset) != anno)
+        if (pds::intero(presenza, pds::pres::PR_MESE) != mese ||
+            pds::intero(presenza, pds::pres::PR_ANNO) != anno)
             return 0;
     }
     const std::string_view classe = classeVoce(causa);
@@ -194,8 +194,8 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     int32_t primo = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice));
     int32_t ultimo = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
     if (primo <= 0 || ultimo <= 0) {
-        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        int mese = pds::intero(busta, bu::BU_MESE);
+        int anno = pds::intero(busta, bu::BU_ANNO);
         if (azienda[pds::ditte::DT_569.offset] == 'V' && --mese == 0) {
             mese = 12;
             --anno;
@@ -217,7 +217,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
     const bool spettacolo =
         fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
-    const int codice = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     Corsa corsa;
     const auto chiudi = [&] {

@@ -44,8 +44,8 @@ bool meseParziale(const char* dipendente, const char* busta) {
     const int mese = intero(busta, bu::BU_MESE.offset);
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     return (assunzione > primo && assunzione <= ultimo) ||
            (cessazione >= primo && cessazione < ultimo);
 }

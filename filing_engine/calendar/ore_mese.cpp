@@ -144,12 +144,12 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
     const bool periodoBusta = !presenzeMese || periodoIntero == 1;
     int32_t dal = 0, al = 0;
     if (periodoBusta) {
-        dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-        al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+        dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+        al = pds::data(busta, bu::BU_PERIODO_FINE);
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
         al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-        const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+        const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
         if (cessazione > 0 && cessazione < al) al = cessazione;
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');

@@ -75,8 +75,7 @@ void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const cha
                 continue;
             conEventi = true;
             const bool conCodice =
-                fnLeggiCausa(core::caricaInt16(evento.data() + ev::EV_CAUSALE.offset),
-                             causa.data()) == 1 &&
+                fnLeggiCausa(pds::intero(evento.data(), ev::EV_CAUSALE), causa.data()) == 1 &&
                 !vuoto(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
             if (evento[ev::EV_GENERE.offset] == 'P' || evento[ev::EV_123.offset] == 'S' ||
                 conCodice)

@@ -234,8 +234,8 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
 
     std::vector<char> m(static_cast<std::size_t>(marcatori.lunghezzaRecord()), '\0');
     std::memcpy(m.data(), "DS", 2);
-    core::salvaInt16(m.data() + mt::MT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(m.data() + mt::MT_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(m.data(), mt::MT_MESE, mese);
+    pds::setIntero(m.data(), mt::MT_ANNO, anno);
     std::memset(m.data() + mt::MT_LAVORATORE.offset, ' ', mt::MT_LAVORATORE.lunghezza);
     std::vector<char> lavoratore(mt::tracciato.lunghezza, '\0');
     std::vector<char> dc(mt::tracciato.lunghezza, '\0');
