@@ -86,15 +86,15 @@ int visitaCarenza(char* busta, void* dati) {
         return 1;
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
         const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
         if (classe != "MCAREN" && classe != "CARRIM") continue;
-        carenza.giorni += core::caricaInt32(causali.data() + cb::CB_DATA_FINE.offsetDi(i)) -
-                          core::caricaInt32(causali.data() + cb::CB_DATA_INIZIO.offsetDi(i)) + 1;
+        carenza.giorni += pds::data(causali.data(), cb::CB_DATA_FINE, i) -
+                          pds::data(causali.data(), cb::CB_DATA_INIZIO, i) + 1;
     }
     return 1;
 }

@@ -83,11 +83,11 @@ void sbCreaCalendarioPredefinito(int anno, int codice, int meseSantoPatrono, int
             sabati += c % 7 == SABATO - 1 && griglia[c] != GIORNO_NESSUNO;
         }
         const int m = mese - 1;
-        core::salvaInt16(record + ca::CA_LAVORATIVI.offsetDi(m), static_cast<int16_t>(lavorativi));
-        core::salvaInt16(record + ca::CA_GIORNI_STANDARD.offsetDi(m), GIORNI_STANDARD);
-        core::salvaInt16(record + ca::CA_FESTIVI.offsetDi(m), static_cast<int16_t>(festivi));
-        core::salvaInt16(record + ca::CA_4_NOVEMBRE.offsetDi(m), static_cast<int16_t>(novembre));
-        core::salvaInt16(record + ca::CA_SABATI.offsetDi(m), static_cast<int16_t>(sabati));
+        pds::setIntero(record, ca::CA_LAVORATIVI, lavorativi, m);
+        pds::setIntero(record, ca::CA_GIORNI_STANDARD, GIORNI_STANDARD, m);
+        pds::setIntero(record, ca::CA_FESTIVI, festivi, m);
+        pds::setIntero(record, ca::CA_4_NOVEMBRE, novembre, m);
+        pds::setIntero(record, ca::CA_SABATI, sabati, m);
     }
 }
 

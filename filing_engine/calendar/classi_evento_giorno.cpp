@@ -207,7 +207,7 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
     int esito = 0;
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
         char evento[LUNGHEZZA_EVENTO] = {};
-        const int codiceEvento = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s));
+        const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, s);
         if (fnLeggiEvento(codiceEvento, archivioEventi, evento) != 1) continue;
         bool passa =
             numero >= 0 && presenzaPassa(numero, alti, r.data() + pr::PR_MARCA_EVENTO.offsetDi(s));

@@ -79,7 +79,7 @@ int fnPresenzaConPersonalizzazione(int dipendente, const char* prefisso, const c
     const std::size_t lunghezza = std::strlen(prefisso);
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
         char evento[LUNGHEZZA_EVENTO] = {};
-        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s));
+        const int codice = pds::intero(r.data(), pr::PR_EVENTO, s);
         if (codice == 0 || fnLeggiEvento(codice, archivioEventi, evento) != 1) continue;
         const int causale = pds::intero(evento, pds::eventi::EV_CAUSALE);
         std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');

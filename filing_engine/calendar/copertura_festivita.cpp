@@ -37,7 +37,7 @@ bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dip
 }
 
 int eventoSlot(const std::vector<char>& r, int k) {
-    return core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+    return pds::intero(r.data(), pr::PR_EVENTO, k);
 }
 
 // A holiday slot: marked "FES" and naming an event of the event archive.

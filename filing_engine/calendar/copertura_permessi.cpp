@@ -91,8 +91,8 @@ void sbCoperturaSettimanaConor(const char* busta, int settimana, char* copertura
         if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
         oreAltre += campi::decimale(r.data(), pr::PR_ORE.offset);
         for (int k = 0; k < SLOT_PRESENZA; ++k) {
-            if (fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k)),
-                              NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
+            if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, k), NESSUN_ARCHIVIO_EVENTI,
+                              evento.data()) != 1)
                 continue;
             const Dec ore = campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
             const bool permesso =

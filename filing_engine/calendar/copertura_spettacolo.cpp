@@ -271,7 +271,7 @@ bool Revisione::domenicaAccanto(char* g, int32_t giorno) {
 bool Revisione::festivitaAltroEvento(int32_t giorno, int codice) {
     if (!leggiPresenza(giorno)) return false;
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
-        const int evento = core::caricaInt16(presenza_.data() + pr::PR_EVENTO.offsetDi(s));
+        const int evento = pds::intero(presenza_.data(), pr::PR_EVENTO, s);
         if (evento != 0 && evento != codice &&
             std::memcmp(presenza_.data() + pr::PR_MARCA_EVENTO.offsetDi(s), "FES", 3) == 0)
             return true;

@@ -76,7 +76,7 @@ int fnOreCigPresenzeGiorno(int dipendente, int32_t giorno, const char* gruppo, c
     Dec totale = Dec::carica(ore, campi::LUNGHEZZA_DECIMALE_CAMPO);
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
     for (int k = 0; k < SLOT_PRESENZA; ++k) {
-        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+        const int codice = pds::intero(r.data(), pr::PR_EVENTO, k);
         if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
         const char* e = evento.data();
         const bool assenza =

@@ -57,7 +57,7 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     int trovata = -1;
     for (int i = 0; i < VOCI && trovata < 0; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice <= 0) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
@@ -67,8 +67,8 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
             trovata = i;
     }
     if (trovata < 0) return 0;
-    const int32_t dal = core::caricaInt32(voci + cb::CB_DATA_INIZIO.offsetDi(trovata));
-    const int32_t al = core::caricaInt32(voci + cb::CB_DATA_FINE.offsetDi(trovata));
+    const int32_t dal = pds::data(voci, cb::CB_DATA_INIZIO, trovata);
+    const int32_t al = pds::data(voci, cb::CB_DATA_FINE, trovata);
     if (dal == 0 || al == 0 || !(nelMese(dal, anno, mese) || nelMese(al, anno, mese))) return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';

@@ -218,7 +218,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
     for (const char* tipo : {"RC", "RP"}) {
         std::memcpy(chiave.data(), lavoratore, CHIAVE_LAVORATORE);
         std::memcpy(chiave.data() + tr::TR_TIPO.offset, tipo, tr::TR_TIPO.lunghezza);
-        core::salvaInt16(chiave.data() + tr::TR_PROGRESSIVO_2.offset, 1);
+        pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO_2, 1);
         std::fill(r.begin(), r.end(), 0);
         std::memcpy(r.data(), chiave.data(), chiave.size());
         std::vector<std::vector<char>> daScrivere;

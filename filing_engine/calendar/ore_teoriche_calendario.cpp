@@ -64,7 +64,7 @@ Dec oreRetribuzioneFigurativa(const char* busta, Dec oreGiornaliere) {
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     Dec ore;
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)

@@ -103,7 +103,7 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
                                                  0) == 0) {
         int componenti = 0;
         for (int i = 0; i < VOCI; ++i) {
-            if (core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i)) == 0) break;
+            if (pds::intero(causali.data(), cb::CB_CODICE, i) == 0) break;
             if (causali[static_cast<std::size_t>(cb::CB_SEGNO.offsetDi(i))] != 'T') continue;
             const Dec totale = voce(causali.data(), cb::CB_IMPORTO, i);
             // The first ten components at the definition's percentages from the fifth on.
@@ -207,8 +207,8 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     }
 
     // 2. The pay base: the previous month's payslips for the month right after the leave.
-    const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(indice));
-    const int32_t fineVoce = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    const int codice = pds::intero(causali, cb::CB_CODICE, indice);
+    const int32_t fineVoce = pds::data(causali, cb::CB_DATA_FINE, indice);
     const int meseBusta =
         meseAssoluto(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     Dec base = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);

@@ -321,8 +321,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             if (c != '1' && c != ' ' && c != '\0') soloPiene = false;
         }
         if (soloPiene) {
-            core::salvaInt16(r + tr::TR_GIORNI_RETRIBUITI.offset, 0);
-            core::salvaInt16(r + tr::TR_SETTIMANE.offset, 0);
+            pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
+            pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }
     }
 

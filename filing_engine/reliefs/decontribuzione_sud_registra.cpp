@@ -144,10 +144,10 @@ int codiciDipendente(int azienda, int anno, const char* codiceFiscale, std::vect
     r[dp::DIP_TIPO.offset] = 'A';
     for (int rc = a.leggiDaChiave(r); rc == 0 && r[dp::DIP_TIPO.offset] == 'A';
          rc = a.leggiSuccessivo(r))
-        if (isam::ldint(r.data() + dp::DIP_ANNO.offset) == anno &&
+        if (pds::intero(r.data(), dp::DIP_ANNO) == anno &&
             std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
                         dp::DIP_CODICE_LAVORATORE.lunghezza) == 0)
-            codici->push_back(isam::ldint(r.data() + dp::DIP_NUMERO.offset));
+            codici->push_back(pds::intero(r.data(), dp::DIP_NUMERO));
     return 0;
 }
 
@@ -320,7 +320,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
         if (!Dec::carica(netto, LD).zero()) {
             importoSgravio = percento(importoSgravio, PERCENTUALE_SGRAVIO);
             const int giorno =
-                giornoFineNelMese(anno, mese, isam::ldint(busta.data() + bu::BU_DIPENDENTE.offset));
+                giornoFineNelMese(anno, mese, pds::intero(busta.data(), bu::BU_DIPENDENTE));
             if (giorno > 0)
                 importoSgravio = Dec::dividi(importoSgravio * Dec::daIntero(giorno),
                                              Dec::daIntero(core::giorniNelMese(anno, mese)));

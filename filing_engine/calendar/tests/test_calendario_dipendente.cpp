@@ -198,7 +198,7 @@ TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     EXPECT_EQ(contatore(ca::CA_SABATI, 1), 4);
     EXPECT_EQ(contatore(ca::CA_4_NOVEMBRE, 11), 1);
     const std::vector<char> sei = predefinito(2024, 2);
-    EXPECT_EQ(core::caricaInt16(sei.data() + ca::CA_LAVORATIVI.offsetDi(0)), 25);
+    EXPECT_EQ(pds::intero(sei.data(), ca::CA_LAVORATIVI, 0), 25);
     std::vector<char> pulito(LUNGHEZZA_CALENDARIO, 'x');
     ASSERT_EQ(fnCalendarioPredefinito(2024, 1, pulito.data()), 0);
     EXPECT_EQ(std::string(pulito.data() + ca::CA_GRIGLIA.offset, 42),

@@ -92,7 +92,7 @@ class EventiPeriodiciConor : public FixturePaghe {
         for (int anno : {2023, 2024}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, 1, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, 1);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, 1);
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
         }
         CostruttoreRecord orario("orari");

@@ -55,7 +55,7 @@ class ProfonditaStorico {
 std::string calendario(int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, tipo, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 

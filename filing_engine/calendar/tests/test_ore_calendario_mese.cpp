@@ -65,7 +65,7 @@ class OreCalendarioMese : public FixturePaghe {
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
         sbCreaCalendarioPredefinito(2024, 1, 0, 0, calendario.data());
-        core::salvaInt16(calendario.data() + pds::calenda::CA_CODICE.offset, 1);
+        pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
         aggiungiRecord("/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end()));
         aggiungiRecord("/usr/pag/base/orari", orario(ORARIO, {"8", "4", "4", "4", "4"}));
         aggiungiRecord("/usr/pag/base/orari", orario(ORARIO_FESTIVI, {"8", "4", "4", "4", "4"}, 1));
