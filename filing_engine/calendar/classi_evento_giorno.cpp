@@ -222,9 +222,7 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
         }
         if (!passa) continue;
         if (ore != nullptr)
-            (core::Dec::carica(ore, 7) +
-             core::Dec::carica(r.data() + pr::PR_ORE_EVENTO.offsetDi(s), 7))
-                .salva(ore, 7);
+            (core::Dec::carica(ore, 7) + pds::dec(r.data(), pr::PR_ORE_EVENTO, s)).salva(ore, 7);
         esito = 1;
     }
     return esito;
