@@ -11,6 +11,8 @@
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -219,8 +221,8 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = core::caricaInt16(ctx->recordBusta + cb::MESE);
     ctx->annoRiferimento = core::caricaInt16(ctx->recordBusta + cb::ANNO);
-    if (caricamento != 0 && pronto && ctx->recordDitta[424] == 'S' &&
-        ctx->recordDitta[569] == 'S') {
+    if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_424) == 'S' &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_569) == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;
             --ctx->annoRiferimento;

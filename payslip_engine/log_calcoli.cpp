@@ -18,6 +18,8 @@
 #include "platform/calctrace/record_log.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
@@ -114,7 +116,7 @@ LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* n
     LogCalcoliBinding b{};
     b.tabellaRecord = s.hTabella;
     std::snprintf(b.nomeArchivio, 9 + 1, "%s", "bustelog");
-    const int anno = busta == nullptr ? 0 : core::caricaInt16(busta + 1);
+    const int anno = busta == nullptr ? 0 : pds::intero(busta, pds::buste::BU_ANNO);
     // At most twelve characters and the terminator: a year of more than four digits is cut, never
     // written past its slot.
     const std::string nomeAnno = fmt::format("bustelog{:04d}", anno);

@@ -97,7 +97,7 @@ bool visitaClassi(const char* dipendente, const char* azienda, const char* param
 
 // The flag of the payslip's building workers' fund table at `offset`; blank without a fund.
 char flagFondoEdile(const char* busta, const pds::Campo& flag) {
-    const int codice = isam::ldint(busta + bu::BU_110.offset);
+    const int codice = pds::intero(busta, bu::BU_110);
     if (codice == 0) return ' ';
     std::vector<char> tabella(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_TABCAE, TABCAE, tabella.data(),
@@ -128,22 +128,22 @@ int fnCercaBustaAssenza(const char* busta, char tipo, int* mese, int* anno, int3
                         int32_t* fine, char* record) {
     isam::ArchivioAperto buste(tipo == 'I' ? "infor" : "buste", 'r', 'm');
     if (!buste) return 0;
-    const int annoBusta = isam::ldint(busta + bu::BU_ANNO.offset);
-    const int dipendente = isam::ldint(busta + bu::BU_DIPENDENTE.offset);
-    const int meseBusta = isam::ldint(busta + bu::BU_MESE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[bu::BU_TIPO.offset] = 'B';
-    isam::stint(annoBusta, b.data() + bu::BU_ANNO.offset);
-    isam::stint(dipendente, b.data() + bu::BU_DIPENDENTE.offset);
-    isam::stint(meseBusta, b.data() + bu::BU_MESE.offset);
+    pds::setIntero(b.data(), bu::BU_ANNO, annoBusta);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, meseBusta);
     b[bu::BU_GENERE.offset] = tipo;
-    isam::stint(0, b.data() + bu::BU_NUMERO.offset);
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     int trovato = 0;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || isam::ldint(p + bu::BU_ANNO.offset) != annoBusta ||
-            isam::ldint(p + bu::BU_DIPENDENTE.offset) != dipendente ||
-            isam::ldint(p + bu::BU_MESE.offset) != meseBusta || p[bu::BU_GENERE.offset] != tipo)
+        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != annoBusta ||
+            pds::intero(p, bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(p, bu::BU_MESE) != meseBusta || p[bu::BU_GENERE.offset] != tipo)
             break;
         const core::DataCivile d = core::dataDaNumero(pds::data(p, as::AS_INIZIO));
         *mese = d.mese;
@@ -264,7 +264,7 @@ int fnContaGiorniCarenzaInfortunio(const char* dipendente, const char* azienda,
     const bool fondoS = flagFondoEdile(busta, pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
     const bool tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     const bool oltre22 = decimale(dipendente, pds::dip::DIP_ORE_MENSILI.offset) > Dec::daIntero(22);
-    const bool conFondo = isam::ldint(busta + bu::BU_110.offset) != 0;
+    const bool conFondo = pds::intero(busta, bu::BU_110) != 0;
     const bool orario = testOrario(dipendente, azienda, assenza);
     const bool mantieni = numeroZero || fondoS;
     int togliere = 0;
@@ -315,7 +315,7 @@ int fnVerificaOrarioContratto(const char* dipendente, const char* assenza) {
     const core::DataCivile d = core::dataDaNumero(pds::data(assenza, as::AS_INIZIO));
     std::vector<char> orario(LUNGHEZZA_ORARIO, 0);
     if (fnLeggiOrario(fnCodiceOrarioMese(dipendente, d.anno, d.mese), orario.data()) != 0 ||
-        isam::ldint(orario.data() + pds::orari::OR_LUNGHEZZA_TURNO.offset) == 0)
+        pds::intero(orario.data(), pds::orari::OR_LUNGHEZZA_TURNO) == 0)
         return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = CODICE_TABELLA_CONTRATTI;
@@ -343,7 +343,7 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
                                     int giorniPeriodo, int giorniNelMese) {
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA,
                                                 "/usr/pag/base/causa", causa.data(), 1) < 1)

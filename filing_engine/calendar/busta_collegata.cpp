@@ -51,8 +51,8 @@ int giorniEvento(const char* busta, const char* altra) {
 // `visita` with each; the walk ends early when it answers false.
 template <typename Visita>
 void scorriBuste(isam::ArchivioAperto& archivio, const char* inizio, int ultimo, Visita visita) {
-    const int dipendente = core::caricaInt16(inizio + bu::BU_DIPENDENTE.offset);
-    const int primoAnno = core::caricaInt16(inizio + bu::BU_ANNO.offset);
+    const int dipendente = pds::intero(inizio, bu::BU_DIPENDENTE);
+    const int primoAnno = pds::intero(inizio, bu::BU_ANNO);
     const int ultimoAnno = ultimo / 12, ultimoMese = ultimo % 12 + 1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
@@ -61,16 +61,14 @@ void scorriBuste(isam::ArchivioAperto& archivio, const char* inizio, int ultimo,
             std::memcpy(r.data(), inizio, LUNGHEZZA_CHIAVE);
         } else {
             r[bu::BU_TIPO.offset] = 'B';
-            core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-            core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+            pds::setIntero(r.data(), bu::BU_ANNO, anno);
+            pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
         }
         for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' ||
-                core::caricaInt16(r.data() + bu::BU_ANNO.offset) != anno ||
-                core::caricaInt16(r.data() + bu::BU_DIPENDENTE.offset) != dipendente)
+            if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
                 break;
-            if (anno == ultimoAnno && core::caricaInt16(r.data() + bu::BU_MESE.offset) > ultimoMese)
-                break;
+            if (anno == ultimoAnno && pds::intero(r.data(), bu::BU_MESE) > ultimoMese) break;
             if (!visita(r.data())) return;
         }
     }
@@ -88,15 +86,15 @@ int visitaCarenza(char* busta, void* dati) {
         return 1;
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
         const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
         if (classe != "MCAREN" && classe != "CARRIM") continue;
-        carenza.giorni += core::caricaInt32(causali.data() + cb::CB_DATA_FINE.offsetDi(i)) -
-                          core::caricaInt32(causali.data() + cb::CB_DATA_INIZIO.offsetDi(i)) + 1;
+        carenza.giorni += pds::data(causali.data(), cb::CB_DATA_FINE, i) -
+                          pds::data(causali.data(), cb::CB_DATA_INIZIO, i) + 1;
     }
     return 1;
 }
@@ -131,16 +129,16 @@ int fnIsBustePeriodiConsecutivi(const char* busta1, const char* busta2) {
 }
 
 int fnGiorniCarenzaMesePrecedente(const char* busta) {
-    int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    int mese = core::caricaInt16(busta + bu::BU_MESE.offset) - 1;
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE) - 1;
     if (mese < 1) {
         mese = 12;
         --anno;
     }
     Carenza carenza;
     if (labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-            anno, mese, core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), "AB", 0, mese, ' ', 0,
-            0, visitaCarenza, &carenza) < 0) {
+            anno, mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese, ' ', 0, 0,
+            visitaCarenza, &carenza) < 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), "buste");
         return -1;
     }
@@ -156,8 +154,8 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
         return 0;
     }
     const char genere = busta[bu::BU_GENERE.offset];
-    const int meseBusta = meseAssoluto(core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                       core::caricaInt16(busta + bu::BU_MESE.offset));
+    const int meseBusta =
+        meseAssoluto(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     char inizio[LUNGHEZZA_CHIAVE];
     std::memcpy(inizio, busta, LUNGHEZZA_CHIAVE);
     inizio[bu::BU_GENERE.offset] = infortuni ? 'I' : 'M';
@@ -180,8 +178,8 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
 
     if (!infortuni) giorni = std::max(0, fnGiorniCarenzaMesePrecedente(busta));
     const int primo = meseBusta - 1;
-    core::salvaInt16(inizio + bu::BU_ANNO.offset, static_cast<int16_t>(primo / 12));
-    core::salvaInt16(inizio + bu::BU_MESE.offset, static_cast<int16_t>(primo % 12 + 1));
+    pds::setIntero(inizio, bu::BU_ANNO, primo / 12);
+    pds::setIntero(inizio, bu::BU_MESE, primo % 12 + 1);
     scorriBuste(eventi, inizio, meseBusta, [&](const char* altra) {
         if (std::memcmp(altra, busta, LUNGHEZZA_CHIAVE) == 0) return false;
         const char g = altra[bu::BU_GENERE.offset];
@@ -218,11 +216,11 @@ int fnGiorniEventiMese(const char* ditta, const char* parametri, const char* dip
     };
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), 0);
     std::memcpy(r.data(), busta, bu::BU_GENERE.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int calendario = 0;
     for (int rc = eventi.leggiDaChiave(r); rc == 0; rc = eventi.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), busta, bu::BU_MESE.offset) != 0 ||
-            core::caricaInt16(r.data() + bu::BU_MESE.offset) != mese)
+            pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
         const char g = r[bu::BU_GENERE.offset];
         if (infortuni ? g != 'I' : g != 'M' && g != 'N') continue;

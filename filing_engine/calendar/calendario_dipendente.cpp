@@ -15,6 +15,7 @@
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -52,8 +53,8 @@ void erroreApertura(const isam::ArchivioAperto& a) {
 // Reads the calendar (code, year) through the open archive into `record`; true when found.
 bool leggiCalendario(isam::ArchivioAperto& calenda, int codice, int anno, char* record) {
     std::vector<char> r(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(r.data(), ca::CA_CODICE, codice);
+    pds::setIntero(r.data(), ca::CA_ANNO, anno);
     if (calenda.leggiEsatto(r) != 0) return false;
     std::memset(record, 0, LUNGHEZZA_CALENDARIO);
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_CALENDARIO));
@@ -166,7 +167,7 @@ void applicaTurno(FonteOrari& fonte, const char* anagrafica, char* griglia, int 
                   int primaCella, int ultimaCella) {
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-    const int32_t assunzione = core::caricaInt32(anagrafica + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(anagrafica, dp::DIP_DATA_ASSUNZIONE);
     if (primo == 0 || assunzione > ultimo) return;
     const char* orario = fonte.orario(fonte.codiceOrarioMese(anagrafica, anno, mese));
     if (orario == nullptr) return;
@@ -249,8 +250,8 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
                 // No calendar of that year: the default one, with or without Saturdays off as
                 // the calendar of the payslip's own month.
                 if (cinqueBusta < 0) {
-                    const int codiceBusta = fnCodiceOrarioDipendente(
-                        azienda, anagrafica.data(), busta, annoBusta, meseBusta);
+                    const int codiceBusta = fnCodiceOrarioDipendente(azienda, anagrafica.data(),
+                                                                     busta, annoBusta, meseBusta);
                     cinqueBusta = fnIsGiornoFestivoCalendario(azienda, codiceBusta, annoBusta,
                                                               meseBusta, numero) == 1
                                       ? 1

@@ -2,6 +2,7 @@
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -59,8 +60,8 @@ char classeGiorno(int anno, int mese, int giorno, int32_t numero, int nome, int3
 
 void sbCreaCalendarioPredefinito(int anno, int codice, int meseSantoPatrono, int giornoSantoPatrono,
                                  char* record) {
-    core::salvaInt16(record + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(record + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(record, ca::CA_CODICE, codice);
+    pds::setIntero(record, ca::CA_ANNO, anno);
     const Giorno p = pasqua(anno);
     const int32_t pasquetta = core::numeroGiorno(anno, p.mese, p.giorno) + 1;
     for (int mese = 1; mese <= 12; ++mese) {
@@ -82,11 +83,11 @@ void sbCreaCalendarioPredefinito(int anno, int codice, int meseSantoPatrono, int
             sabati += c % 7 == SABATO - 1 && griglia[c] != GIORNO_NESSUNO;
         }
         const int m = mese - 1;
-        core::salvaInt16(record + ca::CA_LAVORATIVI.offsetDi(m), static_cast<int16_t>(lavorativi));
-        core::salvaInt16(record + ca::CA_GIORNI_STANDARD.offsetDi(m), GIORNI_STANDARD);
-        core::salvaInt16(record + ca::CA_FESTIVI.offsetDi(m), static_cast<int16_t>(festivi));
-        core::salvaInt16(record + ca::CA_4_NOVEMBRE.offsetDi(m), static_cast<int16_t>(novembre));
-        core::salvaInt16(record + ca::CA_SABATI.offsetDi(m), static_cast<int16_t>(sabati));
+        pds::setIntero(record, ca::CA_LAVORATIVI, lavorativi, m);
+        pds::setIntero(record, ca::CA_GIORNI_STANDARD, GIORNI_STANDARD, m);
+        pds::setIntero(record, ca::CA_FESTIVI, festivi, m);
+        pds::setIntero(record, ca::CA_4_NOVEMBRE, novembre, m);
+        pds::setIntero(record, ca::CA_SABATI, sabati, m);
     }
 }
 

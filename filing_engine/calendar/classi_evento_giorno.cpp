@@ -166,7 +166,7 @@ bool causalePassa(int numero, int causale, const char* causa, const char* evento
         if (eventoCig == nullptr)
             return unaDelle(personalizzazione, PERSONALIZZAZIONI_CIG[static_cast<int>(c.gruppo)]);
         return personalizzazione.substr(0, 5) == "ASSCI" ||
-               causale == core::caricaInt16(eventoCig + pds::evcigbs::EB_CAUSALE.offset);
+               causale == pds::intero(eventoCig, pds::evcigbs::EB_CAUSALE);
     }
     if (c.condizione == Condizione::Covid && fnIsConorCovid(causa) == 1) return true;
     return unaDelle(personalizzazione, c.causali) && condizioneSoddisfatta(c.condizione, causa);
@@ -181,7 +181,7 @@ bool presenzaPassa(int numero, uint32_t alti, const char* tipoPresenza) {
 }
 
 bool inForza(const char* dipendente, int32_t giorno) {
-    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
     const int32_t cessazione = pds::data(dipendente, pds::dip::DIP_DATA_CESSAZIONE);
     return assunzione <= giorno && (cessazione == 0 || giorno <= cessazione);
 }
@@ -195,10 +195,10 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
     const core::DataCivile giorno = core::dataDaNumero(core::caricaInt32(data));
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(giorno.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(giorno.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(giorno.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), pr::PR_ANNO, giorno.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, giorno.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, giorno.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
     if (presenze.leggiEsatto(r) != 0) return 0;
 
     const int numero = classeRichiesta(bassi, alti);
@@ -207,12 +207,12 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
     int esito = 0;
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
         char evento[LUNGHEZZA_EVENTO] = {};
-        const int codiceEvento = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s));
+        const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, s);
         if (fnLeggiEvento(codiceEvento, archivioEventi, evento) != 1) continue;
         bool passa =
             numero >= 0 && presenzaPassa(numero, alti, r.data() + pr::PR_MARCA_EVENTO.offsetDi(s));
         if (!passa && numero >= 0) {
-            const int causale = core::caricaInt16(evento + pds::eventi::EV_CAUSALE.offset);
+            const int causale = pds::intero(evento, pds::eventi::EV_CAUSALE);
             std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
             if (causale == 0 ||
                 labor::svc4::LeggiArchivioLire_Euro(causale, 0, CODICE_TABELLA_CAUSALI,
@@ -222,9 +222,7 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
         }
         if (!passa) continue;
         if (ore != nullptr)
-            (core::Dec::carica(ore, 7) +
-             core::Dec::carica(r.data() + pr::PR_ORE_EVENTO.offsetDi(s), 7))
-                .salva(ore, 7);
+            (core::Dec::carica(ore, 7) + pds::dec(r.data(), pr::PR_ORE_EVENTO, s)).salva(ore, 7);
         esito = 1;
     }
     return esito;
@@ -243,21 +241,20 @@ int fnGiornoHaClasseEventoPersona(int azienda, const char* codiceFiscale, const 
     const int anno = core::dataDaNumero(giorno).anno;
     std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), 0);
     r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(r.data(), dp::DIP_ANNO, anno);
     std::memcpy(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
                 dp::DIP_CODICE_LAVORATORE.lunghezza);
     // The records of the person's tax code and year, whatever their employee number.
     int esito = 0;
     if (dip.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return 0;
     for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (r[dp::DIP_TIPO.offset] != 'A' ||
-            core::caricaInt16(r.data() + dp::DIP_ANNO.offset) != anno ||
+        if (r[dp::DIP_TIPO.offset] != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
             std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
                         dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
             break;
         if (!inForza(r.data(), giorno)) continue;
-        esito = fnGiornoHaClasseEvento(core::caricaInt16(r.data() + dp::DIP_NUMERO.offset), data,
-                                       bassi, alti, ore, nullptr);
+        esito = fnGiornoHaClasseEvento(pds::intero(r.data(), dp::DIP_NUMERO), data, bassi, alti,
+                                       ore, nullptr);
     }
     return esito;
 }

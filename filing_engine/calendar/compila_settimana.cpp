@@ -486,13 +486,13 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
     const std::string percorso = percorsoArchivioLav(aziendaParametri(d.parametri), "tele_cg");
     const int fd = isam::isamoo(percorso.c_str(), 'u', 'a');
     if (fd < 0) return;
-    const char tipoRecord = d.record[0];
-    const char genere = d.record[1];
+    const char tipoRecord = pds::testo(d.record, pds::tele_r::TRTR_PER)[0];
+    const char genere = pds::testo(d.record, pds::tele_r::TRTR_PER)[1];
     const core::DataCivile data = core::dataDaNumero(core::caricaInt32(d.data));
     fnLeggiRecordGiornoTeleCg(fd, giorno.data(), d.record, data.giorno,
                               tipoRecord == 'U' ? 'U' : 'A');
-    core::salvaInt16(giorno.data() + cg::TCGANNORIF.offset, static_cast<int16_t>(data.anno));
-    core::salvaInt16(giorno.data() + cg::TCGMESERIF.offset, static_cast<int16_t>(data.mese));
+    pds::setIntero(giorno.data(), cg::TCGANNORIF, data.anno);
+    pds::setIntero(giorno.data(), cg::TCGMESERIF, data.mese);
     char dataGiorno[4];
     fnNomeGiornoSettimana(data.anno, data.mese, data.giorno, dataGiorno,
                           giorno.data() + cg::TCGNOMEGIORNO.offset, cg::TCGNOMEGIORNO.lunghezza);
@@ -544,8 +544,8 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
                        const char* nuovoConguaglio, const char* mtele, char* record, char* testata,
                        const char* classiGiorno, const char* dataSettimana, int settimana,
                        RigaEvento* tabella, int eventiCig) {
-    const char tipoRecord = record[0];
-    const char generePeriodo = record[1];
+    const char tipoRecord = pds::testo(record, pds::tele_r::TRTR_PER)[0];
+    const char generePeriodo = pds::testo(record, pds::tele_r::TRTR_PER)[1];
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
     const bool sportSpettacolo =
         annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;

@@ -69,19 +69,19 @@ int fnPresenzaConPersonalizzazione(int dipendente, const char* prefisso, const c
     const core::DataCivile giorno = core::dataDaNumero(core::caricaInt32(data));
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(giorno.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(giorno.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(giorno.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), pr::PR_ANNO, giorno.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, giorno.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, giorno.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
     if (presenze.leggiEsatto(r) != 0) return 0;
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
     const int archivioEventi = eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI;
     const std::size_t lunghezza = std::strlen(prefisso);
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
         char evento[LUNGHEZZA_EVENTO] = {};
-        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(s));
+        const int codice = pds::intero(r.data(), pr::PR_EVENTO, s);
         if (codice == 0 || fnLeggiEvento(codice, archivioEventi, evento) != 1) continue;
-        const int causale = core::caricaInt16(evento + pds::eventi::EV_CAUSALE.offset);
+        const int causale = pds::intero(evento, pds::eventi::EV_CAUSALE);
         std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
         if (causale == 0 ||
             labor::svc4::LeggiArchivioLire_Euro(causale, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",

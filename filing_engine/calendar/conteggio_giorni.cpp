@@ -76,7 +76,7 @@ void sbContaGiorniCalendario(const char* azienda, const char* parametri, const c
     const bool sabatoSoloTurno = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0 ||
                                  fnIsEventoAOre(busta, dipendente, 'H') != 0;
     const bool orePresenze = azienda[pds::ditte::DT_424.offset] == 'S';
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     const int32_t fine = core::caricaInt32(al);
     Dec totaleOre;
     for (int32_t g = core::caricaInt32(dal); g > 0 && g <= fine; ++g) {

@@ -29,15 +29,15 @@ bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dip
     std::fill(r.begin(), r.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
     r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
     return presenze.leggiEsatto(r) == 0;
 }
 
 int eventoSlot(const std::vector<char>& r, int k) {
-    return core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+    return pds::intero(r.data(), pr::PR_EVENTO, k);
 }
 
 // A holiday slot: marked "FES" and naming an event of the event archive.

@@ -12,6 +12,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -58,7 +59,9 @@ int fnCoperturaSettimanaPermessi(const RigaEvento* tabella, const char* record, 
     if (tipi == CONGEDO_COVID || (conor && categoria4)) {
         if (flag == 0) *copertura = fnCoperturaSettimanaFestivita(busta, settimana, *copertura, 0);
         if (*copertura == '1') {
-            if (record[1] != 'P' && !(flag != 0 && tipi == CONGEDO_COVID)) return 1;
+            if (pds::testo(record, pds::tele_r::TRTR_PER)[1] != 'P' &&
+                !(flag != 0 && tipi == CONGEDO_COVID))
+                return 1;
             *copertura = '0';
         } else if (*copertura == '2') {
             *copertura = 'X';
@@ -88,13 +91,13 @@ void sbCoperturaSettimanaConor(const char* busta, int settimana, char* copertura
         if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
         oreAltre += campi::decimale(r.data(), pr::PR_ORE.offset);
         for (int k = 0; k < SLOT_PRESENZA; ++k) {
-            if (fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k)),
-                              NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
+            if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, k), NESSUN_ARCHIVIO_EVENTI,
+                              evento.data()) != 1)
                 continue;
             const Dec ore = campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
             const bool permesso =
-                fnLeggiCausa(core::caricaInt16(evento.data() + pds::eventi::EV_CAUSALE.offset),
-                             causa.data()) == 1 &&
+                fnLeggiCausa(pds::intero(evento.data(), pds::eventi::EV_CAUSALE), causa.data()) ==
+                    1 &&
                 std::memcmp(causa.data() + ca::CA_CLASSE.offset, "CONOR", 5) == 0 &&
                 std::memcmp(causa.data() + ca::CA_CODICE_DM10.offset, codice, 4) == 0;
             (permesso ? orePermesso : oreAltre) += ore;

@@ -42,11 +42,10 @@ struct Slot {
 };
 
 void leggiSlot(const std::vector<char>& presenza, int k, Slot& s) {
-    s.evento = fnLeggiEvento(core::caricaInt16(presenza.data() + pr::PR_EVENTO.offsetDi(k)),
-                             NESSUN_ARCHIVIO_EVENTI, s.recordEvento.data()) == 1;
-    s.causa =
-        s.evento && fnLeggiCausa(core::caricaInt16(s.recordEvento.data() + ev::EV_CAUSALE.offset),
-                                 s.recordCausa.data()) == 1;
+    s.evento = fnLeggiEvento(pds::intero(presenza.data(), pr::PR_EVENTO, k), NESSUN_ARCHIVIO_EVENTI,
+                             s.recordEvento.data()) == 1;
+    s.causa = s.evento && fnLeggiCausa(pds::intero(s.recordEvento.data(), ev::EV_CAUSALE),
+                                       s.recordCausa.data()) == 1;
     s.festivo = std::memcmp(presenza.data() + pr::PR_MARCA_EVENTO.offsetDi(k), "FES", 3) == 0;
     s.ore = campi::decimale(presenza.data(), pr::PR_ORE_EVENTO.offsetDi(k));
 }

@@ -271,7 +271,7 @@ bool Revisione::domenicaAccanto(char* g, int32_t giorno) {
 bool Revisione::festivitaAltroEvento(int32_t giorno, int codice) {
     if (!leggiPresenza(giorno)) return false;
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
-        const int evento = core::caricaInt16(presenza_.data() + pr::PR_EVENTO.offsetDi(s));
+        const int evento = pds::intero(presenza_.data(), pr::PR_EVENTO, s);
         if (evento != 0 && evento != codice &&
             std::memcmp(presenza_.data() + pr::PR_MARCA_EVENTO.offsetDi(s), "FES", 3) == 0)
             return true;
@@ -331,8 +331,7 @@ void Revisione::eventoPeriodico(char* g, int32_t giorno, char classeGiorno) {
 // hours of the three slots (stored in hundredths).
 core::Dec Revisione::oreAperte(const char* g, int32_t giorno) {
     if (orari_ && !inElenco(slot(g, 0), {"AUA"}))
-        return leggiPresenza(giorno) ? core::Dec::carica(presenza_.data() + pr::PR_ORE.offset, 7)
-                                     : core::Dec{};
+        return leggiPresenza(giorno) ? pds::dec(presenza_.data(), pr::PR_ORE) : core::Dec{};
     core::Dec ore =
         campi::decimale(busta_, pds::buste::BU_ORE_GIORNALIERE.offset) * core::Dec::daIntero(100);
     for (int n = 0; n < cg::NUMERO_EVENTI; ++n)

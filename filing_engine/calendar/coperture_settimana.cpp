@@ -10,6 +10,7 @@
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -32,10 +33,10 @@ bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dip
     std::fill(r.begin(), r.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
     r[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
-    core::salvaInt16(r.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
-    core::salvaInt16(r.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
-    core::salvaInt16(r.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+    pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
     return presenze.leggiEsatto(r) == 0;
 }
 
@@ -75,7 +76,7 @@ int fnOreCigPresenzeGiorno(int dipendente, int32_t giorno, const char* gruppo, c
     Dec totale = Dec::carica(ore, campi::LUNGHEZZA_DECIMALE_CAMPO);
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
     for (int k = 0; k < SLOT_PRESENZA; ++k) {
-        const int codice = core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k));
+        const int codice = pds::intero(r.data(), pr::PR_EVENTO, k);
         if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
         const char* e = evento.data();
         const bool assenza =

@@ -127,10 +127,10 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             return 1;
         }
     }
-    const int annoBusta = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int meseBusta = core::caricaInt16(busta + bu::BU_MESE.offset);
-    const int numeroBusta = core::caricaInt16(busta + bu::BU_NUMERO.offset);
-    const int numeroDipendente = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int numeroBusta = pds::intero(busta, bu::BU_NUMERO);
+    const int numeroDipendente = pds::intero(dipendente, dp::DIP_NUMERO);
     int mesePrecedente = 0, annoPrecedente = 0;
     sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
     const int eventiCig = fnHaEventoCigBusta(azienda, busta);
@@ -157,9 +157,9 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     };
 
     // The end of the range.
-    const int32_t dataBusta = core::caricaInt32(busta + bu::BU_DATA.offset);
-    const int32_t fineBusta = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t dataBusta = pds::data(busta, bu::BU_DATA);
+    const int32_t fineBusta = pds::data(busta, bu::BU_PERIODO_FINE);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     int32_t fine =
         core::numeroGiorno(annoBusta, meseBusta, core::giorniNelMese(annoBusta, meseBusta));
     if (presenze && !periodoAzienda && fineBusta != 0)
@@ -179,7 +179,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     }
 
     // The start of the current range.
-    const int32_t inizioBusta = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t inizioBusta = pds::data(busta, bu::BU_PERIODO_INIZIO);
     int32_t inizio = 0;
     if (modo & SETTIMANE_DA_INIZIO_MESE) {
         inizio = core::numeroGiorno(annoParametri(parametri), meseParametri(parametri), 1);
@@ -191,8 +191,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         if (numeroBusta > 0 && busta[bu::BU_218.offset] != '5') {
             std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
-                const int32_t finePrecedente =
-                    core::caricaInt32(precedente.data() + bu::BU_DATA.offset);
+                const int32_t finePrecedente = pds::data(precedente.data(), bu::BU_DATA);
                 if (finePrecedente != 0) inizio = finePrecedente + 1;
             }
         }
@@ -217,7 +216,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     }
     const bool dipendentePrecedente = *pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
                                       *pds::posto(dipendente, dp::DIP_1831) == 'S';
-    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
 
     const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {
         fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,

@@ -188,7 +188,7 @@ int fnGiornoTurnoSegnato(int azienda, const char* dipendente, const char* busta,
     if (lunghezza <= 0) return 0;
     int posizione = inizio - 1 + (giorno - 1);
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset));
+        core::dataDaNumero(pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
     if (assunzione.anno == anno && assunzione.mese == mese) posizione -= assunzione.giorno - 1;
     posizione %= lunghezza;
     if (posizione < 0) posizione += lunghezza;
@@ -687,7 +687,7 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
     }
     if (modo != MODO_CALENDARIO_STANDARD || azienda[dt::DT_569.offset] != 'S') return 0;
-    const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;
     pds::setIntero(datiRetributivi, tr::TR_GIORNI_RETRIBUITI,

@@ -9,6 +9,7 @@
 
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -24,7 +25,7 @@ constexpr int NESSUN_RECORD = 130;
 int leggi(int fd, int lunghezza, int codice, char* record) {
     std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
     r[ev::EV_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ev::EV_CODICE.offset, static_cast<int16_t>(codice));
+    pds::setIntero(r.data(), ev::EV_CODICE, codice);
     if (isam::isamrk(fd, r.data(), 0) != 0) {
         const int errore = isam::get_iserrno();
         const std::string testo =

@@ -19,6 +19,9 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -33,12 +36,11 @@ namespace kal::filing {
 
 namespace {
 
+namespace as = pds::assenza;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dp = pds::dip;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -49,53 +51,10 @@ constexpr int DOMENICA = 7;
 constexpr int VOCI = 40;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 
-// Statement fields (sickness and maternity statements in buste, injury statements in infor).
-constexpr int DN_LEGAME_1 = 10;
-constexpr int DN_LEGAME_2 = 12;
-constexpr int DN_CASSA_EDILE = 14;
-constexpr int DN_INIZIO_ASSENZA = 23;
-constexpr int DN_FINE_ASSENZA = 27;
-constexpr int DN_INIZIO_INDENNITA = 31;
-constexpr int DN_FINE_INDENNITA = 35;
-constexpr int DN_TIPO_ASSENZA = 39;
-constexpr int DN_RICADUTA = 40;
-constexpr int DN_MESI = 54;
-constexpr int DN_BUSTA = 58;
-constexpr int DN_CARENZA = 210;
-constexpr int DN_CARENZA_RICADUTA = 211;
-constexpr int DN_CARENZA_CINQUE_GIORNI = 213;
-constexpr int DN_PERCENTUALE_CARENZA = 215;
-constexpr int DN_PERCENTUALE_INFORTUNIO_1 = 271;
-constexpr int DN_PERCENTUALE_INFORTUNIO_2 = 278;
-constexpr int DN_PRIMO_GIORNO_INFORTUNIO = 285;
-constexpr int DN_INDENNITA_INFORTUNIO_CASSA = 448;
-constexpr int DN_INDENNITA_MALATTIA_CASSA = 553;
-constexpr int DN_INDENNITA = 574;
-constexpr int DN_PERIODO_MATERNITA = 585;
-constexpr int DN_PASSO_PERIODO_MATERNITA = 8;
-constexpr int DN_DATA_PARTO = 613;
-constexpr int DN_PRIMO_GIORNO_MALATTIA = 673;
-constexpr int DN_SOTTOTIPO = 1069;
-constexpr int DN_SOTTOPERIODO_DAL = 1089;
-constexpr int DN_SOTTOPERIODO_AL = 1093;
-constexpr int DN_CODICE_FISCALE_FIGLIO = 1280;
-constexpr int DN_PERCENTUALE_INFORTUNIO_2_BIS = 1312;
-constexpr int DN_CODICE_PERIODO = 1320;
-constexpr int DN_PERIODO_INFORTUNIO_DAL = 1333;
-constexpr int DN_PERIODO_INFORTUNIO_AL = 1353;
 constexpr int PERIODI_MATERNITA = 3;
 constexpr int PERIODI_INFORTUNIO = 5;
-
-// Payslip fields: the statement marks and the search key of the statements.
-constexpr int BU_CON_MALATTIA = 119;
-constexpr int BU_CON_INFORTUNI = 199;
-constexpr int BU_CHIAVE_DENUNCE = 1910;
-// The other data: the worker category of the payslip.
-constexpr int AD_CATEGORIA = 508;
-
-// Building workers' fund rates that decide who pays the event.
-constexpr int TC_INFORTUNIO[] = {721, 728, 735};
-constexpr int TC_MALATTIA[] = {611, 618, 625, 666, 673, 680};
+// The building workers' fund options that decide whether the fund pays an injury.
+constexpr int OPZIONI_INFORTUNIO = 3;
 
 // Kinds and qualifiers.
 constexpr uint32_t TIPO_MALATTIA = 1u << 14;
@@ -105,10 +64,6 @@ constexpr uint32_t QUALIFICATORE_CERTIFICATO = 1u << 19;
 // Event-code qualifiers: bits 24-28 of the low word, 35, 36, 46, 47 of the 64.
 constexpr uint32_t CODICE_BASSI = 0x1Fu << 24;
 constexpr uint32_t CODICE_ALTI = (1u << 3) | (1u << 4) | (1u << 14) | (1u << 15);
-
-int32_t data(const char* r, int offset) {
-    return core::caricaInt32(r + offset);
-}
 
 bool fra(int32_t g, int32_t dal, int32_t al) {
     return dal > 0 && g >= dal && g <= al;
@@ -174,15 +129,15 @@ int giorniCarenzaRicaduta(const char* causali) {
     int giorni = 0;
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
         const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
         if (classe != "MCAREN" && classe != "CARRIM") continue;
-        giorni += data(causali, cb::CB_DATA_FINE.offsetDi(i)) -
-                  data(causali, cb::CB_DATA_INIZIO.offsetDi(i)) + 1;
+        giorni +=
+            pds::data(causali, cb::CB_DATA_FINE, i) - pds::data(causali, cb::CB_DATA_INIZIO, i) + 1;
     }
     return giorni;
 }
@@ -230,7 +185,7 @@ Dec importoCarenza(const Evento& ev) {
         Dec a = leggiImportoClasse(ev.causali, "CAREN");
         Dec q = leggiQuantitaClasse(ev.causali, "CAREN");
         if (esposizione == 'G') {
-            if (ev.cinque) q -= Dec::daIntero(intero(ev.denuncia, DN_CARENZA_CINQUE_GIORNI));
+            if (ev.cinque) q -= Dec::daIntero(pds::intero(ev.denuncia, as::AS_GIORNI_FEINF));
             for (const char* classe : {"GGLMAL", "GGLMRI"}) {
                 a += leggiImportoClasse(ev.causali, classe);
                 q += leggiQuantitaClasse(ev.causali, classe);
@@ -287,15 +242,15 @@ void identificativo(const Evento& ev, RigaEvento& r, int32_t g, uint32_t qb, uin
         return;
     }
     if ((qb & CODICE_BASSI) == 0 && (qa & CODICE_ALTI) == 0) return;
-    const char* cf = ev.denuncia + DN_CODICE_FISCALE_FIGLIO;
+    const char* cf = pds::posto(ev.denuncia, as::AS_CODICE_FISCALE_FIGLIO);
     const bool conCf = std::any_of(cf, cf + LUNGHEZZA_IDENTIFICATIVO,
                                    [](char c) { return c != ' ' && c != '\0'; });
-    const int32_t parto = data(ev.denuncia, DN_DATA_PARTO);
+    const int32_t parto = pds::data(ev.denuncia, as::AS_DATA_PARTO);
     bool conData = parto > 0;
     if (conData && conCf) {
         char nascita[4] = {};
         const int anno = core::dataDaNumero(g).anno;
-        if (sbDataNascitaDaCodiceFiscale(anno, cf, nascita) == 0 && g >= data(nascita, 0))
+        if (sbDataNascitaDaCodiceFiscale(anno, cf, nascita) == 0 && g >= core::caricaInt32(nascita))
             conData = false;
     }
     if (conData) {
@@ -335,12 +290,14 @@ int fnCassaEdileCopreEvento(int codiceCassa, int fonte) {
         return 1;
     const Dec uno = Dec::daIntero(1);
     if (fonte == FONTE_INFORTUNIO) {
-        for (int o : TC_INFORTUNIO)
-            if (decimale(r.data(), o) >= uno) return 0;
+        for (int i = 0; i < OPZIONI_INFORTUNIO; ++i)
+            if (pds::dec(r.data(), pds::tabcae::TCE_OPZIONI, i) >= uno) return 0;
         return 1;
     }
-    for (int o : TC_MALATTIA)
-        if (!decimale(r.data(), o).zero()) return 1;
+    for (int i = 0; i < pds::tabcae::TCE_ALIQUOTE.ripetizioni; ++i)
+        if (!pds::dec(r.data(), pds::tabcae::TCE_ALIQUOTE, i).zero() ||
+            !pds::dec(r.data(), pds::tabcae::TCE_ALIQUOTE_2, i).zero())
+            return 1;
     return 0;
 }
 
@@ -354,8 +311,9 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     const bool brevi = (tipiBassi & OPZIONE_EVENTI_BREVI) != 0;
     tipiBassi &= ~OPZIONE_EVENTI_BREVI;
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
-                         altriDati != nullptr ? altriDati + AD_CATEGORIA : "  ", categoria);
+    sbCodiceOPredefinito(
+        dipendente + dp::DIP_CATEGORIA.offset,
+        altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA) : "  ", categoria);
     const bool spettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 &&
                             annoParametri(parametri) >= 2015;
     if (*flagClassi == 0) {
@@ -373,31 +331,31 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
                 fnIsPartTimeTipoR(dipendente, busta) != 0;
     ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     ev.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
-    ev.oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-    ev.pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
-    ev.pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
-    const int annoBusta = intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = intero(busta, bu::BU_MESE.offset);
-    const int codiceDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    ev.oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    ev.pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    ev.pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     ev.cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
             annoBusta, meseBusta, codiceDipendente) == 1;
-    const int codiceCassa = intero(busta, bu::BU_110.offset);
+    const int codiceCassa = pds::intero(busta, bu::BU_110);
     ev.conCassa = codiceCassa != 0 && fnCassaEdileCopreEvento(codiceCassa, fonte) == 1;
 
-    const int32_t inizioAssenza = data(denuncia, DN_INIZIO_ASSENZA);
-    const int32_t fineAssenza = data(denuncia, DN_FINE_ASSENZA);
-    const int32_t inizioIndennita = data(denuncia, DN_INIZIO_INDENNITA);
-    const int32_t fineIndennita = data(denuncia, DN_FINE_INDENNITA);
+    const int32_t inizioAssenza = pds::data(denuncia, as::AS_INIZIO_EVENTO);
+    const int32_t fineAssenza = pds::data(denuncia, as::AS_FINE_EVENTO);
+    const int32_t inizioIndennita = pds::data(denuncia, as::AS_INIZIO);
+    const int32_t fineIndennita = pds::data(denuncia, as::AS_FINE);
     ev.inizioIndennita = inizioIndennita;
-    const bool ricaduta = denuncia[DN_RICADUTA] == 'R';
+    const bool ricaduta = pds::testo(denuncia, as::AS_RICADUTA)[0] == 'R';
 
     // Step 2: the waiting days.
     int w;
     if (ricaduta)
-        w = intero(denuncia, DN_CARENZA_RICADUTA);
-    else if (denuncia[DN_CARENZA] == 'N')
+        w = pds::intero(denuncia, as::AS_GIORNI_CARENZA);
+    else if (pds::testo(denuncia, as::AS_CARENZA)[0] == 'N')
         w = fonte == FONTE_MALATTIA ? 0 : 1;
     else
         w = (fonte == FONTE_MALATTIA ? 3 : 4) - (inizioIndennita - inizioAssenza);
@@ -425,32 +383,32 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     const bool periodo = indice >= 0;
     int periodi = fonte == FONTE_MALATTIA ? PERIODI_MATERNITA : PERIODI_INFORTUNIO;
     auto inizioPeriodo = [&](int k) {
-        return fonte == FONTE_MALATTIA
-                   ? data(denuncia, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k)
-                   : data(denuncia, DN_PERIODO_INFORTUNIO_DAL + 4 * k);
+        return fonte == FONTE_MALATTIA ? pds::data(denuncia, as::AS_PERIODI_DAL, k)
+                                       : pds::data(denuncia, as::AS_INFORTUNIO_DAL, k);
     };
     auto finePeriodo = [&](int k) {
-        return fonte == FONTE_MALATTIA
-                   ? data(denuncia, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k + 4)
-                   : data(denuncia, DN_PERIODO_INFORTUNIO_AL + 4 * k);
+        return fonte == FONTE_MALATTIA ? pds::data(denuncia, as::AS_PERIODI_AL, k)
+                                       : pds::data(denuncia, as::AS_INFORTUNIO_AL, k);
     };
-    const Dec percentualeSeconda = decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
-                                       ? decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2)
-                                       : decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_2_BIS);
+    const Dec percentualeSeconda = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
+                                       ? pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI)
+                                       : pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2);
     if (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) {
         s = std::min(inizioIndennita, fineAssenza);
         e = std::min(inizioIndennita + w - 1, fineAssenza);
-        percentuale = decimale(denuncia, DN_PERCENTUALE_CARENZA);
+        percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_INTEGRAZIONE);
     } else if (indice == EVENTO_CARENZA) {
         s = e = inizioIndennita;
-        percentuale = decimale(denuncia, DN_PERCENTUALE_INFORTUNIO_1);
+        percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_PRIMO);
     } else if (indice == EVENTO_CARENZA_INTERA && fonte == FONTE_MALATTIA) {
-        s = inizioIndennita + (decimale(denuncia, DN_PRIMO_GIORNO_MALATTIA).zero() ? 0 : 1);
+        s = inizioIndennita +
+            (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA).zero() ? 0 : 1);
         e = inizioIndennita + w - 1;
         s = std::min(s, fineAssenza);
         e = std::min(e, fineAssenza);
     } else if (indice == EVENTO_CARENZA_INTERA) {
-        s = inizioIndennita + (decimale(denuncia, DN_PRIMO_GIORNO_INFORTUNIO).zero() ? 0 : 1);
+        s = inizioIndennita +
+            (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO).zero() ? 0 : 1);
         e = inizioIndennita;
     } else if (indice == EVENTO_CARENZA_SECONDA || indice == EVENTO_CARENZA_SECONDA_INTERA) {
         s = std::min(inizioIndennita + (inizioIndennita == inizioAssenza ? 1 : 0), fineAssenza);
@@ -473,7 +431,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
 
     // Step 6: whole weeks.
     int32_t inizio = s, fine = e;
-    const int32_t assunzione = data(dipendente, dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
     bool estendiIndietro = true, estendiAvanti = true;
     if (periodo) {
         for (int k = 0; k < indice; ++k)
@@ -483,7 +441,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     } else {
         estendiAvanti = false;
     }
-    if (fonte == FONTE_MALATTIA && denuncia[DN_MESI] == 'P') {
+    if (fonte == FONTE_MALATTIA && pds::testo(denuncia, as::AS_MARCA_U)[0] == 'P') {
         const core::DataCivile a = core::dataDaNumero(inizioAssenza);
         const core::DataCivile i = core::dataDaNumero(inizioIndennita);
         if (a.anno != i.anno || a.mese != i.mese) estendiIndietro = false;
@@ -506,11 +464,12 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     if (e < s) return 0;
 
     // Step 7: the day indemnity.
-    const bool cassaDenuncia = intero(denuncia, DN_CASSA_EDILE) != 0 && ev.conCassa;
+    const bool cassaDenuncia = pds::intero(denuncia, as::AS_CASSA_EDILE) != 0 && ev.conCassa;
     const Dec indennitaTotale =
-        cassaDenuncia ? decimale(denuncia, fonte == FONTE_MALATTIA ? DN_INDENNITA_MALATTIA_CASSA
-                                                                   : DN_INDENNITA_INFORTUNIO_CASSA)
-                      : decimale(denuncia, DN_INDENNITA);
+        cassaDenuncia
+            ? pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_INDENNITA_MALATTIA_CASSA
+                                                         : as::AS_INDENNITA_INFORTUNIO_CASSA)
+            : pds::dec(denuncia, as::AS_IMPORTO);
     const Dec indennita =
         giorniIndennita > 0 ? Dec::dividi(indennitaTotale, Dec::daIntero(giorniIndennita)) : Dec{};
     const bool carenza = indice == EVENTO_CARENZA || indice == EVENTO_CARENZA_SECONDA;
@@ -518,12 +477,13 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
         (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) || (indice == EVENTO_CARENZA_SECONDA)
             ? importoCarenza(ev)
             : Dec{};
-    const Dec primoGiorno = decimale(
-        denuncia, fonte == FONTE_MALATTIA ? DN_PRIMO_GIORNO_MALATTIA : DN_PRIMO_GIORNO_INFORTUNIO);
-    const int tipoAssenza = denuncia[DN_TIPO_ASSENZA];
-    const int sottotipo = denuncia[DN_SOTTOTIPO];
-    const int32_t sottoDal = data(denuncia, DN_SOTTOPERIODO_DAL);
-    const int32_t sottoAl = data(denuncia, DN_SOTTOPERIODO_AL);
+    const Dec primoGiorno =
+        pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA
+                                                   : as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO);
+    const int tipoAssenza = pds::testo(denuncia, as::AS_TIPO_ASSENZA)[0];
+    const int sottotipo = pds::testo(denuncia, as::AS_SOTTOTIPO_ASSENZA)[0];
+    const int32_t sottoDal = pds::data(denuncia, as::AS_SOTTOPERIODO_DAL);
+    const int32_t sottoAl = pds::data(denuncia, as::AS_SOTTOPERIODO_AL);
     const int32_t dopoMese = core::numeroGiorno(meseBusta == 12 ? annoBusta + 1 : annoBusta,
                                                 meseBusta == 12 ? 1 : meseBusta + 1, 1);
 
@@ -687,8 +647,8 @@ namespace {
 void tipiPeriodoMaternita(const char* denuncia, int k, int32_t dal, int32_t al, uint32_t& tb,
                           uint32_t& qb, uint32_t& qa) {
     tb = qb = qa = 0;
-    const char tipo = denuncia[DN_TIPO_ASSENZA];
-    const char sottotipo = denuncia[DN_SOTTOTIPO];
+    const char tipo = pds::testo(denuncia, as::AS_TIPO_ASSENZA)[0];
+    const char sottotipo = pds::testo(denuncia, as::AS_SOTTOTIPO_ASSENZA)[0];
     if (tipo == '2') {
         tb = 1u << 1;
         const int32_t agosto2023 = core::numeroGiorno(2023, 8, 1);
@@ -702,8 +662,7 @@ void tipiPeriodoMaternita(const char* denuncia, int k, int32_t dal, int32_t al, 
             tb = 1u << 10;
         else
             tb = TIPO_MALATTIA;
-        qualificatoreCodicePeriodo(std::string_view(denuncia + DN_CODICE_PERIODO + 3 * k, 3), qb,
-                                   qa);
+        qualificatoreCodicePeriodo(pds::testo(denuncia, as::AS_CODICE_EVENTO_PERIODO, k), qb, qa);
     } else {
         tb = TIPO_MALATTIA;
     }
@@ -712,12 +671,14 @@ void tipiPeriodoMaternita(const char* denuncia, int k, int32_t dal, int32_t al, 
 // Whether the event payslip `altra` of the month before is a short part of the same absence as
 // `denuncia`: the same start and another end, or a first event before a relapse; under 7 days.
 bool collegataBreve(const char* denuncia, const char* altra) {
-    const int32_t dal = data(altra, DN_INIZIO_ASSENZA);
-    const int32_t al = data(altra, DN_FINE_ASSENZA);
+    const int32_t dal = pds::data(altra, as::AS_INIZIO_EVENTO);
+    const int32_t al = pds::data(altra, as::AS_FINE_EVENTO);
     if (al - dal + 1 >= 7) return false;
-    if (dal == data(denuncia, DN_INIZIO_ASSENZA) && al != data(denuncia, DN_FINE_ASSENZA))
+    if (dal == pds::data(denuncia, as::AS_INIZIO_EVENTO) &&
+        al != pds::data(denuncia, as::AS_FINE_EVENTO))
         return true;
-    return denuncia[DN_RICADUTA] == 'R' && altra[DN_RICADUTA] != 'R';
+    return pds::testo(denuncia, as::AS_RICADUTA)[0] == 'R' &&
+           pds::testo(altra, as::AS_RICADUTA)[0] != 'R';
 }
 
 // The events of a short linked payslip `d` of the month before (its base payslip `base`).
@@ -730,24 +691,26 @@ void eventiCollegata(RigaEvento* righe, const char* azienda, const char* paramet
                                       indice, fonte, tipi, 0, 0, 0, causali, flagClassi, classi);
     };
     if (d[bu::BU_GENERE.offset] == 'I') {
-        if (decimale(d, DN_PERCENTUALE_INFORTUNIO_1) != cento)
+        if (pds::dec(d, as::AS_PERCENTUALE_CARENZA_PRIMO) != cento)
             evento(EVENTO_CARENZA, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
-        const Dec p2 = decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
-                           ? decimale(d, DN_PERCENTUALE_INFORTUNIO_2)
-                           : decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS);
-        if (d[DN_CARENZA] == 'S' && p2 != cento &&
-            (d[DN_MESI] == 'U' || data(d, DN_INIZIO_ASSENZA) == data(d, DN_INIZIO_INDENNITA)))
+        const Dec p2 = pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
+                           ? pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI)
+                           : pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2);
+        if (pds::testo(d, as::AS_CARENZA)[0] == 'S' && p2 != cento &&
+            (pds::testo(d, as::AS_MARCA_U)[0] == 'U' ||
+             pds::data(d, as::AS_INIZIO_EVENTO) == pds::data(d, as::AS_INIZIO)))
             evento(EVENTO_CARENZA_SECONDA, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
         for (int k = 0; k < PERIODI_INFORTUNIO; ++k)
-            if (data(d, DN_PERIODO_INFORTUNIO_DAL + 4 * k) > 0)
+            if (pds::data(d, as::AS_INFORTUNIO_DAL, k) > 0)
                 evento(k, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
         return;
     }
-    if ((d[DN_CARENZA] == 'S' && decimale(d, DN_PERCENTUALE_CARENZA) != cento) ||
-        d[DN_CARENZA] == 'C')
+    if ((pds::testo(d, as::AS_CARENZA)[0] == 'S' &&
+         pds::dec(d, as::AS_PERCENTUALE_INTEGRAZIONE) != cento) ||
+        pds::testo(d, as::AS_CARENZA)[0] == 'C')
         evento(EVENTO_CARENZA, FONTE_MALATTIA, TIPO_MALATTIA);
     for (int k = 0; k < PERIODI_MATERNITA; ++k) {
-        const int32_t dal = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k);
+        const int32_t dal = pds::data(d, as::AS_PERIODI_DAL, k);
         if (dal <= 0) continue;
         uint32_t tb, qb, qa;
         tipiPeriodoMaternita(d, k, dal, dal, tb, qb, qa);
@@ -777,15 +740,16 @@ struct Passeggiata {
     void malattia(const char* d) {
         int flag = 0;
         const Dec cento = Dec::daIntero(100);
-        const Dec perc = decimale(d, DN_PERCENTUALE_CARENZA);
-        if (d[DN_CARENZA] == 'C' || (d[DN_CARENZA] == 'S' && perc != cento))
+        const Dec perc = pds::dec(d, as::AS_PERCENTUALE_INTEGRAZIONE);
+        if (pds::testo(d, as::AS_CARENZA)[0] == 'C' ||
+            (pds::testo(d, as::AS_CARENZA)[0] == 'S' && perc != cento))
             flag |= evento(d, EVENTO_CARENZA, FONTE_MALATTIA, TIPO_MALATTIA, 0, 0, 0);
-        else if (d[DN_CARENZA] == 'S')
+        else if (pds::testo(d, as::AS_CARENZA)[0] == 'S')
             flag |= evento(d, EVENTO_CARENZA_INTERA, FONTE_MALATTIA, TIPO_MALATTIA, 0, 0, 0);
         for (int k = 0; k < PERIODI_MATERNITA; ++k) {
-            const int32_t dal = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k);
+            const int32_t dal = pds::data(d, as::AS_PERIODI_DAL, k);
             if (dal <= 0) continue;
-            const int32_t al = data(d, DN_PERIODO_MATERNITA + DN_PASSO_PERIODO_MATERNITA * k + 4);
+            const int32_t al = pds::data(d, as::AS_PERIODI_AL, k);
             uint32_t tb, qb, qa;
             tipiPeriodoMaternita(d, k, dal, al, tb, qb, qa);
             flag |= evento(d, k, FONTE_MALATTIA, tb, 0, qb, qa);
@@ -796,20 +760,22 @@ struct Passeggiata {
     void infortunio(const char* d) {
         int flag = 0;
         const Dec cento = Dec::daIntero(100);
-        flag |= evento(d,
-                       decimale(d, DN_PERCENTUALE_INFORTUNIO_1) != cento ? EVENTO_CARENZA
-                                                                         : EVENTO_CARENZA_INTERA,
-                       FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
-        const Dec p2 = decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS).zero()
-                           ? decimale(d, DN_PERCENTUALE_INFORTUNIO_2)
-                           : decimale(d, DN_PERCENTUALE_INFORTUNIO_2_BIS);
-        if (d[DN_CARENZA] == 'C' || (d[DN_CARENZA] == 'S' && p2 != cento))
+        flag |=
+            evento(d,
+                   pds::dec(d, as::AS_PERCENTUALE_CARENZA_PRIMO) != cento ? EVENTO_CARENZA
+                                                                          : EVENTO_CARENZA_INTERA,
+                   FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
+        const Dec p2 = pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
+                           ? pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI)
+                           : pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2);
+        if (pds::testo(d, as::AS_CARENZA)[0] == 'C' ||
+            (pds::testo(d, as::AS_CARENZA)[0] == 'S' && p2 != cento))
             flag |= evento(d, EVENTO_CARENZA_SECONDA, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
-        else if (d[DN_CARENZA] == 'S')
+        else if (pds::testo(d, as::AS_CARENZA)[0] == 'S')
             flag |= evento(d, EVENTO_CARENZA_SECONDA_INTERA, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0,
                            0, 0);
         for (int k = 0; k < PERIODI_INFORTUNIO; ++k)
-            if (data(d, DN_PERIODO_INFORTUNIO_DAL + 4 * k) > 0)
+            if (pds::data(d, as::AS_INFORTUNIO_DAL, k) > 0)
                 flag |= evento(d, k, FONTE_INFORTUNIO, TIPO_INFORTUNIO, 0, 0, 0);
         saltato |= flag;
     }
@@ -826,21 +792,23 @@ struct Passeggiata {
         std::vector<char> r(
             std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD),
             0);
-        std::memcpy(r.data(), busta + BU_CHIAVE_DENUNCE, LUNGHEZZA_CHIAVE);
+        std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
+                    bu::BU_CHIAVE_BUSTE_M.lunghezza);
         r[bu::BU_GENERE.offset] = generi[0];
-        core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
-        const int anno = intero(busta, bu::BU_ANNO.offset);
-        const int dip = intero(busta, bu::BU_DIPENDENTE.offset);
-        const int mese = intero(busta, bu::BU_MESE.offset);
+        pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+        const int anno = pds::intero(busta, bu::BU_ANNO);
+        const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
+        const int mese = pds::intero(busta, bu::BU_MESE);
         for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
-                intero(r.data(), bu::BU_DIPENDENTE.offset) != dip ||
-                intero(r.data(), bu::BU_MESE.offset) != mese ||
+            if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dip ||
+                pds::intero(r.data(), bu::BU_MESE) != mese ||
                 std::strchr(generi, r[bu::BU_GENERE.offset]) == nullptr)
                 break;
-            if (intero(r.data(), DN_LEGAME_1) != intero(busta, bu::BU_112.offset) ||
-                intero(r.data(), DN_LEGAME_2) != intero(busta, bu::BU_114.offset) ||
-                std::memcmp(r.data() + DN_BUSTA, busta, LUNGHEZZA_CHIAVE) != 0)
+            if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
+                pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_114) ||
+                std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta,
+                            LUNGHEZZA_CHIAVE) != 0)
                 break;
             visita(r.data());
         }
@@ -854,14 +822,14 @@ int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char*
                              char* causali, int* flagClassi, char* classi) {
     Passeggiata p{righe,     azienda, parametri,  dipendente, busta,
                   altriDati, causali, flagClassi, classi};
-    if (busta[BU_CON_MALATTIA] == 'S')
+    if (pds::testo(busta, bu::BU_MALATTIA)[0] == 'S')
         p.denunce("buste", "MN", [&](const char* d) {
             if (d[bu::BU_GENERE.offset] == 'M')
                 sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente,
                                                   flagClassi, classi);
             p.malattia(d);
         });
-    if (busta[BU_CON_INFORTUNI] == 'S')
+    if (pds::testo(busta, bu::BU_INFORTUNIO)[0] == 'S')
         p.denunce("infor", "I", [&](const char* d) {
             sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente, flagClassi,
                                               classi);
@@ -881,26 +849,26 @@ int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, c
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), nome);
         return -1;
     }
-    int anno = intero(denuncia, bu::BU_ANNO.offset);
-    int mese = intero(denuncia, bu::BU_MESE.offset) - 1;
+    int anno = pds::intero(denuncia, bu::BU_ANNO);
+    int mese = pds::intero(denuncia, bu::BU_MESE) - 1;
     if (mese < 1) {
         mese = 12;
         --anno;
     }
-    const int codice = intero(denuncia, bu::BU_DIPENDENTE.offset);
+    const int codice = pds::intero(denuncia, bu::BU_DIPENDENTE);
     // The linked payslips met, copied before their events are written.
     std::vector<std::vector<char>> collegate;
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
     r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, codice);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
     r[bu::BU_GENERE.offset] = genere;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            intero(r.data(), bu::BU_DIPENDENTE.offset) != codice ||
-            intero(r.data(), bu::BU_MESE.offset) != mese || r[bu::BU_GENERE.offset] != genere)
+        if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != codice ||
+            pds::intero(r.data(), bu::BU_MESE) != mese || r[bu::BU_GENERE.offset] != genere)
             break;
         if (collegataBreve(denuncia, r.data())) collegate.push_back(r);
     }

@@ -107,7 +107,7 @@ int giorniCalendario(const Contesto& c, int32_t dal, int32_t al, int* sabati, in
 // alone: his month's pay over the month's working days.
 bool importoGiornalieroTipo3(const Contesto& c, bool cinque, int* flagClassi, char* classi,
                              Dec& importo) {
-    const int32_t inizio = core::caricaInt32(c.busta + bu::BU_PERIODO_INIZIO.offset);
+    const int32_t inizio = pds::data(c.busta, bu::BU_PERIODO_INIZIO);
     if (inizio <= 0) return false;
     const core::DataCivile d = core::dataDaNumero(inizio);
     const int32_t primo = core::numeroGiorno(d.anno, d.mese, 1);
@@ -275,8 +275,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
             trovato = giornoHaClasse(c, g, nullptr, nullptr);
     }
     int32_t inizio = s, fine = e;
-    sbEstendiPeriodoSettimane(inizio, fine,
-                              core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset));
+    sbEstendiPeriodoSettimane(inizio, fine, pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
     const bool cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, c.annoBusta, c.meseBusta),
@@ -329,8 +328,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
         char totale[LD] = {};
         fnImportoEventoFondoBuste(dipendente, aziendaParametri(parametri), c.annoBusta, c.meseBusta,
                                   c.codiceDipendente, periodo.collegato, totale, 0);
-        const int32_t b1 = std::max(s, core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset));
-        const int32_t b2 = std::min(e, core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset));
+        const int32_t b1 = std::max(s, pds::data(busta, bu::BU_PERIODO_INIZIO));
+        const int32_t b2 = std::min(e, pds::data(busta, bu::BU_PERIODO_FINE));
         int giorni = 0;
         for (int32_t g = b1; g <= b2; ++g)
             if (giorniCalendario(c, g, g, nullptr, flagClassi, classi) > 0 &&

@@ -159,17 +159,17 @@ void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
 int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char* presenza,
                               int slot, const char* causa, int eventi) {
     char evento[LUNGHEZZA_EVENTO] = {};
-    const int codice = core::caricaInt16(presenza + pds::pres::PR_EVENTO.offsetDi(slot));
+    const int codice = pds::intero(presenza, pds::pres::PR_EVENTO, slot);
     if (codice == 0 || fnLeggiEvento(codice, eventi, evento) != 1) return 0;
     if (azienda[pds::ditte::DT_569.offset] == 'V') {
-        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        int mese = pds::intero(busta, bu::BU_MESE);
+        int anno = pds::intero(busta, bu::BU_ANNO);
         if (*pds::posto(evento, pds::eventi::EV_MESE_PRECEDENTE) == 'S' && --mese == 0) {
             mese = 12;
             --anno;
         }
-        if (core::caricaInt16(presenza + pds::pres::PR_MESE.offset) != mese ||
-            core::caricaInt16(presenza + pds::pres::PR_ANNO.offset) != anno)
+        if (pds::intero(presenza, pds::pres::PR_MESE) != mese ||
+            pds::intero(presenza, pds::pres::PR_ANNO) != anno)
             return 0;
     }
     const std::string_view classe = classeVoce(causa);
@@ -191,11 +191,11 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
                            const char* dipendente, const char* busta, const char* causali,
                            int indice, const char* causa, const uint32_t* qualificatori,
                            int* flagClassi, char* classi) {
-    int32_t primo = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice));
-    int32_t ultimo = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    int32_t primo = pds::data(causali, cb::CB_DATA_INIZIO, indice);
+    int32_t ultimo = pds::data(causali, cb::CB_DATA_FINE, indice);
     if (primo <= 0 || ultimo <= 0) {
-        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
-        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
+        int mese = pds::intero(busta, bu::BU_MESE);
+        int anno = pds::intero(busta, bu::BU_ANNO);
         if (azienda[pds::ditte::DT_569.offset] == 'V' && --mese == 0) {
             mese = 12;
             --anno;
@@ -217,7 +217,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
     const bool spettacolo =
         fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
-    const int codice = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     Corsa corsa;
     const auto chiudi = [&] {
@@ -303,7 +303,7 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
     const bool orario = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) break;
         const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, CAUSA,
                                                               causa.data(), 1);
@@ -321,8 +321,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
             continue;
         }
         const std::string_view classe = classeVoce(causa.data());
-        const int32_t dal = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(i));
-        const int32_t al = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(i));
+        const int32_t dal = pds::data(causali, cb::CB_DATA_INIZIO, i);
+        const int32_t al = pds::data(causali, cb::CB_DATA_FINE, i);
         const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(i));
         const Dec importoVoce = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
         if (conOrari) {

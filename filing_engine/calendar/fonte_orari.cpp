@@ -8,6 +8,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -36,9 +37,9 @@ int FonteOrari::ripresa(int dipendente, int anno, int mese) {
     if (*ripres_) {
         std::vector<char> r(static_cast<std::size_t>(ripres_->lunghezzaRecord()), 0);
         r[rp::RP_TIPO.offset] = 'R';
-        core::salvaInt16(r.data() + rp::RP_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + rp::RP_MESE.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + rp::RP_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+        pds::setIntero(r.data(), rp::RP_ANNO, anno);
+        pds::setIntero(r.data(), rp::RP_MESE, mese);
+        pds::setIntero(r.data(), rp::RP_DIPENDENTE, dipendente);
         if (ripres_->leggiEsatto(r) == 0)
             codice = campi::intero(r.data(), rp::RP_CODICE_ORARIO.offset);
     }
@@ -59,7 +60,7 @@ const char* FonteOrari::orario(int codice) {
         if (*orari_) {
             std::vector<char> r(static_cast<std::size_t>(orari_->lunghezzaRecord()), 0);
             r[orr::OR_TIPO.offset] = 'A';
-            core::salvaInt16(r.data() + orr::OR_CODICE.offset, static_cast<int16_t>(codice));
+            pds::setIntero(r.data(), orr::OR_CODICE, codice);
             if (orari_->leggiEsatto(r) == 0) {
                 letto.assign(LUNGHEZZA_ORARIO, 0);
                 std::memcpy(letto.data(), r.data(),

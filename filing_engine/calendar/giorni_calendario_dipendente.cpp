@@ -4,6 +4,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
@@ -32,8 +33,8 @@ int fnGiorniCalendarioDipendente(char* giorni, int codiceCalendario, int dipende
     std::vector<char> r(
         static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), ca::tracciato.lunghezza)),
         '\0');
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codiceCalendario));
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(r.data(), ca::CA_CODICE, codiceCalendario);
+    pds::setIntero(r.data(), ca::CA_ANNO, anno);
     if (calenda.leggiEsatto(r) != 0) return 0;
     labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), azienda, mese, nullptr, dipendente,
                                                  anno);

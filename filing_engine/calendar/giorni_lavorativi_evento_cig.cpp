@@ -5,6 +5,7 @@
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -25,13 +26,13 @@ class MeseCalendario {
     MeseCalendario(int azienda, int numeroDipendente, const char* dipendente, int anno, int mese)
         : anno_(anno), mese_(mese) {
         const int codice = fnLeggiCodiceCalendario(
-            azienda, numeroDipendente,
-            core::caricaInt16(dipendente + pds::dip::DIP_CODICE_ORARIO.offset), anno, mese);
+            azienda, numeroDipendente, pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO), anno,
+            mese);
         isam::ArchivioAperto calenda("/usr/pag/base/calenda", 'r', 'm');
         if (!calenda) return;
         std::vector<char> r(static_cast<std::size_t>(calenda.lunghezzaRecord()), '\0');
-        core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-        core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+        pds::setIntero(r.data(), ca::CA_CODICE, codice);
+        pds::setIntero(r.data(), ca::CA_ANNO, anno);
         if (calenda.leggiEsatto(r) != 0) return;
         const std::size_t inizio = static_cast<std::size_t>(ca::CA_GRIGLIA.offsetDi(mese - 1));
         if (inizio + ca::CELLE_MESE > r.size()) return;
@@ -58,7 +59,7 @@ class MeseCalendario {
 int fnGiorniLavorativiEventoCig(const char* azienda, int numeroDipendente, const char* dipendente,
                                 int32_t dal, int32_t al) {
     if (dal <= 0 || al < dal) return 0;
-    const int ditta = core::caricaInt16(azienda + pds::ditte::DT_DITTA.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     std::vector<MeseCalendario> mesi;
     int giorni = 0;
     for (int32_t giorno = dal; giorno <= al && giorni < GIORNI_MASSIMI; ++giorno) {

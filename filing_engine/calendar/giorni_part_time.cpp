@@ -81,7 +81,7 @@ class RapportiPersona {
         std::vector<char> r(static_cast<std::size_t>(buste_.lunghezzaRecord()), 0);
         if (dip_.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return;
         d[dp::DIP_TIPO.offset] = 'A';
-        core::salvaInt16(d.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+        pds::setIntero(d.data(), dp::DIP_ANNO, anno);
         std::memcpy(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceLavoratore,
                     dp::DIP_CODICE_LAVORATORE.lunghezza);
         for (int rc = dip_.leggiDaChiave(d); rc == 0; rc = dip_.leggiSuccessivo(d)) {
@@ -92,9 +92,9 @@ class RapportiPersona {
             const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
             std::fill(r.begin(), r.end(), 0);
             r[bu::BU_TIPO.offset] = 'B';
-            core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-            core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-            core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+            pds::setIntero(r.data(), bu::BU_ANNO, anno);
+            pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
+            pds::setIntero(r.data(), bu::BU_MESE, mese);
             for (int rb = buste_.leggiDaChiave(r); rb == 0; rb = buste_.leggiSuccessivo(r)) {
                 if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
                     intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
@@ -115,10 +115,10 @@ class RapportiPersona {
 bool meseParziale(const char* dipendente, const char* busta) {
     const int anno = intero(busta, bu::BU_ANNO.offset), mese = intero(busta, bu::BU_MESE.offset);
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset));
+        core::dataDaNumero(pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
     if (assunzione.anno == anno && assunzione.mese == mese && assunzione.giorno > 1) return true;
     const core::DataCivile cessazione =
-        core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset));
+        core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     return cessazione.anno == anno && cessazione.mese == mese &&
            cessazione.giorno < core::giorniNelMese(anno, mese);
 }
@@ -244,9 +244,11 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
     core::salvaInt16(giorni, 0);
     core::salvaInt16(figura, 0);
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = CODICE_TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, dipendente + dp::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[dp::DIP_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, dp::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) =
+        *pds::posto(dipendente, dp::DIP_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 1;

@@ -4,6 +4,7 @@
 
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 
 namespace kal::filing {
@@ -29,10 +30,10 @@ bool fnLeggiPresenzaGiorno(isam::ArchivioAperto& presenze, std::vector<char>& re
     std::fill(record.begin(), record.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
     record[pr::PR_TIPO.offset] = 'A';
-    core::salvaInt16(record.data() + pr::PR_ANNO.offset, static_cast<int16_t>(d.anno));
-    core::salvaInt16(record.data() + pr::PR_MESE.offset, static_cast<int16_t>(d.mese));
-    core::salvaInt16(record.data() + pr::PR_GIORNO.offset, static_cast<int16_t>(d.giorno));
-    core::salvaInt16(record.data() + pr::PR_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(record.data(), pr::PR_ANNO, d.anno);
+    pds::setIntero(record.data(), pr::PR_MESE, d.mese);
+    pds::setIntero(record.data(), pr::PR_GIORNO, d.giorno);
+    pds::setIntero(record.data(), pr::PR_DIPENDENTE, dipendente);
     return presenze.leggiEsatto(record) == 0;
 }
 

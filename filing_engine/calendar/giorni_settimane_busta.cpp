@@ -44,8 +44,8 @@ bool meseParziale(const char* dipendente, const char* busta) {
     const int mese = intero(busta, bu::BU_MESE.offset);
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-    const int32_t assunzione = core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
-    const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     return (assunzione > primo && assunzione <= ultimo) ||
            (cessazione >= primo && cessazione < ultimo);
 }
@@ -63,9 +63,11 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     std::memset(giorni, 0, LD);
     std::memset(settimane, 0, LD);
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = CODICE_TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + 1, dipendente + dp::DIP_CONTRATTO.offset, 2);
-    contratto[3] = dipendente[dp::DIP_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = CODICE_TABELLA_CONTRATTI;
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, dp::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) =
+        *pds::posto(dipendente, dp::DIP_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return;

@@ -47,11 +47,11 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
         busta == nullptr)
         return;
 
-    int32_t dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    int32_t al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     core::DataCivile mese = core::dataDaNumero(dal);
     if (dal <= 0 || al <= 0) {
-        mese = core::dataDaNumero(core::caricaInt32(busta + bu::BU_DATA.offset));
+        mese = core::dataDaNumero(pds::data(busta, bu::BU_DATA));
         if (mese.anno == 0) return;
         dal = core::numeroGiorno(mese.anno, mese.mese, 1);
         al = core::numeroGiorno(mese.anno, mese.mese, core::giorniNelMese(mese.anno, mese.mese));
@@ -110,7 +110,7 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
             lavorati += contatori[CONTATORE_GIORNI_R];
         }
     }
-    const Dec fattore = Dec::carica(dipendente + dp::DIP_ORE_GIORNALIERE.offset, LD);
+    const Dec fattore = pds::dec(dipendente, dp::DIP_ORE_GIORNALIERE);
     if (oreMese.zero()) oreMese = Dec::daIntero(lavorati) * fattore;
     if (oreNelPeriodo.zero()) oreNelPeriodo = Dec::daIntero(periodo) * fattore;
     scrivi();

@@ -5,6 +5,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -19,8 +20,7 @@ int fnIsGiornoLavorativoOrario(const char* dipendente, int anno, int mese) {
     std::vector<char> r(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(orr::OR_FESTIVO_LAVORATO.offset + 2)) return 0;
     r[orr::OR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + orr::OR_CODICE.offset,
-                     static_cast<int16_t>(fnCodiceOrarioMese(dipendente, anno, mese)));
+    pds::setIntero(r.data(), orr::OR_CODICE, fnCodiceOrarioMese(dipendente, anno, mese));
     if (orari.leggiEsatto(r) != 0) return 0;
     return campi::intero(r.data(), orr::OR_FESTIVO_LAVORATO.offset) != 0 ? 1 : 0;
 }

@@ -49,8 +49,8 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
     if (straordinari.zero()) return 0;
 
     // 2-3. With the adjustment days at the daily pay of the month before.
-    int anno = core::caricaInt16(busta + pds::buste::BU_ANNO.offset);
-    int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset) - 1;
+    int anno = pds::intero(busta, pds::buste::BU_ANNO);
+    int mese = pds::intero(busta, pds::buste::BU_MESE) - 1;
     if (mese < 1) {
         mese = 12;
         --anno;

@@ -13,6 +13,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/fonte_orari.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -56,7 +57,7 @@ LetturaOrario leggiOrario(int codice, char* record, int* errore) {
     }
     std::vector<char> r(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
     r[orr::OR_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + orr::OR_CODICE.offset, static_cast<int16_t>(codice));
+    pds::setIntero(r.data(), orr::OR_CODICE, codice);
     if (orari.leggiEsatto(r) != 0) return LetturaOrario::Mancante;
     std::memset(record, 0, LUNGHEZZA_ORARIO);
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_ORARIO));

@@ -52,9 +52,10 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
     if (forza == 0 && tipo != 'V' && tipo != 'M') return 0;
 
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = '1';
-    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
-    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(busta, bu::BU_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return -1;

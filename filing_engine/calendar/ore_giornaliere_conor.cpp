@@ -9,6 +9,7 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -56,7 +57,7 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     int trovata = -1;
     for (int i = 0; i < VOCI && trovata < 0; ++i) {
-        const int codice = core::caricaInt16(voci + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice <= 0) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
@@ -66,13 +67,14 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
             trovata = i;
     }
     if (trovata < 0) return 0;
-    const int32_t dal = core::caricaInt32(voci + cb::CB_DATA_INIZIO.offsetDi(trovata));
-    const int32_t al = core::caricaInt32(voci + cb::CB_DATA_FINE.offsetDi(trovata));
+    const int32_t dal = pds::data(voci, cb::CB_DATA_INIZIO, trovata);
+    const int32_t al = pds::data(voci, cb::CB_DATA_FINE, trovata);
     if (dal == 0 || al == 0 || !(nelMese(dal, anno, mese) || nelMese(al, anno, mese))) return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    contratto[0] = '1';
-    std::memcpy(contratto.data() + 1, busta + bu::BU_CONTRATTO.offset, 2);
-    contratto[3] = busta[bu::BU_LIVELLO.offset];
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO) = '1';
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(busta, bu::BU_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = *pds::posto(busta, bu::BU_LIVELLO);
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;

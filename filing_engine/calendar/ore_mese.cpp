@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -40,9 +41,6 @@ using core::Dec;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int SABATO = 6;
 constexpr int EVENTI_ACCREDITATI = 19;
-// The payroll's general table record.
-constexpr int OPZIONE_FESTIVI_ORE_EXTRA = 172;
-constexpr int OPZIONE_TETTO_MESE = 173;
 constexpr int TABELLA_CONTRATTI = '1';
 // The divisor of the week counts of a sports or entertainment worker.
 // The worker key of the pay records: kind, month, year, position, worker, progressive.
@@ -92,7 +90,7 @@ class OrarioMese {
         const int nome = core::giornoSettimana(giorno);
         const bool festivoPagato =
             (classe == GIORNO_FESTIVO || classe == GIORNO_FESTIVO_SENZA_ORE) &&
-            opzioni_ != nullptr && opzioni_[OPZIONE_FESTIVI_ORE_EXTRA] == 'S' &&
+            opzioni_ != nullptr && *pds::posto(opzioni_, pds::tabe::TE_FESTIVI_SENZA_ORE) == 'S' &&
             !(cinque_ && nome == SABATO);
         const bool lavorativo = classe == GIORNO_4_NOVEMBRE || classe == GIORNO_LAVORATIVO ||
                                 classe == GIORNO_R || classe == GIORNO_SABATO_TURNO ||
@@ -146,12 +144,12 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
     const bool periodoBusta = !presenzeMese || periodoIntero == 1;
     int32_t dal = 0, al = 0;
     if (periodoBusta) {
-        dal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-        al = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+        dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+        al = pds::data(busta, bu::BU_PERIODO_FINE);
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
         al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-        const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+        const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
         if (cessazione > 0 && cessazione < al) al = cessazione;
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
@@ -183,7 +181,7 @@ void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore, con
                        const char* opzioni) {
     const Dec cento = Dec::daIntero(100);
     Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + aggiunta;
-    if (opzioni != nullptr && opzioni[OPZIONE_TETTO_MESE] == 'S') {
+    if (opzioni != nullptr && *pds::posto(opzioni, pds::tabe::TE_TETTO_ORE_MESE) == 'S') {
         const Dec tetto = fnIsBustaPartTime(dipendente, busta) != 0
                               ? campi::decimale(dipendente, dp::DIP_305.offset)
                               : campi::decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
@@ -220,7 +218,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
     for (const char* tipo : {"RC", "RP"}) {
         std::memcpy(chiave.data(), lavoratore, CHIAVE_LAVORATORE);
         std::memcpy(chiave.data() + tr::TR_TIPO.offset, tipo, tr::TR_TIPO.lunghezza);
-        core::salvaInt16(chiave.data() + tr::TR_PROGRESSIVO_2.offset, 1);
+        pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO_2, 1);
         std::fill(r.begin(), r.end(), 0);
         std::memcpy(r.data(), chiave.data(), chiave.size());
         std::vector<std::vector<char>> daScrivere;

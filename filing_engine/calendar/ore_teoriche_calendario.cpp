@@ -9,6 +9,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -42,8 +43,8 @@ int leggiCalendario(int codice, int anno, char* record) {
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(r.data(), ca::CA_CODICE, codice);
+    pds::setIntero(r.data(), ca::CA_ANNO, anno);
     if (calenda.leggiEsatto(r) != 0) return 1;
     std::fill(record, record + LUNGHEZZA_CALENDARIO, 0);
     std::copy_n(r.begin(), std::min<std::size_t>(r.size(), LUNGHEZZA_CALENDARIO), record);
@@ -63,7 +64,7 @@ Dec oreRetribuzioneFigurativa(const char* busta, Dec oreGiornaliere) {
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     Dec ore;
     for (int i = 0; i < VOCI; ++i) {
-        const int codice = core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
@@ -80,8 +81,8 @@ Dec oreRetribuzioneFigurativa(const char* busta, Dec oreGiornaliere) {
 int fnOreTeoricheMeseCalendario(const char* dipendente, const char* busta, const char* ditta,
                                 char* ore) {
     Dec{}.salva(ore, LD);
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     if (mese < 1 || mese > 12) return 0;
     std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
     const int letto = leggiCalendario(

@@ -9,6 +9,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -34,9 +35,9 @@ int fnPagaGiornalieraMese(const char* dipendente, const char* /*busta*/, int ann
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     std::vector<char> ultima;
     r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
     r[bu::BU_GENERE.offset] = 'B';
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||

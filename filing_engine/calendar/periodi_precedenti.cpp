@@ -27,8 +27,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -41,62 +44,37 @@ namespace {
 
 namespace cg = pds::tele_cg;
 namespace pr = pds::pres;
-using campi::intero;
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
 using core::Dec;
 
-constexpr int LUNGHEZZA_TELE_R = 2048;
+constexpr int LUNGHEZZA_TELE_R = tr::tracciato.lunghezza;
 constexpr int LAYOUT_TELE_R = 5;
-constexpr int LUNGHEZZA_TELE_R2 = 4096;
+constexpr int LUNGHEZZA_TELE_R2 = tr2::tracciato.lunghezza;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-
-// The record's key and its correction period.
-constexpr int TR_PROGRESSIVO = 34;
-constexpr int TR_ANNO_CORREZIONE = 1329;
-constexpr int TR_MESE_CORREZIONE = 1331;
-// The bytes of the worker key the "RP" records of one worker and month share (type to 32-33).
-constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = 34;
-
-// Week groups: week number, coverage, nineteen event codes.
-constexpr int TR_GRUPPI = 110;
-constexpr int GRUPPO_COPERTURA = 2;
-constexpr int GRUPPO_CODICI = 3;
-constexpr int LUNGHEZZA_CODICI_GRUPPO = 19 * 3;
 
 // The pay corrections of the tele_r2 record: two blocks of five (year, month, amount).
 struct BloccoCorrezioni {
-    int anni;
-    int mesi;
-    int importi;
+    const pds::Campo& anni;
+    const pds::Campo& mesi;
+    const pds::Campo& importi;
 };
-constexpr BloccoCorrezioni blocchi[] = {{38, 48, 58}, {163, 173, 183}};
-constexpr int CORREZIONI_BLOCCO = 5;
+constexpr BloccoCorrezioni blocchi[] = {
+    {tr2::TR2_ANNO_CORREZIONE, tr2::TR2_MESE_CORREZIONE, tr2::TR2_IMPORTO_CORREZIONE},
+    {tr2::TR2_ANNO_CORREZIONE_2, tr2::TR2_MESE_CORREZIONE_2, tr2::TR2_IMPORTO_CORREZIONE_2}};
 
-// The current-kind record written beside a later "RP" record.
-constexpr int TR_FLAG_1022 = 1022;
-constexpr int TR_FLAG_1023 = 1023;
-constexpr int TR_BIANCHI_DA = 1024;
-constexpr int TR_BIANCHI_A = 1032;
-constexpr int tr_bianchi_singoli[] = {1038, 1041, 1056};
-
-// The run's flags of the previous-period sections.
-constexpr int INDICATORE_PERIODI_1 = 61;
-constexpr int INDICATORE_PERIODI_2 = 62;
-
-// The day mark of the attendance record.
-constexpr int PR_MARCA_GIORNO = 94;
-
-// Daily calendar of the previous period: the slots' code, hours, type and identifier.
-constexpr int TCG_CHIAVE_GIORNO = 36;
-constexpr int slotCalendario[] = {53, 81, 109};
-constexpr int SLOT_ORE = 3;
-constexpr int SLOT_TIPO = 10;
-constexpr int SLOT_ID = 11;
-constexpr int LUNGHEZZA_ID = 16;
+// Section flags: the record keeps flag k at the occurrence k - 40 of its section flags.
+constexpr int PRIMA_SEZIONE_RECORD = 40;
+// The previous-period sections the run flags for a built period.
+constexpr int SEZIONE_PERIODI_PRECEDENTI = 61;
+constexpr int SEZIONE_RETRIBUZIONI_PRECEDENTI = 62;
+// The flags the current-kind record written beside a later "RP" record leaves blank.
+constexpr int sezioniInBianco[] = {63, 64, 65, 66, 67, 68, 69, 70, 71, 77, 80, 95};
 
 enum class Stato { Nessuno, No, Si };
 
 char* gruppo(char* record, int n) {
-    return record + TR_GRUPPI + LUNGHEZZA_GRUPPO_SETTIMANA * n;
+    return pds::posto(record, tr::TR_SETTIMANA_NUMERO, n);
 }
 
 // The week states of the attendance scan.
@@ -117,26 +95,24 @@ void chiudiSettimana(Scansione& s, const Settimana& w) {
     if (!w.conCig) return;
     int libero = -1;
     for (int n = 0; n < NUMERO_GRUPPI_SETTIMANA; ++n) {
-        char* g = gruppo(s.record, n);
-        const int numero = intero(g, 0);
+        const int numero = pds::intero(s.record, tr::TR_SETTIMANA_NUMERO, n);
         if (numero == 0 && libero < 0) libero = n;
         if (numero != w.numero) continue;
         s.trovataUna = true;
-        char& copertura = g[GRUPPO_COPERTURA];
+        char& copertura = *pds::posto(s.record, tr::TR_SETTIMANA_TIPO, n);
         if (copertura == '0') {
             copertura = 'X';
         } else if (w.ordinario != Stato::Si && (copertura == '1' || copertura == '2')) {
             copertura = 'X';
-            std::memset(g + GRUPPO_CODICI, ' ', LUNGHEZZA_CODICI_GRUPPO);
+            pds::setTesto(s.record, tr::TR_SETTIMANA_EVENTI, "", n);
         } else if (w.ordinario == Stato::Si && w.misto == Stato::Si && copertura == '1') {
             copertura = '2';
         }
         return;
     }
     if (s.trovataUna || libero < 0) return;
-    char* g = gruppo(s.record, libero);
-    core::salvaInt16(g, static_cast<int16_t>(w.numero));
-    g[GRUPPO_COPERTURA] = 'X';
+    pds::setIntero(s.record, tr::TR_SETTIMANA_NUMERO, w.numero, libero);
+    pds::setTesto(s.record, tr::TR_SETTIMANA_TIPO, "X", libero);
     s.presoGruppo = true;
 }
 
@@ -165,12 +141,12 @@ void scriviRecordCorrente(int azienda, const char* mtele, int progressivo) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r.data(), LUNGHEZZA_TELE_R, LAYOUT_TELE_R) != 0)
         return;
     sbAzzeraIndicatoriDatiAggiuntivi(r.data());
-    fnAccessoRecordTeleRAnno(azienda, mtele, r.data(), mtele[1], progressivo, ACCESSO_SOLO_CHIAVE);
-    r[TR_FLAG_1022] = 'S';
-    r[TR_FLAG_1023] = 'S';
-    std::memset(r.data() + TR_BIANCHI_DA, ' ', TR_BIANCHI_A - TR_BIANCHI_DA + 1);
-    for (int o : tr_bianchi_singoli)
-        r[o] = ' ';
+    fnAccessoRecordTeleRAnno(azienda, mtele, r.data(), pds::testo(mtele, pds::mtele::MT_TIPO)[1],
+                             progressivo, ACCESSO_SOLO_CHIAVE);
+    for (int sezione : {SEZIONE_PERIODI_PRECEDENTI, SEZIONE_RETRIBUZIONI_PRECEDENTI})
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "S", sezione - PRIMA_SEZIONE_RECORD);
+    for (int sezione : sezioniInBianco)
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, " ", sezione - PRIMA_SEZIONE_RECORD);
     fnScriviRecord(teleR.handle(), r.data(), "tele_r");
 }
 
@@ -183,8 +159,8 @@ void costruisciPeriodo(char* indicatori, char* parametri, const char* azienda,
     if (fnCostruisciRecordMtele(parametri, azienda, dipendente, busta, altriDati, voci, fdMtele,
                                 mtele, record.data(), mese, anno, 0) == 0)
         return;
-    indicatori[INDICATORE_PERIODI_1] = 'S';
-    indicatori[INDICATORE_PERIODI_2] = 'S';
+    indicatori[SEZIONE_PERIODI_PRECEDENTI] = 'S';
+    indicatori[SEZIONE_RETRIBUZIONI_PRECEDENTI] = 'S';
 
     const int numeroAzienda = aziendaParametri(parametri);
     // The whole block is kept aside while the period is in work (the block is never longer).
@@ -193,15 +169,15 @@ void costruisciPeriodo(char* indicatori, char* parametri, const char* azienda,
     pds::setIntero(parametri, pds::parametri::PAR_MESE, static_cast<int16_t>(mese));
     char giorni[LUNGHEZZA_DECIMALE];
     fnSettimaneCigPeriodoDaPresenze(numeroAzienda, anno, mese, record.data(), mtele,
-                                    intero(dipendente, pds::dip::DIP_NUMERO.offset), giorni);
+                                    pds::intero(dipendente, pds::dip::DIP_NUMERO), giorni);
     fnCreaArchivioTemporaneo(ARCHIVIO_EVENTI_PERIODO, pds::evcigtmp::tracciato.lunghezza);
     fnEventiCigBustePeriodo(parametri, azienda, dipendente, mtele, record.data(), giorni);
-    record[1] = 'P';
+    pds::posto(record.data(), tr::TRTR_PER)[1] = 'P';
     sbImportiEventiRecordPeriodo(parametri, azienda, dipendente, mtele, record.data());
     sbCancellaArchivioTemp(ARCHIVIO_EVENTI_PERIODO);
     std::memcpy(parametri, salvati.data(), salvati.size());
 
-    const int progressivo = intero(record.data(), TR_PROGRESSIVO);
+    const int progressivo = pds::intero(record.data(), tr::TRDATRET);
     if (progressivo > 1) scriviRecordCorrente(numeroAzienda, mtele, progressivo);
     fnAccessoRecordTeleRAnno(numeroAzienda, mtele, record.data(), 'P', progressivo, ACCESSO_SCRIVI);
 }
@@ -209,8 +185,8 @@ void costruisciPeriodo(char* indicatori, char* parametri, const char* azienda,
 }  // namespace
 
 void sbEstremiSettimaneMese(int32_t* primo, int32_t* ultimo, const char* periodo) {
-    const int anno = intero(periodo, 1);
-    const int mese = intero(periodo, 5);
+    const int anno = pds::intero(periodo, pds::buste::BU_ANNO);
+    const int mese = pds::intero(periodo, pds::buste::BU_MESE);
     const int32_t inizio = core::numeroGiorno(anno, mese, 1);
     const int32_t fine = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     // Weekdays run from 1 (Monday) to 7 (Sunday).
@@ -219,8 +195,9 @@ void sbEstremiSettimaneMese(int32_t* primo, int32_t* ultimo, const char* periodo
 }
 
 int fnConfrontaGruppiSettimana(const char* a, const char* b) {
-    const int sa = intero(a, 0);
-    const int sb = intero(b, 0);
+    // Each group opens with its week number.
+    const int sa = core::caricaInt16(a);
+    const int sb = core::caricaInt16(b);
     if (sa == sb) return 0;
     if (sa == 0) return 1;
     if (sb == 0) return -1;
@@ -240,18 +217,20 @@ int fnPreparaRecordPeriodoPrecedente(const char* mtele, char* record, int anno, 
     int candidato = 1;
     if (teleR.selezionaChiave(0) == 0) {
         for (int rc = teleR.leggiDaChiave(letto); rc == 0; rc = teleR.leggiSuccessivo(letto)) {
-            if (std::memcmp(letto.data(), record, 2) != 0 ||
-                std::memcmp(letto.data() + 2, record + 2, LUNGHEZZA_CHIAVE_LAVORATORE - 2) != 0)
+            // The same type and worker key up to the element number (the progressive follows).
+            if (pds::testo(letto.data(), tr::TRTR_PER) != pds::testo(record, tr::TRTR_PER) ||
+                std::memcmp(pds::posto(letto.data(), tr::TRMESE), pds::posto(record, tr::TRMESE),
+                            tr::TRDATRET.offset - tr::TRMESE.offset) != 0)
                 break;
-            candidato = intero(letto.data(), TR_PROGRESSIVO) + 1;
-            if (intero(letto.data(), TR_ANNO_CORREZIONE) == anno &&
-                intero(letto.data(), TR_MESE_CORREZIONE) == mese) {
+            candidato = pds::intero(letto.data(), tr::TRDATRET) + 1;
+            if (pds::intero(letto.data(), tr::TR_ANNO_RIFERIMENTO) == anno &&
+                pds::intero(letto.data(), tr::TR_MESE_RIFERIMENTO) == mese) {
                 std::memcpy(record, letto.data(), LUNGHEZZA_TELE_R);
                 return 0;
             }
         }
     }
-    core::salvaInt16(record + TR_PROGRESSIVO, static_cast<int16_t>(candidato));
+    pds::setIntero(record, tr::TRDATRET, candidato);
     return 0;
 }
 
@@ -260,9 +239,11 @@ void sbAzzeraEventiGiornoCalendario(int azienda, const char* recordRP, const cha
     isam::ArchivioAperto teleCg(percorsoArchivioLav(azienda, "tele_cg"), 'u', 'm');
     if (!teleCg) return;
     std::vector<char> r(static_cast<std::size_t>(teleCg.lunghezzaRecord()), ' ');
-    std::memcpy(r.data(), "AP", 2);
-    std::memcpy(r.data() + 2, recordRP + 2, TCG_CHIAVE_GIORNO - 2);
-    core::salvaInt16(r.data() + cg::TCGGIORNO.offset, static_cast<int16_t>(giorno));
+    pds::setTesto(r.data(), cg::TCGTR_PER, "AP");
+    // The worker key of the record, month to pay-data number, as tele_r keeps it.
+    std::memcpy(pds::posto(r.data(), cg::TCGMESE), pds::posto(recordRP, tr::TRMESE),
+                cg::TCGGIORNO.offset - cg::TCGMESE.offset);
+    pds::setIntero(r.data(), cg::TCGGIORNO, giorno);
     if (teleCg.leggiEsatto(r) != 0) return;
     char& copertura = r[cg::TCGTIPCOP.offset];
     if (fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
@@ -270,11 +251,11 @@ void sbAzzeraEventiGiornoCalendario(int azienda, const char* recordRP, const cha
         copertura = 'X';
     }
     r[cg::TCGLAV.offset] = 'S';
-    for (int slot : slotCalendario) {
-        std::memset(r.data() + slot, ' ', 3);
-        Dec().salva(r.data() + slot + SLOT_ORE, LUNGHEZZA_DECIMALE);
-        r[slot + SLOT_TIPO] = ' ';
-        std::memset(r.data() + slot + SLOT_ID, ' ', LUNGHEZZA_ID);
+    for (int i = 0; i < cg::TCGEVECOD.ripetizioni; ++i) {
+        pds::setTesto(r.data(), cg::TCGEVECOD, "", i);
+        pds::setDec(r.data(), cg::TCGEVEORE, Dec(), i);
+        pds::setTesto(r.data(), cg::TCGEVETIP, "", i);
+        pds::setTesto(r.data(), cg::TCGEVEID, "", i);
     }
     fnScriviRecord(teleCg.handle(), r.data(), "tele_cg");
 }
@@ -284,8 +265,8 @@ int fnSettimaneCigPeriodoDaPresenze(int azienda, int anno, int mese, char* recor
     int contati = 0;
     Dec().salva(contatoreGiorni, LUNGHEZZA_DECIMALE);
     char periodo[10] = {};
-    core::salvaInt16(periodo + 1, static_cast<int16_t>(anno));
-    core::salvaInt16(periodo + 5, static_cast<int16_t>(mese));
+    pds::setIntero(periodo, pds::buste::BU_ANNO, anno);
+    pds::setIntero(periodo, pds::buste::BU_MESE, mese);
     int32_t primo = 0, ultimo = 0;
     sbEstremiSettimaneMese(&primo, &ultimo, periodo);
 
@@ -309,13 +290,12 @@ int fnSettimaneCigPeriodoDaPresenze(int azienda, int anno, int mese, char* recor
         if (cig) settimana.conCig = true;
         const core::DataCivile d = core::dataDaNumero(giorno);
         const bool nelMese = d.anno == anno && d.mese == mese;
-        if (presenza[PR_MARCA_GIORNO] == 'X') {
+        if (pds::testo(presenza.data(), pr::PR_MARCA_GIORNO)[0] == 'X') {
             if (cig) imposta(settimana.ordinario, Stato::No);
             settimana.misto = Stato::Si;
             if (nelMese) {
                 sbAzzeraEventiGiornoCalendario(azienda, recordRP, mtele, d.giorno);
-                if (Dec::carica(presenza.data() + pr::PR_ORE.offset, pr::PR_ORE.lunghezza).zero())
-                    ++contati;
+                if (pds::dec(presenza.data(), pr::PR_ORE).zero()) ++contati;
             }
         } else if (!nelMese) {
             imposta(settimana.ordinario, Stato::No);
@@ -338,16 +318,14 @@ void sbCostruisciRecordPeriodiPrecedenti(char* indicatori, char* parametri, cons
     const int numeroAzienda = aziendaParametri(parametri);
     if (fnEsisteBustaBasePrecedente(parametri, busta, numeroAzienda, mtele) == 1) return;
     std::vector<char> teleR2(LUNGHEZZA_TELE_R2, ' ');
-    if (fnAccessoRecordTeleR2(numeroAzienda, mtele, teleR2.data(), mtele[1], ACCESSO_LEGGI) != 0)
+    if (fnAccessoRecordTeleR2(numeroAzienda, mtele, teleR2.data(),
+                              pds::testo(mtele, pds::mtele::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
         return;
     for (const auto& blocco : blocchi) {
-        for (int i = 0; i < CORREZIONI_BLOCCO; ++i) {
-            const int anno = intero(teleR2.data(), blocco.anni + 2 * i);
-            const int mese = intero(teleR2.data(), blocco.mesi + 2 * i);
-            const bool importo =
-                !Dec::carica(teleR2.data() + blocco.importi + LUNGHEZZA_DECIMALE * i,
-                             LUNGHEZZA_DECIMALE)
-                     .zero();
+        for (int i = 0; i < blocco.anni.ripetizioni; ++i) {
+            const int anno = pds::intero(teleR2.data(), blocco.anni, i);
+            const int mese = pds::intero(teleR2.data(), blocco.mesi, i);
+            const bool importo = !pds::dec(teleR2.data(), blocco.importi, i).zero();
             if (anno == 0 || mese == 0 || !importo) continue;
             costruisciPeriodo(indicatori, parametri, azienda, dipendente, busta, altriDati, voci,
                               fdMtele, mtele, anno, mese);

@@ -103,7 +103,7 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
                                                  0) == 0) {
         int componenti = 0;
         for (int i = 0; i < VOCI; ++i) {
-            if (core::caricaInt16(causali.data() + cb::CB_CODICE.offsetDi(i)) == 0) break;
+            if (pds::intero(causali.data(), cb::CB_CODICE, i) == 0) break;
             if (causali[static_cast<std::size_t>(cb::CB_SEGNO.offsetDi(i))] != 'T') continue;
             const Dec totale = voce(causali.data(), cb::CB_IMPORTO, i);
             // The first ten components at the definition's percentages from the fifth on.
@@ -114,8 +114,8 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
     }
     std::vector<char> dipendente(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
-            dipendente.data(), core::caricaInt16(busta + bu::BU_ANNO.offset),
-            core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), labor::files::MODO_LEGGI, 0) != 0)
+            dipendente.data(), pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_DIPENDENTE), labor::files::MODO_LEGGI, 0) != 0)
         return 1;
     if (fnIsBustaPartTime(dipendente.data(), busta) == 1)
         somma = arrotondato(
@@ -126,8 +126,8 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
 }
 
 void sbBaseRetributivaMesePrecedente(const char* busta, Dec& base, int codiceCausale) {
-    int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    int mese = core::caricaInt16(busta + bu::BU_MESE.offset) - 1;
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE) - 1;
     if (mese < 1) {
         mese = 12;
         --anno;
@@ -135,8 +135,8 @@ void sbBaseRetributivaMesePrecedente(const char* busta, Dec& base, int codiceCau
     BaseRetributiva lavoro;
     lavoro.codiceCausale = codiceCausale;
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        anno, mese, core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), nullptr, 0, mese, ' ', 0,
-        0, fnBaseRetributivaBusta, &lavoro);
+        anno, mese, pds::intero(busta, bu::BU_DIPENDENTE), nullptr, 0, mese, ' ', 0, 0,
+        fnBaseRetributivaBusta, &lavoro);
     base = lavoro.base.zero() ? decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset) : lavoro.base;
 }
 
@@ -173,7 +173,7 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
                                    char* causali, int indice, const char* causa) {
-    if (core::caricaInt16(busta + bu::BU_110.offset) > 0 || !classeHandicap(causa)) return;
+    if (pds::intero(busta, bu::BU_110) > 0 || !classeHandicap(causa)) return;
     const bool ratei[4] = {dipendente[dp::DIP_TREDICESIMA.offset] == 'S',
                            dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S',
                            dipendente[dp::DIP_1605.offset] == 'S',
@@ -207,10 +207,10 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     }
 
     // 2. The pay base: the previous month's payslips for the month right after the leave.
-    const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(indice));
-    const int32_t fineVoce = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
-    const int meseBusta = meseAssoluto(core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                       core::caricaInt16(busta + bu::BU_MESE.offset));
+    const int codice = pds::intero(causali, cb::CB_CODICE, indice);
+    const int32_t fineVoce = pds::data(causali, cb::CB_DATA_FINE, indice);
+    const int meseBusta =
+        meseAssoluto(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     Dec base = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
     if (fineVoce > 0) {
         const core::DataCivile fine = core::dataDaNumero(fineVoce);

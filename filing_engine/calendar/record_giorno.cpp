@@ -5,6 +5,8 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
@@ -15,11 +17,12 @@ int fnLeggiRecordPerData(int fd, char* record, int numero, const char* data) {
     if (lunghezza <= 8 || giorno <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(giorno);
     std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
-    r[0] = 'A';
-    core::salvaInt16(r.data() + 1, static_cast<int16_t>(d.anno));
-    core::salvaInt16(r.data() + 3, static_cast<int16_t>(d.mese));
-    core::salvaInt16(r.data() + 5, static_cast<int16_t>(d.giorno));
-    core::salvaInt16(r.data() + 7, static_cast<int16_t>(numero));
+    // The key of the attendance day records: kind 'A', year, month, day, employee.
+    pds::setTesto(r.data(), pds::pres::PR_TIPO, "A");
+    pds::setIntero(r.data(), pds::pres::PR_ANNO, d.anno);
+    pds::setIntero(r.data(), pds::pres::PR_MESE, d.mese);
+    pds::setIntero(r.data(), pds::pres::PR_GIORNO, d.giorno);
+    pds::setIntero(r.data(), pds::pres::PR_DIPENDENTE, numero);
     if (isam::isamrk(fd, r.data(), 0) != 0) return 0;
     std::memcpy(record, r.data(), r.size());
     return 1;

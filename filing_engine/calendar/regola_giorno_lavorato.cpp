@@ -56,8 +56,8 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
     const core::DataCivile precedente = core::dataDaNumero(p.inizioMesePrecedente);
     p.annoPrecedente = precedente.anno;
     p.mesePrecedente = precedente.mese;
-    const int32_t riferimentoDal = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t riferimentoAl = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t riferimentoDal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t riferimentoAl = pds::data(busta, bu::BU_PERIODO_FINE);
     if (azienda[pds::ditte::DT_569.offset] == 'S' && riferimentoDal != 0 && riferimentoAl != 0) {
         p.dalPrecedente = riferimentoDal;
         p.alPrecedente = riferimentoAl;
@@ -66,7 +66,7 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
         p.alPrecedente = p.fineMesePrecedente;
     }
     sbDatePeriodoBusta(parametri, azienda, busta, nullptr, nullptr, &p.dalCorrente, &p.alCorrente);
-    p.fineRapporto = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    p.fineRapporto = pds::data(busta, bu::BU_DATA_CESSAZIONE);
 }
 
 namespace {
@@ -142,7 +142,7 @@ int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* t
     }
     const int anno = periodi.annoPrecedente, mese = periodi.mesePrecedente;
     if (periodi.fineRapporto != 0 && nelMese(periodi.fineRapporto, anno, mese)) return 1;
-    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     if (assunzione != 0 && nelMese(assunzione, anno, mese)) return 1;
     if (regolaBreve) return 0;
     const bool periodoAzienda = azienda[pds::ditte::DT_569.offset] == 'S';

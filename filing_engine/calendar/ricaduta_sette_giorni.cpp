@@ -53,7 +53,7 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
         std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
     std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M), LUNGHEZZA_CHIAVE);
     r[bu::BU_GENERE.offset] = 'M';
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     if (a.leggiDaChiave(r) != 0) return false;
     const char genere = r[bu::BU_GENERE.offset];
     if (r[bu::BU_TIPO.offset] != 'B' ||
@@ -75,8 +75,8 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
 int fnRicadutaSetteGiorni(const char* /*azienda*/, const char* /*dipendente*/,
                           const char* /*parametri*/, const char* busta, int giorni,
                           const char* causali, int indice) {
-    const int32_t dal = core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice));
-    const int32_t al = core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice));
+    const int32_t dal = pds::data(causali, cb::CB_DATA_INIZIO, indice);
+    const int32_t al = pds::data(causali, cb::CB_DATA_FINE, indice);
     if (dal <= 0 || al < dal) return 0;
     std::vector<char> denuncia;
     if (!leggiDenuncia(busta, denuncia) || *pds::posto(denuncia.data(), as::AS_RICADUTA) != 'R')
@@ -96,8 +96,8 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
     const Dec percentuale = pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice);
     const Dec cento = Dec::daIntero(100);
     if (quantita.zero() || percentuale.segno() <= 0 || percentuale == cento) return 0;
-    if (core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice)) <= 0 ||
-        core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice)) <= 0)
+    if (pds::data(causali, cb::CB_DATA_INIZIO, indice) <= 0 ||
+        pds::data(causali, cb::CB_DATA_FINE, indice) <= 0)
         return 0;
     if (fnRicadutaSetteGiorni(azienda, dipendente, parametri, busta, 0, causali, indice) != 1)
         return 0;

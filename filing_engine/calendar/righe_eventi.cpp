@@ -8,6 +8,7 @@
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -51,20 +52,20 @@ int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno) {
 int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
                             const char* busta) {
     int esito = 0;
-    int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+    int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (cessazione == 0 && busta[bu::BU_GENERE.offset] == 'A' &&
         busta[bu::BU_BASE_N.offset] == 'N') {
         std::vector<char> ultima(LUNGHEZZA_BUSTA, 0);
-        const int anno = core::caricaInt16(dipendente + pds::dip::DIP_ANNO.offset);
+        const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
         const int trovata =
             fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, ultima.data());
         if (trovata == 1)
-            cessazione = core::caricaInt32(ultima.data() + bu::BU_DATA_CESSAZIONE.offset);
+            cessazione = pds::data(ultima.data(), bu::BU_DATA_CESSAZIONE);
         else if (trovata < 0)
             esito = -1;
     }
     if (cessazione > 0) cessazione = sabatoDaData(cessazione);
-    const int32_t assunzione = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const int32_t inizio = fnInizioFinestraStorico(parametri);
     for (int k = 1; k <= GIORNI_FINESTRA; ++k) {
         const int32_t giorno = inizio + k - 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -17,12 +18,12 @@ int fnLeggiRipres(int dipendente, int anno, int mese, char* record) {
     if (!ripres) return 0;
     std::vector<char> r(static_cast<std::size_t>(ripres.lunghezzaRecord()), 0);
     r[rp::RP_TIPO.offset] = 'R';
-    core::salvaInt16(r.data() + rp::RP_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + rp::RP_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + rp::RP_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), rp::RP_ANNO, anno);
+    pds::setIntero(r.data(), rp::RP_MESE, mese);
+    pds::setIntero(r.data(), rp::RP_DIPENDENTE, dipendente);
     if (ripres.leggiEsatto(r) != 0) return 0;
     std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), rp::tracciato.lunghezza));
-    return core::caricaInt16(r.data() + rp::RP_CODICE_ORARIO.offset);
+    return pds::intero(r.data(), rp::RP_CODICE_ORARIO);
 }
 
 }  // namespace kal::filing

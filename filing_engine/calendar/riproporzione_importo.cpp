@@ -55,7 +55,7 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
         char testo[120];
         std::snprintf(testo, sizeof testo,
                       "Dipendente %d: divisore a zero, retribuzione teorica non riproporzionata",
-                      core::caricaInt16(dipendente + dp::DIP_NUMERO.offset));
+                      pds::intero(dipendente, dp::DIP_NUMERO));
         fnScriviMessaggioReport(0, testo);
     }
     (quota * moltiplicatore).salva(importo, LD);

@@ -209,9 +209,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     char* r = record.p();
     const core::DataCivile giorno = core::dataDaNumero(dataSettimana);
     int mesePrecedente = 0, annoPrecedente = 0;
-    sbMeseAnnoPrecedente(core::caricaInt16(busta + bu::BU_MESE.offset),
-                         core::caricaInt16(busta + bu::BU_ANNO.offset), &mesePrecedente,
-                         &annoPrecedente);
+    sbMeseAnnoPrecedente(pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                         &mesePrecedente, &annoPrecedente);
     const bool domicilio = std::memcmp(tipo, "DC", 2) == 0;
     int lettura = 0;
     if (std::memcmp(tipo, "CC", 2) == 0) {
@@ -222,7 +221,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         classificazioneMeseRiferimento(r, parametri, mtele, giorno.anno, giorno.mese);
         const int contatore = fnProssimoContatoreTeleR(parametri, r, settimana);
         if (contatore < 0) return 1;
-        core::salvaInt16(r + tr::TR_PROGRESSIVO_3.offset, static_cast<int16_t>(contatore));
+        pds::setIntero(r, tr::TR_PROGRESSIVO_3, contatore);
         lettura = archivio.leggiEsatto(record.span);
     } else if (domicilio) {
         chiaveLavoratore(testata.p(), "DC", mtele, 1, 0);
@@ -234,7 +233,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         chiaveLavoratore(r, tipoSettimana, mtele, 1, 0);
         const int contatore = fnProssimoContatoreTeleR(parametri, r, settimana);
         if (contatore < 0) return 1;
-        core::salvaInt16(r + tr::TR_PROGRESSIVO_3.offset, static_cast<int16_t>(contatore));
+        pds::setIntero(r, tr::TR_PROGRESSIVO_3, contatore);
         lettura = archivio.leggiEsatto(record.span);
         impostaIndicatore(INDICATORE_DOMICILIO);
     } else if (tipoRC(tipo)) {
@@ -250,14 +249,13 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             const char* c = cerca.p();
             if (std::memcmp(c, tipo, tr::TR_TIPO.lunghezza) != 0 || !stessaChiaveMtele(c, mtele))
                 break;
-            if (core::caricaInt16(c + tr::TR_ANNO_RIFERIMENTO.offset) == giorno.anno &&
-                core::caricaInt16(c + tr::TR_MESE_RIFERIMENTO.offset) == giorno.mese) {
+            if (pds::intero(c, tr::TR_ANNO_RIFERIMENTO) == giorno.anno &&
+                pds::intero(c, tr::TR_MESE_RIFERIMENTO) == giorno.mese) {
                 std::memcpy(r, c, static_cast<std::size_t>(lunghezza));
                 trovato = true;
                 break;
             }
-            ultimo = std::max(ultimo,
-                              static_cast<int>(core::caricaInt16(c + tr::TR_PROGRESSIVO_2.offset)));
+            ultimo = std::max(ultimo, static_cast<int>(pds::intero(c, tr::TR_PROGRESSIVO_2)));
         }
         if (trovato) {
             sbDateAssunzioneCessazioneMesePrecedente(r, dipendente, busta, mesePrecedente,
@@ -267,8 +265,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             chiaveLavoratore(r, tipo, mtele, progressivo, 0);
             // The month the record refers to, so that the next week of that month finds it even
             // when its previous-month set cannot be built.
-            core::salvaInt16(r + tr::TR_ANNO_RIFERIMENTO.offset, static_cast<int16_t>(giorno.anno));
-            core::salvaInt16(r + tr::TR_MESE_RIFERIMENTO.offset, static_cast<int16_t>(giorno.mese));
+            pds::setIntero(r, tr::TR_ANNO_RIFERIMENTO, giorno.anno);
+            pds::setIntero(r, tr::TR_MESE_RIFERIMENTO, giorno.mese);
             char privati[NUMERO_INDICATORI_PRIVATI];
             std::fill(std::begin(privati), std::end(privati), ' ');
             if (fnCostruisciRecordMtele(parametri, azienda, dipendente, busta, altriDati, voci,
@@ -323,14 +321,14 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             if (c != '1' && c != ' ' && c != '\0') soloPiene = false;
         }
         if (soloPiene) {
-            core::salvaInt16(r + tr::TR_GIORNI_RETRIBUITI.offset, 0);
-            core::salvaInt16(r + tr::TR_SETTIMANE.offset, 0);
+            pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
+            pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }
     }
 
     const char* nomeScrittura = nome;
     if (esito == SETTIMANA_COMPILATA) {
-        const int32_t cessazione = core::caricaInt32(busta + bu::BU_DATA_CESSAZIONE.offset);
+        const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
         if (tipoRP(tipo) && azienda[pds::ditte::DT_569.offset] == 'S' && cessazione != 0) {
             char data[4];
             core::salvaInt32(data, cessazione);
@@ -340,7 +338,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
             sbAzzeraSettimana(r, 0);
             sbCompattaSettimane(r, 0);
         }
-        if (uniemensCig && core::caricaInt16(r + tr::TR_PROGRESSIVO_2.offset) != 1) return 0;
+        if (uniemensCig && pds::intero(r, tr::TR_PROGRESSIVO_2) != 1) return 0;
         if (fnScriviRecord(archivio.handle(), r, nomeScrittura) != 0) return 1;
         if (domicilio && fnScriviRecord(archivio.handle(), testata.p(), nomeScrittura) != 0)
             return 1;

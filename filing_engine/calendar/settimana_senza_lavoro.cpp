@@ -70,13 +70,12 @@ void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const cha
         // The day's first slot with an event and hours alone tells whether the day counts.
         for (int k = 0; k < SLOT_PRESENZA; ++k) {
             if (campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k)).zero() ||
-                fnLeggiEvento(core::caricaInt16(r.data() + pr::PR_EVENTO.offsetDi(k)),
-                              eventi.handle(), evento.data()) != 1)
+                fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, k), eventi.handle(),
+                              evento.data()) != 1)
                 continue;
             conEventi = true;
             const bool conCodice =
-                fnLeggiCausa(core::caricaInt16(evento.data() + ev::EV_CAUSALE.offset),
-                             causa.data()) == 1 &&
+                fnLeggiCausa(pds::intero(evento.data(), ev::EV_CAUSALE), causa.data()) == 1 &&
                 !vuoto(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
             if (evento[ev::EV_GENERE.offset] == 'P' || evento[ev::EV_123.offset] == 'S' ||
                 conCodice)

@@ -5,6 +5,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
@@ -133,7 +134,7 @@ int fnIsSettimanaCigMesePrecedente(const RigaEvento* tabella, const char* parame
                                    [[maybe_unused]] const char* busta, int32_t data) {
     const int32_t inizioMese =
         core::numeroGiorno(annoParametri(parametri), meseParametri(parametri), 1);
-    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     if (data >= inizioMese || data < assunzione) return 0;
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) != 0;
     for (int i = 0; i < RIGHE_SETTIMANA; ++i) {

@@ -15,6 +15,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -82,7 +83,7 @@ bool importoSezione(int azienda, const char* mtele, const char* recordCodice, De
     v.Mese = pds::intero(mtele, mt::MT_MESE);
     std::memcpy(v.Codice, recordCodice, 4);
     std::memcpy(v.RecordCodice, recordCodice, LUNGHEZZA_RECORD_CODICE_DM10);
-    v.Sezione = core::caricaInt16(recordCodice + CDM_SEZIONE);
+    v.Sezione = pds::intero(recordCodice, pds::codm10::CDM_SEZIONE);
     v.Passo = 1;
     fnPathArchivioSezione(&v);
     if (v.PathArchivio[0] == '\0' || fnImpostaRecordSezione(&v) == 0) return false;
@@ -110,14 +111,14 @@ int fnDecontribuzioneSud_TeleRil_Filtra(int azienda, int dipendente, const char*
     Dec().salva(importo, LD);
     const int anno = pds::intero(mtele, mt::MT_ANNO);
     const int mese = pds::intero(mtele, mt::MT_MESE);
-    const char* posizione = mtele + mt::MT_POSIZIONE.offset;
+    const char* posizione = pds::posto(mtele, mt::MT_POSIZIONE);
     const char* codice = recordCodice;
-    if (sezioneAziendale(core::caricaInt16(recordCodice + CDM_SEZIONE))) {
+    if (sezioneAziendale(pds::intero(recordCodice, pds::codm10::CDM_SEZIONE))) {
         if (!conImporto) return 1;
         int numero = dipendente;
         if (numero == 0)
             numero = fnSezioneUniEmens_RicavaCodiceDipPAG(
-                azienda, anno, mtele + mt::MT_LAVORATORE.offset, 1, posizione);
+                azienda, anno, pds::posto(mtele, mt::MT_LAVORATORE), 1, posizione);
         if (numero <= 0) return 1;
         RicercaCodice ricerca{codice, Dec()};
         fnScorriTeleRilDipendente(azienda, anno, mese, numero, posizione,
@@ -135,8 +136,8 @@ int fnDecontribuzioneSud_TeleRil_Filtra(int azienda, int dipendente, const char*
     }
     if (fnIsCodiceIncentivoInfoAgg(codice) == 1) {
         const bool turi = std::memcmp(codice, "TURI", 4) == 0;
-        if (fnTotaleVociTeleRV(azienda, anno, mese, posizione, mtele + mt::MT_LAVORATORE.offset, -1,
-                               -1, codice, turi ? mese : 0, turi ? anno : 0, importo) == 1)
+        if (fnTotaleVociTeleRV(azienda, anno, mese, posizione, pds::posto(mtele, mt::MT_LAVORATORE),
+                               -1, -1, codice, turi ? mese : 0, turi ? anno : 0, importo) == 1)
             return 1;
     }
     return 0;

@@ -144,10 +144,10 @@ int codiciDipendente(int azienda, int anno, const char* codiceFiscale, std::vect
     r[dp::DIP_TIPO.offset] = 'A';
     for (int rc = a.leggiDaChiave(r); rc == 0 && r[dp::DIP_TIPO.offset] == 'A';
          rc = a.leggiSuccessivo(r))
-        if (isam::ldint(r.data() + dp::DIP_ANNO.offset) == anno &&
+        if (pds::intero(r.data(), dp::DIP_ANNO) == anno &&
             std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
                         dp::DIP_CODICE_LAVORATORE.lunghezza) == 0)
-            codici->push_back(isam::ldint(r.data() + dp::DIP_NUMERO.offset));
+            codici->push_back(pds::intero(r.data(), dp::DIP_NUMERO));
     return 0;
 }
 
@@ -234,8 +234,8 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
 
     std::vector<char> m(static_cast<std::size_t>(marcatori.lunghezzaRecord()), '\0');
     std::memcpy(m.data(), "DS", 2);
-    core::salvaInt16(m.data() + mt::MT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(m.data() + mt::MT_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(m.data(), mt::MT_MESE, mese);
+    pds::setIntero(m.data(), mt::MT_ANNO, anno);
     std::memset(m.data() + mt::MT_LAVORATORE.offset, ' ', mt::MT_LAVORATORE.lunghezza);
     std::vector<char> lavoratore(mt::tracciato.lunghezza, '\0');
     std::vector<char> dc(mt::tracciato.lunghezza, '\0');
@@ -320,7 +320,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
         if (!Dec::carica(netto, LD).zero()) {
             importoSgravio = percento(importoSgravio, PERCENTUALE_SGRAVIO);
             const int giorno =
-                giornoFineNelMese(anno, mese, isam::ldint(busta.data() + bu::BU_DIPENDENTE.offset));
+                giornoFineNelMese(anno, mese, pds::intero(busta.data(), bu::BU_DIPENDENTE));
             if (giorno > 0)
                 importoSgravio = Dec::dividi(importoSgravio * Dec::daIntero(giorno),
                                              Dec::daIntero(core::giorniNelMese(anno, mese)));

@@ -85,7 +85,8 @@ int periodo(const char* r, const pds::Campo& mese, const pds::Campo& anno) {
 }
 
 bool leggiTeleR(int azienda, const char* mtele, char* teleR) {
-    return fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_LEGGI) == 0;
+    return fnAccessoRecordTeleR(azienda, mtele, teleR, pds::testo(mtele, pds::mtele::MT_TIPO)[1],
+                                ACCESSO_LEGGI) == 0;
 }
 
 // The holiday and leave items and the balance of items 10527 and 10526 of a payslip.
@@ -299,7 +300,8 @@ void sbRecuperoR668Mensile(const char* parametri, const char* recordAzienda,
     char riduzione[LD];
     (residuo - dovuto).salva(riduzione, LD);
     fnAggiornaRilSal(parametri, "10  ", riduzione, mtele);
-    fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_SCRIVI);
+    fnAccessoRecordTeleR(azienda, mtele, teleR, pds::testo(mtele, pds::mtele::MT_TIPO)[1],
+                         ACCESSO_SCRIVI);
     postaVoce(parametri, mtele, busta, nuovoConguaglio, "*E06", quota);
     leggiTeleR(azienda, mtele, teleR);
 }
@@ -365,10 +367,11 @@ void sbImportoR668Busta(const char* parametri, const char* recordAzienda, const 
         Dec{}.salva(sezione, LD);
         const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
         fnTotaleVociArchivioSezione(
-            "tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri), mtele[1],
-            pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
-            pds::posto(mtele, mt::MT_POSIZIONE), pds::posto(mtele, mt::MT_LAVORATORE),
-            pds::intero(mtele, mt::MT_PROGRESSIVO), -1, sezione, 0, 1);
+            "tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
+            pds::testo(mtele, pds::mtele::MT_TIPO)[1], pds::intero(mtele, mt::MT_ANNO),
+            pds::intero(mtele, mt::MT_MESE), pds::posto(mtele, mt::MT_POSIZIONE),
+            pds::posto(mtele, mt::MT_LAVORATORE), pds::intero(mtele, mt::MT_PROGRESSIVO), -1,
+            sezione, 0, 1);
         const Dec vociSezione = Dec::carica(sezione, LD);
         const Dec prima = arrotondatoValuta(v.primaParte);
         const Dec seconda = arrotondatoValuta(v.secondaParte);

@@ -66,11 +66,12 @@ void sbRiduzioneContributiPercentuale(const char* parametri, const char* supplem
     char voci[LD];
     Dec{}.salva(voci, LD);
     const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
-    fnTotaleVociArchivioSezione(
-        "tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri), mtele[1],
-        pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
-        pds::posto(mtele, mt::MT_POSIZIONE), pds::posto(mtele, mt::MT_LAVORATORE),
-        pds::intero(mtele, mt::MT_PROGRESSIVO), -1, voci, 0, 1);
+    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
+                                pds::testo(mtele, pds::mtele::MT_TIPO)[1],
+                                pds::intero(mtele, mt::MT_ANNO), pds::intero(mtele, mt::MT_MESE),
+                                pds::posto(mtele, mt::MT_POSIZIONE),
+                                pds::posto(mtele, mt::MT_LAVORATORE),
+                                pds::intero(mtele, mt::MT_PROGRESSIVO), -1, voci, 0, 1);
     const Dec dovuto = pds::dec(teleR, tr::TR_CONTRIBUTO);
     const Dec riducibile = dovuto - percento(imponibile, aliquotaQualifica) -
                            percento(imponibile, aliquotaConguaglio) - Dec::carica(voci, LD);

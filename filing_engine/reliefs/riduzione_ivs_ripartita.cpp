@@ -144,8 +144,8 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
             std::memcpy(voce + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
             pds::setDec(voce, rv::TRVKINFOBASE, Dec());
         }
-        core::salvaInt16(voce + rv::TRVKINFOANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(voce + rv::TRVKINFOMESE.offset, static_cast<int16_t>(m));
+        pds::setIntero(voce, rv::TRVKINFOANNO, anno);
+        pds::setIntero(voce, rv::TRVKINFOMESE, m);
         pds::setDec(voce, rv::TRVKINFOIMP, importoM);
         esito = fnAggiornaVoceTeleRV(parametri, voce, denuncia);
         if (esito < 1) return esito;

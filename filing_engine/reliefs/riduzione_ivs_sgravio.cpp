@@ -79,8 +79,8 @@ int fnPostaVoceSgravioRiduzioneIVS(const char* parametri, const char* denuncia, 
     base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza,
                  TIPO_DECIMALE, LARGHEZZA_BASE, 0);
     std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
-    core::salvaInt16(v + rv::TRVKINFOANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(v + rv::TRVKINFOMESE.offset, static_cast<int16_t>(mese));
+    pds::setIntero(v, rv::TRVKINFOANNO, anno);
+    pds::setIntero(v, rv::TRVKINFOMESE, mese);
     std::memcpy(v + rv::TRVKINFOIMP.offset, importo, 7);
     if (fnAggiornaVoceTeleRV(parametri, v, denuncia) < 1) return -1;
     const char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};

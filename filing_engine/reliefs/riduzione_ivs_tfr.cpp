@@ -57,9 +57,8 @@ int fnPostaRiduzioneIVSBustaTFR(const char* parametri, const char* denuncia, con
         std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
     }
     std::memcpy(v + rv::TRVKINFOCAUS.offset, codice, 4);
-    core::salvaInt16(v + rv::TRVKINFOANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(v + rv::TRVKINFOMESE.offset,
-                     static_cast<int16_t>(campi::intero(denuncia, pds::mtele::MT_MESE.offset)));
+    pds::setIntero(v, rv::TRVKINFOANNO, anno);
+    pds::setIntero(v, rv::TRVKINFOMESE, campi::intero(denuncia, pds::mtele::MT_MESE.offset));
     std::memcpy(v + rv::TRVKINFOIMP.offset, importo, 7);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, denuncia);
     if (esito > 0) {

@@ -9,6 +9,7 @@
 #include "filing_engine/reliefs/sgravio_posizione.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 
 namespace kal::filing {
 
@@ -24,9 +25,9 @@ void sbElaboraSgraviEContributi(const char* parametri, const char* mtele, const 
     if (parametri == nullptr || mtele == nullptr || busta == nullptr) return;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) != 1) return;
-    qualifica[QU_TIPO_LAVORATORE] =
+    *pds::posto(qualifica.data(), pds::tabqu::TQ_TIPO_LAVORATORE) =
         fnCodiceTipoQualifica(nuovoConguaglio, datiDipendente, qualifica.data());
-    const char genere = busta[pds::buste::BU_GENERE.offset];
+    const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
     if (ab &&
         (*pds::posto(busta, pds::buste::BU_218) == '2' ||

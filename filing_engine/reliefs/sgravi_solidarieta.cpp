@@ -162,7 +162,7 @@ int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
     const int lunghezza = dip.lunghezzaRecord();
     std::vector<char> r(static_cast<std::size_t>(lunghezza), '\0');
     r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setIntero(r.data(), dp::DIP_ANNO, anno);
     // The worker's own copy, so that what the visit does cannot disturb the walk.
     std::vector<char> dipendente(std::max(lunghezza, LUNGHEZZA_RECORD), '\0');
     std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, '\0');

@@ -16,6 +16,9 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/record_l207.hpp"
+#include "platform/descriptors/home/riga_l207.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -28,8 +31,8 @@ namespace kal::filing {
 
 namespace {
 
-namespace rl = record_l207;
-namespace rg = riga_l207;
+namespace rl = pds::record_l207;
+namespace rg = pds::riga_l207;
 using core::Dec;
 
 constexpr int LD = 7;
@@ -49,31 +52,20 @@ constexpr const char* MESI[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
                                 "Maggio",    "Giugno",   "Luglio",   "Agosto",
                                 "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
-
 // The empty work record: kind and names blank, numbers and amounts zero, the rest empty.
 void azzeraRecord(char* r) {
     std::memset(r, 0, LUNGHEZZA_RECORD_L207);
-    r[rl::TIPO] = ' ';
-    r[rl::GENERE] = ' ';
-    std::memset(r + rl::COGNOME, ' ', rl::LUNGHEZZA_NOME);
-    std::memset(r + rl::NOME, ' ', rl::LUNGHEZZA_NOME);
+    for (const pds::Campo& c : {rl::RL_TIPO, rl::RL_GENERE, rl::RL_COGNOME, rl::RL_NOME})
+        pds::setTesto(r, c, "");
 }
 
 // The empty print line: the work record and the print fields.
 void azzeraRiga(char* a) {
     std::memset(a, 0, LUNGHEZZA_RIGA_L207);
     azzeraRecord(a);
-    std::memset(a + rg::NOME_AZIENDA, ' ', rg::LUNGHEZZA_NOME_AZIENDA);
-    std::memset(a + rg::MATRICOLA, ' ', pds::inps::IN_CODICE.lunghezza);
-    std::memset(a + rg::PERIODO, ' ', rg::LUNGHEZZA_PERIODO);
-    std::memset(a + rg::NOMINATIVO, ' ', rg::LUNGHEZZA_NOMINATIVO);
-    std::memset(a + rg::CODICE_STAMPA, ' ', 4);
+    for (const pds::Campo& c : {rg::RG_NOME_AZIENDA, rg::RG_MATRICOLA, rg::RG_PERIODO,
+                                rg::RG_NOMINATIVO, rg::RG_CODICE_STAMPA})
+        pds::setTesto(a, c, "");
 }
 
 std::string percorso(const char* nome) {
@@ -87,13 +79,13 @@ int fnCreaArchivioL207(const char* nome, int lunghezza) {
     sbCancellaFileArchivio(p.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 7;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, rl::TIPO, 1};
-    chiave.parti[1] = {isam::PARTE_INTERO, rl::POSIZIONE, 2};
-    chiave.parti[2] = {isam::PARTE_INTERO, rl::DIPENDENTE, 2};
-    chiave.parti[3] = {isam::PARTE_INTERO, rl::ANNO, 2};
-    chiave.parti[4] = {isam::PARTE_INTERO, rl::MESE, 2};
-    chiave.parti[5] = {isam::PARTE_CARATTERI, rl::GENERE, 1};
-    chiave.parti[6] = {isam::PARTE_INTERO, rl::NUMERO, 2};
+    chiave.parti[0] = {isam::PARTE_CARATTERI, rl::RL_TIPO.offset, rl::RL_TIPO.lunghezza};
+    chiave.parti[1] = {isam::PARTE_INTERO, rl::RL_POSIZIONE.offset, rl::RL_POSIZIONE.lunghezza};
+    chiave.parti[2] = {isam::PARTE_INTERO, rl::RL_DIPENDENTE.offset, rl::RL_DIPENDENTE.lunghezza};
+    chiave.parti[3] = {isam::PARTE_INTERO, rl::RL_ANNO.offset, rl::RL_ANNO.lunghezza};
+    chiave.parti[4] = {isam::PARTE_INTERO, rl::RL_MESE.offset, rl::RL_MESE.lunghezza};
+    chiave.parti[5] = {isam::PARTE_CARATTERI, rl::RL_GENERE.offset, rl::RL_GENERE.lunghezza};
+    chiave.parti[6] = {isam::PARTE_INTERO, rl::RL_NUMERO.offset, rl::RL_NUMERO.lunghezza};
     const int fatto = isam::ais_build(p.c_str(), lunghezza, 0, &chiave, 1, 'C');
     if (fatto != 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), p);
@@ -113,53 +105,54 @@ void fnScriviRigaL207(const ContestoStampaL207& contesto, const char* dipendente
                       const char* imponibile, const char* aliquota) {
     std::vector<char> r(LUNGHEZZA_RECORD_L207);
     azzeraRecord(r.data());
-    r[rl::TIPO] = 'A';
-    impostaIntero(r.data(), rl::POSIZIONE,
-                  contesto.accentramento ? 1 : pds::intero(busta, pds::buste::BU_POSIZIONE_INPS));
-    impostaIntero(r.data(), rl::DIPENDENTE, pds::intero(busta, pds::buste::BU_DIPENDENTE));
-    impostaIntero(r.data(), rl::ANNO, pds::intero(busta, pds::buste::BU_ANNO));
-    impostaIntero(r.data(), rl::MESE, pds::intero(busta, pds::buste::BU_MESE));
-    r[rl::GENERE] = *pds::posto(busta, pds::buste::BU_GENERE);
-    impostaIntero(r.data(), rl::NUMERO, pds::intero(busta, pds::buste::BU_NUMERO));
-    std::memcpy(r.data() + rl::COGNOME, pds::posto(dipendente, pds::dip::DIP_COGNOME),
-                rl::LUNGHEZZA_NOME);
-    std::memcpy(r.data() + rl::NOME, pds::posto(dipendente, pds::dip::DIP_NOME),
-                rl::LUNGHEZZA_NOME);
-    std::memcpy(r.data() + rl::IMPONIBILE, imponibile, LD);
-    std::memcpy(r.data() + rl::ALIQUOTA, aliquota, LD);
+    pds::setTesto(r.data(), rl::RL_TIPO, "A");
+    pds::setIntero(r.data(), rl::RL_POSIZIONE,
+                   contesto.accentramento ? 1 : pds::intero(busta, pds::buste::BU_POSIZIONE_INPS));
+    pds::setIntero(r.data(), rl::RL_DIPENDENTE, pds::intero(busta, pds::buste::BU_DIPENDENTE));
+    pds::setIntero(r.data(), rl::RL_ANNO, pds::intero(busta, pds::buste::BU_ANNO));
+    pds::setIntero(r.data(), rl::RL_MESE, pds::intero(busta, pds::buste::BU_MESE));
+    *pds::posto(r.data(), rl::RL_GENERE) = *pds::posto(busta, pds::buste::BU_GENERE);
+    pds::setIntero(r.data(), rl::RL_NUMERO, pds::intero(busta, pds::buste::BU_NUMERO));
+    std::memcpy(pds::posto(r.data(), rl::RL_COGNOME), pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                rl::RL_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r.data(), rl::RL_NOME), pds::posto(dipendente, pds::dip::DIP_NOME),
+                rl::RL_NOME.lunghezza);
+    std::memcpy(pds::posto(r.data(), rl::RL_IMPONIBILE), imponibile, LD);
+    std::memcpy(pds::posto(r.data(), rl::RL_ALIQUOTA), aliquota, LD);
     char riduzione[LD];
     base::perc_dec(imponibile, aliquota, riduzione);
-    arrotondatoValuta(Dec::carica(riduzione, LD)).salva(r.data() + rl::RIDUZIONE, LD);
+    pds::setDec(r.data(), rl::RL_RIDUZIONE, arrotondatoValuta(Dec::carica(riduzione, LD)));
     fnScriviRecordL207(contesto.nome, r.data());
 }
 
 void sbImpostaPosizioneL207(char* riga, int azienda, int posizione) {
-    impostaIntero(riga, rl::POSIZIONE, posizione);
-    std::memset(riga + rg::MATRICOLA, ' ', pds::inps::IN_CODICE.lunghezza);
+    pds::setIntero(riga, rl::RL_POSIZIONE, posizione);
+    std::memset(pds::posto(riga, rg::RG_MATRICOLA), ' ', pds::inps::IN_CODICE.lunghezza);
     std::vector<char> p(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(posizione, azienda, TIPO_POSIZIONE_INPS, INPS, p.data(),
                                             0) > 0)
-        std::memcpy(riga + rg::MATRICOLA, pds::posto(p.data(), pds::inps::IN_CODICE),
+        std::memcpy(pds::posto(riga, rg::RG_MATRICOLA), pds::posto(p.data(), pds::inps::IN_CODICE),
                     pds::inps::IN_CODICE.lunghezza);
 }
 
 void sbCompletaRigaL207(const char* opzioni, const char* recordAzienda, char* riga,
                         const char* record) {
     const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
-    impostaIntero(riga, rg::AZIENDA, azienda);
-    std::memset(riga + rg::NOME_AZIENDA, ' ', rg::LUNGHEZZA_NOME_AZIENDA);
-    sbNomeAziendaRigaStampa(recordAzienda, riga + rg::NOME_AZIENDA);
-    sbImpostaPosizioneL207(riga, azienda, intero(record, rl::POSIZIONE));
-    const int mese = intero(record, rl::MESE);
+    pds::setIntero(riga, rg::RG_AZIENDA, azienda);
+    pds::setTesto(riga, rg::RG_NOME_AZIENDA, "");
+    sbNomeAziendaRigaStampa(recordAzienda, pds::posto(riga, rg::RG_NOME_AZIENDA));
+    sbImpostaPosizioneL207(riga, azienda, pds::intero(record, rl::RL_POSIZIONE));
+    const int mese = pds::intero(record, rl::RL_MESE);
     char periodo[64];
     std::snprintf(periodo, sizeof periodo, "%s %c%d", mese >= 1 && mese <= 12 ? MESI[mese - 1] : "",
-                  record[rl::GENERE], intero(record, rl::NUMERO));
-    std::memset(riga + rg::PERIODO, ' ', rg::LUNGHEZZA_PERIODO);
-    std::memcpy(riga + rg::PERIODO, periodo,
-                std::min<std::size_t>(std::strlen(periodo), rg::LUNGHEZZA_PERIODO));
-    base::FieldCat(record + rl::COGNOME, rl::LUNGHEZZA_NOME, record + rl::NOME, rl::LUNGHEZZA_NOME,
-                   riga + rg::NOMINATIVO, rg::LUNGHEZZA_NOMINATIVO);
-    std::memcpy(riga + rg::CODICE_STAMPA, opzioni + OPZ_CODICE_STAMPA_L207, 4);
+                  *pds::posto(record, rl::RL_GENERE), pds::intero(record, rl::RL_NUMERO));
+    pds::setTesto(riga, rg::RG_PERIODO, periodo);
+    base::FieldCat(pds::posto(record, rl::RL_COGNOME), rl::RL_COGNOME.lunghezza,
+                   pds::posto(record, rl::RL_NOME), rl::RL_NOME.lunghezza,
+                   pds::posto(riga, rg::RG_NOMINATIVO), rg::RG_NOMINATIVO.lunghezza);
+    std::memcpy(pds::posto(riga, rg::RG_CODICE_STAMPA),
+                pds::posto(opzioni, pds::parametri::PAR_CODICE_STAMPA_L207),
+                rg::RG_CODICE_STAMPA.lunghezza);
 }
 
 void fnStampaArchivioL207(char* stampa, const char* nome, const char* opzioni,
@@ -182,12 +175,12 @@ void fnStampaArchivioL207(char* stampa, const char* nome, const char* opzioni,
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD_L207)) return;
     azzeraRecord(r.data());
-    r[rl::TIPO] = 'A';
+    pds::setTesto(r.data(), rl::RL_TIPO, "A");
     int precedente = 0, righe = 0;
     Dec totaleImponibile, totaleRiduzione;
-    for (int rc = archivio.leggiDaChiave(r); rc == 0 && r[rl::TIPO] == 'A';
+    for (int rc = archivio.leggiDaChiave(r); rc == 0 && pds::inizia(r.data(), rl::RL_TIPO, "A");
          rc = archivio.leggiSuccessivo(r)) {
-        const int posizione = intero(r.data(), rl::POSIZIONE);
+        const int posizione = pds::intero(r.data(), rl::RL_POSIZIONE);
         if (precedente == 0) {
             copiaCompleta(r.data());
             riga();
@@ -205,14 +198,14 @@ void fnStampaArchivioL207(char* stampa, const char* nome, const char* opzioni,
         }
         precedente = posizione;
         copiaCompleta(r.data());
-        campi::salvaDecimale(a, rg::TOTALE_IMPONIBILE, totaleImponibile);
-        campi::salvaDecimale(a, rg::TOTALE_RIDUZIONE, totaleRiduzione);
+        pds::setDec(a, rg::RG_TOTALE_IMPONIBILE, totaleImponibile);
+        pds::setDec(a, rg::RG_TOTALE_RIDUZIONE, totaleRiduzione);
         riga();
         sezione(SEZIONE_RIGA);
-        totaleImponibile += campi::decimale(r.data(), rl::IMPONIBILE);
-        totaleRiduzione += campi::decimale(r.data(), rl::RIDUZIONE);
-        campi::salvaDecimale(a, rg::TOTALE_IMPONIBILE, totaleImponibile);
-        campi::salvaDecimale(a, rg::TOTALE_RIDUZIONE, totaleRiduzione);
+        totaleImponibile += pds::dec(r.data(), rl::RL_IMPONIBILE);
+        totaleRiduzione += pds::dec(r.data(), rl::RL_RIDUZIONE);
+        pds::setDec(a, rg::RG_TOTALE_IMPONIBILE, totaleImponibile);
+        pds::setDec(a, rg::RG_TOTALE_RIDUZIONE, totaleRiduzione);
         ++righe;
     }
     if (righe > 0) {

@@ -11,41 +11,9 @@ constexpr int TIPO_RECORD_ARRETRATI_L207 = 96;
 constexpr int LUNGHEZZA_RECORD_L207 = 1024;
 constexpr int LUNGHEZZA_RIGA_L207 = 2048;
 
-// The work record (the first 1,024 bytes of the print line); its unique key is kind, position,
-// employee, year, month, payslip kind and number. Bytes not listed stay empty.
-namespace record_l207 {
-constexpr int TIPO = 0;
-constexpr int POSIZIONE = 1;
-constexpr int DIPENDENTE = 3;
-constexpr int ANNO = 5;
-constexpr int MESE = 7;
-constexpr int GENERE = 9;
-constexpr int NUMERO = 10;
-constexpr int COGNOME = 12;
-constexpr int NOME = 37;
-constexpr int LUNGHEZZA_NOME = 25;
-constexpr int IMPONIBILE = 83;
-constexpr int ALIQUOTA = 104;
-constexpr int RIDUZIONE = 111;
-}  // namespace record_l207
-
-// The print fields after the work record.
-namespace riga_l207 {
-constexpr int AZIENDA = 1024;
-constexpr int NOME_AZIENDA = 1026;
-constexpr int LUNGHEZZA_NOME_AZIENDA = 70;
-constexpr int MATRICOLA = 1096;
-constexpr int PERIODO = 1106;
-constexpr int LUNGHEZZA_PERIODO = 15;
-constexpr int TOTALE_IMPONIBILE = 1135;
-constexpr int TOTALE_RIDUZIONE = 1156;
-constexpr int NOMINATIVO = 1163;
-constexpr int LUNGHEZZA_NOMINATIVO = 51;
-constexpr int CODICE_STAMPA = 1214;
-}  // namespace riga_l207
-
-// Where the options record keeps the print code for the lines.
-constexpr int OPZ_CODICE_STAMPA_L207 = 320;
+// The work record (pds::record_l207, the first 1,024 bytes of the print line), the print fields
+// after it (pds::riga_l207) and the lines' print code in the options record
+// (pds::parametri::PAR_CODICE_STAMPA_L207) are in the catalogue.
 
 // What the arrears computation passes to the line writer.
 struct ContestoStampaL207 {

@@ -22,6 +22,8 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/arr668st.hpp"
+#include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -37,19 +39,16 @@ namespace {
 
 namespace lf = labor::files;
 namespace mt = pds::mtele;
-namespace ar = arr668st;
-namespace rg = riga_r668;
+namespace ar = pds::arr668st;
+namespace rg = pds::riga_r668;
 using core::Dec;
 
 constexpr const char* ARCHIVIO = "arr668st";
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 constexpr int LD = 7;
 constexpr int LUNGHEZZA_MTELE = 2048;
-constexpr int LUNGHEZZA_ETICHETTA = 20;
 constexpr int CHIAVE_MTELE_TIPO = 0;     // kind, year, month, position, worker, progressive
 constexpr int CHIAVE_MTELE_PERIODO = 2;  // year, month, position, worker, progressive
-
-constexpr int LUNGHEZZA_NOME = 30;
 
 constexpr int PRIMO_PERIODO = 2017 * 12 + 11;
 constexpr int ULTIMO_PERIODO = 2018 * 12 + 1;
@@ -60,12 +59,6 @@ constexpr int SEZIONE_MESE = 3;
 constexpr int SEZIONE_TOTALE = 4;
 constexpr int PARTE_CHIUSURA = 1;
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
-void impostaIntero(char* r, int o, int valore) {
-    core::salvaInt16(r + o, static_cast<int16_t>(valore));
-}
 char* opzioni(char* stampa) {
     return stampa + STP_OPZIONI;
 }
@@ -86,39 +79,39 @@ int periodoMtele(const char* r) {
 
 // A new work record: texts blank, integers and amounts zero.
 std::vector<char> nuovoRecord(char tipo) {
-    std::vector<char> r(LUNGHEZZA_RECORD_ARR668ST, '\0');
-    r[ar::TIPO] = tipo;
-    std::memset(r.data() + ar::CODICE_FISCALE, ' ', mt::MT_LAVORATORE.lunghezza);
-    std::memset(r.data() + ar::COGNOME, ' ', mt::MT_COGNOME.lunghezza);
-    std::memset(r.data() + ar::NOME, ' ', LUNGHEZZA_NOME);
+    std::vector<char> r(ar::tracciato.lunghezza, '\0');
+    pds::setTesto(r.data(), ar::AR_TIPO, std::string(1, tipo));
+    for (const pds::Campo& c : {ar::AR_CODICE_FISCALE, ar::AR_COGNOME, ar::AR_NOME})
+        pds::setTesto(r.data(), c, "");
     return r;
 }
 
 // The worker's part of a work record: tax code, names and payroll code.
 void impostaLavoratore(char* r, const char* mtele, int dipendente) {
-    std::memcpy(r + ar::CODICE_FISCALE, pds::posto(mtele, mt::MT_LAVORATORE),
+    std::memcpy(pds::posto(r, ar::AR_CODICE_FISCALE), pds::posto(mtele, mt::MT_LAVORATORE),
                 mt::MT_LAVORATORE.lunghezza);
-    std::memcpy(r + ar::COGNOME, pds::posto(mtele, mt::MT_COGNOME), mt::MT_COGNOME.lunghezza);
-    std::memcpy(r + ar::NOME, pds::posto(mtele, mt::MT_NOME), mt::MT_NOME.lunghezza);
-    impostaIntero(r, ar::DIPENDENTE, dipendente);
+    std::memcpy(pds::posto(r, ar::AR_COGNOME), pds::posto(mtele, mt::MT_COGNOME),
+                mt::MT_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r, ar::AR_NOME), pds::posto(mtele, mt::MT_NOME), mt::MT_NOME.lunghezza);
+    pds::setIntero(r, ar::AR_DIPENDENTE, dipendente);
 }
 
 // The line's fields of the report: cleared for the company's header.
 void azzeraRiga(char* a) {
     std::memset(a, ' ', LUNGHEZZA_RIGA_ARRETRATI_R668);
-    impostaIntero(a, rg::AZIENDA, 0);
-    impostaIntero(a, rg::DIPENDENTE, 0);
-    impostaIntero(a, rg::ANNO, 0);
-    for (int o : {rg::MASSIMO, rg::IMPONIBILE, rg::PERCENTUALE})
-        Dec{}.salva(a + o, LD);
+    for (const pds::Campo& c : {rg::RR_AZIENDA, rg::RR_DIPENDENTE, rg::RR_ANNO})
+        pds::setIntero(a, c, 0);
+    for (const pds::Campo& c : {rg::RR_MASSIMO, rg::RR_IMPONIBILE, rg::RR_PERCENTUALE})
+        pds::setDec(a, c, Dec{});
     for (int k = 0; k < IMPORTI_R668; ++k)
-        Dec{}.salva(a + rg::IMPORTI + LD * k, LD);
+        pds::setDec(a, rg::RR_IMPORTI, Dec{}, k);
 }
 
 void campoMese(char* a, const char* testo) {
-    std::memset(a + rg::MESE, ' ', LUNGHEZZA_NOME_MESE_RIGA - 1);
-    a[rg::MESE + LUNGHEZZA_NOME_MESE_RIGA - 1] = '\0';
-    std::memcpy(a + rg::MESE, testo, std::strlen(testo));
+    char* mese = pds::posto(a, rg::RR_MESE);
+    std::memset(mese, ' ', LUNGHEZZA_NOME_MESE_RIGA - 1);
+    mese[LUNGHEZZA_NOME_MESE_RIGA - 1] = '\0';
+    std::memcpy(mese, testo, std::strlen(testo));
 }
 
 // The archive's open handle, closed with the guard.
@@ -136,13 +129,14 @@ int fnCreaArchivioArretratiR668() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 5;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, ar::TIPO, 1};
-    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::CODICE_FISCALE, mt::MT_LAVORATORE.lunghezza};
-    chiave.parti[2] = {isam::PARTE_INTERO, ar::ANNO, 2};
-    chiave.parti[3] = {isam::PARTE_INTERO, ar::MESE, 2};
-    chiave.parti[4] = {isam::PARTE_INTERO, ar::ELEMENTO, 2};
+    chiave.parti[0] = {isam::PARTE_CARATTERI, ar::AR_TIPO.offset, ar::AR_TIPO.lunghezza};
+    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::AR_CODICE_FISCALE.offset,
+                       ar::AR_CODICE_FISCALE.lunghezza};
+    chiave.parti[2] = {isam::PARTE_INTERO, ar::AR_ANNO.offset, ar::AR_ANNO.lunghezza};
+    chiave.parti[3] = {isam::PARTE_INTERO, ar::AR_MESE.offset, ar::AR_MESE.lunghezza};
+    chiave.parti[4] = {isam::PARTE_INTERO, ar::AR_ELEMENTO.offset, ar::AR_ELEMENTO.lunghezza};
     const int fatto =
-        isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_ARR668ST, 0, &chiave, 1, 'C');
+        isam::ais_build(percorso.c_str(), ar::tracciato.lunghezza, 0, &chiave, 1, 'C');
     const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;
     if (fd < 0) {
         mostraErroreArchivio(FORMATO_APERTURA, isam::get_iserrno(), percorso);
@@ -173,12 +167,12 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
 
     std::vector<char> a = nuovoRecord('A');
     impostaLavoratore(a.data(), mtele, codice);
-    impostaIntero(a.data(), ar::ANNO, pds::intero(mtele, mt::MT_ANNO));
-    impostaIntero(a.data(), ar::MESE, pds::intero(mtele, mt::MT_MESE));
-    impostaIntero(a.data(), ar::ELEMENTO, 1);
-    std::memcpy(a.data() + ar::MASSIMO,
+    pds::setIntero(a.data(), ar::AR_ANNO, pds::intero(mtele, mt::MT_ANNO));
+    pds::setIntero(a.data(), ar::AR_MESE, pds::intero(mtele, mt::MT_MESE));
+    pds::setIntero(a.data(), ar::AR_ELEMENTO, 1);
+    std::memcpy(pds::posto(a.data(), ar::AR_MASSIMO),
                 pds::posto(supplementari.data(), pds::dipa::DA_R668_MASSIMO), LD);
-    std::memcpy(a.data() + ar::PERCENTUALE,
+    std::memcpy(pds::posto(a.data(), ar::AR_PERCENTUALE),
                 pds::posto(supplementari.data(), pds::dipa::DA_R668_PERCENTUALE), LD);
     fnScriviRecord(lavoro.fd, a.data(), percorso.c_str());
     int scritti = 1;
@@ -204,7 +198,8 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
                         pds::posto(mtele, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
             continue;
         std::fill(teleR.begin(), teleR.end(), '\0');
-        if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), r[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(),
+                                 pds::testo(r.data(), mt::MT_TIPO)[1], ACCESSO_LEGGI) != 0)
             continue;
         const char* b = busta;
         if (fnCercaBustaConguaglioPeriodo(parametri, azienda, codice, r.data(), trovata.data()) ==
@@ -214,13 +209,13 @@ int fnScriviArretratiR668Lavoratore(char* stampa, const char* recordAzienda, con
             continue;
         std::vector<char> m = nuovoRecord('B');
         impostaLavoratore(m.data(), mtele, codice);
-        impostaIntero(m.data(), ar::ANNO, pds::intero(r.data(), mt::MT_ANNO));
-        impostaIntero(m.data(), ar::MESE, pds::intero(r.data(), mt::MT_MESE));
-        impostaIntero(m.data(), ar::ELEMENTO, pds::intero(r.data(), mt::MT_PROGRESSIVO));
+        pds::setIntero(m.data(), ar::AR_ANNO, pds::intero(r.data(), mt::MT_ANNO));
+        pds::setIntero(m.data(), ar::AR_MESE, pds::intero(r.data(), mt::MT_MESE));
+        pds::setIntero(m.data(), ar::AR_ELEMENTO, pds::intero(r.data(), mt::MT_PROGRESSIVO));
         sbImportoR668Busta(parametri, recordAzienda, supplementari.data(), b, conguaglio.data(),
-                           r.data(), teleR.data(), m.data() + ar::IMPORTI, false);
-        std::memcpy(m.data() + ar::IMPONIBILE, pds::posto(teleR.data(), pds::tele_r::TR_IMPONIBILE),
-                    LD);
+                           r.data(), teleR.data(), pds::posto(m.data(), ar::AR_IMPORTI), false);
+        std::memcpy(pds::posto(m.data(), ar::AR_IMPONIBILE),
+                    pds::posto(teleR.data(), pds::tele_r::TR_IMPONIBILE), LD);
         fnScriviRecord(lavoro.fd, m.data(), percorso.c_str());
         ++scritti;
     }
@@ -301,47 +296,50 @@ int fnStampaArchivioArretratiR668(char* stampa, const char* recordAzienda) {
     };
     int righe = 0;
     std::vector<char> w = nuovoRecord('A');
-    for (int rc = lavoratori.leggiDaChiave(w); rc == 0 && w[ar::TIPO] == 'A';
+    for (int rc = lavoratori.leggiDaChiave(w); rc == 0 && pds::inizia(w.data(), ar::AR_TIPO, "A");
          rc = lavoratori.leggiSuccessivo(w)) {
-        impostaIntero(a, rg::DIPENDENTE, intero(w.data(), ar::DIPENDENTE));
-        std::memcpy(a + rg::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                    mt::MT_LAVORATORE.lunghezza);
-        base::FieldCat(w.data() + ar::COGNOME, mt::MT_COGNOME.lunghezza, w.data() + ar::NOME,
-                       mt::MT_NOME.lunghezza, a + rg::NOMINATIVO, rg::LUNGHEZZA_NOMINATIVO);
-        std::memcpy(a + rg::MASSIMO, w.data() + ar::MASSIMO, LD);
-        std::memcpy(a + rg::PERCENTUALE, w.data() + ar::PERCENTUALE, LD);
+        pds::setIntero(a, rg::RR_DIPENDENTE, pds::intero(w.data(), ar::AR_DIPENDENTE));
+        std::memcpy(pds::posto(a, rg::RR_CODICE_FISCALE),
+                    pds::posto(w.data(), ar::AR_CODICE_FISCALE), mt::MT_LAVORATORE.lunghezza);
+        base::FieldCat(pds::posto(w.data(), ar::AR_COGNOME), mt::MT_COGNOME.lunghezza,
+                       pds::posto(w.data(), ar::AR_NOME), mt::MT_NOME.lunghezza,
+                       pds::posto(a, rg::RR_NOMINATIVO), rg::RR_NOMINATIVO.lunghezza);
+        std::memcpy(pds::posto(a, rg::RR_MASSIMO), pds::posto(w.data(), ar::AR_MASSIMO), LD);
+        std::memcpy(pds::posto(a, rg::RR_PERCENTUALE), pds::posto(w.data(), ar::AR_PERCENTUALE),
+                    LD);
         riga();
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_LAVORATORE);
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_PIANO);
         ++righe;
 
         std::vector<char> m = nuovoRecord('B');
-        std::memcpy(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                    mt::MT_LAVORATORE.lunghezza);
+        pds::copia(m.data(), w.data(), ar::AR_CODICE_FISCALE);
         Dec totale;
         int lineeMese = 0;
-        for (int rm = mesi.leggiDaChiave(m);
-             rm == 0 && m[ar::TIPO] == 'B' &&
-             std::memcmp(m.data() + ar::CODICE_FISCALE, w.data() + ar::CODICE_FISCALE,
-                         mt::MT_LAVORATORE.lunghezza) == 0;
+        for (int rm = mesi.leggiDaChiave(m); rm == 0 && pds::inizia(m.data(), ar::AR_TIPO, "B") &&
+                                             pds::testo(m.data(), ar::AR_CODICE_FISCALE) ==
+                                                 pds::testo(w.data(), ar::AR_CODICE_FISCALE);
              rm = mesi.leggiSuccessivo(m)) {
-            sbNomeMeseRigaStampa(intero(m.data(), ar::MESE), a + rg::MESE);
-            impostaIntero(a, rg::ANNO, intero(m.data(), ar::ANNO));
-            std::memcpy(a + rg::IMPORTI, m.data() + ar::IMPORTI, LD * IMPORTI_R668);
-            std::memcpy(a + rg::IMPONIBILE, m.data() + ar::IMPONIBILE, LD);
-            totale += campi::decimale(m.data(), ar::IMPORTI + LD * R668_RISULTATO);
+            sbNomeMeseRigaStampa(pds::intero(m.data(), ar::AR_MESE), pds::posto(a, rg::RR_MESE));
+            pds::setIntero(a, rg::RR_ANNO, pds::intero(m.data(), ar::AR_ANNO));
+            for (int k = 0; k < IMPORTI_R668; ++k)
+                std::memcpy(pds::posto(a, rg::RR_IMPORTI, k),
+                            pds::posto(m.data(), ar::AR_IMPORTI, k), LD);
+            std::memcpy(pds::posto(a, rg::RR_IMPONIBILE), pds::posto(m.data(), ar::AR_IMPONIBILE),
+                        LD);
+            totale += pds::dec(m.data(), ar::AR_IMPORTI, R668_RISULTATO);
             riga();
             fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_MESE);
-            impostaIntero(a, rg::ANNO, 0);
-            sbNomeMeseRigaStampa(0, a + rg::MESE);
+            pds::setIntero(a, rg::RR_ANNO, 0);
+            sbNomeMeseRigaStampa(0, pds::posto(a, rg::RR_MESE));
             for (int k = 0; k < IMPORTI_R668; ++k)
-                Dec{}.salva(a + rg::IMPORTI + LD * k, LD);
+                pds::setDec(a, rg::RR_IMPORTI, Dec{}, k);
             ++righe;
             ++lineeMese;
         }
         if (lineeMese > 0) {
             campoMese(a, "TOTALE");
-            totale.salva(a + rg::TOTALE, LD);
+            pds::setDec(a, rg::RR_TOTALE, totale);
             riga();
             fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_TOTALE);
             ++righe;
@@ -355,15 +353,17 @@ int fnStampaArretratiR668Azienda(char* stampa, const char* recordAzienda) {
     const char* o = opzioni(stampa);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, true, LUNGHEZZA_RIGA_ARRETRATI_R668);
     azzeraRiga(a);
-    std::memcpy(a + rg::CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    impostaIntero(a, rg::AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
-    sbNomeAziendaRigaStampa(recordAzienda, a + rg::NOME_AZIENDA);
-    std::memset(a + rg::ETICHETTA_FILTRO, ' ', LUNGHEZZA_ETICHETTA);
-    std::memset(a + rg::FILTRO, ' ', pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(a, rg::RR_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+                rg::RR_CODICE_STAMPA.lunghezza);
+    pds::setIntero(a, rg::RR_AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
+    sbNomeAziendaRigaStampa(recordAzienda, pds::posto(a, rg::RR_NOME_AZIENDA));
+    pds::setTesto(a, rg::RR_ETICHETTA_FILTRO, "");
+    std::memset(pds::posto(a, rg::RR_FILTRO), ' ', pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
     if (!vuoto(pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE),
                pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza)) {
-        std::memcpy(a + rg::ETICHETTA_FILTRO, "Matricola INPS", 14);
-        std::memcpy(a + rg::FILTRO, pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE),
+        std::memcpy(pds::posto(a, rg::RR_ETICHETTA_FILTRO), "Matricola INPS", 14);
+        std::memcpy(pds::posto(a, rg::RR_FILTRO),
+                    pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE),
                     pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza);
     }
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, false, LUNGHEZZA_RIGA_ARRETRATI_R668);

@@ -8,44 +8,8 @@ namespace kal::filing {
 
 constexpr int TIPO_RECORD_ARRETRATI_R668 = 97;
 constexpr int LUNGHEZZA_RIGA_ARRETRATI_R668 = 2048;
-constexpr int LUNGHEZZA_RECORD_ARR668ST = 512;
 
-// The work archive arr668st: kind, tax code, year, month, element (its unique key), the worker's
-// names and payroll code, and the amounts.
-namespace arr668st {
-constexpr int TIPO = 0;
-constexpr int CODICE_FISCALE = 1;
-constexpr int ANNO = 17;
-constexpr int MESE = 19;
-constexpr int ELEMENTO = 21;
-constexpr int COGNOME = 23;
-constexpr int NOME = 53;
-constexpr int DIPENDENTE = 83;
-constexpr int MASSIMO = 85;       // "A": the plan's maximum
-constexpr int IMPORTI = 92;       // "B": the six amounts of the month
-constexpr int IMPONIBILE = 134;   // "B": the taxable pay of the month's tele_r record
-constexpr int PERCENTUALE = 141;  // "A": the plan's fixed percentage
-}  // namespace arr668st
-
-// The print line of record type 97.
-namespace riga_r668 {
-constexpr int CODICE_STAMPA = 0;
-constexpr int AZIENDA = 4;
-constexpr int NOME_AZIENDA = 6;
-constexpr int DIPENDENTE = 76;
-constexpr int NOMINATIVO = 78;
-constexpr int LUNGHEZZA_NOMINATIVO = 51;
-constexpr int FILTRO = 129;
-constexpr int MASSIMO = 199;
-constexpr int IMPORTI = 206;  // six amounts; the total line holds its total in the sixth (241)
-constexpr int TOTALE = 241;
-constexpr int IMPONIBILE = 248;
-constexpr int PERCENTUALE = 255;
-constexpr int CODICE_FISCALE = 262;
-constexpr int ANNO = 278;
-constexpr int ETICHETTA_FILTRO = 296;
-constexpr int MESE = 316;
-}  // namespace riga_r668
+// The work archive (pds::arr668st) and the print line (pds::riga_r668) are in the catalogue.
 
 // Deletes and makes HOME/arr668st again. The open handle (the caller closes it), or the record
 // manager's negative result (shown).

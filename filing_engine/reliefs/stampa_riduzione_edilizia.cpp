@@ -17,6 +17,8 @@
 #include "filing_engine/reliefs/stampa_arretrati_l207.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/identificativo_univoco.hpp"
 #include "platform/labor/svc1.hpp"
@@ -39,7 +41,8 @@ int rigaArretrato(void* contesto, const char* dipendente, const char* busta, con
 
 int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int numero,
                                            const char* lista, uint32_t finestra) {
-    std::memcpy(opzioni + OPZ_CODICE_STAMPA_L207, stampa + STP_CODICE_LAVORO, 4);
+    std::memcpy(pds::posto(opzioni, pds::parametri::PAR_CODICE_STAMPA_L207),
+                stampa + STP_CODICE_LAVORO, pds::parametri::PAR_CODICE_STAMPA_L207.lunghezza);
     sbMostraProgresso(finestra, " ");
     if (numero < 1) return numero;
     char nome[labor::svc5::LUNGHEZZA_GUID + 1];
@@ -48,7 +51,7 @@ int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int nume
     std::vector<char> record(pds::MAX_LUNGHEZZA_RECORD);
     for (int i = 0; i < numero; ++i) {
         const int azienda = labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, lista);
-        core::salvaInt16(opzioni + OPZ_AZIENDA, static_cast<int16_t>(azienda));
+        pds::setIntero(opzioni, pds::parametri::PAR_AZIENDA, azienda);
         if (fnCambiaCartellaAzienda(azienda, "pag") != 0) continue;
         std::fill(record.begin(), record.end(), 0);
         if (fnLeggiAziendaArea(azienda, record.data(), "pag", "ditte", 1) != 0) continue;
@@ -58,8 +61,8 @@ int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int nume
         std::snprintf(testo, sizeof testo, "Azienda    [%4d] [%-35.35s]|", azienda, nomeAzienda);
         sbMostraProgresso(finestra, testo);
         int euro = 1;
-        labor::svc4::fnSettaGestioneEuro_LireW32(azienda, core::caricaInt16(opzioni + OPZ_ANNO),
-                                                 &euro);
+        labor::svc4::fnSettaGestioneEuro_LireW32(
+            azienda, pds::intero(opzioni, pds::parametri::PAR_ANNO), &euro);
         statoCalcolo().gestioneEuro = euro;
         ContestoStampaL207 contesto;
         contesto.stampa = stampa;

@@ -16,6 +16,11 @@
 #include "payslip_engine/bus_res30.hpp"
 #include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -363,17 +368,18 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     const int fd = isam::isamoo(buste, 'u', 'a');
     ASSERT_GE(fd, 0);
     auto sorgente = [&](int mese, char segno39, const char* codice, int meseData) {
+        namespace bu = pds::buste;
         std::string r(2048, ' ');
-        r[0] = 'B';
-        core::salvaInt16(r.data() + 1, 2023);
-        core::salvaInt16(r.data() + 3, 5);
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-        r[7] = 'N';
-        core::salvaInt16(r.data() + 8, 0);
-        r[39] = segno39;
-        std::memcpy(r.data() + 1280, codice, std::strlen(codice));
-        core::salvaInt32(r.data() + 31, core::numeroGiorno(2023, meseData, 15));
-        core::salvaInt32(r.data() + 35, core::numeroGiorno(2023, meseData, 20));
+        pds::setTesto(r.data(), bu::BU_TIPO, "B");
+        pds::setIntero(r.data(), bu::BU_ANNO, 2023);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, 5);
+        pds::setIntero(r.data(), bu::BU_MESE, mese);
+        pds::setTesto(r.data(), bu::BU_GENERE, "N");
+        pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+        pds::setTesto(r.data(), pds::assenza::AS_TIPO_ASSENZA, std::string(1, segno39));
+        std::memcpy(pds::posto(r.data(), bu::BU_CODICE_RESTITUZIONE), codice, std::strlen(codice));
+        pds::setData(r.data(), pds::assenza::AS_INIZIO, core::numeroGiorno(2023, meseData, 15));
+        pds::setData(r.data(), pds::assenza::AS_FINE, core::numeroGiorno(2023, meseData, 20));
         ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
     };
     sorgente(1, '3', "", 1);
@@ -392,7 +398,7 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     int handle = -1;
     char record[bus_res30::LUNGHEZZA];
     while (fnLeggiLavoroSuccessivo(res30, corrente.data(), &handle, record) == 1) {
-        mesi.push_back(core::caricaInt16(record + 14));
+        mesi.push_back(pds::intero(record, pds::busres30::BR_MESE_SORGENTE));
         EXPECT_EQ(record[bus_res30::STATO], 'N');
         EXPECT_EQ(core::caricaInt16(record + bus_res30::CHIAVE_SORGENTE + 5), mesi.back());
     }
@@ -410,15 +416,15 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     scrivi(res30, r);
     EXPECT_EQ(fnRiportaBusRes30InBuste(1, res30, corrente.data()), 1);
     std::string gennaio(2048, '\0');
-    gennaio[0] = 'B';
-    core::salvaInt16(gennaio.data() + 1, 2023);
-    core::salvaInt16(gennaio.data() + 3, 5);
-    core::salvaInt16(gennaio.data() + 5, 1);
-    gennaio[7] = 'N';
+    pds::setTesto(gennaio.data(), pds::buste::BU_TIPO, "B");
+    pds::setIntero(gennaio.data(), pds::buste::BU_ANNO, 2023);
+    pds::setIntero(gennaio.data(), pds::buste::BU_DIPENDENTE, 5);
+    pds::setIntero(gennaio.data(), pds::buste::BU_MESE, 1);
+    pds::setTesto(gennaio.data(), pds::buste::BU_GENERE, "N");
     const int lettura = isam::isamoo(buste, 'r', 'm');
     ASSERT_EQ(isam::isamrk(lettura, gennaio.data(), 0), 0);
     isam::isamcl(lettura);
-    EXPECT_EQ(gennaio.substr(1280, 16), "RESTITUZIONE-01 ");
+    EXPECT_EQ(pds::testo(gennaio.data(), pds::buste::BU_CODICE_RESTITUZIONE), "RESTITUZIONE-01 ");
     EXPECT_EQ(fnRiportaBusRes30InBuste(2, res30, corrente.data()), 0) << "no payslips of company 2";
 }
 
@@ -426,18 +432,20 @@ TEST_F(ArchiviLavoro, ScorrimentoDelLogDellaBusta) {
     radice_.cartellaDati("/usr/pag/0001");
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 10};
-    chiave.parti[1] = {isam::PARTE_INTERO, 10, 2};
-    chiave.parti[2] = {isam::PARTE_INTERO, 12, 2};
+    namespace bl = pds::bustelog;
+    chiave.parti[0] = {isam::PARTE_CARATTERI, bl::BL_CHIAVE_BUSTA.offset,
+                       bl::BL_CHIAVE_BUSTA.lunghezza};
+    chiave.parti[1] = {isam::PARTE_INTERO, bl::BL_SEZIONE.offset, bl::BL_SEZIONE.lunghezza};
+    chiave.parti[2] = {isam::PARTE_INTERO, bl::BL_RIGA.offset, bl::BL_RIGA.lunghezza};
     ASSERT_EQ(isam::ais_build("/usr/pag/0001/bustelog2024", 2048, 0, &chiave, 1, 0), 0);
     const int fd = isam::isamoo("/usr/pag/0001/bustelog2024", 'u', 'a');
     ASSERT_GE(fd, 0);
     const std::string b = busta(1), altra = busta(2);
     auto riga = [&](const std::string& di, int gruppo, int numero) {
         std::string r(2048, ' ');
-        std::memcpy(r.data(), di.data(), 10);
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(gruppo));
-        core::salvaInt16(r.data() + 12, static_cast<int16_t>(numero));
+        std::memcpy(pds::posto(r.data(), pds::bustelog::BL_CHIAVE_BUSTA), di.data(), 10);
+        pds::setIntero(r.data(), pds::bustelog::BL_SEZIONE, gruppo);
+        pds::setIntero(r.data(), pds::bustelog::BL_RIGA, numero);
         ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
     };
     riga(b, 1, 1);

@@ -13,6 +13,10 @@
 #include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -44,11 +48,12 @@ class ArchivioAnfp : public ::testing::Test {
         std::vector<char> r(ba::LUNGHEZZA, '\0');
         ASSERT_EQ(fnAzzeraRecordBusAnfp(r.data()), 0);
         sbChiaveBusAnfp(b.data(), r.data());
-        core::salvaInt16(r.data() + ba::ANNO_PERIODO, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + ba::MESE_PERIODO, static_cast<int16_t>(mese));
-        r[ba::LETTERA] = lettera;
-        core::Dec::daTesto(importo23)->salva(r.data() + 23, 7);
-        core::Dec::daTesto(arretrato)->salva(r.data() + ba::ARRETRATI + 14, 7);
+        namespace an = pds::busanfp;
+        pds::setIntero(r.data(), an::BA_ANNO_PERIODO, anno);
+        pds::setIntero(r.data(), an::BA_MESE_PERIODO, mese);
+        pds::setTesto(r.data(), an::BA_LETTERA, std::string(1, lettera));
+        pds::setDec(r.data(), an::BA_IMPORTO_23, testing::dec(importo23));
+        pds::setDec(r.data(), an::BA_ARRETRATO, testing::dec(arretrato), 2);
         ASSERT_EQ(fnScriviRecordLavoro(percorso_, r.data()), 0);
     }
     int conta(const std::string& b) {
@@ -89,7 +94,7 @@ TEST_F(ArchivioAnfp, AzzeraOCancella) {
     EXPECT_EQ(fnLeggiRecordBusAnfp(percorso_, b.data(), 2023, 10, r.data()), 0);
     ASSERT_EQ(fnLeggiRecordBusAnfp(percorso_, b.data(), 2023, 11, r.data()), 1);
     EXPECT_EQ(fnEsistonoImportiBusAnfp(r.data()), 0);
-    EXPECT_EQ(core::Dec::carica(r.data() + 23, 7), core::Dec::daIntero(3));
+    EXPECT_EQ(pds::dec(r.data(), pds::busanfp::BA_IMPORTO_23), core::Dec::daIntero(3));
     ASSERT_EQ(fnLeggiRecordBusAnfp(percorso_, b.data(), 2023, 12, r.data()), 1);
     EXPECT_EQ(fnEsistonoImportiBusAnfp(r.data()), 1);
 }
@@ -177,9 +182,9 @@ TEST(VisualizzazioneAnfp, NuovaDopoLaRelease14269) {
     } casi[] = {{14, 26, 9, 0}, {14, 27, 0, 1}, {15, 0, 0, 1}, {0, 0, 0, 0}};
     for (const Caso& c : casi) {
         std::string b = busta(2024, 2, 'B', 0);
-        core::salvaInt16(b.data() + 1741, static_cast<int16_t>(c.principale));
-        core::salvaInt16(b.data() + 1743, static_cast<int16_t>(c.secondaria));
-        core::salvaInt16(b.data() + 1745, static_cast<int16_t>(c.revisione));
+        pds::setIntero(b.data(), pds::buste::BU_RILASCIO, c.principale, 0);
+        pds::setIntero(b.data(), pds::buste::BU_RILASCIO, c.secondaria, 1);
+        pds::setIntero(b.data(), pds::buste::BU_RILASCIO, c.revisione, 2);
         EXPECT_EQ(fnNuovaVisualizzazioneAnfAttiva(b.data()), c.attesa)
             << c.principale << "." << c.secondaria << "." << c.revisione;
     }

@@ -12,6 +12,8 @@
 #include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -159,11 +161,11 @@ TEST_F(ArchivioCig, CampiFuoriDalRecord) {
     int fd = isam::isamoo(evcig.c_str(), 'u', 'a');
     ASSERT_GE(fd, 0);
     std::vector<char> e(2048, ' ');
-    core::salvaInt16(e.data() + 0, 2024);
-    core::salvaInt16(e.data() + 2, 3);
-    core::salvaInt16(e.data() + 4, 5);
-    core::salvaInt16(e.data() + 6, 7);
-    std::memcpy(e.data() + 321, "AUT-2024-000123 ", 16);
+    pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+    pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
+    pds::setIntero(e.data(), pds::evcig::EC_CHIAVE_DIPENDENTE, 5);
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 7);
+    pds::setTesto(e.data(), pds::evcig::EC_AUTORIZZAZIONE, "AUT-2024-000123 ");
     ASSERT_EQ(isam::isamwa(fd, e.data()), 0);
     isam::isamcl(fd);
 

@@ -18,6 +18,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -313,10 +315,10 @@ TEST_F(Frame, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
     creaDitte(true);
     int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
     std::string ditta(2048, ' ');
-    ditta[0] = 'A';
-    core::salvaInt16(ditta.data() + 1, AZIENDA);
-    ditta[424] = 'S';
-    ditta[569] = 'S';
+    pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
+    pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
+    pds::setTesto(ditta.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(ditta.data(), pds::ditte::DT_569, "S");
     ASSERT_EQ(isam::isamrw(fd, ditta.data()), 0);
     isam::isamcl(fd);
     core::salvaInt16(record_.data() + host::SLOT_BUSTA + campi_busta::MESE, 1);

@@ -14,15 +14,21 @@
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::payslip {
 namespace {
 
-constexpr int A = 698, B = 705, R = 838;  // fields of the payslip record
+// Two amounts of the payslip record and the amount that takes the results.
+constexpr const pds::Campo& A = pds::buste::BU_IMPONIBILE_CONTRIBUTI;
+constexpr const pds::Campo& B = pds::buste::BU_705;
+constexpr const pds::Campo& R = pds::buste::BU_726;
 
-LogCalcoliArg numero(int offset) {
+LogCalcoliArg numero(const pds::Campo& campo) {
     LogCalcoliArg d;
-    return fnLogArgNumero(&d, offset);
+    return fnLogArgNumero(&d, campo.offset);
 }
 LogCalcoliArg testo(const char* t) {
     LogCalcoliArg d;
@@ -61,8 +67,10 @@ TEST(LogAritmetica, WithAndWithoutContextTheFieldsAgree) {
          [](auto* c, char* r) {
              return perc_dec_log(c, 1, "", r, numero(A), r, numero(B), r, numero(R));
          }},
-        {"copy", [](auto* c,
-                    char* r) { return movebyte_log(c, 1, "", r, numero(R), r + A, testo(""), 7); }},
+        {"copy",
+         [](auto* c, char* r) {
+             return movebyte_log(c, 1, "", r, numero(R), pds::posto(r, A), testo(""), A.lunghezza);
+         }},
         {"clear", [](auto* c, char* r) { return cfinit_log(c, 1, "", r, numero(A), 7, 5); }},
         {"currency rounding",
          [](auto* c, char* r) { return ArrotondLire_Euro_log(c, 1, "", r, numero(A), 1, 1); }},
@@ -70,8 +78,8 @@ TEST(LogAritmetica, WithAndWithoutContextTheFieldsAgree) {
     for (const auto& c : casi) {
         char conContesto[3000] = {}, senza[3000] = {};
         for (char* r : {conContesto, senza}) {
-            core::Dec::daTesto("1234.56")->salva(r + A, 7);
-            core::Dec::daTesto("9.19")->salva(r + B, 7);
+            pds::setDec(r, A, testing::dec("1234.56"));
+            pds::setDec(r, B, testing::dec("9.19"));
         }
         EXPECT_EQ(c.passo(ctx.get(), conContesto), c.passo(nullptr, senza)) << c.nome;
         EXPECT_EQ(0, std::memcmp(conContesto, senza, sizeof senza)) << c.nome;

@@ -19,6 +19,8 @@
 #include "platform/calctrace/record_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -147,14 +149,15 @@ TEST_F(LogCalcoli, StoredTextIsCutOrBlankFilled) {
     sbScriviRigaLog(busta_.data(), 3, 1, lungo.c_str(), fd);
     sbScriviRigaLog(busta_.data(), 3, 2, "breve", fd);
     char r[calclog::LUNGHEZZA_RECORD_LOG];
-    std::memcpy(r, busta_.data(), 10);
-    core::salvaInt16(r + 10, 3);
-    core::salvaInt16(r + 12, 1);
+    namespace bl = pds::bustelog;
+    std::memcpy(pds::posto(r, bl::BL_CHIAVE_BUSTA), busta_.data(), bl::BL_CHIAVE_BUSTA.lunghezza);
+    pds::setIntero(r, bl::BL_SEZIONE, 3);
+    pds::setIntero(r, bl::BL_RIGA, 1);
     ASSERT_EQ(0, isam::isamrk(fd, r, 0));
-    EXPECT_EQ(std::string(calclog::LUNGHEZZA_TESTO_LOG, 'x'), std::string(r + 14, 2034));
-    core::salvaInt16(r + 12, 2);
+    EXPECT_EQ(std::string(calclog::LUNGHEZZA_TESTO_LOG, 'x'), pds::testo(r, bl::BL_TESTO));
+    pds::setIntero(r, bl::BL_RIGA, 2);
     ASSERT_EQ(0, isam::isamrk(fd, r, 0));
-    EXPECT_EQ("breve" + std::string(2034 - 5, ' '), std::string(r + 14, 2034));
+    EXPECT_EQ("breve" + std::string(bl::BL_TESTO.lunghezza - 5, ' '), pds::testo(r, bl::BL_TESTO));
     isam::isamcl(fd);
 }
 

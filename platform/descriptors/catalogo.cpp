@@ -11,6 +11,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
@@ -25,6 +26,9 @@
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/percipiente_tmp.hpp"
+#include "platform/descriptors/home/record_l207.hpp"
+#include "platform/descriptors/home/riga_l207.hpp"
+#include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
@@ -245,6 +249,10 @@ constexpr const Tracciato* catalogo[] = {
     &alici1::tracciato,
     &altri_periodi::tracciato,
     &anacin::tracciato,
+    &arr668st::tracciato,
+    &record_l207::tracciato,
+    &riga_l207::tracciato,
+    &riga_r668::tracciato,
 
     &assenza::tracciato,
     &azcongiu::tracciato,

@@ -14,6 +14,7 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -149,7 +150,7 @@ TEST(TipiDipendente, SabatiDelTipo3) {
 
 // The class of a day in a calendar record.
 char classe(const std::vector<char>& r, int mese, int g) {
-    const int anno = core::caricaInt16(r.data() + ca::CA_ANNO.offset);
+    const int anno = pds::intero(r.data(), ca::CA_ANNO);
     const int prima = core::giornoSettimana(giorno(anno, mese, 1)) - 1;
     return r[static_cast<std::size_t>(ca::CA_GRIGLIA.offsetDi(mese - 1) + prima + g - 1)];
 }
@@ -183,8 +184,8 @@ TEST(CalendarioPredefinito, FestivitaDellAnno) {
 
 TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     const std::vector<char> r = predefinito(2024, 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + ca::CA_CODICE.offset), 1);
-    EXPECT_EQ(core::caricaInt16(r.data() + ca::CA_ANNO.offset), 2024);
+    EXPECT_EQ(pds::intero(r.data(), ca::CA_CODICE), 1);
+    EXPECT_EQ(pds::intero(r.data(), ca::CA_ANNO), 2024);
     // January 2024 starts on a Monday: no leading 'N'; September 2024 on a Sunday: six.
     EXPECT_NE(r[ca::CA_GRIGLIA.offsetDi(0)], 'N');
     EXPECT_EQ(std::string(r.data() + ca::CA_GRIGLIA.offsetDi(8), 7), "NNNNNND");
@@ -197,7 +198,7 @@ TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     EXPECT_EQ(contatore(ca::CA_SABATI, 1), 4);
     EXPECT_EQ(contatore(ca::CA_4_NOVEMBRE, 11), 1);
     const std::vector<char> sei = predefinito(2024, 2);
-    EXPECT_EQ(core::caricaInt16(sei.data() + ca::CA_LAVORATIVI.offsetDi(0)), 25);
+    EXPECT_EQ(pds::intero(sei.data(), ca::CA_LAVORATIVI, 0), 25);
     std::vector<char> pulito(LUNGHEZZA_CALENDARIO, 'x');
     ASSERT_EQ(fnCalendarioPredefinito(2024, 1, pulito.data()), 0);
     EXPECT_EQ(std::string(pulito.data() + ca::CA_GRIGLIA.offset, 42),

@@ -10,6 +10,8 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -424,9 +426,10 @@ TEST(EventiCigBusta, PagamentoDiretto) {
     };
     for (const auto& c : casi) {
         std::string evento(1024, ' ');
-        evento[257] = c.pagamento;
-        evento.replace(41, std::strlen(c.riferimento), c.riferimento);
-        evento[265] = c.nuovoSistema;
+        *pds::posto(evento.data(), pds::evcig::EC_257) = c.pagamento;
+        std::memcpy(pds::posto(evento.data(), pds::evcig::EC_41), c.riferimento,
+                    std::strlen(c.riferimento));
+        *pds::posto(evento.data(), pds::evcig::EC_265) = c.nuovoSistema;
         const std::string par = parametri(c.anno, c.mese);
         EXPECT_EQ(fnIsEventoCigDiretto(par.data(), evento.data()), c.atteso) << c.nome;
     }

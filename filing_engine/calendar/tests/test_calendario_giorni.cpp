@@ -5,8 +5,12 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -36,12 +40,13 @@ class GiorniPartTime : public FixturePaghe {
                                                                 .testo("TQ_TIPO", "2")
                                                                 .intero("TQ_CODICE", 1)
                                                                 .dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .byte(100, decimale7("40"))
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                     testing::CostruttoreRecord("tabco")
+                                         .testo("TC_TIPO", "1")
+                                         .testo("TC_CONTRATTO", "01")
+                                         .testo("TC_LIVELLO", "A")
+                                         .decimale("TC_ORE_SETTIMANALI", "40")
+                                         .dati());
         for (int numero : {5, 6}) {
             dipendente = testing::CostruttoreRecord("dip")
                              .testo("DIP_TIPO", "A")
@@ -84,12 +89,12 @@ class GiorniPartTime : public FixturePaghe {
                 .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string altri(2048, ' '), nc(2048, ' ');
-        altri[0] = 'D';
-        nc[0] = 'E';
+        pds::setTesto(altri.data(), pds::abuste::AB_TIPO, "D");
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO, "E");
         altri.replace(1, 9, b.substr(1, 9));
         nc.replace(1, 9, b.substr(1, 9));
-        altri.replace(1819, 7, decimale7(oreAltri));
-        nc.replace(228, 2, tipoContribuzione);
+        pds::setDec(altri.data(), pds::abuste::AB_ORE_MESE, kal::testing::dec(oreAltri));
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, tipoContribuzione);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         return b;
@@ -124,7 +129,7 @@ TEST_F(GiorniPartTime, TempoPienoGiorniDellaBustaEFiguraSoloSeDovuta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const std::string b = aggiungiBusta(numero++, "F", "21.6", 1, "80", c.tipoContribuzione);
-        dipendente[530] = c.flag530;
+        *pds::posto(dipendente.data(), pds::dip::DIP_ORE_DICHIARATE) = c.flag530;
         std::string extra = c.ulteriori != nullptr ? decimale7(c.ulteriori) : std::string();
         ASSERT_EQ(calcola(b, c.ulteriori != nullptr ? extra.data() : nullptr), 0);
         EXPECT_EQ(giorniCalcolati(), c.giorni);
@@ -150,7 +155,7 @@ TEST_F(GiorniPartTime, FiguraLimitataA460) {
 TEST_F(GiorniPartTime, SenzaContrattoNienteCalcoloEUsciteAzzerate) {
     const std::string b = aggiungiBusta(5, "F", "20");
     core::salvaInt16(giorni, 9);
-    dipendente.replace(198, 2, "02");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CONTRATTO, "02");
     EXPECT_EQ(calcola(b), 1);
     EXPECT_EQ(giorniCalcolati(), 0);
     EXPECT_EQ(figuraCalcolata(), 0);
@@ -160,8 +165,8 @@ TEST_F(GiorniPartTime, SenzaContrattoNienteCalcoloEUsciteAzzerate) {
 // when they have them; the hours are those of the part-time payslips, or the day counts times
 // the daily hours when asked.
 TEST_F(GiorniPartTime, PartTimeVerticaleGiorniDalleBuste) {
-    dipendente[312] = 'I';
-    dipendente[170] = '3';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_TIPO_PART_TIME, "I");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
     struct Caso {
         const char* nome;
         int conteggio;  // day count of the second payslip, three decimals
@@ -223,7 +228,7 @@ TEST_F(GiorniPartTime, EsclusioneDelMeseConRipresaOrario) {
         {"company without attendance", ' ', 3, 0},
     };
     for (const Caso& c : casi) {
-        ditta[424] = c.presenze;
+        *pds::posto(ditta.data(), pds::ditte::DT_424) = c.presenze;
         EXPECT_EQ(fnEsclusioneCausaleSettimane(ditta.data(), 5, 2024, c.mese), c.atteso) << c.nome;
     }
 }

@@ -15,6 +15,8 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/domi.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -60,7 +62,7 @@ Dec ore(const char* testo) {
 std::string calendario(int codice, int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, tipo, 0, 0, r.data());
-    core::salvaInt16(r.data() + ca::CA_CODICE.offset, static_cast<int16_t>(codice));
+    pds::setIntero(r.data(), ca::CA_CODICE, codice);
     return std::string(r.begin(), r.end());
 }
 
@@ -241,7 +243,7 @@ TEST_F(CalendarioLavoratore, EventoDellaTabellaEventi) {
                                                .dati());
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
     EXPECT_EQ(fnLeggiEvento(12, NESSUN_ARCHIVIO_EVENTI, evento.data()), 1);
-    EXPECT_EQ(evento[43], 'A');
+    EXPECT_EQ(pds::testo(evento.data(), pds::eventi::EV_GENERE), "A");
     EXPECT_EQ(fnLeggiEvento(0, NESSUN_ARCHIVIO_EVENTI, evento.data()), 0);  // quietly
     prompt.atteso(GenereMessaggio::Errore,
                   "Attenzione !! Cod. Evento <13> non e' piu' presente in archivio");
@@ -526,8 +528,8 @@ TEST_F(CalendarioLavoratore, OreDelMeseDaOrarioECalendario) {
     };
     for (const auto& c : casi) {
         azienda = ditta('S', 6, 19);  // the patron saint on Wednesday 19 June
-        opzioni[172] = c.festiviPagati;
-        opzioni[173] = c.tetto;
+        *pds::posto(opzioni.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) = c.festiviPagati;
+        *pds::posto(opzioni.data(), pds::tabe::TE_TETTO_ORE_MESE) = c.tetto;
         const std::string d =
             dipendente(c.orario).decimale("DIP_ORE_TEMPO_PIENO", c.oreTempoPieno).dati();
         char campo[7];

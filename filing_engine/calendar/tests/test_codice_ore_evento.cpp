@@ -8,7 +8,9 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/codice_ore_evento.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -37,7 +39,7 @@ class CodiceOreEvento : public FixturePaghe {
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
         sbCreaCalendarioPredefinito(2024, 1, 0, 0, calendario.data());
-        core::salvaInt16(calendario.data() + pds::calenda::CA_CODICE.offset, 1);
+        pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
         aggiungiRecord("/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end()));
         for (auto [codice, calendarioOrario] : {std::pair{CINQUE_GIORNI, 1}, {SEI_GIORNI, 7}})
             aggiungiRecord("/usr/pag/base/orari", CostruttoreRecord("orari")
@@ -61,7 +63,7 @@ class CodiceOreEvento : public FixturePaghe {
                             .intero("DIP_ANNO", 2024)
                             .intero("DIP_CODICE_ORARIO", orario)
                             .dati();
-        d[530] = flag530;
+        *pds::posto(d.data(), pds::dip::DIP_ORE_DICHIARATE) = flag530;
         return d;
     }
     static std::string busta(const char* contratto, char partTime, const char* oreGiorno) {

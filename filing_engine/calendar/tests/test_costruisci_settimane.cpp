@@ -66,7 +66,7 @@ class ProfonditaStorico {
 std::string calendario(int codice, int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, static_cast<int16_t>(codice));
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, codice);
     return std::string(r.begin(), r.end());
 }
 

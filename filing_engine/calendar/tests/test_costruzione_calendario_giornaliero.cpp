@@ -51,7 +51,7 @@ Dec ore(const char* testo) {
 std::string calendario(int codice, int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, tipo, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, static_cast<int16_t>(codice));
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, codice);
     return std::string(r.begin(), r.end());
 }
 

@@ -10,9 +10,15 @@
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -22,22 +28,22 @@ using core::Dec;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
+using testing::dec;
+namespace as = pds::assenza;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 
 constexpr int DIPENDENTE = 5;
 constexpr int ORARIO = 10;
 constexpr uint32_t MALATTIA = 1u << 14;
 constexpr uint32_t INFORTUNIO = 1u << 15;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
+void data(std::string& r, const pds::Campo& campo, int anno, int mese, int g, int ripetizione = 0) {
+    pds::setData(r.data(), campo, giorno(anno, mese, g), ripetizione);
 }
 
-void data(std::string& r, int offset, int anno, int mese, int g) {
-    core::salvaInt32(r.data() + offset, giorno(anno, mese, g));
-}
-
-void importo(std::string& r, int offset, const char* valore) {
-    dec(valore).salva(r.data() + offset, 7);
+void importo(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, dec(valore), ripetizione);
 }
 
 class ProfonditaStorico {
@@ -54,7 +60,7 @@ class ProfonditaStorico {
 std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -113,16 +119,16 @@ class EventiGiornalieri : public FixturePaghe {
     std::string denuncia(char genere, int32_t dal, int32_t al, char carenza) {
         std::string d = busta(2024, DIPENDENTE, 6, genere, 1).dati();
         d.resize(2048, '\0');
-        for (int o : {23, 31})
-            core::salvaInt32(d.data() + o, dal);
-        for (int o : {27, 35})
-            core::salvaInt32(d.data() + o, al);
-        d[39] = ' ';
-        d[210] = carenza;
+        for (const pds::Campo& c : {as::AS_INIZIO_EVENTO, as::AS_INIZIO})
+            pds::setData(d.data(), c, dal);
+        for (const pds::Campo& c : {as::AS_FINE_EVENTO, as::AS_FINE})
+            pds::setData(d.data(), c, al);
+        pds::setTesto(d.data(), as::AS_TIPO_ASSENZA, " ");
+        pds::setTesto(d.data(), as::AS_CARENZA, std::string(1, carenza));
         // Tied to the payslip: its two numbers at 112 and 114 and its key.
-        core::salvaInt16(d.data() + 10, 3);
-        core::salvaInt16(d.data() + 12, 4);
-        std::memcpy(d.data() + 58, b.data(), 10);
+        pds::setIntero(d.data(), as::AS_LEGAME_1, 3);
+        pds::setIntero(d.data(), as::AS_LEGAME_2, 4);
+        std::memcpy(pds::posto(d.data(), as::AS_CHIAVE_COLLEGATA), b.data(), 10);
         return d;
     }
 
@@ -163,15 +169,15 @@ class EventiGiornalieri : public FixturePaghe {
 // of 400 over the eight working days from 1 June.
 TEST_F(EventiGiornalieri, MalattiaACavalloDelMese) {
     std::string d = denuncia('M', giorno(2024, 5, 29), giorno(2024, 6, 12), 'C');
-    importo(d, 215, "50");
-    importo(d, 574, "400");
-    data(d, 585, 2024, 6, 1);
-    data(d, 589, 2024, 6, 12);
+    importo(d, as::AS_PERCENTUALE_INTEGRAZIONE, "50");
+    importo(d, as::AS_IMPORTO, "400");
+    data(d, as::AS_PERIODI_DAL, 2024, 6, 1);
+    data(d, as::AS_PERIODI_AL, 2024, 6, 12);
     aggiungiRecord("/usr/pag/0001/buste", d);
-    b[119] = 'S';
-    core::salvaInt16(b.data() + 112, 3);
-    core::salvaInt16(b.data() + 114, 4);
-    std::memcpy(b.data() + 1910, b.data(), 10);
+    pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
+    pds::setIntero(b.data(), bu::BU_112, 3);
+    pds::setIntero(b.data(), bu::BU_114, 4);
+    pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
 
     EXPECT_EQ(
         sbEventiGiornalieriBusta(righe.data(), azienda.data(), par.data(), dip.data(), b.data(),
@@ -201,15 +207,15 @@ TEST_F(EventiGiornalieri, InfortunioConGiorniDiCarenza) {
                                               .testo("CA_CLASSE", "CAREIF")
                                               .testo("CA_UNITA", "G")
                                               .dati());
-    core::salvaInt16(causali.data() + 10, 70);
-    importo(causali, 130, "3");
-    importo(causali, 970, "120");
+    pds::setIntero(causali.data(), cb::CB_CODICE, 70);
+    importo(causali, cb::CB_QUANTITA, "3");
+    importo(causali, cb::CB_IMPORTO, "120");
     std::string d = denuncia('I', giorno(2024, 6, 10), giorno(2024, 6, 21), 'C');
-    importo(d, 271, "60");
-    importo(d, 278, "60");
-    importo(d, 574, "300");
-    data(d, 1333, 2024, 6, 14);
-    data(d, 1353, 2024, 6, 21);
+    importo(d, as::AS_PERCENTUALE_CARENZA_PRIMO, "60");
+    importo(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI, "60");
+    importo(d, as::AS_IMPORTO, "300");
+    data(d, as::AS_INFORTUNIO_DAL, 2024, 6, 14);
+    data(d, as::AS_INFORTUNIO_AL, 2024, 6, 21);
     for (int indice : {EVENTO_CARENZA, EVENTO_CARENZA_SECONDA, 0})
         EXPECT_EQ(evento(d, indice, FONTE_INFORTUNIO, INFORTUNIO), 0);
     verifica({
@@ -227,7 +233,7 @@ TEST_F(EventiGiornalieri, InfortunioConGiorniDiCarenza) {
 // Waiting days paid in full only charge their hours.
 TEST_F(EventiGiornalieri, CarenzaPagataInteramenteSegnaSoloLeOre) {
     std::string d = denuncia('M', giorno(2024, 6, 10), giorno(2024, 6, 21), 'S');
-    importo(d, 215, "100");
+    importo(d, as::AS_PERCENTUALE_INTEGRAZIONE, "100");
     EXPECT_EQ(evento(d, EVENTO_CARENZA_INTERA, FONTE_MALATTIA, MALATTIA), 0);
     for (int g : {10, 12}) {
         EXPECT_EQ(riga(2024, 6, g).stato, GIORNO_LIBERO);
@@ -240,14 +246,14 @@ TEST_F(EventiGiornalieri, CarenzaPagataInteramenteSegnaSoloLeOre) {
 // before the birth carry the expected date, the later ones the child's fiscal code.
 TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
     std::string d = denuncia('M', giorno(2024, 6, 5), giorno(2024, 6, 14), 'N');
-    d[39] = '3';
-    d[1069] = '1';
-    std::memcpy(d.data() + 1320, "MA2", 3);
-    std::memcpy(d.data() + 1280, "RSSMRA24H10F205X", 16);
-    data(d, 613, 2024, 6, 12);
-    importo(d, 574, "800");
-    data(d, 585, 2024, 6, 5);
-    data(d, 589, 2024, 6, 14);
+    pds::setTesto(d.data(), as::AS_TIPO_ASSENZA, "3");
+    pds::setTesto(d.data(), as::AS_SOTTOTIPO_ASSENZA, "1");
+    pds::setTesto(d.data(), as::AS_CODICE_EVENTO_PERIODO, "MA2");
+    pds::setTesto(d.data(), as::AS_CODICE_FISCALE_FIGLIO, "RSSMRA24H10F205X");
+    data(d, as::AS_DATA_PARTO, 2024, 6, 12);
+    importo(d, as::AS_IMPORTO, "800");
+    data(d, as::AS_PERIODI_DAL, 2024, 6, 5);
+    data(d, as::AS_PERIODI_AL, 2024, 6, 14);
     const uint32_t ma2 = 1u << 24;
     EXPECT_EQ(evento(d, 0, FONTE_MALATTIA, 1u << 2, ma2), 0);
     verifica({
@@ -271,9 +277,9 @@ TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
 // A four-day sickness is left out unless short events are asked for.
 TEST_F(EventiGiornalieri, MalattiaBreveSoloConLOpzione) {
     std::string d = denuncia('M', giorno(2024, 6, 11), giorno(2024, 6, 14), 'N');
-    importo(d, 574, "200");
-    data(d, 585, 2024, 6, 11);
-    data(d, 589, 2024, 6, 14);
+    importo(d, as::AS_IMPORTO, "200");
+    data(d, as::AS_PERIODI_DAL, 2024, 6, 11);
+    data(d, as::AS_PERIODI_AL, 2024, 6, 14);
     EXPECT_EQ(evento(d, 0, FONTE_MALATTIA, MALATTIA), 1);
     EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_LIBERO);
     EXPECT_EQ(evento(d, 0, FONTE_MALATTIA, MALATTIA | OPZIONE_EVENTI_BREVI), 0);
@@ -292,7 +298,7 @@ TEST_F(EventiGiornalieri, BustaCollegataBreveDelMesePrecedente) {
     aggiungiRecord("/usr/pag/0001/buste", maggio);
     std::string voci(2048, '\0');
     voci.replace(0, 10, maggio.substr(0, 10));
-    voci[0] = 'C';
+    pds::setTesto(voci.data(), cb::CB_TIPO, "C");
     aggiungiRecord("/usr/pag/0001/cbuste", voci);
     std::string dati(2048, ' ');
     ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(maggio.data(), dati.data(),
@@ -303,15 +309,15 @@ TEST_F(EventiGiornalieri, BustaCollegataBreveDelMesePrecedente) {
         const int32_t al = fine == 31 ? giorno(2024, 5, 31) : giorno(2024, 6, 2);
         std::string m = busta(2024, DIPENDENTE, 5, 'M', fine).dati();
         m.resize(2048, '\0');
-        for (int o : {23, 31, 585})
-            core::salvaInt32(m.data() + o, giorno(2024, 5, 27));
-        for (int o : {27, 35, 589})
-            core::salvaInt32(m.data() + o, al);
-        m[39] = '3';
-        m[1069] = '1';
-        m[210] = 'N';
-        importo(m, 574, "250");
-        std::memcpy(m.data() + 58, maggio.data(), 10);
+        for (const pds::Campo& c : {as::AS_INIZIO_EVENTO, as::AS_INIZIO, as::AS_PERIODI_DAL})
+            pds::setData(m.data(), c, giorno(2024, 5, 27));
+        for (const pds::Campo& c : {as::AS_FINE_EVENTO, as::AS_FINE, as::AS_PERIODI_AL})
+            pds::setData(m.data(), c, al);
+        pds::setTesto(m.data(), as::AS_TIPO_ASSENZA, "3");
+        pds::setTesto(m.data(), as::AS_SOTTOTIPO_ASSENZA, "1");
+        pds::setTesto(m.data(), as::AS_CARENZA, "N");
+        importo(m, as::AS_IMPORTO, "250");
+        std::memcpy(pds::posto(m.data(), as::AS_CHIAVE_COLLEGATA), maggio.data(), 10);
         aggiungiRecord("/usr/pag/0001/buste", m);
     }
     std::string d = denuncia('M', giorno(2024, 5, 27), giorno(2024, 6, 12), 'N');
@@ -338,8 +344,8 @@ TEST_F(EventiGiornalieri, CassaEdileSenzaTabellaCopreLEvento) {
     aggiungiRecord("/usr/pag/base/tabcae", t);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_MALATTIA), 0);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_INFORTUNIO), 1);
-    importo(t, 618, "2");
-    importo(t, 728, "1");
+    importo(t, pds::tabcae::TCE_ALIQUOTE, "2", 1);
+    importo(t, pds::tabcae::TCE_OPZIONI, "1", 1);
     creaArchivio("tabcae", "/usr/pag/base/tabcae");
     aggiungiRecord("/usr/pag/base/tabcae", t);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_MALATTIA), 1);
@@ -354,11 +360,10 @@ TEST(CertificatoMedico, CertificatoDelGiornoEQualificatore) {
         int dal, al;
     } certificati[] = {{"CERT-A", "MV6", 3, 7}, {"CERT-B", "MV8", 8, 12}};
     for (int i = 0; i < 2; ++i) {
-        char* c = d.data() + 1124 + 31 * i;
-        std::memcpy(c, certificati[i].codice, 6);
-        core::salvaInt32(c + 16, giorno(2024, 6, certificati[i].dal));
-        core::salvaInt32(c + 20, giorno(2024, 6, certificati[i].al));
-        std::memcpy(c + 24, certificati[i].tipo, 3);
+        std::memcpy(pds::posto(d.data(), as::AS_PERIODO_ID, i), certificati[i].codice, 6);
+        pds::setData(d.data(), as::AS_PERIODO_DAL, giorno(2024, 6, certificati[i].dal), i);
+        pds::setData(d.data(), as::AS_PERIODO_AL, giorno(2024, 6, certificati[i].al), i);
+        pds::setTesto(d.data(), as::AS_PERIODO_CODICE, certificati[i].tipo, i);
     }
     CertificatoMedico c;
     RigaEvento r;

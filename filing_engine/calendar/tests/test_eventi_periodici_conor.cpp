@@ -92,7 +92,7 @@ class EventiPeriodiciConor : public FixturePaghe {
         for (int anno : {2023, 2024}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, 1, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, 1);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, 1);
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
         }
         CostruttoreRecord orario("orari");
@@ -246,16 +246,16 @@ TEST_F(EventiPeriodiciConor, SabatiEDomenicheDellaQualifica) {
         creaArchivio("tabco", "/usr/pag/base/tabco");
         creaArchivio("tabqu", "/usr/pag/base/tabqu");
         aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                  .byte(0, "3")
-                                                  .byte(1, "CO")
-                                                  .byte(3, "I")
-                                                  .byte(468, std::string(1, c.b468))
-                                                  .byte(469, std::string(1, c.b469))
+                                                  .testo("TC_TIPO", "3")
+                                                  .testo("TC_CONTRATTO", "CO")
+                                                  .testo("TC_LIVELLO", "I")
+                                                  .testo("TC_468", std::string(1, c.b468))
+                                                  .testo("TC_469", std::string(1, c.b469))
                                                   .dati());
         aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
                                                   .testo("TQ_TIPO", "2")
                                                   .intero("TQ_CODICE", 7)
-                                                  .byte(538, std::string(1, c.b538))
+                                                  .testo("TQ_538", std::string(1, c.b538))
                                                   .dati());
         giornoCalendario(15, 'N', "MV3", '1');
         giornoCalendario(16, 'N');

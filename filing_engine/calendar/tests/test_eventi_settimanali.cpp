@@ -13,11 +13,15 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -28,11 +32,13 @@ using core::Dec;
 using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 using testing::creaArchivio;
+using testing::dec;
+namespace as = pds::assenza;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 
 constexpr int DIPENDENTE = 5;
 constexpr int ORARIO = 10;
-constexpr int INIZIO = 1709;
-constexpr int FINE = 1869;
 constexpr uint32_t PERMESSO = 1u << 5;
 
 class ProfonditaStorico {
@@ -46,14 +52,10 @@ class ProfonditaStorico {
     int precedente_;
 };
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
-
 std::string calendario(int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, tipo, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -108,12 +110,12 @@ class EventiSettimanali : public FixturePaghe {
 
     PeriodoEventoSettimanale periodo(int32_t dal, int32_t al, uint32_t tipiBassi,
                                      uint32_t tipiAlti = 0) {
-        core::salvaInt32(date.data() + INIZIO, dal);
-        core::salvaInt32(date.data() + FINE, al);
+        pds::setData(date.data(), cb::CB_DATA_INIZIO, dal);
+        pds::setData(date.data(), cb::CB_DATA_FINE, al);
         PeriodoEventoSettimanale p;
         p.recordDate = date.data();
-        p.posizioneInizio = INIZIO;
-        p.posizioneFine = FINE;
+        p.posizioneInizio = cb::CB_DATA_INIZIO.offset;
+        p.posizioneFine = cb::CB_DATA_FINE.offset;
         p.tipiBassi = tipiBassi;
         p.tipiAlti = tipiAlti;
         p.ore = dec("8");
@@ -211,7 +213,7 @@ TEST_F(EventiSettimanali, PagaDelGiornoSecondoLEsposizione) {
         sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
         b.replace(pds::buste::BU_PAGA_GIORNALIERA.offset, 7, std::string(7, '\0'));
         if (c.esposizione != 'H')
-            dec("100").salva(b.data() + pds::buste::BU_PAGA_GIORNALIERA.offset, 7);
+            pds::setDec(b.data(), pds::buste::BU_PAGA_GIORNALIERA, dec("100"));
         PeriodoEventoSettimanale p = periodo(giorno(2024, 6, 12), giorno(2024, 6, 12), PERMESSO);
         p.esposizione = c.esposizione;
         p.importoOrario = dec(c.importoOrario);
@@ -296,10 +298,10 @@ TEST_F(EventiSettimanali, ImportoGiornalieroDelTipo3DalMese) {
               .intero("DIP_CODICE_ORARIO", ORARIO)
               .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
               .testo("DIP_CLASSE_ORARIO", "3")
-              .byte(664, "S")
+              .testo("DIP_664", "S")
               .dati();
     b.replace(pds::buste::BU_PART_TIME.offset, 1, "F");
-    dec("2600").salva(b.data() + pds::buste::BU_RETRIBUZIONE_MENSILE.offset, 7);
+    pds::setDec(b.data(), pds::buste::BU_RETRIBUZIONE_MENSILE, dec("2600"));
     const struct {
         uint32_t tipi;
         const char* pagaGiorno;
@@ -410,14 +412,14 @@ class EventiVociBusta : public EventiSettimanali {
     void voci(std::initializer_list<std::tuple<int, const char*, const char*, int, int>> elenco) {
         std::string c(2048, '\0');
         c.replace(0, 10, b.substr(0, 10));
-        c[0] = 'C';
+        pds::setTesto(c.data(), cb::CB_TIPO, "C");
         int i = 0;
         for (auto [codice, quantita, importo, dal, al] : elenco) {
-            core::salvaInt16(c.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-            dec(quantita).salva(c.data() + 130 + 7 * i, 7);
-            dec(importo).salva(c.data() + 970 + 7 * i, 7);
-            core::salvaInt32(c.data() + 1709 + 4 * i, giorno(2024, 6, dal));
-            core::salvaInt32(c.data() + 1869 + 4 * i, giorno(2024, 6, al));
+            pds::setIntero(c.data(), cb::CB_CODICE, codice, i);
+            pds::setDec(c.data(), cb::CB_QUANTITA, dec(quantita), i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, dec(importo), i);
+            pds::setData(c.data(), cb::CB_DATA_INIZIO, giorno(2024, 6, dal), i);
+            pds::setData(c.data(), cb::CB_DATA_FINE, giorno(2024, 6, al), i);
             ++i;
         }
         aggiungiRecord("/usr/pag/0001/cbuste", c);
@@ -501,7 +503,6 @@ TEST_F(EventiVociBusta, ConOrariLeCorseDiPresenzaDellaVoce) {
     EXPECT_EQ(riga(2024, 6, 11).oreEvento, dec("8"));
 }
 
-
 TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
     aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
                                               .testo("CA_TIPO", " ")
@@ -510,28 +511,28 @@ TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
                                               .testo("CA_UNITA", "G")
                                               .dati());
     b.resize(2048, '\0');
-    b[119] = 'S';
-    core::salvaInt16(b.data() + 112, 3);
-    core::salvaInt16(b.data() + 114, 4);
-    std::memcpy(b.data() + 1910, b.data(), 10);
+    pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
+    pds::setIntero(b.data(), bu::BU_112, 3);
+    pds::setIntero(b.data(), bu::BU_114, 4);
+    pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
     std::string d = busta(2024, DIPENDENTE, 6, 'M', 1).dati();
     d.resize(2048, '\0');
-    core::salvaInt32(d.data() + 23, giorno(2024, 6, 1));
-    core::salvaInt32(d.data() + 27, giorno(2024, 6, 4));
-    d[40] = 'R';
-    core::salvaInt16(d.data() + 10, 3);
-    core::salvaInt16(d.data() + 12, 4);
-    std::memcpy(d.data() + 58, b.data(), 10);
+    pds::setData(d.data(), as::AS_INIZIO_EVENTO, giorno(2024, 6, 1));
+    pds::setData(d.data(), as::AS_FINE_EVENTO, giorno(2024, 6, 4));
+    pds::setTesto(d.data(), as::AS_RICADUTA, "R");
+    pds::setIntero(d.data(), as::AS_LEGAME_1, 3);
+    pds::setIntero(d.data(), as::AS_LEGAME_2, 4);
+    std::memcpy(pds::posto(d.data(), as::AS_CHIAVE_COLLEGATA), b.data(), 10);
     aggiungiRecord("/usr/pag/0001/buste", d);
     std::string c(2048, '\0');
     c.replace(0, 10, b.substr(0, 10));
-    c[0] = 'C';
-    core::salvaInt16(c.data() + 10, 43);
-    dec("3").salva(c.data() + 130, 7);
-    dec("50").salva(c.data() + 410, 7);
-    dec("150").salva(c.data() + 970, 7);
-    core::salvaInt32(c.data() + 1709, giorno(2024, 6, 10));
-    core::salvaInt32(c.data() + 1869, giorno(2024, 6, 12));
+    pds::setTesto(c.data(), cb::CB_TIPO, "C");
+    pds::setIntero(c.data(), cb::CB_CODICE, 43);
+    pds::setDec(c.data(), cb::CB_QUANTITA, dec("3"));
+    pds::setDec(c.data(), cb::CB_PERCENTUALE, dec("50"));
+    pds::setDec(c.data(), cb::CB_IMPORTO, dec("150"));
+    pds::setData(c.data(), cb::CB_DATA_INIZIO, giorno(2024, 6, 10));
+    pds::setData(c.data(), cb::CB_DATA_FINE, giorno(2024, 6, 12));
     aggiungiRecord("/usr/pag/0001/cbuste", c);
     EXPECT_EQ(elabora(), 0);
     const RigaEvento& r = riga(2024, 6, 11);

@@ -8,6 +8,7 @@
 #include "filing_engine/calendar/giorni_lavorativi_periodo.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -38,7 +39,7 @@ class GiorniLavorativiPeriodo : public FixturePaghe {
         for (int anno : {2020, 2021}) {
             std::vector<char> c(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(anno, CALENDARIO, 0, 0, c.data());
-            core::salvaInt16(c.data() + pds::calenda::CA_CODICE.offset, CALENDARIO);
+            pds::setIntero(c.data(), pds::calenda::CA_CODICE, CALENDARIO);
             aggiungiRecord("/usr/pag/base/calenda", std::string(c.begin(), c.end()));
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -63,9 +64,9 @@ class GiorniSettimaneBusta : public FixturePaghe {
                             .testo("DIP_CONTRATTO", contratto)
                             .testo("DIP_LIVELLO", "A")
                             .dati();
-        d[530] = flag530;
-        d[312] = tipoPartTime;
-        d[170] = classe;
+        *pds::posto(d.data(), pds::dip::DIP_ORE_DICHIARATE) = flag530;
+        *pds::posto(d.data(), pds::dip::DIP_TIPO_PART_TIME) = tipoPartTime;
+        *pds::posto(d.data(), pds::dip::DIP_CLASSE_ORARIO) = classe;
         const std::string par = parametri(anno, mese);
         const std::string azienda(2048, ' '), lavoratore(2048, ' ');
         char giorni[7], settimane[7];

@@ -10,7 +10,9 @@
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -63,7 +65,7 @@ class OreCalendarioMese : public FixturePaghe {
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
         sbCreaCalendarioPredefinito(2024, 1, 0, 0, calendario.data());
-        core::salvaInt16(calendario.data() + pds::calenda::CA_CODICE.offset, 1);
+        pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
         aggiungiRecord("/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end()));
         aggiungiRecord("/usr/pag/base/orari", orario(ORARIO, {"8", "4", "4", "4", "4"}));
         aggiungiRecord("/usr/pag/base/orari", orario(ORARIO_FESTIVI, {"8", "4", "4", "4", "4"}, 1));
@@ -78,9 +80,9 @@ class OreCalendarioMese : public FixturePaghe {
 
     void generale(char festivi) {
         std::string r(2048, ' ');
-        r[0] = '1';
-        core::salvaInt16(r.data() + 1, 1);
-        r[172] = festivi;
+        pds::setTesto(r.data(), pds::tabe::TE_TIPO, "1");
+        pds::setIntero(r.data(), pds::tabe::TE_NUMERO, 1);
+        *pds::posto(r.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) = festivi;
         isam::ArchivioAperto tabe("/usr/pag/base/tabe", 'u', 'a');
         ASSERT_TRUE(tabe);
         std::string letto = r;
@@ -97,7 +99,7 @@ class OreCalendarioMese : public FixturePaghe {
             .intero("DIP_ANNO", 2024)
             .intero("DIP_CODICE_ORARIO", codiceOrario)
             .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
-            .byte(1723, std::string(1, rapporto))
+            .testo("DIP_TIPO_ORARIO", std::string(1, rapporto))
             .dati();
     }
 

@@ -44,7 +44,7 @@ class OreGiornaliereConor : public FixturePaghe {
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
         sbCreaCalendarioPredefinito(2024, 1, 0, 0, calendario.data());
-        core::salvaInt16(calendario.data() + pds::calenda::CA_CODICE.offset, 1);
+        pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
         aggiungiRecord("/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end()));
         for (auto [codice, calendarioOrario] : {std::pair{CINQUE_GIORNI, 1}, {SEI_GIORNI, 7}})
             aggiungiRecord("/usr/pag/base/orari", CostruttoreRecord("orari")

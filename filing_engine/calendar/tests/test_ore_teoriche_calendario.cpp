@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -50,7 +51,7 @@ class OreTeoricheCalendario : public ::testing::Test {
                                              .testo("CA_UNITA", unita)
                                              .dati());
         ditta_.assign(2048, ' ');
-        ditta_[424] = 'N';
+        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
         dipendente_ = kal::testing::CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", DIPENDENTE)

@@ -11,13 +11,22 @@
 #include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova_eventi_cig;
+namespace cg = pds::tele_cg;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace tr2 = pds::tele_r2;
 
 constexpr int EVENTO_CIG = 21;
 constexpr int EVENTO_FERIE = 22;
@@ -29,12 +38,13 @@ int settimana(int anno, int mese, int g) {
     return fnProgressivoSettimana(d);
 }
 
+// A week group as the first group of a tele_r record holds it.
 std::string gruppoSettimana(int numero, char copertura = '1', const char* codici = "CGO") {
-    std::string g(LUNGHEZZA_GRUPPO_SETTIMANA, ' ');
-    core::salvaInt16(g.data(), static_cast<int16_t>(numero));
-    g[2] = copertura;
-    g.replace(3, std::strlen(codici), codici);
-    return g;
+    std::string r(tr::tracciato.lunghezza, ' ');
+    pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, numero);
+    pds::setTesto(r.data(), tr::TR_SETTIMANA_TIPO, std::string(1, copertura));
+    pds::setTesto(r.data(), tr::TR_SETTIMANA_EVENTI, codici);
+    return r.substr(tr::TR_SETTIMANA_NUMERO.offset, tr::TR_SETTIMANA_NUMERO.passo);
 }
 
 TEST(EstremiSettimaneMese, DalLunediAllaDomenica) {
@@ -54,8 +64,8 @@ TEST(EstremiSettimaneMese, DalLunediAllaDomenica) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.mese);
         char periodo[10] = {};
-        core::salvaInt16(periodo + 1, static_cast<int16_t>(c.anno));
-        core::salvaInt16(periodo + 5, static_cast<int16_t>(c.mese));
+        pds::setIntero(periodo, pds::buste::BU_ANNO, c.anno);
+        pds::setIntero(periodo, pds::buste::BU_MESE, c.mese);
         int32_t primo = 0, ultimo = 0;
         sbEstremiSettimaneMese(&primo, &ultimo, periodo);
         EXPECT_EQ(primo, c.primo);
@@ -97,17 +107,17 @@ class PeriodiPrecedenti : public FixtureEventiCig {
                                                        .intero("EV_CODICE", ev)
                                                        .intero("EV_CAUSALE", voce)
                                                        .dati());
-        mtele.replace(0, 2, "DC");
-        core::salvaInt16(mtele.data() + 2, 7);
-        core::salvaInt16(mtele.data() + 4, 2024);
-        mtele.replace(6, 10, "1234567890");
-        mtele.replace(16, 16, "RSSMRA80A01H501U");
-        core::salvaInt16(mtele.data() + 32, 1);
+        pds::setTesto(mtele.data(), mt::MT_TIPO, "DC");
+        pds::setIntero(mtele.data(), mt::MT_MESE, 7);
+        pds::setIntero(mtele.data(), mt::MT_ANNO, 2024);
+        pds::setTesto(mtele.data(), mt::MT_POSIZIONE, "1234567890");
+        pds::setTesto(mtele.data(), mt::MT_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(mtele.data(), mt::MT_PROGRESSIVO, 1);
         ASSERT_EQ(
             fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), rp.data(), 'P', 1, ACCESSO_SOLO_CHIAVE),
             0);
         for (int n = 0; n < NUMERO_GRUPPI_SETTIMANA; ++n)
-            core::salvaInt16(rp.data() + 110 + 60 * n, 0);
+            pds::setIntero(rp.data(), tr::TR_SETTIMANA_NUMERO, 0, n);
     }
 
     void presenza(int anno, int mese, int g, char marca, int evento, const char* ore = "0") {
@@ -119,14 +129,18 @@ class PeriodiPrecedenti : public FixtureEventiCig {
             .intero("PR_DIPENDENTE", DIPENDENTE)
             .decimale("PR_ORE", ore)
             .intero("PR_EVENTO", evento, 0)
-            .byte(94, std::string(1, marca));
+            .testo("PR_MARCA_GIORNO", std::string(1, marca));
         aggiungiRecord("/usr/pag/0001/pres", p.dati());
     }
 
-    void gruppo(int n, const std::string& g) { rp.replace(110 + 60 * n, 60, g); }
-    int numero(int n) const { return core::caricaInt16(rp.data() + 110 + 60 * n); }
-    char copertura(int n) const { return rp[110 + 60 * n + 2]; }
-    std::string codici(int n) const { return rp.substr(110 + 60 * n + 3, 57); }
+    void gruppo(int n, const std::string& g) {
+        std::memcpy(pds::posto(rp.data(), tr::TR_SETTIMANA_NUMERO, n), g.data(), g.size());
+    }
+    int numero(int n) const { return pds::intero(rp.data(), tr::TR_SETTIMANA_NUMERO, n); }
+    char copertura(int n) const { return pds::testo(rp.data(), tr::TR_SETTIMANA_TIPO, n)[0]; }
+    std::string codici(int n) const {
+        return std::string(pds::testo(rp.data(), tr::TR_SETTIMANA_EVENTI, n));
+    }
 
     int scansione(int anno, int mese, int* giorni = nullptr) {
         char contatore[7];
@@ -137,27 +151,31 @@ class PeriodiPrecedenti : public FixtureEventiCig {
     }
 
     void giornoCalendario(int g, char copertura) {
-        std::string r(pds::tele_cg::LUNGHEZZA_RECORD, ' ');
-        r.replace(0, 2, "AP");
-        std::memcpy(r.data() + 2, rp.data() + 2, 34);
-        core::salvaInt16(r.data() + 36, static_cast<int16_t>(g));
-        r[52] = 'N';
-        r.replace(53, 3, "CGO");
-        Dec::daIntero(8).salva(r.data() + 56, 7);
-        r[63] = 'A';
-        r.replace(64, 7, "AUT0001");
-        r[158] = copertura;
+        std::string r(cg::LUNGHEZZA_RECORD, ' ');
+        chiaveGiorno(r, g);
+        pds::setTesto(r.data(), cg::TCGLAV, "N");
+        pds::setTesto(r.data(), cg::TCGEVE1COD, "CGO");
+        pds::setDec(r.data(), cg::TCGEVE1ORE, Dec::daIntero(8));
+        pds::setTesto(r.data(), cg::TCGEVE1TIP, "A");
+        pds::setTesto(r.data(), cg::TCGEVE1ID, "AUT0001");
+        pds::setTesto(r.data(), cg::TCGTIPCOP, std::string(1, copertura));
         aggiungiRecord("/usr/lav/0001/tele_cg", r);
+    }
+
+    // The key of day g of the "AP" calendar of the record: its worker key, as tele_r holds it.
+    void chiaveGiorno(std::string& r, int g) const {
+        pds::setTesto(r.data(), cg::TCGTR_PER, "AP");
+        std::memcpy(pds::posto(r.data(), cg::TCGMESE), pds::posto(rp.data(), tr::TRMESE),
+                    cg::TCGGIORNO.offset - cg::TCGMESE.offset);
+        pds::setIntero(r.data(), cg::TCGGIORNO, g);
     }
 
     std::string leggiGiorno(int g) {
         isam::ArchivioAperto a(radice.cartellaDati("/usr/lav/0001") + "/tele_cg", 'r', 'm');
-        std::vector<char> v(pds::tele_cg::LUNGHEZZA_RECORD, ' ');
-        std::memcpy(v.data(), "AP", 2);
-        std::memcpy(v.data() + 2, rp.data() + 2, 34);
-        core::salvaInt16(v.data() + 36, static_cast<int16_t>(g));
+        std::string v(cg::LUNGHEZZA_RECORD, ' ');
+        chiaveGiorno(v, g);
         EXPECT_EQ(a.leggiEsatto(v), 0);
-        return std::string(v.begin(), v.end());
+        return v;
     }
 };
 
@@ -267,50 +285,50 @@ TEST_F(PeriodiPrecedenti, GiornoXDelCalendarioSvuotato) {
     presenza(2024, 6, 12, 'X', EVENTO_CIG);
     scansione(2024, 6);
     const std::string g = leggiGiorno(12);
-    EXPECT_EQ(g[52], 'S');
-    EXPECT_EQ(g.substr(53, 3), "   ");
-    EXPECT_TRUE(Dec::carica(g.data() + 56, 7).zero());
-    EXPECT_EQ(g[63], ' ');
-    EXPECT_EQ(g.substr(64, 16), std::string(16, ' '));
-    EXPECT_EQ(g[158], '1');
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGLAV), "S");
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGEVE1COD), "   ");
+    EXPECT_TRUE(pds::dec(g.data(), cg::TCGEVE1ORE).zero());
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGEVE1TIP), " ");
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGEVE1ID), std::string(16, ' '));
+    EXPECT_EQ(pds::testo(g.data(), cg::TCGTIPCOP), "1");
 }
 
 TEST_F(PeriodiPrecedenti, LavoratoreDelloSpettacoloSoloConCopertura0O1) {
-    mtele[210] = 'D';
+    pds::setTesto(mtele.data(), mt::MT_SPORTIVO_SPETTACOLO, "D");
     giornoCalendario(12, '1');
     giornoCalendario(13, '2');
     sbAzzeraEventiGiornoCalendario(AZIENDA, rp.data(), mtele.data(), 12);
     sbAzzeraEventiGiornoCalendario(AZIENDA, rp.data(), mtele.data(), 13);
     sbAzzeraEventiGiornoCalendario(AZIENDA, rp.data(), mtele.data(), 14);  // no such day
-    EXPECT_EQ(leggiGiorno(12)[158], 'X');
-    EXPECT_EQ(leggiGiorno(12).substr(53, 3), "   ");
-    EXPECT_EQ(leggiGiorno(13)[158], '2');
-    EXPECT_EQ(leggiGiorno(13).substr(53, 3), "CGO");
+    EXPECT_EQ(pds::testo(leggiGiorno(12).data(), cg::TCGTIPCOP), "X");
+    EXPECT_EQ(pds::testo(leggiGiorno(12).data(), cg::TCGEVE1COD), "   ");
+    EXPECT_EQ(pds::testo(leggiGiorno(13).data(), cg::TCGTIPCOP), "2");
+    EXPECT_EQ(pds::testo(leggiGiorno(13).data(), cg::TCGEVE1COD), "CGO");
 }
 
 TEST_F(PeriodiPrecedenti, ProgressiviDeiRecordRPPerPeriodoCorretto) {
     const std::string par = parametri(2024, 7);
     std::vector<char> r(2048, ' ');
     ASSERT_EQ(fnPreparaRecordPeriodoPrecedente(mtele.data(), r.data(), 2024, 3, par.data()), 0);
-    EXPECT_EQ(std::string(r.data(), 2), "RP");
-    EXPECT_EQ(core::caricaInt16(r.data() + 34), 1);
+    EXPECT_EQ(pds::testo(r.data(), tr::TRTR_PER), "RP");
+    EXPECT_EQ(pds::intero(r.data(), tr::TRDATRET), 1);
     // The record of March is written; April gets the next progressive, March finds it again.
-    core::salvaInt16(r.data() + 1329, 2024);
-    core::salvaInt16(r.data() + 1331, 3);
-    r[500] = 'M';
+    pds::setIntero(r.data(), tr::TR_ANNO_RIFERIMENTO, 2024);
+    pds::setIntero(r.data(), tr::TR_MESE_RIFERIMENTO, 3);
+    pds::setTesto(r.data(), tr::TR_EVENTO_CODICE, "M");
     ASSERT_EQ(fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), r.data(), 'P', 1, ACCESSO_SCRIVI), 0);
     std::vector<char> s(2048, ' ');
     ASSERT_EQ(fnPreparaRecordPeriodoPrecedente(mtele.data(), s.data(), 2024, 4, par.data()), 0);
-    EXPECT_EQ(core::caricaInt16(s.data() + 34), 2);
-    EXPECT_NE(s[500], 'M');
+    EXPECT_EQ(pds::intero(s.data(), tr::TRDATRET), 2);
+    EXPECT_NE(pds::testo(s.data(), tr::TR_EVENTO_CODICE)[0], 'M');
     ASSERT_EQ(fnPreparaRecordPeriodoPrecedente(mtele.data(), s.data(), 2024, 3, par.data()), 0);
-    EXPECT_EQ(core::caricaInt16(s.data() + 34), 1);
-    EXPECT_EQ(s[500], 'M');
+    EXPECT_EQ(pds::intero(s.data(), tr::TRDATRET), 1);
+    EXPECT_EQ(pds::testo(s.data(), tr::TR_EVENTO_CODICE)[0], 'M');
     // Another worker's record does not count.
     std::string altro = mtele;
-    altro.replace(16, 16, "VRDLGU70A01H501X");
+    pds::setTesto(altro.data(), mt::MT_LAVORATORE, "VRDLGU70A01H501X");
     ASSERT_EQ(fnPreparaRecordPeriodoPrecedente(altro.data(), s.data(), 2024, 4, par.data()), 0);
-    EXPECT_EQ(core::caricaInt16(s.data() + 34), 1);
+    EXPECT_EQ(pds::intero(s.data(), tr::TRDATRET), 1);
 }
 
 TEST_F(PeriodiPrecedenti, SenzaTeleRLaPreparazioneFallisce) {
@@ -328,12 +346,12 @@ TEST_F(PeriodiPrecedenti, CorrezioniVuoteNessunRecordRP) {
     std::string r2(4096, ' ');
     ASSERT_EQ(fnAccessoRecordTeleR2(AZIENDA, mtele.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
     // An entry with year and month but no amount, one with amount and no month.
-    core::salvaInt16(r2.data() + 38, 2024);
-    core::salvaInt16(r2.data() + 48, 3);
-    Dec().salva(r2.data() + 58, 7);
-    core::salvaInt16(r2.data() + 165, 2024);
-    core::salvaInt16(r2.data() + 175, 0);
-    Dec::daIntero(100).salva(r2.data() + 190, 7);
+    pds::setIntero(r2.data(), tr2::TR2_ANNO_CORREZIONE, 2024);
+    pds::setIntero(r2.data(), tr2::TR2_MESE_CORREZIONE, 3);
+    pds::setDec(r2.data(), tr2::TR2_IMPORTO_CORREZIONE, Dec());
+    pds::setIntero(r2.data(), tr2::TR2_ANNO_CORREZIONE_2, 2024, 1);
+    pds::setIntero(r2.data(), tr2::TR2_MESE_CORREZIONE_2, 0, 1);
+    pds::setDec(r2.data(), tr2::TR2_IMPORTO_CORREZIONE_2, Dec::daIntero(100), 1);
     ASSERT_EQ(fnAccessoRecordTeleR2(AZIENDA, mtele.data(), r2.data(), 'C', ACCESSO_SCRIVI), 0);
     const std::string b7 = busta(2024, DIPENDENTE, 7, 'B').dati();
     sbCostruisciRecordPeriodiPrecedenti(indicatori.data(), par.data(), azienda.data(), dip.data(),
@@ -356,11 +374,14 @@ TEST_F(PeriodiPrecedenti, DuePeriodiCorrettiDueRecordRPEIlRecordCorrente) {
     std::string r2(4096, ' ');
     ASSERT_EQ(fnAccessoRecordTeleR2(AZIENDA, mtele.data(), r2.data(), 'C', ACCESSO_LEGGI), 0);
     // Entries 1 and 6 correct March, entry 2 April.
-    for (auto [anni, mesi, importi, i, mese] :
-         {std::tuple{38, 48, 58, 0, 3}, {38, 48, 58, 1, 4}, {163, 173, 183, 0, 3}}) {
-        core::salvaInt16(r2.data() + anni + 2 * i, 2024);
-        core::salvaInt16(r2.data() + mesi + 2 * i, static_cast<int16_t>(mese));
-        Dec::daIntero(100).salva(r2.data() + importi + 7 * i, 7);
+    const pds::Campo* primo[] = {&tr2::TR2_ANNO_CORREZIONE, &tr2::TR2_MESE_CORREZIONE,
+                                 &tr2::TR2_IMPORTO_CORREZIONE};
+    const pds::Campo* secondo[] = {&tr2::TR2_ANNO_CORREZIONE_2, &tr2::TR2_MESE_CORREZIONE_2,
+                                   &tr2::TR2_IMPORTO_CORREZIONE_2};
+    for (auto [blocco, i, mese] : {std::tuple{primo, 0, 3}, {primo, 1, 4}, {secondo, 0, 3}}) {
+        pds::setIntero(r2.data(), *blocco[0], 2024, i);
+        pds::setIntero(r2.data(), *blocco[1], mese, i);
+        pds::setDec(r2.data(), *blocco[2], Dec::daIntero(100), i);
     }
     ASSERT_EQ(fnAccessoRecordTeleR2(AZIENDA, mtele.data(), r2.data(), 'C', ACCESSO_SCRIVI), 0);
     const std::string b7 = busta(2024, DIPENDENTE, 7, 'B').dati();
@@ -381,17 +402,19 @@ TEST_F(PeriodiPrecedenti, DuePeriodiCorrettiDueRecordRPEIlRecordCorrente) {
         ASSERT_EQ(fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), r.data(), 'P', progressivo,
                                            ACCESSO_LEGGI),
                   0);
-        EXPECT_EQ(core::caricaInt16(r.data() + 1329), 2024);
-        EXPECT_EQ(core::caricaInt16(r.data() + 1331), mese);
+        EXPECT_EQ(pds::intero(r.data(), tr::TR_ANNO_RIFERIMENTO), 2024);
+        EXPECT_EQ(pds::intero(r.data(), tr::TR_MESE_RIFERIMENTO), mese);
     }
     std::vector<char> r(2048, ' ');
     EXPECT_NE(fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), r.data(), 'P', 3, ACCESSO_LEGGI), 0);
     // Beside the second record, the current-kind record of progressive 2.
     ASSERT_EQ(fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), r.data(), 'C', 2, ACCESSO_LEGGI), 0);
-    EXPECT_EQ(r[1022], 'S');
-    EXPECT_EQ(r[1023], 'S');
-    EXPECT_EQ(std::string(r.data() + 1024, 9), std::string(9, ' '));
-    EXPECT_EQ(r[834], 'N');
+    // Section flags 61 and 62 set, 63 to 71 blank (the record keeps flag k at occurrence k - 40).
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORI_SEZIONE, 61 - 40), "S");
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORI_SEZIONE, 62 - 40), "S");
+    for (int k = 63; k <= 71; ++k)
+        EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORI_SEZIONE, k - 40), " ") << k;
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_834), "N");
     EXPECT_NE(fnAccessoRecordTeleRAnno(AZIENDA, mtele.data(), r.data(), 'C', 1, ACCESSO_LEGGI), 0);
 }
 

@@ -77,7 +77,7 @@ TEST(RiproporzioneImporto, PerClasseOrario) {
 
 TEST(RiproporzioneImporto, IlPrimoDivisoreRestaNellaScala) {
     std::string dipendente(2048, ' '), busta(2048, ' '), scala(2200, '\0');
-    dipendente[170] = '2';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
     std::string importo = d7("1000");
     const std::string a = d7("25"), b = d7("10"), c = d7("20"), e = d7("10");
     sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(), a.data(),
@@ -94,7 +94,7 @@ TEST(RiproporzioneImporto, DivisoreAZeroSegnalato) {
     testing::RegistroReport registro;
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     std::string dipendente(2048, ' '), busta(2048, ' ');
-    dipendente[170] = '2';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
     core::salvaInt16(dipendente.data() + 2, 42);
     std::string importo = d7("1000");
     const std::string zero = d7("0"), dieci = d7("10");
@@ -115,7 +115,7 @@ TEST(RiproporzioneImporto, ImportoZeroSenzaSegnalazione) {
     testing::RegistroReport registro;
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     std::string dipendente(2048, ' '), busta(2048, ' ');
-    dipendente[170] = '2';
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
     std::string importo = d7("0");
     const std::string zero = d7("0"), dieci = d7("10");
     sbRiproporzionaImporto(dipendente.data(), busta.data(), nullptr, importo.data(), zero.data(),

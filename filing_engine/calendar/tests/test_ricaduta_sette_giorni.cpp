@@ -11,9 +11,14 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -22,12 +27,12 @@ using namespace prova_anagrafica;
 using core::Dec;
 using testing::aggiungiRecord;
 using testing::creaArchivio;
+using testing::dec;
+namespace as = pds::assenza;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 
 constexpr int DIPENDENTE = 5;
-
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
 
 void svuota(const std::string& percorso) {
     isam::ArchivioAperto a(percorso, 'u', 'm');
@@ -48,32 +53,32 @@ class RicadutaSetteGiorni : public FixturePaghe {
         FixturePaghe::SetUp();
         creaArchivio("buste", "/usr/pag/0001/buste");
         b.resize(2048, '\0');
-        b[119] = 'S';
-        core::salvaInt16(b.data() + 112, 3);
-        core::salvaInt16(b.data() + 114, 4);
-        std::memcpy(b.data() + 1910, b.data(), 10);
+        pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
+        pds::setIntero(b.data(), bu::BU_112, 3);
+        pds::setIntero(b.data(), bu::BU_114, 4);
+        pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
     }
 
     void denuncia(char ricaduta) {
         std::string d = busta(2024, DIPENDENTE, 6, 'M', 1).dati();
         d.resize(2048, '\0');
-        core::salvaInt32(d.data() + 23, giorno(2024, 6, 1));
-        core::salvaInt32(d.data() + 27, giorno(2024, 6, 4));
-        d[40] = ricaduta;
-        core::salvaInt16(d.data() + 10, 3);
-        core::salvaInt16(d.data() + 12, 4);
-        std::memcpy(d.data() + 58, b.data(), 10);
+        pds::setData(d.data(), as::AS_INIZIO_EVENTO, giorno(2024, 6, 1));
+        pds::setData(d.data(), as::AS_FINE_EVENTO, giorno(2024, 6, 4));
+        pds::setTesto(d.data(), as::AS_RICADUTA, std::string(1, ricaduta));
+        pds::setIntero(d.data(), as::AS_LEGAME_1, 3);
+        pds::setIntero(d.data(), as::AS_LEGAME_2, 4);
+        std::memcpy(pds::posto(d.data(), as::AS_CHIAVE_COLLEGATA), b.data(), 10);
         aggiungiRecord("/usr/pag/0001/buste", d);
     }
 
     void voce(int32_t dal, int32_t al, const char* quantita = "0", const char* percentuale = "0",
               const char* importo = "0") {
-        core::salvaInt16(causali.data() + 10, 900);
-        core::salvaInt32(causali.data() + 1709, dal);
-        core::salvaInt32(causali.data() + 1869, al);
-        dec(quantita).salva(causali.data() + 130, 7);
-        dec(percentuale).salva(causali.data() + 410, 7);
-        dec(importo).salva(causali.data() + 970, 7);
+        pds::setIntero(causali.data(), cb::CB_CODICE, 900);
+        pds::setData(causali.data(), cb::CB_DATA_INIZIO, dal);
+        pds::setData(causali.data(), cb::CB_DATA_FINE, al);
+        pds::setDec(causali.data(), cb::CB_QUANTITA, dec(quantita));
+        pds::setDec(causali.data(), cb::CB_PERCENTUALE, dec(percentuale));
+        pds::setDec(causali.data(), cb::CB_IMPORTO, dec(importo));
     }
 
     int ricaduta(int giorni) {
@@ -111,7 +116,7 @@ TEST_F(RicadutaSetteGiorni, SettimanaDiMalattiaEntroTrentaGiorni) {
 TEST_F(RicadutaSetteGiorni, BustaSenzaDenunciaDiMalattia) {
     denuncia('R');
     voce(giorno(2024, 6, 20), giorno(2024, 6, 22));
-    b[119] = ' ';
+    pds::setTesto(b.data(), bu::BU_MALATTIA, " ");
     EXPECT_EQ(ricaduta(0), 0);
 }
 

@@ -97,7 +97,8 @@ TEST_F(RegistraDecontribuzioneSud, RegistrazioneACASDelLavoratore) {
     for (const char* codice : {"DL76", "ACAS"}) {
         std::string v = recordTele("tele_rv", "VC", 2022, 6, POSIZIONE, LAVORATORE, 1, 0, 1);
         pds::setTesto(v.data(), pds::tele_rv::RV_CODICE_V, codice);
-        v[37] = codice[0];
+        // A progressive of its own for each row.
+        pds::setIntero(v.data(), pds::tele_rv::TRVPROREC, codice[0]);
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", v), 0);
         EXPECT_EQ(fnDecontribuzioneSud_EsisteRegistrazione(AZIENDA, dc.data()),
                   codice[0] == 'A' ? 1 : 0);

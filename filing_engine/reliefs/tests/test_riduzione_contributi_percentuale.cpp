@@ -9,7 +9,14 @@
 #include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -18,30 +25,34 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+namespace tr = pds::tele_r;
 
 class RiduzioneContributi : public ::testing::Test {
   protected:
     RiduzioneContributi() {
         radice.cartellaDati("/usr/lav/0001");
         kal::testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
-        supplementari[1622] = 'S';
+        *pds::posto(supplementari.data(), pds::dipa::DA_RIDUZIONE_CONTRIBUTI) = 'S';
         // A severance payslip carries its S amounts itself.
-        busta[7] = 'C';
-        busta.replace(79, 7, dec7("100.00"));
-        qualifica.replace(405, 7, dec7("2.00"));
-        nuovo.replace(1626, 7, dec7("1.00"));
-        teleR.replace(82, 7, dec7("1000.00"));
-        teleR.replace(811, 7, dec7("100.00"));
-        teleR.replace(1301, 7, dec7("9.19"));
-        teleR.replace(1308, 7, dec7("20.00"));
+        pds::setTesto(busta.data(), pds::buste::BU_GENERE, "C");
+        imposta(busta, pds::buste::BU_IMPORTO_CIL_1, "100.00");
+        imposta(qualifica, pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE, "2.00");
+        imposta(nuovo, pds::abuste::AB_NC_ALIQUOTA, "1.00");
+        imposta(teleR, tr::TR_IMPONIBILE, "1000.00");
+        imposta(teleR, tr::TR_CONTRIBUTO, "100.00");
+        imposta(teleR, tr::TR_ALIQUOTA, "9.19");
+        imposta(teleR, tr::TR_1308, "20.00");
     }
     void riduci(const char* percentuale, int anno = 2019, int mese = 3) {
-        supplementari.replace(1312, 7, dec7(percentuale));
+        imposta(supplementari, pds::dipa::DA_PERCENTUALE_RIDUZIONE, percentuale);
         sbRiduzioneContributiPercentuale(parametri(anno, mese).data(), supplementari.data(),
                                          busta.data(), nuovo.data(), qualifica.data(), mtele.data(),
                                          teleR.data());
     }
-    Dec campo(int offset) const { return Dec::carica(teleR.data() + offset, 7); }
+    static void imposta(std::string& r, const pds::Campo& campo, const char* valore) {
+        pds::setDec(r.data(), campo, kal::testing::dec(valore));
+    }
+    Dec campo(const pds::Campo& c) const { return pds::dec(teleR.data(), c); }
 
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -56,15 +67,16 @@ class RiduzioneContributi : public ::testing::Test {
 TEST_F(RiduzioneContributi, MetaDellaParteRiducibile) {
     riduci("50");
     // (9.19 - 2.00 - 1.00) x 50 % = 3.095, 3.10 off the rate; 20.00 x 50 % off the amount.
-    EXPECT_EQ(campo(1301), *Dec::daTesto("6.09"));
-    EXPECT_EQ(campo(1308), *Dec::daTesto("10.00"));
+    EXPECT_EQ(campo(tr::TR_ALIQUOTA), *Dec::daTesto("6.09"));
+    EXPECT_EQ(campo(tr::TR_1308), *Dec::daTesto("10.00"));
     // 100.00 - 20.00 - 10.00 = 70.00 reducible: 35.00 off.
-    EXPECT_EQ(campo(811), *Dec::daTesto("65.00"));
+    EXPECT_EQ(campo(tr::TR_CONTRIBUTO), *Dec::daTesto("65.00"));
 }
 
 TEST_F(RiduzioneContributi, CentoPerCentoLasciaLeParteNonRidotte) {
     riduci("100");
-    EXPECT_EQ(campo(811), *Dec::daTesto("30.00")) << "the parts at the rates 405 and 1626";
+    EXPECT_EQ(campo(tr::TR_CONTRIBUTO), *Dec::daTesto("30.00"))
+        << "the parts at the rates 405 and 1626";
 }
 
 TEST_F(RiduzioneContributi, CondizioniNonSoddisfatte) {
@@ -80,11 +92,11 @@ TEST_F(RiduzioneContributi, CondizioniNonSoddisfatte) {
                          {"no percentage", 'S', 2019, 3, "0", "100.00"},
                          {"no S amounts", 'S', 2019, 3, "50", "0"}};
     for (const Caso& c : casi) {
-        supplementari[1622] = c.flag;
-        busta.replace(79, 7, dec7(c.importoS));
+        *pds::posto(supplementari.data(), pds::dipa::DA_RIDUZIONE_CONTRIBUTI) = c.flag;
+        imposta(busta, pds::buste::BU_IMPORTO_CIL_1, c.importoS);
         riduci(c.percentuale, c.anno, c.mese);
-        EXPECT_EQ(campo(811), *Dec::daTesto("100.00")) << c.motivo;
-        EXPECT_EQ(campo(1301), *Dec::daTesto("9.19")) << c.motivo;
+        EXPECT_EQ(campo(tr::TR_CONTRIBUTO), *Dec::daTesto("100.00")) << c.motivo;
+        EXPECT_EQ(campo(tr::TR_ALIQUOTA), *Dec::daTesto("9.19")) << c.motivo;
     }
 }
 

@@ -15,12 +15,16 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/record_l207.hpp"
+#include "platform/descriptors/home/riga_l207.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,8 +32,8 @@ namespace kal::filing {
 namespace {
 
 using Eventi = std::vector<std::string>;
-namespace rl = record_l207;
-namespace rg = riga_l207;
+namespace rl = pds::record_l207;
+namespace rg = pds::riga_l207;
 using prova::dec7;
 
 constexpr const char* NOME = "l207prova";
@@ -53,8 +57,8 @@ int32_t registraRecord(char**, const char* dati, int32_t tipo, int32_t lunghezza
 CallbackStampa c1 = &registra<1>, c2 = &registra<2>, c3 = &registra<3>;
 CallbackRecordStampa c4 = &registraRecord;
 
-std::string importo(const std::string& r, int o) {
-    return campi::decimale(r.data(), o).testo(2);
+std::string importo(const std::string& r, const pds::Campo& campo) {
+    return testing::importo(r.data(), campo);
 }
 
 class StampaArretratiL207 : public ::testing::Test {
@@ -79,7 +83,7 @@ class StampaArretratiL207 : public ::testing::Test {
             core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
                              static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]));
         std::memset(opzioni, ' ', sizeof opzioni);
-        std::memcpy(opzioni + OPZ_CODICE_STAMPA_L207, "L207", 4);
+        pds::setTesto(opzioni, pds::parametri::PAR_CODICE_STAMPA_L207, "L207");
         pds::setTesto(azienda.data(), pds::ditte::DT_TIPO, "A");
         pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "BETA");
@@ -132,19 +136,19 @@ TEST_F(StampaArretratiL207, RigaDellaBusta) {
     riga(8, 2, 3, "100.00");
     const auto r = lavoro();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + rl::POSIZIONE), 1) << "centralised";
-    EXPECT_EQ(core::caricaInt16(r[0].data() + rl::DIPENDENTE), 8);
-    EXPECT_EQ(core::caricaInt16(r[1].data() + rl::POSIZIONE), 2);
-    EXPECT_EQ(importo(r[1], rl::IMPONIBILE), "1000.00");
-    EXPECT_EQ(importo(r[1], rl::RIDUZIONE), "115.00");
-    EXPECT_EQ(r[1].substr(rl::COGNOME, 6), "ROSSI ");
-    EXPECT_EQ(r[1][rl::GENERE], 'A');
-    EXPECT_EQ(core::caricaInt16(r[1].data() + rl::NUMERO), 2);
+    EXPECT_EQ(pds::intero(r[0].data(), rl::RL_POSIZIONE), 1) << "centralised";
+    EXPECT_EQ(pds::intero(r[0].data(), rl::RL_DIPENDENTE), 8);
+    EXPECT_EQ(pds::intero(r[1].data(), rl::RL_POSIZIONE), 2);
+    EXPECT_EQ(importo(r[1], rl::RL_IMPONIBILE), "1000.00");
+    EXPECT_EQ(importo(r[1], rl::RL_RIDUZIONE), "115.00");
+    EXPECT_EQ(std::string(pds::testo(r[1].data(), rl::RL_COGNOME).substr(0, 6)), "ROSSI ");
+    EXPECT_EQ(pds::testo(r[1].data(), rl::RL_GENERE), "A");
+    EXPECT_EQ(pds::intero(r[1].data(), rl::RL_NUMERO), 2);
 
     EXPECT_EQ(fnCreaArchivioL207(NOME, LUNGHEZZA_RECORD_L207), 0);
     contesto.accentramento = false;
     riga(7, 2, 3, "333.33");
-    EXPECT_EQ(importo(lavoro()[0], rl::RIDUZIONE), "38.33") << "38.33295 rounded to the cent";
+    EXPECT_EQ(importo(lavoro()[0], rl::RL_RIDUZIONE), "38.33") << "38.33295 rounded to the cent";
 }
 
 // Without lines only the report's record is cleared: no section, no total, no advance.
@@ -166,16 +170,18 @@ TEST_F(StampaArretratiL207, StampaPerPosizione) {
                               "slot3:0"}));
     ASSERT_EQ(righe.size(), 7u);
     const std::string& prima = righe[1];
-    EXPECT_EQ(core::caricaInt16(prima.data() + rg::AZIENDA), 1);
-    EXPECT_EQ(prima.substr(rg::NOME_AZIENDA, 5), "BETA ");
-    EXPECT_EQ(prima.substr(rg::MATRICOLA, 10), "1111111111");
-    EXPECT_EQ(prima.substr(rg::PERIODO, 15), "Marzo A2" + std::string(7, ' '));
-    EXPECT_EQ(prima.substr(rg::NOMINATIVO, 12), "ROSSI MARIO ");
-    EXPECT_EQ(prima.substr(rg::CODICE_STAMPA, 4), "L207");
-    EXPECT_EQ(importo(righe[3], rg::TOTALE_IMPONIBILE), "300.00") << "first position's totals";
-    EXPECT_EQ(importo(righe[3], rg::TOTALE_RIDUZIONE), "34.50");
-    EXPECT_EQ(righe[4].substr(rg::MATRICOLA, 10), "2222222222");
-    EXPECT_EQ(importo(righe[6], rg::TOTALE_IMPONIBILE), "50.00") << "cleared for the new one";
+    EXPECT_EQ(pds::intero(prima.data(), rg::RG_AZIENDA), 1);
+    EXPECT_EQ(std::string(pds::testo(prima.data(), rg::RG_NOME_AZIENDA).substr(0, 5)), "BETA ");
+    EXPECT_EQ(std::string(pds::testo(prima.data(), rg::RG_MATRICOLA)), "1111111111");
+    EXPECT_EQ(std::string(pds::testo(prima.data(), rg::RG_PERIODO)),
+              "Marzo A2" + std::string(7, ' '));
+    EXPECT_EQ(std::string(pds::testo(prima.data(), rg::RG_NOMINATIVO).substr(0, 12)),
+              "ROSSI MARIO ");
+    EXPECT_EQ(std::string(pds::testo(prima.data(), rg::RG_CODICE_STAMPA)), "L207");
+    EXPECT_EQ(importo(righe[3], rg::RG_TOTALE_IMPONIBILE), "300.00") << "first position's totals";
+    EXPECT_EQ(importo(righe[3], rg::RG_TOTALE_RIDUZIONE), "34.50");
+    EXPECT_EQ(std::string(pds::testo(righe[4].data(), rg::RG_MATRICOLA)), "2222222222");
+    EXPECT_EQ(importo(righe[6], rg::RG_TOTALE_IMPONIBILE), "50.00") << "cleared for the new one";
 
     EXPECT_EQ(fnCreaArchivioL207(NOME, LUNGHEZZA_RECORD_L207), 0);
     riga(7, 0, 3, "10.00");

@@ -24,6 +24,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -44,7 +45,7 @@ namespace {
 using core::Dec;
 using namespace prova;
 using Eventi = std::vector<std::string>;
-namespace rg = riga_r668;
+namespace rg = pds::riga_r668;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -70,8 +71,8 @@ CallbackStampa c0 = &registra<0>, c1 = &registra<1>, c2 = &registra<2>, c3 = &re
                c6 = &registra<6>;
 CallbackRecordStampa c4 = &registraRecord;
 
-std::string importo(const std::string& r, int o) {
-    return campi::decimale(r.data(), o).testo(2);
+std::string importo(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+    return testing::importo(r.data(), campo, ripetizione);
 }
 
 class StampaArretratiR668 : public ::testing::Test {
@@ -237,17 +238,20 @@ TEST_F(StampaArretratiR668, LavoratoreConDueMesiDiArretrato) {
                               "slot2:1", "slot3:0"}));
     ASSERT_EQ(righe.size(), 6u);
     const std::string& testata = righe[0];
-    EXPECT_EQ(testata.substr(rg::CODICE_STAMPA, 4), "R668");
-    EXPECT_EQ(core::caricaInt16(testata.data() + rg::AZIENDA), 1);
-    EXPECT_EQ(testata.substr(rg::NOME_AZIENDA, 21), "ALFA COSTRUZIONI SRL ");
-    EXPECT_EQ(testata.substr(rg::ETICHETTA_FILTRO, 20), std::string(20, ' '));
+    EXPECT_EQ(std::string(pds::testo(testata.data(), rg::RR_CODICE_STAMPA)), "R668");
+    EXPECT_EQ(pds::intero(testata.data(), rg::RR_AZIENDA), 1);
+    EXPECT_EQ(std::string(pds::testo(testata.data(), rg::RR_NOME_AZIENDA).substr(0, 21)),
+              "ALFA COSTRUZIONI SRL ");
+    EXPECT_EQ(std::string(pds::testo(testata.data(), rg::RR_ETICHETTA_FILTRO)),
+              std::string(20, ' '));
 
     const std::string& lavoratore = righe[2];
-    EXPECT_EQ(core::caricaInt16(lavoratore.data() + rg::DIPENDENTE), DIPENDENTE);
-    EXPECT_EQ(lavoratore.substr(rg::CODICE_FISCALE, 16), LAVORATORE);
-    EXPECT_EQ(lavoratore.substr(rg::NOMINATIVO, 12), "ROSSI MARIO ");
-    EXPECT_EQ(importo(lavoratore, rg::MASSIMO), "1000.00");
-    EXPECT_EQ(importo(lavoratore, rg::PERCENTUALE), "10.00");
+    EXPECT_EQ(pds::intero(lavoratore.data(), rg::RR_DIPENDENTE), DIPENDENTE);
+    EXPECT_EQ(std::string(pds::testo(lavoratore.data(), rg::RR_CODICE_FISCALE)), LAVORATORE);
+    EXPECT_EQ(std::string(pds::testo(lavoratore.data(), rg::RR_NOMINATIVO).substr(0, 12)),
+              "ROSSI MARIO ");
+    EXPECT_EQ(importo(lavoratore, rg::RR_MASSIMO), "1000.00");
+    EXPECT_EQ(importo(lavoratore, rg::RR_PERCENTUALE), "10.00");
 
     // 10 % of the taxable pay is what is due; 80 % of it is taken back.
     struct Riga {
@@ -260,16 +264,17 @@ TEST_F(StampaArretratiR668, LavoratoreConDueMesiDiArretrato) {
                   {4, "Ottobre  ", "30.00", "24.00", "300.00"}};
     for (const Riga& r : attese) {
         const std::string& l = righe[r.indice];
-        EXPECT_EQ(l.substr(rg::MESE, 10), std::string(r.mese) + '\0') << r.mese;
-        EXPECT_EQ(core::caricaInt16(l.data() + rg::ANNO), 2017);
-        EXPECT_EQ(importo(l, rg::IMPORTI), r.dovuto);
+        EXPECT_EQ(std::string(pds::testo(l.data(), rg::RR_MESE)), std::string(r.mese) + '\0')
+            << r.mese;
+        EXPECT_EQ(pds::intero(l.data(), rg::RR_ANNO), 2017);
+        EXPECT_EQ(importo(l, rg::RR_IMPORTI), r.dovuto);
         for (int k = 1; k < 5; ++k)
-            EXPECT_EQ(importo(l, rg::IMPORTI + 7 * k), "0.00") << r.mese << k;
-        EXPECT_EQ(importo(l, rg::IMPORTI + 35), r.risultato);
-        EXPECT_EQ(importo(l, rg::IMPONIBILE), r.imponibile);
+            EXPECT_EQ(importo(l, rg::RR_IMPORTI, k), "0.00") << r.mese << k;
+        EXPECT_EQ(importo(l, rg::RR_IMPORTI, 5), r.risultato);
+        EXPECT_EQ(importo(l, rg::RR_IMPONIBILE), r.imponibile);
     }
-    EXPECT_EQ(righe[5].substr(rg::MESE, 6), "TOTALE");
-    EXPECT_EQ(importo(righe[5], rg::TOTALE), "50.67");
+    EXPECT_EQ(std::string(pds::testo(righe[5].data(), rg::RR_MESE).substr(0, 6)), "TOTALE");
+    EXPECT_EQ(importo(righe[5], rg::RR_TOTALE), "50.67");
     EXPECT_FALSE(archivioPresente()) << "the work archive goes at the end";
 }
 
@@ -285,8 +290,9 @@ TEST_F(StampaArretratiR668, SenzaR668NessunaRiga) {
     sbStampaArretratiR668W32(stampa.data());
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048"}));
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(righe[0].substr(rg::ETICHETTA_FILTRO, 14), "Matricola INPS");
-    EXPECT_EQ(righe[0].substr(rg::FILTRO, 10), POSIZIONE);
+    EXPECT_EQ(std::string(pds::testo(righe[0].data(), rg::RR_ETICHETTA_FILTRO).substr(0, 14)),
+              "Matricola INPS");
+    EXPECT_EQ(std::string(pds::testo(righe[0].data(), rg::RR_FILTRO)), POSIZIONE);
     EXPECT_FALSE(archivioPresente());
 }
 

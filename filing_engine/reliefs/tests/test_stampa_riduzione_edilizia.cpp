@@ -111,7 +111,9 @@ TEST_F(StampaRiduzioneEdilizia, NessunaDitta) {
     sbStampaArretratiRiduzioneEdiliziaL207W32(stampa.data());
     EXPECT_EQ(etichetta.testi, Eventi{" "});
     EXPECT_TRUE(eventi.empty());
-    EXPECT_EQ(std::string(stampa.data() + STP_OPZIONI + OPZ_CODICE_STAMPA_L207, 4), "L207");
+    EXPECT_EQ(std::string(
+                  pds::testo(stampa.data() + STP_OPZIONI, pds::parametri::PAR_CODICE_STAMPA_L207)),
+              "L207");
 }
 
 // A company without qualifying payslips prints nothing, not even the advance; the first company

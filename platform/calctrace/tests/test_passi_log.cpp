@@ -11,7 +11,10 @@
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/svc4.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 using namespace kal::calclog;
@@ -156,13 +159,15 @@ TEST(PassiLog, MarkersAndDescriptionsLandInTheLine) {
     BancoLog banco;
     char record[1024] = {};
     recordNoto = record;
-    kal::core::Dec::daTesto("1500")->salva(record + 698, 7);
-    kal::core::Dec::daTesto("5")->salva(record + 705, 7);
+    namespace bu = kal::pds::buste;
+    kal::pds::setDec(record, bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("1500"));
+    kal::pds::setDec(record, bu::BU_705, kal::testing::dec("5"));
     Importo aliquota("9.19"), ritenuta("0");
-    perc_dec_log(banco.binding(), 20, "@", record, numero(698), aliquota.b, testo("Aliquota INPS"),
-                 ritenuta.b, testo("Ritenute INPS"));
+    perc_dec_log(banco.binding(), 20, "@", record, numero(bu::BU_IMPONIBILE_CONTRIBUTI.offset),
+                 aliquota.b, testo("Aliquota INPS"), ritenuta.b, testo("Ritenute INPS"));
     Importo x("2"), y("1");
-    piu_dec_log(banco.binding(), 20, "&&", x.b, testo(""), record, numero(705), x.b, testo(""));
+    piu_dec_log(banco.binding(), 20, "&&", x.b, testo(""), record, numero(bu::BU_705.offset), x.b,
+                testo(""));
     const auto righe = banco.righe(20);
     ASSERT_EQ(2u, righe.size());
     EXPECT_EQ("@ Ritenute INPS: Imponibile INPS 1.500,00 x Aliquota INPS 9,19 % = 137,85",

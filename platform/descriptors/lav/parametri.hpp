@@ -29,6 +29,9 @@ inline constexpr Campo PAR_MESE{"PAR_MESE", 21, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PAR_DIPENDENTE{"PAR_DIPENDENTE", 109, 2, TipoCampo::Intero, 0};
 // Company in work: the driver stores it before any step of the company runs.
 inline constexpr Campo PAR_AZIENDA{"PAR_AZIENDA", 111, 2, TipoCampo::Intero, 0};
+// The print code of the building-sector reduction (L207) arrears lines, copied from the print job
+// at its start. Out of the field list: the empty options record keeps zero bytes there.
+inline constexpr Campo PAR_CODICE_STAMPA_L207{"PAR_CODICE_STAMPA_L207", 320, 4, TipoCampo::Testo, 0};
 // Member company of a joint company in work (agricultural declarations).
 inline constexpr Campo PAR_AZIENDA_MEMBRO{"PAR_AZIENDA_MEMBRO", 333, 2, TipoCampo::Intero, 0};
 // Last month of the range chosen in the wizard.

@@ -32,6 +32,20 @@ inline constexpr Campo TR2_BASE_FONDO_2{
     "TR2_BASE_FONDO_2", 183, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TR2_CONTRIBUTO_FONDO_2{
     "TR2_CONTRIBUTO_FONDO_2", 218, 7, TipoCampo::Decimale, 5, "", 5, 7};
+// The same bytes read as the worker's pay corrections of earlier periods: ten entries in two
+// blocks of five, each a year, a month and an amount (an entry without all three is unused).
+inline constexpr Campo TR2_ANNO_CORREZIONE{"TR2_ANNO_CORREZIONE", 38, 2, TipoCampo::Intero, 0,
+                                           "TR2_CODICE_CASSA_EDILE", 5, 2};
+inline constexpr Campo TR2_MESE_CORREZIONE{"TR2_MESE_CORREZIONE", 48, 2, TipoCampo::Intero, 0,
+                                           "TR2_CODICE_CASSA_EDILE_2", 5, 2};
+inline constexpr Campo TR2_IMPORTO_CORREZIONE{"TR2_IMPORTO_CORREZIONE", 58, 7, TipoCampo::Decimale,
+                                              5, "TR2_BASE_FONDO", 5, 7};
+inline constexpr Campo TR2_ANNO_CORREZIONE_2{"TR2_ANNO_CORREZIONE_2", 163, 2, TipoCampo::Intero, 0,
+                                             "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO", 5, 2};
+inline constexpr Campo TR2_MESE_CORREZIONE_2{"TR2_MESE_CORREZIONE_2", 173, 2, TipoCampo::Intero, 0,
+                                             "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO", 5, 2};
+inline constexpr Campo TR2_IMPORTO_CORREZIONE_2{"TR2_IMPORTO_CORREZIONE_2", 183, 7,
+                                                TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2", 5, 7};
 // Southern relief: the employer contributions of the month, the four parts the relief does not
 // cover, the amount already relieved (from the reconciliation), the relief, the further uncovered
 // part, the rate and the base of the relief.

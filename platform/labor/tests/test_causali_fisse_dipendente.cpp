@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/causali_fisse_dipendente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -37,9 +39,9 @@ class CausaliFisseDipendente : public ::testing::Test {
              {voce(2024, 7, 2, 120), voce(2024, 7, 1, 110), voce(2024, 7, 3, 130),
               voce(2023, 7, 1, 900), voce(2024, 8, 1, 800)})
             kal::testing::aggiungiRecord("/usr/pag/0003/dipcau", r);
-        anagrafica[1] = 'A';
-        core::salvaInt16(anagrafica.data() + 2, 7);
-        core::salvaInt16(anagrafica.data() + 1821, 2024);
+        pds::setTesto(anagrafica.data(), pds::dip::DIP_TIPO, "A");
+        pds::setIntero(anagrafica.data(), pds::dip::DIP_NUMERO, 7);
+        pds::setIntero(anagrafica.data(), pds::dip::DIP_ANNO, 2024);
     }
 
     struct Raccolta {

@@ -5,6 +5,8 @@
 
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
@@ -122,15 +124,15 @@ TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
     for (const Caso& c : casi) {
         s4::fnSettaGestioneEuro_LireW32(1, c.anno, nullptr);
         std::vector<char> contratto(2048, 0);
-        contratto[1] = 'A';
-        contratto[2] = 'B';
-        contratto[3] = 'M';
+        pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "AB");
+        pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
         ASSERT_EQ(s4::LeggiArchivioLire_Euro(0, 0, '4', "/usr/pag/base/tabco", contratto.data(),
                                              c.conversione),
                   1)
             << c.anno;
-        EXPECT_EQ(Dec::carica(contratto.data() + 65, 7), valore(c.importo)) << c.anno;
-        EXPECT_EQ(Dec::carica(contratto.data() + 72, 7), valore("8")) << "hours stay";
+        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_IMPORTO), valore(c.importo)) << c.anno;
+        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE), valore("8"))
+            << "hours stay";
     }
 }
 

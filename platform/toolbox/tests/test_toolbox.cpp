@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -192,7 +194,7 @@ TEST(CampoRecord, BufferSostituitoESvuotato) {
     r->Campo("SELEZIONEVISTA_TIPO")->ImpostaValore("R");
     // An image of the descriptor's 512 bytes only: the run-time fields take their empty form.
     std::string immagine(512, '\0');
-    core::salvaInt16(immagine.data() + 21, 7);
+    pds::setIntero(immagine.data(), pds::lavmente::TMPMESE, 7);
     r->ImpostaBuffer(immagine);
     EXPECT_EQ(r->Campo("TMPMESE")->Intero(), 7);
     EXPECT_EQ(r->Campo("SELEZIONEVISTA_TIPO")->Valore(), "");
