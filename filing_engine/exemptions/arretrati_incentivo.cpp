@@ -23,6 +23,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -92,13 +93,13 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
                           int anno) {
     if (nome == nullptr || parametri == nullptr || lavoro == nullptr) return;
     isam::ArchivioAperto a(env::KalGetEnv32("HOME") + "/" + nome, 'r', 'm');
-    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LD) return;
+    if (!a || a.lunghezzaRecord() < pds::copia_buste::CB_IMPORTO.fine()) return;
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
     const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
+    char* chiave = pds::posto(r.data(), pds::copia_buste::CB_CHIAVE_LAVORATORE);
     // The worker key of the copies: an mtele key, from the first month, blank position and worker.
     pds::setTesto(chiave, pds::mtele::MT_TIPO, "DC");
     pds::setIntero(chiave, pds::mtele::MT_MESE, primoMese);
@@ -116,14 +117,15 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
         if (disponibile.zero()) continue;
         Dec percentuale = Dec::dividi(applicato * Dec::daIntero(100), disponibile);
         percentuale = std::min(percentuale, Dec::daIntero(100));
-        const Dec importo = Dec::carica(r.data() + COPIA_BUSTE_IMPORTO, LD);
+        const Dec importo = pds::dec(r.data(), pds::copia_buste::CB_IMPORTO);
         char quota[LD];
         Dec::dividi(importo * percentuale, Dec::daIntero(100)).salva(quota, LD);
         labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
         const Dec q = Dec::carica(quota, LD);
         if (q.zero()) continue;
         campi::salvaDecimale(lavoro, oSesto, campi::decimale(lavoro, oSesto) + q);
-        fnScriviImportoAspiBusta(azienda, r.data() + COPIA_BUSTE_CHIAVE_BUSTA, quota);
+        fnScriviImportoAspiBusta(azienda, pds::posto(r.data(), pds::copia_buste::CB_CHIAVE_BUSTA),
+                                 quota);
     }
 }
 

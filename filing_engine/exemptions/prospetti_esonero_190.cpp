@@ -14,6 +14,9 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -38,13 +41,6 @@ constexpr int LUNGHEZZA_DATE = 20;
 constexpr int SEZIONE_LAVORATORE = 1;
 constexpr int SEZIONE_GRUPPO = 2;
 constexpr int SEZIONE_EVENTI = 3;
-
-// Employee master and supplementary master.
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int SU_DATA_SECONDA_PARTE = 477;
-constexpr int SU_CODICE = 1370;
-constexpr int SU_SECONDO_CODICE = 1526;
 
 constexpr int COLONNE_IMPORTI[] = {pr::COLONNA_A, pr::COLONNA_B, pr::COLONNA_C, pr::COLONNA_D,
                                    pr::COLONNA_E, pr::COLONNA_F, pr::COLONNA_G, pr::COLONNA_H,
@@ -116,18 +112,18 @@ DatiLavoratore leggiLavoratore(int azienda, int anno, const char* codiceFiscale,
     DatiLavoratore d;
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (fnLeggiAnagraficaDipendente(azienda, anno, codiceFiscale, dipendente.data()) != 1) return d;
-    impostaIntero(a, pr::DIPENDENTE, intero(dipendente.data(), DIP_CODICE));
+    impostaIntero(a, pr::DIPENDENTE, pds::intero(dipendente.data(), pds::dip::DIP_NUMERO));
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipa", azienda);
     std::vector<char> s(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
-            percorso, s.data(), intero(dipendente.data(), DIP_ANNO),
-            intero(dipendente.data(), DIP_CODICE), lf::MODO_LEGGI, 1) != 0)
+            percorso, s.data(), pds::intero(dipendente.data(), pds::dip::DIP_ANNO),
+            pds::intero(dipendente.data(), pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 1) != 0)
         return d;
     d.tipo = fnTipoEsoneroDipendente(s.data());
-    d.annoLimite = core::dataDaNumero(core::caricaInt32(s.data() + SU_DATA_SECONDA_PARTE)).anno;
-    const char* c = s.data() + SU_SECONDO_CODICE;
-    if (vuoto(c, es::LUNGHEZZA_CODICE)) c = s.data() + SU_CODICE;
+    d.annoLimite = core::dataDaNumero(pds::data(s.data(), pds::dipa::DA_FINE_SECONDA_PARTE)).anno;
+    const char* c = pds::posto(s.data(), pds::dipa::DA_SECONDO_CODICE_ESONERO);
+    if (vuoto(c, es::LUNGHEZZA_CODICE)) c = pds::posto(s.data(), pds::dipa::DA_CODICE_ESONERO);
     std::memcpy(d.codice, c, es::LUNGHEZZA_CODICE);
     return d;
 }

@@ -5,6 +5,8 @@
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
+#include "platform/descriptors/home/contati_causale.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -12,7 +14,11 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_causale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -170,13 +176,19 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &concvtmp::tracciato,
+    &contati_causale::tracciato,
+    &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
     &mapdm::tracciato,
+    &opzioni_stampa::tracciato,
     &scala_retribuzione::tracciato,
+    &riga_causale::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &stampa_quadratura::tracciato,
+    &testata_quadratura::tracciato,
     &studio::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
