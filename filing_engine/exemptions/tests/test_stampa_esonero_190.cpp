@@ -13,6 +13,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
@@ -22,6 +23,13 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -104,7 +112,7 @@ class StampaEsonero190 : public ::testing::Test {
         std::memcpy(stampa.data() + STP_CODICE_LAVORO, "E190", 4);
         const std::string p = parametri(2024, 1, 'D', 12);
         std::memcpy(stampa.data() + STP_OPZIONI, p.data(), p.size());
-        core::salvaInt16(stampa.data() + STP_OPZIONI + 352, 2024);
+        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ULTIMO_ANNO, 2024);
         const std::string lista = radice.home() + "/ditte.sel";
         lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
         EXPECT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
@@ -122,15 +130,15 @@ class StampaEsonero190 : public ::testing::Test {
     }
     static std::string mtele(int anno, int mese, const char* lavoratore = LAVORATORE) {
         std::string r = recordTele("mtele", "DC", anno, mese, POSIZIONE, lavoratore, 1);
-        r.replace(34, 5, "ROSSI");
-        r.replace(64, 5, "MARIO");
+        pds::setTesto(r.data(), pds::mtele::MT_COGNOME, "ROSSI");
+        pds::setTesto(r.data(), pds::mtele::MT_NOME, "MARIO");
         return r;
     }
     // The worker's tele_r record of the month with its exemption type.
     static std::vector<char> teleR(const std::string& m, int tipo) {
         std::vector<char> r(LUNGHEZZA_LAVORO_TELE_R, '\0');
         fnAccessoRecordTeleR(AZIENDA, m.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        core::salvaInt16(r.data() + 1692, static_cast<int16_t>(tipo));
+        pds::setIntero(r.data(), pds::tele_r::TR_TIPO_ESONERO, tipo);
         return r;
     }
     static std::vector<std::string> lavoro() { return tutti(percorsoArchivio()); }
@@ -150,8 +158,8 @@ class StampaEsonero190 : public ::testing::Test {
     }
     int scrivi(const std::string& m, const std::vector<char>& t, const char* aggiuntivo = "0",
                const char* codice = nullptr) {
-        const std::string p =
-            parametri(core::caricaInt16(t.data() + 4), core::caricaInt16(t.data() + 2));
+        const std::string p = parametri(pds::intero(t.data(), pds::tele_r::TR_ANNO),
+                                        pds::intero(t.data(), pds::tele_r::TR_MESE));
         return fnScriviEsonero190Lavoratore(p.data(), AZIENDA, nullptr, m.data(), t.data(),
                                             dec7(aggiuntivo).data(), codice);
     }
@@ -210,12 +218,12 @@ TEST_F(StampaEsonero190, FusioneDeiRecord) {
 TEST_F(StampaEsonero190, CodiciDellaMisura) {
     const std::string m = mtele(2024, 3);
     std::string voce = recordTele("tele_rv", "OC", 2024, 3, POSIZIONE, LAVORATORE, 1);
-    voce.replace(323, 4, "D367");
+    pds::setTesto(voce.data(), pds::tele_rv::RV_CODICE_V, "D367");
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", voce), 0);
     std::string registrata =
         testing::CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 40).dati();
-    std::memcpy(registrata.data() + 1310, "3 ", 2);
-    core::salvaInt16(registrata.data() + 1775, 5);
+    pds::setTesto(registrata.data(), pds::tabqu::TQ_CLASSE, "3 ");
+    pds::setIntero(registrata.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", registrata), 0);
     struct Caso {
         int tipo;
@@ -329,7 +337,7 @@ TEST_F(StampaEsonero190, StampaDiUnaDitta) {
         const std::string m = mtele(2024, 2, cf);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", m), 0);
         std::vector<char> t = teleR(m, 1);
-        imposta(t, 1511, "30");
+        imposta(t, fnOffsetImportoEvento1(1), "30");
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, m.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
     }
     // Outside the range of the options (up to December 2024).
@@ -367,14 +375,14 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
         const std::string m = mtele(2024, 2, cf);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", m), 0);
         std::vector<char> t = teleR(m, 1);
-        imposta(t, 1511, "30");
+        imposta(t, fnOffsetImportoEvento1(1), "30");
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, m.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
     }
     std::string l(2048, ' ');
-    l[1] = 'A';
-    core::salvaInt16(l.data() + 2, 7);
-    core::salvaInt16(l.data() + 1821, 0);
-    l.replace(60, 16, ALTRO);
+    pds::setTesto(l.data(), pds::lavdip::LV_TIPO, "A");
+    pds::setIntero(l.data(), pds::lavdip::LV_NUMERO, 7);
+    pds::setIntero(l.data(), pds::lavdip::LV_ANNO, 0);
+    pds::setTesto(l.data(), pds::lavdip::LV_CODICE_LAVORATORE, ALTRO);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dip", l), 0);
     const std::string dipendenti = radice.home() + "/dip.sel";
     dipendenti.copy(stampa.data() + STP_LISTA_DIPENDENTI, dipendenti.size());
