@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -27,14 +28,13 @@ namespace kal::filing {
 
 namespace {
 
-namespace es = eso190st;
+namespace es = pds::eso190st;
 namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
 namespace rv = pds::tele_rv;
 using core::Dec;
 
 constexpr const char* ARCHIVIO = "eso190st";
-constexpr int LD = 7;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 
 // The part of the key that tele_r and tele_rv share: kind, month, year, position, worker and
@@ -50,33 +50,29 @@ constexpr int (*IMPORTI_EVENTO[])(int) = {fnOffsetImportoEvento1, fnOffsetImport
                                           fnOffsetImportoEvento3, fnOffsetImportoEvento4,
                                           fnOffsetImportoEvento5};
 
-constexpr int IMPORTI[] = {es::A, es::B, es::C, es::D, es::E, es::F, es::G, es::H, es::I, es::J};
+constexpr const pds::Campo* IMPORTI[] = {
+    &es::ES_IMPORTO_A, &es::ES_IMPORTO_B, &es::ES_IMPORTO_C, &es::ES_IMPORTO_D, &es::ES_IMPORTO_E,
+    &es::ES_IMPORTO_F, &es::ES_IMPORTO_G, &es::ES_IMPORTO_H, &es::ES_IMPORTO_I, &es::ES_IMPORTO_J};
+constexpr std::size_t LUNGHEZZA_CODICE = es::ES_CODICE.lunghezza;
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
+// An amount of a worker record from a field of the tele_r record.
+void copiaDecimale(char* r, const pds::Campo& importo, const char* teleR, const pds::Campo& campo) {
+    std::memcpy(pds::posto(r, importo), pds::posto(teleR, campo), importo.lunghezza);
 }
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
-Dec decimale(const char* r, int o) {
-    return campi::decimale(r, o);
-}
-void copiaDecimale(char* r, int o, const char* origine, int oo) {
-    std::memcpy(r + o, origine + oo, LD);
-}
-void copiaDecimale(char* r, int o, const char* teleR, const pds::Campo& campo) {
-    std::memcpy(r + o, pds::posto(teleR, campo), campo.lunghezza);
+// An amount of a worker record from an event amount of the tele_r work record.
+void copiaDecimale(char* r, const pds::Campo& importo, const char* teleR, int offsetEvento) {
+    std::memcpy(pds::posto(r, importo), teleR + offsetEvento, importo.lunghezza);
 }
 bool codiceUguale(const char* campo, const char* codice) {
-    return std::memcmp(campo, codice, es::LUNGHEZZA_CODICE) == 0;
+    return std::memcmp(campo, codice, LUNGHEZZA_CODICE) == 0;
 }
 void impostaCodice(char* campo, const char* codice) {
-    std::memset(campo, ' ', es::LUNGHEZZA_CODICE);
+    std::memset(campo, ' ', LUNGHEZZA_CODICE);
     if (codice != nullptr) std::memcpy(campo, codice, std::strlen(codice));
 }
 void azzeraImporti(char* r) {
-    for (int o : IMPORTI)
-        Dec{}.salva(r + o, LD);
+    for (const pds::Campo* importo : IMPORTI)
+        pds::setDec(r, *importo, Dec{});
 }
 
 // The codes of the types declared by coded items: the pairs a tele_rv item's code may take, as
@@ -134,27 +130,29 @@ void codiciDaVoci(int azienda, const char* teleR, const CodiciDaVoci& c, char* r
             break;
         const char* codice = pds::posto(v.data(), rv::RV_CODICE_V);
         for (const char* k : c.codici)
-            if (k != nullptr && codiceUguale(codice, k)) impostaCodice(record + es::CODICE, k);
+            if (k != nullptr && codiceUguale(codice, k))
+                impostaCodice(pds::posto(record, es::ES_CODICE), k);
         for (const char* k : c.secondi)
             if (k != nullptr && codiceUguale(codice, k))
-                impostaCodice(record + es::SECONDO_CODICE, k);
+                impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), k);
     }
 }
 
 // The base of a worker's records: names, qualification and codes; amounts zero.
 std::vector<char> recordBase(const char* mtele, const char* teleR) {
     std::vector<char> r(LUNGHEZZA_RECORD_ESO190ST, '\0');
-    r[es::TIPO] = 'A';
-    std::memcpy(r.data() + es::CODICE_FISCALE, pds::posto(teleR, tr::TR_LAVORATORE),
+    pds::setTesto(r.data(), es::ES_TIPO, "A");
+    std::memcpy(pds::posto(r.data(), es::ES_CODICE_FISCALE), pds::posto(teleR, tr::TR_LAVORATORE),
                 LUNGHEZZA_CODICE_FISCALE);
-    impostaIntero(r.data(), es::ANNO, pds::intero(teleR, tr::TR_ANNO));
-    std::memcpy(r.data() + es::COGNOME, pds::posto(mtele, mt::MT_COGNOME), es::LUNGHEZZA_COGNOME);
-    std::memcpy(r.data() + es::NOME, pds::posto(mtele, mt::MT_NOME), es::LUNGHEZZA_NOME);
-    impostaIntero(r.data(), es::QUALIFICA, pds::intero(mtele, mt::MT_QUALIFICA));
-    r[es::TIPO_LAVORATORE] = pds::posto(mtele, mt::MT_TIPO_LAVORATORE)[0];
-    r[es::TIPO_LAVORATORE + 1] = ' ';
-    impostaCodice(r.data() + es::CODICE, nullptr);
-    impostaCodice(r.data() + es::SECONDO_CODICE, nullptr);
+    pds::setIntero(r.data(), es::ES_ANNO, pds::intero(teleR, tr::TR_ANNO));
+    std::memcpy(pds::posto(r.data(), es::ES_COGNOME), pds::posto(mtele, mt::MT_COGNOME),
+                es::ES_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r.data(), es::ES_NOME), pds::posto(mtele, mt::MT_NOME),
+                es::ES_NOME.lunghezza);
+    pds::setIntero(r.data(), es::ES_QUALIFICA, pds::intero(mtele, mt::MT_QUALIFICA));
+    pds::setTesto(r.data(), es::ES_TIPO_LAVORATORE, pds::testo(mtele, mt::MT_TIPO_LAVORATORE));
+    impostaCodice(pds::posto(r.data(), es::ES_CODICE), nullptr);
+    impostaCodice(pds::posto(r.data(), es::ES_SECONDO_CODICE), nullptr);
     return r;
 }
 
@@ -177,18 +175,23 @@ int fnCreaArchivioEsonero190() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiavi[2]{};
     chiavi[0].numeroParti = 6;
-    chiavi[0].parti[0] = {isam::PARTE_CARATTERI, es::TIPO, 1};
-    chiavi[0].parti[1] = {isam::PARTE_CARATTERI, es::CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE};
-    chiavi[0].parti[2] = {isam::PARTE_INTERO, es::ANNO, 2};
-    chiavi[0].parti[3] = {isam::PARTE_CARATTERI, es::CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[0].parti[4] = {isam::PARTE_CARATTERI, es::SECONDO_CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[0].parti[5] = {isam::PARTE_INTERO, es::RIGA, 2};
+    const auto parte = [](const pds::Campo& c) {
+        return isam::ParteChiave{
+            c.tipo == pds::TipoCampo::Intero ? isam::PARTE_INTERO : isam::PARTE_CARATTERI,
+            static_cast<int16_t>(c.offset), static_cast<int16_t>(c.lunghezza)};
+    };
+    chiavi[0].parti[0] = parte(es::ES_TIPO);
+    chiavi[0].parti[1] = parte(es::ES_CODICE_FISCALE);
+    chiavi[0].parti[2] = parte(es::ES_ANNO);
+    chiavi[0].parti[3] = parte(es::ES_CODICE);
+    chiavi[0].parti[4] = parte(es::ES_SECONDO_CODICE);
+    chiavi[0].parti[5] = parte(es::ES_RIGA);
     chiavi[1].flag = isam::CHIAVE_DUPLICATI;
     chiavi[1].numeroParti = 4;
-    chiavi[1].parti[0] = {isam::PARTE_CARATTERI, es::TIPO, 1};
-    chiavi[1].parti[1] = {isam::PARTE_INTERO, es::ANNO, 2};
-    chiavi[1].parti[2] = {isam::PARTE_CARATTERI, es::CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[1].parti[3] = {isam::PARTE_CARATTERI, es::SECONDO_CODICE, es::LUNGHEZZA_CODICE};
+    chiavi[1].parti[0] = parte(es::ES_TIPO);
+    chiavi[1].parti[1] = parte(es::ES_ANNO);
+    chiavi[1].parti[2] = parte(es::ES_CODICE);
+    chiavi[1].parti[3] = parte(es::ES_SECONDO_CODICE);
     const int fatto =
         isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_ESO190ST, 0, chiavi, 2, 'C');
     const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;
@@ -201,49 +204,51 @@ int fnCreaArchivioEsonero190() {
 
 int fnAggiornaRecordEsonero190(int fd, const char* record, bool sostituisci) {
     bool vuoto = true;
-    for (int o : IMPORTI)
-        if (!decimale(record, o).zero()) vuoto = false;
+    for (const pds::Campo* importo : IMPORTI)
+        if (!pds::dec(record, *importo).zero()) vuoto = false;
     if (vuoto) return 1;
     std::vector<char> esistente(record, record + LUNGHEZZA_RECORD_ESO190ST);
     if (isam::isamrk(fd, esistente.data(), 0) != 0) return isam::isamwa(fd, record);
     char* r = esistente.data();
-    const auto somma = [&](int o) {
-        campi::salvaDecimale(r, o, decimale(r, o) + decimale(record, o));
+    const auto somma = [&](const pds::Campo& c) {
+        pds::setDec(r, c, pds::dec(r, c) + pds::dec(record, c));
     };
-    for (int o : {es::A, es::B}) {
+    for (const pds::Campo* c : {&es::ES_IMPORTO_A, &es::ES_IMPORTO_B}) {
         if (sostituisci)
-            copiaDecimale(r, o, record, o);
+            pds::copia(r, record, *c);
         else
-            somma(o);
+            somma(*c);
     }
-    for (int o : {es::C, es::F, es::D})
-        somma(o);
-    copiaDecimale(r, es::E, record, es::E);
+    for (const pds::Campo* c : {&es::ES_IMPORTO_C, &es::ES_IMPORTO_F, &es::ES_IMPORTO_D})
+        somma(*c);
+    pds::copia(r, record, es::ES_IMPORTO_E);
+    const pds::Campo* eventi[] = {&es::ES_IMPORTO_G, &es::ES_IMPORTO_H, &es::ES_IMPORTO_I,
+                                  &es::ES_IMPORTO_J};
     bool nuoviEventi = false;
-    for (int o : {es::G, es::H, es::I, es::J})
-        if (!decimale(record, o).zero()) nuoviEventi = true;
+    for (const pds::Campo* c : eventi)
+        if (!pds::dec(record, *c).zero()) nuoviEventi = true;
     if (nuoviEventi)
-        for (int o : {es::G, es::H, es::I, es::J})
-            copiaDecimale(r, o, record, o);
+        for (const pds::Campo* c : eventi)
+            pds::copia(r, record, *c);
     return isam::isamrw(fd, r);
 }
 
 void sbCodiciEsonero190(int azienda, const char* teleR, char* record) {
-    impostaCodice(record + es::CODICE, nullptr);
-    impostaCodice(record + es::SECONDO_CODICE, nullptr);
+    impostaCodice(pds::posto(record, es::ES_CODICE), nullptr);
+    impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), nullptr);
     const int tipo = pds::intero(teleR, tr::TR_TIPO_ESONERO);
     if (tipo == 2) {
-        const bool agricolo =
-            fnEsoneroBiennaleTriennale_CodQualAgricoltura(intero(record, es::QUALIFICA), nullptr,
-                                                          record[es::TIPO_LAVORATORE]) != 0;
-        impostaCodice(record + es::CODICE, agricolo ? "BIAG" : "BIEN");
-        impostaCodice(record + es::SECONDO_CODICE, agricolo ? "L703" : "L702");
+        const bool agricolo = fnEsoneroBiennaleTriennale_CodQualAgricoltura(
+                                  pds::intero(record, es::ES_QUALIFICA), nullptr,
+                                  pds::posto(record, es::ES_TIPO_LAVORATORE)[0]) != 0;
+        impostaCodice(pds::posto(record, es::ES_CODICE), agricolo ? "BIAG" : "BIEN");
+        impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), agricolo ? "L703" : "L702");
         return;
     }
     for (const CodiciFissi& c : CODICI_FISSI)
         if (c.tipo == tipo) {
-            impostaCodice(record + es::CODICE, c.codice);
-            impostaCodice(record + es::SECONDO_CODICE, c.secondo);
+            impostaCodice(pds::posto(record, es::ES_CODICE), c.codice);
+            impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), c.secondo);
             return;
         }
     for (const CodiciDaVoci& c : CODICI_DA_VOCI)
@@ -256,15 +261,16 @@ void sbCodiciEsonero190(int azienda, const char* teleR, char* record) {
 int fnScriviEsonero190Anno(int fd, const char* teleR, const char* record, int anno) {
     std::vector<char> copia(LUNGHEZZA_RECORD_ESO190ST, '\0');
     char* r = copia.data();
-    r[es::TIPO] = 'A';
-    std::memcpy(r + es::CODICE_FISCALE, pds::posto(teleR, tr::TR_LAVORATORE),
+    pds::setTesto(r, es::ES_TIPO, "A");
+    std::memcpy(pds::posto(r, es::ES_CODICE_FISCALE), pds::posto(teleR, tr::TR_LAVORATORE),
                 LUNGHEZZA_CODICE_FISCALE);
-    impostaIntero(r, es::ANNO, anno);
-    impostaIntero(r, es::RIGA, intero(record, es::RIGA));
-    std::memcpy(r + es::COGNOME, record + es::COGNOME, es::LUNGHEZZA_COGNOME + es::LUNGHEZZA_NOME);
-    std::memcpy(r + es::QUALIFICA, record + es::QUALIFICA, es::SECONDO_CODICE + 4 - es::QUALIFICA);
-    for (int o : {es::A, es::B, es::C, es::D, es::E, es::F})
-        copiaDecimale(r, o, record, o);
+    pds::setIntero(r, es::ES_ANNO, anno);
+    pds::setIntero(r, es::ES_RIGA, pds::intero(record, es::ES_RIGA));
+    for (const pds::Campo* c :
+         {&es::ES_COGNOME, &es::ES_NOME, &es::ES_QUALIFICA, &es::ES_TIPO_LAVORATORE, &es::ES_CODICE,
+          &es::ES_SECONDO_CODICE, &es::ES_IMPORTO_A, &es::ES_IMPORTO_B, &es::ES_IMPORTO_C,
+          &es::ES_IMPORTO_D, &es::ES_IMPORTO_E, &es::ES_IMPORTO_F})
+        pds::copia(r, record, *c);
     return fnAggiornaRecordEsonero190(fd, r, false) == 0 ? 1 : 0;
 }
 
@@ -277,7 +283,7 @@ int fnScriviEsonero190Lavoratore(const char* parametri, int azienda, const char*
     const int fd = archivio.handle();
     std::vector<char> base = recordBase(mtele, teleR);
     if (codice != nullptr)
-        impostaCodice(base.data() + es::CODICE, codice);
+        impostaCodice(pds::posto(base.data(), es::ES_CODICE), codice);
     else
         sbCodiciEsonero190(azienda, teleR, base.data());
     const int tipo = pds::intero(teleR, tr::TR_TIPO_ESONERO);
@@ -286,13 +292,13 @@ int fnScriviEsonero190Lavoratore(const char* parametri, int azienda, const char*
     for (int k = 1; k <= 12; ++k) {
         if (fnHaImportiEventi(teleR, 1 << (k - 1), 0) == 0) continue;
         std::vector<char> r = base;
-        impostaIntero(r.data(), es::RIGA, k);
+        pds::setIntero(r.data(), es::ES_RIGA, k);
         azzeraImporti(r.data());
         for (int i = 0; i < 5; ++i)
-            copiaDecimale(r.data(), IMPORTI[i], teleR, IMPORTI_EVENTO[i](k));
+            copiaDecimale(r.data(), *IMPORTI[i], teleR, IMPORTI_EVENTO[i](k));
         if ((k == 9 || k == 10) && annoSpeciale2020(parametri, supplementari, teleR, k, tipo)) {
-            impostaIntero(r.data(), es::ANNO, k == 9 ? 2018 : 2019);
-            impostaIntero(r.data(), es::RIGA, 0);
+            pds::setIntero(r.data(), es::ES_ANNO, k == 9 ? 2018 : 2019);
+            pds::setIntero(r.data(), es::ES_RIGA, 0);
             if (fnScriviRecord(fd, r.data(), percorso.c_str()) == 0) scrittoTipologia = true;
         } else if ((tipo == 29 || tipo == 30) && anno == 2022 && mese == 1) {
             if (fnScriviEsonero190Anno(fd, teleR, r.data(), 2021) != 0) scrittoTipologia = true;
@@ -305,18 +311,19 @@ int fnScriviEsonero190Lavoratore(const char* parametri, int azienda, const char*
         }
     }
     std::vector<char> m = base;
-    impostaIntero(m.data(), es::RIGA, mese);
+    pds::setIntero(m.data(), es::ES_RIGA, mese);
     azzeraImporti(m.data());
-    copiaDecimale(m.data(), es::A, teleR, tr::TR_QUOTA_ESONERO);
-    copiaDecimale(m.data(), es::B, teleR, tr::TR_DISPONIBILE_ESONERO);
-    copiaDecimale(m.data(), es::C, teleR, tr::TR_APPLICATO_ESONERO);
-    std::memcpy(m.data() + es::F, importoAggiuntivo, LD);
-    copiaDecimale(m.data(), es::D, teleR, tr::TR_ECCEDENZA_ESONERO);
-    copiaDecimale(m.data(), es::E, teleR, tr::TR_RIPORTO_ESONERO);
-    copiaDecimale(m.data(), es::G, teleR, tr::TR_PROGRESSIVO_1637);
-    copiaDecimale(m.data(), es::H, teleR, tr::TR_PROGRESSIVO_1644);
-    copiaDecimale(m.data(), es::I, teleR, tr::TR_PROGRESSIVO_1658);
-    copiaDecimale(m.data(), es::J, teleR, tr::TR_PROGRESSIVO_1665);
+    copiaDecimale(m.data(), es::ES_IMPORTO_A, teleR, tr::TR_QUOTA_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_B, teleR, tr::TR_DISPONIBILE_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_C, teleR, tr::TR_APPLICATO_ESONERO);
+    std::memcpy(pds::posto(m.data(), es::ES_IMPORTO_F), importoAggiuntivo,
+                es::ES_IMPORTO_F.lunghezza);
+    copiaDecimale(m.data(), es::ES_IMPORTO_D, teleR, tr::TR_ECCEDENZA_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_E, teleR, tr::TR_RIPORTO_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_G, teleR, tr::TR_PROGRESSIVO_1637);
+    copiaDecimale(m.data(), es::ES_IMPORTO_H, teleR, tr::TR_PROGRESSIVO_1644);
+    copiaDecimale(m.data(), es::ES_IMPORTO_I, teleR, tr::TR_PROGRESSIVO_1658);
+    copiaDecimale(m.data(), es::ES_IMPORTO_J, teleR, tr::TR_PROGRESSIVO_1665);
     if (fnAggiornaRecordEsonero190(fd, m.data(), false) == 0) return 1;
     return scrittoTipologia ? 1 : 0;
 }

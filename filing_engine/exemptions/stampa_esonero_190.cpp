@@ -23,6 +23,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -40,7 +41,7 @@ namespace kal::filing {
 namespace {
 
 namespace lf = labor::files;
-namespace pr = riga_esonero_190;
+namespace pr = pds::stampa_esonero_190;
 namespace par = pds::parametri;
 namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
@@ -67,9 +68,6 @@ constexpr const pds::Campo* DA_DETRAZIONI[] = {
     &pds::tele_da::TDADETCONDIP, &pds::tele_da::TDADETCONFS, &pds::tele_da::TDADETCONADD,
     &pds::tele_da::TDADETMISCOMP, &pds::tele_da::TDADETALTINC};
 
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;
@@ -340,16 +338,18 @@ int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prosp
     sbNomeAziendaStampa(recordAzienda, nome);
     sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
     std::memset(a, ' ', LUNGHEZZA_RIGA_ESONERO_190);
-    impostaIntero(a, pr::AZIENDA, 0);
-    impostaIntero(a, pr::DIPENDENTE, 0);
-    impostaIntero(a, pr::ANNO, 0);
+    pds::setIntero(a, pr::SE_AZIENDA, 0);
+    pds::setIntero(a, pr::SE_DIPENDENTE, 0);
+    pds::setIntero(a, pr::SE_ANNO, 0);
     sbAzzeraRigaStampaEsonero190(a);
-    std::memcpy(a + pr::CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    impostaIntero(a, pr::AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
-    sbNomeAziendaRigaStampa(recordAzienda, a + pr::NOME_AZIENDA);
+    std::memcpy(pds::posto(a, pr::SE_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+                pr::SE_CODICE_STAMPA.lunghezza);
+    pds::setIntero(a, pr::SE_AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
+    sbNomeAziendaRigaStampa(recordAzienda, pds::posto(a, pr::SE_NOME_AZIENDA));
     if (!vuoto(pds::posto(o, par::PAR_FILTRO_POSIZIONE), LUNGHEZZA_FILTRO)) {
-        std::memcpy(a + pr::ETICHETTA_FILTRO, "Matricola INPS", 14);
-        std::memcpy(a + pr::FILTRO, pds::posto(o, par::PAR_FILTRO_POSIZIONE), LUNGHEZZA_FILTRO);
+        std::memcpy(pds::posto(a, pr::SE_ETICHETTA_FILTRO), "Matricola INPS", 14);
+        std::memcpy(pds::posto(a, pr::SE_FILTRO), pds::posto(o, par::PAR_FILTRO_POSIZIONE),
+                    LUNGHEZZA_FILTRO);
     }
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ESONERO_190, false, LUNGHEZZA_RIGA_ESONERO_190);
 

@@ -9,6 +9,7 @@
 #include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -17,6 +18,7 @@
 #include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
@@ -180,6 +182,7 @@ constexpr const Tracciato* catalogo[] = {
     &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
+    &eso190st::tracciato,
     &mapdm::tracciato,
     &opzioni_stampa::tracciato,
     &scala_retribuzione::tracciato,
@@ -187,6 +190,7 @@ constexpr const Tracciato* catalogo[] = {
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &stampa_esonero_190::tracciato,
     &stampa_quadratura::tracciato,
     &testata_quadratura::tracciato,
     &studio::tracciato,
