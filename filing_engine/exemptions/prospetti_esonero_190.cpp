@@ -17,6 +17,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -26,6 +27,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 namespace lf = labor::files;
 namespace es = pds::eso190st;
@@ -81,7 +84,7 @@ void sezione(char* stampa, int n) {
 void chiudiGruppo(char* stampa) {
     riga(stampa);
     sezione(stampa, SEZIONE_GRUPPO);
-    if (!codice(pds::posto(stampa + STP_AREA_TESTO, pr::SE_CODICE), "ACAS"))
+    if (!codice(pds::posto(pds::posto(stampa, sp::SP_AREA_TESTO), pr::SE_CODICE), "ACAS"))
         sezione(stampa, SEZIONE_EVENTI);
 }
 
@@ -142,8 +145,8 @@ void sbAzzeraRigaStampaEsonero190(char* r) {
 
 void sbStampaLavoratoriEsonero190(char* stampa, const char* recordAzienda) {
     (void)recordAzienda;
-    char* a = stampa + STP_AREA_TESTO;
-    const char* o = stampa + STP_OPZIONI;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
+    const char* o = pds::posto(stampa, sp::SP_OPZIONI);
     const int azienda = pds::intero(o, pds::parametri::PAR_AZIENDA),
               annoOpzioni = pds::intero(o, pds::parametri::PAR_ANNO);
     isam::ArchivioAperto archivio(percorsoArchivioHome("eso190st"), 'r', 'm');
@@ -242,7 +245,7 @@ void sbStampaLavoratoriEsonero190(char* stampa, const char* recordAzienda) {
 
 void sbStampaRiepilogoEsonero190(char* stampa, const char* recordAzienda) {
     (void)recordAzienda;
-    char* a = stampa + STP_AREA_TESTO;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
     isam::ArchivioAperto archivio(percorsoArchivioHome("eso190st"), 'r', 'm');
     if (!archivio || archivio.selezionaChiave(eso190st::CHIAVE_RIEPILOGO) != 0) return;
     sbAzzeraRigaStampaEsonero190(a);

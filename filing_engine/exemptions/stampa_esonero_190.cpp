@@ -24,6 +24,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -39,6 +40,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 namespace lf = labor::files;
 namespace pr = pds::stampa_esonero_190;
@@ -74,7 +77,7 @@ bool vuoto(const char* testo, int lunghezza) {
     return true;
 }
 char* opzioni(char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 
 // The company's declaration records "DC" of the options' range, in key order.
@@ -330,7 +333,7 @@ int fnCaricaEsoneroCodiciTeleDA(char* stampa, const char* recordAzienda) {
 }
 
 int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prospetto) {
-    char* a = stampa + STP_AREA_TESTO;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
     char* o = opzioni(stampa);
     const int azienda = pds::intero(o, par::PAR_AZIENDA);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ESONERO_190, true, LUNGHEZZA_RIGA_ESONERO_190);
@@ -342,7 +345,7 @@ int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prosp
     pds::setIntero(a, pr::SE_DIPENDENTE, 0);
     pds::setIntero(a, pr::SE_ANNO, 0);
     sbAzzeraRigaStampaEsonero190(a);
-    std::memcpy(pds::posto(a, pr::SE_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+    std::memcpy(pds::posto(a, pr::SE_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
                 pr::SE_CODICE_STAMPA.lunghezza);
     pds::setIntero(a, pr::SE_AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
     sbNomeAziendaRigaStampa(recordAzienda, pds::posto(a, pr::SE_NOME_AZIENDA));
@@ -354,10 +357,11 @@ int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prosp
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ESONERO_190, false, LUNGHEZZA_RIGA_ESONERO_190);
 
     int risultato = 0;
-    if (core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1) {
-        const std::string lista(stampa + STP_LISTA_DIPENDENTI,
-                                strnlen(stampa + STP_LISTA_DIPENDENTI, LUNGHEZZA_LISTA_STAMPA));
-        const int numero = core::caricaInt32(stampa + STP_NUMERO_DIPENDENTI);
+    if (pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1) {
+        const std::string lista(
+            pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+            strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+        const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
         bool interrotto = false;
         for (int i = 0; i < numero && !interrotto; ++i) {
             const int dipendente =

@@ -25,6 +25,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -41,6 +42,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 namespace rc = pds::riga_causale;
 namespace ct = pds::contati_causale;
@@ -383,7 +386,8 @@ int QuadraturaAziCau_fnFileTempScrivi(const char* percorso, int azienda, int ann
     std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     for (int esito = archivioRil.leggiDaChiave(r); esito == 0;
          esito = archivioRil.leggiSuccessivo(r)) {
-        if (pds::posto(r.data(), ril::RIL_TIPO)[0] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+        if (pds::posto(r.data(), ril::RIL_TIPO)[0] != 'A' ||
+            pds::intero(r.data(), ril::RIL_ANNO) != anno ||
             pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (numeroPosizione != 0 &&
@@ -445,7 +449,8 @@ int QuadraturaAziCau_fnElaboraTotali(const char* percorso, char* dare, char* ave
 void sbStampaQuadraturaAziCauPosizione(char* stampa, const char* atele) {
     const std::string percorso = env::KalGetEnv32("HOME") + "/unieme_sta";
     if (QuadraturaAziCau_fnFileTempCrea(percorso.c_str()) < 0) return;
-    const int azienda = pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_AZIENDA);
+    const int azienda =
+        pds::intero(pds::posto(stampa, sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA);
     const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
     for (int collaboratori : {0, 1})
         if (QuadraturaAziCau_fnFileTempScrivi(percorso.c_str(), azienda, anno, mese,
@@ -459,7 +464,7 @@ void sbStampaQuadraturaAziCauPosizione(char* stampa, const char* atele) {
     {
         isam::ArchivioAperto lavoro(percorso, 'r', 'm');
         std::vector<char> riga(static_cast<std::size_t>(std::max(lavoro.lunghezzaRecord(), 0)));
-        char* a = stampa + STP_AREA_TESTO;
+        char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
         for (int esito = lavoro ? lavoro.leggiPrimo(riga) : -1; esito == 0;
              esito = lavoro.leggiSuccessivo(riga)) {
             const char* r = riga.data();

@@ -18,6 +18,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -33,6 +34,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 namespace at = pds::atele;
 namespace os = pds::opzioni_stampa;
@@ -73,10 +76,10 @@ constexpr const char* MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile  
 constexpr int LUNGHEZZA_MESE = 15;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 int intero(const char* record, int offset) {
     return core::caricaInt16(record + offset);
@@ -154,7 +157,7 @@ void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& r
                       riga.data() + rq::CODICE,
                       pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                       pds::posto(dipendente.data(), pds::dip::DIP_NOME));
-        sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+        sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)), testo);
     }
     fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
 }
@@ -357,7 +360,8 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
         if (meseRecord >= 1 && meseRecord <= 12)
             std::memcpy(pds::posto(a, t3::T3_MESE), MESI[meseRecord - 1],
                         std::strlen(MESI[meseRecord - 1]));
-        std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), stampa + STP_CODICE_LAVORO, 4);
+        std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
+                    4);
         std::memcpy(pds::posto(a, t3::T3_RAGIONE_SOCIALE),
                     pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
                     pds::ditte::DT_RAGIONE_SOCIALE.lunghezza);

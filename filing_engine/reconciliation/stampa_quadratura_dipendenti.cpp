@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -32,6 +33,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 namespace at = pds::atele;
 namespace tr = pds::tele_r;
@@ -72,10 +75,10 @@ constexpr const char* CONTRIBUTO_TOTALE = "10  ";
 constexpr const char* TITOLO_TOTALI = "Totali complessivi";
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 int intero(const char* record, int offset) {
     return core::caricaInt16(record + offset);
@@ -207,9 +210,10 @@ int stampaTotali(char* stampa, const char* atele, const VoceElencoCodici* tabell
 }  // namespace
 
 int fnIsLavoratoreSelezionato(const char* stampa, int lavoratore) {
-    const std::string lista(stampa + STP_LISTA_DIPENDENTI,
-                            strnlen(stampa + STP_LISTA_DIPENDENTI, LUNGHEZZA_LISTA_STAMPA));
-    const int numero = core::caricaInt32(stampa + STP_NUMERO_DIPENDENTI);
+    const std::string lista(
+        pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+        strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+    const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
     for (int i = 0; i < numero; ++i)
         if (labor::svc2::fnGestDipW32(2, i, lista.c_str()) == lavoratore) return 1;
     return 0;
@@ -331,7 +335,7 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
     std::vector<VoceElencoCodici> lavoratore(MASSIMO_ELENCO_CODICI);
     azzeraTabella(lavoratore.data());
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const bool unaDitta = core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1;
+    const bool unaDitta = pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1;
     char* a = area(stampa);
     int stampate = 0, righeLavoratore = 0, precedente = -1;
     {
@@ -379,8 +383,8 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
                                   r + rq::CODICE,
                                   pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                                   pds::posto(dipendente.data(), pds::dip::DIP_NOME));
-                    sbMostraProgresso(
-                        static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+                    sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)),
+                                      testo);
                 }
                 fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
             }
@@ -454,7 +458,7 @@ int fnStampaQuadraturaDipPosizione(char* stampa, const char* recordAzienda,
         fnCaricaQuadraturaDipPeriodo(stampa, atele.data(), percorso.c_str(), tabella.data());
         std::memcpy(pds::posto(a, t3::T3_ATELE), atele.data(), LUNGHEZZA_ATELE);
     }
-    std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), stampa + STP_CODICE_LAVORO, 4);
+    std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO), 4);
     base::FieldCat(pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE), LUNGHEZZA_AZ_NOME,
                    pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2), LUNGHEZZA_AZ_NOME_2,
                    pds::posto(a, t3::T3_NOME_AZIENDA), LUNGHEZZA_NOME_TESTATA);

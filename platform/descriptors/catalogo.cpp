@@ -19,6 +19,7 @@
 #include "platform/descriptors/home/riga_causale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
@@ -191,6 +192,7 @@ constexpr const Tracciato* catalogo[] = {
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_esonero_190::tracciato,
+    &stampa_parametri::tracciato,
     &stampa_quadratura::tracciato,
     &testata_quadratura::tracciato,
     &studio::tracciato,

@@ -26,6 +26,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -43,6 +44,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using core::Dec;
 using namespace prova;
@@ -124,15 +127,16 @@ class StampaEsonero190 : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<CallbackStampa>(&c6)};
         for (int s : {0, 1, 2, 3, 4})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[5]));
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "E190", 4);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[5]), 6);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "E190", 4);
         const std::string p = parametri(2024, 1, 'D', 12);
-        std::memcpy(stampa.data() + STP_OPZIONI, p.data(), p.size());
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ULTIMO_ANNO, 2024);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_OPZIONI), p.data(), p.size());
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ULTIMO_ANNO,
+                       2024);
         const std::string lista = radice.home() + "/ditte.sel";
-        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
         EXPECT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
     }
     ~StampaEsonero190() override {
@@ -144,7 +148,7 @@ class StampaEsonero190 : public ::testing::Test {
         std::ofstream lista(radice.home() + "/ditte.sel");
         for (int c : codici)
             lista << c << "\n";
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
     }
     static std::string mtele(int anno, int mese, const char* lavoratore = LAVORATORE) {
         std::string r = recordTele("mtele", "DC", anno, mese, POSIZIONE, lavoratore, 1);
@@ -407,7 +411,7 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
     pds::setTesto(l.data(), pds::lavdip::LV_CODICE_LAVORATORE, ALTRO);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dip", l), 0);
     const std::string dipendenti = radice.home() + "/dip.sel";
-    dipendenti.copy(stampa.data() + STP_LISTA_DIPENDENTI, dipendenti.size());
+    dipendenti.copy(pds::posto(stampa.data(), sp::SP_LISTA_DIPENDENTI), dipendenti.size());
     struct Caso {
         const char* lista;
         int numero;
@@ -416,9 +420,9 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
     for (const Caso& c : casi) {
         ASSERT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
         std::ofstream(dipendenti) << c.lista;
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
-        core::salvaInt32(stampa.data() + STP_NUMERO_DIPENDENTI, c.numero);
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA, 1);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DIPENDENTI, c.numero);
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
         EXPECT_EQ(fnStampaEsonero190Azienda(stampa.data(), std::string(2048, ' ').data(), 2),
                   c.atteso)
             << c.lista;

@@ -15,6 +15,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -30,6 +31,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using core::Dec;
 using Eventi = std::vector<std::string>;
@@ -274,10 +277,10 @@ TEST_F(QuadraturaCausali, StampaDellaPosizione) {
     const uint32_t h1 = core::registraHandle<CallbackStampa>(&c1),
                    h2 = core::registraHandle<CallbackStampa>(&c2),
                    h4 = core::registraHandle<CallbackRecordStampa>(&c4);
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 4, static_cast<int32_t>(h1));
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 8, static_cast<int32_t>(h2));
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 16, static_cast<int32_t>(h4));
-    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA, 1);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h1), 1);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h2), 2);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h4), 4);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
     std::string atele = kal::testing::CostruttoreRecord("atele")
                             .testo("AT_TIPO", "A")
                             .intero("AT_ANNO", 2024)

@@ -18,6 +18,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -33,6 +34,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using Eventi = std::vector<std::string>;
 using core::Dec;
@@ -141,17 +144,17 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        char* o = stampa.data() + STP_OPZIONI;
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
         pds::setIntero(o, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(o, pds::parametri::PAR_MESE, 9);
         pds::setIntero(o, pds::parametri::PAR_AZIENDA, 1);
         pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
         for (int i = 0; i < os::OS_CODICI_SCELTI.ripetizioni; ++i)
             pds::setTesto(o, os::OS_CODICI_SCELTI, "", i);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QAZI", 4);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "QAZI", 4);
         azienda = std::string(2048, ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
@@ -190,8 +193,8 @@ class StampaQuadraturaAzienda : public ::testing::Test {
         kal::testing::aggiungiRecord(TELE_RIL, r);
     }
     void opzioni(char totali, char dettaglio) {
-        pds::posto(stampa.data() + STP_OPZIONI, os::OS_SENZA_CHIUSURA)[0] = totali;
-        pds::posto(stampa.data() + STP_OPZIONI, os::OS_TIPO_STAMPA)[0] = dettaglio;
+        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_SENZA_CHIUSURA)[0] = totali;
+        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TIPO_STAMPA)[0] = dettaglio;
     }
     int stampaDitta() { return fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 1); }
     long conta(const std::string& e) const { return std::count(eventi.begin(), eventi.end(), e); }
@@ -266,7 +269,7 @@ TEST_F(StampaQuadraturaAzienda, DettaglioDeiCodiciSceltiETotali) {
     opzioni('N', '2');
     // M202, then a code no worker has, then a blank slot: the list stops there.
     for (const auto& [i, codice] : {std::pair{0, "M202"}, {1, "L999"}, {2, "    "}, {3, "L551"}})
-        pds::setTesto(stampa.data() + STP_OPZIONI, os::OS_CODICI_SCELTI, codice, i);
+        pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_CODICI_SCELTI, codice, i);
     EXPECT_EQ(stampaDitta(), 1);
     EXPECT_EQ(eventi, (Eventi{"svuota3", "record3", "aree", "sezione1", "parte2", "parte2",
                               "sezione5", "parte4", "record14", "sezione4", "parte4", "record14",
@@ -334,8 +337,8 @@ TEST_F(StampaQuadraturaAzienda, LaStampaDelleDitteSelezionateConLaChiusura) {
     posizione(POSIZIONE_1);
     const std::string lista = radice.home() + "/ditte.sel";
     std::ofstream(lista) << "1\n";
-    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
-    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
+    pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     opzioni('N', '3');
     sbStampaQuadraturaAziW32(stampa.data());
     EXPECT_EQ(eventi,

@@ -18,6 +18,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -32,6 +33,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using Eventi = std::vector<std::string>;
 using core::Dec;
@@ -123,10 +126,10 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        char* o = stampa.data() + STP_OPZIONI;
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
         pds::setIntero(o, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(o, pds::parametri::PAR_MESE, 9);
         pds::setIntero(o, pds::parametri::PAR_ULTIMO_MESE, 9);
@@ -135,8 +138,8 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
         pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
         for (int i = 0; i < os::OS_CODICI_SCELTI.ripetizioni; ++i)
             pds::setTesto(o, os::OS_CODICI_SCELTI, "", i);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QDIP", 4);
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 2);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "QDIP", 4);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 2);
         azienda = std::string(2048, ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
@@ -212,10 +215,10 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
         std::ofstream file(lista);
         for (int c : codici)
             file << c << "\n";
-        lista.copy(stampa.data() + STP_LISTA_DIPENDENTI, lista.size());
-        core::salvaInt32(stampa.data() + STP_NUMERO_DIPENDENTI,
-                         static_cast<int32_t>(codici.size()));
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DIPENDENTI), lista.size());
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DIPENDENTI,
+                       static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     }
     int stampaDitta() { return fnStampaQuadraturaDipAzienda(stampa.data(), azienda.data()); }
     // The lines handed over: code, name field (trimmed) and debit amount.
@@ -268,8 +271,8 @@ TEST_F(StampaQuadraturaDipendenti, LavoratoriConITotaliPropriEQuelliDellaPosizio
 TEST_F(StampaQuadraturaDipendenti, CodiciScelti) {
     periodo(9);
     riepilogo(3, {{"M202", "10"}, {"L551", "2.5"}});
-    pds::posto(stampa.data() + STP_OPZIONI, os::OS_TIPO_STAMPA)[0] = '2';
-    pds::setTesto(stampa.data() + STP_OPZIONI, os::OS_CODICI_SCELTI, "L551");
+    pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TIPO_STAMPA)[0] = '2';
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_CODICI_SCELTI, "L551");
     stampaDitta();
     EXPECT_EQ(righe(), (std::vector<std::string>{"L551|ROSSI MARIO|2.50", "L551|Totali|2.50",
                                                  "L551|Totali complessivi|2.50"}));
@@ -334,7 +337,7 @@ TEST_F(StampaQuadraturaDipendenti, IMesiFinoAllUltimoMese) {
                                                             .intero("AT_DITTA", 2)
                                                             .testo("AT_POSIZIONE", MATRICOLA)
                                                             .dati());
-    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ULTIMO_MESE, 10);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ULTIMO_MESE, 10);
     stampaDitta();
     EXPECT_EQ(righe(),
               (std::vector<std::string>{"M202|ROSSI MARIO|10.00", "M202|ROSSI MARIO|5.00",
@@ -345,10 +348,12 @@ TEST_F(StampaQuadraturaDipendenti, FiltroDellaPosizione) {
     posizioneInps(2, "2222222222");
     periodo(9);
     riepilogo(3, {{"M202", "10"}});
-    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "2222222222");
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_FILTRO_POSIZIONE,
+                  "2222222222");
     EXPECT_EQ(stampaDitta(), 1) << "the filtered position is printed, with no lines";
     EXPECT_TRUE(consegnati.empty());
-    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "3333333333");
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_FILTRO_POSIZIONE,
+                  "3333333333");
     eventi.clear();
     EXPECT_EQ(stampaDitta(), 0);
     EXPECT_TRUE(eventi.empty());
