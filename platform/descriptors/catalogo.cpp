@@ -17,6 +17,7 @@
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
@@ -34,6 +35,7 @@
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
@@ -183,11 +185,13 @@ constexpr const Tracciato* catalogo[] = {
     &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &ditte_b::tracciato,
+    &dmaenti::tracciato,
     &eso190st::tracciato,
     &mapdm::tracciato,
     &opzioni_stampa::tracciato,
     &scala_retribuzione::tracciato,
     &riga_causale::tracciato,
+    &riga_unita_operative::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
