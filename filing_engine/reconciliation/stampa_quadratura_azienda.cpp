@@ -18,6 +18,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
@@ -41,7 +42,7 @@ namespace at = pds::atele;
 namespace os = pds::opzioni_stampa;
 namespace t3 = pds::testata_quadratura;
 namespace t14 = pds::stampa_quadratura;
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
 using core::Dec;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -80,9 +81,6 @@ char* area(char* stampa) {
 }
 const char* opzioni(const char* stampa) {
     return pds::posto(stampa, sp::SP_OPZIONI);
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
 }
 
 bool vuoto(const char* testo, int lunghezza) {
@@ -134,10 +132,10 @@ std::vector<std::string> righeArchivio(const std::string& percorso) {
 void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& riga) {
     char* a = area(stampa);
     std::memset(pds::posto(a, t14::T14_NOME), ' ', LUNGHEZZA_NOME);
-    const int lavoratore = intero(riga.data(), rq::LAVORATORE);
+    const int lavoratore = pds::intero(riga.data(), rq::RQ_LAVORATORE);
     if (lavoratore < 1) return;
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const bool collaboratore = riga[rq::GENERE] == 'S';
+    const bool collaboratore = pds::posto(riga.data(), rq::RQ_GENERE)[0] == 'S';
     char percorso[64];
     std::snprintf(percorso, sizeof percorso,
                   collaboratore ? "/usr/sub/%04d/dip" : "/usr/pag/%04d/dip", azienda);
@@ -154,7 +152,7 @@ void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& r
                                       "                   [%-25.25s]|"
                                     : " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
                                       "                   [%-25.25s]|",
-                      riga.data() + rq::CODICE,
+                      pds::posto(riga.data(), rq::RQ_CODICE),
                       pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                       pds::posto(dipendente.data(), pds::dip::DIP_NOME));
         sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)), testo);
@@ -229,11 +227,11 @@ void sbStampaTotaliCodiciAzienda(char* stampa, const char* atele) {
     const std::vector<std::string> righe = righeArchivio(percorso);
     char* a = area(stampa);
     for (const std::string& riga : righe) {
-        impostaCodiceRiga(a, riga.data() + rq::CODICE);
-        std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), riga.data() + rq::DESCRIZIONE,
-                    rq::LUNGHEZZA_DESCRIZIONE);
-        std::memcpy(pds::posto(a, t14::T14_DARE), riga.data() + rq::DARE, 7);
-        std::memcpy(pds::posto(a, t14::T14_AVERE), riga.data() + rq::AVERE, 7);
+        impostaCodiceRiga(a, pds::posto(riga.data(), rq::RQ_CODICE));
+        std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE),
+                    pds::posto(riga.data(), rq::RQ_DESCRIZIONE), rq::RQ_DESCRIZIONE.lunghezza);
+        std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(riga.data(), rq::RQ_DARE), 7);
+        std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(riga.data(), rq::RQ_AVERE), 7);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CODICE);
     }
@@ -248,7 +246,8 @@ void sbElencoCodiciQuadratura(char* stampa, const char* atele, VoceElencoCodici*
     if (scriviRighePosizione(percorso, stampa, atele, nullptr))
         for (const std::string& riga : righeArchivio(percorso)) {
             if (numero >= MASSIMO_ELENCO_CODICI) break;
-            std::memcpy(elenco[numero++].codice, riga.data() + rq::CODICE, LUNGHEZZA_CODICE);
+            std::memcpy(elenco[numero++].codice, pds::posto(riga.data(), rq::RQ_CODICE),
+                        LUNGHEZZA_CODICE);
         }
     sbCancellaFileArchivio(percorso.c_str());
 }
@@ -280,20 +279,21 @@ void sbStampaDettaglioDipendentiCodici(char* stampa, const char* atele) {
                 if (stampate == 0)
                     fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_INIZIO_DETTAGLIO);
                 impostaLavoratoreRiga(stampa, atele, riga);
-                std::memcpy(voce.descrizione, riga.data() + rq::DESCRIZIONE,
+                std::memcpy(voce.descrizione, pds::posto(riga.data(), rq::RQ_DESCRIZIONE),
                             LUNGHEZZA_DESCRIZIONE_ELENCO);
                 sbDescrizioneBreveCodice(voce, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
                 campi::salvaDecimale(
                     voce.dare, 0,
-                    campi::decimale(voce.dare, 0) + campi::decimale(riga.data(), rq::DARE));
+                    campi::decimale(voce.dare, 0) + pds::dec(riga.data(), rq::RQ_DARE));
                 campi::salvaDecimale(
                     voce.avere, 0,
-                    campi::decimale(voce.avere, 0) + campi::decimale(riga.data(), rq::AVERE));
+                    campi::decimale(voce.avere, 0) + pds::dec(riga.data(), rq::RQ_AVERE));
                 impostaCodiceRiga(a, voce.codice);
                 std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), voce.descrizione,
                             LUNGHEZZA_DESCRIZIONE_ELENCO);
-                std::memcpy(pds::posto(a, t14::T14_DARE), riga.data() + rq::DARE, 7);
-                std::memcpy(pds::posto(a, t14::T14_AVERE), riga.data() + rq::AVERE, 7);
+                std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(riga.data(), rq::RQ_DARE), 7);
+                std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(riga.data(), rq::RQ_AVERE),
+                            7);
                 fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
                 fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_DETTAGLIO);
                 ++stampate;

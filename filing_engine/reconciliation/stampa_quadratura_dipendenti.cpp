@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
@@ -39,7 +40,7 @@ namespace sp = pds::stampa_parametri;
 namespace at = pds::atele;
 namespace tr = pds::tele_r;
 namespace in = pds::inps;
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
 namespace os = pds::opzioni_stampa;
 namespace t3 = pds::testata_quadratura;
 namespace t14 = pds::stampa_quadratura;
@@ -80,9 +81,6 @@ char* area(char* stampa) {
 const char* opzioni(const char* stampa) {
     return pds::posto(stampa, sp::SP_OPZIONI);
 }
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;
@@ -113,7 +111,8 @@ void impostaCodiceRiga(char* a, const char* codice) {
 // The description of a table entry from a work line: a "*" code keeps the line's description;
 // any other code gets its short description, blank when the code is unknown.
 void descrizioneVoce(VoceElencoCodici& voce, const char* riga) {
-    std::memcpy(voce.descrizione, riga + rq::DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_ELENCO);
+    std::memcpy(voce.descrizione, pds::posto(riga, rq::RQ_DESCRIZIONE),
+                LUNGHEZZA_DESCRIZIONE_ELENCO);
     if (voce.codice[0] == '*') return;
     std::memset(voce.descrizione, ' ', LUNGHEZZA_DESCRIZIONE_ELENCO);
     sbDescrizioneBreveCodice(voce, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
@@ -121,9 +120,9 @@ void descrizioneVoce(VoceElencoCodici& voce, const char* riga) {
 
 // Adds the work line's three amounts to the entry.
 void sommaVoce(VoceElencoCodici& voce, const char* riga) {
-    aggiungi(voce.dare, riga, rq::DARE);
-    aggiungi(voce.avere, riga, rq::AVERE);
-    aggiungi(voce.terzo, riga, rq::IMPORTO_1);
+    aggiungi(voce.dare, pds::posto(riga, rq::RQ_DARE), 0);
+    aggiungi(voce.avere, pds::posto(riga, rq::RQ_AVERE), 0);
+    aggiungi(voce.terzo, pds::posto(riga, rq::RQ_IMPORTO_1), 0);
 }
 
 void azzeraTabella(VoceElencoCodici* tabella) {
@@ -135,11 +134,13 @@ void azzeraTabella(VoceElencoCodici* tabella) {
 // collaborators, of the year given. false when not read.
 bool leggiAnagrafica(int azienda, const char* riga, int anno, std::vector<char>& dipendente) {
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso,
-                  riga[rq::GENERE] == 'P' ? "/usr/pag/%04d/dip" : "/usr/sub/%04d/dip", azienda);
+    std::snprintf(
+        percorso, sizeof percorso,
+        pds::posto(riga, rq::RQ_GENERE)[0] == 'P' ? "/usr/pag/%04d/dip" : "/usr/sub/%04d/dip",
+        azienda);
     dipendente.assign(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     return labor::files::fnLAVAccessoAnagraficaDipendentiExW32(percorso, dipendente.data(), anno,
-                                                               intero(riga, rq::LAVORATORE),
+                                                               pds::intero(riga, rq::RQ_LAVORATORE),
                                                                labor::files::MODO_LEGGI, 0) == 0;
 }
 
@@ -239,7 +240,7 @@ int fnRaccogliCodiciQuadraturaTutti(char* stampa, const char* atele, VoceElencoC
         std::vector<char> riga(static_cast<std::size_t>(std::max(lavoro.lunghezzaRecord(), 0)));
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
-            const char* codice = riga.data() + rq::CODICE;
+            const char* codice = pds::posto(riga.data(), rq::RQ_CODICE);
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = tabella[i];
                 if (codiceUguale(voce.codice, codice)) break;
@@ -256,9 +257,9 @@ int fnRaccogliCodiciQuadraturaTutti(char* stampa, const char* atele, VoceElencoC
 
 int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* somma,
                         char* secondo) {
-    if (intero(riga, rq::LAVORATORE) < 1) return 0;
+    if (pds::intero(riga, rq::RQ_LAVORATORE) < 1) return 0;
     std::vector<char> dipendente;
-    if (!leggiAnagrafica(azienda, riga, intero(riga, rq::ANNO), dipendente)) return 0;
+    if (!leggiAnagrafica(azienda, riga, pds::intero(riga, rq::RQ_ANNO), dipendente)) return 0;
     const std::string percorso = percorsoArchivioLav(azienda, "tele_r");
     isam::ArchivioAperto teleR(percorso, 'r', 'm');
     if (!teleR) {
@@ -311,15 +312,16 @@ int fnCaricaQuadraturaDipPeriodo(char* stampa, const char* atele, const char* pe
         }
         std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()));
         for (int rc = lavoro.leggiPrimo(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga)) {
-            if (intero(riga.data(), rq::ANNO) != anno || intero(riga.data(), rq::MESE) != mese ||
-                !codiceUguale(riga.data() + rq::CODICE, CONTRIBUTO_TOTALE))
+            if (pds::intero(riga.data(), rq::RQ_ANNO) != anno ||
+                pds::intero(riga.data(), rq::RQ_MESE) != mese ||
+                !codiceUguale(pds::posto(riga.data(), rq::RQ_CODICE), CONTRIBUTO_TOTALE))
                 continue;
             char somma[7], secondo[7];
             campi::salvaDecimale(somma, 0, Dec{});
             campi::salvaDecimale(secondo, 0, Dec{});
             if (fnSommaRCLavoratore(azienda, atele, riga.data(), somma, secondo) != 1) continue;
-            aggiungi(riga.data() + rq::IMPORTO_1, somma, 0);
-            std::memcpy(riga.data() + rq::IMPORTO_2, secondo, sizeof secondo);
+            aggiungi(pds::posto(riga.data(), rq::RQ_IMPORTO_1), somma, 0);
+            std::memcpy(pds::posto(riga.data(), rq::RQ_IMPORTO_2), secondo, sizeof secondo);
             if (lavoro.riscrivi(riga) != 0) {
                 mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", lavoro.errore(),
                                      percorso);
@@ -346,7 +348,7 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
             const char* r = riga.data();
-            const int codiceLavoratore = intero(r, rq::LAVORATORE);
+            const int codiceLavoratore = pds::intero(r, rq::RQ_LAVORATORE);
             if (unaDitta && fnIsLavoratoreSelezionato(stampa, codiceLavoratore) != 1) continue;
             if (stampate == 0) {
                 fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
@@ -375,12 +377,12 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
                         pds::posto(a, t14::T14_NOME), LUNGHEZZA_NOME);
                     char testo[160];
                     std::snprintf(testo, sizeof testo,
-                                  r[rq::GENERE] == 'P'
+                                  pds::posto(r, rq::RQ_GENERE)[0] == 'P'
                                       ? " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
                                         "                   [%-25.25s]|"
                                       : " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
                                         "                   [%-25.25s]|",
-                                  r + rq::CODICE,
+                                  pds::posto(r, rq::RQ_CODICE),
                                   pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                                   pds::posto(dipendente.data(), pds::dip::DIP_NOME));
                     sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)),
@@ -393,30 +395,30 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = lavoratore[static_cast<std::size_t>(i)];
                 if (!vuoto(voce.codice, LUNGHEZZA_CODICE) &&
-                    !codiceUguale(voce.codice, r + rq::CODICE))
+                    !codiceUguale(voce.codice, pds::posto(r, rq::RQ_CODICE)))
                     continue;
-                std::memcpy(voce.codice, r + rq::CODICE, LUNGHEZZA_CODICE);
+                std::memcpy(voce.codice, pds::posto(r, rq::RQ_CODICE), LUNGHEZZA_CODICE);
                 descrizioneVoce(voce, r);
                 sommaVoce(voce, r);
                 break;
             }
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = tabella[i];
-                if (!codiceUguale(voce.codice, r + rq::CODICE)) continue;
+                if (!codiceUguale(voce.codice, pds::posto(r, rq::RQ_CODICE))) continue;
                 descrizioneVoce(voce, r);
                 sommaVoce(voce, r);
                 break;
             }
 
-            impostaCodiceRiga(a, r + rq::CODICE);
-            std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), r + rq::DESCRIZIONE,
-                        rq::LUNGHEZZA_DESCRIZIONE);
-            std::memcpy(pds::posto(a, t14::T14_DARE), r + rq::DARE, 7);
-            std::memcpy(pds::posto(a, t14::T14_AVERE), r + rq::AVERE, 7);
-            std::memcpy(pds::posto(a, t14::T14_ANNO), r + rq::ANNO, 2);
-            std::memcpy(pds::posto(a, t14::T14_MESE), r + rq::MESE, 2);
-            std::memcpy(pds::posto(a, t14::T14_IMPORTO_1), r + rq::IMPORTO_1, 7);
-            std::memcpy(pds::posto(a, t14::T14_IMPORTO_2), r + rq::IMPORTO_2, 7);
+            impostaCodiceRiga(a, pds::posto(r, rq::RQ_CODICE));
+            std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), pds::posto(r, rq::RQ_DESCRIZIONE),
+                        rq::RQ_DESCRIZIONE.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(r, rq::RQ_DARE), 7);
+            std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(r, rq::RQ_AVERE), 7);
+            std::memcpy(pds::posto(a, t14::T14_ANNO), pds::posto(r, rq::RQ_ANNO), 2);
+            std::memcpy(pds::posto(a, t14::T14_MESE), pds::posto(r, rq::RQ_MESE), 2);
+            std::memcpy(pds::posto(a, t14::T14_IMPORTO_1), pds::posto(r, rq::RQ_IMPORTO_1), 7);
+            std::memcpy(pds::posto(a, t14::T14_IMPORTO_2), pds::posto(r, rq::RQ_IMPORTO_2), 7);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
             fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_RIGA);
             ++stampate;

@@ -17,6 +17,7 @@
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
@@ -191,6 +192,7 @@ constexpr const Tracciato* catalogo[] = {
     &opzioni_stampa::tracciato,
     &scala_retribuzione::tracciato,
     &riga_causale::tracciato,
+    &riga_quadratura_lavoratori::tracciato,
     &riga_unita_operative::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
