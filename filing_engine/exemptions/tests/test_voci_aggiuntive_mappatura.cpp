@@ -33,6 +33,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -123,20 +124,19 @@ class IncentivoDisabili : public VociSpecialiBusta {
   protected:
     IncentivoDisabili() {
         supplementari.assign(2048, '\0');
-        supplementari[DS_INCENTIVO_DISABILI] = 'S';
+        pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'S';
         disabile.assign(2048, '\0');
         periodo(1, 2024, 12, 2024);
-        disabile.replace(DD_MASSIMALE_MENSILE, 7, dec7("1000.00"));
+        pds::setDec(disabile.data(), pds::dipa::DA_MASSIMALE_DISABILE,
+                    kal::testing::dec("1000.00"));
     }
     void periodo(int meseInizio, int annoInizio, int meseFine, int annoFine) {
-        core::salvaInt16(disabile.data() + DD_MESE_INIZIO, static_cast<int16_t>(meseInizio));
-        core::salvaInt16(disabile.data() + DD_ANNO_INIZIO, static_cast<int16_t>(annoInizio));
-        core::salvaInt16(disabile.data() + DD_MESE_FINE, static_cast<int16_t>(meseFine));
-        core::salvaInt16(disabile.data() + DD_ANNO_FINE, static_cast<int16_t>(annoFine));
+        pds::setIntero(disabile.data(), pds::dipa::DA_MESE_INIZIO_DISABILE, meseInizio);
+        pds::setIntero(disabile.data(), pds::dipa::DA_ANNO_INIZIO_DISABILE, annoInizio);
+        pds::setIntero(disabile.data(), pds::dipa::DA_MESE_FINE_DISABILE, meseFine);
+        pds::setIntero(disabile.data(), pds::dipa::DA_ANNO_FINE_DISABILE, annoFine);
     }
-    void tipo(int t) {
-        core::salvaInt16(disabile.data() + DD_TIPO_DISABILE, static_cast<int16_t>(t));
-    }
+    void tipo(int t) { pds::setIntero(disabile.data(), pds::dipa::DA_TIPO_DISABILE, t); }
     void posta() {
         sbPostaIncentivoDisabili(par.data(), mtele.data(), supplementari.data(), disabile.data(),
                                  busta.data(), nullptr);
@@ -172,7 +172,8 @@ TEST_F(IncentivoDisabili, QuotaDellImponibileDelMeseFinoAlMassimale) {
                           Caso{1, "1500.00", "DI79 1400.00;"}}) {
         svuotaTeleDA();
         tipo(c.tipo);
-        disabile.replace(DD_MASSIMALE_MENSILE, 7, dec7(c.massimale));
+        pds::setDec(disabile.data(), pds::dipa::DA_MASSIMALE_DISABILE,
+                    kal::testing::dec(c.massimale));
         posta();
         EXPECT_EQ(vociTeleDA(false), c.atteso) << c.tipo;
     }
@@ -198,9 +199,9 @@ TEST_F(IncentivoDisabili, PeriodoConEntrambiGliEstremi) {
 TEST_F(IncentivoDisabili, SenzaContrassegnoOSenzaTipoNulla) {
     bustaDelMese('B', 0, "100.00");
     tipo(1);
-    supplementari[DS_INCENTIVO_DISABILI] = 'N';
+    pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'N';
     posta();
-    supplementari[DS_INCENTIVO_DISABILI] = 'S';
+    pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'S';
     tipo(0);
     posta();
     EXPECT_EQ(vociTeleDA(false), "");
@@ -461,7 +462,8 @@ TEST_F(VociSpecialiBusta, IncentivoGargio2016PerLeAssunzioniDiMarzoEAprile) {
     for (int i = 0; i < 3; ++i)
         pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 21 + i, i);
     std::string dipendente(2048, '\0'), disabile(2048, '\0');
-    disabile.replace(DD_IMPORTO_INCENTIVO_2016, 7, dec7("1200.00"));
+    pds::setDec(disabile.data(), pds::dipa::DA_IMPORTO_INCENTIVO_2016,
+                kal::testing::dec("1200.00"));
     struct Caso {
         char contrassegno;
         int meseAssunzione, rate;
@@ -471,10 +473,10 @@ TEST_F(VociSpecialiBusta, IncentivoGargio2016PerLeAssunzioniDiMarzoEAprile) {
          {Caso{'S', 3, 12, "DD16 0.00/-200.00;"}, Caso{'S', 4, 12, "DD16 0.00/-100.00;"},
           Caso{'S', 5, 12, ""}, Caso{'N', 3, 12, ""}, Caso{'S', 3, 0, ""}}) {
         svuotaTeleDA();
-        disabile[DD_INCENTIVO_2016] = c.contrassegno;
-        core::salvaInt16(disabile.data() + DD_RATE_INCENTIVO_2016, static_cast<int16_t>(c.rate));
-        core::salvaInt32(dipendente.data() + DIP_DATA_ASSUNZIONE,
-                         core::numeroGiorno(2016, c.meseAssunzione, 10));
+        pds::posto(disabile.data(), pds::dipa::DA_INCENTIVO_2016)[0] = c.contrassegno;
+        pds::setIntero(disabile.data(), pds::dipa::DA_RATE_INCENTIVO_2016, c.rate);
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE,
+                     core::numeroGiorno(2016, c.meseAssunzione, 10));
         sbPostaIncentivoGargio2016(par.data(), mtele.data(), dipendente.data(), disabile.data(),
                                    busta.data(), voci.data(), nullptr);
         EXPECT_EQ(vociTeleDA(), c.atteso) << c.contrassegno << c.meseAssunzione << "/" << c.rate;

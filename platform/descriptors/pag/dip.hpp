@@ -62,6 +62,11 @@ inline constexpr Campo DIP_DATA_SOSPENSIONE{"DIP_DATA_SOSPENSIONE", 1558, 4, Tip
 // 'S': the deductions for dependants apply (with 'N' at 1794).
 inline constexpr Campo DIP_DETRAZIONI_FAMILIARI{"DIP_DETRAZIONI_FAMILIARI", 1601, 1,
                                                 TipoCampo::Testo, 0};
+// 'S': the capped contribution of the qualification applies.
+inline constexpr Campo DIP_MASSIMALE{"DIP_MASSIMALE", 1603, 1, TipoCampo::Testo, 0};
+// The disabled-worker incentive reads the same byte as its mark ('S').
+inline constexpr Campo DIP_INCENTIVO_DISABILI{"DIP_INCENTIVO_DISABILI", 1603, 1, TipoCampo::Testo, 0,
+                                              "DIP_MASSIMALE"};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
@@ -280,6 +285,7 @@ inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_FONDO,
                                   DIP_DATA_SOSPENSIONE,
                                   DIP_DETRAZIONI_FAMILIARI,
+                                  DIP_MASSIMALE,
                                   DIP_ANNO,
                                   DIP_1831,
                                   DIP_664,

@@ -38,6 +38,13 @@ inline constexpr Campo DA_MESE_FINE_LUGLIO_2013{"DA_MESE_FINE_LUGLIO_2013", 305,
 inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307, 2, TipoCampo::Intero, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// The 2016 hiring incentive reads the same byte as its mark ('S'), with its instalments and its
+// amount after it.
+inline constexpr Campo DA_INCENTIVO_2016{"DA_INCENTIVO_2016", 421, 1, TipoCampo::Testo, 0,
+                                         "DA_GARANZIA"};
+inline constexpr Campo DA_RATE_INCENTIVO_2016{"DA_RATE_INCENTIVO_2016", 422, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_IMPORTO_INCENTIVO_2016{"DA_IMPORTO_INCENTIVO_2016", 424, 7,
+                                                 TipoCampo::Decimale, 5};
 // 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
 inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
 // Five relief keys with their end dates.
@@ -58,6 +65,14 @@ inline constexpr Campo DA_GIORNI_514{"DA_GIORNI_514", 514, 2, TipoCampo::Intero,
 inline constexpr Campo DA_GIORNI_518{"DA_GIORNI_518", 518, 2, TipoCampo::Intero, 0};
 // The apprentices' own contribution rate.
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7, TipoCampo::Decimale, 5};
+// The disabled-worker incentive: the worker's kind (1 DI79, 2 DI67, 3 and 4 DI45), the month and
+// year of its start and of its end, and its monthly maximum.
+inline constexpr Campo DA_TIPO_DISABILE{"DA_TIPO_DISABILE", 620, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MESE_INIZIO_DISABILE{"DA_MESE_INIZIO_DISABILE", 622, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_INIZIO_DISABILE{"DA_ANNO_INIZIO_DISABILE", 624, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MESE_FINE_DISABILE{"DA_MESE_FINE_DISABILE", 626, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_FINE_DISABILE{"DA_ANNO_FINE_DISABILE", 628, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MASSIMALE_DISABILE{"DA_MASSIMALE_DISABILE", 630, 7, TipoCampo::Decimale, 5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_MESE_VARIAZIONE{"DA_MESE_VARIAZIONE", 756, 2, TipoCampo::Intero, 0};
@@ -168,6 +183,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_MESE_FINE_LUGLIO_2013,
                                   DA_ANNO_FINE_LUGLIO_2013,
                                   DA_GARANZIA,
+                                  DA_RATE_INCENTIVO_2016,
+                                  DA_IMPORTO_INCENTIVO_2016,
                                   DA_SENZA_FONDO,
                                   DA_CHIAVI_SGRAVIO,
                                   DA_FINE_SGRAVIO,
@@ -180,6 +197,12 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_GIORNI_514,
                                   DA_GIORNI_518,
                                   DA_ALIQUOTA_APPRENDISTI,
+                                  DA_TIPO_DISABILE,
+                                  DA_MESE_INIZIO_DISABILE,
+                                  DA_ANNO_INIZIO_DISABILE,
+                                  DA_MESE_FINE_DISABILE,
+                                  DA_ANNO_FINE_DISABILE,
+                                  DA_MASSIMALE_DISABILE,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
