@@ -80,7 +80,7 @@ void posta(const char* parametri, const char* mtele, const char* datiSupplementa
 Dec incentivoDichiarato(int azienda, int mese, const char* mtele) {
     char totale[LUNGHEZZA_DECIMALE];
     Dec{}.salva(totale, LUNGHEZZA_DECIMALE);
-    const std::string lavoratore(mtele + pds::mtele::MT_LAVORATORE.offset,
+    const std::string lavoratore(pds::posto(mtele, pds::mtele::MT_LAVORATORE),
                                  pds::mtele::MT_LAVORATORE.lunghezza);
     fnCercaCodiceIncentivoGruppo(azienda, 2016, mese, lavoratore.c_str(),
                                  pds::intero(mtele, pds::mtele::MT_PROGRESSIVO), totale, totale,

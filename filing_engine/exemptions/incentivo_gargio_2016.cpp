@@ -36,8 +36,9 @@ std::string codiceGargio(const char* vociBusta) {
         const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "GARGIO", 6) != 0) continue;
-        const std::string_view dm10(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
+        if (std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "GARGIO", 6) != 0)
+            continue;
+        const std::string_view dm10(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4);
         if (dm10 == "DD16" || dm10 == "DDSB") return std::string(dm10);
     }
     return {};

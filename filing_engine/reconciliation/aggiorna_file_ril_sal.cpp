@@ -315,13 +315,13 @@ bool codicePosizione(const char* archivio, int azienda, int numero, char* codice
     if (!a) return false;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     r[pds::inps::IN_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, static_cast<int16_t>(numero));
+    core::salvaInt16(pds::posto(r.data(), pds::inps::IN_DITTA), static_cast<int16_t>(azienda));
+    core::salvaInt16(pds::posto(r.data(), pds::inps::IN_NUMERO), static_cast<int16_t>(numero));
     if (a.leggiDaChiave(r) != 0 || r[pds::inps::IN_TIPO.offset] != 'A' ||
         pds::intero(r.data(), pds::inps::IN_DITTA) != azienda ||
         pds::intero(r.data(), pds::inps::IN_NUMERO) != numero)
         return false;
-    std::memcpy(codice, r.data() + pds::inps::IN_CODICE.offset, pds::inps::IN_CODICE.lunghezza);
+    std::memcpy(codice, pds::posto(r.data(), pds::inps::IN_CODICE), pds::inps::IN_CODICE.lunghezza);
     return true;
 }
 

@@ -238,7 +238,7 @@ void sbDescrizioneCodiceQuadratura(const char* codice, char* uscita, int lunghez
         std::vector<char> record;
         if (!leggiCodiceDM10(codice, record)) return;
         if (breve != 0) {
-            testo.assign(record.data() + cdm::CDM_CHIAVE2.offset, LUNGHEZZA_DESCRIZIONE_BREVE);
+            testo.assign(pds::posto(record.data(), cdm::CDM_CHIAVE2), LUNGHEZZA_DESCRIZIONE_BREVE);
         } else {
             const char* prima = pds::posto(record.data(), cdm::CDM_DESCRIZIONE);
             const char* seconda = pds::posto(record.data(), cdm::CDM_DESCRIZIONE_2);
@@ -304,11 +304,12 @@ int fnSezioneUniEmens_FileQuadraturaLavScriviRecord(const char* percorso, int az
     for (int lavoratore : lavoratori) {
         std::fill(r.begin(), r.end(), '\0');
         r[ril::RIL_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_ANNO), static_cast<int16_t>(anno));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_MESE), static_cast<int16_t>(mese));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_NUMERO_POSIZIONE),
                          static_cast<int16_t>(numeroPosizione));
-        core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_DIPENDENTE),
+                         static_cast<int16_t>(lavoratore));
         for (int rc = archivioRil.leggiDaChiave(r); rc == 0; rc = archivioRil.leggiSuccessivo(r)) {
             if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
                 pds::intero(r.data(), ril::RIL_MESE) != mese)
