@@ -42,10 +42,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LUNGHEZZA_CHIAVE_TELE_R = 38;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int DIP_NUMERO = pds::dip::DIP_NUMERO.offset;
-constexpr int DIP_COGNOME = pds::dip::DIP_COGNOME.offset;
-constexpr int DIP_NOME = pds::dip::DIP_NOME.offset;
 constexpr int LUNGHEZZA_NOMINATIVO = 51;
 
 constexpr const char* NOMI_MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ",
@@ -73,12 +69,14 @@ const char* nomeIncentivo(const std::string& codice) {
 }
 
 void scriviIntestazione(int azienda, const char* dipendente, const std::string& codice) {
-    std::string nominativo = testo(dipendente + DIP_COGNOME, pds::dip::DIP_COGNOME.lunghezza) +
-                             " " + testo(dipendente + DIP_NOME, pds::dip::DIP_NOME.lunghezza);
+    std::string nominativo =
+        testo(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza) +
+        " " + testo(pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza);
     if (nominativo.size() > LUNGHEZZA_NOMINATIVO) nominativo.resize(LUNGHEZZA_NOMINATIVO);
     // Without a name the heading line ends at the employee code.
     const std::string messaggio =
-        senzaSpazi(fmt::format("Per il dip. {:04d} {}", core::caricaInt16(dipendente + DIP_NUMERO),
+        senzaSpazi(fmt::format("Per il dip. {:04d} {}",
+                               pds::intero(dipendente, pds::dip::DIP_NUMERO),
                                senzaSpazi(nominativo))) +
         fmt::format(
             "\nnon e' stato possibile sviluppare il calcolo degli arretrati per i "
@@ -138,7 +136,7 @@ int fnVociArretratiIncentivo(const char* parametri, const char* recordAzienda,
         busta == nullptr || recordLavoratore == nullptr || teleR == nullptr ||
         (anno != 2018 && anno != 2019))
         return 0;
-    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    const int32_t assunzione = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
     if (assunzione <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(assunzione);
     if (d.anno > anno) return 0;
