@@ -176,7 +176,7 @@ int fnEsoneroBiennaleTriennale_CodQualAgricoltura(int codice, const char* qualif
             return 0;
     }
     if (letteraTipo != ' ' && letteraTipo != '\0')
-        record[pds::tabqu::TQ_TIPO_QUALIFICA.offset] = letteraTipo;
+        pds::posto(record, pds::tabqu::TQ_TIPO_QUALIFICA)[0] = letteraTipo;
     if (pds::intero(record, pds::tabqu::TQ_CLASSE_INPS) != 5) return 0;
     const char* c = pds::posto(record, pds::tabqu::TQ_TIPO_QUALIFICA);
     return c[1] == ' ' && (c[0] == '2' || c[0] == '3' || c[0] == '9') ? 1 : 0;

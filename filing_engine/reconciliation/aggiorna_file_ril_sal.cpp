@@ -78,7 +78,7 @@ bool latoDebito(const char* codice, const char* testo, const char* recordCodice)
     if (std::memcmp(codice, "11  ", 4) == 0 && std::strlen(testo) > 5)
         for (const auto& l : latiCausale)
             if (std::strncmp(testo + 5, l.causale, std::strlen(l.causale)) == 0) return l.debito;
-    return recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+    return pds::posto(recordCodice, pds::codm10::CDM_TIPO)[0] == 'D';
 }
 
 // The worker's records of the month in key order (position number 0: any position; worker -1:
@@ -314,10 +314,10 @@ bool codicePosizione(const char* archivio, int azienda, int numero, char* codice
     isam::ArchivioAperto a(archivio, 'r', 'm');
     if (!a) return false;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    r[pds::inps::IN_TIPO.offset] = 'A';
+    pds::posto(r.data(), pds::inps::IN_TIPO)[0] = 'A';
     core::salvaInt16(pds::posto(r.data(), pds::inps::IN_DITTA), static_cast<int16_t>(azienda));
     core::salvaInt16(pds::posto(r.data(), pds::inps::IN_NUMERO), static_cast<int16_t>(numero));
-    if (a.leggiDaChiave(r) != 0 || r[pds::inps::IN_TIPO.offset] != 'A' ||
+    if (a.leggiDaChiave(r) != 0 || pds::posto(r.data(), pds::inps::IN_TIPO)[0] != 'A' ||
         pds::intero(r.data(), pds::inps::IN_DITTA) != azienda ||
         pds::intero(r.data(), pds::inps::IN_NUMERO) != numero)
         return false;
@@ -382,7 +382,7 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
         std::memset(&voce, 0, sizeof voce);
         std::memcpy(voce.Codice, codice, 4);
         if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) continue;
-        const bool debito = recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+        const bool debito = pds::posto(recordCodice.data(), pds::codm10::CDM_TIPO)[0] == 'D';
         const LatoTeleRil& lato = debito ? DEBITO : CREDITO;
         const Dec importo = pds::dec(riga.data(), debito ? rq::RQ_DARE : rq::RQ_AVERE);
         const int numeroPosizione = pds::intero(riga.data(), rq::RQ_POSIZIONE);

@@ -303,7 +303,7 @@ int fnSezioneUniEmens_FileQuadraturaLavScriviRecord(const char* percorso, int az
     std::vector<char> r(static_cast<std::size_t>(archivioRil.lunghezzaRecord()), '\0');
     for (int lavoratore : lavoratori) {
         std::fill(r.begin(), r.end(), '\0');
-        r[ril::RIL_TIPO.offset] = 'A';
+        pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
         core::salvaInt16(pds::posto(r.data(), ril::RIL_ANNO), static_cast<int16_t>(anno));
         core::salvaInt16(pds::posto(r.data(), ril::RIL_MESE), static_cast<int16_t>(mese));
         core::salvaInt16(pds::posto(r.data(), ril::RIL_NUMERO_POSIZIONE),
@@ -311,7 +311,8 @@ int fnSezioneUniEmens_FileQuadraturaLavScriviRecord(const char* percorso, int az
         core::salvaInt16(pds::posto(r.data(), ril::RIL_DIPENDENTE),
                          static_cast<int16_t>(lavoratore));
         for (int rc = archivioRil.leggiDaChiave(r); rc == 0; rc = archivioRil.leggiSuccessivo(r)) {
-            if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            if (pds::posto(r.data(), ril::RIL_TIPO)[0] != 'A' ||
+                pds::intero(r.data(), ril::RIL_ANNO) != anno ||
                 pds::intero(r.data(), ril::RIL_MESE) != mese)
                 break;
             if (numeroPosizione != 0 &&

@@ -5,6 +5,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -22,7 +23,7 @@ int fnLeggiTeleRilBusta(int azienda, const char* busta, const char* codice) {
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(ril::tracciato.lunghezza)) return 0;
-    r[ril::RIL_TIPO.offset] = 'A';
+    pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
     const auto copia = [&](const pds::Campo& campo, int offsetBusta) {
         std::memcpy(r.data() + campo.offset, busta + offsetBusta, 2);
     };
