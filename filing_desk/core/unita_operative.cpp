@@ -6,6 +6,8 @@
 
 #include "filing_desk/core/archivio_area.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
@@ -22,12 +24,8 @@ namespace {
 
 namespace uo = pds::unitop;
 
-constexpr std::size_t LUNGHEZZA_CHIAVE_UNITA = 2048;
-// Display columns of the list (offsets of the line).
-constexpr std::size_t OFFSET_TIPO_UNITA = 2048;
-constexpr std::size_t LUNGHEZZA_TIPO_UNITA = 50;
-constexpr std::size_t OFFSET_MATRICOLA_UNITA = 2098;
-constexpr std::size_t LUNGHEZZA_MATRICOLA = 10;
+// The display columns of the list, after the unit's record.
+namespace ru = pds::riga_unita_operative;
 constexpr int LUNGHEZZA_RECORD_INPS = 1024;
 
 std::string percorsoUnita(const char* nome) {
@@ -49,9 +47,9 @@ std::string matricolaPosizione(int16_t azienda, int posizione) {
         if (labor::svc4::LeggiArchivioLire_Euro(posizione, azienda, 'A',
                                                 env::percorsoReale("/usr/pag/base/inps").c_str(),
                                                 inps.data(), 0) >= 1)
-            matricola = inps.substr(pds::inps::IN_CODICE.offset, pds::inps::IN_CODICE.lunghezza);
+            matricola = std::string(pds::testo(inps.data(), pds::inps::IN_CODICE));
     }
-    matricola.resize(LUNGHEZZA_MATRICOLA, ' ');
+    matricola.resize(ru::RU_MATRICOLA.lunghezza, ' ');
     return matricola;
 }
 
@@ -88,16 +86,14 @@ bool fnEsisteUnitaPosizioneInps(int16_t codiceAzienda, int16_t codiceUnita, int1
 
 int cFiltraUnitOp::OnRecordRead(toolbox::AISRecord& record) {
     std::string riga = record.Buffer();
-    if (riga.size() < OFFSET_MATRICOLA_UNITA + LUNGHEZZA_MATRICOLA) return 0;
-    const bool produttiva = riga[uo::UOP_PRODFLAG.offset] == 'S';
+    if (riga.size() < static_cast<std::size_t>(ru::RU_MATRICOLA.fine())) return 0;
+    const bool produttiva = pds::posto(riga.data(), uo::UOP_PRODFLAG)[0] == 'S';
     if (AncheUnitProd && !produttiva) return 0;
-    const int posizione = isam::ldint(riga.data() + uo::UOP2_POSINPS.offset);
+    const int posizione = pds::intero(riga.data(), uo::UOP2_POSINPS);
     if (PosINPS > 0 && posizione != PosINPS) return 0;
     std::string tipo = produttiva ? "Unita' operativa e produttiva" : "Unita' operativa";
-    tipo.resize(LUNGHEZZA_TIPO_UNITA, ' ');
-    riga.replace(OFFSET_TIPO_UNITA, LUNGHEZZA_TIPO_UNITA, tipo);
-    riga.replace(OFFSET_MATRICOLA_UNITA, LUNGHEZZA_MATRICOLA,
-                 matricolaPosizione(CodAzi, posizione));
+    pds::setTesto(riga.data(), ru::RU_TIPO_UNITA, tipo);
+    pds::setTesto(riga.data(), ru::RU_MATRICOLA, matricolaPosizione(CodAzi, posizione));
     record.ImpostaBuffer(riga);
     return 1;
 }
@@ -113,11 +109,11 @@ int32_t cVistaUniOper::Show(int32_t& Codice) {
     if (inCorso_) return 0;
     inCorso_ = true;
     const bool posizione = conPosizione();
-    std::string chiave(LUNGHEZZA_CHIAVE_UNITA, ' ');
-    chiave[uo::UOP_TR.offset] = 'A';
-    isam::stint(CodAzi, chiave.data() + uo::UOP_CODAZI.offset);
-    isam::stint(Codice, chiave.data() + uo::UOP_PROGR.offset);
-    if (posizione) isam::stint(PosINPS, chiave.data() + uo::UOP2_POSINPS.offset);
+    std::string chiave(static_cast<std::size_t>(uo::tracciato.lunghezza), ' ');
+    pds::posto(chiave.data(), uo::UOP_TR)[0] = 'A';
+    pds::setIntero(chiave.data(), uo::UOP_CODAZI, CodAzi);
+    pds::setIntero(chiave.data(), uo::UOP_PROGR, Codice);
+    if (posizione) pds::setIntero(chiave.data(), uo::UOP2_POSINPS, PosINPS);
     cFiltraUnitOp filtro;
     filtro.AncheUnitProd = AncheUnitProd;
     filtro.CodAzi = static_cast<int16_t>(CodAzi);
@@ -127,7 +123,7 @@ int32_t cVistaUniOper::Show(int32_t& Codice) {
     const char* archivio = posizione ? "unitop2" : "unitop";
     if (vista.Mostra(posizione ? "lavuniv2" : "lavuniv1", percorsoUnita(archivio), chiave, "", 1) ==
         0)
-        Codice = isam::ldint(chiave.data() + uo::UOP_PROGR.offset);
+        Codice = pds::intero(chiave.data(), uo::UOP_PROGR);
     inCorso_ = false;
     return 0;
 }

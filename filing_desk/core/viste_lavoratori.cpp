@@ -6,6 +6,8 @@
 #include "filing_desk/core/posizioni_agricole.hpp"
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -52,6 +54,17 @@ int intero(const std::string& testo, std::size_t posizione) {
 void scriviIntero(std::string& testo, std::size_t posizione, int valore) {
     allarga(testo, posizione + 1);
     isam::stint(valore, testo.data() + posizione - 1);
+}
+
+// The same helpers over a catalogue field (occurrence `i` of its characters for `carattere`).
+char carattere(const std::string& testo, const pds::Campo& campo, std::size_t i = 0) {
+    return carattere(testo, campo.offset + 1u + i);
+}
+bool uguale(const std::string& testo, const pds::Campo& campo, std::string_view atteso) {
+    return uguale(testo, campo.offset + 1u, atteso);
+}
+int intero(const std::string& testo, const pds::Campo& campo) {
+    return intero(testo, campo.offset + 1u);
 }
 
 std::string adatta(const std::string& valore, std::size_t lunghezza) {
@@ -200,12 +213,14 @@ int cFiltraVista::OnRecordRead(toolbox::AISRecord& record) {
         record.ImpostaBuffer(buffer);
     }
     const std::string& b = record.Buffer();
-    if (carattere(b, 2) != 'C') return 0;
-    if (!Tipo.empty() && carattere(b, 1) != Tipo[0]) return 0;
-    if (!matricola_.empty() && !uguale(b, 7, matricola_)) return 0;
-    if (!codiceFiscale_.empty() && !uguale(b, 17, codiceFiscale_)) return 0;
-    if (NumeroElemento != 0 && intero(b, 33) != NumeroElemento) return 0;
-    if (NumeroDatiRetributivi != 0 && intero(b, 35) != NumeroDatiRetributivi) return 0;
+    namespace tr = pds::tele_r;
+    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;
+    if (!matricola_.empty() && !uguale(b, tr::TR_POSIZIONE, matricola_)) return 0;
+    if (!codiceFiscale_.empty() && !uguale(b, tr::TR_LAVORATORE, codiceFiscale_)) return 0;
+    if (NumeroElemento != 0 && intero(b, tr::TR_PROGRESSIVO) != NumeroElemento) return 0;
+    if (NumeroDatiRetributivi != 0 && intero(b, tr::TR_PROGRESSIVO_2) != NumeroDatiRetributivi)
+        return 0;
     return 1;
 }
 
@@ -220,7 +235,7 @@ int cFiltraVistaCassa::OnRecordRead(toolbox::AISRecord& record) {
 }
 
 int cFiltraVistaDM10::OnRecordRead(toolbox::AISRecord& record) {
-    const int codice = intero(record.Buffer(), 192);
+    const int codice = intero(record.Buffer(), pds::codm10::CDM_SEZIONE);
     if (CodFiltro != 0) return codice == CodFiltro ? 1 : 0;
     if (ArrayCodFiltro.empty()) return 1;
     for (const int32_t voce : ArrayCodFiltro)
@@ -230,11 +245,12 @@ int cFiltraVistaDM10::OnRecordRead(toolbox::AISRecord& record) {
 
 int cFiltraVistaMese::OnRecordRead(toolbox::AISRecord& record) {
     const std::string& b = record.Buffer();
-    if (carattere(b, 2) != 'C') return 0;
-    if (Anno != 0 && intero(b, 5) != Anno) return 0;
-    if (Mese != 0 && intero(b, 3) != Mese) return 0;
-    if (!Tipo.empty() && carattere(b, 1) != Tipo[0]) return 0;
-    if (!Matricola.empty() && !uguale(b, 7, adatta(Matricola, 10))) return 0;
+    namespace tr = pds::tele_r;
+    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (Anno != 0 && intero(b, tr::TR_ANNO) != Anno) return 0;
+    if (Mese != 0 && intero(b, tr::TR_MESE) != Mese) return 0;
+    if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;
+    if (!Matricola.empty() && !uguale(b, tr::TR_POSIZIONE, adatta(Matricola, 10))) return 0;
     return 1;
 }
 

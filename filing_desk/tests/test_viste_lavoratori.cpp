@@ -7,10 +7,12 @@
 #include <string>
 
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::desk {
@@ -28,6 +30,11 @@ struct Immagine {
         isam::stint(v, b.data() + pos - 1);
         return *this;
     }
+    // The same over a catalogue field of the record.
+    Immagine& testo(const pds::Campo& campo, const std::string& t) {
+        return testo(campo.offset + 1u, t);
+    }
+    Immagine& intero(const pds::Campo& campo, int v) { return intero(campo.offset + 1u, v); }
 };
 
 int filtra(IRecordRead& filtro, const std::string& immagine) {
@@ -43,16 +50,17 @@ struct CasoFiltro {
 };
 
 TEST(FiltriVista, ListanoSoloIRecordAttesi) {
-    const std::string mensile = Immagine()
-                                    .testo(1, "DC")
-                                    .intero(3, 4)
-                                    .intero(5, 2024)
-                                    .testo(7, "123")
-                                    .testo(17, "RSSMRA80A01H501U")
-                                    .intero(33, 2)
-                                    .intero(35, 3)
-                                    .b;
-    const std::string periodo = Immagine().testo(1, "DP").b;
+    const std::string mensile = kal::testing::CostruttoreRecord("tele_r")
+                                    .testo("TR_TIPO", "DC")
+                                    .intero("TR_MESE", 4)
+                                    .intero("TR_ANNO", 2024)
+                                    .testo("TR_POSIZIONE", "123")
+                                    .testo("TR_LAVORATORE", "RSSMRA80A01H501U")
+                                    .intero("TR_PROGRESSIVO", 2)
+                                    .intero("TR_PROGRESSIVO_2", 3)
+                                    .dati();
+    const std::string periodo =
+        kal::testing::CostruttoreRecord("tele_r").testo("TR_TIPO", "DP").dati();
     const CasoFiltro casi[] = {
         {"matricole D vuole P a 116",
          [] {
@@ -364,7 +372,12 @@ TEST(RiempiRiga, DescrizioniDelleTabelleDma) {
         {"/usr/lav/base/dmaenti",
          64,
          {{0, 0, 1}, {1, 1, 2}, {3, 1, 2}},
-         Immagine(64).testo(1, "A").intero(2, 12).intero(4, 3).testo(6, "COMUNE DI ESEMPIO").b},
+         Immagine(64)
+             .testo(pds::dmaenti::DMA_EATR, "A")
+             .intero(pds::dmaenti::DMA_EACODAZI, 12)
+             .intero(pds::dmaenti::DMA_EACODI, 3)
+             .testo(pds::dmaenti::DMA_EADESCR, "COMUNE DI ESEMPIO")
+             .b},
         {"/usr/lav/base/tabcqdma",
          128,
          {{0, 0, 1}, {1, 0, 4}, {5, 0, 6}},
@@ -389,10 +402,21 @@ TEST(RiempiRiga, DescrizioniDelleTabelleDma) {
         std::size_t posizione;
         std::string atteso;
     } casi[] = {
-        {7, Immagine(2100).testo(1, "A").intero(2, 12).intero(4, 3).b, 2049,
-         "COMUNE DI ESEMPIO" + std::string(13, ' ')},
-        {7, Immagine(2100).testo(1, "A").intero(2, 12).intero(4, 4).testo(2049, "#").b, 2049,
-         std::string(30, ' ')},
+        {7,
+         Immagine(2100)
+             .testo(pds::dmaenti::DMA_EATR, "A")
+             .intero(pds::dmaenti::DMA_EACODAZI, 12)
+             .intero(pds::dmaenti::DMA_EACODI, 3)
+             .b,
+         2049, "COMUNE DI ESEMPIO" + std::string(13, ' ')},
+        {7,
+         Immagine(2100)
+             .testo(pds::dmaenti::DMA_EATR, "A")
+             .intero(pds::dmaenti::DMA_EACODAZI, 12)
+             .intero(pds::dmaenti::DMA_EACODI, 4)
+             .testo(2049, "#")
+             .b,
+         2049, std::string(30, ' ')},
         {8, Immagine(300).testo(1, "AC001").b, 257, "CONTRATTO REGIONI E AUTONOMIE "},
         {8, Immagine(300).testo(1, "AC002").testo(257, "#").b, 257, std::string(30, ' ')},
     };

@@ -6,6 +6,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
@@ -15,7 +16,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -23,70 +28,51 @@ namespace kal::filing {
 
 namespace {
 
-namespace es = eso190st;
+namespace es = pds::eso190st;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace rv = pds::tele_rv;
 using core::Dec;
 
 constexpr const char* ARCHIVIO = "eso190st";
-constexpr int LD = 7;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 
-// tele_r: worker key, exemption type and the month's own amounts.
-constexpr int TR_MESE = 2;
-constexpr int TR_ANNO = 4;
-constexpr int TR_LAVORATORE = 16;
-constexpr int TR_TIPO_ESONERO = 1692;
-constexpr int TR_MESE_A = 1476;
-constexpr int TR_MESE_B = 1483;
-constexpr int TR_MESE_C = 1490;
-constexpr int TR_MESE_D = 1497;
-constexpr int TR_MESE_E = 1504;
-constexpr int TR_MESE_G = 1637;
-constexpr int TR_MESE_H = 1644;
-constexpr int TR_MESE_I = 1658;
-constexpr int TR_MESE_J = 1665;
-// mtele: names, qualification and worker-type letter.
-constexpr int MT_COGNOME = 34;
-constexpr int MT_NOME = 64;
-constexpr int MT_QUALIFICA = 200;
-constexpr int MT_TIPO_LAVORATORE = 126;
-// tele_rv items of kind "O": the code of the measure.
-constexpr int RV_CODICE = 323;
-constexpr int RV_CHIAVE_LAVORATORE = 34;  // kind, month, year, position, worker, element
+// The part of the key that tele_r and tele_rv share: kind, month, year, position, worker and
+// element.
+constexpr int RV_CHIAVE_LAVORATORE = 34;
 
-// The twelve exemption kinds: the first of the five amounts of each block of the tele_r record
-// (a-e, 7 bytes apart) and the year under which September and October 2023 declare them again.
-struct Tipologia {
-    int blocco;
-    int annoCopia;
-};
-constexpr Tipologia TIPOLOGIE[12] = {{1511, 2023}, {1546, 2023}, {1694, 2023}, {1785, 2023},
-                                     {1828, 2023}, {1870, 2023}, {1912, 2022}, {1947, 2022},
-                                     {40, 2022},   {1982, 2022}, {2168, 2022}, {2203, 2022}};
+// The twelve exemption kinds (the event groups of the tele_r work record, whose five amounts a-e
+// the event group accessors give): the year under which September and October 2023 declare them
+// again.
+constexpr int ANNI_COPIA[12] = {2023, 2023, 2023, 2023, 2023, 2023,
+                                2022, 2022, 2022, 2022, 2022, 2022};
+constexpr int (*IMPORTI_EVENTO[])(int) = {fnOffsetImportoEvento1, fnOffsetImportoEvento2,
+                                          fnOffsetImportoEvento3, fnOffsetImportoEvento4,
+                                          fnOffsetImportoEvento5};
 
-constexpr int IMPORTI[] = {es::A, es::B, es::C, es::D, es::E, es::F, es::G, es::H, es::I, es::J};
+constexpr const pds::Campo* IMPORTI[] = {
+    &es::ES_IMPORTO_A, &es::ES_IMPORTO_B, &es::ES_IMPORTO_C, &es::ES_IMPORTO_D, &es::ES_IMPORTO_E,
+    &es::ES_IMPORTO_F, &es::ES_IMPORTO_G, &es::ES_IMPORTO_H, &es::ES_IMPORTO_I, &es::ES_IMPORTO_J};
+constexpr std::size_t LUNGHEZZA_CODICE = es::ES_CODICE.lunghezza;
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
+// An amount of a worker record from a field of the tele_r record.
+void copiaDecimale(char* r, const pds::Campo& importo, const char* teleR, const pds::Campo& campo) {
+    std::memcpy(pds::posto(r, importo), pds::posto(teleR, campo), importo.lunghezza);
 }
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
-Dec decimale(const char* r, int o) {
-    return campi::decimale(r, o);
-}
-void copiaDecimale(char* r, int o, const char* origine, int oo) {
-    std::memcpy(r + o, origine + oo, LD);
+// An amount of a worker record from an event amount of the tele_r work record.
+void copiaDecimale(char* r, const pds::Campo& importo, const char* teleR, int offsetEvento) {
+    std::memcpy(pds::posto(r, importo), teleR + offsetEvento, importo.lunghezza);
 }
 bool codiceUguale(const char* campo, const char* codice) {
-    return std::memcmp(campo, codice, es::LUNGHEZZA_CODICE) == 0;
+    return std::memcmp(campo, codice, LUNGHEZZA_CODICE) == 0;
 }
 void impostaCodice(char* campo, const char* codice) {
-    std::memset(campo, ' ', es::LUNGHEZZA_CODICE);
+    std::memset(campo, ' ', LUNGHEZZA_CODICE);
     if (codice != nullptr) std::memcpy(campo, codice, std::strlen(codice));
 }
 void azzeraImporti(char* r) {
-    for (int o : IMPORTI)
-        Dec{}.salva(r + o, LD);
+    for (const pds::Campo* importo : IMPORTI)
+        pds::setDec(r, *importo, Dec{});
 }
 
 // The codes of the types declared by coded items: the pairs a tele_rv item's code may take, as
@@ -131,37 +117,42 @@ void codiciDaVoci(int azienda, const char* teleR, const CodiciDaVoci& c, char* r
     isam::ArchivioAperto voci(percorsoArchivioLav(azienda, "tele_rv"), 'r', 'm');
     if (!voci) return;
     std::vector<char> v(static_cast<std::size_t>(voci.lunghezzaRecord()), '\0');
-    if (v.size() <= static_cast<std::size_t>(RV_CODICE + es::LUNGHEZZA_CODICE)) return;
+    if (v.size() <= static_cast<std::size_t>(rv::RV_CODICE_V.fine())) return;
     std::memcpy(v.data(), teleR, RV_CHIAVE_LAVORATORE);
-    v[0] = 'O';
-    impostaIntero(v.data(), 34, 0);
-    impostaIntero(v.data(), 36, 0);
+    pds::posto(v.data(), rv::RV_TIPO)[0] = 'O';
+    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_2, 0);
+    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_3, 0);
     for (int rc = voci.leggiDaChiave(v); rc == 0; rc = voci.leggiSuccessivo(v)) {
-        if (v[0] != 'O' || v[1] != teleR[1] ||
-            std::memcmp(v.data() + 2, teleR + 2, RV_CHIAVE_LAVORATORE - 2) != 0)
+        const char* tipoVoce = pds::posto(v.data(), rv::RV_TIPO);
+        if (tipoVoce[0] != 'O' || tipoVoce[1] != pds::posto(teleR, tr::TR_TIPO)[1] ||
+            std::memcmp(pds::posto(v.data(), rv::RV_MESE), pds::posto(teleR, tr::TR_MESE),
+                        RV_CHIAVE_LAVORATORE - rv::RV_MESE.offset) != 0)
             break;
-        const char* codice = v.data() + RV_CODICE;
+        const char* codice = pds::posto(v.data(), rv::RV_CODICE_V);
         for (const char* k : c.codici)
-            if (k != nullptr && codiceUguale(codice, k)) impostaCodice(record + es::CODICE, k);
+            if (k != nullptr && codiceUguale(codice, k))
+                impostaCodice(pds::posto(record, es::ES_CODICE), k);
         for (const char* k : c.secondi)
             if (k != nullptr && codiceUguale(codice, k))
-                impostaCodice(record + es::SECONDO_CODICE, k);
+                impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), k);
     }
 }
 
 // The base of a worker's records: names, qualification and codes; amounts zero.
 std::vector<char> recordBase(const char* mtele, const char* teleR) {
     std::vector<char> r(LUNGHEZZA_RECORD_ESO190ST, '\0');
-    r[es::TIPO] = 'A';
-    std::memcpy(r.data() + es::CODICE_FISCALE, teleR + TR_LAVORATORE, LUNGHEZZA_CODICE_FISCALE);
-    impostaIntero(r.data(), es::ANNO, intero(teleR, TR_ANNO));
-    std::memcpy(r.data() + es::COGNOME, mtele + MT_COGNOME, es::LUNGHEZZA_COGNOME);
-    std::memcpy(r.data() + es::NOME, mtele + MT_NOME, es::LUNGHEZZA_NOME);
-    impostaIntero(r.data(), es::QUALIFICA, intero(mtele, MT_QUALIFICA));
-    r[es::TIPO_LAVORATORE] = mtele[MT_TIPO_LAVORATORE];
-    r[es::TIPO_LAVORATORE + 1] = ' ';
-    impostaCodice(r.data() + es::CODICE, nullptr);
-    impostaCodice(r.data() + es::SECONDO_CODICE, nullptr);
+    pds::setTesto(r.data(), es::ES_TIPO, "A");
+    std::memcpy(pds::posto(r.data(), es::ES_CODICE_FISCALE), pds::posto(teleR, tr::TR_LAVORATORE),
+                LUNGHEZZA_CODICE_FISCALE);
+    pds::setIntero(r.data(), es::ES_ANNO, pds::intero(teleR, tr::TR_ANNO));
+    std::memcpy(pds::posto(r.data(), es::ES_COGNOME), pds::posto(mtele, mt::MT_COGNOME),
+                es::ES_COGNOME.lunghezza);
+    std::memcpy(pds::posto(r.data(), es::ES_NOME), pds::posto(mtele, mt::MT_NOME),
+                es::ES_NOME.lunghezza);
+    pds::setIntero(r.data(), es::ES_QUALIFICA, pds::intero(mtele, mt::MT_QUALIFICA));
+    pds::setTesto(r.data(), es::ES_TIPO_LAVORATORE, pds::testo(mtele, mt::MT_TIPO_LAVORATORE));
+    impostaCodice(pds::posto(r.data(), es::ES_CODICE), nullptr);
+    impostaCodice(pds::posto(r.data(), es::ES_SECONDO_CODICE), nullptr);
     return r;
 }
 
@@ -170,8 +161,8 @@ bool annoSpeciale2020(const char* parametri, const char* supplementari, const ch
                       int tipologia, int tipo) {
     if (supplementari == nullptr || tipo <= 0) return false;
     std::string p(parametri, LUNGHEZZA_PARAMETRI);
-    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, intero(teleR, TR_ANNO));
-    pds::setIntero(p.data(), pds::parametri::PAR_MESE, intero(teleR, TR_MESE));
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, pds::intero(teleR, tr::TR_ANNO));
+    pds::setIntero(p.data(), pds::parametri::PAR_MESE, pds::intero(teleR, tr::TR_MESE));
     if (fnIsFinestraTipo19(p.data(), tipo) != 0 || fnIsFinestraTipi20_21(p.data(), tipo) != 0)
         return true;
     return tipologia == 10 && fnIsFinestraTipiCondizionati2020(p.data(), supplementari, tipo) != 0;
@@ -184,18 +175,23 @@ int fnCreaArchivioEsonero190() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiavi[2]{};
     chiavi[0].numeroParti = 6;
-    chiavi[0].parti[0] = {isam::PARTE_CARATTERI, es::TIPO, 1};
-    chiavi[0].parti[1] = {isam::PARTE_CARATTERI, es::CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE};
-    chiavi[0].parti[2] = {isam::PARTE_INTERO, es::ANNO, 2};
-    chiavi[0].parti[3] = {isam::PARTE_CARATTERI, es::CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[0].parti[4] = {isam::PARTE_CARATTERI, es::SECONDO_CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[0].parti[5] = {isam::PARTE_INTERO, es::RIGA, 2};
+    const auto parte = [](const pds::Campo& c) {
+        return isam::ParteChiave{
+            c.tipo == pds::TipoCampo::Intero ? isam::PARTE_INTERO : isam::PARTE_CARATTERI,
+            static_cast<int16_t>(c.offset), static_cast<int16_t>(c.lunghezza)};
+    };
+    chiavi[0].parti[0] = parte(es::ES_TIPO);
+    chiavi[0].parti[1] = parte(es::ES_CODICE_FISCALE);
+    chiavi[0].parti[2] = parte(es::ES_ANNO);
+    chiavi[0].parti[3] = parte(es::ES_CODICE);
+    chiavi[0].parti[4] = parte(es::ES_SECONDO_CODICE);
+    chiavi[0].parti[5] = parte(es::ES_RIGA);
     chiavi[1].flag = isam::CHIAVE_DUPLICATI;
     chiavi[1].numeroParti = 4;
-    chiavi[1].parti[0] = {isam::PARTE_CARATTERI, es::TIPO, 1};
-    chiavi[1].parti[1] = {isam::PARTE_INTERO, es::ANNO, 2};
-    chiavi[1].parti[2] = {isam::PARTE_CARATTERI, es::CODICE, es::LUNGHEZZA_CODICE};
-    chiavi[1].parti[3] = {isam::PARTE_CARATTERI, es::SECONDO_CODICE, es::LUNGHEZZA_CODICE};
+    chiavi[1].parti[0] = parte(es::ES_TIPO);
+    chiavi[1].parti[1] = parte(es::ES_ANNO);
+    chiavi[1].parti[2] = parte(es::ES_CODICE);
+    chiavi[1].parti[3] = parte(es::ES_SECONDO_CODICE);
     const int fatto =
         isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_ESO190ST, 0, chiavi, 2, 'C');
     const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;
@@ -208,49 +204,51 @@ int fnCreaArchivioEsonero190() {
 
 int fnAggiornaRecordEsonero190(int fd, const char* record, bool sostituisci) {
     bool vuoto = true;
-    for (int o : IMPORTI)
-        if (!decimale(record, o).zero()) vuoto = false;
+    for (const pds::Campo* importo : IMPORTI)
+        if (!pds::dec(record, *importo).zero()) vuoto = false;
     if (vuoto) return 1;
     std::vector<char> esistente(record, record + LUNGHEZZA_RECORD_ESO190ST);
     if (isam::isamrk(fd, esistente.data(), 0) != 0) return isam::isamwa(fd, record);
     char* r = esistente.data();
-    const auto somma = [&](int o) {
-        campi::salvaDecimale(r, o, decimale(r, o) + decimale(record, o));
+    const auto somma = [&](const pds::Campo& c) {
+        pds::setDec(r, c, pds::dec(r, c) + pds::dec(record, c));
     };
-    for (int o : {es::A, es::B}) {
+    for (const pds::Campo* c : {&es::ES_IMPORTO_A, &es::ES_IMPORTO_B}) {
         if (sostituisci)
-            copiaDecimale(r, o, record, o);
+            pds::copia(r, record, *c);
         else
-            somma(o);
+            somma(*c);
     }
-    for (int o : {es::C, es::F, es::D})
-        somma(o);
-    copiaDecimale(r, es::E, record, es::E);
+    for (const pds::Campo* c : {&es::ES_IMPORTO_C, &es::ES_IMPORTO_F, &es::ES_IMPORTO_D})
+        somma(*c);
+    pds::copia(r, record, es::ES_IMPORTO_E);
+    const pds::Campo* eventi[] = {&es::ES_IMPORTO_G, &es::ES_IMPORTO_H, &es::ES_IMPORTO_I,
+                                  &es::ES_IMPORTO_J};
     bool nuoviEventi = false;
-    for (int o : {es::G, es::H, es::I, es::J})
-        if (!decimale(record, o).zero()) nuoviEventi = true;
+    for (const pds::Campo* c : eventi)
+        if (!pds::dec(record, *c).zero()) nuoviEventi = true;
     if (nuoviEventi)
-        for (int o : {es::G, es::H, es::I, es::J})
-            copiaDecimale(r, o, record, o);
+        for (const pds::Campo* c : eventi)
+            pds::copia(r, record, *c);
     return isam::isamrw(fd, r);
 }
 
 void sbCodiciEsonero190(int azienda, const char* teleR, char* record) {
-    impostaCodice(record + es::CODICE, nullptr);
-    impostaCodice(record + es::SECONDO_CODICE, nullptr);
-    const int tipo = intero(teleR, TR_TIPO_ESONERO);
+    impostaCodice(pds::posto(record, es::ES_CODICE), nullptr);
+    impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), nullptr);
+    const int tipo = pds::intero(teleR, tr::TR_TIPO_ESONERO);
     if (tipo == 2) {
-        const bool agricolo =
-            fnEsoneroBiennaleTriennale_CodQualAgricoltura(intero(record, es::QUALIFICA), nullptr,
-                                                          record[es::TIPO_LAVORATORE]) != 0;
-        impostaCodice(record + es::CODICE, agricolo ? "BIAG" : "BIEN");
-        impostaCodice(record + es::SECONDO_CODICE, agricolo ? "L703" : "L702");
+        const bool agricolo = fnEsoneroBiennaleTriennale_CodQualAgricoltura(
+                                  pds::intero(record, es::ES_QUALIFICA), nullptr,
+                                  pds::posto(record, es::ES_TIPO_LAVORATORE)[0]) != 0;
+        impostaCodice(pds::posto(record, es::ES_CODICE), agricolo ? "BIAG" : "BIEN");
+        impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), agricolo ? "L703" : "L702");
         return;
     }
     for (const CodiciFissi& c : CODICI_FISSI)
         if (c.tipo == tipo) {
-            impostaCodice(record + es::CODICE, c.codice);
-            impostaCodice(record + es::SECONDO_CODICE, c.secondo);
+            impostaCodice(pds::posto(record, es::ES_CODICE), c.codice);
+            impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), c.secondo);
             return;
         }
     for (const CodiciDaVoci& c : CODICI_DA_VOCI)
@@ -263,14 +261,16 @@ void sbCodiciEsonero190(int azienda, const char* teleR, char* record) {
 int fnScriviEsonero190Anno(int fd, const char* teleR, const char* record, int anno) {
     std::vector<char> copia(LUNGHEZZA_RECORD_ESO190ST, '\0');
     char* r = copia.data();
-    r[es::TIPO] = 'A';
-    std::memcpy(r + es::CODICE_FISCALE, teleR + TR_LAVORATORE, LUNGHEZZA_CODICE_FISCALE);
-    impostaIntero(r, es::ANNO, anno);
-    impostaIntero(r, es::RIGA, intero(record, es::RIGA));
-    std::memcpy(r + es::COGNOME, record + es::COGNOME, es::LUNGHEZZA_COGNOME + es::LUNGHEZZA_NOME);
-    std::memcpy(r + es::QUALIFICA, record + es::QUALIFICA, es::SECONDO_CODICE + 4 - es::QUALIFICA);
-    for (int o : {es::A, es::B, es::C, es::D, es::E, es::F})
-        copiaDecimale(r, o, record, o);
+    pds::setTesto(r, es::ES_TIPO, "A");
+    std::memcpy(pds::posto(r, es::ES_CODICE_FISCALE), pds::posto(teleR, tr::TR_LAVORATORE),
+                LUNGHEZZA_CODICE_FISCALE);
+    pds::setIntero(r, es::ES_ANNO, anno);
+    pds::setIntero(r, es::ES_RIGA, pds::intero(record, es::ES_RIGA));
+    for (const pds::Campo* c :
+         {&es::ES_COGNOME, &es::ES_NOME, &es::ES_QUALIFICA, &es::ES_TIPO_LAVORATORE, &es::ES_CODICE,
+          &es::ES_SECONDO_CODICE, &es::ES_IMPORTO_A, &es::ES_IMPORTO_B, &es::ES_IMPORTO_C,
+          &es::ES_IMPORTO_D, &es::ES_IMPORTO_E, &es::ES_IMPORTO_F})
+        pds::copia(r, record, *c);
     return fnAggiornaRecordEsonero190(fd, r, false) == 0 ? 1 : 0;
 }
 
@@ -283,47 +283,47 @@ int fnScriviEsonero190Lavoratore(const char* parametri, int azienda, const char*
     const int fd = archivio.handle();
     std::vector<char> base = recordBase(mtele, teleR);
     if (codice != nullptr)
-        impostaCodice(base.data() + es::CODICE, codice);
+        impostaCodice(pds::posto(base.data(), es::ES_CODICE), codice);
     else
         sbCodiciEsonero190(azienda, teleR, base.data());
-    const int tipo = intero(teleR, TR_TIPO_ESONERO);
-    const int mese = intero(teleR, TR_MESE), anno = intero(teleR, TR_ANNO);
+    const int tipo = pds::intero(teleR, tr::TR_TIPO_ESONERO);
+    const int mese = pds::intero(teleR, tr::TR_MESE), anno = pds::intero(teleR, tr::TR_ANNO);
     bool scrittoTipologia = false;
     for (int k = 1; k <= 12; ++k) {
         if (fnHaImportiEventi(teleR, 1 << (k - 1), 0) == 0) continue;
         std::vector<char> r = base;
-        impostaIntero(r.data(), es::RIGA, k);
+        pds::setIntero(r.data(), es::ES_RIGA, k);
         azzeraImporti(r.data());
-        const int blocco = TIPOLOGIE[k - 1].blocco;
         for (int i = 0; i < 5; ++i)
-            copiaDecimale(r.data(), IMPORTI[i], teleR, blocco + LD * i);
+            copiaDecimale(r.data(), *IMPORTI[i], teleR, IMPORTI_EVENTO[i](k));
         if ((k == 9 || k == 10) && annoSpeciale2020(parametri, supplementari, teleR, k, tipo)) {
-            impostaIntero(r.data(), es::ANNO, k == 9 ? 2018 : 2019);
-            impostaIntero(r.data(), es::RIGA, 0);
+            pds::setIntero(r.data(), es::ES_ANNO, k == 9 ? 2018 : 2019);
+            pds::setIntero(r.data(), es::ES_RIGA, 0);
             if (fnScriviRecord(fd, r.data(), percorso.c_str()) == 0) scrittoTipologia = true;
         } else if ((tipo == 29 || tipo == 30) && anno == 2022 && mese == 1) {
             if (fnScriviEsonero190Anno(fd, teleR, r.data(), 2021) != 0) scrittoTipologia = true;
         } else if (fnIsTipo2930Settembre2023(mese, anno, tipo) != 0 ||
                    fnIsTipo3132Settembre2023(mese, anno, tipo) != 0) {
-            if (fnScriviEsonero190Anno(fd, teleR, r.data(), TIPOLOGIE[k - 1].annoCopia) != 0)
+            if (fnScriviEsonero190Anno(fd, teleR, r.data(), ANNI_COPIA[k - 1]) != 0)
                 scrittoTipologia = true;
         } else if (fnAggiornaRecordEsonero190(fd, r.data(), tipo == 23) == 0) {
             scrittoTipologia = true;
         }
     }
     std::vector<char> m = base;
-    impostaIntero(m.data(), es::RIGA, mese);
+    pds::setIntero(m.data(), es::ES_RIGA, mese);
     azzeraImporti(m.data());
-    copiaDecimale(m.data(), es::A, teleR, TR_MESE_A);
-    copiaDecimale(m.data(), es::B, teleR, TR_MESE_B);
-    copiaDecimale(m.data(), es::C, teleR, TR_MESE_C);
-    std::memcpy(m.data() + es::F, importoAggiuntivo, LD);
-    copiaDecimale(m.data(), es::D, teleR, TR_MESE_D);
-    copiaDecimale(m.data(), es::E, teleR, TR_MESE_E);
-    copiaDecimale(m.data(), es::G, teleR, TR_MESE_G);
-    copiaDecimale(m.data(), es::H, teleR, TR_MESE_H);
-    copiaDecimale(m.data(), es::I, teleR, TR_MESE_I);
-    copiaDecimale(m.data(), es::J, teleR, TR_MESE_J);
+    copiaDecimale(m.data(), es::ES_IMPORTO_A, teleR, tr::TR_QUOTA_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_B, teleR, tr::TR_DISPONIBILE_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_C, teleR, tr::TR_APPLICATO_ESONERO);
+    std::memcpy(pds::posto(m.data(), es::ES_IMPORTO_F), importoAggiuntivo,
+                es::ES_IMPORTO_F.lunghezza);
+    copiaDecimale(m.data(), es::ES_IMPORTO_D, teleR, tr::TR_ECCEDENZA_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_E, teleR, tr::TR_RIPORTO_ESONERO);
+    copiaDecimale(m.data(), es::ES_IMPORTO_G, teleR, tr::TR_PROGRESSIVO_1637);
+    copiaDecimale(m.data(), es::ES_IMPORTO_H, teleR, tr::TR_PROGRESSIVO_1644);
+    copiaDecimale(m.data(), es::ES_IMPORTO_I, teleR, tr::TR_PROGRESSIVO_1658);
+    copiaDecimale(m.data(), es::ES_IMPORTO_J, teleR, tr::TR_PROGRESSIVO_1665);
     if (fnAggiornaRecordEsonero190(fd, m.data(), false) == 0) return 1;
     return scrittoTipologia ? 1 : 0;
 }

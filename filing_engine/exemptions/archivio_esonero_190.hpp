@@ -8,31 +8,9 @@ namespace kal::filing {
 
 constexpr int LUNGHEZZA_RECORD_ESO190ST = 256;
 
+// The work record is the catalogue's eso190st; the index by year and codes (duplicates allowed)
+// comes after the unique one.
 namespace eso190st {
-constexpr int TIPO = 0;
-constexpr int CODICE_FISCALE = 1;
-constexpr int ANNO = 17;
-constexpr int RIGA = 19;
-constexpr int COGNOME = 21;
-constexpr int NOME = 51;
-constexpr int A = 71;
-constexpr int B = 78;
-constexpr int C = 85;
-constexpr int D = 92;
-constexpr int E = 99;
-constexpr int F = 106;
-constexpr int G = 113;
-constexpr int H = 120;
-constexpr int I = 134;
-constexpr int J = 141;
-constexpr int QUALIFICA = 155;
-constexpr int TIPO_LAVORATORE = 157;
-constexpr int CODICE = 159;
-constexpr int SECONDO_CODICE = 163;
-constexpr int LUNGHEZZA_COGNOME = 30;
-constexpr int LUNGHEZZA_NOME = 20;
-constexpr int LUNGHEZZA_CODICE = 4;
-// The index by year and codes (duplicates allowed), after the unique one.
 constexpr int CHIAVE_RIEPILOGO = 1;
 }  // namespace eso190st
 

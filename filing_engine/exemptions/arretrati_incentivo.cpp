@@ -23,6 +23,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -41,10 +42,6 @@ using core::Dec;
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LUNGHEZZA_CHIAVE_TELE_R = 38;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
-constexpr int DIP_NUMERO = pds::dip::DIP_NUMERO.offset;
-constexpr int DIP_COGNOME = pds::dip::DIP_COGNOME.offset;
-constexpr int DIP_NOME = pds::dip::DIP_NOME.offset;
 constexpr int LUNGHEZZA_NOMINATIVO = 51;
 
 constexpr const char* NOMI_MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ",
@@ -72,12 +69,14 @@ const char* nomeIncentivo(const std::string& codice) {
 }
 
 void scriviIntestazione(int azienda, const char* dipendente, const std::string& codice) {
-    std::string nominativo = testo(dipendente + DIP_COGNOME, pds::dip::DIP_COGNOME.lunghezza) +
-                             " " + testo(dipendente + DIP_NOME, pds::dip::DIP_NOME.lunghezza);
+    std::string nominativo =
+        testo(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza) +
+        " " + testo(pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza);
     if (nominativo.size() > LUNGHEZZA_NOMINATIVO) nominativo.resize(LUNGHEZZA_NOMINATIVO);
     // Without a name the heading line ends at the employee code.
     const std::string messaggio =
-        senzaSpazi(fmt::format("Per il dip. {:04d} {}", core::caricaInt16(dipendente + DIP_NUMERO),
+        senzaSpazi(fmt::format("Per il dip. {:04d} {}",
+                               pds::intero(dipendente, pds::dip::DIP_NUMERO),
                                senzaSpazi(nominativo))) +
         fmt::format(
             "\nnon e' stato possibile sviluppare il calcolo degli arretrati per i "
@@ -92,13 +91,13 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
                           int anno) {
     if (nome == nullptr || parametri == nullptr || lavoro == nullptr) return;
     isam::ArchivioAperto a(env::KalGetEnv32("HOME") + "/" + nome, 'r', 'm');
-    if (!a || a.lunghezzaRecord() < COPIA_BUSTE_IMPORTO + LD) return;
+    if (!a || a.lunghezzaRecord() < pds::copia_buste::CB_IMPORTO.fine()) return;
     int16_t chiavi = 0;
     isam::ais_indexinfo(a.handle(), &chiavi, 0);
     if (chiavi < 2 || a.selezionaChiave(chiavi - 1) != 0) return;
     const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    char* chiave = r.data() + COPIA_BUSTE_CHIAVE_LAVORATORE;
+    char* chiave = pds::posto(r.data(), pds::copia_buste::CB_CHIAVE_LAVORATORE);
     // The worker key of the copies: an mtele key, from the first month, blank position and worker.
     pds::setTesto(chiave, pds::mtele::MT_TIPO, "DC");
     pds::setIntero(chiave, pds::mtele::MT_MESE, primoMese);
@@ -116,14 +115,15 @@ void sbQuotaAspiArretrati(const char* nome, const char* parametri, char* lavoro,
         if (disponibile.zero()) continue;
         Dec percentuale = Dec::dividi(applicato * Dec::daIntero(100), disponibile);
         percentuale = std::min(percentuale, Dec::daIntero(100));
-        const Dec importo = Dec::carica(r.data() + COPIA_BUSTE_IMPORTO, LD);
+        const Dec importo = pds::dec(r.data(), pds::copia_buste::CB_IMPORTO);
         char quota[LD];
         Dec::dividi(importo * percentuale, Dec::daIntero(100)).salva(quota, LD);
         labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
         const Dec q = Dec::carica(quota, LD);
         if (q.zero()) continue;
         campi::salvaDecimale(lavoro, oSesto, campi::decimale(lavoro, oSesto) + q);
-        fnScriviImportoAspiBusta(azienda, r.data() + COPIA_BUSTE_CHIAVE_BUSTA, quota);
+        fnScriviImportoAspiBusta(azienda, pds::posto(r.data(), pds::copia_buste::CB_CHIAVE_BUSTA),
+                                 quota);
     }
 }
 
@@ -136,7 +136,7 @@ int fnVociArretratiIncentivo(const char* parametri, const char* recordAzienda,
         busta == nullptr || recordLavoratore == nullptr || teleR == nullptr ||
         (anno != 2018 && anno != 2019))
         return 0;
-    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    const int32_t assunzione = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
     if (assunzione <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(assunzione);
     if (d.anno > anno) return 0;

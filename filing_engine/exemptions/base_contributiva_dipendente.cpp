@@ -115,8 +115,10 @@ bool codiceL238L239(const char* codice) {
 
 // The code's insurance-premium flag, from the position's first or second record.
 char flagPremio(const char* codice, const char* posizione) {
-    if (std::memcmp(codice, "L548", 4) == 0) return posizione[pds::inps::IN_PREMIO_L548.offset];
-    if (std::memcmp(codice, "L556", 4) == 0) return posizione[pds::inps::IN_PREMIO_L556.offset];
+    if (std::memcmp(codice, "L548", 4) == 0)
+        return pds::posto(posizione, pds::inps::IN_PREMIO_L548)[0];
+    if (std::memcmp(codice, "L556", 4) == 0)
+        return pds::posto(posizione, pds::inps::IN_PREMIO_L556)[0];
     const bool l572 = std::memcmp(codice, "L572", 4) == 0;
     if (!l572 && !codiceL238L239(codice)) return ' ';
     std::vector<char> b(LUNGHEZZA_POSIZIONE_INPS, 0);
@@ -163,7 +165,7 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
                                      pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
         }
     }
-    if (c.datiSupplementari[pds::dipa::DA_SENZA_FONDO.offset] == 'S') return 1;
+    if (pds::posto(c.datiSupplementari, pds::dipa::DA_SENZA_FONDO)[0] == 'S') return 1;
     std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
     if (fnLeggiFondoSolidarieta(pds::intero(c.azienda, pds::ditte::DT_DITTA),
                                 pds::intero(c.azienda, pds::ditte::DT_FONDO_SOLIDARIETA),

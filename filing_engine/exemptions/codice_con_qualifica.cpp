@@ -42,7 +42,8 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, '\0');
     const int codiceQualifica = pds::intero(busta, bu::BU_QUALIFICA);
     pds::setIntero(qualifica.data(), pds::tabqu::TQ_CODICE, codiceQualifica);
-    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA), busta + bu::BU_DATA.offset, 4);
+    std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_DATA), pds::posto(busta, bu::BU_DATA),
+                4);
     if (nuovoConguaglio != nullptr) {
         std::memcpy(pds::posto(qualifica.data(), pds::tabqu::TQ_SETTORE),
                     pds::posto(nuovoConguaglio, pds::abuste::AB_SETTORE), 2);
@@ -67,7 +68,7 @@ int fnPostaCodiceConQualifica(const char* parametri, const char* mtele, const ch
     if (fnTestSospensioneCovidDipendente(
             FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
             pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
-            aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
+            aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return 0;
     return fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), importo,
                                       pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');

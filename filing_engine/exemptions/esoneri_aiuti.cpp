@@ -36,7 +36,8 @@ bool codiceUguale(const char* dati, const char* atteso) {
 }
 
 bool agricolo(const char* datiSupplementari, const char* qualifica, bool conLettera) {
-    const char lettera = conLettera ? datiSupplementari[da::DA_TIPO_LAVORATORE.offset] : ' ';
+    const char lettera =
+        conLettera ? pds::posto(datiSupplementari, da::DA_TIPO_LAVORATORE)[0] : ' ';
     return fnEsoneroBiennaleTriennale_CodQualAgricoltura(0, qualifica, lettera) != 0;
 }
 

@@ -87,28 +87,28 @@ int fnAccodaSindTmp(char* record) {
     if (record == nullptr) return 0;
     isam::ArchivioAperto a(percorsoHome("sind_tmp"), 'u', 'a');
     if (!a) return 0;
-    record[st::ST_TIPO.offset] = 'A';
+    pds::posto(record, st::ST_TIPO)[0] = 'A';
     if (a.aggiungi({record, LUNGHEZZA_SIND_TMP}) != 0) return 0;
     std::vector<char> riepilogo(LUNGHEZZA_SIND_TMP, '\0');
     char* r = riepilogo.data();
-    r[st::ST_TIPO.offset] = 'B';
+    pds::posto(r, st::ST_TIPO)[0] = 'B';
     pds::copia(r, record, st::ST_1);
     pds::copia(r, record, st::ST_3);
     pds::setTesto(r, st::ST_CODICE_LAVORATORE, "");
     pds::copia(r, record, st::ST_21);
     pds::copia(r, record, st::ST_27);
     const bool contato = sindacatoContato(record);
-    const bool conFlag = record[st::ST_40.offset] == 'S';
+    const bool conFlag = pds::posto(record, st::ST_40)[0] == 'S';
     std::vector<char> esistente(riepilogo);
     if (a.leggiEsatto(esistente) != 0) {
         pds::setDec(r, st::ST_IMPORTO, core::Dec::daIntero(contato ? 1 : 0));
-        r[st::ST_40.offset] = conFlag ? 'S' : 'N';
+        pds::posto(r, st::ST_40)[0] = conFlag ? 'S' : 'N';
         return a.aggiungi(riepilogo);
     }
     char* e = esistente.data();
     if (contato)
         pds::setDec(e, st::ST_IMPORTO, pds::dec(e, st::ST_IMPORTO) + core::Dec::daIntero(1));
-    if (conFlag) e[st::ST_40.offset] = 'S';
+    if (conFlag) pds::posto(e, st::ST_40)[0] = 'S';
     return a.riscrivi(esistente);
 }
 

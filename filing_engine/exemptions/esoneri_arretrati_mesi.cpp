@@ -15,6 +15,7 @@
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "filing_engine/posting/copia_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
 constexpr int LUNGHEZZA_CHIAVE = 38;
-constexpr int SUP_DATA_ASSUNZIONE = pds::dipa::DA_DATA_ASSUNZIONE.offset;
 
 int (*const OFFSET_GRUPPO[])(int) = {fnOffsetImportoEvento1, fnOffsetImportoEvento2,
                                      fnOffsetImportoEvento3, fnOffsetImportoEvento4};
@@ -38,7 +38,7 @@ int fnEsoneriArretratiMesi(const char* parametri, const char* recordAzienda, con
     if (parametri == nullptr || datiSupplementari == nullptr || teleR == nullptr ||
         mesiDovuti == nullptr || mesiDichiarati == nullptr)
         return 0;
-    const int32_t assunzione = core::caricaInt32(datiSupplementari + SUP_DATA_ASSUNZIONE);
+    const int32_t assunzione = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
     if (assunzione <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(assunzione);
     if (d.anno > anno) return 0;

@@ -131,7 +131,7 @@ Dec riportoPrecedente(const char* parametri, int tipo, const char* datiSupplemen
     const int anno = pds::intero(parametri, par::PAR_ANNO);
     const int m = pds::intero(parametri, par::PAR_MESE);
     const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
-    const bool conFlag = datiSupplementari[da::DA_ESONERO_TIPO_3.offset] == 'S';
+    const bool conFlag = pds::posto(datiSupplementari, da::DA_ESONERO_TIPO_3)[0] == 'S';
     const bool eventi = fnHaImportiEventi(teleR, mascheraEventi(tipo, anno, m, conFlag), 0) != 0;
     const int periodo = mese(anno, m);
     auto e = [&](int a, int mm) { return periodo == mese(a, mm); };
@@ -533,7 +533,7 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
         return;
     }
     std::vector<char> r(static_cast<std::size_t>(ril.lunghezzaRecord()), '\0');
-    r[ril::RIL_TIPO.offset] = 'A';
+    pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
     pds::setIntero(r.data(), ril::RIL_ANNO, pds::intero(busta, bu::BU_ANNO));
     pds::setIntero(r.data(), ril::RIL_MESE, pds::intero(busta, bu::BU_MESE));
     pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
@@ -629,7 +629,7 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
         std::fill(busta.begin(), busta.end(), '\0');
         std::memcpy(busta.data(), chiaveBusta, m7::M7_BUSTA.lunghezza);
         const bool conBusta = buste.leggiEsatto(busta) == 0;
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = pds::posto(busta.data(), bu::BU_GENERE)[0];
         const char* conguaglio = nullptr;
         if (conBusta) {
             if (genere == 'A' || genere == 'B') {
@@ -670,8 +670,8 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
             } else if (fnRiportoRecuperoEsonero(tipo, teleR.data(), riporto, recupero) != 0) {
                 sbPostaRecuperoEsonero(parametri, lavoratore.data(), dati.supplementari.data(),
                                        busta.data(), conguaglio, tipo, recupero, 0);
-                teleR[tr::TR_INDICATORE_SEZIONE_124.offset] = 'S';
-                teleR[tr::TR_INDICATORE_SEZIONE_124_2.offset] = 'S';
+                pds::posto(teleR.data(), tr::TR_INDICATORE_SEZIONE_124)[0] = 'S';
+                pds::posto(teleR.data(), tr::TR_INDICATORE_SEZIONE_124_2)[0] = 'S';
             }
         }
         sbProgressiviEsonero(parametri, recordAzienda, -1, lavoratore.data(), teleR.data(),

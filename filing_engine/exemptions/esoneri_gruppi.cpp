@@ -110,25 +110,25 @@ int fnTotaleVociCodiceTeleRV(int azienda, int anno, int mese, const char* lavora
     }
     if (lavoratore == nullptr || archivio.lunghezzaRecord() < rv::RV_IMPORTO_V_2.fine()) return 0;
     std::vector<char> voce(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');
-    std::memcpy(voce.data() + rv::RV_TIPO.offset, "VC", 2);
-    isam::stint(anno, voce.data() + rv::RV_ANNO.offset);
-    isam::stint(mese, voce.data() + rv::RV_MESE.offset);
-    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO.offset);
-    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO_2.offset);
-    isam::stint(0, voce.data() + rv::RV_PROGRESSIVO_3.offset);
+    std::memcpy(pds::posto(voce.data(), rv::RV_TIPO), "VC", 2);
+    pds::setIntero(voce.data(), rv::RV_ANNO, anno);
+    pds::setIntero(voce.data(), rv::RV_MESE, mese);
+    pds::setIntero(voce.data(), rv::RV_PROGRESSIVO, 0);
+    pds::setIntero(voce.data(), rv::RV_PROGRESSIVO_2, 0);
+    pds::setIntero(voce.data(), rv::RV_PROGRESSIVO_3, 0);
     int trovate = 0;
     for (int rc = archivio.leggiDaChiave(voce); rc == 0; rc = archivio.leggiSuccessivo(voce)) {
         const char* v = voce.data();
-        if (std::memcmp(v + rv::RV_TIPO.offset, "VC", 2) != 0 ||
-            isam::ldint(v + rv::RV_ANNO.offset) != anno ||
-            isam::ldint(v + rv::RV_MESE.offset) != mese)
+        if (std::memcmp(pds::posto(v, rv::RV_TIPO), "VC", 2) != 0 ||
+            pds::intero(v, rv::RV_ANNO) != anno || pds::intero(v, rv::RV_MESE) != mese)
             break;
-        if (std::memcmp(v + rv::RV_LAVORATORE.offset, lavoratore, rv::RV_LAVORATORE.lunghezza) != 0)
+        if (std::memcmp(pds::posto(v, rv::RV_LAVORATORE), lavoratore,
+                        rv::RV_LAVORATORE.lunghezza) != 0)
             continue;
-        if (progressivo >= 0 && isam::ldint(v + rv::RV_PROGRESSIVO.offset) != progressivo) continue;
-        if (fnCodiceInLista(v + rv::RV_CODICE_V.offset, lista) == 0) continue;
-        aggiungi(importo1, v + rv::RV_IMPORTO_V.offset);
-        aggiungi(importo2, v + rv::RV_IMPORTO_V_2.offset);
+        if (progressivo >= 0 && pds::intero(v, rv::RV_PROGRESSIVO) != progressivo) continue;
+        if (fnCodiceInLista(pds::posto(v, rv::RV_CODICE_V), lista) == 0) continue;
+        aggiungi(importo1, pds::posto(v, rv::RV_IMPORTO_V));
+        aggiungi(importo2, pds::posto(v, rv::RV_IMPORTO_V_2));
         trovate = 1;
     }
     return trovate;
@@ -176,7 +176,7 @@ int fnEsoneroBiennaleTriennale_CodQualAgricoltura(int codice, const char* qualif
             return 0;
     }
     if (letteraTipo != ' ' && letteraTipo != '\0')
-        record[pds::tabqu::TQ_TIPO_QUALIFICA.offset] = letteraTipo;
+        pds::posto(record, pds::tabqu::TQ_TIPO_QUALIFICA)[0] = letteraTipo;
     if (pds::intero(record, pds::tabqu::TQ_CLASSE_INPS) != 5) return 0;
     const char* c = pds::posto(record, pds::tabqu::TQ_TIPO_QUALIFICA);
     return c[1] == ' ' && (c[0] == '2' || c[0] == '3' || c[0] == '9') ? 1 : 0;

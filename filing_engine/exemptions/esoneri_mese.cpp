@@ -177,7 +177,7 @@ Dec importoTassato(const char* datiSupplementari, const char* busta, const char*
 void calcola(const char* parametri, const char* recordAzienda, const char* dipendente,
              const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
              const char* recordLavoratore, char* teleR, char* teleR2, int livello) {
-    if (datiSupplementari[da::DA_ESONERO_PRESENTE.offset] != 'S') return;
+    if (pds::posto(datiSupplementari, da::DA_ESONERO_PRESENTE)[0] != 'S') return;
     const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
     const int anno = pds::intero(parametri, par::PAR_ANNO);
     const int m = pds::intero(parametri, par::PAR_MESE);
@@ -210,7 +210,7 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
             const core::DataCivile f = core::dataDaNumero(fine);
             bool arretrato = false;
             if (fine > 0 && mese(anno, m) <= mese(f.anno, f.mese)) {
-                const char genere = busta[bu::BU_GENERE.offset];
+                const char genere = pds::posto(busta, bu::BU_GENERE)[0];
                 if (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0)
                     arretrato = fnEsisteBustaBaseAzienda(busta, azienda) == 0;
                 else if (genere == 'B')
@@ -358,8 +358,8 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     // The contributions available, with the percentage cuts of the kind.
     char capienzaIntera[LD] = {};
     sbCapienzaMeseEsonero(conDueParti ? 7 : tipo, conDueParti ? 1 : 0, anno, m,
-                          recordLavoratore[mt::MT_TEMPO_DETERMINATO.offset], datiSupplementari,
-                          teleR, teleR2, capienzaIntera);
+                          pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0],
+                          datiSupplementari, teleR, teleR2, capienzaIntera);
 
     if (!conDueParti) {
         fnAccodaArchivioTempMtele(recordLavoratore, busta, "mtele700");

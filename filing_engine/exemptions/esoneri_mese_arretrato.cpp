@@ -174,7 +174,7 @@ bool qualificaDelRecord(const char* parametri, int azienda, const char* busta,
                         const char* nuovoConguaglio, const char* recordLavoratore,
                         char* qualifica) {
     std::memset(qualifica, 0, LUNGHEZZA_RECORD);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
     int modo = LETTURA_QUALIFICA;
     if (genere == 'A' || genere == 'B') {
         std::vector<char> periodo(LUNGHEZZA_RECORD, '\0');
@@ -270,7 +270,7 @@ IncentiviMese incentiviFamiglia(const char* parametri, const char* dipendente,
                     ? fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) ==
                           1
                     : std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) != 0 &&
-                          r[mt::MT_TEMPO_DETERMINATO.offset] == 'I';
+                          pds::posto(r, mt::MT_TEMPO_DETERMINATO)[0] == 'I';
             if (!conta) return true;
             i.t2 += gruppo(2, true);
             i.t3 += gruppo(3, true);
@@ -319,7 +319,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || dipendente == nullptr || datiSupplementari == nullptr ||
         busta == nullptr || recordLavoratore == nullptr || teleR == nullptr || m < 1 || m > 12)
         return;
-    if (datiSupplementari[da::DA_ESONERO_PRESENTE.offset] != 'S') return;
+    if (pds::posto(datiSupplementari, da::DA_ESONERO_PRESENTE)[0] != 'S') return;
     const int32_t fineEsonero = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
     const core::DataCivile fe = core::dataDaNumero(fineEsonero);
     if (fineEsonero <= 0 || mesi(anno, m) > mesi(fe.anno, fe.mese)) return;
@@ -342,7 +342,8 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     int secondo = 0;
     bool dueParti = false;
     Dec giaApplicato;
-    if ((tipo == 11 || tipo == 13) && datiSupplementari[da::DA_CONDIZIONATO_2020.offset] == 'S') {
+    if ((tipo == 11 || tipo == 13) &&
+        pds::posto(datiSupplementari, da::DA_CONDIZIONATO_2020)[0] == 'S') {
         tipo = 7;
         dueParti = true;
     } else if (tipo == 11 || tipo == 13) {
@@ -421,13 +422,13 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     std::vector<char> rTeleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
     std::vector<char> rTeleP(LUNGHEZZA_RECORD, '\0');
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
     const pds::Campo& posizione =
         genere == 'A' || genere == 'B' ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE;
     // The solidarity fund's rates of the payslip (the same for every record of the month).
     bool conFondo = false;
     Dec fondo1, fondo2;
-    if (datiSupplementari[da::DA_SENZA_FONDO.offset] != 'S' && recordAzienda != nullptr) {
+    if (pds::posto(datiSupplementari, da::DA_SENZA_FONDO)[0] != 'S' && recordAzienda != nullptr) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
         if (fnLeggiFondoSolidarieta(azienda, pds::intero(recordAzienda, dt::DT_FONDO_SOLIDARIETA),
                                     pds::intero(busta, posizione), fondo.data(), busta) == 1) {
@@ -439,7 +440,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
             Dec{}.salva(f1, LD);
             Dec{}.salva(f2, LD);
             Dec{}.salva(forza, LD);
-            const char modo = fondo[fs::FS_FORZA_AZIENDALE.offset];
+            const char modo = pds::posto(fondo.data(), fs::FS_FORZA_AZIENDALE)[0];
             if (modo == 'S')
                 fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, posizione),
                                               pds::intero(busta, bu::BU_ANNO),
@@ -457,7 +458,7 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     perRecordDelMese(
         azienda, anno, m, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
         [&](const char* r, int) {
-            const char codice128 = r[mt::MT_TEMPO_DETERMINATO.offset];
+            const char codice128 = pds::posto(r, mt::MT_TEMPO_DETERMINATO)[0];
             const bool tipo55 = std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) == 0;
             if (annuale(tipo)) {
                 if (!pds::dec(r, mt::MT_PERCENTUALE_PART_TIME).zero()) {
@@ -594,11 +595,11 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
         quota = Dec{};
     }
     Dec capienzaIntera = capienza;
-    const bool ridotta = datiSupplementari[da::DA_PERCENTUALE_RIDOTTA.offset] == 'S';
+    const bool ridotta = pds::posto(datiSupplementari, da::DA_PERCENTUALE_RIDOTTA)[0] == 'S';
     if (tipo == 2) {
         capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(40)));
     } else if (tipo == 4 && mesi(annoRun, meseRun) >= mesi(2017, 6) &&
-               recordLavoratore[mt::MT_TEMPO_DETERMINATO.offset] != 'I' && ridotta) {
+               pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0] != 'I' && ridotta) {
         capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));
     } else if ((tipo == 7 || tipo == 8) && (ridotta || dueParti)) {
         capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));

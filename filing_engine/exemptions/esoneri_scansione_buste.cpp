@@ -227,7 +227,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 3;
 
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     const bool baseAB = genere == 'A' || genere == 'B';
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
@@ -239,7 +239,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     };
     bool conConguaglio = false;
     if (c.busta != nullptr) {
-        const char genereRif = c.busta[bu::BU_GENERE.offset];
+        const char genereRif = pds::posto(c.busta, bu::BU_GENERE)[0];
         const int numeroRif = pds::intero(c.busta, bu::BU_NUMERO);
         // A base payslip of the same record after the one in work takes the exemption.
         if ((genere == 'B' && genereRif == 'A') ||
@@ -260,7 +260,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     const int tipo = fnTipoEsoneroDipendente(c.datiSupplementari);
     bool tassata = true;
     if (tipo == 22 || tipo == 23)
-        tassata = baseAB ? busta[bu::BU_198.offset] == 'I' : busta[bu::BU_SGRAVIO_L.offset] == 'S';
+        tassata = baseAB ? pds::posto(busta, bu::BU_198)[0] == 'I'
+                         : pds::posto(busta, bu::BU_SGRAVIO_L)[0] == 'S';
 
     const int32_t dal = pds::data(c.datiSupplementari, da::DA_DATA_ASSUNZIONE);
     const int32_t al = pds::data(c.datiSupplementari, da::DA_FINE_ESONERO);
@@ -278,7 +279,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         } else {
             std::fill(voci.begin(), voci.end(), '\0');
         }
-        if (c.recordAzienda != nullptr && c.recordAzienda[dt::DT_569.offset] == 'S' &&
+        if (c.recordAzienda != nullptr && pds::posto(c.recordAzienda, dt::DT_569)[0] == 'S' &&
             c.busta == nullptr && inizio != 0 && fine != 0) {
             const core::DataCivile di = core::dataDaNumero(inizio);
             const core::DataCivile df = core::dataDaNumero(fine);
@@ -307,7 +308,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         if (conConguaglio && tassata) {
             const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
             aggiungi(c.sgravio2, percentuale(ferie, aliquota) + percentuale(saldo, aliquota));
-            if (c.arretrato && conguaglio[ab::AB_NC_1797.offset] == 'S') {
+            if (c.arretrato && pds::posto(conguaglio.data(), ab::AB_NC_1797)[0] == 'S') {
                 aggiungi(c.totaleA, pds::dec(conguaglio.data(), ab::AB_NC_1640));
                 aggiungi(c.totaleB, pds::dec(conguaglio.data(), ab::AB_NC_1647));
             }
@@ -319,9 +320,10 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     }
 
     // Which payslips count.
-    if (genere == 'B' && numero != 0 && busta[bu::BU_MOTIVO_CESSAZIONE.offset] == '4') return 3;
-    if (genere == 'A' &&
-        (busta[bu::BU_BASE_N.offset] != 'N' || fnEsisteBustaBaseAzienda(busta, azienda) != 0))
+    if (genere == 'B' && numero != 0 && pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE)[0] == '4')
+        return 3;
+    if (genere == 'A' && (pds::posto(busta, bu::BU_BASE_N)[0] != 'N' ||
+                          fnEsisteBustaBaseAzienda(busta, azienda) != 0))
         return 3;
 
     // The period within the exemption's window.
@@ -380,7 +382,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         std::vector<char> tabe(LUNGHEZZA_RECORD, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
                                                 tabe.data(), 1) > 0 &&
-            tabe[te::TE_TASSAZIONE_ITMTDT.offset] == 'S')
+            pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] == 'S')
             aggiungi(c.importoTassato, totaleClasse(voci.data(), "ITMTDT"));
         if (c.aliquotaEnte != nullptr && importo(c.aliquotaEnte).zero())
             fnAliquotaEnteInpsSettore(busta, c.aliquotaEnte);
@@ -391,7 +393,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     }
 
     // The solidarity-fund share of the adjustment payslips is no part of the exemption's room.
-    if (!baseAB && c.datiSupplementari[da::DA_SENZA_FONDO.offset] != 'S' &&
+    if (!baseAB && pds::posto(c.datiSupplementari, da::DA_SENZA_FONDO)[0] != 'S' &&
         c.recordAzienda != nullptr) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
         if (fnLeggiFondoSolidarieta(azienda, pds::intero(c.recordAzienda, dt::DT_FONDO_SOLIDARIETA),

@@ -275,13 +275,14 @@ int fnNovembre2023(int m, int anno) {
 int fnPassoNovembre2023(const char* parametri, const char* dipendente, const char* busta) {
     if (busta == nullptr || fnNovembre2023(meseParametri(parametri), annoParametri(parametri)) == 0)
         return 0;
-    if (busta[bu::BU_GENERE.offset] != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0) return 0;
+    if (pds::posto(busta, bu::BU_GENERE)[0] != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0)
+        return 0;
     return fnDipendenteConCodiceF2(dipendente);
 }
 
 int fnDipendenteConCodiceF2(const char* dipendente) {
-    if (dipendente == nullptr || dipendente[pds::dip::DIP_SPETTACOLO.offset] != 'S' ||
-        dipendente[pds::dip::DIP_1857.offset] != '2')
+    if (dipendente == nullptr || pds::posto(dipendente, pds::dip::DIP_SPETTACOLO)[0] != 'S' ||
+        pds::posto(dipendente, pds::dip::DIP_1857)[0] != '2')
         return 0;
     return fnCodiceDatiSupplementariF(dipendente, nullptr);
 }
@@ -301,7 +302,7 @@ int fnCodiceDatiSupplementariF(const char* dipendente, char* codice) {
 int fnFlagDatiSupplementariF(const char* dipendente) {
     char dati[labor::files::LUNGHEZZA_RECORD_DIPENDENTE];
     if (!leggiDatiSupplementariF(dipendente, dati)) return 0;
-    return dati[pds::dipf::DF_300.offset] == 'S' ? 1 : 0;
+    return pds::posto(dati, pds::dipf::DF_300)[0] == 'S' ? 1 : 0;
 }
 
 int fnPeriodoRecordCorrente(const char* record, const char* parametri) {
@@ -328,7 +329,8 @@ int fnTipoContribuzioneEsonero(const char* codice) {
 }
 
 int fnQualificaTipoD(const char* qualifica, const char* codice) {
-    if (qualifica != nullptr && qualifica[pds::tabqu::TQ_TIPO_LAVORATORE.offset] == '5') return 0;
+    if (qualifica != nullptr && pds::posto(qualifica, pds::tabqu::TQ_TIPO_LAVORATORE)[0] == '5')
+        return 0;
     return inElenco(codice, 2, {"A0", "B1", "B2", "C1", "C2", "D1", "D2"}) ? 1 : 0;
 }
 
@@ -339,7 +341,7 @@ int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char*
     if (fnLeggiFondoSolidarieta(pds::intero(recordAzienda, pds::ditte::DT_DITTA),
                                 pds::intero(recordAzienda, pds::ditte::DT_FONDO_SOLIDARIETA),
                                 codice, record.data(), busta) != 1 ||
-        record[fs::FS_605.offset] != 'S')
+        pds::posto(record.data(), fs::FS_605)[0] != 'S')
         return 0;
     if (fondo != nullptr) std::copy(record.begin(), record.end(), fondo);
     return 1;
@@ -356,7 +358,7 @@ int fnCodiceEsoneroConVociTeleRV(const char* parametri, int mese, const char* re
     VoceDM10 voce{};
     std::memcpy(voce.Codice, codice, 4);
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1 ||
-        voce.RecordCodice[pds::codm10::CDM_CUMULO_INCENTIVO.offset] == 'X')
+        pds::posto(voce.RecordCodice, pds::codm10::CDM_CUMULO_INCENTIVO)[0] == 'X')
         return 0;
     const std::string esonero(pds::testo(datiSupplementari, da::DA_CODICE_ESONERO));
     char totale[7];

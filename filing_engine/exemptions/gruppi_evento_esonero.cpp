@@ -5,6 +5,8 @@
 
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 
 namespace kal::filing {
 
@@ -13,9 +15,13 @@ namespace {
 using core::Dec;
 
 constexpr int LD = 7;
-constexpr int TR_GRUPPI_11_12 = 2168;
-constexpr int TR2_GRUPPI_11_12 = 351;
-constexpr int LUNGHEZZA_GRUPPI_11_12 = 12 * LD;
+namespace tr2 = pds::tele_r2;
+
+// Event groups 11 and 12 of the tele_r work record: twelve amounts from the first amount of
+// group 11, in the order tele_r2 keeps them.
+constexpr int LUNGHEZZA_GRUPPI_11_12 =
+    tr2::TR2_IMPORTI_EVENTO_11_12.ripetizioni * tr2::TR2_IMPORTI_EVENTO_11_12.passo;
+constexpr int GRUPPO_11 = 11;
 
 void aggiungi(char* totale, const char* teleR, int offset) {
     if (totale == nullptr || offset < 0) return;
@@ -26,12 +32,14 @@ void aggiungi(char* totale, const char* teleR, int offset) {
 
 void sbCopiaGruppiEvento11_12Da(const char* teleR, char* teleR2) {
     if (teleR == nullptr || teleR2 == nullptr) return;
-    std::memcpy(teleR2 + TR2_GRUPPI_11_12, teleR + TR_GRUPPI_11_12, LUNGHEZZA_GRUPPI_11_12);
+    std::memcpy(pds::posto(teleR2, tr2::TR2_IMPORTI_EVENTO_11_12),
+                teleR + fnOffsetImportoEvento1(GRUPPO_11), LUNGHEZZA_GRUPPI_11_12);
 }
 
 void sbCopiaGruppiEvento11_12In(char* teleR, const char* teleR2) {
     if (teleR == nullptr || teleR2 == nullptr) return;
-    std::memcpy(teleR + TR_GRUPPI_11_12, teleR2 + TR2_GRUPPI_11_12, LUNGHEZZA_GRUPPI_11_12);
+    std::memcpy(teleR + fnOffsetImportoEvento1(GRUPPO_11),
+                pds::posto(teleR2, tr2::TR2_IMPORTI_EVENTO_11_12), LUNGHEZZA_GRUPPI_11_12);
 }
 
 int fnSommaGruppiEvento(const char* teleR, int n, char* totale1, char* totale2, char* totale3,

@@ -19,6 +19,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/mesi_trascorsi.hpp"
 #include "platform/labor/svc4.hpp"
@@ -27,7 +29,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
@@ -67,7 +68,8 @@ void posta(const char* parametri, const char* mtele, const char* datiSupplementa
     // The exemptions declared as worker items take the incentive with them.
     if (fnIsTipoEsonero27_41(fnTipoEsoneroDipendente(datiSupplementari)) == 1) {
         voce->Sezione = SEZIONE_VOCI_LAVORATORE;
-        std::memcpy(voce->Testo, datiDisabile + DD_CODICE_SECONDARIO, 4);
+        std::memcpy(voce->Testo, pds::posto(datiDisabile, pds::dipa::DA_CODICE_ESONERO),
+                    pds::dipa::DA_CODICE_ESONERO.lunghezza);
     }
     sbImpostaGiorniImportoVoce(voce.get(), busta);
     if (fnRegistraCodicePostato(voce->Codice) == 0) voce->NumeroLavoratori = 1;
@@ -78,7 +80,7 @@ void posta(const char* parametri, const char* mtele, const char* datiSupplementa
 Dec incentivoDichiarato(int azienda, int mese, const char* mtele) {
     char totale[LUNGHEZZA_DECIMALE];
     Dec{}.salva(totale, LUNGHEZZA_DECIMALE);
-    const std::string lavoratore(mtele + pds::mtele::MT_LAVORATORE.offset,
+    const std::string lavoratore(pds::posto(mtele, pds::mtele::MT_LAVORATORE),
                                  pds::mtele::MT_LAVORATORE.lunghezza);
     fnCercaCodiceIncentivoGruppo(azienda, 2016, mese, lavoratore.c_str(),
                                  pds::intero(mtele, pds::mtele::MT_PROGRESSIVO), totale, totale,
@@ -121,18 +123,19 @@ void sbPostaIncentivoDisabili(const char* parametri, const char* mtele,
                               const char* datiSupplementari, const char* datiDisabile,
                               const char* busta, const char* qualifica) {
     if (datiSupplementari == nullptr || datiDisabile == nullptr) return;
-    if (datiSupplementari[DS_INCENTIVO_DISABILI] != 'S') return;
+    if (pds::posto(datiSupplementari, pds::dip::DIP_INCENTIVO_DISABILI)[0] != 'S') return;
     char codice[4];
     const int percentuale =
-        fnCodiceIncentivoDisabili(intero(datiDisabile, DD_TIPO_DISABILE), codice);
+        fnCodiceIncentivoDisabili(pds::intero(datiDisabile, pds::dipa::DA_TIPO_DISABILE), codice);
     if (percentuale == 0) return;
 
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int meseInizio = intero(datiDisabile, DD_MESE_INIZIO);
-    const int annoInizio = intero(datiDisabile, DD_ANNO_INIZIO);
+    const int meseInizio = pds::intero(datiDisabile, pds::dipa::DA_MESE_INIZIO_DISABILE);
+    const int annoInizio = pds::intero(datiDisabile, pds::dipa::DA_ANNO_INIZIO_DISABILE);
     const int inizio = annoInizio * 100 + meseInizio;
-    const int fine = intero(datiDisabile, DD_ANNO_FINE) * 100 + intero(datiDisabile, DD_MESE_FINE);
+    const int fine = pds::intero(datiDisabile, pds::dipa::DA_ANNO_FINE_DISABILE) * 100 +
+                     pds::intero(datiDisabile, pds::dipa::DA_MESE_FINE_DISABILE);
     const int periodo = anno * 100 + mese;
     if (periodo < inizio || periodo > fine) return;
 
@@ -140,7 +143,7 @@ void sbPostaIncentivoDisabili(const char* parametri, const char* mtele,
     char imponibile[LUNGHEZZA_DECIMALE];
     char importo[LUNGHEZZA_DECIMALE];
     imponibileMese(azienda, busta).salva(imponibile, LUNGHEZZA_DECIMALE);
-    const char* massimale = datiDisabile + DD_MASSIMALE_MENSILE;
+    const char* massimale = pds::posto(datiDisabile, pds::dipa::DA_MASSIMALE_DISABILE);
     sbImportoIncentivoDisabili(imponibile, percentuale, massimale, importo);
     posta(parametri, mtele, datiSupplementari, datiDisabile, busta, qualifica, codice, importo);
 

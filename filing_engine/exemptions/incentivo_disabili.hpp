@@ -9,16 +9,7 @@
 
 namespace kal::filing {
 
-// Offsets of the disabled-worker data.
-constexpr int DD_TIPO_DISABILE = 620;  // 2-byte: 1 DI79, 2 DI67, 3 and 4 DI45
-constexpr int DD_MESE_INIZIO = 622;    // 2-byte month and year of the incentive's start
-constexpr int DD_ANNO_INIZIO = 624;
-constexpr int DD_MESE_FINE = 626;  // 2-byte month and year of its end
-constexpr int DD_ANNO_FINE = 628;
-constexpr int DD_MASSIMALE_MENSILE = 630;  // 7-byte decimal
-constexpr int DD_CODICE_SECONDARIO = 1370;
-// The supplementary data's mark of a disabled-worker incentive ('S').
-constexpr int DS_INCENTIVO_DISABILI = 1603;
+// The disabled-worker data and the supplementary mark are fields of the catalogue (dipa, dip).
 
 // The code and the percentage of a disabled-worker kind; 0 (and `codice` untouched) for a kind
 // without an incentive. `codice` receives 4 characters.

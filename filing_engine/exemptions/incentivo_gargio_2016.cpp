@@ -16,6 +16,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 
@@ -34,8 +36,9 @@ std::string codiceGargio(const char* vociBusta) {
         const int codice = pds::intero(vociBusta, pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "GARGIO", 6) != 0) continue;
-        const std::string_view dm10(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
+        if (std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "GARGIO", 6) != 0)
+            continue;
+        const std::string_view dm10(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4);
         if (dm10 == "DD16" || dm10 == "DDSB") return std::string(dm10);
     }
     return {};
@@ -47,24 +50,24 @@ void sbPostaIncentivoGargio2016(const char* parametri, const char* mtele, const 
                                 const char* datiDisabile, const char* busta, const char* vociBusta,
                                 const char* qualifica) {
     if (dipendente == nullptr || datiDisabile == nullptr || vociBusta == nullptr) return;
-    if (datiDisabile[DD_INCENTIVO_2016] != 'S') return;
+    if (pds::posto(datiDisabile, pds::dipa::DA_INCENTIVO_2016)[0] != 'S') return;
     const core::DataCivile assunzione =
-        core::dataDaNumero(core::caricaInt32(dipendente + DIP_DATA_ASSUNZIONE));
+        core::dataDaNumero(pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE));
     if (assunzione.anno != 2016 || (assunzione.mese != 3 && assunzione.mese != 4)) return;
     const std::string codice = codiceGargio(vociBusta);
     if (codice.empty()) return;
-    const int rate = campi::intero(datiDisabile, DD_RATE_INCENTIVO_2016);
+    const int rate = pds::intero(datiDisabile, pds::dipa::DA_RATE_INCENTIVO_2016);
     // Without instalments there is no monthly amount to declare.
     if (rate <= 0) return;
 
     if (meseParametri(parametri) == 7) {
         std::vector<char> giugno(busta, busta + pds::buste::tracciato.lunghezza);
-        core::salvaInt16(giugno.data() + pds::buste::BU_MESE.offset, 6);
+        pds::setIntero(giugno.data(), pds::buste::BU_MESE, 6);
         if (fnLeggiTeleRilBusta(aziendaParametri(parametri), giugno.data(), codice.c_str()) == 1)
             return;
     }
-    Dec importo =
-        Dec::dividi(campi::decimale(datiDisabile, DD_IMPORTO_INCENTIVO_2016), Dec::daIntero(rate));
+    Dec importo = Dec::dividi(pds::dec(datiDisabile, pds::dipa::DA_IMPORTO_INCENTIVO_2016),
+                              Dec::daIntero(rate));
     if (assunzione.mese == 3) importo = importo + importo;
     char valore[LUNGHEZZA_DECIMALE];
     (-importo).salva(valore, LUNGHEZZA_DECIMALE);

@@ -4,13 +4,6 @@
 
 namespace kal::filing {
 
-// Offsets of the disabled-worker data (the employee's further data).
-constexpr int DD_INCENTIVO_2016 = 421;          // 'S'
-constexpr int DD_RATE_INCENTIVO_2016 = 422;     // 2-byte number of instalments
-constexpr int DD_IMPORTO_INCENTIVO_2016 = 424;  // 7-byte decimal
-// The employee master's hiring date (day number).
-constexpr int DIP_DATA_ASSUNZIONE = 56;
-
 // For a worker marked at 421 and hired in March or April 2016, posts the code (DD16 or DDSB) of
 // the first pay item of class "GARGIO" that maps to one of them, with the amount at 424 divided
 // by the instalments at 422, doubled for a March hiring, as a credit. In the July declaration the

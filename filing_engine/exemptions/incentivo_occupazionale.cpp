@@ -40,8 +40,9 @@ bool haVoceTeleRV(int azienda, int anno, int mese, const char* posizione, const 
 int fnEsisteIncentivoOccupazionaleDC(int azienda, const char* mteleDC) {
     const int mese = pds::intero(mteleDC, mt::MT_MESE);
     const int anno = pds::intero(mteleDC, mt::MT_ANNO);
-    const std::string lavoratore(mteleDC + mt::MT_LAVORATORE.offset, mt::MT_LAVORATORE.lunghezza);
-    const std::string posizione(mteleDC + mt::MT_POSIZIONE.offset, mt::MT_POSIZIONE.lunghezza);
+    const std::string lavoratore(pds::posto(mteleDC, mt::MT_LAVORATORE),
+                                 mt::MT_LAVORATORE.lunghezza);
+    const std::string posizione(pds::posto(mteleDC, mt::MT_POSIZIONE), mt::MT_POSIZIONE.lunghezza);
     char importo[LUNGHEZZA_DECIMALE];
     core::Dec{}.salva(importo, LUNGHEZZA_DECIMALE);
     fnCercaCodiceIncentivoGruppo(azienda, anno, mese, lavoratore.c_str(),

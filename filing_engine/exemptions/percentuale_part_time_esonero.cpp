@@ -16,7 +16,6 @@ namespace kal::filing {
 
 namespace {
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int MT_PERCENTUALE = pds::mtele::MT_PERCENTUALE_PART_TIME.offset;
 }  // namespace
 
 int fnPercentualePartTimeMediaEsonero(int azienda, const char* posizione, const char* lavoratore,
@@ -41,7 +40,7 @@ int fnPercentualePartTimeMediaEsonero(int azienda, const char* posizione, const 
         if (a * 12 + m < anno * 12 + mese) {
             valore = cento;
             if (fnCercaRecordMteleDC(azienda, a, m, posizione, lavoratore, 1, record.data()) == 1)
-                valore = campi::decimale(record.data(), MT_PERCENTUALE);
+                valore = pds::dec(record.data(), pds::mtele::MT_PERCENTUALE_PART_TIME);
             if (valore.zero()) valore = cento;
         }
         if (valore == cento) pieno = 1;

@@ -14,6 +14,13 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -21,51 +28,41 @@ namespace kal::filing {
 
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 namespace lf = labor::files;
-namespace es = eso190st;
-namespace pr = riga_esonero_190;
+namespace es = pds::eso190st;
+namespace pr = pds::stampa_esonero_190;
 using core::Dec;
 
 constexpr int TIPO_RECORD = 98;
 constexpr int LUNGHEZZA_RIGA = 2048;
-constexpr int LD = 7;
 constexpr int COLONNE = 12;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
-constexpr int LUNGHEZZA_CODICI_GRUPPO = 14;  // code, "/", worker code and second code
-constexpr int LUNGHEZZA_TESTI = 100;
-constexpr int LUNGHEZZA_DATE = 20;
+// The group's codes: code, "/", worker code and second code.
+constexpr std::size_t LUNGHEZZA_CODICI_GRUPPO =
+    pds::stampa_esonero_190::SE_SECONDO_CODICE.fine() - pds::stampa_esonero_190::SE_CODICE.offset;
 
 constexpr int SEZIONE_LAVORATORE = 1;
 constexpr int SEZIONE_GRUPPO = 2;
 constexpr int SEZIONE_EVENTI = 3;
 
-// Employee master and supplementary master.
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_ANNO = 1821;
-constexpr int SU_DATA_SECONDA_PARTE = 477;
-constexpr int SU_CODICE = 1370;
-constexpr int SU_SECONDO_CODICE = 1526;
+constexpr const pds::Campo* COLONNE_IMPORTI[] = {
+    &pr::SE_COLONNA_A, &pr::SE_COLONNA_B, &pr::SE_COLONNA_C, &pr::SE_COLONNA_D, &pr::SE_COLONNA_E,
+    &pr::SE_COLONNA_F, &pr::SE_COLONNA_G, &pr::SE_COLONNA_H, &pr::SE_COLONNA_I, &pr::SE_COLONNA_J};
+constexpr const pds::Campo* TOTALI[] = {&pr::SE_TOTALE_A, &pr::SE_TOTALE_B, &pr::SE_TOTALE_C,
+                                        &pr::SE_TOTALE_D, &pr::SE_TOTALE_E, &pr::SE_TOTALE_F};
+constexpr std::size_t LUNGHEZZA_CODICE = es::ES_CODICE.lunghezza;
 
-constexpr int COLONNE_IMPORTI[] = {pr::COLONNA_A, pr::COLONNA_B, pr::COLONNA_C, pr::COLONNA_D,
-                                   pr::COLONNA_E, pr::COLONNA_F, pr::COLONNA_G, pr::COLONNA_H,
-                                   pr::COLONNA_I, pr::COLONNA_J};
-constexpr int TOTALI[] = {pr::TOTALE_A, pr::TOTALE_B, pr::TOTALE_C,
-                          pr::TOTALE_D, pr::TOTALE_E, pr::TOTALE_F};
-
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
+// Adds an amount of the work record to occurrence `c` of a field of the line.
+void aggiungi(char* riga, const pds::Campo& campo, int c, const char* record,
+              const pds::Campo& importo) {
+    pds::setDec(riga, campo, pds::dec(riga, campo, c) + pds::dec(record, importo), c);
 }
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
-Dec decimale(const char* r, int o) {
-    return campi::decimale(r, o);
-}
-void aggiungi(char* riga, int o, const char* record, int oRecord) {
-    campi::salvaDecimale(riga, o, decimale(riga, o) + decimale(record, oRecord));
-}
-void copia(char* riga, int o, const char* record, int oRecord) {
-    std::memcpy(riga + o, record + oRecord, LD);
+// Puts an amount of the work record in occurrence `c` of a field of the line.
+void copia(char* riga, const pds::Campo& campo, int c, const char* record,
+           const pds::Campo& importo) {
+    std::memcpy(pds::posto(riga, campo, c), pds::posto(record, importo), campo.lunghezza);
 }
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -73,7 +70,7 @@ bool vuoto(const char* testo, int lunghezza) {
     return true;
 }
 bool codice(const char* campo, const char* valore) {
-    return std::memcmp(campo, valore, es::LUNGHEZZA_CODICE) == 0;
+    return std::memcmp(campo, valore, LUNGHEZZA_CODICE) == 0;
 }
 
 void riga(char* stampa) {
@@ -87,20 +84,21 @@ void sezione(char* stampa, int n) {
 void chiudiGruppo(char* stampa) {
     riga(stampa);
     sezione(stampa, SEZIONE_GRUPPO);
-    if (!codice(stampa + STP_AREA_TESTO + pr::CODICE, "ACAS")) sezione(stampa, SEZIONE_EVENTI);
+    if (!codice(pds::posto(pds::posto(stampa, sp::SP_AREA_TESTO), pr::SE_CODICE), "ACAS"))
+        sezione(stampa, SEZIONE_EVENTI);
 }
 
 // The key of a group: year, code and second code.
 struct Gruppo {
     int anno = -1;
-    char codici[2 * es::LUNGHEZZA_CODICE] = {};
+    char codici[2 * LUNGHEZZA_CODICE] = {};
     bool uguale(const char* r) const {
-        return intero(r, es::ANNO) == anno &&
-               std::memcmp(codici, r + es::CODICE, sizeof codici) == 0;
+        return pds::intero(r, es::ES_ANNO) == anno &&
+               std::memcmp(codici, pds::posto(r, es::ES_CODICE), sizeof codici) == 0;
     }
     void da(const char* r) {
-        anno = intero(r, es::ANNO);
-        std::memcpy(codici, r + es::CODICE, sizeof codici);
+        anno = pds::intero(r, es::ES_ANNO);
+        std::memcpy(codici, pds::posto(r, es::ES_CODICE), sizeof codici);
     }
 };
 
@@ -109,26 +107,26 @@ struct Gruppo {
 struct DatiLavoratore {
     int tipo = 0;
     int annoLimite = 0;
-    char codice[es::LUNGHEZZA_CODICE] = {' ', ' ', ' ', ' '};
+    char codice[LUNGHEZZA_CODICE] = {' ', ' ', ' ', ' '};
 };
 
 DatiLavoratore leggiLavoratore(int azienda, int anno, const char* codiceFiscale, char* a) {
     DatiLavoratore d;
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (fnLeggiAnagraficaDipendente(azienda, anno, codiceFiscale, dipendente.data()) != 1) return d;
-    impostaIntero(a, pr::DIPENDENTE, intero(dipendente.data(), DIP_CODICE));
+    pds::setIntero(a, pr::SE_DIPENDENTE, pds::intero(dipendente.data(), pds::dip::DIP_NUMERO));
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipa", azienda);
     std::vector<char> s(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
-            percorso, s.data(), intero(dipendente.data(), DIP_ANNO),
-            intero(dipendente.data(), DIP_CODICE), lf::MODO_LEGGI, 1) != 0)
+            percorso, s.data(), pds::intero(dipendente.data(), pds::dip::DIP_ANNO),
+            pds::intero(dipendente.data(), pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 1) != 0)
         return d;
     d.tipo = fnTipoEsoneroDipendente(s.data());
-    d.annoLimite = core::dataDaNumero(core::caricaInt32(s.data() + SU_DATA_SECONDA_PARTE)).anno;
-    const char* c = s.data() + SU_SECONDO_CODICE;
-    if (vuoto(c, es::LUNGHEZZA_CODICE)) c = s.data() + SU_CODICE;
-    std::memcpy(d.codice, c, es::LUNGHEZZA_CODICE);
+    d.annoLimite = core::dataDaNumero(pds::data(s.data(), pds::dipa::DA_FINE_SECONDA_PARTE)).anno;
+    const char* c = pds::posto(s.data(), pds::dipa::DA_SECONDO_CODICE_ESONERO);
+    if (vuoto(c, LUNGHEZZA_CODICE)) c = pds::posto(s.data(), pds::dipa::DA_CODICE_ESONERO);
+    std::memcpy(d.codice, c, LUNGHEZZA_CODICE);
     return d;
 }
 
@@ -136,20 +134,21 @@ DatiLavoratore leggiLavoratore(int azienda, int anno, const char* codiceFiscale,
 
 void sbAzzeraRigaStampaEsonero190(char* r) {
     for (int c = 0; c < COLONNE; ++c) {
-        sbNomeMeseRigaStampa(c + 1, r + pr::MESI + 10 * c);
-        sbNomeMeseRigaStampa(c + 1, r + pr::MESI_2 + 10 * c);
-        for (int o : COLONNE_IMPORTI)
-            Dec{}.salva(r + o + LD * c, LD);
+        sbNomeMeseRigaStampa(c + 1, pds::posto(r, pr::SE_MESI, c));
+        sbNomeMeseRigaStampa(c + 1, pds::posto(r, pr::SE_MESI_2, c));
+        for (const pds::Campo* colonna : COLONNE_IMPORTI)
+            pds::setDec(r, *colonna, Dec{}, c);
     }
-    for (int o : TOTALI)
-        Dec{}.salva(r + o, LD);
+    for (const pds::Campo* totale : TOTALI)
+        pds::setDec(r, *totale, Dec{});
 }
 
 void sbStampaLavoratoriEsonero190(char* stampa, const char* recordAzienda) {
     (void)recordAzienda;
-    char* a = stampa + STP_AREA_TESTO;
-    const char* o = stampa + STP_OPZIONI;
-    const int azienda = intero(o, OPZ_AZIENDA), annoOpzioni = intero(o, OPZ_ANNO);
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
+    const char* o = pds::posto(stampa, sp::SP_OPZIONI);
+    const int azienda = pds::intero(o, pds::parametri::PAR_AZIENDA),
+              annoOpzioni = pds::intero(o, pds::parametri::PAR_ANNO);
     isam::ArchivioAperto archivio(percorsoArchivioHome("eso190st"), 'r', 'm');
     if (!archivio) return;
     sbAzzeraRigaStampaEsonero190(a);
@@ -160,25 +159,28 @@ void sbStampaLavoratoriEsonero190(char* stampa, const char* recordAzienda) {
     DatiLavoratore lavoratore;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        const char* cf = r.data() + es::CODICE_FISCALE;
+        const char* cf = pds::posto(r.data(), es::ES_CODICE_FISCALE);
         if (std::memcmp(cf, precedente, LUNGHEZZA_CODICE_FISCALE) != 0) {
             riga(stampa);
             if (primoLavoratore) {
                 fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
             } else {
                 sezione(stampa, SEZIONE_GRUPPO);
-                if (!codice(a + pr::CODICE, "ACAS")) sezione(stampa, SEZIONE_EVENTI);
+                if (!codice(pds::posto(a, pr::SE_CODICE), "ACAS")) sezione(stampa, SEZIONE_EVENTI);
             }
             primoLavoratore = false;
-            std::memset(a + pr::TESTI, ' ', LUNGHEZZA_TESTI);
-            std::memset(a + pr::DATE, 0, LUNGHEZZA_DATE);
+            for (int i = 0; i < pr::SE_TESTI.ripetizioni; ++i)
+                pds::setTesto(a, pr::SE_TESTI, "", i);
+            for (int i = 0; i < pr::SE_DATE.ripetizioni; ++i)
+                pds::setData(a, pr::SE_DATE, 0, i);
             // The marker of a worker's own code never passes on to the next worker.
-            std::memset(a + pr::CODICE, ' ', LUNGHEZZA_CODICI_GRUPPO);
-            impostaIntero(a, pr::DIPENDENTE, 0);
+            std::memset(pds::posto(a, pr::SE_CODICE), ' ', LUNGHEZZA_CODICI_GRUPPO);
+            pds::setIntero(a, pr::SE_DIPENDENTE, 0);
             lavoratore = leggiLavoratore(azienda, annoOpzioni, cf, a);
-            std::memcpy(a + pr::CODICE_FISCALE, cf, LUNGHEZZA_CODICE_FISCALE);
-            base::FieldCat(r.data() + es::COGNOME, es::LUNGHEZZA_COGNOME, r.data() + es::NOME,
-                           es::LUNGHEZZA_NOME, a + pr::NOMINATIVO, pr::LUNGHEZZA_NOMINATIVO);
+            std::memcpy(pds::posto(a, pr::SE_CODICE_FISCALE), cf, LUNGHEZZA_CODICE_FISCALE);
+            base::FieldCat(pds::posto(r.data(), es::ES_COGNOME), es::ES_COGNOME.lunghezza,
+                           pds::posto(r.data(), es::ES_NOME), es::ES_NOME.lunghezza,
+                           pds::posto(a, pr::SE_NOMINATIVO), pr::SE_NOMINATIVO.lunghezza);
             riga(stampa);
             sezione(stampa, SEZIONE_LAVORATORE);
             std::memcpy(precedente, cf, LUNGHEZZA_CODICE_FISCALE);
@@ -189,60 +191,63 @@ void sbStampaLavoratoriEsonero190(char* stampa, const char* recordAzienda) {
         if (!gruppoAperto || !gruppo.uguale(r.data())) {
             const int t = lavoratore.tipo;
             if ((t == 11 || t == 13 || t == 15 || t == 23) &&
-                intero(r.data(), es::ANNO) <= lavoratore.annoLimite) {
-                std::memcpy(a + pr::CODICE_LAVORATORE, lavoratore.codice, es::LUNGHEZZA_CODICE);
-                a[pr::SEPARATORE] = '/';
+                pds::intero(r.data(), es::ES_ANNO) <= lavoratore.annoLimite) {
+                std::memcpy(pds::posto(a, pr::SE_CODICE_LAVORATORE), lavoratore.codice,
+                            LUNGHEZZA_CODICE);
+                pds::posto(a, pr::SE_SEPARATORE)[0] = '/';
             }
             if (gruppoAperto) chiudiGruppo(stampa);
             sbAzzeraRigaStampaEsonero190(a);
-            impostaIntero(a, pr::ANNO, intero(r.data(), es::ANNO));
-            std::memcpy(a + pr::CODICE, r.data() + es::CODICE, es::LUNGHEZZA_CODICE);
-            std::memcpy(a + pr::SECONDO_CODICE, r.data() + es::SECONDO_CODICE,
-                        es::LUNGHEZZA_CODICE);
+            pds::setIntero(a, pr::SE_ANNO, pds::intero(r.data(), es::ES_ANNO));
+            std::memcpy(pds::posto(a, pr::SE_CODICE), pds::posto(r.data(), es::ES_CODICE),
+                        LUNGHEZZA_CODICE);
+            std::memcpy(pds::posto(a, pr::SE_SECONDO_CODICE),
+                        pds::posto(r.data(), es::ES_SECONDO_CODICE), LUNGHEZZA_CODICE);
             gruppo.da(r.data());
             gruppoAperto = true;
         }
-        const bool sostituisceA =
-            codice(r.data() + es::CODICE, "INDO") || codice(r.data() + es::CODICE, "ED23");
-        const int rigaRecord = intero(r.data(), es::RIGA);
+        const bool sostituisceA = codice(pds::posto(r.data(), es::ES_CODICE), "INDO") ||
+                                  codice(pds::posto(r.data(), es::ES_CODICE), "ED23");
+        const int rigaRecord = pds::intero(r.data(), es::ES_RIGA);
         if (rigaRecord >= 1 && rigaRecord <= COLONNE) {
-            const int c = LD * (rigaRecord - 1);
+            const int c = rigaRecord - 1;
             if (sostituisceA)
-                copia(a, pr::COLONNA_A + c, r.data(), es::A);
+                copia(a, pr::SE_COLONNA_A, c, r.data(), es::ES_IMPORTO_A);
             else
-                aggiungi(a, pr::COLONNA_A + c, r.data(), es::A);
-            aggiungi(a, pr::COLONNA_B + c, r.data(), es::B);
-            aggiungi(a, pr::COLONNA_C + c, r.data(), es::C);
-            aggiungi(a, pr::COLONNA_F + c, r.data(), es::F);
-            aggiungi(a, pr::COLONNA_D + c, r.data(), es::D);
-            aggiungi(a, pr::COLONNA_E + c, r.data(), es::E);
+                aggiungi(a, pr::SE_COLONNA_A, c, r.data(), es::ES_IMPORTO_A);
+            aggiungi(a, pr::SE_COLONNA_B, c, r.data(), es::ES_IMPORTO_B);
+            aggiungi(a, pr::SE_COLONNA_C, c, r.data(), es::ES_IMPORTO_C);
+            aggiungi(a, pr::SE_COLONNA_F, c, r.data(), es::ES_IMPORTO_F);
+            aggiungi(a, pr::SE_COLONNA_D, c, r.data(), es::ES_IMPORTO_D);
+            aggiungi(a, pr::SE_COLONNA_E, c, r.data(), es::ES_IMPORTO_E);
             bool eventi = false;
-            for (int k : {es::G, es::H, es::I, es::J})
-                if (!decimale(r.data(), k).zero()) eventi = true;
+            for (const pds::Campo* k :
+                 {&es::ES_IMPORTO_G, &es::ES_IMPORTO_H, &es::ES_IMPORTO_I, &es::ES_IMPORTO_J})
+                if (!pds::dec(r.data(), *k).zero()) eventi = true;
             if (eventi) {
-                copia(a, pr::COLONNA_G + c, r.data(), es::G);
-                copia(a, pr::COLONNA_H + c, r.data(), es::H);
-                copia(a, pr::COLONNA_I + c, r.data(), es::I);
-                copia(a, pr::COLONNA_J + c, r.data(), es::J);
+                copia(a, pr::SE_COLONNA_G, c, r.data(), es::ES_IMPORTO_G);
+                copia(a, pr::SE_COLONNA_H, c, r.data(), es::ES_IMPORTO_H);
+                copia(a, pr::SE_COLONNA_I, c, r.data(), es::ES_IMPORTO_I);
+                copia(a, pr::SE_COLONNA_J, c, r.data(), es::ES_IMPORTO_J);
             }
         }
         if (sostituisceA)
-            copia(a, pr::TOTALE_A, r.data(), es::A);
+            copia(a, pr::SE_TOTALE_A, 0, r.data(), es::ES_IMPORTO_A);
         else
-            aggiungi(a, pr::TOTALE_A, r.data(), es::A);
-        aggiungi(a, pr::TOTALE_B, r.data(), es::B);
-        aggiungi(a, pr::TOTALE_C, r.data(), es::C);
-        aggiungi(a, pr::TOTALE_F, r.data(), es::F);
-        copia(a, pr::TOTALE_E, r.data(), es::E);
+            aggiungi(a, pr::SE_TOTALE_A, 0, r.data(), es::ES_IMPORTO_A);
+        aggiungi(a, pr::SE_TOTALE_B, 0, r.data(), es::ES_IMPORTO_B);
+        aggiungi(a, pr::SE_TOTALE_C, 0, r.data(), es::ES_IMPORTO_C);
+        aggiungi(a, pr::SE_TOTALE_F, 0, r.data(), es::ES_IMPORTO_F);
+        copia(a, pr::SE_TOTALE_E, 0, r.data(), es::ES_IMPORTO_E);
     }
     if (gruppoAperto) chiudiGruppo(stampa);
 }
 
 void sbStampaRiepilogoEsonero190(char* stampa, const char* recordAzienda) {
     (void)recordAzienda;
-    char* a = stampa + STP_AREA_TESTO;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
     isam::ArchivioAperto archivio(percorsoArchivioHome("eso190st"), 'r', 'm');
-    if (!archivio || archivio.selezionaChiave(es::CHIAVE_RIEPILOGO) != 0) return;
+    if (!archivio || archivio.selezionaChiave(eso190st::CHIAVE_RIEPILOGO) != 0) return;
     sbAzzeraRigaStampaEsonero190(a);
     bool primo = true;
     Gruppo gruppo;
@@ -259,21 +264,22 @@ void sbStampaRiepilogoEsonero190(char* stampa, const char* recordAzienda) {
             }
             primo = false;
             gruppo.da(r.data());
-            impostaIntero(a, pr::ANNO, gruppo.anno);
-            std::memcpy(a + pr::CODICE, r.data() + es::CODICE, es::LUNGHEZZA_CODICE);
-            std::memcpy(a + pr::SECONDO_CODICE, r.data() + es::SECONDO_CODICE,
-                        es::LUNGHEZZA_CODICE);
+            pds::setIntero(a, pr::SE_ANNO, gruppo.anno);
+            std::memcpy(pds::posto(a, pr::SE_CODICE), pds::posto(r.data(), es::ES_CODICE),
+                        LUNGHEZZA_CODICE);
+            std::memcpy(pds::posto(a, pr::SE_SECONDO_CODICE),
+                        pds::posto(r.data(), es::ES_SECONDO_CODICE), LUNGHEZZA_CODICE);
         }
-        const int rigaRecord = intero(r.data(), es::RIGA);
+        const int rigaRecord = pds::intero(r.data(), es::ES_RIGA);
         if (rigaRecord >= 1 && rigaRecord <= COLONNE) {
-            const int c = LD * (rigaRecord - 1);
-            aggiungi(a, pr::COLONNA_B + c, r.data(), es::B);
-            aggiungi(a, pr::COLONNA_C + c, r.data(), es::C);
-            aggiungi(a, pr::COLONNA_F + c, r.data(), es::F);
+            const int c = rigaRecord - 1;
+            aggiungi(a, pr::SE_COLONNA_B, c, r.data(), es::ES_IMPORTO_B);
+            aggiungi(a, pr::SE_COLONNA_C, c, r.data(), es::ES_IMPORTO_C);
+            aggiungi(a, pr::SE_COLONNA_F, c, r.data(), es::ES_IMPORTO_F);
         }
-        aggiungi(a, pr::TOTALE_B, r.data(), es::B);
-        aggiungi(a, pr::TOTALE_C, r.data(), es::C);
-        aggiungi(a, pr::TOTALE_F, r.data(), es::F);
+        aggiungi(a, pr::SE_TOTALE_B, 0, r.data(), es::ES_IMPORTO_B);
+        aggiungi(a, pr::SE_TOTALE_C, 0, r.data(), es::ES_IMPORTO_C);
+        aggiungi(a, pr::SE_TOTALE_F, 0, r.data(), es::ES_IMPORTO_F);
     }
     riga(stampa);
     sezione(stampa, SEZIONE_GRUPPO);

@@ -22,6 +22,16 @@
 #include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc2.hpp"
@@ -31,8 +41,14 @@ namespace kal::filing {
 
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 namespace lf = labor::files;
-namespace pr = riga_esonero_190;
+namespace pr = pds::stampa_esonero_190;
+namespace par = pds::parametri;
+namespace mt = pds::mtele;
+namespace tr = pds::tele_r;
+namespace rv = pds::tele_rv;
 using core::Dec;
 
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
@@ -47,57 +63,21 @@ constexpr int LUNGHEZZA_TELE_DA = 2048;
 constexpr int GRUPPO_ACAS = 3;
 constexpr int OPERAZIONE_SELEZIONATO = 2;
 
-// Options.
-constexpr int OPZ_MESE = 21;
-constexpr int OPZ_ULTIMO_MESE = 335;
-constexpr int OPZ_ULTIMO_ANNO = 352;
-constexpr int OPZ_FILTRO = 471;
-// Company record.
-constexpr int AZ_CODICE = 1;
-// mtele.
-constexpr int MT_MESE = 2;
-constexpr int MT_ANNO = 4;
-constexpr int MT_POSIZIONE = 6;
-constexpr int MT_LAVORATORE = 16;
-constexpr int MT_PROGRESSIVO = 32;
-// Employee master: code and year; the supplementary master is read with them.
-constexpr int DIP_CODICE = 2;
-constexpr int DIP_ANNO = 1821;
-// tele_r: the month's own amounts.
-constexpr int TR_MESE = 2;
-constexpr int TR_MESE_A = 1476;
-constexpr int TR_MESE_B = 1483;
-constexpr int TR_MESE_C = 1490;
-constexpr int TR_MESE_D = 1497;
-constexpr int TR_MESE_E = 1504;
-// tele_rv: items "O" (code 183, amount 187) and "V" (code 323, amounts 330 and 337).
-constexpr int RV_CODICE_O = 183;
-constexpr int RV_IMPORTO_O = 187;
-constexpr int RV_CODICE_V = 323;
-constexpr int RV_IMPORTO_1 = 330;
-constexpr int RV_IMPORTO_2 = 337;
+// The part of the key that mtele and tele_rv share: kind, month, year, position, tax code and
+// progressive.
 constexpr int RV_CHIAVE_LAVORATORE = 34;
-// tele_da company items.
-constexpr int DA_DEBITO = 247;
-constexpr int DA_DETRAZIONI[] = {254, 261, 268, 310, 275};
-constexpr int DA_CREDITO = 282;
+// tele_da company items: the debit and the deductions that come off it.
+constexpr const pds::Campo* DA_DETRAZIONI[] = {
+    &pds::tele_da::TDADETCONDIP, &pds::tele_da::TDADETCONFS, &pds::tele_da::TDADETCONADD,
+    &pds::tele_da::TDADETMISCOMP, &pds::tele_da::TDADETALTINC};
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
-void impostaIntero(char* r, int o, int v) {
-    core::salvaInt16(r + o, static_cast<int16_t>(v));
-}
-Dec decimale(const char* r, int o) {
-    return campi::decimale(r, o);
-}
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] != ' ' && testo[i] != '\0') return false;
     return true;
 }
 char* opzioni(char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 
 // The company's declaration records "DC" of the options' range, in key order.
@@ -105,19 +85,22 @@ class LetturaDenunce {
   public:
     LetturaDenunce(int azienda, const char* parametri, const char* codiceFiscale)
         : archivio_(percorsoArchivioLav(azienda, "mtele"), 'r', 'm'),
-          filtro_(parametri + OPZ_FILTRO),
-          filtrato_(!vuoto(parametri + OPZ_FILTRO, LUNGHEZZA_FILTRO)),
+          filtro_(pds::posto(parametri, par::PAR_FILTRO_POSIZIONE)),
+          filtrato_(!vuoto(pds::posto(parametri, par::PAR_FILTRO_POSIZIONE), LUNGHEZZA_FILTRO)),
           codiceFiscale_(codiceFiscale),
-          ultimo_(intero(parametri, OPZ_ULTIMO_ANNO) * 12 + intero(parametri, OPZ_ULTIMO_MESE)) {
+          ultimo_(pds::intero(parametri, par::PAR_ULTIMO_ANNO) * 12 +
+                  pds::intero(parametri, par::PAR_ULTIMO_MESE)) {
         if (!archivio_) return;
         r_.assign(static_cast<std::size_t>(archivio_.lunghezzaRecord()), ' ');
         std::memcpy(r_.data(), "DC", 2);
-        impostaIntero(r_.data(), MT_MESE, intero(parametri, OPZ_MESE));
-        impostaIntero(r_.data(), MT_ANNO, intero(parametri, OPZ_ANNO));
-        if (filtrato_) std::memcpy(r_.data() + MT_POSIZIONE, filtro_, LUNGHEZZA_FILTRO);
+        pds::setIntero(r_.data(), mt::MT_MESE, pds::intero(parametri, par::PAR_MESE));
+        pds::setIntero(r_.data(), mt::MT_ANNO, pds::intero(parametri, par::PAR_ANNO));
+        if (filtrato_)
+            std::memcpy(pds::posto(r_.data(), mt::MT_POSIZIONE), filtro_, LUNGHEZZA_FILTRO);
         if (codiceFiscale_ != nullptr)
-            std::memcpy(r_.data() + MT_LAVORATORE, codiceFiscale_, LUNGHEZZA_CODICE_FISCALE);
-        impostaIntero(r_.data(), MT_PROGRESSIVO, 0);
+            std::memcpy(pds::posto(r_.data(), mt::MT_LAVORATORE), codiceFiscale_,
+                        LUNGHEZZA_CODICE_FISCALE);
+        pds::setIntero(r_.data(), mt::MT_PROGRESSIVO, 0);
     }
     bool aperto() const { return static_cast<bool>(archivio_); }
     int errore() const { return archivio_.errore(); }
@@ -127,12 +110,15 @@ class LetturaDenunce {
             const int rc = primo_ ? archivio_.leggiDaChiave(r_) : archivio_.leggiSuccessivo(r_);
             primo_ = false;
             if (rc != 0 || std::memcmp(r_.data(), "DC", 2) != 0 ||
-                intero(r_.data(), MT_ANNO) * 12 + intero(r_.data(), MT_MESE) > ultimo_)
+                pds::intero(r_.data(), mt::MT_ANNO) * 12 + pds::intero(r_.data(), mt::MT_MESE) >
+                    ultimo_)
                 return false;
-            if (filtrato_ && std::memcmp(r_.data() + MT_POSIZIONE, filtro_, LUNGHEZZA_FILTRO) != 0)
+            if (filtrato_ && std::memcmp(pds::posto(r_.data(), mt::MT_POSIZIONE), filtro_,
+                                         LUNGHEZZA_FILTRO) != 0)
                 continue;
-            if (codiceFiscale_ != nullptr && std::memcmp(r_.data() + MT_LAVORATORE, codiceFiscale_,
-                                                         LUNGHEZZA_CODICE_FISCALE) != 0)
+            if (codiceFiscale_ != nullptr &&
+                std::memcmp(pds::posto(r_.data(), mt::MT_LAVORATORE), codiceFiscale_,
+                            LUNGHEZZA_CODICE_FISCALE) != 0)
                 continue;
             return true;
         }
@@ -154,14 +140,16 @@ class LetturaDenunce {
 template <typename Visita>
 void vociMese(isam::ArchivioAperto& voci, char tipo, const char* mtele, Visita visita) {
     std::vector<char> v(static_cast<std::size_t>(voci.lunghezzaRecord()), '\0');
-    if (v.size() <= static_cast<std::size_t>(RV_IMPORTO_2 + LD)) return;
+    if (v.size() <= static_cast<std::size_t>(rv::RV_IMPORTO_V_2.fine())) return;
     std::memcpy(v.data(), mtele, RV_CHIAVE_LAVORATORE);
-    v[0] = tipo;
-    impostaIntero(v.data(), 34, 0);
-    impostaIntero(v.data(), 36, 0);
+    pds::posto(v.data(), rv::RV_TIPO)[0] = tipo;
+    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_2, 0);
+    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_3, 0);
     for (int rc = voci.leggiDaChiave(v); rc == 0; rc = voci.leggiSuccessivo(v)) {
-        if (v[0] != tipo || v[1] != mtele[1] ||
-            std::memcmp(v.data() + 2, mtele + 2, RV_CHIAVE_LAVORATORE - 2) != 0)
+        const char* tipoVoce = pds::posto(v.data(), rv::RV_TIPO);
+        if (tipoVoce[0] != tipo || tipoVoce[1] != pds::posto(mtele, mt::MT_TIPO)[1] ||
+            std::memcmp(pds::posto(v.data(), rv::RV_MESE), pds::posto(mtele, mt::MT_MESE),
+                        RV_CHIAVE_LAVORATORE - rv::RV_MESE.offset) != 0)
             break;
         visita(v.data());
     }
@@ -174,26 +162,26 @@ std::vector<char> recordImporto(const char* teleR, Dec b, Dec c) {
     labor::svc4::fnLAVAzzeraBufferConLimiteExW32("lavmente", r.data(), LUNGHEZZA_LAVORO_TELE_R,
                                                  LAYOUT_TELE_R);
     std::memcpy(r.data(), teleR, LUNGHEZZA_CHIAVE_TELE_R);
-    Dec{}.salva(r.data() + TR_MESE_A, LD);
-    b.salva(r.data() + TR_MESE_B, LD);
-    c.salva(r.data() + TR_MESE_C, LD);
-    Dec{}.salva(r.data() + TR_MESE_D, LD);
-    Dec{}.salva(r.data() + TR_MESE_E, LD);
+    pds::setDec(r.data(), tr::TR_QUOTA_ESONERO, Dec{});
+    pds::setDec(r.data(), tr::TR_DISPONIBILE_ESONERO, b);
+    pds::setDec(r.data(), tr::TR_APPLICATO_ESONERO, c);
+    pds::setDec(r.data(), tr::TR_ECCEDENZA_ESONERO, Dec{});
+    pds::setDec(r.data(), tr::TR_RIPORTO_ESONERO, Dec{});
     return r;
 }
 
 // The employee's supplementary master of the record's year, when his master and it are read.
 bool leggiSupplementari(int azienda, const char* mtele, std::vector<char>& supplementari) {
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
-    if (fnLeggiAnagraficaDipendente(azienda, intero(mtele, MT_ANNO), mtele + MT_LAVORATORE,
-                                    dipendente.data()) != 1)
+    if (fnLeggiAnagraficaDipendente(azienda, pds::intero(mtele, mt::MT_ANNO),
+                                    pds::posto(mtele, mt::MT_LAVORATORE), dipendente.data()) != 1)
         return false;
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipa", azienda);
     supplementari.assign(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     return lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
-               percorso, supplementari.data(), intero(dipendente.data(), DIP_ANNO),
-               intero(dipendente.data(), DIP_CODICE), lf::MODO_LEGGI, 1) == 0;
+               percorso, supplementari.data(), pds::intero(dipendente.data(), pds::dip::DIP_ANNO),
+               pds::intero(dipendente.data(), pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 1) == 0;
 }
 
 }  // namespace
@@ -201,7 +189,7 @@ bool leggiSupplementari(int azienda, const char* mtele, std::vector<char>& suppl
 int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codiceFiscale) {
     (void)recordAzienda;
     char* parametri = opzioni(stampa);
-    const int azienda = intero(parametri, OPZ_AZIENDA);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
     char percorsoMtele[64], percorsoVoci[64];
     std::snprintf(percorsoMtele, sizeof percorsoMtele, "/usr/lav/%04d/mtele", azienda);
     std::snprintf(percorsoVoci, sizeof percorsoVoci, "/usr/lav/%04d/tele_rv", azienda);
@@ -227,30 +215,31 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
         const bool conSupplementari = leggiSupplementari(azienda, mtele, supplementari);
         const char* sup = conSupplementari ? supplementari.data() : nullptr;
         std::fill(teleR.begin(), teleR.end(), '\0');
-        if (fnAccessoRecordTeleR(azienda, mtele, teleR.data(), mtele[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, mtele, teleR.data(), pds::posto(mtele, mt::MT_TIPO)[1],
+                                 ACCESSO_LEGGI) != 0)
             continue;
-        const int anno = intero(mtele, MT_ANNO), mese = intero(mtele, MT_MESE);
+        const int anno = pds::intero(mtele, mt::MT_ANNO), mese = pds::intero(mtele, mt::MT_MESE);
 
         Dec l700;
         vociMese(voci, 'O', mtele, [&](const char* v) {
-            if (std::memcmp(v + RV_CODICE_O, "L700", 4) == 0) l700 += decimale(v, RV_IMPORTO_O);
+            if (pds::inizia(v, rv::RV_CODICE_O, "L700")) l700 += pds::dec(v, rv::RV_IMPORTO_O);
         });
         if (anno == 2015 && (mese == 1 || mese == 2)) {
             vociMese(voci, 'V', mtele, [&](const char* v) {
-                if (std::memcmp(v + RV_CODICE_V, "TRIE", 4) != 0) return;
-                const Dec primo = decimale(v, RV_IMPORTO_1);
+                if (!pds::inizia(v, rv::RV_CODICE_V, "TRIE")) return;
+                const Dec primo = pds::dec(v, rv::RV_IMPORTO_V);
                 if (!primo.zero())
-                    campi::salvaDecimale(teleR.data(), TR_MESE_C,
-                                         decimale(teleR.data(), TR_MESE_C) + primo);
-                const Dec gennaio = decimale(v, RV_IMPORTO_2);
+                    pds::setDec(teleR.data(), tr::TR_APPLICATO_ESONERO,
+                                pds::dec(teleR.data(), tr::TR_APPLICATO_ESONERO) + primo);
+                const Dec gennaio = pds::dec(v, rv::RV_IMPORTO_V_2);
                 if (mese == 2 && !gennaio.zero()) {
                     std::vector<char> copia = teleR;
-                    impostaIntero(copia.data(), TR_MESE, 1);
-                    Dec{}.salva(copia.data() + TR_MESE_A, LD);
-                    Dec{}.salva(copia.data() + TR_MESE_B, LD);
-                    gennaio.salva(copia.data() + TR_MESE_C, LD);
-                    Dec{}.salva(copia.data() + TR_MESE_D, LD);
-                    Dec{}.salva(copia.data() + TR_MESE_E, LD);
+                    pds::setIntero(copia.data(), tr::TR_MESE, 1);
+                    pds::setDec(copia.data(), tr::TR_QUOTA_ESONERO, Dec{});
+                    pds::setDec(copia.data(), tr::TR_DISPONIBILE_ESONERO, Dec{});
+                    pds::setDec(copia.data(), tr::TR_APPLICATO_ESONERO, gennaio);
+                    pds::setDec(copia.data(), tr::TR_ECCEDENZA_ESONERO, Dec{});
+                    pds::setDec(copia.data(), tr::TR_RIPORTO_ESONERO, Dec{});
                     if (fnScriviEsonero190Lavoratore(parametri, azienda, nullptr, mtele,
                                                      copia.data(), nessuno, nullptr) != 0)
                         scritto = true;
@@ -258,7 +247,8 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
             });
         }
         std::fill(teleR2.begin(), teleR2.end(), '\0');
-        if (fnAccessoRecordTeleR2(azienda, mtele, teleR2.data(), mtele[1], ACCESSO_LEGGI) == 0)
+        if (fnAccessoRecordTeleR2(azienda, mtele, teleR2.data(), pds::posto(mtele, mt::MT_TIPO)[1],
+                                  ACCESSO_LEGGI) == 0)
             sbCopiaGruppiEvento11_12In(teleR.data(), teleR2.data());
         char aggiuntivo[LD];
         l700.salva(aggiuntivo, LD);
@@ -268,8 +258,9 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
 
         char acas[LD];
         zero.salva(acas, LD);
-        fnCercaCodiceIncentivoGruppo(azienda, anno, mese, mtele + MT_LAVORATORE,
-                                     intero(mtele, MT_PROGRESSIVO), acas, nullptr, GRUPPO_ACAS);
+        fnCercaCodiceIncentivoGruppo(azienda, anno, mese, pds::posto(mtele, mt::MT_LAVORATORE),
+                                     pds::intero(mtele, mt::MT_PROGRESSIVO), acas, nullptr,
+                                     GRUPPO_ACAS);
         if (!Dec::carica(acas, LD).zero()) {
             const std::vector<char> r = recordImporto(teleR.data(), zero, Dec::carica(acas, LD));
             if (fnScriviEsonero190Lavoratore(parametri, azienda, sup, mtele, r.data(), nessuno,
@@ -278,8 +269,9 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
         }
         char desu[LD];
         zero.salva(desu, LD);
-        fnTotaleVociTeleRV(azienda, anno, mese, mtele + MT_POSIZIONE, mtele + MT_LAVORATORE,
-                           intero(mtele, MT_PROGRESSIVO), -1, "DESU", 0, 0, desu);
+        fnTotaleVociTeleRV(azienda, anno, mese, pds::posto(mtele, mt::MT_POSIZIONE),
+                           pds::posto(mtele, mt::MT_LAVORATORE),
+                           pds::intero(mtele, mt::MT_PROGRESSIVO), -1, "DESU", 0, 0, desu);
         if (!Dec::carica(desu, LD).zero()) {
             const std::vector<char> r = recordImporto(teleR.data(), zero, Dec::carica(desu, LD));
             if (fnScriviEsonero190Lavoratore(parametri, azienda, sup, mtele, r.data(), nessuno,
@@ -293,7 +285,7 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
 int fnCaricaEsoneroCodiciTeleDA(char* stampa, const char* recordAzienda) {
     (void)recordAzienda;
     char* parametri = opzioni(stampa);
-    const int azienda = intero(parametri, OPZ_AZIENDA);
+    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
     LetturaDenunce denunce(azienda, parametri, nullptr);
     if (!denunce.aperto()) {
         char percorso[64];
@@ -310,26 +302,28 @@ int fnCaricaEsoneroCodiciTeleDA(char* stampa, const char* recordAzienda) {
     std::vector<char> teleDA(LUNGHEZZA_TELE_DA, '\0');
     while (denunce.successivo()) {
         const char* mtele = denunce.record();
-        const int anno = intero(mtele, MT_ANNO), mese = intero(mtele, MT_MESE);
+        const int anno = pds::intero(mtele, mt::MT_ANNO), mese = pds::intero(mtele, mt::MT_MESE);
         if (anno == annoPrecedente && mese == mesePrecedente &&
-            std::memcmp(posizionePrecedente, mtele + MT_POSIZIONE, LUNGHEZZA_FILTRO) == 0)
+            std::memcmp(posizionePrecedente, pds::posto(mtele, mt::MT_POSIZIONE),
+                        LUNGHEZZA_FILTRO) == 0)
             continue;
         std::fill(teleR.begin(), teleR.end(), '\0');
-        if (fnAccessoRecordTeleR(azienda, mtele, teleR.data(), mtele[1], ACCESSO_LEGGI) != 0)
+        if (fnAccessoRecordTeleR(azienda, mtele, teleR.data(), pds::posto(mtele, mt::MT_TIPO)[1],
+                                 ACCESSO_LEGGI) != 0)
             continue;
         annoPrecedente = anno;
         mesePrecedente = mese;
-        std::memcpy(posizionePrecedente, mtele + MT_POSIZIONE, LUNGHEZZA_FILTRO);
+        std::memcpy(posizionePrecedente, pds::posto(mtele, mt::MT_POSIZIONE), LUNGHEZZA_FILTRO);
         for (const char* codice : {"L903", "L906", "L553"}) {
             std::fill(teleDA.begin(), teleDA.end(), '\0');
-            if (fnCercaTeleDA_AC(azienda, anno, mese, mtele + MT_POSIZIONE, codice,
+            if (fnCercaTeleDA_AC(azienda, anno, mese, pds::posto(mtele, mt::MT_POSIZIONE), codice,
                                  teleDA.data()) != 1)
                 continue;
-            Dec saldo = decimale(teleDA.data(), DA_DEBITO);
-            for (int o : DA_DETRAZIONI)
-                saldo = saldo - decimale(teleDA.data(), o);
-            const std::vector<char> r =
-                recordImporto(teleR.data(), saldo, decimale(teleDA.data(), DA_CREDITO));
+            Dec saldo = pds::dec(teleDA.data(), pds::tele_da::TDADETCONTOT);
+            for (const pds::Campo* detrazione : DA_DETRAZIONI)
+                saldo = saldo - pds::dec(teleDA.data(), *detrazione);
+            const std::vector<char> r = recordImporto(
+                teleR.data(), saldo, pds::dec(teleDA.data(), pds::tele_da::TDADETESOUTI));
             if (fnScriviEsonero190Lavoratore(parametri, azienda, nullptr, mtele, r.data(), nessuno,
                                              codice) != 0)
                 scritto = true;
@@ -339,32 +333,35 @@ int fnCaricaEsoneroCodiciTeleDA(char* stampa, const char* recordAzienda) {
 }
 
 int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prospetto) {
-    char* a = stampa + STP_AREA_TESTO;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
     char* o = opzioni(stampa);
-    const int azienda = intero(o, OPZ_AZIENDA);
+    const int azienda = pds::intero(o, par::PAR_AZIENDA);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ESONERO_190, true, LUNGHEZZA_RIGA_ESONERO_190);
     char nome[LUNGHEZZA_NOME_AZIENDA_STAMPA + 1];
     sbNomeAziendaStampa(recordAzienda, nome);
     sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
     std::memset(a, ' ', LUNGHEZZA_RIGA_ESONERO_190);
-    impostaIntero(a, pr::AZIENDA, 0);
-    impostaIntero(a, pr::DIPENDENTE, 0);
-    impostaIntero(a, pr::ANNO, 0);
+    pds::setIntero(a, pr::SE_AZIENDA, 0);
+    pds::setIntero(a, pr::SE_DIPENDENTE, 0);
+    pds::setIntero(a, pr::SE_ANNO, 0);
     sbAzzeraRigaStampaEsonero190(a);
-    std::memcpy(a + pr::CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-    impostaIntero(a, pr::AZIENDA, intero(recordAzienda, AZ_CODICE));
-    sbNomeAziendaRigaStampa(recordAzienda, a + pr::NOME_AZIENDA);
-    if (!vuoto(o + OPZ_FILTRO, LUNGHEZZA_FILTRO)) {
-        std::memcpy(a + pr::ETICHETTA_FILTRO, "Matricola INPS", 14);
-        std::memcpy(a + pr::FILTRO, o + OPZ_FILTRO, LUNGHEZZA_FILTRO);
+    std::memcpy(pds::posto(a, pr::SE_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
+                pr::SE_CODICE_STAMPA.lunghezza);
+    pds::setIntero(a, pr::SE_AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
+    sbNomeAziendaRigaStampa(recordAzienda, pds::posto(a, pr::SE_NOME_AZIENDA));
+    if (!vuoto(pds::posto(o, par::PAR_FILTRO_POSIZIONE), LUNGHEZZA_FILTRO)) {
+        std::memcpy(pds::posto(a, pr::SE_ETICHETTA_FILTRO), "Matricola INPS", 14);
+        std::memcpy(pds::posto(a, pr::SE_FILTRO), pds::posto(o, par::PAR_FILTRO_POSIZIONE),
+                    LUNGHEZZA_FILTRO);
     }
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ESONERO_190, false, LUNGHEZZA_RIGA_ESONERO_190);
 
     int risultato = 0;
-    if (core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1) {
-        const std::string lista(stampa + STP_LISTA_DIPENDENTI,
-                                strnlen(stampa + STP_LISTA_DIPENDENTI, LUNGHEZZA_LISTA_STAMPA));
-        const int numero = core::caricaInt32(stampa + STP_NUMERO_DIPENDENTI);
+    if (pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1) {
+        const std::string lista(
+            pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+            strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+        const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
         bool interrotto = false;
         for (int i = 0; i < numero && !interrotto; ++i) {
             const int dipendente =

@@ -131,14 +131,14 @@ int fnVerificaEsoneroAzienda(int azienda, int mese, int anno) {
         std::vector<char> r(LUNGHEZZA_RECORD, 0);
         // The worker's tele_r record: kind 'R' with the declaration's letter, the mtele key after
         // its type, progressives 1 and 0.
-        r[tr::TR_TIPO.offset] = 'R';
-        r[tr::TR_TIPO.offset + 1] = m[mt::MT_TIPO.offset + 1];
+        pds::posto(r.data(), tr::TR_TIPO)[0] = 'R';
+        pds::posto(r.data(), tr::TR_TIPO)[1] = pds::posto(m.data(), mt::MT_TIPO)[1];
         std::memcpy(pds::posto(r.data(), tr::TR_MESE), pds::posto(m.data(), mt::MT_MESE),
                     tr::TR_PROGRESSIVO_2.offset - tr::TR_MESE.offset);
         pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
         pds::setIntero(r.data(), tr::TR_PROGRESSIVO_3, 0);
         if (teleR.lunghezzaRecord() != LUNGHEZZA_RECORD || teleR.leggiEsatto(r) != 0) continue;
-        if (r[tr::TR_INDICATORE_SEZIONE_140.offset] != 'S' ||
+        if (pds::posto(r.data(), tr::TR_INDICATORE_SEZIONE_140)[0] != 'S' ||
             pds::intero(r.data(), tr::TR_TIPO_ESONERO) != 0 ||
             fnHaImportiEventi(r.data(), GRUPPI_EVENTI, 0) == 0)
             continue;

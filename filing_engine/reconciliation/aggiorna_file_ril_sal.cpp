@@ -20,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -77,7 +78,7 @@ bool latoDebito(const char* codice, const char* testo, const char* recordCodice)
     if (std::memcmp(codice, "11  ", 4) == 0 && std::strlen(testo) > 5)
         for (const auto& l : latiCausale)
             if (std::strncmp(testo + 5, l.causale, std::strlen(l.causale)) == 0) return l.debito;
-    return recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+    return pds::posto(recordCodice, pds::codm10::CDM_TIPO)[0] == 'D';
 }
 
 // The worker's records of the month in key order (position number 0: any position; worker -1:
@@ -313,14 +314,14 @@ bool codicePosizione(const char* archivio, int azienda, int numero, char* codice
     isam::ArchivioAperto a(archivio, 'r', 'm');
     if (!a) return false;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    r[pds::inps::IN_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, static_cast<int16_t>(numero));
-    if (a.leggiDaChiave(r) != 0 || r[pds::inps::IN_TIPO.offset] != 'A' ||
+    pds::posto(r.data(), pds::inps::IN_TIPO)[0] = 'A';
+    core::salvaInt16(pds::posto(r.data(), pds::inps::IN_DITTA), static_cast<int16_t>(azienda));
+    core::salvaInt16(pds::posto(r.data(), pds::inps::IN_NUMERO), static_cast<int16_t>(numero));
+    if (a.leggiDaChiave(r) != 0 || pds::posto(r.data(), pds::inps::IN_TIPO)[0] != 'A' ||
         pds::intero(r.data(), pds::inps::IN_DITTA) != azienda ||
         pds::intero(r.data(), pds::inps::IN_NUMERO) != numero)
         return false;
-    std::memcpy(codice, r.data() + pds::inps::IN_CODICE.offset, pds::inps::IN_CODICE.lunghezza);
+    std::memcpy(codice, pds::posto(r.data(), pds::inps::IN_CODICE), pds::inps::IN_CODICE.lunghezza);
     return true;
 }
 
@@ -350,7 +351,7 @@ int lavoratoreDaCodiceFiscale(int azienda, int anno, int numeroPosizione, const 
 int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int azienda, int anno,
                                                      int mese, const char* codiceFiscale,
                                                      char* totale, int collaboratore) {
-    namespace rq = riga_quadratura;
+    namespace rq = pds::riga_quadratura_lavoratori;
     Dec somma = collaboratore ? dec(totale) : Dec{};
     if (!collaboratore) somma.salva(totale, LUNGHEZZA_DECIMALE);
     isam::ArchivioAperto lavoro(percorso, 'r', 'm');
@@ -369,11 +370,11 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
     int risultato = 0;
     std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()), 0);
     sbAzzeraRigaQuadratura(riga.data());
-    riga[rq::TIPO] = 'A';
+    pds::posto(riga.data(), rq::RQ_TIPO)[0] = 'A';
     std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     for (int rc = lavoro.leggiDaChiave(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga)) {
-        const char* codice = riga.data() + rq::CODICE;
-        if (codiceBianco(codice) || riga[rq::GENERE] != genere) continue;
+        const char* codice = pds::posto(riga.data(), rq::RQ_CODICE);
+        if (codiceBianco(codice) || pds::posto(riga.data(), rq::RQ_GENERE)[0] != genere) continue;
         char testo[5] = {};
         std::memcpy(testo, codice, 4);
         if (fnEsisteCodiceDM10(testo, 0) != 1) continue;
@@ -381,11 +382,11 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
         std::memset(&voce, 0, sizeof voce);
         std::memcpy(voce.Codice, codice, 4);
         if (fnLeggiTabellaCodiceDM10(&voce, recordCodice.data()) != 1) continue;
-        const bool debito = recordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+        const bool debito = pds::posto(recordCodice.data(), pds::codm10::CDM_TIPO)[0] == 'D';
         const LatoTeleRil& lato = debito ? DEBITO : CREDITO;
-        const Dec importo = dec(riga.data() + (debito ? rq::DARE : rq::AVERE));
-        const int numeroPosizione = core::caricaInt16(riga.data() + rq::POSIZIONE);
-        int dipendente = core::caricaInt16(riga.data() + rq::LAVORATORE);
+        const Dec importo = pds::dec(riga.data(), debito ? rq::RQ_DARE : rq::RQ_AVERE);
+        const int numeroPosizione = pds::intero(riga.data(), rq::RQ_POSIZIONE);
+        int dipendente = pds::intero(riga.data(), rq::RQ_LAVORATORE);
         if (dipendente == 0 && codiceFiscale != nullptr)
             dipendente = lavoratoreDaCodiceFiscale(azienda, anno, numeroPosizione, codiceFiscale,
                                                    collaboratore != 0);
@@ -397,10 +398,10 @@ int fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneo(const char* percorso, int a
         pds::setIntero(r.data(), ril_::RIL_ANNO, anno);
         pds::setIntero(r.data(), ril_::RIL_MESE, mese);
         pds::setIntero(r.data(), ril_::RIL_NUMERO_POSIZIONE, numeroPosizione);
-        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_1), riga.data() + rq::CENTRO_COSTO,
-                    ril_::RIL_PARAMETRO_1.lunghezza);
-        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_2), riga.data() + rq::CANTIERE,
-                    ril_::RIL_PARAMETRO_2.lunghezza);
+        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_1),
+                    pds::posto(riga.data(), rq::RQ_CENTRO_COSTO), ril_::RIL_PARAMETRO_1.lunghezza);
+        std::memcpy(pds::posto(r.data(), ril_::RIL_PARAMETRO_2),
+                    pds::posto(riga.data(), rq::RQ_CANTIERE), ril_::RIL_PARAMETRO_2.lunghezza);
         pds::setIntero(r.data(), ril_::RIL_DIPENDENTE, dipendente);
         std::vector<char> letto = r;
         if (ril.leggiEsatto(letto) == 0) r = std::move(letto);

@@ -76,7 +76,7 @@ bool pseudoCodice(const char* codice, char seconda) {
 }
 
 bool latoDebito(const VoceDM10* voce) {
-    bool debito = voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
+    bool debito = pds::posto(voce->RecordCodice, pds::codm10::CDM_TIPO)[0] == 'D';
     if (pseudoCodice(voce->Codice, '1'))
         for (const auto& l : latiCausale)
             if (std::memcmp(voce->Testo, l.causale, static_cast<std::size_t>(l.lunghezza)) == 0)

@@ -68,7 +68,7 @@ void sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10(const char* codice, char
     for (std::string_view c : codiciConDescrizioneBreve)
         if (c == std::string_view(chiave, LUNGHEZZA_CODICE)) {
             std::memset(uscita, ' ', static_cast<std::size_t>(lunghezza));
-            copia(uscita, lunghezza, recordCodice.data() + pds::codm10::CDM_CHIAVE2.offset,
+            copia(uscita, lunghezza, pds::posto(recordCodice.data(), pds::codm10::CDM_CHIAVE2),
                   pds::codm10::CDM_CHIAVE2.lunghezza);
         }
 }

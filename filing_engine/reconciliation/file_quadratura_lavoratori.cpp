@@ -15,6 +15,7 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
@@ -26,7 +27,7 @@ namespace kal::filing {
 
 namespace {
 
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
 namespace ril = pds::tele_ril;
 namespace cdm = pds::codm10;
 using core::Dec;
@@ -35,9 +36,6 @@ constexpr int SLOT_RIL = 40;
 constexpr int LUNGHEZZA_CODICE = 4;
 constexpr int LUNGHEZZA_POSIZIONE = 10;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
-// The reconciliation record's cost centre and work site, the two numbers after the position.
-constexpr int RIL_CENTRO_COSTO = ril::RIL_PARAMETRO_1.offset;
-constexpr int RIL_CANTIERE = ril::RIL_PARAMETRO_2.offset;
 // DM10 code record: the two description parts and the short description.
 constexpr int LUNGHEZZA_DESCRIZIONE_BREVE = 15;
 constexpr int ARROTONDAMENTO_DICHIARAZIONE = 1;
@@ -135,23 +133,34 @@ bool scriviLato(int fd, const char* percorso, const char* record, bool debito, i
         }
         char* r = riga.data();
         sbAzzeraRigaQuadratura(r);
-        r[rq::TIPO] = debito ? 'A' : 'B';
+        pds::posto(r, rq::RQ_TIPO)[0] = debito ? 'A' : 'B';
         const int codiceLavoratore =
             codice != nullptr ? pds::intero(record, ril::RIL_DIPENDENTE) : lavoratore;
-        core::salvaInt16(r + rq::LAVORATORE, static_cast<int16_t>(codiceLavoratore));
-        std::memcpy(r + rq::ANNO, record + ril::RIL_ANNO.offset, 2);
-        std::memcpy(r + rq::MESE, record + ril::RIL_MESE.offset, 2);
-        std::memcpy(r + rq::CODICE, slot, LUNGHEZZA_CODICE);
-        std::memcpy(r + rq::POSIZIONE, record + ril::RIL_NUMERO_POSIZIONE.offset, 2);
-        std::memcpy(r + rq::CENTRO_COSTO, record + RIL_CENTRO_COSTO, 2);
-        std::memcpy(r + rq::CANTIERE, record + RIL_CANTIERE, 2);
-        r[rq::GENERE] = collaboratori ? 'S' : 'P';
+        pds::setIntero(r, rq::RQ_LAVORATORE, codiceLavoratore);
+        // Period, position, and the reconciliation record's cost centre and work site (the two
+        // numbers after the position), as the record stores them.
+        std::memcpy(pds::posto(r, rq::RQ_ANNO), pds::posto(record, ril::RIL_ANNO),
+                    rq::RQ_ANNO.lunghezza);
+        std::memcpy(pds::posto(r, rq::RQ_MESE), pds::posto(record, ril::RIL_MESE),
+                    rq::RQ_MESE.lunghezza);
+        std::memcpy(pds::posto(r, rq::RQ_CODICE), slot, LUNGHEZZA_CODICE);
+        std::memcpy(pds::posto(r, rq::RQ_POSIZIONE), pds::posto(record, ril::RIL_NUMERO_POSIZIONE),
+                    rq::RQ_POSIZIONE.lunghezza);
+        std::memcpy(pds::posto(r, rq::RQ_CENTRO_COSTO), pds::posto(record, ril::RIL_PARAMETRO_1),
+                    rq::RQ_CENTRO_COSTO.lunghezza);
+        std::memcpy(pds::posto(r, rq::RQ_CANTIERE), pds::posto(record, ril::RIL_PARAMETRO_2),
+                    rq::RQ_CANTIERE.lunghezza);
+        pds::posto(r, rq::RQ_GENERE)[0] = collaboratori ? 'S' : 'P';
         letta = riga;
         const bool esiste = isam::isamrk(fd, letta.data(), 0) == 0;
-        if (esiste) std::memcpy(r + rq::DARE, letta.data() + rq::DARE, 14);
-        sbDescrizioneCodiceQuadratura(slot, r + rq::DESCRIZIONE, rq::LUNGHEZZA_DESCRIZIONE, 0);
-        const int campo = debito ? rq::DARE : rq::AVERE;
-        campi::salvaDecimale(r, campo, campi::decimale(r, campo) + importo);
+        if (esiste) {
+            pds::copia(r, letta.data(), rq::RQ_DARE);
+            pds::copia(r, letta.data(), rq::RQ_AVERE);
+        }
+        sbDescrizioneCodiceQuadratura(slot, pds::posto(r, rq::RQ_DESCRIZIONE),
+                                      rq::RQ_DESCRIZIONE.lunghezza, 0);
+        const pds::Campo& campo = debito ? rq::RQ_DARE : rq::RQ_AVERE;
+        pds::setDec(r, campo, pds::dec(r, campo) + importo);
         const int esito = esiste ? isam::isamrw(fd, r) : isam::isamwa(fd, r);
         if (esito != 0) {
             mostraErroreArchivio(FORMATO_SCRITTURA, isam::get_iserrno(), percorso);
@@ -166,12 +175,16 @@ bool scriviLato(int fd, const char* percorso, const char* record, bool debito, i
 int fnSezioneUniEmens_FileQuadraturaLavCrea(const char* percorso, int esteso) {
     sbCancellaFileArchivio(percorso);
     using isam::PARTE_CARATTERI, isam::PARTE_INTERO;
-    const isam::ParteChiave tipo{PARTE_CARATTERI, rq::TIPO, 1};
-    const isam::ParteChiave lavoratore{PARTE_INTERO, rq::LAVORATORE, 2};
-    const isam::ParteChiave anno{PARTE_INTERO, rq::ANNO, 2};
-    const isam::ParteChiave mese{PARTE_INTERO, rq::MESE, 2};
-    const isam::ParteChiave genere{PARTE_CARATTERI, rq::GENERE, 1};
-    const isam::ParteChiave codice{PARTE_CARATTERI, rq::CODICE, LUNGHEZZA_CODICE};
+    const auto parte = [](int16_t tipoParte, const pds::Campo& c) {
+        return isam::ParteChiave{tipoParte, static_cast<int16_t>(c.offset),
+                                 static_cast<int16_t>(c.lunghezza)};
+    };
+    const isam::ParteChiave tipo = parte(PARTE_CARATTERI, rq::RQ_TIPO);
+    const isam::ParteChiave lavoratore = parte(PARTE_INTERO, rq::RQ_LAVORATORE);
+    const isam::ParteChiave anno = parte(PARTE_INTERO, rq::RQ_ANNO);
+    const isam::ParteChiave mese = parte(PARTE_INTERO, rq::RQ_MESE);
+    const isam::ParteChiave genere = parte(PARTE_CARATTERI, rq::RQ_GENERE);
+    const isam::ParteChiave codice = parte(PARTE_CARATTERI, rq::RQ_CODICE);
     const isam::DescrizioneChiave chiavi[] = {
         esteso != 0 ? chiave(false, {tipo, lavoratore, anno, mese, genere, codice})
                     : chiave(false, {tipo, lavoratore, anno, mese, codice}),
@@ -194,11 +207,12 @@ void sbCancellaFileArchivio(const char* percorso) {
 
 void sbAzzeraRigaQuadratura(char* riga) {
     std::memset(riga, ' ', LUNGHEZZA_RIGA_QUADRATURA);
-    for (int intero :
-         {rq::LAVORATORE, rq::POSIZIONE, rq::CENTRO_COSTO, rq::CANTIERE, rq::ANNO, rq::MESE})
-        core::salvaInt16(riga + intero, 0);
-    for (int importo : {rq::DARE, rq::AVERE, rq::IMPORTO_1, rq::IMPORTO_2})
-        campi::salvaDecimale(riga, importo, Dec{});
+    for (const pds::Campo* intero : {&rq::RQ_LAVORATORE, &rq::RQ_POSIZIONE, &rq::RQ_CENTRO_COSTO,
+                                     &rq::RQ_CANTIERE, &rq::RQ_ANNO, &rq::RQ_MESE})
+        pds::setIntero(riga, *intero, 0);
+    for (const pds::Campo* importo :
+         {&rq::RQ_DARE, &rq::RQ_AVERE, &rq::RQ_IMPORTO_1, &rq::RQ_IMPORTO_2})
+        pds::setDec(riga, *importo, Dec{});
 }
 
 int fnTeleRilContieneCodice(const char* recordRil, const char* codice, int* esito) {
@@ -224,7 +238,7 @@ void sbDescrizioneCodiceQuadratura(const char* codice, char* uscita, int lunghez
         std::vector<char> record;
         if (!leggiCodiceDM10(codice, record)) return;
         if (breve != 0) {
-            testo.assign(record.data() + cdm::CDM_CHIAVE2.offset, LUNGHEZZA_DESCRIZIONE_BREVE);
+            testo.assign(pds::posto(record.data(), cdm::CDM_CHIAVE2), LUNGHEZZA_DESCRIZIONE_BREVE);
         } else {
             const char* prima = pds::posto(record.data(), cdm::CDM_DESCRIZIONE);
             const char* seconda = pds::posto(record.data(), cdm::CDM_DESCRIZIONE_2);
@@ -289,14 +303,16 @@ int fnSezioneUniEmens_FileQuadraturaLavScriviRecord(const char* percorso, int az
     std::vector<char> r(static_cast<std::size_t>(archivioRil.lunghezzaRecord()), '\0');
     for (int lavoratore : lavoratori) {
         std::fill(r.begin(), r.end(), '\0');
-        r[ril::RIL_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
+        pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_ANNO), static_cast<int16_t>(anno));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_MESE), static_cast<int16_t>(mese));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_NUMERO_POSIZIONE),
                          static_cast<int16_t>(numeroPosizione));
-        core::salvaInt16(r.data() + ril::RIL_DIPENDENTE.offset, static_cast<int16_t>(lavoratore));
+        core::salvaInt16(pds::posto(r.data(), ril::RIL_DIPENDENTE),
+                         static_cast<int16_t>(lavoratore));
         for (int rc = archivioRil.leggiDaChiave(r); rc == 0; rc = archivioRil.leggiSuccessivo(r)) {
-            if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            if (pds::posto(r.data(), ril::RIL_TIPO)[0] != 'A' ||
+                pds::intero(r.data(), ril::RIL_ANNO) != anno ||
                 pds::intero(r.data(), ril::RIL_MESE) != mese)
                 break;
             if (numeroPosizione != 0 &&
@@ -326,8 +342,10 @@ int fnSezioneUniEmens_FileQuadraturaLavTotali(const char* percorso, Dec& dare, D
     }
     std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()));
     for (int rc = lavoro.leggiPrimo(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga)) {
-        if (riga[rq::TIPO] == 'A') dare += campi::decimale(riga.data(), rq::DARE);
-        if (riga[rq::TIPO] == 'B') avere += campi::decimale(riga.data(), rq::AVERE);
+        if (pds::posto(riga.data(), rq::RQ_TIPO)[0] == 'A')
+            dare += pds::dec(riga.data(), rq::RQ_DARE);
+        if (pds::posto(riga.data(), rq::RQ_TIPO)[0] == 'B')
+            avere += pds::dec(riga.data(), rq::RQ_AVERE);
     }
     return 0;
 }

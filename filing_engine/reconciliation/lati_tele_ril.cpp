@@ -52,7 +52,8 @@ const LatoTeleRil* fnLatoCodiceTeleRil(const char* codice, std::vector<char>& re
         for (const LatoCausale& l : LATI_CAUSALE)
             if (testo.substr(INIZIO_CAUSALE).starts_with(l.causale))
                 return l.debito ? &LATO_DEBITO_RIL : &LATO_CREDITO_RIL;
-    return recordCodice[pds::codm10::CDM_TIPO.offset] == 'D' ? &LATO_DEBITO_RIL : &LATO_CREDITO_RIL;
+    return pds::posto(recordCodice.data(), pds::codm10::CDM_TIPO)[0] == 'D' ? &LATO_DEBITO_RIL
+                                                                            : &LATO_CREDITO_RIL;
 }
 
 int fnSlotVoceTeleRil(const char* r, const LatoTeleRil& lato, const char* codice, int elemento) {

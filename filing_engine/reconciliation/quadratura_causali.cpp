@@ -23,10 +23,16 @@
 #include "filing_engine/reconciliation/stampa_quadratura_azienda.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/contati_causale.hpp"
+#include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -37,7 +43,12 @@ namespace kal::filing {
 
 namespace {
 
-namespace rc = riga_causale;
+namespace sp = pds::stampa_parametri;
+
+namespace rc = pds::riga_causale;
+namespace ct = pds::contati_causale;
+namespace t14 = pds::stampa_quadratura;
+namespace cdm = pds::codm10;
 namespace ril = pds::tele_ril;
 namespace mt = pds::mtele;
 namespace at = pds::atele;
@@ -51,23 +62,6 @@ constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 constexpr int CAUSALI = 40;
 constexpr int LUNGHEZZA_TELE_R = 2048;
 
-// Companion record.
-constexpr int CT_CODICE_FISCALE = 0;
-constexpr int CT_ELEMENTO = 16;
-constexpr int CT_CAUSALE = 18;
-constexpr int CT_TIPO = 22;
-
-// Print line (record type 14).
-constexpr int T14_CODICE = 0;
-constexpr int T14_DESCRIZIONE = 4;
-constexpr int T14_DARE = 154;
-constexpr int T14_AVERE = 161;
-constexpr int T14_LAVORATORI = 228;
-constexpr int T14_MTELE_126 = 466;
-constexpr int T14_MTELE_127 = 467;
-constexpr int T14_MTELE_128 = 468;
-constexpr int T14_MTELE_129 = 469;
-constexpr int T14_TELE_R_80 = 471;
 constexpr int SEZIONE_CAUSALE = 3;
 constexpr int PARTE_CAUSALI = 3;
 
@@ -79,9 +73,6 @@ bool vuoto(const char* testo, int lunghezza) {
 bool uguale(const char* a, const char* b, int n) {
     return std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
 }
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
 // "10" or "11" followed by a progressive byte: the pay-data families of the reconciliation.
 bool famiglia(const char* causale, char seconda) {
     return causale[0] == '1' && causale[1] == seconda &&
@@ -91,8 +82,9 @@ bool pseudoCodice(const char* causale) {
     return uguale(causale, "10  ", LUNGHEZZA_CAUSALE) || uguale(causale, "11  ", LUNGHEZZA_CAUSALE);
 }
 
-isam::ParteChiave testo(int inizio, int lunghezza) {
-    return {isam::PARTE_CARATTERI, static_cast<int16_t>(inizio), static_cast<int16_t>(lunghezza)};
+isam::ParteChiave testo(const pds::Campo& campo) {
+    return {isam::PARTE_CARATTERI, static_cast<int16_t>(campo.offset),
+            static_cast<int16_t>(campo.lunghezza)};
 }
 isam::DescrizioneChiave chiave(std::initializer_list<isam::ParteChiave> parti) {
     isam::DescrizioneChiave c{};
@@ -160,10 +152,12 @@ int importoDaArchivioSezione(int azienda, int lavoratore, const char* mtele,
 int fnCreaArchivioQuadraturaCau999(const char* percorso) {
     const std::string contati = percorsoContati(percorso);
     sbCancellaFileArchivio(contati.c_str());
-    isam::DescrizioneChiave c = chiave({testo(CT_CODICE_FISCALE, LUNGHEZZA_CODICE_FISCALE),
-                                        {isam::PARTE_INTERO, CT_ELEMENTO, 2},
-                                        testo(CT_CAUSALE, LUNGHEZZA_CAUSALE),
-                                        testo(CT_TIPO, 1)});
+    isam::DescrizioneChiave c =
+        chiave({testo(ct::CT_CODICE_FISCALE),
+                {isam::PARTE_INTERO, static_cast<int16_t>(ct::CT_ELEMENTO.offset),
+                 static_cast<int16_t>(ct::CT_ELEMENTO.lunghezza)},
+                testo(ct::CT_CAUSALE),
+                testo(ct::CT_TIPO)});
     const int esito = isam::ais_build(contati.c_str(), LUNGHEZZA_RECORD_CONTATI, 0, &c, 1, 'C');
     return esito < 0 ? -std::max(isam::get_iserrno(), 1) : esito;
 }
@@ -173,9 +167,9 @@ int QuadraturaAziCau_fnFileTempCrea(const char* percorso) {
     int esito = isam::ais_open(percorso, 'C');
     if (esito < 0) {
         isam::DescrizioneChiave c =
-            chiave({testo(rc::TIPO, 1), testo(rc::CAUSALE, LUNGHEZZA_CAUSALE),
-                    testo(rc::MTELE_126, 1), testo(rc::MTELE_127, 1), testo(rc::MTELE_128, 1),
-                    testo(rc::MTELE_129, 2), testo(rc::TELE_R_80, 2)});
+            chiave({testo(rc::RC_TIPO), testo(rc::RC_CAUSALE), testo(rc::RC_TIPO_LAVORATORE),
+                    testo(rc::RC_PART_TIME), testo(rc::RC_TEMPO_DETERMINATO),
+                    testo(rc::RC_TIPO_CONTRIBUZIONE), testo(rc::RC_CATEGORIA)});
         esito = isam::ais_build(percorso, LUNGHEZZA_RIGA_CAUSALE, 0, &c, 1, 'C');
         if (esito < 0) return -std::max(isam::get_iserrno(), 1);
     }
@@ -190,22 +184,22 @@ void QuadraturaAziCau_sbFileTempCancella(const char* percorso) {
 
 int fnImportoLavoratoreCodice(int azienda, int lavoratore, const char* mtele,
                               const char* recordCodice, char* importo) {
-    const char* codice = recordCodice + CDM_CODICE;
+    const char* codice = pds::posto(recordCodice, cdm::CDM_CODICE);
     const int elemento = pds::intero(mtele, mt::MT_PROGRESSIVO);
     const bool turi = uguale(codice, "TURI", LUNGHEZZA_CAUSALE);
     const std::string c(codice, LUNGHEZZA_CAUSALE);
     char totale[7];
     campi::salvaDecimale(totale, 0, Dec{});
     if (fnTotaleVociTeleRV(azienda, pds::intero(mtele, mt::MT_ANNO),
-                           pds::intero(mtele, mt::MT_MESE), mtele + mt::MT_POSIZIONE.offset,
-                           mtele + mt::MT_LAVORATORE.offset, elemento, -1, c.c_str(),
+                           pds::intero(mtele, mt::MT_MESE), pds::posto(mtele, mt::MT_POSIZIONE),
+                           pds::posto(mtele, mt::MT_LAVORATORE), elemento, -1, c.c_str(),
                            turi ? pds::intero(mtele, mt::MT_MESE) : 0,
                            turi ? pds::intero(mtele, mt::MT_ANNO) : 0, totale) == 1 &&
         !campi::decimale(totale, 0).zero()) {
         std::memcpy(importo, totale, sizeof totale);
         return 1;
     }
-    int sezione = intero(recordCodice, CDM_SEZIONE);
+    int sezione = pds::intero(recordCodice, cdm::CDM_SEZIONE);
     const bool pf10 = c == "PF10", pf30 = c == "PF30";
     if (pf10) sezione = 9005;
     if (pf30) sezione = 9006;
@@ -246,31 +240,41 @@ void fnScriviRigaQuadraturaCau(int fdContati, int fdLavoro, const char* percorso
                                const char* teleR) {
     std::vector<char> riga(LUNGHEZZA_RIGA_CAUSALE, ' ');
     char* r = riga.data();
-    r[rc::TIPO] = tipo;
-    std::memcpy(r + rc::CAUSALE, causale, LUNGHEZZA_CAUSALE);
-    std::memcpy(r + rc::MTELE_126, mtele + 126, 5);
-    std::memcpy(r + rc::TELE_R_80, teleR + 80, 2);
-    campi::salvaDecimale(r, rc::DARE, Dec{});
-    campi::salvaDecimale(r, rc::AVERE, Dec{});
+    pds::posto(r, rc::RC_TIPO)[0] = tipo;
+    std::memcpy(pds::posto(r, rc::RC_CAUSALE), causale, LUNGHEZZA_CAUSALE);
+    std::memcpy(pds::posto(r, rc::RC_TIPO_LAVORATORE), pds::posto(mtele, mt::MT_TIPO_LAVORATORE),
+                rc::RC_TIPO_LAVORATORE.lunghezza);
+    std::memcpy(pds::posto(r, rc::RC_PART_TIME), pds::posto(mtele, mt::MT_PART_TIME),
+                rc::RC_PART_TIME.lunghezza);
+    std::memcpy(pds::posto(r, rc::RC_TEMPO_DETERMINATO),
+                pds::posto(mtele, mt::MT_TEMPO_DETERMINATO), rc::RC_TEMPO_DETERMINATO.lunghezza);
+    std::memcpy(pds::posto(r, rc::RC_TIPO_CONTRIBUZIONE),
+                pds::posto(mtele, mt::MT_TIPO_CONTRIBUZIONE), rc::RC_TIPO_CONTRIBUZIONE.lunghezza);
+    std::memcpy(pds::posto(r, rc::RC_CATEGORIA), pds::posto(teleR, pds::tele_r::TR_CATEGORIA),
+                rc::RC_CATEGORIA.lunghezza);
+    pds::setDec(r, rc::RC_DARE, Dec{});
+    pds::setDec(r, rc::RC_AVERE, Dec{});
     std::vector<char> letta = riga;
     const bool esiste = isam::isamrk(fdLavoro, letta.data(), 0) == 0;
     if (esiste) {
         riga = letta;
-        core::salvaInt16(r + rc::LAVORATORI, static_cast<int16_t>(intero(r, rc::LAVORATORI) + 1));
+        pds::setIntero(r, rc::RC_LAVORATORI, pds::intero(r, rc::RC_LAVORATORI) + 1);
     } else {
-        core::salvaInt16(r + rc::LAVORATORI, 1);
+        pds::setIntero(r, rc::RC_LAVORATORI, 1);
     }
-    sbDescrizioneCodiceQuadratura(causale, r + rc::DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_ELENCO, 0);
-    const int campo = tipo == 'A' ? rc::DARE : rc::AVERE;
-    campi::salvaDecimale(r, campo, campi::decimale(r, campo) + campi::decimale(importo, 0));
+    sbDescrizioneCodiceQuadratura(causale, pds::posto(r, rc::RC_DESCRIZIONE),
+                                  LUNGHEZZA_DESCRIZIONE_ELENCO, 0);
+    const pds::Campo& campo = tipo == 'A' ? rc::RC_DARE : rc::RC_AVERE;
+    pds::setDec(r, campo, pds::dec(r, campo) + campi::decimale(importo, 0));
     if (isam::isamwa(fdLavoro, r) != 0 && isam::isamrw(fdLavoro, r) != 0)
         mostraErroreArchivio(FORMATO_SCRITTURA, isam::get_iserrno(), percorso);
     std::vector<char> contato(LUNGHEZZA_RECORD_CONTATI, ' ');
-    std::memcpy(contato.data() + CT_CODICE_FISCALE, mtele + mt::MT_LAVORATORE.offset,
-                LUNGHEZZA_CODICE_FISCALE);
-    std::memcpy(contato.data() + CT_ELEMENTO, mtele + mt::MT_PROGRESSIVO.offset, 2);
-    std::memcpy(contato.data() + CT_CAUSALE, causale, LUNGHEZZA_CAUSALE);
-    contato[CT_TIPO] = tipo;
+    std::memcpy(pds::posto(contato.data(), ct::CT_CODICE_FISCALE),
+                pds::posto(mtele, mt::MT_LAVORATORE), LUNGHEZZA_CODICE_FISCALE);
+    std::memcpy(pds::posto(contato.data(), ct::CT_ELEMENTO), pds::posto(mtele, mt::MT_PROGRESSIVO),
+                ct::CT_ELEMENTO.lunghezza);
+    std::memcpy(pds::posto(contato.data(), ct::CT_CAUSALE), causale, LUNGHEZZA_CAUSALE);
+    pds::posto(contato.data(), ct::CT_TIPO)[0] = tipo;
     isam::isamwa(fdContati, contato.data());
 }
 
@@ -284,7 +288,8 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
     if (!pseudo) {
         if (leggiCodice(causale, recordCodice.data()) != 1) return;
         if (fnIsCodiceM7XX(causale) == 1)
-            std::memcpy(recordCodice.data() + CDM_CODICE, causale, LUNGHEZZA_CAUSALE);
+            std::memcpy(pds::posto(recordCodice.data(), cdm::CDM_CODICE), causale,
+                        LUNGHEZZA_CAUSALE);
     }
     char percorsoDip[64];
     std::snprintf(percorsoDip, sizeof percorsoDip,
@@ -302,28 +307,29 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
     const char* codiceFiscale = pds::posto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE);
     std::vector<char> m(static_cast<std::size_t>(archivioMtele.lunghezzaRecord()), '\0');
     pds::recordVuoto(mt::tracciato, m.data(), static_cast<int>(m.size()));
-    std::memcpy(m.data() + mt::MT_TIPO.offset, "DC", 2);
-    core::salvaInt16(m.data() + mt::MT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(m.data() + mt::MT_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(m.data() + mt::MT_POSIZIONE.offset, matricola, LUNGHEZZA_MATRICOLA);
-    std::memcpy(m.data() + mt::MT_LAVORATORE.offset, codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
-    core::salvaInt16(m.data() + mt::MT_PROGRESSIVO.offset, 0);
+    std::memcpy(pds::posto(m.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(m.data(), mt::MT_MESE, mese);
+    pds::setIntero(m.data(), mt::MT_ANNO, anno);
+    std::memcpy(pds::posto(m.data(), mt::MT_POSIZIONE), matricola, LUNGHEZZA_MATRICOLA);
+    std::memcpy(pds::posto(m.data(), mt::MT_LAVORATORE), codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
+    pds::setIntero(m.data(), mt::MT_PROGRESSIVO, 0);
     std::vector<char> contato(LUNGHEZZA_RECORD_CONTATI, ' ');
     std::vector<char> teleR(LUNGHEZZA_TELE_R, ' ');
     for (int esito = archivioMtele.leggiDaChiave(m); esito == 0;
          esito = archivioMtele.leggiSuccessivo(m)) {
         const char* e = m.data();
-        if (!uguale(e + mt::MT_TIPO.offset, "DC", 2) || pds::intero(e, mt::MT_ANNO) != anno ||
+        if (!uguale(pds::posto(e, mt::MT_TIPO), "DC", 2) || pds::intero(e, mt::MT_ANNO) != anno ||
             pds::intero(e, mt::MT_MESE) != mese ||
-            !uguale(e + mt::MT_POSIZIONE.offset, matricola, LUNGHEZZA_MATRICOLA) ||
-            !uguale(e + mt::MT_LAVORATORE.offset, codiceFiscale, LUNGHEZZA_CODICE_FISCALE))
+            !uguale(pds::posto(e, mt::MT_POSIZIONE), matricola, LUNGHEZZA_MATRICOLA) ||
+            !uguale(pds::posto(e, mt::MT_LAVORATORE), codiceFiscale, LUNGHEZZA_CODICE_FISCALE))
             break;
         const int elemento = pds::intero(e, mt::MT_PROGRESSIVO);
         if (filtroElemento >= 1 && elemento != filtroElemento) continue;
-        std::memcpy(contato.data() + CT_CODICE_FISCALE, codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
-        core::salvaInt16(contato.data() + CT_ELEMENTO, static_cast<int16_t>(elemento));
-        std::memcpy(contato.data() + CT_CAUSALE, causale, LUNGHEZZA_CAUSALE);
-        contato[CT_TIPO] = tipo;
+        std::memcpy(pds::posto(contato.data(), ct::CT_CODICE_FISCALE), codiceFiscale,
+                    LUNGHEZZA_CODICE_FISCALE);
+        pds::setIntero(contato.data(), ct::CT_ELEMENTO, elemento);
+        std::memcpy(pds::posto(contato.data(), ct::CT_CAUSALE), causale, LUNGHEZZA_CAUSALE);
+        pds::posto(contato.data(), ct::CT_TIPO)[0] = tipo;
         std::vector<char> chiaveContato = contato;
         if (isam::isamrk(fdContati, chiaveContato.data(), 0) == 0) continue;
         char valore[7];
@@ -332,7 +338,9 @@ void fnQuadraturaCauLavoratore(int fdContati, int fdLavoro, const char* percorso
         const bool conta = famiglie || fnImportoLavoratoreCodice(azienda, lavoratore, e,
                                                                  recordCodice.data(), valore) > 0;
         if (!conta || campi::decimale(valore, 0).zero()) continue;
-        if (fnAccessoRecordTeleR(azienda, e, teleR.data(), e[1], ACCESSO_LEGGI) != 0) continue;
+        if (fnAccessoRecordTeleR(azienda, e, teleR.data(), pds::posto(e, mt::MT_TIPO)[1],
+                                 ACCESSO_LEGGI) != 0)
+            continue;
         if (causale[0] == '1' && causale[1] == '0')
             std::memcpy(valore, pds::posto(teleR.data(), pds::tele_r::TR_CONTRIBUTO),
                         sizeof valore);
@@ -371,26 +379,26 @@ int QuadraturaAziCau_fnFileTempScrivi(const char* percorso, int azienda, int ann
     const bool conFiltro = filtro != nullptr && !vuoto(filtro, LUNGHEZZA_CAUSALE);
 
     std::vector<char> r(static_cast<std::size_t>(archivioRil.lunghezzaRecord()), '\0');
-    r[ril::RIL_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + ril::RIL_NUMERO_POSIZIONE.offset,
-                     static_cast<int16_t>(numeroPosizione));
+    pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, numeroPosizione);
     std::vector<char> recordCodice(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
     for (int esito = archivioRil.leggiDaChiave(r); esito == 0;
          esito = archivioRil.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+        if (pds::posto(r.data(), ril::RIL_TIPO)[0] != 'A' ||
+            pds::intero(r.data(), ril::RIL_ANNO) != anno ||
             pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (numeroPosizione != 0 &&
             pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE) != numeroPosizione)
             break;
         for (bool debito : {true, false}) {
-            const int codici = debito ? ril::RIL_CODICE_DEBITO.offset : ril::RIL_CODICE.offset;
-            const int importi = debito ? ril::RIL_IMPORTO_DEBITO.offset : ril::RIL_IMPORTO.offset;
+            const pds::Campo& codici = debito ? ril::RIL_CODICE_DEBITO : ril::RIL_CODICE;
+            const pds::Campo& importi = debito ? ril::RIL_IMPORTO_DEBITO : ril::RIL_IMPORTO;
             for (int i = 0; i < CAUSALI; ++i) {
                 char causale[LUNGHEZZA_CAUSALE];
-                std::memcpy(causale, r.data() + codici + LUNGHEZZA_CAUSALE * i, LUNGHEZZA_CAUSALE);
+                std::memcpy(causale, pds::posto(r.data(), codici, i), LUNGHEZZA_CAUSALE);
                 if (gruppo <= 0 && uguale(causale, "*E06", LUNGHEZZA_CAUSALE)) continue;
                 int filtroElemento = 0;
                 if ((debito && famiglia(causale, '0')) || famiglia(causale, '1')) {
@@ -398,12 +406,12 @@ int QuadraturaAziCau_fnFileTempScrivi(const char* percorso, int azienda, int ann
                     causale[2] = ' ';
                     causale[3] = ' ';
                 }
-                const char* importo = r.data() + importi + campi::LUNGHEZZA_DECIMALE_CAMPO * i;
+                const char* importo = pds::posto(r.data(), importi, i);
                 if (vuoto(causale, LUNGHEZZA_CAUSALE) || campi::decimale(importo, 0).zero())
                     continue;
                 if (gruppo > 0) {
                     if (pseudoCodice(causale) || leggiCodice(causale, recordCodice.data()) != 1 ||
-                        intero(recordCodice.data(), CDM_SEZIONE) != gruppo)
+                        pds::intero(recordCodice.data(), cdm::CDM_SEZIONE) != gruppo)
                         continue;
                 } else if (conFiltro && !uguale(causale, filtro, LUNGHEZZA_CAUSALE)) {
                     continue;
@@ -429,8 +437,9 @@ int QuadraturaAziCau_fnElaboraTotali(const char* percorso, char* dare, char* ave
     Dec totaleDare, totaleAvere;
     std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()));
     for (int esito = lavoro.leggiPrimo(riga); esito == 0; esito = lavoro.leggiSuccessivo(riga)) {
-        if (riga[rc::TIPO] == 'A') totaleDare += campi::decimale(riga.data(), rc::DARE);
-        if (riga[rc::TIPO] == 'B') totaleAvere += campi::decimale(riga.data(), rc::AVERE);
+        const char tipo = pds::posto(riga.data(), rc::RC_TIPO)[0];
+        if (tipo == 'A') totaleDare += pds::dec(riga.data(), rc::RC_DARE);
+        if (tipo == 'B') totaleAvere += pds::dec(riga.data(), rc::RC_AVERE);
     }
     campi::salvaDecimale(dare, 0, totaleDare);
     campi::salvaDecimale(avere, 0, totaleAvere);
@@ -440,11 +449,12 @@ int QuadraturaAziCau_fnElaboraTotali(const char* percorso, char* dare, char* ave
 void sbStampaQuadraturaAziCauPosizione(char* stampa, const char* atele) {
     const std::string percorso = env::KalGetEnv32("HOME") + "/unieme_sta";
     if (QuadraturaAziCau_fnFileTempCrea(percorso.c_str()) < 0) return;
-    const int azienda = intero(stampa + STP_OPZIONI, OPZ_AZIENDA);
+    const int azienda =
+        pds::intero(pds::posto(stampa, sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA);
     const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
     for (int collaboratori : {0, 1})
         if (QuadraturaAziCau_fnFileTempScrivi(percorso.c_str(), azienda, anno, mese,
-                                              atele + at::AT_POSIZIONE.offset, nullptr, 0,
+                                              pds::posto(atele, at::AT_POSIZIONE), nullptr, 0,
                                               collaboratori) < 0) {
             // Nothing is printed: the archives would only leave payroll data behind.
             QuadraturaAziCau_sbFileTempCancella(percorso.c_str());
@@ -454,24 +464,32 @@ void sbStampaQuadraturaAziCauPosizione(char* stampa, const char* atele) {
     {
         isam::ArchivioAperto lavoro(percorso, 'r', 'm');
         std::vector<char> riga(static_cast<std::size_t>(std::max(lavoro.lunghezzaRecord(), 0)));
-        char* a = stampa + STP_AREA_TESTO;
+        char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
         for (int esito = lavoro ? lavoro.leggiPrimo(riga) : -1; esito == 0;
              esito = lavoro.leggiSuccessivo(riga)) {
             const char* r = riga.data();
-            const char* causale = r + rc::CAUSALE;
+            const char* causale = pds::posto(r, rc::RC_CAUSALE);
             if (causale[0] == '*' || pseudoCodice(causale))
-                std::memset(a + T14_CODICE, ' ', LUNGHEZZA_CAUSALE);
+                std::memset(pds::posto(a, t14::T14_CODICE), ' ', LUNGHEZZA_CAUSALE);
             else
-                std::memcpy(a + T14_CODICE, causale, LUNGHEZZA_CAUSALE);
-            std::memcpy(a + T14_DESCRIZIONE, r + rc::DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_ELENCO);
-            a[T14_MTELE_126] = r[rc::MTELE_126];
-            a[T14_MTELE_127] = r[rc::MTELE_127];
-            a[T14_MTELE_128] = r[rc::MTELE_128];
-            std::memcpy(a + T14_LAVORATORI, r + rc::LAVORATORI, 2);
-            std::memcpy(a + T14_MTELE_129, r + rc::MTELE_129, 2);
-            std::memcpy(a + T14_TELE_R_80, r + rc::TELE_R_80, 2);
-            std::memcpy(a + T14_DARE, r + rc::DARE, 7);
-            std::memcpy(a + T14_AVERE, r + rc::AVERE, 7);
+                std::memcpy(pds::posto(a, t14::T14_CODICE), causale, LUNGHEZZA_CAUSALE);
+            std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), pds::posto(r, rc::RC_DESCRIZIONE),
+                        LUNGHEZZA_DESCRIZIONE_ELENCO);
+            pds::posto(a, t14::T14_TIPO_LAVORATORE)[0] = pds::posto(r, rc::RC_TIPO_LAVORATORE)[0];
+            pds::posto(a, t14::T14_PART_TIME)[0] = pds::posto(r, rc::RC_PART_TIME)[0];
+            pds::posto(a, t14::T14_TEMPO_DETERMINATO)[0] =
+                pds::posto(r, rc::RC_TEMPO_DETERMINATO)[0];
+            std::memcpy(pds::posto(a, t14::T14_LAVORATORI), pds::posto(r, rc::RC_LAVORATORI),
+                        t14::T14_LAVORATORI.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_TIPO_CONTRIBUZIONE),
+                        pds::posto(r, rc::RC_TIPO_CONTRIBUZIONE),
+                        t14::T14_TIPO_CONTRIBUZIONE.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_CATEGORIA), pds::posto(r, rc::RC_CATEGORIA),
+                        t14::T14_CATEGORIA.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(r, rc::RC_DARE),
+                        t14::T14_DARE.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(r, rc::RC_AVERE),
+                        t14::T14_AVERE.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
             fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CAUSALE);
             ++righe;

@@ -5,32 +5,13 @@
 // path the caller gives. The reconciliation window of the desk fills it row by row; the company
 // reconciliation print by cause fills it for each position and prints it.
 //
-// Work line (256 bytes, one unique key of the first seven fields): kind at 0 ("A" debit, "B"
-// credit), cause (4) at 1 ("10  " and "11  " for the two pay-data families), the worker's mtele
-// characters at 126, 127 and 128 at 5, 6 and 7, mtele 129-130 at 8, tele_r 80-81 at 10, number of
-// workers counted (2-byte integer) at 12, description (150) at 18, debit amount at 168, credit
-// amount at 175.
-//
-// The companion archive "<path>999" (128 bytes, one unique key of all its fields: tax code (16)
-// at 0, element (2-byte integer) at 16, cause (4) at 18, kind at 22) records which worker element
-// was already counted for a cause.
+// The work line is the catalogue's riga_causale (256 bytes, one unique key of its first seven
+// fields); the companion archive "<path>999" (contati_causale, 128 bytes) records which worker
+// element was already counted for a cause.
 
 namespace kal::filing {
 
 constexpr int LUNGHEZZA_RIGA_CAUSALE = 256;
-namespace riga_causale {
-constexpr int TIPO = 0;
-constexpr int CAUSALE = 1;
-constexpr int MTELE_126 = 5;
-constexpr int MTELE_127 = 6;
-constexpr int MTELE_128 = 7;
-constexpr int MTELE_129 = 8;
-constexpr int TELE_R_80 = 10;
-constexpr int LAVORATORI = 12;
-constexpr int DESCRIZIONE = 18;
-constexpr int DARE = 168;
-constexpr int AVERE = 175;
-}  // namespace riga_causale
 
 constexpr int LUNGHEZZA_RECORD_CONTATI = 128;
 

@@ -78,13 +78,13 @@ int fnSezioneUniEmens_CancellaFileRilSal(int azienda, int anno, int mese, const 
     // Deletes the records of the month of one worker code (0: of every worker).
     auto cancellaLavoratore = [&](int lavoratore) {
         std::fill(buffer.begin(), buffer.end(), '\0');
-        r[ril::RIL_TIPO.offset] = 'A';
+        pds::posto(r, ril::RIL_TIPO)[0] = 'A';
         pds::setIntero(r, ril::RIL_ANNO, anno);
         pds::setIntero(r, ril::RIL_MESE, mese);
         pds::setIntero(r, ril::RIL_NUMERO_POSIZIONE, numero);
         pds::setIntero(r, ril::RIL_DIPENDENTE, lavoratore);
         for (int rc = a.leggiDaChiave(buffer); rc == 0; rc = a.leggiDaChiave(buffer)) {
-            if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r, ril::RIL_ANNO) != anno ||
+            if (pds::posto(r, ril::RIL_TIPO)[0] != 'A' || pds::intero(r, ril::RIL_ANNO) != anno ||
                 pds::intero(r, ril::RIL_MESE) != mese ||
                 (perLavoratore && pds::intero(r, ril::RIL_DIPENDENTE) != lavoratore) ||
                 (numero != 0 && pds::intero(r, ril::RIL_NUMERO_POSIZIONE) != numero))

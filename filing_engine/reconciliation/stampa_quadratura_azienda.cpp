@@ -17,6 +17,11 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -31,8 +36,13 @@ namespace kal::filing {
 
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 namespace at = pds::atele;
-namespace rq = riga_quadratura;
+namespace os = pds::opzioni_stampa;
+namespace t3 = pds::testata_quadratura;
+namespace t14 = pds::stampa_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
 using core::Dec;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -40,29 +50,10 @@ constexpr int LUNGHEZZA_ATELE = 512;
 constexpr int LUNGHEZZA_POSIZIONE = 10;
 constexpr int LUNGHEZZA_CODICE = 4;
 
-// Options of the print.
-constexpr int OPZ_DETTAGLIO = OPZ_TIPO_STAMPA;         // '1' all codes, '2' chosen codes, '3' none
-constexpr int OPZ_TOTALI_CODICI = OPZ_SENZA_CHIUSURA;  // 'S' print them, 'N' not
-constexpr int OPZ_CODICI_SCELTI = 512;
+// The chosen codes of the options record.
 constexpr int CODICI_SCELTI = 20;
-
-// Record type 3.
-constexpr int T3_CODICE_STAMPA = 578;
-constexpr int T3_NOME = 582;
-constexpr int T3_NOME_2 = 622;
-constexpr int T3_DIFFERENZA = 647;
-constexpr int T3_MESE = 654;
-// Record type 14.
-constexpr int T14_CODICE = 0;
-constexpr int T14_DESCRIZIONE = 4;
-constexpr int T14_DARE = 154;
-constexpr int T14_AVERE = 161;
-constexpr int T14_NOME = 168;
+// The worker name of a line.
 constexpr int LUNGHEZZA_NOME = 51;
-constexpr int T14_ZERO_1 = 448;
-constexpr int T14_ZERO_2 = 450;
-constexpr int T14_TERZO = 452;
-constexpr int T14_ZERO_3 = 459;
 
 // Employee master record: the length of surname and of name.
 constexpr int LUNGHEZZA_PARTE_NOME = 25;
@@ -86,13 +77,10 @@ constexpr const char* MESI[] = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile  
 constexpr int LUNGHEZZA_MESE = 15;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 
 bool vuoto(const char* testo, int lunghezza) {
@@ -105,9 +93,9 @@ bool vuoto(const char* testo, int lunghezza) {
 void impostaCodiceRiga(char* a, const char* codice) {
     if (codice[0] == '*' || std::memcmp(codice, "10  ", LUNGHEZZA_CODICE) == 0 ||
         std::memcmp(codice, "11  ", LUNGHEZZA_CODICE) == 0)
-        std::memset(a + T14_CODICE, ' ', LUNGHEZZA_CODICE);
+        std::memset(pds::posto(a, t14::T14_CODICE), ' ', LUNGHEZZA_CODICE);
     else
-        std::memcpy(a + T14_CODICE, codice, LUNGHEZZA_CODICE);
+        std::memcpy(pds::posto(a, t14::T14_CODICE), codice, LUNGHEZZA_CODICE);
 }
 
 std::string percorsoHome(const char* nome) {
@@ -119,8 +107,8 @@ std::string percorsoHome(const char* nome) {
 bool scriviRighePosizione(const std::string& percorso, const char* stampa, const char* atele,
                           const char* codice) {
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
-    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
+    const char* posizione = pds::posto(atele, at::AT_POSIZIONE);
     for (int collaboratori : {0, COLLABORATORI})
         if (fnSezioneUniEmens_FileQuadraturaLavScriviRecord(percorso.c_str(), azienda, anno, mese,
                                                             posizione, nullptr, codice, 0,
@@ -143,31 +131,31 @@ std::vector<std::string> righeArchivio(const std::string& percorso) {
 // part 4.
 void impostaLavoratoreRiga(char* stampa, const char* atele, const std::string& riga) {
     char* a = area(stampa);
-    std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
-    const int lavoratore = intero(riga.data(), rq::LAVORATORE);
+    std::memset(pds::posto(a, t14::T14_NOME), ' ', LUNGHEZZA_NOME);
+    const int lavoratore = pds::intero(riga.data(), rq::RQ_LAVORATORE);
     if (lavoratore < 1) return;
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const bool collaboratore = riga[rq::GENERE] == 'S';
+    const bool collaboratore = pds::posto(riga.data(), rq::RQ_GENERE)[0] == 'S';
     char percorso[64];
     std::snprintf(percorso, sizeof percorso,
                   collaboratore ? "/usr/sub/%04d/dip" : "/usr/pag/%04d/dip", azienda);
     std::vector<char> dipendente(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
-            percorso, dipendente.data(), intero(atele, at::AT_ANNO.offset), lavoratore,
+            percorso, dipendente.data(), pds::intero(atele, at::AT_ANNO), lavoratore,
             labor::files::MODO_LEGGI, 0) == 0) {
         base::FieldCat(pds::posto(dipendente.data(), pds::dip::DIP_COGNOME), LUNGHEZZA_PARTE_NOME,
                        pds::posto(dipendente.data(), pds::dip::DIP_NOME), LUNGHEZZA_PARTE_NOME,
-                       a + T14_NOME, LUNGHEZZA_NOME);
+                       pds::posto(a, t14::T14_NOME), LUNGHEZZA_NOME);
         char testo[160];
         std::snprintf(testo, sizeof testo,
                       collaboratore ? " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
                                       "                   [%-25.25s]|"
                                     : " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
                                       "                   [%-25.25s]|",
-                      riga.data() + rq::CODICE,
+                      pds::posto(riga.data(), rq::RQ_CODICE),
                       pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                       pds::posto(dipendente.data(), pds::dip::DIP_NOME));
-        sbMostraProgresso(static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+        sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)), testo);
     }
     fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
 }
@@ -196,7 +184,7 @@ void sbDescrizioneBreveCodice(const VoceElencoCodici& voce, char* descrizione, i
         std::memcpy(v.Codice, codice, LUNGHEZZA_CODICE);
         std::vector<char> record(LUNGHEZZA_RECORD_CODICE_DM10, ' ');
         if (fnLeggiTabellaCodiceDM10(&v, record.data()) != 1) return;
-        testo.assign(record.data() + pds::codm10::CDM_CHIAVE2.offset,
+        testo.assign(pds::posto(record.data(), pds::codm10::CDM_CHIAVE2),
                      pds::codm10::CDM_CHIAVE2.lunghezza);
     }
     std::memset(descrizione, ' ', static_cast<std::size_t>(lunghezza));
@@ -211,20 +199,21 @@ void sbStampaTotaliElencoCodici(char* stampa, const char* /*atele*/, const VoceE
         const VoceElencoCodici& voce = elenco[i];
         if (vuoto(voce.codice, LUNGHEZZA_CODICE)) break;
         if (campi::decimale(voce.dare, 0).zero() && campi::decimale(voce.avere, 0).zero()) continue;
-        std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
+        std::memset(pds::posto(a, t14::T14_NOME), ' ', LUNGHEZZA_NOME);
         if (righe == 0) {
-            std::memcpy(a + T14_NOME, testoEtichetta.data(),
+            std::memcpy(pds::posto(a, t14::T14_NOME), testoEtichetta.data(),
                         std::min<std::size_t>(testoEtichetta.size(), LUNGHEZZA_NOME));
             fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
         }
         impostaCodiceRiga(a, voce.codice);
-        std::memcpy(a + T14_DESCRIZIONE, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
-        std::memcpy(a + T14_DARE, voce.dare, 7);
-        std::memcpy(a + T14_AVERE, voce.avere, 7);
-        std::memcpy(a + T14_TERZO, voce.terzo, 7);
-        core::salvaInt16(a + T14_ZERO_1, 0);
-        core::salvaInt16(a + T14_ZERO_2, 0);
-        campi::salvaDecimale(a, T14_ZERO_3, Dec{});
+        std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), voce.descrizione,
+                    LUNGHEZZA_DESCRIZIONE_ELENCO);
+        std::memcpy(pds::posto(a, t14::T14_DARE), voce.dare, 7);
+        std::memcpy(pds::posto(a, t14::T14_AVERE), voce.avere, 7);
+        std::memcpy(pds::posto(a, t14::T14_IMPORTO_1), voce.terzo, 7);
+        pds::setIntero(a, t14::T14_ANNO, 0);
+        pds::setIntero(a, t14::T14_MESE, 0);
+        pds::setDec(a, t14::T14_IMPORTO_2, Dec{});
         fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_DETTAGLIO);
         ++righe;
@@ -238,10 +227,11 @@ void sbStampaTotaliCodiciAzienda(char* stampa, const char* atele) {
     const std::vector<std::string> righe = righeArchivio(percorso);
     char* a = area(stampa);
     for (const std::string& riga : righe) {
-        impostaCodiceRiga(a, riga.data() + rq::CODICE);
-        std::memcpy(a + T14_DESCRIZIONE, riga.data() + rq::DESCRIZIONE, rq::LUNGHEZZA_DESCRIZIONE);
-        std::memcpy(a + T14_DARE, riga.data() + rq::DARE, 7);
-        std::memcpy(a + T14_AVERE, riga.data() + rq::AVERE, 7);
+        impostaCodiceRiga(a, pds::posto(riga.data(), rq::RQ_CODICE));
+        std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE),
+                    pds::posto(riga.data(), rq::RQ_DESCRIZIONE), rq::RQ_DESCRIZIONE.lunghezza);
+        std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(riga.data(), rq::RQ_DARE), 7);
+        std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(riga.data(), rq::RQ_AVERE), 7);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
         fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CODICE);
     }
@@ -256,7 +246,8 @@ void sbElencoCodiciQuadratura(char* stampa, const char* atele, VoceElencoCodici*
     if (scriviRighePosizione(percorso, stampa, atele, nullptr))
         for (const std::string& riga : righeArchivio(percorso)) {
             if (numero >= MASSIMO_ELENCO_CODICI) break;
-            std::memcpy(elenco[numero++].codice, riga.data() + rq::CODICE, LUNGHEZZA_CODICE);
+            std::memcpy(elenco[numero++].codice, pds::posto(riga.data(), rq::RQ_CODICE),
+                        LUNGHEZZA_CODICE);
         }
     sbCancellaFileArchivio(percorso.c_str());
 }
@@ -266,14 +257,13 @@ void sbStampaDettaglioDipendentiCodici(char* stampa, const char* atele) {
     for (VoceElencoCodici& v : elenco)
         sbAzzeraVoceElencoCodici(v);
     int numero = 0;
-    const char modo = opzioni(stampa)[OPZ_DETTAGLIO];
+    const char modo = pds::posto(opzioni(stampa), os::OS_TIPO_STAMPA)[0];
     if (modo == '1') {
         sbElencoCodiciQuadratura(stampa, atele, elenco.data(), numero);
     } else if (modo == '2') {
         for (int i = 0; i < CODICI_SCELTI; ++i)
             std::memcpy(elenco[static_cast<std::size_t>(i)].codice,
-                        opzioni(stampa) + OPZ_CODICI_SCELTI + LUNGHEZZA_CODICE * i,
-                        LUNGHEZZA_CODICE);
+                        pds::posto(opzioni(stampa), os::OS_CODICI_SCELTI, i), LUNGHEZZA_CODICE);
         numero = CODICI_SCELTI;
     }
     const std::string percorso = percorsoHome("unieme_sta");
@@ -289,19 +279,21 @@ void sbStampaDettaglioDipendentiCodici(char* stampa, const char* atele) {
                 if (stampate == 0)
                     fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_INIZIO_DETTAGLIO);
                 impostaLavoratoreRiga(stampa, atele, riga);
-                std::memcpy(voce.descrizione, riga.data() + rq::DESCRIZIONE,
+                std::memcpy(voce.descrizione, pds::posto(riga.data(), rq::RQ_DESCRIZIONE),
                             LUNGHEZZA_DESCRIZIONE_ELENCO);
                 sbDescrizioneBreveCodice(voce, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
                 campi::salvaDecimale(
                     voce.dare, 0,
-                    campi::decimale(voce.dare, 0) + campi::decimale(riga.data(), rq::DARE));
+                    campi::decimale(voce.dare, 0) + pds::dec(riga.data(), rq::RQ_DARE));
                 campi::salvaDecimale(
                     voce.avere, 0,
-                    campi::decimale(voce.avere, 0) + campi::decimale(riga.data(), rq::AVERE));
+                    campi::decimale(voce.avere, 0) + pds::dec(riga.data(), rq::RQ_AVERE));
                 impostaCodiceRiga(a, voce.codice);
-                std::memcpy(a + T14_DESCRIZIONE, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
-                std::memcpy(a + T14_DARE, riga.data() + rq::DARE, 7);
-                std::memcpy(a + T14_AVERE, riga.data() + rq::AVERE, 7);
+                std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), voce.descrizione,
+                            LUNGHEZZA_DESCRIZIONE_ELENCO);
+                std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(riga.data(), rq::RQ_DARE), 7);
+                std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(riga.data(), rq::RQ_AVERE),
+                            7);
                 fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
                 fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_DETTAGLIO);
                 ++stampate;
@@ -333,41 +325,48 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
     const int azienda = pds::intero(o, pds::parametri::PAR_AZIENDA);
     const char* filtro = pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
-    const char dettaglio = o[OPZ_DETTAGLIO];
-    const char totali = o[OPZ_TOTALI_CODICI];
+    const char dettaglio = pds::posto(o, os::OS_TIPO_STAMPA)[0];
+    const char totali = pds::posto(o, os::OS_SENZA_CHIUSURA)[0];
 
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + at::AT_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
-    std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_POSIZIONE);
+    pds::posto(r.data(), at::AT_TIPO)[0] = 'A';
+    pds::setIntero(r.data(), at::AT_ANNO, anno);
+    pds::setIntero(r.data(), at::AT_MESE, mese);
+    pds::setIntero(r.data(), at::AT_DITTA, azienda);
+    std::memset(pds::posto(r.data(), at::AT_POSIZIONE), ' ', LUNGHEZZA_POSIZIONE);
     int risultato = 0;
     char* a = area(stampa);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[at::AT_TIPO.offset] != 'A' || intero(r.data(), at::AT_ANNO.offset) != anno ||
-            intero(r.data(), at::AT_MESE.offset) != mese ||
-            intero(r.data(), at::AT_DITTA.offset) != azienda)
+        if (pds::posto(r.data(), at::AT_TIPO)[0] != 'A' ||
+            pds::intero(r.data(), at::AT_ANNO) != anno ||
+            pds::intero(r.data(), at::AT_MESE) != mese ||
+            pds::intero(r.data(), at::AT_DITTA) != azienda)
             break;
-        const char* posizione = r.data() + at::AT_POSIZIONE.offset;
+        const char* posizione = pds::posto(r.data(), at::AT_POSIZIONE);
         if (vuoto(posizione, LUNGHEZZA_POSIZIONE)) continue;
         if (filtrato && std::memcmp(posizione, filtro, LUNGHEZZA_POSIZIONE) != 0) continue;
-        if (r[at::AT_CATEGORIA.offset] != 'P' || r[at::AT_EMENS.offset] != 'S') continue;
+        if (pds::posto(r.data(), at::AT_CATEGORIA)[0] != 'P' ||
+            pds::posto(r.data(), at::AT_EMENS)[0] != 'S')
+            continue;
 
         sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
-        std::memcpy(a, r.data(), LUNGHEZZA_ATELE);
+        std::memcpy(pds::posto(a, t3::T3_ATELE), r.data(), LUNGHEZZA_ATELE);
         sbQuadratura_CalcolaDifferenzaDebitoCredito(
-            azienda, anno, r.data() + at::AT_TOTALE_1.offset, r.data() + at::AT_TOTALE_2.offset,
-            a + T3_DIFFERENZA);
-        const int meseRecord = intero(r.data(), at::AT_MESE.offset);
-        std::memset(a + T3_MESE, ' ', LUNGHEZZA_MESE);
+            azienda, anno, pds::posto(r.data(), at::AT_TOTALE_1),
+            pds::posto(r.data(), at::AT_TOTALE_2), pds::posto(a, t3::T3_DIFFERENZA));
+        const int meseRecord = pds::intero(r.data(), at::AT_MESE);
+        std::memset(pds::posto(a, t3::T3_MESE), ' ', LUNGHEZZA_MESE);
         if (meseRecord >= 1 && meseRecord <= 12)
-            std::memcpy(a + T3_MESE, MESI[meseRecord - 1], std::strlen(MESI[meseRecord - 1]));
-        std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
-        std::memcpy(a + T3_NOME, pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
+            std::memcpy(pds::posto(a, t3::T3_MESE), MESI[meseRecord - 1],
+                        std::strlen(MESI[meseRecord - 1]));
+        std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
+                    4);
+        std::memcpy(pds::posto(a, t3::T3_RAGIONE_SOCIALE),
+                    pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE),
                     pds::ditte::DT_RAGIONE_SOCIALE.lunghezza);
-        std::memcpy(a + T3_NOME_2, pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2),
+        std::memcpy(pds::posto(a, t3::T3_RAGIONE_SOCIALE_2),
+                    pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2),
                     pds::ditte::DT_RAGIONE_SOCIALE_2.lunghezza);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA);
 

@@ -15,6 +15,11 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -30,10 +35,15 @@ namespace kal::filing {
 
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 namespace at = pds::atele;
 namespace tr = pds::tele_r;
 namespace in = pds::inps;
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
+namespace os = pds::opzioni_stampa;
+namespace t3 = pds::testata_quadratura;
+namespace t14 = pds::stampa_quadratura;
 using core::Dec;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -43,26 +53,11 @@ constexpr int LUNGHEZZA_MATRICOLA = 10;
 constexpr int LUNGHEZZA_CODICE = 4;
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 
-// Options of the print.
-constexpr int OPZ_SELEZIONE = OPZ_TIPO_STAMPA;  // '1' all codes, '2' chosen codes
-constexpr int OPZ_CODICI_SCELTI = 512;
+// The chosen codes of the options record.
 constexpr int CODICI_SCELTI = 20;
-
-// Record type 3.
-constexpr int T3_NOME = 528;
 constexpr int LUNGHEZZA_NOME_TESTATA = 50;
-constexpr int T3_CODICE_STAMPA = 578;
-// Record type 14.
-constexpr int T14_CODICE = 0;
-constexpr int T14_DESCRIZIONE = 4;
-constexpr int T14_DARE = 154;
-constexpr int T14_AVERE = 161;
-constexpr int T14_NOME = 168;
+// The worker name of a line.
 constexpr int LUNGHEZZA_NOME = 51;
-constexpr int T14_ANNO = 448;
-constexpr int T14_MESE = 450;
-constexpr int T14_IMPORTO_1 = 452;
-constexpr int T14_IMPORTO_2 = 459;
 
 // Company record: the two name parts.
 constexpr int LUNGHEZZA_AZ_NOME = 40;
@@ -81,13 +76,10 @@ constexpr const char* CONTRIBUTO_TOTALE = "10  ";
 constexpr const char* TITOLO_TOTALI = "Totali complessivi";
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
-}
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -111,15 +103,16 @@ std::string percorsoHome(const char* nome) {
 // The code as a line shows it: blank for "*" codes and the pay-data pseudo-codes.
 void impostaCodiceRiga(char* a, const char* codice) {
     if (codice[0] == '*' || codiceUguale(codice, "10  ") || codiceUguale(codice, "11  "))
-        std::memset(a + T14_CODICE, ' ', LUNGHEZZA_CODICE);
+        std::memset(pds::posto(a, t14::T14_CODICE), ' ', LUNGHEZZA_CODICE);
     else
-        std::memcpy(a + T14_CODICE, codice, LUNGHEZZA_CODICE);
+        std::memcpy(pds::posto(a, t14::T14_CODICE), codice, LUNGHEZZA_CODICE);
 }
 
 // The description of a table entry from a work line: a "*" code keeps the line's description;
 // any other code gets its short description, blank when the code is unknown.
 void descrizioneVoce(VoceElencoCodici& voce, const char* riga) {
-    std::memcpy(voce.descrizione, riga + rq::DESCRIZIONE, LUNGHEZZA_DESCRIZIONE_ELENCO);
+    std::memcpy(voce.descrizione, pds::posto(riga, rq::RQ_DESCRIZIONE),
+                LUNGHEZZA_DESCRIZIONE_ELENCO);
     if (voce.codice[0] == '*') return;
     std::memset(voce.descrizione, ' ', LUNGHEZZA_DESCRIZIONE_ELENCO);
     sbDescrizioneBreveCodice(voce, voce.descrizione, LUNGHEZZA_DESCRIZIONE_ELENCO);
@@ -127,9 +120,9 @@ void descrizioneVoce(VoceElencoCodici& voce, const char* riga) {
 
 // Adds the work line's three amounts to the entry.
 void sommaVoce(VoceElencoCodici& voce, const char* riga) {
-    aggiungi(voce.dare, riga, rq::DARE);
-    aggiungi(voce.avere, riga, rq::AVERE);
-    aggiungi(voce.terzo, riga, rq::IMPORTO_1);
+    aggiungi(voce.dare, pds::posto(riga, rq::RQ_DARE), 0);
+    aggiungi(voce.avere, pds::posto(riga, rq::RQ_AVERE), 0);
+    aggiungi(voce.terzo, pds::posto(riga, rq::RQ_IMPORTO_1), 0);
 }
 
 void azzeraTabella(VoceElencoCodici* tabella) {
@@ -141,11 +134,13 @@ void azzeraTabella(VoceElencoCodici* tabella) {
 // collaborators, of the year given. false when not read.
 bool leggiAnagrafica(int azienda, const char* riga, int anno, std::vector<char>& dipendente) {
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso,
-                  riga[rq::GENERE] == 'P' ? "/usr/pag/%04d/dip" : "/usr/sub/%04d/dip", azienda);
+    std::snprintf(
+        percorso, sizeof percorso,
+        pds::posto(riga, rq::RQ_GENERE)[0] == 'P' ? "/usr/pag/%04d/dip" : "/usr/sub/%04d/dip",
+        azienda);
     dipendente.assign(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
     return labor::files::fnLAVAccessoAnagraficaDipendentiExW32(percorso, dipendente.data(), anno,
-                                                               intero(riga, rq::LAVORATORE),
+                                                               pds::intero(riga, rq::RQ_LAVORATORE),
                                                                labor::files::MODO_LEGGI, 0) == 0;
 }
 
@@ -166,22 +161,26 @@ std::vector<std::string> recordAtelePosizione(const char* stampa, const char* po
     const int ultimoMese = pds::intero(o, pds::parametri::PAR_ULTIMO_MESE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + at::AT_MESE.offset,
+    pds::posto(r.data(), at::AT_TIPO)[0] = 'A';
+    pds::setIntero(r.data(), at::AT_ANNO, anno);
+    core::salvaInt16(pds::posto(r.data(), at::AT_MESE),
                      static_cast<int16_t>(pds::intero(o, pds::parametri::PAR_MESE)));
-    core::salvaInt16(r.data() + at::AT_DITTA.offset, static_cast<int16_t>(azienda));
-    std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_MATRICOLA);
+    pds::setIntero(r.data(), at::AT_DITTA, azienda);
+    std::memset(pds::posto(r.data(), at::AT_POSIZIONE), ' ', LUNGHEZZA_MATRICOLA);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[at::AT_TIPO.offset] != 'A' || intero(r.data(), at::AT_ANNO.offset) != anno ||
-            intero(r.data(), at::AT_MESE.offset) > ultimoMese)
+        if (pds::posto(r.data(), at::AT_TIPO)[0] != 'A' ||
+            pds::intero(r.data(), at::AT_ANNO) != anno ||
+            pds::intero(r.data(), at::AT_MESE) > ultimoMese)
             break;
         // The archive runs by month and then company: the other companies of a month lie
         // between the months of this one.
-        if (intero(r.data(), at::AT_DITTA.offset) != azienda) continue;
-        if (std::memcmp(r.data() + at::AT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0)
+        if (pds::intero(r.data(), at::AT_DITTA) != azienda) continue;
+        if (std::memcmp(pds::posto(r.data(), at::AT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA) !=
+            0)
             continue;
-        if (r[at::AT_CATEGORIA.offset] != 'P' || r[at::AT_EMENS.offset] != 'S') continue;
+        if (pds::posto(r.data(), at::AT_CATEGORIA)[0] != 'P' ||
+            pds::posto(r.data(), at::AT_EMENS)[0] != 'S')
+            continue;
         righe.emplace_back(r.data(), r.size());
     }
     return righe;
@@ -194,9 +193,9 @@ bool riempiLavoro(const std::string& percorso, const char* stampa, const char* a
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
     for (int collaboratori : {0, COLLABORATORI})
         if (fnSezioneUniEmens_FileQuadraturaLavScriviRecord(
-                percorso.c_str(), azienda, intero(atele, at::AT_ANNO.offset),
-                intero(atele, at::AT_MESE.offset), atele + at::AT_POSIZIONE.offset, nullptr, codice,
-                0, collaboratori) < 0)
+                percorso.c_str(), azienda, pds::intero(atele, at::AT_ANNO),
+                pds::intero(atele, at::AT_MESE), pds::posto(atele, at::AT_POSIZIONE), nullptr,
+                codice, 0, collaboratori) < 0)
             return false;
     return true;
 }
@@ -212,9 +211,10 @@ int stampaTotali(char* stampa, const char* atele, const VoceElencoCodici* tabell
 }  // namespace
 
 int fnIsLavoratoreSelezionato(const char* stampa, int lavoratore) {
-    const std::string lista(stampa + STP_LISTA_DIPENDENTI,
-                            strnlen(stampa + STP_LISTA_DIPENDENTI, LUNGHEZZA_LISTA_STAMPA));
-    const int numero = core::caricaInt32(stampa + STP_NUMERO_DIPENDENTI);
+    const std::string lista(
+        pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+        strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+    const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
     for (int i = 0; i < numero; ++i)
         if (labor::svc2::fnGestDipW32(2, i, lista.c_str()) == lavoratore) return 1;
     return 0;
@@ -222,9 +222,9 @@ int fnIsLavoratoreSelezionato(const char* stampa, int lavoratore) {
 
 void fnImpostaTabellaCodiciQuadratura(char* stampa, VoceElencoCodici* tabella) {
     azzeraTabella(tabella);
-    if (opzioni(stampa)[OPZ_SELEZIONE] != '2') return;
+    if (pds::posto(opzioni(stampa), os::OS_TIPO_STAMPA)[0] != '2') return;
     for (int k = 0; k < CODICI_SCELTI; ++k) {
-        const char* scelto = opzioni(stampa) + OPZ_CODICI_SCELTI + LUNGHEZZA_CODICE * k;
+        const char* scelto = pds::posto(opzioni(stampa), os::OS_CODICI_SCELTI, k);
         if (!vuoto(scelto, LUNGHEZZA_CODICE))
             std::memcpy(tabella[k].codice, scelto, LUNGHEZZA_CODICE);
     }
@@ -240,7 +240,7 @@ int fnRaccogliCodiciQuadraturaTutti(char* stampa, const char* atele, VoceElencoC
         std::vector<char> riga(static_cast<std::size_t>(std::max(lavoro.lunghezzaRecord(), 0)));
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
-            const char* codice = riga.data() + rq::CODICE;
+            const char* codice = pds::posto(riga.data(), rq::RQ_CODICE);
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = tabella[i];
                 if (codiceUguale(voce.codice, codice)) break;
@@ -257,41 +257,41 @@ int fnRaccogliCodiciQuadraturaTutti(char* stampa, const char* atele, VoceElencoC
 
 int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* somma,
                         char* secondo) {
-    if (intero(riga, rq::LAVORATORE) < 1) return 0;
+    if (pds::intero(riga, rq::RQ_LAVORATORE) < 1) return 0;
     std::vector<char> dipendente;
-    if (!leggiAnagrafica(azienda, riga, intero(riga, rq::ANNO), dipendente)) return 0;
+    if (!leggiAnagrafica(azienda, riga, pds::intero(riga, rq::RQ_ANNO), dipendente)) return 0;
     const std::string percorso = percorsoArchivioLav(azienda, "tele_r");
     isam::ArchivioAperto teleR(percorso, 'r', 'm');
     if (!teleR) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", teleR.errore(), percorso);
         return 0;
     }
-    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
-    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
+    const char* posizione = pds::posto(atele, at::AT_POSIZIONE);
     const char* codiceFiscale = pds::posto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE);
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
     pds::recordVuoto(tr::tracciato, r.data(), static_cast<int>(r.size()));
-    std::memcpy(r.data() + tr::TR_TIPO.offset, "RC", 2);
-    core::salvaInt16(r.data() + tr::TR_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + tr::TR_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + tr::TR_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA);
-    std::memcpy(r.data() + tr::TR_LAVORATORE.offset, codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
+    std::memcpy(pds::posto(r.data(), tr::TR_TIPO), "RC", 2);
+    pds::setIntero(r.data(), tr::TR_MESE, mese);
+    pds::setIntero(r.data(), tr::TR_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), tr::TR_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA);
+    std::memcpy(pds::posto(r.data(), tr::TR_LAVORATORE), codiceFiscale, LUNGHEZZA_CODICE_FISCALE);
     for (const pds::Campo& c : {tr::TR_PROGRESSIVO, tr::TR_PROGRESSIVO_2, tr::TR_PROGRESSIVO_3})
-        core::salvaInt16(r.data() + c.offset, 0);
+        pds::setIntero(r.data(), c, 0);
     int trovati = 0;
     for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data() + tr::TR_TIPO.offset, "RC", 2) != 0 ||
-            intero(r.data(), tr::TR_ANNO.offset) != anno ||
-            intero(r.data(), tr::TR_MESE.offset) != mese ||
-            std::memcmp(r.data() + tr::TR_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0 ||
-            std::memcmp(r.data() + tr::TR_LAVORATORE.offset, codiceFiscale,
+        if (std::memcmp(pds::posto(r.data(), tr::TR_TIPO), "RC", 2) != 0 ||
+            pds::intero(r.data(), tr::TR_ANNO) != anno ||
+            pds::intero(r.data(), tr::TR_MESE) != mese ||
+            std::memcmp(pds::posto(r.data(), tr::TR_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA) !=
+                0 ||
+            std::memcmp(pds::posto(r.data(), tr::TR_LAVORATORE), codiceFiscale,
                         LUNGHEZZA_CODICE_FISCALE) != 0)
             break;
-        aggiungi(somma, r.data(), tr::TR_IMPONIBILE.offset);
+        aggiungi(somma, pds::posto(r.data(), tr::TR_IMPONIBILE), 0);
         campi::salvaDecimale(secondo, 0,
-                             decimale(r.data(), tr::TR_ALIQUOTA.offset) +
-                                 decimale(r.data(), tr::TR_1448.offset) +
-                                 decimale(r.data(), tr::TR_1308.offset));
+                             pds::dec(r.data(), tr::TR_ALIQUOTA) + pds::dec(r.data(), tr::TR_1448) +
+                                 pds::dec(r.data(), tr::TR_1308));
         ++trovati;
     }
     return trovati > 0 ? 1 : 0;
@@ -300,7 +300,7 @@ int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* 
 int fnCaricaQuadraturaDipPeriodo(char* stampa, const char* atele, const char* percorso,
                                  const VoceElencoCodici* tabella) {
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const int anno = intero(atele, at::AT_ANNO.offset), mese = intero(atele, at::AT_MESE.offset);
+    const int anno = pds::intero(atele, at::AT_ANNO), mese = pds::intero(atele, at::AT_MESE);
     for (int i = 0; i < MASSIMO_ELENCO_CODICI && !vuoto(tabella[i].codice, LUNGHEZZA_CODICE); ++i) {
         const std::string codice(tabella[i].codice, LUNGHEZZA_CODICE);
         if (!riempiLavoro(percorso, stampa, atele, codice.c_str())) return -1;
@@ -312,15 +312,16 @@ int fnCaricaQuadraturaDipPeriodo(char* stampa, const char* atele, const char* pe
         }
         std::vector<char> riga(static_cast<std::size_t>(lavoro.lunghezzaRecord()));
         for (int rc = lavoro.leggiPrimo(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga)) {
-            if (intero(riga.data(), rq::ANNO) != anno || intero(riga.data(), rq::MESE) != mese ||
-                !codiceUguale(riga.data() + rq::CODICE, CONTRIBUTO_TOTALE))
+            if (pds::intero(riga.data(), rq::RQ_ANNO) != anno ||
+                pds::intero(riga.data(), rq::RQ_MESE) != mese ||
+                !codiceUguale(pds::posto(riga.data(), rq::RQ_CODICE), CONTRIBUTO_TOTALE))
                 continue;
             char somma[7], secondo[7];
             campi::salvaDecimale(somma, 0, Dec{});
             campi::salvaDecimale(secondo, 0, Dec{});
             if (fnSommaRCLavoratore(azienda, atele, riga.data(), somma, secondo) != 1) continue;
-            aggiungi(riga.data() + rq::IMPORTO_1, somma, 0);
-            std::memcpy(riga.data() + rq::IMPORTO_2, secondo, sizeof secondo);
+            aggiungi(pds::posto(riga.data(), rq::RQ_IMPORTO_1), somma, 0);
+            std::memcpy(pds::posto(riga.data(), rq::RQ_IMPORTO_2), secondo, sizeof secondo);
             if (lavoro.riscrivi(riga) != 0) {
                 mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", lavoro.errore(),
                                      percorso);
@@ -336,7 +337,7 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
     std::vector<VoceElencoCodici> lavoratore(MASSIMO_ELENCO_CODICI);
     azzeraTabella(lavoratore.data());
     const int azienda = pds::intero(opzioni(stampa), pds::parametri::PAR_AZIENDA);
-    const bool unaDitta = core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1;
+    const bool unaDitta = pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1;
     char* a = area(stampa);
     int stampate = 0, righeLavoratore = 0, precedente = -1;
     {
@@ -347,7 +348,7 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
         for (int rc = lavoro ? lavoro.leggiPrimo(riga) : -1; rc == 0;
              rc = lavoro.leggiSuccessivo(riga)) {
             const char* r = riga.data();
-            const int codiceLavoratore = intero(r, rq::LAVORATORE);
+            const int codiceLavoratore = pds::intero(r, rq::RQ_LAVORATORE);
             if (unaDitta && fnIsLavoratoreSelezionato(stampa, codiceLavoratore) != 1) continue;
             if (stampate == 0) {
                 fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);
@@ -366,26 +367,26 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
             }
             precedente = codiceLavoratore;
 
-            std::memset(a + T14_NOME, ' ', LUNGHEZZA_NOME);
+            std::memset(pds::posto(a, t14::T14_NOME), ' ', LUNGHEZZA_NOME);
             std::vector<char> dipendente;
             if (codiceLavoratore >= 1) {
-                if (leggiAnagrafica(azienda, r, intero(atele, at::AT_ANNO.offset), dipendente)) {
-                    base::FieldCat(pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
-                                   LUNGHEZZA_PARTE_NOME,
-                                   pds::posto(dipendente.data(), pds::dip::DIP_NOME),
-                                   LUNGHEZZA_PARTE_NOME, a + T14_NOME, LUNGHEZZA_NOME);
+                if (leggiAnagrafica(azienda, r, pds::intero(atele, at::AT_ANNO), dipendente)) {
+                    base::FieldCat(
+                        pds::posto(dipendente.data(), pds::dip::DIP_COGNOME), LUNGHEZZA_PARTE_NOME,
+                        pds::posto(dipendente.data(), pds::dip::DIP_NOME), LUNGHEZZA_PARTE_NOME,
+                        pds::posto(a, t14::T14_NOME), LUNGHEZZA_NOME);
                     char testo[160];
                     std::snprintf(testo, sizeof testo,
-                                  r[rq::GENERE] == 'P'
+                                  pds::posto(r, rq::RQ_GENERE)[0] == 'P'
                                       ? " |Codice     [%-4.4s] Dipendente [%-25.25s]|          "
                                         "                   [%-25.25s]|"
                                       : " |Codice     [%-4.4s] Collab.  . [%-25.25s]|          "
                                         "                   [%-25.25s]|",
-                                  r + rq::CODICE,
+                                  pds::posto(r, rq::RQ_CODICE),
                                   pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                                   pds::posto(dipendente.data(), pds::dip::DIP_NOME));
-                    sbMostraProgresso(
-                        static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA)), testo);
+                    sbMostraProgresso(static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA)),
+                                      testo);
                 }
                 fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_LAVORATORE);
             }
@@ -394,29 +395,30 @@ void fnStampaRigheQuadraturaDip(char* stampa, const char* atele, const char* per
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = lavoratore[static_cast<std::size_t>(i)];
                 if (!vuoto(voce.codice, LUNGHEZZA_CODICE) &&
-                    !codiceUguale(voce.codice, r + rq::CODICE))
+                    !codiceUguale(voce.codice, pds::posto(r, rq::RQ_CODICE)))
                     continue;
-                std::memcpy(voce.codice, r + rq::CODICE, LUNGHEZZA_CODICE);
+                std::memcpy(voce.codice, pds::posto(r, rq::RQ_CODICE), LUNGHEZZA_CODICE);
                 descrizioneVoce(voce, r);
                 sommaVoce(voce, r);
                 break;
             }
             for (int i = 0; i < MASSIMO_ELENCO_CODICI; ++i) {
                 VoceElencoCodici& voce = tabella[i];
-                if (!codiceUguale(voce.codice, r + rq::CODICE)) continue;
+                if (!codiceUguale(voce.codice, pds::posto(r, rq::RQ_CODICE))) continue;
                 descrizioneVoce(voce, r);
                 sommaVoce(voce, r);
                 break;
             }
 
-            impostaCodiceRiga(a, r + rq::CODICE);
-            std::memcpy(a + T14_DESCRIZIONE, r + rq::DESCRIZIONE, rq::LUNGHEZZA_DESCRIZIONE);
-            std::memcpy(a + T14_DARE, r + rq::DARE, 7);
-            std::memcpy(a + T14_AVERE, r + rq::AVERE, 7);
-            std::memcpy(a + T14_ANNO, r + rq::ANNO, 2);
-            std::memcpy(a + T14_MESE, r + rq::MESE, 2);
-            std::memcpy(a + T14_IMPORTO_1, r + rq::IMPORTO_1, 7);
-            std::memcpy(a + T14_IMPORTO_2, r + rq::IMPORTO_2, 7);
+            impostaCodiceRiga(a, pds::posto(r, rq::RQ_CODICE));
+            std::memcpy(pds::posto(a, t14::T14_DESCRIZIONE), pds::posto(r, rq::RQ_DESCRIZIONE),
+                        rq::RQ_DESCRIZIONE.lunghezza);
+            std::memcpy(pds::posto(a, t14::T14_DARE), pds::posto(r, rq::RQ_DARE), 7);
+            std::memcpy(pds::posto(a, t14::T14_AVERE), pds::posto(r, rq::RQ_AVERE), 7);
+            std::memcpy(pds::posto(a, t14::T14_ANNO), pds::posto(r, rq::RQ_ANNO), 2);
+            std::memcpy(pds::posto(a, t14::T14_MESE), pds::posto(r, rq::RQ_MESE), 2);
+            std::memcpy(pds::posto(a, t14::T14_IMPORTO_1), pds::posto(r, rq::RQ_IMPORTO_1), 7);
+            std::memcpy(pds::posto(a, t14::T14_IMPORTO_2), pds::posto(r, rq::RQ_IMPORTO_2), 7);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_RIGA_QUADRATURA);
             fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_RIGA);
             ++stampate;
@@ -444,24 +446,24 @@ int fnStampaQuadraturaDipPosizione(char* stampa, const char* recordAzienda,
 
     bool aperto = false;
     const std::vector<std::string> periodi =
-        recordAtelePosizione(stampa, recordPosizione + in::IN_CODICE.offset, aperto);
+        recordAtelePosizione(stampa, pds::posto(recordPosizione, in::IN_CODICE), aperto);
     if (!aperto) {
         // Nothing is printed: the work archive would only leave the month's payroll data behind.
         sbCancellaFileArchivio(percorso.c_str());
         return 0;
     }
-    if (opzioni(stampa)[OPZ_SELEZIONE] == '1')
+    if (pds::posto(opzioni(stampa), os::OS_TIPO_STAMPA)[0] == '1')
         for (const std::string& atele : periodi)
             fnRaccogliCodiciQuadraturaTutti(stampa, atele.data(), tabella.data());
     char* a = area(stampa);
     for (const std::string& atele : periodi) {
         fnCaricaQuadraturaDipPeriodo(stampa, atele.data(), percorso.c_str(), tabella.data());
-        std::memcpy(a, atele.data(), LUNGHEZZA_ATELE);
+        std::memcpy(pds::posto(a, t3::T3_ATELE), atele.data(), LUNGHEZZA_ATELE);
     }
-    std::memcpy(a + T3_CODICE_STAMPA, stampa + STP_CODICE_LAVORO, 4);
+    std::memcpy(pds::posto(a, t3::T3_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO), 4);
     base::FieldCat(pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE), LUNGHEZZA_AZ_NOME,
                    pds::posto(recordAzienda, pds::ditte::DT_RAGIONE_SOCIALE_2), LUNGHEZZA_AZ_NOME_2,
-                   a + T3_NOME, LUNGHEZZA_NOME_TESTATA);
+                   pds::posto(a, t3::T3_NOME_AZIENDA), LUNGHEZZA_NOME_TESTATA);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_QUADRATURA);
     // The lines are printed under the last atele record read (the heading's), or under the
     // heading's text area when the position has none.
@@ -481,21 +483,23 @@ int fnStampaQuadraturaDipAzienda(char* stampa, const char* recordAzienda) {
     std::vector<std::string> posizioni;
     std::vector<char> r(static_cast<std::size_t>(inps.lunghezzaRecord()), '\0');
     pds::recordVuoto(in::tracciato, r.data(), static_cast<int>(r.size()));
-    r[in::IN_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + in::IN_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + in::IN_NUMERO.offset, 0);
+    pds::posto(r.data(), in::IN_TIPO)[0] = 'A';
+    pds::setIntero(r.data(), in::IN_DITTA, azienda);
+    pds::setIntero(r.data(), in::IN_NUMERO, 0);
     for (int rc = inps.leggiDaChiave(r); rc == 0; rc = inps.leggiSuccessivo(r)) {
-        if (r[in::IN_TIPO.offset] != 'A' || intero(r.data(), in::IN_DITTA.offset) != azienda) break;
-        const char* matricola = r.data() + in::IN_CODICE.offset;
+        if (pds::posto(r.data(), in::IN_TIPO)[0] != 'A' ||
+            pds::intero(r.data(), in::IN_DITTA) != azienda)
+            break;
+        const char* matricola = pds::posto(r.data(), in::IN_CODICE);
         if (vuoto(matricola, LUNGHEZZA_MATRICOLA)) continue;
         if (filtrato && std::memcmp(matricola, filtro, LUNGHEZZA_MATRICOLA) != 0) continue;
         posizioni.emplace_back(r.data(), r.size());
     }
-    std::stable_sort(posizioni.begin(), posizioni.end(),
-                     [](const std::string& x, const std::string& y) {
-                         return x.compare(in::IN_CODICE.offset, LUNGHEZZA_MATRICOLA, y,
-                                          in::IN_CODICE.offset, LUNGHEZZA_MATRICOLA) < 0;
-                     });
+    std::stable_sort(
+        posizioni.begin(), posizioni.end(), [](const std::string& x, const std::string& y) {
+            return std::memcmp(pds::posto(x.data(), in::IN_CODICE),
+                               pds::posto(y.data(), in::IN_CODICE), LUNGHEZZA_MATRICOLA) < 0;
+        });
     int risultato = 0;
     for (const std::string& posizione : posizioni)
         risultato = fnStampaQuadraturaDipPosizione(stampa, recordAzienda, posizione.data());

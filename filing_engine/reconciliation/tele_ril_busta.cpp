@@ -5,6 +5,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -22,16 +23,16 @@ int fnLeggiTeleRilBusta(int azienda, const char* busta, const char* codice) {
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(ril::tracciato.lunghezza)) return 0;
-    r[ril::RIL_TIPO.offset] = 'A';
-    const auto copia = [&](const pds::Campo& campo, int offsetBusta) {
-        std::memcpy(r.data() + campo.offset, busta + offsetBusta, 2);
+    pds::posto(r.data(), ril::RIL_TIPO)[0] = 'A';
+    const auto copia = [&](const pds::Campo& campo, const pds::Campo& campoBusta) {
+        std::memcpy(pds::posto(r.data(), campo), pds::posto(busta, campoBusta), campo.lunghezza);
     };
-    copia(ril::RIL_ANNO, bu::BU_ANNO.offset);
-    copia(ril::RIL_MESE, bu::BU_MESE.offset);
-    copia(ril::RIL_NUMERO_POSIZIONE, bu::BU_POSIZIONE_INPS.offset);
-    copia(ril::RIL_PARAMETRO_1, bu::BU_112.offset);
-    copia(ril::RIL_PARAMETRO_2, bu::BU_114.offset);
-    copia(ril::RIL_DIPENDENTE, bu::BU_DIPENDENTE.offset);
+    copia(ril::RIL_ANNO, bu::BU_ANNO);
+    copia(ril::RIL_MESE, bu::BU_MESE);
+    copia(ril::RIL_NUMERO_POSIZIONE, bu::BU_POSIZIONE_INPS);
+    copia(ril::RIL_PARAMETRO_1, bu::BU_112);
+    copia(ril::RIL_PARAMETRO_2, bu::BU_114);
+    copia(ril::RIL_DIPENDENTE, bu::BU_DIPENDENTE);
     if (archivio.leggiEsatto(r) != 0) return 0;
     for (const pds::Campo* blocco : {&ril::RIL_CODICE_DEBITO, &ril::RIL_CODICE})
         for (int i = 0; i < blocco->ripetizioni; ++i)

@@ -8,7 +8,8 @@
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "filing_engine/reconciliation/totali_info_aggiuntive.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
 
@@ -16,7 +17,6 @@ namespace {
 
 using core::Dec;
 
-constexpr int TR_MESE = 2, TR_ANNO = 4;
 constexpr int TR_ASSEGNI_FAMILIARI = 905;
 constexpr int teleRDare[] = {811, 818, 842, 849, 963, 912, 977};
 constexpr int teleRAvere[] = {856, 863, 870, 877, 884, 891, 898, TR_ASSEGNI_FAMILIARI,
@@ -66,8 +66,8 @@ int fnCalcolaTotaliQuadratura(int azienda, int anno, int mese, const char* posiz
         for (int o : teleRDare)
             aggiungi(dare, recordTeleR + o);
         // The family allowances are declared elsewhere from July 2020.
-        const bool assegni = !nuovaEsposizione(isam::ldint(recordTeleR + TR_ANNO),
-                                               isam::ldint(recordTeleR + TR_MESE));
+        const bool assegni = !nuovaEsposizione(pds::intero(recordTeleR, pds::tele_r::TR_ANNO),
+                                               pds::intero(recordTeleR, pds::tele_r::TR_MESE));
         for (int o : teleRAvere)
             if (o != TR_ASSEGNI_FAMILIARI || assegni) aggiungi(avere, recordTeleR + o);
     }

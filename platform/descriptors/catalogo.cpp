@@ -13,12 +13,14 @@
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
+#include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dati_periodo_fondo.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
@@ -37,6 +39,15 @@
 #include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/riga_unita_operative.hpp"
+#include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -206,6 +217,7 @@ constexpr const Tracciato* catalogo[] = {
     &comuni::tracciato,
     &codsind::tracciato,
     &concvtmp::tracciato,
+    &contati_causale::tracciato,
     &copia_buste::tracciato,
     &cosoltmp::tracciato,
     &dettaglio_otd_oti::tracciato,
@@ -225,7 +237,10 @@ constexpr const Tracciato* catalogo[] = {
     &ditte_b::tracciato,
     &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
+    &dmaenti::tracciato,
+    &eso190st::tracciato,
     &mapdm::tracciato,
+    &opzioni_stampa::tracciato,
     &scala_retribuzione::tracciato,
     &riga_forza_aziendale::tracciato,
     &riga_fondo::tracciato,
@@ -236,6 +251,16 @@ constexpr const Tracciato* catalogo[] = {
     &stampa_dm10vir::tracciato,
     &stampa_parametri::tracciato,
     &tabebs::tracciato,
+    &riga_causale::tracciato,
+    &riga_quadratura_lavoratori::tracciato,
+    &riga_unita_operative::tracciato,
+    &righe_forza_media::tracciato,
+    &sospensione_covid::tracciato,
+    &stampa_cf03::tracciato,
+    &stampa_esonero_190::tracciato,
+    &stampa_parametri::tracciato,
+    &stampa_quadratura::tracciato,
+    &testata_quadratura::tracciato,
     &studio::tracciato,
     &tqual::tracciato,
     &mtele402::tracciato,

@@ -13,7 +13,9 @@
 #include "apps/desk/presentatori_console.hpp"
 #include "apps/desk/riga_comando.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/barra_standard.hpp"
@@ -99,9 +101,9 @@ TEST(OpzioniOpk, BufferDalleOpzioniDellaRiga) {
     ASSERT_TRUE(buffer) << errore;
     ASSERT_EQ(buffer->size(), 512u);
     EXPECT_EQ((*buffer)[0], 'C');
-    EXPECT_EQ(core::caricaInt16(buffer->data() + 19), 2024);
-    EXPECT_EQ(core::caricaInt16(buffer->data() + 21), 3);
-    EXPECT_EQ(core::caricaInt16(buffer->data() + 335), 5);
+    EXPECT_EQ(pds::intero(buffer->data(), pds::parametri::PAR_ANNO), 2024);
+    EXPECT_EQ(pds::intero(buffer->data(), pds::parametri::PAR_MESE), 3);
+    EXPECT_EQ(pds::intero(buffer->data(), pds::parametri::PAR_ULTIMO_MESE), 5);
 
     struct Caso {
         const char* descrittore;

@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
@@ -286,16 +287,24 @@ TEST_F(GruppiEventoEsonero, SommaDeiPrimiGruppiECopiaDelQuinto) {
 TEST_F(GruppiEventoEsonero, Gruppi11e12TraTeleRETeleR2) {
     std::string teleR2(4096, '\0');
     sbCopiaGruppiEvento11_12Da(teleR.data(), teleR2.data());
-    EXPECT_EQ(Dec::carica(teleR2.data() + 351, 7), Dec::carica(teleR.data() + 2168, 7));
-    EXPECT_EQ(teleR2.compare(351, 84, teleR, 2168, 84), 0);
-    EXPECT_EQ(teleR2[350], '\0');
-    EXPECT_EQ(teleR2[435], '\0');
+    namespace tr2 = pds::tele_r2;
+    const auto& gruppi = tr2::TR2_IMPORTI_EVENTO_11_12;
+    const int lunghezza = gruppi.ripetizioni * gruppi.passo;
+    const int gruppo11 = fnOffsetImportoEvento1(11);
+    EXPECT_EQ(pds::dec(teleR2.data(), gruppi), Dec::carica(teleR.data() + gruppo11, gruppi.lunghezza));
+    EXPECT_EQ(std::memcmp(pds::posto(teleR2.data(), gruppi), teleR.data() + gruppo11,
+                          static_cast<std::size_t>(lunghezza)),
+              0);
+    EXPECT_EQ(teleR2[static_cast<std::size_t>(gruppi.offset - 1)], '\0');
+    EXPECT_EQ(teleR2[static_cast<std::size_t>(gruppi.fine())], '\0');
 
     std::string vuoto(4096, '\0');
     sbCopiaGruppiEvento11_12In(vuoto.data(), teleR2.data());
-    EXPECT_EQ(vuoto.compare(2168, 84, teleR, 2168, 84), 0);
+    EXPECT_EQ(std::memcmp(vuoto.data() + gruppo11, teleR.data() + gruppo11,
+                          static_cast<std::size_t>(lunghezza)),
+              0);
     EXPECT_EQ(Dec::carica(vuoto.data() + fnOffsetImportoEvento5(12), 7), Dec::daIntero(62));
-    EXPECT_EQ(vuoto[2167], '\0');
+    EXPECT_EQ(vuoto[static_cast<std::size_t>(gruppo11 - 1)], '\0');
 }
 
 }  // namespace

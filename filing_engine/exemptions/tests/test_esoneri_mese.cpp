@@ -39,11 +39,30 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -53,17 +72,61 @@ namespace {
 
 using core::Dec;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace cdm = pds::codm10;
+namespace cpb = pds::copia_buste;
+namespace da = pds::dipa;
+namespace dp = pds::dip;
+namespace fs = pds::fonsol;
+namespace mt = pds::mtele;
+namespace rv = pds::tele_rv;
+namespace rvv = pds::tele_rv_voce;
+namespace tb = pds::tabae;
+namespace tda = pds::tele_da;
+namespace te = pds::tabe;
+namespace tr = pds::tele_r;
+using kal::testing::dec;
+
+Dec letto(const std::string& record, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(record.data(), campo, ripetizione);
 }
-Dec letto(const std::string& record, int offset) {
-    return Dec::carica(record.data() + offset, 7);
+void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
+    pds::setDec(record.data(), campo, dec(testo), ripetizione);
 }
-void scrivi(std::string& record, int offset, const char* testo) {
-    dec(testo).salva(record.data() + offset, 7);
+void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
+    pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
 }
-void scriviData(std::string& record, int offset, int anno, int mese, int giorno) {
-    core::salvaInt32(record.data() + offset, core::numeroGiorno(anno, mese, giorno));
+// A 7-byte amount handed to or from a routine.
+Dec valore(const std::string& importo) {
+    return Dec::carica(importo.data(), static_cast<int>(importo.size()));
+}
+void imposta(std::string& importo, const char* testo) {
+    dec(testo).salva(importo.data(), static_cast<int>(importo.size()));
+}
+// An event amount of the worker's tele_r work record, where the event-group accessors place it.
+Dec importoEvento(const std::string& record, int offsetEvento) {
+    return Dec::carica(record.data() + offsetEvento, tr::TR_QUOTA_ESONERO.lunghezza);
+}
+void scriviImportoEvento(std::string& record, int offsetEvento, const char* testo) {
+    dec(testo).salva(record.data() + offsetEvento, tr::TR_QUOTA_ESONERO.lunghezza);
+}
+// The payslip key of a pay-item record: the payslip's year, employee, month, kind and number.
+void chiaveBusta(std::string& voci, const std::string& busta) {
+    pds::setIntero(voci.data(), cb::CB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+    pds::setIntero(voci.data(), cb::CB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(voci.data(), cb::CB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+    pds::copia(voci.data(), busta.data(), cb::CB_GENERE);
+    pds::setIntero(voci.data(), cb::CB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+}
+// The payslip's key (type, year, employee, month, kind, number).
+std::string chiave(const std::string& busta) {
+    return busta.substr(bu::BU_TIPO.offset, bu::BU_NUMERO.fine() - bu::BU_TIPO.offset);
+}
+std::string testoCampo(const std::string& record, const pds::Campo& campo) {
+    return std::string(pds::testo(record.data(), campo));
 }
 
 TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
@@ -81,10 +144,10 @@ TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, 485, c.annoAssunzione, 3, 1);
-        core::salvaInt16(s.data() + 1359, static_cast<int16_t>(c.tipo));
-        s[1378] = c.flag1378;
-        s[1379] = c.flag1379;
+        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        pds::setIntero(s.data(), da::DA_TIPO_ESONERO, static_cast<int16_t>(c.tipo));
+        pds::posto(s.data(), da::DA_OPZIONE_ESONERO_1)[0] = c.flag1378;
+        pds::posto(s.data(), da::DA_OPZIONE_ESONERO_2)[0] = c.flag1379;
         EXPECT_EQ(fnIsEsoneroAssunzioneOpzione1(s.data()), c.opzione1) << c.annoAssunzione;
         EXPECT_EQ(fnIsEsoneroAssunzioneOpzione2(s.data()), c.opzione2) << c.annoAssunzione;
     }
@@ -99,13 +162,13 @@ TEST(SaldoCausali, NonScendeSottoZero) {
     } casi[] = {{"100", "150", "0"}, {"-200", "50", "150"}, {"0", "0", "0"}};
     for (const Caso& c : casi) {
         std::string voci(2048, '\0');
-        core::salvaInt16(voci.data() + 10, 10527);
-        core::salvaInt16(voci.data() + 12, 10526);
-        scrivi(voci, 970, c.dovuto);
-        scrivi(voci, 977, c.reso);
+        pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
+        pds::setIntero(voci.data(), cb::CB_CODICE, 10526, 1);
+        scrivi(voci, cb::CB_IMPORTO, c.dovuto, 0);
+        scrivi(voci, cb::CB_IMPORTO, c.reso, 1);
         std::string saldo(7, '\0');
         sbSaldoCausali10527_10526(nullptr, nullptr, voci.data(), saldo.data());
-        EXPECT_EQ(letto(saldo, 0), dec(c.atteso)) << c.dovuto << " " << c.reso;
+        EXPECT_EQ(valore(saldo), dec(c.atteso)) << c.dovuto << " " << c.reso;
     }
 }
 
@@ -120,9 +183,9 @@ TEST(SaldoCausali, ParteDiDicembre2023) {
     for (const char* a : {"buste", "cbuste", "sbuste"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     std::string causa(2048, ' ');
-    core::salvaInt16(causa.data() + 1, 300);
-    causa.replace(133, 6, "COMNAT");
-    causa[93] = '1';
+    pds::setIntero(causa.data(), ca::CA_CODICE, 300);
+    pds::setTesto(causa.data(), ca::CA_CLASSE, "COMNAT");
+    pds::posto(causa.data(), ca::CA_ASSOGGETTATA)[0] = '1';
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
     const std::string busta = testing::CostruttoreRecord("buste")
                                   .testo("BU_TIPO", "B")
@@ -132,12 +195,12 @@ TEST(SaldoCausali, ParteDiDicembre2023) {
                                   .testo("BU_GENERE", "B")
                                   .dati();
     std::string voci(2048, '\0');
-    voci[0] = 'C';
-    voci.replace(1, 9, busta.substr(1, 9));
-    core::salvaInt16(voci.data() + 10, 10527);
-    core::salvaInt16(voci.data() + 12, 300);
-    scrivi(voci, 970, "-500");
-    scrivi(voci, 977, "120");
+    pds::posto(voci.data(), cb::CB_TIPO)[0] = 'C';
+    chiaveBusta(voci, busta);
+    pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
+    pds::setIntero(voci.data(), cb::CB_CODICE, 300, 1);
+    scrivi(voci, cb::CB_IMPORTO, "-500", 0);
+    scrivi(voci, cb::CB_IMPORTO, "120", 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     struct Caso {
         int anno, mese;
@@ -147,9 +210,9 @@ TEST(SaldoCausali, ParteDiDicembre2023) {
         const std::string p = prova::parametri(c.anno, c.mese);
         std::string parte(7, '\0'), saldo(7, '\0');
         sbImporto10527Dicembre2023(p.data(), busta.data(), voci.data(), parte.data());
-        EXPECT_EQ(letto(parte, 0), dec(c.parte)) << c.mese << "/" << c.anno;
+        EXPECT_EQ(valore(parte), dec(c.parte)) << c.mese << "/" << c.anno;
         sbSaldoCausali10527_10526(p.data(), busta.data(), voci.data(), saldo.data());
-        EXPECT_EQ(letto(saldo, 0), dec(c.saldo)) << c.mese << "/" << c.anno;
+        EXPECT_EQ(valore(saldo), dec(c.saldo)) << c.mese << "/" << c.anno;
     }
 }
 
@@ -165,12 +228,12 @@ TEST(EsoneroAnnuale, ApplicatoDalResto) {
     };
     for (const Caso& c : casi) {
         std::string r(4096, '\0');
-        scrivi(r, 1476, c.quota);
-        scrivi(r, 1483, c.capienza);
+        scrivi(r, tr::TR_QUOTA_ESONERO, c.quota);
+        scrivi(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
         std::string usato(7, '\0');
-        scrivi(usato, 0, c.usato);
+        imposta(usato, c.usato);
         sbApplicatoEsoneroAnnuale(r.data(), usato.data());
-        EXPECT_EQ(letto(r, 1490), dec(c.atteso)) << c.usato;
+        EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec(c.atteso)) << c.usato;
     }
 }
 
@@ -193,7 +256,8 @@ TEST(AnniversariEsonero, ChiusuraDelCiclo) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, 485, c.annoAssunzione, c.meseAssunzione, c.giornoAssunzione);
+        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione,
+                   c.giornoAssunzione);
         const std::string p = prova::parametri(c.anno, c.mese);
         EXPECT_EQ(fnFineAnnoEsoneroNelMese(p.data(), s.data(), c.tipo), c.anniversario)
             << c.tipo << " " << c.mese << "/" << c.anno;
@@ -214,23 +278,23 @@ TEST(FondoConFlag, SegnoDelFondo) {
         kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
     for (int codice : {10, 20}) {
         std::string f(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-        f[0] = 'F';
-        core::salvaInt16(f.data() + 1, static_cast<int16_t>(codice));
-        f[605] = codice == 20 ? 'S' : 'N';
+        pds::posto(f.data(), fs::FS_TIPO)[0] = 'F';
+        pds::setIntero(f.data(), fs::FS_CODICE, static_cast<int16_t>(codice));
+        pds::posto(f.data(), fs::FS_605)[0] = codice == 20 ? 'S' : 'N';
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
     }
     std::string azienda(2048, '\0');
-    core::salvaInt16(azienda.data() + 1, 1);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
     for (int codice : {10, 20}) {
         std::string b(2048, ' ');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2024);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(codice));
-        core::salvaInt16(b.data() + 5, 3);
-        b[7] = 'B';
-        core::salvaInt16(b.data() + 8, 0);
+        pds::posto(b.data(), bu::BU_TIPO)[0] = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, static_cast<int16_t>(codice));
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::posto(b.data(), bu::BU_GENERE)[0] = 'B';
+        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
         std::string d(2048, '\0');
-        core::salvaInt16(d.data() + 215, static_cast<int16_t>(codice));
+        pds::setIntero(d.data(), ab::AB_CODICE_FONDO, static_cast<int16_t>(codice));
         ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(),
                                                               labor::files::MODO_SCRIVI, 0),
                   0);
@@ -258,16 +322,18 @@ class EsoneroMese : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"L700", "M304", "TRIE", "IONC", "ESGI", "NEET"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            r[132] = ' ';
-            core::salvaInt16(r.data() + 191, 5);
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            pds::posto(r.data(), cdm::CDM_FLAG_LAVORATORI)[0] = 'X';
+            pds::posto(r.data(), cdm::CDM_FLAG_IMPONIBILE)[0] = 'X';
+            pds::posto(r.data(), cdm::CDM_FLAG_IMPORTO)[0] = 'X';
+            pds::posto(r.data(), cdm::CDM_UNITA)[0] = ' ';
+            pds::setIntero(r.data(), cdm::CDM_SEZIONE, 5);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         std::string tabe(2048, '\0');
-        tabe[0] = '1';
-        core::salvaInt16(tabe.data() + 1, 1);
-        scrivi(tabe, 278, "8060");
+        pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
+        pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
+        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -283,17 +349,17 @@ class EsoneroMese : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
 
-        core::salvaInt16(dipendente.data() + 2, 7);
-        dipendente.replace(60, 16, LAVORATORE);
-        core::salvaInt16(dipendente.data() + 1821, 2021);
-        supplementari[472] = 'S';
+        pds::setIntero(dipendente.data(), dp::DIP_NUMERO, 7);
+        pds::setTesto(dipendente.data(), dp::DIP_CODICE_LAVORATORE, LAVORATORE);
+        pds::setIntero(dipendente.data(), dp::DIP_ANNO, 2021);
+        pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = 'S';
     }
     ~EsoneroMese() override { fnChiudiReport(); }
 
     // Files the employee's data of the year and the base payslip of the month.
     void preparaMese(int anno, int mese, int giornoInizio = 1, bool partTime = false) {
         using namespace labor::files;
-        core::salvaInt16(dipendente.data() + 1821, static_cast<int16_t>(anno));
+        pds::setIntero(dipendente.data(), dp::DIP_ANNO, static_cast<int16_t>(anno));
         std::string dati(2048, '\0');
         EXPECT_EQ(fnLAVAccessoAnagraficaDipendentiW32(dati.data(), anno, 7, MODO_SCRIVI, 1), 0);
         dati.assign(2048, '\0');
@@ -315,34 +381,34 @@ class EsoneroMese : public ::testing::Test {
                     .intero("BU_POSIZIONE_INPS", 1)
                     .decimale("BU_ALIQUOTA", "9.19")
                     .dati();
-        scriviData(busta, 1969, anno, mese, giornoInizio);
-        if (partTime) busta[187] = 'P';
-        scriviData(busta, 1973, anno, mese, fnGiorniMese(mese, anno));
+        scriviData(busta, bu::BU_PERIODO_INIZIO, anno, mese, giornoInizio);
+        if (partTime) pds::posto(busta.data(), bu::BU_PART_TIME)[0] = 'P';
+        scriviData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         dati.assign(2048, '\0');
-        if (contributoAspi != nullptr) scrivi(dati, 370, contributoAspi);
+        if (contributoAspi != nullptr) scrivi(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
         EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), dati.data(), MODO_SCRIVI, 1), 0);
         parametri = prova::parametri(anno, mese);
         lavoratore = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         teleR.assign(2252, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(teleR, 811, "1000");
-        scrivi(teleR, 82, "3000");
+        scrivi(teleR, tr::TR_CONTRIBUTO, "1000");
+        scrivi(teleR, tr::TR_IMPONIBILE, "3000");
     }
 
     // A declared month: its payslip, the worker's record (permanent worker) and his tele_r record,
-    // with `valore` at `offset` of tele_r when given, and tele_p.
-    void registraMese(int anno, int mese, int offset = 0, const char* valore = nullptr) {
+    // with `valore` as the event amount at `offsetEvento` of tele_r when given, and tele_p.
+    void registraMese(int anno, int mese, int offsetEvento = 0, const char* valore = nullptr) {
         preparaMese(anno, mese);
-        lavoratore[128] = 'I';
+        pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
         {
             isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
             ASSERT_EQ(a.riscrivi(lavoratore), 0);
         }
         std::string record(4096, '\0');
         std::memcpy(record.data(), teleR.data(), teleR.size());
-        if (valore != nullptr) scrivi(record, offset, valore);
+        if (valore != nullptr) scriviImportoEvento(record, offsetEvento, valore);
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_SCRIVI),
                   0);
         std::string teleP(2048, '\0');
@@ -362,7 +428,8 @@ class EsoneroMese : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            esito += r.substr(31, 4) + " " + letto(r, 35).testo(2) + ";";
+            esito += testoCampo(r, tda::DA_CODICE_RT) + " " +
+                     letto(r, tda::DA_IMPORTO_RT).testo(2) + ";";
         return esito;
     }
 
@@ -378,7 +445,7 @@ class EsoneroMese : public ::testing::Test {
 
     std::string azienda = [] {
         std::string a(2048, '\0');
-        core::salvaInt16(a.data() + 1, 1);
+        pds::setIntero(a.data(), pds::ditte::DT_DITTA, 1);
         return a;
     }();
     std::string dipendente = std::string(2048, '\0');
@@ -396,16 +463,16 @@ class EsoneroMese : public ::testing::Test {
 // the available contributions 1,000.00 less the worker's 9.19 % of 3,000.00; the worker is
 // queued, and the finalisation applies the quota under "TRIE".
 TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
-    scriviData(supplementari, 485, 2015, 3, 1);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 1);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2021, 6);
     calcola();
-    EXPECT_EQ(core::caricaInt16(teleR.data() + 1692), 1);
-    EXPECT_EQ(letto(teleR, 1476), dec("671.66"));
-    EXPECT_EQ(letto(teleR, 1581), dec("1000"));
-    EXPECT_EQ(letto(teleR, 1588), dec("275.70"));
-    EXPECT_EQ(letto(teleR, 1483), dec("724.30"));
+    EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 1);
+    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
+    EXPECT_EQ(letto(teleR, tr::TR_1581), dec("1000"));
+    EXPECT_EQ(letto(teleR, tr::TR_1588), dec("275.70"));
+    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
     EXPECT_EQ(vociInCoda(), 1);
     EXPECT_EQ(vociDM10(), "") << "kind 1 waits for the finalisation";
 
@@ -415,7 +482,7 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     EXPECT_EQ(vociDM10(), "TRIE 671.66;");
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, 1490), dec("671.66"));
+    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
 }
 
 // Part of a month: a full-time payslip takes the daily share of the covered days (kind 1: the
@@ -431,14 +498,15 @@ TEST_F(EsoneroMese, ParteDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.atteso);
         supplementari.assign(2048, '\0');
-        supplementari[472] = 'S';
-        scriviData(supplementari, 485, c.annoAssunzione, 3, 1);
-        scriviData(supplementari, 473, 2021, 12, 31);
-        core::salvaInt16(supplementari.data() + 1359, static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, 1361, "1095");
+        pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = 'S';
+        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+        pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
+                       static_cast<int16_t>(c.tipoEsonero));
+        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "1095");
         preparaMese(2021, mese++, 16, c.partTime);
         calcola();
-        EXPECT_EQ(letto(teleR, 1476), dec(c.atteso));
+        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.atteso));
     }
     EXPECT_EQ(vociInCoda(), 2);
 }
@@ -446,16 +514,16 @@ TEST_F(EsoneroMese, ParteDelMese) {
 // An additional payslip followed by the base payslip of the same record leaves the exemption to
 // the base payslip.
 TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
-    scriviData(supplementari, 485, 2015, 3, 1);
-    scriviData(supplementari, 473, 2021, 12, 31);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     preparaMese(2021, 6);
     std::string aggiuntiva = busta;
-    aggiuntiva[7] = 'A';
-    aggiuntiva[12] = 'N';
+    pds::posto(aggiuntiva.data(), bu::BU_GENERE)[0] = 'A';
+    pds::posto(aggiuntiva.data(), bu::BU_BASE_N)[0] = 'N';
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", aggiuntiva), 0);
     busta = aggiuntiva;
     calcola();
-    EXPECT_EQ(letto(teleR, 1476), Dec{});
+    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
     EXPECT_EQ(vociInCoda(), 0);
 }
 
@@ -463,16 +531,16 @@ TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
 // the finalisation applies it, declared as a coded item of tele_rv under the exemption code,
 // which the applied total of the progressives counts.
 TEST_F(EsoneroMese, Tipo27VoceInformativa) {
-    scriviData(supplementari, 485, 2021, 3, 1);
-    scriviData(supplementari, 473, 2022, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 12);
-    scrivi(supplementari, 1361, "6000");
-    supplementari.replace(1370, 4, "ESGI");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 12);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "6000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "ESGI");
     preparaMese(2021, 10);
-    scrivi(teleR, 82, "0");
+    scrivi(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
-    EXPECT_EQ(core::caricaInt16(teleR.data() + 1692), 27);
-    EXPECT_EQ(letto(teleR, 1476), dec("350"));
+    EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 27);
+    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("350"));
     ASSERT_EQ(vociInCoda(), 1);
     std::string record(4096, '\0');
     std::memcpy(record.data(), teleR.data(), teleR.size());
@@ -481,34 +549,34 @@ TEST_F(EsoneroMese, Tipo27VoceInformativa) {
     EXPECT_EQ(vociDM10(), "") << "no DM10 item";
     const auto voci = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(voci[0].substr(0, 2), "KC");
-    EXPECT_EQ(voci[0].substr(454, 4), "ESGI");
-    EXPECT_EQ(voci[0].substr(458, 1), "N");
-    EXPECT_EQ(letto(voci[0], 147), dec("350"));
+    EXPECT_EQ(testoCampo(voci[0], rv::RV_TIPO), "KC");
+    EXPECT_EQ(testoCampo(voci[0], rvv::RVV_CODICE), "ESGI");
+    EXPECT_EQ(pds::posto(voci[0].data(), rvv::RVV_TESTO)[0], 'N');
+    EXPECT_EQ(letto(voci[0], rvv::RVV_IMPORTO), dec("350"));
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, 1490), dec("350"));
-    EXPECT_EQ(letto(record, 1658), dec("350"));
-    EXPECT_EQ(letto(record, 1504), Dec{});
+    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("350"));
+    EXPECT_EQ(letto(record, tr::TR_PROGRESSIVO_1658), dec("350"));
+    EXPECT_EQ(letto(record, tr::TR_RIPORTO_ESONERO), Dec{});
 }
 
 // Kind 30 in October 2023 for a hire of the second half of 2022 takes its totals from the
 // records of September 2023; not in November, nor for kind 29.
 TEST_F(EsoneroMese, Tipo30Ottobre2023) {
-    scriviData(dipendente, 56, 2022, 8, 1);
+    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2022, 8, 1);
     const std::string settembre = prova::recordTele("mtele", "DC", 2023, 9, POSIZIONE, LAVORATORE);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", settembre), 0);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-    scrivi(r, 1483, "400");
-    scrivi(r, 1490, "250");
+    scrivi(r, tr::TR_DISPONIBILE_ESONERO, "400");
+    scrivi(r, tr::TR_APPLICATO_ESONERO, "250");
     ASSERT_EQ(fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     std::string t1 = std::string(7, '\0'), t2 = std::string(7, '\0');
     const std::string ottobre = prova::parametri(2023, 10);
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 30,
                                      t1.data(), t2.data()),
               1);
-    EXPECT_EQ(letto(t1, 0), dec("400"));
-    EXPECT_EQ(letto(t2, 0), dec("250"));
+    EXPECT_EQ(valore(t1), dec("400"));
+    EXPECT_EQ(valore(t2), dec("250"));
     const std::string novembre = prova::parametri(2023, 11);
     EXPECT_EQ(fnEsonero30Ottobre2023(novembre.data(), dipendente.data(), supplementari.data(), 30,
                                      t1.data(), t2.data()),
@@ -516,7 +584,7 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 29,
                                      t1.data(), t2.data()),
               0);
-    scriviData(dipendente, 56, 2023, 1, 10);
+    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2023, 1, 10);
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 30,
                                      t1.data(), t2.data()),
               0);
@@ -527,11 +595,11 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
 // negated under the exemption code; incentives of the main list already declared in March at
 // least as large leave nothing to apply; a month after the exemption's end is not computed.
 TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
-    scriviData(supplementari, 485, 2015, 3, 1);
-    scriviData(supplementari, 473, 2018, 2, 28);
-    core::salvaInt16(supplementari.data() + 1359, 1);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2018, 2, 28);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2016, 3);
-    lavoratore[128] = 'I';
+    pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
     {
         isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
         ASSERT_EQ(a.riscrivi(lavoratore), 0);
@@ -554,23 +622,26 @@ TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
         return lavoro;
     };
     std::string lavoro = arretrato(2016, 3);
-    EXPECT_EQ(letto(lavoro, 1694), dec("671.66")) << "quota of group 3";
-    EXPECT_EQ(letto(lavoro, 1701), dec("1000")) << "available of group 3";
-    EXPECT_EQ(letto(lavoro, 1708), dec("671.66")) << "applied of group 3";
+    EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento1(3)), dec("671.66"))
+        << "quota of group 3";
+    EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento2(3)), dec("1000"))
+        << "available of group 3";
+    EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento3(3)), dec("671.66"))
+        << "applied of group 3";
     EXPECT_EQ(vociDM10(), "TRIE -671.66;");
 
     std::string incentivo =
         prova::recordTele("tele_rv", "VC", 2016, 3, POSIZIONE, LAVORATORE, 1, 1);
-    incentivo.replace(323, 4, fnListaGruppoIncentivi(0)[0]);
-    scrivi(incentivo, 330, "700");
+    pds::setTesto(incentivo.data(), rv::RV_CODICE_V, fnListaGruppoIncentivi(0)[0]);
+    scrivi(incentivo, rv::RV_IMPORTO_V, "700");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", incentivo), 0);
     lavoro = arretrato(2016, 3);
-    EXPECT_EQ(letto(lavoro, 1708), Dec{});
+    EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento3(3)), Dec{});
     EXPECT_EQ(vociDM10(), "TRIE -671.66;") << "nothing more posted";
 
     lavoro = arretrato(2018, 3);
-    EXPECT_EQ(core::caricaInt16(lavoro.data() + 1692), 0);
-    EXPECT_EQ(letto(lavoro, 1694), Dec{});
+    EXPECT_EQ(pds::intero(lavoro.data(), tr::TR_TIPO_ESONERO), 0);
+    EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento1(3)), Dec{});
 }
 
 // The months of 2022 and 2023 that the arrears claim computes: from the hiring month (at least
@@ -591,7 +662,7 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
     dovuti[3] = 1;
     for (const Caso& c : casi) {
         supplementari.assign(2048, '\0');
-        scriviData(supplementari, 485, c.annoAssunzione, c.meseAssunzione, 1);
+        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione, 1);
         const std::string p = prova::parametri(2023, 9);
         std::string lavoro(4096, '\0'), secondo(4096, '\0');
         EXPECT_EQ(fnEsoneriArretratiMesi(p.data(), azienda.data(), dipendente.data(),
@@ -605,21 +676,21 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
 // Kind 25 in December 2020: arrears in the event groups and nothing of the month's own queue the
 // worker for the finalisation; figures of the month's own, or another month, do not.
 TEST_F(EsoneroMese, CodaPerGliArretrati) {
-    scriviData(supplementari, 485, 2020, 8, 1);
-    core::salvaInt16(supplementari.data() + 1359, 17);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2020, 8, 1);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 17);
     const std::string lav = prova::recordTele("mtele", "DC", 2020, 12, POSIZIONE, LAVORATORE);
     std::string b(2048, '\0');
     std::string r(4096, '\0');
-    scrivi(r, 1511, "80");  // group 1
+    scriviImportoEvento(r, fnOffsetImportoEvento1(1), "80");  // group 1
     const std::string dicembre = prova::parametri(2020, 12);
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, 1476, "10");
+    scrivi(r, tr::TR_QUOTA_ESONERO, "10");
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, 1476, "0");
+    scrivi(r, tr::TR_QUOTA_ESONERO, "0");
     const std::string marzo = prova::parametri(2021, 3);
     sbAccodaEsoneroConArretrati(marzo.data(), supplementari.data(), b.data(), lav.data(), r.data());
     EXPECT_EQ(vociInCoda(), 1);
@@ -629,21 +700,21 @@ TEST_F(EsoneroMese, CodaPerGliArretrati) {
 // January to March, January is already carried by April's record and March has no record;
 // February is computed from its own record and payslip and posted.
 TEST_F(EsoneroMese, ArretratiSenzaBusta) {
-    scriviData(supplementari, 485, 2018, 1, 8);
-    scriviData(supplementari, 473, 2020, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 7);
-    scrivi(supplementari, 1361, "3000");
-    supplementari.replace(1370, 4, "NEET");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 7);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     auto registra = [&](int mese, const char* gruppo1) {
         preparaMese(2018, mese);
-        lavoratore[128] = 'I';
+        pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
         {
             isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
             ASSERT_EQ(a.riscrivi(lavoratore), 0);
         }
         std::string record(4096, '\0');
         std::memcpy(record.data(), teleR.data(), teleR.size());
-        if (gruppo1 != nullptr) scrivi(record, 1511, gruppo1);
+        if (gruppo1 != nullptr) scriviImportoEvento(record, fnOffsetImportoEvento1(1), gruppo1);
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_SCRIVI),
                   0);
         std::string teleP(2048, '\0');
@@ -660,9 +731,9 @@ TEST_F(EsoneroMese, ArretratiSenzaBusta) {
     EXPECT_EQ(vociDM10(), "NEET -250.00;");
     std::string record(4096, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, 1546), dec("250")) << "quota of group 2";
-    EXPECT_EQ(letto(record, 1560), dec("250")) << "applied of group 2";
-    EXPECT_EQ(letto(record, 1511), Dec{}) << "January not computed";
+    EXPECT_EQ(importoEvento(record, fnOffsetImportoEvento1(2)), dec("250")) << "quota of group 2";
+    EXPECT_EQ(importoEvento(record, fnOffsetImportoEvento3(2)), dec("250")) << "applied of group 2";
+    EXPECT_EQ(importoEvento(record, fnOffsetImportoEvento1(1)), Dec{}) << "January not computed";
 
     // Outside the claim months nothing is done.
     const std::string luglio = prova::parametri(2018, 7);
@@ -678,12 +749,12 @@ TEST_F(EsoneroMese, MesiGiaDichiarati) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", settembre), 0);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-    scrivi(r, 1694, "30");  // group 3
+    scriviImportoEvento(r, fnOffsetImportoEvento1(3), "30");  // group 3
     ASSERT_EQ(fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     std::string voce = prova::recordTele("tele_rv", "KC", 2022, 9, POSIZIONE, LAVORATORE, 1, 1);
-    voce.replace(454, 4, "GIOV");
-    core::salvaInt16(voce.data() + 231, 5);
-    core::salvaInt16(voce.data() + 270, 2022);
+    pds::setTesto(voce.data(), rvv::RVV_CODICE, "GIOV");
+    pds::setIntero(voce.data(), rvv::RVV_MESE_RIFERIMENTO, 5);
+    pds::setIntero(voce.data(), rvv::RVV_ANNO_RIFERIMENTO, 2022);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", voce), 0);
     int eventi[13] = {-1}, dichiarati[13] = {-1};
     const std::string p = prova::parametri(2022, 10);
@@ -699,22 +770,22 @@ TEST_F(EsoneroMese, MesiGiaDichiarati) {
 // The average part-time share of a yearly exemption from July 2023 to June 2024 in September:
 // July at 50 %, August without a record (full time), September on at the current 60 %.
 TEST_F(EsoneroMese, PercentualePartTimeMedia) {
-    scriviData(supplementari, 485, 2023, 7, 1);
-    scriviData(supplementari, 473, 2024, 6, 30);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
     std::string luglio = prova::recordTele("mtele", "DC", 2023, 7, POSIZIONE, LAVORATORE);
-    scrivi(luglio, 274, "50");
+    scrivi(luglio, mt::MT_PERCENTUALE_PART_TIME, "50");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", luglio), 0);
     std::string corrente(7, '\0'), media(7, '\0');
-    scrivi(corrente, 0, "60");
+    imposta(corrente, "60");
     EXPECT_EQ(fnPercentualePartTimeMediaEsonero(1, POSIZIONE, LAVORATORE, 9, 2023, corrente.data(),
                                                 media.data(), supplementari.data()),
               1);
-    EXPECT_EQ(letto(media, 0), dec("62.50"));
+    EXPECT_EQ(valore(media), dec("62.50"));
     // From July on every month at the current share: no full-time month.
     EXPECT_EQ(fnPercentualePartTimeMediaEsonero(1, POSIZIONE, LAVORATORE, 7, 2023, corrente.data(),
                                                 media.data(), supplementari.data()),
               0);
-    EXPECT_EQ(letto(media, 0), dec("60"));
+    EXPECT_EQ(valore(media), dec("60"));
 }
 
 // Outside the worker's exemption, without its mark or before its kind's months: no effect.
@@ -733,15 +804,16 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         supplementari.assign(2048, '\0');
-        supplementari[472] = c.presente;
-        scriviData(supplementari, 485, c.annoAssunzione, 3, 1);
-        if (c.annoFine != 0) scriviData(supplementari, 473, c.annoFine, 12, 31);
-        core::salvaInt16(supplementari.data() + 1359, static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, 1361, "3000");
+        pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = c.presente;
+        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        if (c.annoFine != 0) scriviData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
+        pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
+                       static_cast<int16_t>(c.tipoEsonero));
+        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
         preparaMese(c.anno, c.mese);
         calcola();
-        EXPECT_EQ(core::caricaInt16(teleR.data() + 1692), 0);
-        EXPECT_EQ(letto(teleR, 1476), Dec{});
+        EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 0);
+        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
         EXPECT_EQ(vociInCoda(), 0);
     }
 }
@@ -750,20 +822,20 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
 // kind is written as 7 and only the main part is posted, at once, under the code at 1370: the
 // quota 3,000.00 / 12 against half the available 1,000.00.
 TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
-    scriviData(supplementari, 485, 2018, 5, 1);
-    scriviData(supplementari, 473, 2021, 4, 30);
-    scriviData(supplementari, 477, 2019, 4, 30);
-    core::salvaInt16(supplementari.data() + 1359, 8);
-    scrivi(supplementari, 1361, "3000");
-    supplementari.replace(1370, 4, "IONC");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 5, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
+    scriviData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "IONC");
     preparaMese(2020, 2);
-    scrivi(teleR, 82, "0");
+    scrivi(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
-    EXPECT_EQ(core::caricaInt16(teleR.data() + 1692), 7);
-    EXPECT_EQ(letto(teleR, 1476), dec("250"));
-    EXPECT_EQ(letto(teleR, 1483), dec("500"));
-    EXPECT_EQ(teleR[1827], 'S');
-    EXPECT_EQ(letto(teleR, 1490), dec("250"));
+    EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 7);
+    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
+    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
+    EXPECT_EQ(pds::posto(teleR.data(), tr::TR_1827)[0], 'S');
+    EXPECT_EQ(letto(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
     EXPECT_EQ(vociDM10(), "IONC 250.00;");
     EXPECT_EQ(vociInCoda(), 0);
 }
@@ -771,14 +843,14 @@ TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
 // A period-bound exemption already declared for the month by a later month of the year is not
 // declared again; a later month's item for another month, or an earlier month's, does not count.
 TEST_F(EsoneroMese, CodiceNeiMesiSuccessivi) {
-    supplementari.replace(1370, 4, "GIOV");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "GIOV");
     int numero = 0;
     auto voce = [&](int mese, int meseRif) {
         std::string r =
             prova::recordTele("tele_rv", "KC", 2022, mese, POSIZIONE, LAVORATORE, 1, 1, ++numero);
-        r.replace(454, 4, "GIOV");
-        core::salvaInt16(r.data() + 231, static_cast<int16_t>(meseRif));
-        core::salvaInt16(r.data() + 270, 2022);
+        pds::setTesto(r.data(), rvv::RVV_CODICE, "GIOV");
+        pds::setIntero(r.data(), rvv::RVV_MESE_RIFERIMENTO, static_cast<int16_t>(meseRif));
+        pds::setIntero(r.data(), rvv::RVV_ANNO_RIFERIMENTO, 2022);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     };
     const std::string p = prova::parametri(2022, 5);
@@ -803,12 +875,12 @@ TEST_F(EsoneroMese, CodiceNeiMesiSuccessivi) {
 // arrears of 2018 (from the hiring month) and of 2019 (from January) are developed; the months
 // that no declaration lets compute are listed under one heading for the worker.
 TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
-    scriviData(supplementari, 485, 2018, 3, 5);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 13);
-    supplementari.replace(1370, 4, "NEET");
-    dipendente.replace(6, 25, std::string("ROSSI") + std::string(20, ' '));
-    dipendente.replace(31, 25, std::string("MARIO") + std::string(20, ' '));
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 3, 5);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
+    pds::setTesto(dipendente.data(), dp::DIP_COGNOME, std::string("ROSSI") + std::string(20, ' '));
+    pds::setTesto(dipendente.data(), dp::DIP_NOME, std::string("MARIO") + std::string(20, ' '));
     preparaMese(2020, 7);
     report.svuota();
     statoCalcolo().importiEventiEsonero = false;
@@ -840,8 +912,8 @@ TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
 
 // The arrears of a year before the hiring year are not developed and report nothing.
 TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
-    scriviData(supplementari, 485, 2019, 6, 1);
-    core::salvaInt16(supplementari.data() + 1359, 13);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 6, 1);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     preparaMese(2020, 7);
     report.svuota();
     std::string record(4096, '\0');
@@ -858,11 +930,11 @@ TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
 // The same claim with February 2019 declared: that month's exemption is added into group 10 of
 // the worker's record of July 2020 and declared under "L527" for February 2019.
 TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
-    scriviData(supplementari, 485, 2018, 1, 8);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 13);
-    scrivi(supplementari, 1361, "3000");
-    supplementari.replace(1370, 4, "NEET");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2019, 2);
     preparaMese(2020, 7);
     statoCalcolo().importiEventiEsonero = false;
@@ -872,15 +944,16 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
     EXPECT_TRUE(statoCalcolo().importiEventiEsonero) << "the run knows of event amounts";
     std::string record(4096, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, fnOffsetImportoEvento3(10)), dec("250")) << "applied of group 10";
+    EXPECT_EQ(importoEvento(record, fnOffsetImportoEvento3(10)), dec("250"))
+        << "applied of group 10";
     int voci = 0;
     for (const std::string& v : prova::tutti("/usr/lav/0001/tele_rv")) {
-        if (v.substr(0, 2) != "KC") continue;
+        if (testoCampo(v, rv::RV_TIPO) != "KC") continue;
         ++voci;
-        EXPECT_EQ(v.substr(454, 4), "L527");
-        EXPECT_EQ(core::caricaInt16(v.data() + 231), 2);
-        EXPECT_EQ(core::caricaInt16(v.data() + 270), 2019);
-        EXPECT_EQ(letto(v, 147), dec("250"));
+        EXPECT_EQ(testoCampo(v, rvv::RVV_CODICE), "L527");
+        EXPECT_EQ(pds::intero(v.data(), rvv::RVV_MESE_RIFERIMENTO), 2);
+        EXPECT_EQ(pds::intero(v.data(), rvv::RVV_ANNO_RIFERIMENTO), 2019);
+        EXPECT_EQ(letto(v, rvv::RVV_IMPORTO), dec("250"));
     }
     EXPECT_EQ(voci, 1);
 }
@@ -889,11 +962,11 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
 // from the hiring month while no record of April or of May declared it; February is judged by
 // its own group, so it is posted and the records written.
 TEST_F(EsoneroMese, PrimoTrimestre2017) {
-    scriviData(supplementari, 485, 2017, 2, 6);
-    scriviData(supplementari, 473, 2019, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 2);
-    scrivi(supplementari, 1361, "3000");
-    supplementari.replace(1370, 4, "NEET");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4);
     preparaMese(2017, 5);
@@ -902,17 +975,18 @@ TEST_F(EsoneroMese, PrimoTrimestre2017) {
               1);
     std::string record(4096, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_NE(letto(record, fnOffsetImportoEvento3(2)), Dec{}) << "February applied";
-    EXPECT_EQ(letto(record, fnOffsetImportoEvento1(1)), Dec{}) << "January is before the hire";
+    EXPECT_NE(importoEvento(record, fnOffsetImportoEvento3(2)), Dec{}) << "February applied";
+    EXPECT_EQ(importoEvento(record, fnOffsetImportoEvento1(1)), Dec{})
+        << "January is before the hire";
 }
 
 // The same claim when April's record already carries a first-quarter month: nothing is posted.
 TEST_F(EsoneroMese, PrimoTrimestre2017GiaDichiarato) {
-    scriviData(supplementari, 485, 2017, 2, 6);
-    scriviData(supplementari, 473, 2019, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 2);
-    scrivi(supplementari, 1361, "3000");
-    supplementari.replace(1370, 4, "NEET");
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
+    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4, fnOffsetImportoEvento1(2), "250");
     preparaMese(2017, 5);
@@ -931,17 +1005,17 @@ TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
     EXPECT_EQ(
         fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, lavoratore.data(), trovata.data()),
         1);
-    EXPECT_EQ(trovata.substr(0, 10), busta.substr(0, 10));
+    EXPECT_EQ(chiave(trovata), chiave(busta));
 
     std::string senzaPosizione = busta;
-    core::salvaInt16(senzaPosizione.data() + 8, 1);
+    pds::setIntero(senzaPosizione.data(), bu::BU_NUMERO, 1);
     std::string senzaConguaglio = busta;
-    core::salvaInt16(senzaConguaglio.data() + 8, 2);
-    core::salvaInt16(senzaPosizione.data() + 162, 9);
+    pds::setIntero(senzaConguaglio.data(), bu::BU_NUMERO, 2);
+    pds::setIntero(senzaPosizione.data(), bu::BU_POSIZIONE_INPS, 9);
     {
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'a');
         std::string zero = busta;
-        core::salvaInt16(zero.data() + 162, 9);
+        pds::setIntero(zero.data(), bu::BU_POSIZIONE_INPS, 9);
         ASSERT_EQ(a.riscrivi(zero), 0);
         ASSERT_EQ(a.aggiungi(senzaPosizione), 0);
         ASSERT_EQ(a.aggiungi(senzaConguaglio), 0);
@@ -950,7 +1024,7 @@ TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
     EXPECT_EQ(
         fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, lavoratore.data(), trovata.data()),
         1);
-    EXPECT_EQ(core::caricaInt16(trovata.data() + 8), 2) << "the only one with a position";
+    EXPECT_EQ(pds::intero(trovata.data(), bu::BU_NUMERO), 2) << "the only one with a position";
 
     const std::string aprile = prova::recordTele("mtele", "DC", 2019, 4, POSIZIONE, LAVORATORE);
     EXPECT_EQ(fnCercaBustaConguaglioPeriodo(parametri.data(), 1, 7, aprile.data(), trovata.data()),
@@ -967,10 +1041,10 @@ TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
 // exemption are developed (listed here, no declarations to compute them from) unless a record
 // of the year already carries them in group 10.
 TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
-    scriviData(supplementari, 485, 2019, 3, 4);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 8);
-    supplementari[1820] = 'S';
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 3, 4);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
+    pds::posto(supplementari.data(), da::DA_CONDIZIONATO_2020)[0] = 'S';
     auto elenco = [&](const std::string& p, const std::string& b, const std::string& l) {
         report.svuota();
         fnArretratiEsoneroSenzaBusta(p.data(), azienda.data(), dipendente.data(),
@@ -996,9 +1070,9 @@ TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
 // A payslip of the month carrying an additional ASpI contribution is kept in the run's payslip
 // copy with the worker's record key, for the share-out after the workers.
 TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
-    scriviData(supplementari, 485, 2015, 3, 1);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 1);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     ASSERT_EQ(fnCreaCopiaBuste("bus_aspi"), 0);
     contributoAspi = "30";
     preparaMese(2021, 6);
@@ -1007,9 +1081,10 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
     ASSERT_TRUE(copia);
     std::string r(static_cast<std::size_t>(copia.lunghezzaRecord()), '\0');
     ASSERT_EQ(copia.leggiPrimo(r), 0);
-    EXPECT_EQ(r.substr(0, 10), busta.substr(0, 10));
-    EXPECT_EQ(r.substr(10, 34), lavoratore.substr(0, 34));
-    EXPECT_EQ(letto(r, 44), dec("30"));
+    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
+    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_LAVORATORE),
+              lavoratore.substr(mt::MT_TIPO.offset, mt::MT_PROGRESSIVO.fine()));
+    EXPECT_EQ(letto(r, cpb::CB_IMPORTO), dec("30"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }
 
@@ -1018,50 +1093,50 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
 // that body's rate: in the month's rated amount (1616), and in the rate R of an earlier month,
 // where the scan hands the body's rate on from the month's base payslip.
 TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
-    scriviData(supplementari, 485, 2015, 3, 1);
-    scriviData(supplementari, 473, 2021, 12, 31);
-    core::salvaInt16(supplementari.data() + 1359, 1);
+    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     for (const char* a : {"causa", "tabae"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
     kal::testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
     {
         std::string tabe(2048, '\0');
-        tabe[0] = '1';
-        core::salvaInt16(tabe.data() + 1, 1);
-        scrivi(tabe, 278, "8060");
-        tabe[394] = 'S';
+        pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
+        pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
+        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] = 'S';
         isam::ArchivioAperto a("/usr/pag/base/tabe", 'u', 'a');
         ASSERT_EQ(a.riscrivi(tabe), 0);
     }
     std::string causa(2048, ' ');
-    core::salvaInt16(causa.data() + 1, 200);
-    causa.replace(133, 6, "ITMTDT");
+    pds::setIntero(causa.data(), ca::CA_CODICE, 200);
+    pds::setTesto(causa.data(), ca::CA_CLASSE, "ITMTDT");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
     std::string settore(2048, ' ');
-    settore[0] = 'A';
-    core::salvaInt16(settore.data() + 1, 5);
-    settore.replace(459, 4, "0001");
-    scrivi(settore, 375, "10");
+    pds::posto(settore.data(), tb::TB_TIPO)[0] = 'A';
+    pds::setIntero(settore.data(), tb::TB_SETTORE, 5);
+    pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001");
+    scrivi(settore, tb::TB_ALIQUOTA_LAVORATORE, "10", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
 
     preparaMese(2021, 6);
     std::string voci(2048, '\0');
-    voci[0] = 'C';
-    voci.replace(1, 9, busta.substr(1, 9));
-    core::salvaInt16(voci.data() + 10, 200);
-    scrivi(voci, 970, "500");
+    pds::posto(voci.data(), cb::CB_TIPO)[0] = 'C';
+    chiaveBusta(voci, busta);
+    pds::setIntero(voci.data(), cb::CB_CODICE, 200, 0);
+    scrivi(voci, cb::CB_IMPORTO, "500", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
-    scrivi(teleR, 1301, "30");
+    scrivi(teleR, tr::TR_ALIQUOTA, "30");
 
     // The month: 500.00 at 30 - 9.19 = 20.81 %, or 10.81 % in sector 5.
     calcola();
-    EXPECT_EQ(letto(teleR, 1616), dec("104.05"));
-    core::salvaInt16(busta.data() + 150, 5);
+    EXPECT_EQ(letto(teleR, tr::TR_1616), dec("104.05"));
+    pds::setIntero(busta.data(), bu::BU_SETTORE, 5);
     calcola();
-    EXPECT_EQ(letto(teleR, 1616), dec("54.05"));
+    EXPECT_EQ(letto(teleR, tr::TR_1616), dec("54.05"));
 
     // June as an earlier month of July: R = 30 less the body's rate of the June base payslip.
-    lavoratore[128] = 'I';
+    pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
     {
         isam::ArchivioAperto a("/usr/lav/0001/mtele", 'u', 'a');
         ASSERT_EQ(a.riscrivi(lavoratore), 0);
@@ -1080,7 +1155,7 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
         sbEsoneroArretratoMese(luglio.data(), azienda.data(), dipendente.data(),
                                supplementari.data(), busta.data(), nullptr, corrente.data(),
                                lavoro.data(), 2021, 6, nullptr, 0);
-        return letto(lavoro, fnOffsetImportoEvento2(6));
+        return importoEvento(lavoro, fnOffsetImportoEvento2(6));
     };
     EXPECT_EQ(disponibile(), dec("850")) << "1,000.00 less 500.00 at 30 %";
     {

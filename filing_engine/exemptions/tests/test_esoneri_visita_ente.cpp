@@ -15,6 +15,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/copia_buste.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -198,9 +200,12 @@ TEST_F(VisitaEnteEsonero, ContributoAspiDellaBustaDiCessazione) {
     ASSERT_TRUE(copia);
     std::string r(static_cast<std::size_t>(copia.lunghezzaRecord()), '\0');
     ASSERT_EQ(copia.leggiPrimo(r), 0);
-    EXPECT_EQ(r.substr(0, 10), b.substr(0, 10));
-    EXPECT_EQ(r.substr(10, 34), lavoratore.substr(0, 34));
-    EXPECT_EQ(Dec::carica(r.data() + 44, 7), dec("12.50"));
+    namespace cpb = pds::copia_buste;
+    EXPECT_EQ(pds::testo(r.data(), cpb::CB_CHIAVE_BUSTA),
+              b.substr(pds::buste::BU_TIPO.offset, pds::buste::BU_NUMERO.fine()));
+    EXPECT_EQ(pds::testo(r.data(), cpb::CB_CHIAVE_LAVORATORE),
+              lavoratore.substr(pds::mtele::MT_TIPO.offset, pds::mtele::MT_PROGRESSIVO.fine()));
+    EXPECT_EQ(pds::dec(r.data(), cpb::CB_IMPORTO), dec("12.50"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }
 

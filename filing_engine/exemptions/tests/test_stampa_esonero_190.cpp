@@ -13,6 +13,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
@@ -22,22 +23,35 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/eso190st.hpp"
+#include "platform/descriptors/home/stampa_esonero_190.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 using core::Dec;
 using namespace prova;
 using Eventi = std::vector<std::string>;
-namespace es = eso190st;
-namespace pr = riga_esonero_190;
+namespace es = pds::eso190st;
+namespace pr = pds::stampa_esonero_190;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -63,12 +77,27 @@ CallbackStampa c0 = &registra<0>, c1 = &registra<1>, c2 = &registra<2>, c3 = &re
                c6 = &registra<6>;
 CallbackRecordStampa c4 = &registraRecord;
 
-std::string importo(const std::string& r, int o) {
-    return campi::decimale(r.data(), o).testo(2);
+std::string importo(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+    return kal::testing::importo(r.data(), campo, ripetizione);
 }
-void imposta(std::vector<char>& r, int o, const char* valore) {
-    dec7(valore).copy(r.data() + o, 7);
+void imposta(std::vector<char>& r, const pds::Campo& campo, const char* valore) {
+    pds::setDec(r.data(), campo, kal::testing::dec(valore));
 }
+// An event amount of the tele_r work record, where the event-group accessors place it.
+void impostaEvento(std::vector<char>& r, int offsetEvento, const char* valore) {
+    dec7(valore).copy(r.data() + offsetEvento, 7);
+}
+std::string testoCampo(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
+    return std::string(pds::testo(r.data(), campo, ripetizione));
+}
+// The work record's two codes of the measure.
+void impostaCodici(std::vector<char>& r, const char* codici) {
+    pds::setTesto(r.data(), es::ES_CODICE, std::string_view(codici, 4));
+    pds::setTesto(r.data(), es::ES_SECONDO_CODICE, std::string_view(codici + 4, 4));
+}
+constexpr const pds::Campo* IMPORTI_A_F[] = {&es::ES_IMPORTO_A, &es::ES_IMPORTO_B,
+                                             &es::ES_IMPORTO_C, &es::ES_IMPORTO_D,
+                                             &es::ES_IMPORTO_E, &es::ES_IMPORTO_F};
 
 class StampaEsonero190 : public ::testing::Test {
   protected:
@@ -98,15 +127,16 @@ class StampaEsonero190 : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<CallbackStampa>(&c6)};
         for (int s : {0, 1, 2, 3, 4})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[5]));
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "E190", 4);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[5]), 6);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "E190", 4);
         const std::string p = parametri(2024, 1, 'D', 12);
-        std::memcpy(stampa.data() + STP_OPZIONI, p.data(), p.size());
-        core::salvaInt16(stampa.data() + STP_OPZIONI + 352, 2024);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_OPZIONI), p.data(), p.size());
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ULTIMO_ANNO,
+                       2024);
         const std::string lista = radice.home() + "/ditte.sel";
-        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
         EXPECT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
     }
     ~StampaEsonero190() override {
@@ -118,19 +148,19 @@ class StampaEsonero190 : public ::testing::Test {
         std::ofstream lista(radice.home() + "/ditte.sel");
         for (int c : codici)
             lista << c << "\n";
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
     }
     static std::string mtele(int anno, int mese, const char* lavoratore = LAVORATORE) {
         std::string r = recordTele("mtele", "DC", anno, mese, POSIZIONE, lavoratore, 1);
-        r.replace(34, 5, "ROSSI");
-        r.replace(64, 5, "MARIO");
+        pds::setTesto(r.data(), pds::mtele::MT_COGNOME, "ROSSI");
+        pds::setTesto(r.data(), pds::mtele::MT_NOME, "MARIO");
         return r;
     }
     // The worker's tele_r record of the month with its exemption type.
     static std::vector<char> teleR(const std::string& m, int tipo) {
         std::vector<char> r(LUNGHEZZA_LAVORO_TELE_R, '\0');
         fnAccessoRecordTeleR(AZIENDA, m.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        core::salvaInt16(r.data() + 1692, static_cast<int16_t>(tipo));
+        pds::setIntero(r.data(), pds::tele_r::TR_TIPO_ESONERO, tipo);
         return r;
     }
     static std::vector<std::string> lavoro() { return tutti(percorsoArchivio()); }
@@ -139,19 +169,19 @@ class StampaEsonero190 : public ::testing::Test {
     static std::vector<std::string> descritti() {
         std::vector<std::string> v;
         for (const std::string& r : lavoro()) {
-            std::string d = std::to_string(core::caricaInt16(r.data() + es::ANNO)) + "/" +
-                            std::to_string(core::caricaInt16(r.data() + es::RIGA)) + " " +
-                            r.substr(es::CODICE, 4) + r.substr(es::SECONDO_CODICE, 4);
-            for (int o : {es::A, es::B, es::C, es::D, es::E, es::F})
-                d += " " + importo(r, o);
+            std::string d = std::to_string(pds::intero(r.data(), es::ES_ANNO)) + "/" +
+                            std::to_string(pds::intero(r.data(), es::ES_RIGA)) + " " +
+                            testoCampo(r, es::ES_CODICE) + testoCampo(r, es::ES_SECONDO_CODICE);
+            for (const pds::Campo* importoA_F : IMPORTI_A_F)
+                d += " " + importo(r, *importoA_F);
             v.push_back(d);
         }
         return v;
     }
     int scrivi(const std::string& m, const std::vector<char>& t, const char* aggiuntivo = "0",
                const char* codice = nullptr) {
-        const std::string p =
-            parametri(core::caricaInt16(t.data() + 4), core::caricaInt16(t.data() + 2));
+        const std::string p = parametri(pds::intero(t.data(), pds::tele_r::TR_ANNO),
+                                        pds::intero(t.data(), pds::tele_r::TR_MESE));
         return fnScriviEsonero190Lavoratore(p.data(), AZIENDA, nullptr, m.data(), t.data(),
                                             dec7(aggiuntivo).data(), codice);
     }
@@ -167,15 +197,16 @@ class StampaEsonero190 : public ::testing::Test {
 TEST_F(StampaEsonero190, FusioneDeiRecord) {
     isam::ArchivioAperto a(percorsoArchivio(), 'u', 'm');
     std::vector<char> r(LUNGHEZZA_RECORD_ESO190ST, '\0');
-    r[0] = 'A';
-    std::memcpy(r.data() + es::CODICE_FISCALE, LAVORATORE, 16);
-    core::salvaInt16(r.data() + es::ANNO, 2024);
-    core::salvaInt16(r.data() + es::RIGA, 3);
-    std::memcpy(r.data() + es::CODICE, "TRIEL700", 8);
+    pds::setTesto(r.data(), es::ES_TIPO, "A");
+    pds::setTesto(r.data(), es::ES_CODICE_FISCALE, LAVORATORE);
+    pds::setIntero(r.data(), es::ES_ANNO, 2024);
+    pds::setIntero(r.data(), es::ES_RIGA, 3);
+    impostaCodici(r, "TRIEL700");
     EXPECT_EQ(fnAggiornaRecordEsonero190(a.handle(), r.data(), false), 1) << "all zero";
     EXPECT_TRUE(lavoro().empty());
-    for (int o : {es::A, es::B, es::C, es::D, es::E, es::F, es::G})
-        imposta(r, o, "10");
+    for (const pds::Campo* importoA_F : IMPORTI_A_F)
+        imposta(r, *importoA_F, "10");
+    imposta(r, es::ES_IMPORTO_G, "10");
     EXPECT_EQ(fnAggiornaRecordEsonero190(a.handle(), r.data(), false), 0);
     struct Caso {
         bool sostituisci;
@@ -188,20 +219,20 @@ TEST_F(StampaEsonero190, FusioneDeiRecord) {
                 {true, "7", "5.00", "20.00", "5.00", "7.00"}};
     for (const Caso& c : casi) {
         std::vector<char> n = r;
-        for (int o : {es::A, es::B, es::C, es::D, es::E, es::F})
-            imposta(n, o, "5");
-        imposta(n, es::G, c.g);
+        for (const pds::Campo* importoA_F : IMPORTI_A_F)
+            imposta(n, *importoA_F, "5");
+        imposta(n, es::ES_IMPORTO_G, c.g);
         EXPECT_EQ(fnAggiornaRecordEsonero190(a.handle(), n.data(), c.sostituisci), 0);
         const auto tuttiRecord = lavoro();
         ASSERT_EQ(tuttiRecord.size(), 1u);
         const std::string& l = tuttiRecord[0];
-        EXPECT_EQ(importo(l, es::A), c.a) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::B), c.a) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::C), c.c) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::D), c.c) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::F), c.c) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::E), c.e) << c.sostituisci;
-        EXPECT_EQ(importo(l, es::G), c.gAtteso) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_A), c.a) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_B), c.a) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_C), c.c) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_D), c.c) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_F), c.c) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_E), c.e) << c.sostituisci;
+        EXPECT_EQ(importo(l, es::ES_IMPORTO_G), c.gAtteso) << c.sostituisci;
     }
 }
 
@@ -210,12 +241,12 @@ TEST_F(StampaEsonero190, FusioneDeiRecord) {
 TEST_F(StampaEsonero190, CodiciDellaMisura) {
     const std::string m = mtele(2024, 3);
     std::string voce = recordTele("tele_rv", "OC", 2024, 3, POSIZIONE, LAVORATORE, 1);
-    voce.replace(323, 4, "D367");
+    pds::setTesto(voce.data(), pds::tele_rv::RV_CODICE_V, "D367");
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", voce), 0);
     std::string registrata =
         testing::CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 40).dati();
-    std::memcpy(registrata.data() + 1310, "3 ", 2);
-    core::salvaInt16(registrata.data() + 1775, 5);
+    pds::setTesto(registrata.data(), pds::tabqu::TQ_CLASSE, "3 ");
+    pds::setIntero(registrata.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", registrata), 0);
     struct Caso {
         int tipo;
@@ -226,11 +257,14 @@ TEST_F(StampaEsonero190, CodiciDellaMisura) {
                 {10, 0, "        "}, {99, 0, "        "}};
     for (const Caso& c : casi) {
         std::vector<char> record(LUNGHEZZA_RECORD_ESO190ST, '\0');
-        core::salvaInt16(record.data() + es::QUALIFICA, static_cast<int16_t>(c.qualifica));
-        record[es::TIPO_LAVORATORE] = ' ';
-        std::memcpy(record.data() + es::CODICE, "XXXXYYYY", 8);
+        pds::setIntero(record.data(), es::ES_QUALIFICA, c.qualifica);
+        pds::posto(record.data(), es::ES_TIPO_LAVORATORE)[0] = ' ';
+        impostaCodici(record, "XXXXYYYY");
         sbCodiciEsonero190(AZIENDA, teleR(m, c.tipo).data(), record.data());
-        EXPECT_EQ(std::string(record.data() + es::CODICE, 8), c.attesi) << c.tipo;
+        EXPECT_EQ(std::string(pds::testo(record.data(), es::ES_CODICE)) +
+                      std::string(pds::testo(record.data(), es::ES_SECONDO_CODICE)),
+                  c.attesi)
+            << c.tipo;
     }
 }
 
@@ -239,18 +273,18 @@ TEST_F(StampaEsonero190, CodiciDellaMisura) {
 TEST_F(StampaEsonero190, RecordDelMeseDelLavoratore) {
     const std::string m = mtele(2024, 3);
     std::vector<char> t = teleR(m, 1);
-    imposta(t, 1511, "100");  // kind 1, amount a
-    imposta(t, 1701, "20");   // kind 3, amount b
-    imposta(t, 1476, "1");    // the month's a
-    imposta(t, 1483, "2");    // the month's b
+    impostaEvento(t, fnOffsetImportoEvento1(1), "100");    // kind 1, amount a
+    impostaEvento(t, fnOffsetImportoEvento2(3), "20");     // kind 3, amount b
+    imposta(t, pds::tele_r::TR_QUOTA_ESONERO, "1");        // the month's a
+    imposta(t, pds::tele_r::TR_DISPONIBILE_ESONERO, "2");  // the month's b
     EXPECT_EQ(scrivi(m, t, "4"), 1);
     EXPECT_EQ(descritti(),
               (std::vector<std::string>{"2024/1 TRIEL700 100.00 0.00 0.00 0.00 0.00 0.00",
                                         "2024/3 TRIEL700 1.00 22.00 0.00 0.00 0.00 4.00"}));
 
     std::vector<char> t23 = teleR(m, 23);
-    imposta(t23, 1511, "7");
-    imposta(t23, 1518, "8");
+    impostaEvento(t23, fnOffsetImportoEvento1(1), "7");
+    impostaEvento(t23, fnOffsetImportoEvento2(1), "8");
     EXPECT_EQ(scrivi(m, t23, "0", "TRIE"), 1);
     EXPECT_EQ(scrivi(m, t23, "0", "TRIE"), 1);
     const auto v = descritti();
@@ -263,16 +297,16 @@ TEST_F(StampaEsonero190, RecordDelMeseDelLavoratore) {
 // Types 29-32 of September 2023 go to the year of their kind; type 29 of January 2022 to 2021.
 TEST_F(StampaEsonero190, AnniDelleCopie) {
     struct Caso {
-        int anno, mese, tipo, blocco;
+        int anno, mese, tipo, gruppo;
         const char* atteso;
-    } casi[] = {{2023, 9, 31, 1511, "2023/1 GI36    "},
-                {2023, 10, 29, 1912, "2022/7 TURI    "},
-                {2022, 1, 29, 1511, "2021/1 TURI    "}};
+    } casi[] = {{2023, 9, 31, 1, "2023/1 GI36    "},
+                {2023, 10, 29, 7, "2022/7 TURI    "},
+                {2022, 1, 29, 1, "2021/1 TURI    "}};
     for (const Caso& c : casi) {
         ASSERT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
         const std::string m = mtele(c.anno, c.mese);
         std::vector<char> t = teleR(m, c.tipo);
-        imposta(t, c.blocco, "3");
+        impostaEvento(t, fnOffsetImportoEvento1(c.gruppo), "3");
         EXPECT_EQ(scrivi(m, t), 1);
         const auto v = descritti();
         ASSERT_EQ(v.size(), 1u) << c.atteso;
@@ -295,12 +329,12 @@ TEST_F(StampaEsonero190, RigaZeroSoloNeiTotali) {
         isam::ArchivioAperto a(percorsoArchivio(), 'u', 'm');
         for (int riga : {0, 2}) {
             std::vector<char> r(LUNGHEZZA_RECORD_ESO190ST, '\0');
-            r[0] = 'A';
-            std::memcpy(r.data() + es::CODICE_FISCALE, LAVORATORE, 16);
-            core::salvaInt16(r.data() + es::ANNO, 2019);
-            core::salvaInt16(r.data() + es::RIGA, static_cast<int16_t>(riga));
-            std::memcpy(r.data() + es::CODICE, "GECO    ", 8);
-            imposta(r, es::B, riga == 0 ? "50" : "5");
+            pds::setTesto(r.data(), es::ES_TIPO, "A");
+            pds::setTesto(r.data(), es::ES_CODICE_FISCALE, LAVORATORE);
+            pds::setIntero(r.data(), es::ES_ANNO, 2019);
+            pds::setIntero(r.data(), es::ES_RIGA, riga);
+            impostaCodici(r, "GECO    ");
+            imposta(r, es::ES_IMPORTO_B, riga == 0 ? "50" : "5");
             ASSERT_EQ(fnAggiornaRecordEsonero190(a.handle(), r.data(), false), 0);
         }
     }
@@ -311,12 +345,12 @@ TEST_F(StampaEsonero190, RigaZeroSoloNeiTotali) {
         else
             sbStampaRiepilogoEsonero190(stampa.data(), nullptr);
         const std::string& l = righe.back();
-        EXPECT_EQ(importo(l, pr::COLONNA_B), "0.00") << prospetto;
-        EXPECT_EQ(importo(l, pr::COLONNA_B + 7), "5.00") << prospetto;
-        EXPECT_EQ(importo(l, pr::TOTALE_B), "55.00") << prospetto;
-        EXPECT_EQ(core::caricaInt16(l.data() + pr::ANNO), 2019);
-        EXPECT_EQ(l.substr(pr::CODICE, 4), "GECO");
-        EXPECT_EQ(l.substr(pr::MESI + 10, 10), std::string("Febbraio ") + '\0');
+        EXPECT_EQ(importo(l, pr::SE_COLONNA_B), "0.00") << prospetto;
+        EXPECT_EQ(importo(l, pr::SE_COLONNA_B, 1), "5.00") << prospetto;
+        EXPECT_EQ(importo(l, pr::SE_TOTALE_B), "55.00") << prospetto;
+        EXPECT_EQ(pds::intero(l.data(), pr::SE_ANNO), 2019);
+        EXPECT_EQ(testoCampo(l, pr::SE_CODICE), "GECO");
+        EXPECT_EQ(testoCampo(l, pr::SE_MESI, 1), std::string("Febbraio ") + '\0');
     }
     EXPECT_EQ(eventi, (Eventi{"record98", "slot0:0", "record98", "slot1:1", "record98", "slot1:2",
                               "slot1:3", "slot0:0", "record98", "slot1:2"}));
@@ -329,14 +363,14 @@ TEST_F(StampaEsonero190, StampaDiUnaDitta) {
         const std::string m = mtele(2024, 2, cf);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", m), 0);
         std::vector<char> t = teleR(m, 1);
-        imposta(t, 1511, "30");
+        impostaEvento(t, fnOffsetImportoEvento1(1), "30");
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, m.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
     }
     // Outside the range of the options (up to December 2024).
     const std::string fuori = mtele(2025, 1);
     ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", fuori), 0);
     std::vector<char> t = teleR(fuori, 1);
-    imposta(t, 1511, "99");
+    impostaEvento(t, fnOffsetImportoEvento1(1), "99");
     ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, fuori.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
     // Company 2 has no folder: with two companies selected every worker is gathered.
     seleziona({1, 2});
@@ -345,14 +379,14 @@ TEST_F(StampaEsonero190, StampaDiUnaDitta) {
                               "slot1:1", "record98", "slot1:2", "slot1:3", "record98", "slot1:1",
                               "record98", "slot1:2", "slot1:3", "slot2:1", "slot3:0"}));
     ASSERT_EQ(righe.size(), 6u);
-    EXPECT_EQ(righe[0].substr(pr::CODICE_STAMPA, 4), "E190");
-    EXPECT_EQ(righe[0].substr(pr::NOME_AZIENDA, 9), "ALFA SRL ");
-    EXPECT_EQ(righe[2].substr(pr::CODICE_FISCALE, 16), LAVORATORE);
-    EXPECT_EQ(righe[2].substr(pr::NOMINATIVO, 12), "ROSSI MARIO ");
-    EXPECT_EQ(importo(righe[3], pr::COLONNA_A), "30.00");
-    EXPECT_EQ(importo(righe[3], pr::TOTALE_A), "30.00");
-    EXPECT_EQ(righe[3].substr(pr::CODICE, 4), "TRIE");
-    EXPECT_EQ(righe[4].substr(pr::CODICE_FISCALE, 16), ALTRO);
+    EXPECT_EQ(testoCampo(righe[0], pr::SE_CODICE_STAMPA), "E190");
+    EXPECT_EQ(testoCampo(righe[0], pr::SE_NOME_AZIENDA).substr(0, 9), "ALFA SRL ");
+    EXPECT_EQ(testoCampo(righe[2], pr::SE_CODICE_FISCALE), LAVORATORE);
+    EXPECT_EQ(testoCampo(righe[2], pr::SE_NOMINATIVO).substr(0, 12), "ROSSI MARIO ");
+    EXPECT_EQ(importo(righe[3], pr::SE_COLONNA_A), "30.00");
+    EXPECT_EQ(importo(righe[3], pr::SE_TOTALE_A), "30.00");
+    EXPECT_EQ(testoCampo(righe[3], pr::SE_CODICE), "TRIE");
+    EXPECT_EQ(testoCampo(righe[4], pr::SE_CODICE_FISCALE), ALTRO);
     EXPECT_FALSE(std::filesystem::exists(percorsoArchivio() + ".dat"));
     bool resta = false;
     for (const auto& f : std::filesystem::directory_iterator(radice.home()))
@@ -367,17 +401,17 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
         const std::string m = mtele(2024, 2, cf);
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", m), 0);
         std::vector<char> t = teleR(m, 1);
-        imposta(t, 1511, "30");
+        impostaEvento(t, fnOffsetImportoEvento1(1), "30");
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, m.data(), t.data(), 'C', ACCESSO_SCRIVI), 0);
     }
     std::string l(2048, ' ');
-    l[1] = 'A';
-    core::salvaInt16(l.data() + 2, 7);
-    core::salvaInt16(l.data() + 1821, 0);
-    l.replace(60, 16, ALTRO);
+    pds::setTesto(l.data(), pds::lavdip::LV_TIPO, "A");
+    pds::setIntero(l.data(), pds::lavdip::LV_NUMERO, 7);
+    pds::setIntero(l.data(), pds::lavdip::LV_ANNO, 0);
+    pds::setTesto(l.data(), pds::lavdip::LV_CODICE_LAVORATORE, ALTRO);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/dip", l), 0);
     const std::string dipendenti = radice.home() + "/dip.sel";
-    dipendenti.copy(stampa.data() + STP_LISTA_DIPENDENTI, dipendenti.size());
+    dipendenti.copy(pds::posto(stampa.data(), sp::SP_LISTA_DIPENDENTI), dipendenti.size());
     struct Caso {
         const char* lista;
         int numero;
@@ -386,15 +420,15 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
     for (const Caso& c : casi) {
         ASSERT_EQ(isam::isamcl(fnCreaArchivioEsonero190()), 0);
         std::ofstream(dipendenti) << c.lista;
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
-        core::salvaInt32(stampa.data() + STP_NUMERO_DIPENDENTI, c.numero);
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 1);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DIPENDENTI, c.numero);
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
         EXPECT_EQ(fnStampaEsonero190Azienda(stampa.data(), std::string(2048, ' ').data(), 2),
                   c.atteso)
             << c.lista;
         std::vector<std::string> codici;
         for (const std::string& r : lavoro())
-            codici.push_back(r.substr(es::CODICE_FISCALE, 16));
+            codici.push_back(testoCampo(r, es::ES_CODICE_FISCALE));
         EXPECT_EQ(codici, std::vector<std::string>{ALTRO})
             << "kind 1 only: the month has no amount";
     }

@@ -25,8 +25,18 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -47,6 +57,17 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
 // Removes every record of the company's tele_da.
+// A DM10 code record of section `sezione` with its worker, taxable and amount flags set.
+void recordCodice(std::string& r, const char* codice, int sezione) {
+    namespace cdm = pds::codm10;
+    pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+    pds::setTesto(r.data(), cdm::CDM_FLAG_LAVORATORI, "X");
+    pds::setTesto(r.data(), cdm::CDM_UNITA, " ");
+    pds::setTesto(r.data(), cdm::CDM_FLAG_IMPONIBILE, "X");
+    pds::setTesto(r.data(), cdm::CDM_FLAG_IMPORTO, "X");
+    pds::setIntero(r.data(), cdm::CDM_SEZIONE, sezione);
+}
+
 void svuotaTeleDA() {
     isam::ArchivioAperto archivio("/usr/lav/0001/tele_da", 'u', 'm');
     ASSERT_TRUE(archivio);
@@ -71,14 +92,12 @@ class VociSpecialiBusta : public ::testing::Test {
         for (const char* codice : {"DI79", "DI67", "DI45", "F100", "F200", "CGS1", "FS99", "L029",
                                    "L701", "L221", "L222", "DD16"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "X XX");
-            core::salvaInt16(r.data() + 191, 9);
+            recordCodice(r, codice, 9);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
         busta = kal::testing::busta(2024, DIPENDENTE, 3, 'B', 0);
         busta.resize(2048, ' ');
-        core::salvaInt16(busta.data() + 162, 1);
+        pds::setIntero(busta.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         fnCreaArchivioCodiciPostati();
     }
     ~VociSpecialiBusta() override { sbCancellaArchivioCodiciPostati(); }
@@ -88,7 +107,7 @@ class VociSpecialiBusta : public ::testing::Test {
     void bustaDelMese(char genere, int numero, const char* imponibile) {
         std::string b = kal::testing::busta(2024, DIPENDENTE, 3, genere, numero);
         b.resize(2048, ' ');
-        b.replace(698, 7, dec7(imponibile));
+        pds::setDec(b.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(imponibile));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
 
@@ -105,20 +124,19 @@ class IncentivoDisabili : public VociSpecialiBusta {
   protected:
     IncentivoDisabili() {
         supplementari.assign(2048, '\0');
-        supplementari[DS_INCENTIVO_DISABILI] = 'S';
+        pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'S';
         disabile.assign(2048, '\0');
         periodo(1, 2024, 12, 2024);
-        disabile.replace(DD_MASSIMALE_MENSILE, 7, dec7("1000.00"));
+        pds::setDec(disabile.data(), pds::dipa::DA_MASSIMALE_DISABILE,
+                    kal::testing::dec("1000.00"));
     }
     void periodo(int meseInizio, int annoInizio, int meseFine, int annoFine) {
-        core::salvaInt16(disabile.data() + DD_MESE_INIZIO, static_cast<int16_t>(meseInizio));
-        core::salvaInt16(disabile.data() + DD_ANNO_INIZIO, static_cast<int16_t>(annoInizio));
-        core::salvaInt16(disabile.data() + DD_MESE_FINE, static_cast<int16_t>(meseFine));
-        core::salvaInt16(disabile.data() + DD_ANNO_FINE, static_cast<int16_t>(annoFine));
+        pds::setIntero(disabile.data(), pds::dipa::DA_MESE_INIZIO_DISABILE, meseInizio);
+        pds::setIntero(disabile.data(), pds::dipa::DA_ANNO_INIZIO_DISABILE, annoInizio);
+        pds::setIntero(disabile.data(), pds::dipa::DA_MESE_FINE_DISABILE, meseFine);
+        pds::setIntero(disabile.data(), pds::dipa::DA_ANNO_FINE_DISABILE, annoFine);
     }
-    void tipo(int t) {
-        core::salvaInt16(disabile.data() + DD_TIPO_DISABILE, static_cast<int16_t>(t));
-    }
+    void tipo(int t) { pds::setIntero(disabile.data(), pds::dipa::DA_TIPO_DISABILE, t); }
     void posta() {
         sbPostaIncentivoDisabili(par.data(), mtele.data(), supplementari.data(), disabile.data(),
                                  busta.data(), nullptr);
@@ -154,7 +172,8 @@ TEST_F(IncentivoDisabili, QuotaDellImponibileDelMeseFinoAlMassimale) {
                           Caso{1, "1500.00", "DI79 1400.00;"}}) {
         svuotaTeleDA();
         tipo(c.tipo);
-        disabile.replace(DD_MASSIMALE_MENSILE, 7, dec7(c.massimale));
+        pds::setDec(disabile.data(), pds::dipa::DA_MASSIMALE_DISABILE,
+                    kal::testing::dec(c.massimale));
         posta();
         EXPECT_EQ(vociTeleDA(false), c.atteso) << c.tipo;
     }
@@ -180,9 +199,9 @@ TEST_F(IncentivoDisabili, PeriodoConEntrambiGliEstremi) {
 TEST_F(IncentivoDisabili, SenzaContrassegnoOSenzaTipoNulla) {
     bustaDelMese('B', 0, "100.00");
     tipo(1);
-    supplementari[DS_INCENTIVO_DISABILI] = 'N';
+    pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'N';
     posta();
-    supplementari[DS_INCENTIVO_DISABILI] = 'S';
+    pds::posto(supplementari.data(), pds::dip::DIP_INCENTIVO_DISABILI)[0] = 'S';
     tipo(0);
     posta();
     EXPECT_EQ(vociTeleDA(false), "");
@@ -199,26 +218,33 @@ class VociFondoSolidarieta : public VociSpecialiBusta {
   protected:
     VociFondoSolidarieta() {
         azienda.assign(2048, '\0');
-        core::salvaInt16(azienda.data() + 1189, 10);
+        pds::setIntero(azienda.data(), pds::ditte::DT_FONDO_SOLIDARIETA, 10);
         std::string f(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-        f[0] = 'F';
-        core::salvaInt16(f.data() + 1, 10);
-        f.replace(335, 4, "FS99");
+        pds::setTesto(f.data(), pds::fonsol::FS_TIPO, "F");
+        pds::setIntero(f.data(), pds::fonsol::FS_CODICE, 10);
+        pds::setTesto(f.data(), pds::fonsol::FS_CODICE_DM10_2, "FS99");
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", f), 0);
         conguaglio.assign(2048, '\0');
-        conguaglio.replace(328, 7, dec7("12.00"));
+        pds::setDec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_FONDO,
+                    kal::testing::dec("12.00"));
     }
     // A busconfs record of the payslip of kind `genere` with its code and three amounts.
     void dettaglio(char genere, int progressivo, const char* codice, const char* primo,
                    const char* secondo, const char* terzo) {
         std::string r(1024, '\0');
-        r[0] = genere;
-        r.replace(1, 9, busta.substr(1, 9));
-        core::salvaInt16(r.data() + 10, static_cast<int16_t>(progressivo));
-        r.replace(BF_IMPORTO_PRIMO, 7, dec7(primo));
-        r.replace(BF_IMPORTO_SECONDO, 7, dec7(secondo));
-        r.replace(BF_IMPORTO_TERZO, 7, dec7(terzo));
-        r.replace(BF_CODICE, 4, codice);
+        namespace bf = pds::busconfs;
+        namespace bu = pds::buste;
+        pds::posto(r.data(), bf::BF_TIPO)[0] = genere;
+        pds::setIntero(r.data(), bf::BF_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+        pds::setIntero(r.data(), bf::BF_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+        pds::setIntero(r.data(), bf::BF_MESE, pds::intero(busta.data(), bu::BU_MESE));
+        pds::copia(r.data(), busta.data(), bf::BF_GENERE);
+        pds::setIntero(r.data(), bf::BF_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+        pds::setIntero(r.data(), bf::BF_PROGRESSIVO, progressivo);
+        pds::setDec(r.data(), bf::BF_IMPORTO_PRIMO, kal::testing::dec(primo));
+        pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, kal::testing::dec(secondo));
+        pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, kal::testing::dec(terzo));
+        pds::setTesto(r.data(), bf::BF_56, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busconfs", r), 0);
     }
     void posta() {
@@ -272,7 +298,7 @@ TEST_F(VociFondoSolidarieta, SenzaDettaglioIlFondoDelLavoratore) {
     EXPECT_EQ(vociTeleDA(), "FS99 0.00/12.00;");
     // Nothing when the new-adjustment amount is zero.
     svuotaTeleDA();
-    conguaglio.replace(328, 7, dec7("0"));
+    pds::setDec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_FONDO, Dec{});
     posta();
     EXPECT_EQ(vociTeleDA(), "");
 }
@@ -294,14 +320,12 @@ class VoceCigStraordinaria : public VociSpecialiBusta {
     }
     void tabe(const char* codice) {
         std::string t(2048, ' ');
-        t[0] = '6';
-        core::salvaInt16(t.data() + 1, 1);
+        pds::setTesto(t.data(), pds::tabe::TE_TIPO, "6");
+        pds::setIntero(t.data(), pds::tabe::TE_NUMERO, 1);
         t.replace(TE_CODICE_CIG_STRAORDINARIA, 4, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     }
-    void voce(int i, int codice) {
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(codice));
-    }
+    void voce(int i, int codice) { pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, codice, i); }
     void posta() {
         sbPostaVoceCigStraordinaria(par.data(), mtele.data(), busta.data(), altri.data(),
                                     voci.data(), nullptr);
@@ -382,7 +406,7 @@ TEST_F(RecuperoL701, CategoriaCausaleEImportoDecidono) {
 }
 
 TEST_F(RecuperoL701, TipoContribuzioneFuoriDaL2L7Segnalato) {
-    mtele.replace(129, 2, "L8");
+    pds::setTesto(mtele.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, "L8");
     posta();
     EXPECT_EQ(vociTeleDA(), "L701 0.00/45.00;");
     EXPECT_EQ(elencati(), 1);
@@ -393,18 +417,17 @@ TEST_F(RecuperoL701, TipoContribuzioneFuoriDaL2L7Segnalato) {
 TEST_F(VociSpecialiBusta, VoceSezione13DellAziendaPerIDipendentiSegnati) {
     for (auto [codice, sezione] : {std::pair{"S013", 13}, {"S009", 9}}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r.replace(131, 4, "X XX");
-        core::salvaInt16(r.data() + 191, static_cast<int16_t>(sezione));
+        recordCodice(r, codice, sezione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
     std::string azienda(2048, ' '), dipendente(2048, ' ');
-    busta.replace(1490, 7, dec7("80.00"));
+    pds::setDec(busta.data(), pds::buste::BU_IMPORTO_SEZIONE_13, kal::testing::dec("80.00"));
     const auto sezione13 = [] {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_da"))
-            if (r.substr(121, 4) == "S013")
-                esito += Dec::carica(r.data() + 125, 7).testo(2) + "[" + r.substr(246, 1) + "];";
+            if (pds::testo(r.data(), pds::tele_da::DA_CODICE_QV) == "S013")
+                esito += pds::dec(r.data(), pds::tele_da::DA_IMPORTO_QV).testo(2) + "[" +
+                         std::string(pds::testo(r.data(), pds::tele_da::DA_QV_246)) + "];";
         return esito;
     };
     struct Caso {
@@ -414,8 +437,8 @@ TEST_F(VociSpecialiBusta, VoceSezione13DellAziendaPerIDipendentiSegnati) {
     };
     for (const Caso& c : {Caso{"S013", 'N', ""}, Caso{"S009", 'S', ""}, Caso{"    ", 'S', ""},
                           Caso{"S013", 'S', "80.00[ ];"}}) {
-        azienda.replace(AZ_CODICE_SEZIONE_13, 4, c.codice);
-        dipendente[DIP_SEZIONE_13] = c.segnato;
+        pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_SEZIONE_13, c.codice);
+        pds::posto(dipendente.data(), pds::dip::DIP_SEZIONE_13)[0] = c.segnato;
         sbPostaVoceSezione13Busta(par.data(), mtele.data(), azienda.data(), dipendente.data(),
                                   busta.data(), nullptr);
         EXPECT_EQ(sezione13(), c.atteso) << c.codice << c.segnato;
@@ -437,9 +460,10 @@ TEST_F(VociSpecialiBusta, IncentivoGargio2016PerLeAssunzioniDiMarzoEAprile) {
                                                                 .dati());
     std::string voci(2048, '\0');
     for (int i = 0; i < 3; ++i)
-        core::salvaInt16(voci.data() + 10 + 2 * i, static_cast<int16_t>(21 + i));
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 21 + i, i);
     std::string dipendente(2048, '\0'), disabile(2048, '\0');
-    disabile.replace(DD_IMPORTO_INCENTIVO_2016, 7, dec7("1200.00"));
+    pds::setDec(disabile.data(), pds::dipa::DA_IMPORTO_INCENTIVO_2016,
+                kal::testing::dec("1200.00"));
     struct Caso {
         char contrassegno;
         int meseAssunzione, rate;
@@ -449,10 +473,10 @@ TEST_F(VociSpecialiBusta, IncentivoGargio2016PerLeAssunzioniDiMarzoEAprile) {
          {Caso{'S', 3, 12, "DD16 0.00/-200.00;"}, Caso{'S', 4, 12, "DD16 0.00/-100.00;"},
           Caso{'S', 5, 12, ""}, Caso{'N', 3, 12, ""}, Caso{'S', 3, 0, ""}}) {
         svuotaTeleDA();
-        disabile[DD_INCENTIVO_2016] = c.contrassegno;
-        core::salvaInt16(disabile.data() + DD_RATE_INCENTIVO_2016, static_cast<int16_t>(c.rate));
-        core::salvaInt32(dipendente.data() + DIP_DATA_ASSUNZIONE,
-                         core::numeroGiorno(2016, c.meseAssunzione, 10));
+        pds::posto(disabile.data(), pds::dipa::DA_INCENTIVO_2016)[0] = c.contrassegno;
+        pds::setIntero(disabile.data(), pds::dipa::DA_RATE_INCENTIVO_2016, c.rate);
+        pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE,
+                     core::numeroGiorno(2016, c.meseAssunzione, 10));
         sbPostaIncentivoGargio2016(par.data(), mtele.data(), dipendente.data(), disabile.data(),
                                    busta.data(), voci.data(), nullptr);
         EXPECT_EQ(vociTeleDA(), c.atteso) << c.contrassegno << c.meseAssunzione << "/" << c.rate;
@@ -465,7 +489,7 @@ TEST_F(VociSpecialiBusta, IncentivoOccupazionaleDaVociDelLavoratore) {
     int numero = 0;
     const auto voceKC = [&numero](int anno, int mese, const char* codice) {
         std::string r = recordTele("tele_rv", "KC", anno, mese, POSIZIONE, LAVORATORE, 1, ++numero);
-        r.replace(454, 4, codice);
+        pds::setTesto(r.data(), pds::tele_rv_voce::RVV_CODICE, codice);
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", r), 0);
     };
     const std::string dc = recordTele("mtele", "DC", 2021, 3, POSIZIONE, LAVORATORE);

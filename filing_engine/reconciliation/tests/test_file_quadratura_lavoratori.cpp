@@ -12,6 +12,7 @@
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -24,7 +25,7 @@
 namespace kal::filing {
 namespace {
 
-namespace rq = riga_quadratura;
+namespace rq = pds::riga_quadratura_lavoratori;
 using core::Dec;
 
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
@@ -43,10 +44,11 @@ struct Voce {
 
 // One line as "type worker code kind debit credit".
 std::string descrivi(const std::string& r) {
-    return std::string(1, r[rq::TIPO]) + " " + std::to_string(core::caricaInt16(r.data() + 1)) +
-           " " + r.substr(rq::CODICE, 4) + " " + r[rq::GENERE] + " " +
-           campi::decimale(r.data(), rq::DARE).testo(2) + " " +
-           campi::decimale(r.data(), rq::AVERE).testo(2);
+    return std::string(1, pds::posto(r.data(), rq::RQ_TIPO)[0]) + " " +
+           std::to_string(pds::intero(r.data(), rq::RQ_LAVORATORE)) + " " +
+           std::string(pds::testo(r.data(), rq::RQ_CODICE)) + " " +
+           pds::posto(r.data(), rq::RQ_GENERE)[0] + " " + pds::dec(r.data(), rq::RQ_DARE).testo(2) +
+           " " + pds::dec(r.data(), rq::RQ_AVERE).testo(2);
 }
 
 class FileQuadraturaLavoratori : public ::testing::Test {
@@ -133,7 +135,8 @@ TEST_F(FileQuadraturaLavoratori, SenzaCodiceFiscaleNeCodiceITotaliDellaDitta) {
     ASSERT_GE(fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0), 0);
     EXPECT_EQ(scrivi(), 0);
     EXPECT_EQ(descritte(), (Righe{"A 0 M202 P 25.00 0.00", "B 0 L551 P 0.00 4.00"}));
-    EXPECT_EQ(righe()[0].substr(rq::DESCRIZIONE, 22), "CONTRIBUTO APPRENDISTI");
+    EXPECT_EQ(std::string(pds::testo(righe()[0].data(), rq::RQ_DESCRIZIONE)).substr(0, 22),
+              "CONTRIBUTO APPRENDISTI");
     // A second write of the same selection adds to the lines.
     EXPECT_EQ(scrivi(), 0);
     EXPECT_EQ(descritte()[0], "A 0 M202 P 50.00 0.00");
@@ -156,8 +159,10 @@ TEST_F(FileQuadraturaLavoratori, PseudoCodiciEVoceE06) {
     EXPECT_EQ(scrivi(), 0);
     const Righe senzaSezione = descritte();
     EXPECT_EQ(senzaSezione, (Righe{"A 0 10   P 100.00 0.00", "B 0 11   P 0.00 6.00"}));
-    EXPECT_EQ(righe()[0].substr(rq::DESCRIZIONE, 17), "Contributo totale");
-    EXPECT_EQ(righe()[1].substr(rq::DESCRIZIONE, 27), "Variazioni dati retributivi");
+    EXPECT_EQ(std::string(pds::testo(righe()[0].data(), rq::RQ_DESCRIZIONE)).substr(0, 17),
+              "Contributo totale");
+    EXPECT_EQ(std::string(pds::testo(righe()[1].data(), rq::RQ_DESCRIZIONE)).substr(0, 27),
+              "Variazioni dati retributivi");
     // With a section number only the codes of that section, "*E06" included.
     ASSERT_GE(fnSezioneUniEmens_FileQuadraturaLavCrea(percorso.c_str(), 0), 0);
     EXPECT_EQ(scrivi(nullptr, 5), 0);

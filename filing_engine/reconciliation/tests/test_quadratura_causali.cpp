@@ -14,8 +14,13 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -27,6 +32,8 @@
 namespace kal::filing {
 namespace {
 
+namespace sp = pds::stampa_parametri;
+
 using core::Dec;
 using Eventi = std::vector<std::string>;
 
@@ -34,13 +41,13 @@ constexpr const char* MATRICOLA = "1111111111";
 constexpr const char* CF_ROSSI = "RSSMRA00A01H501A";
 constexpr const char* CF_VERDI = "VRDLGU00A01H501B";
 
-std::string dec7(const char* testo) {
-    std::string d(7, '\0');
-    campi::salvaDecimale(d.data(), 0, *Dec::daTesto(testo));
-    return d;
-}
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
+namespace rc = pds::riga_causale;
+namespace ril = pds::tele_ril;
+namespace t14 = pds::stampa_quadratura;
+using kal::testing::importo;
+
+std::string testoCampo(const std::string& r, const pds::Campo& campo) {
+    return std::string(pds::testo(r.data(), campo));
 }
 
 Eventi eventi;
@@ -153,12 +160,14 @@ class QuadraturaCausali : public ::testing::Test {
                             .intero("RIL_DIPENDENTE", lavoratore)
                             .dati();
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].codice, 4);
-            r.replace(173 + 7 * i, 7, dec7(dare[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, std::string_view(dare[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, kal::testing::dec(dare[i].importo), k);
         }
         for (std::size_t i = 0; i < avere.size(); ++i) {
-            r.replace(493 + 4 * i, 4, avere[i].codice, 4);
-            r.replace(653 + 7 * i, 7, dec7(avere[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE, std::string_view(avere[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO, kal::testing::dec(avere[i].importo), k);
         }
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_ril", r);
     }
@@ -172,9 +181,15 @@ class QuadraturaCausali : public ::testing::Test {
         isam::ArchivioAperto a(lavoro, 'r', 'm');
         std::string riga(256, '\0');
         for (int rc = a.leggiPrimo(riga); rc == 0; rc = a.leggiSuccessivo(riga))
-            r.push_back(riga.substr(0, 10) + "|" + riga.substr(10, 2) + "|" +
-                        std::to_string(core::caricaInt16(riga.data() + 12)) + "|" +
-                        importo(riga, riga[0] == 'A' ? 168 : 175));
+            r.push_back(testoCampo(riga, rc::RC_TIPO) + testoCampo(riga, rc::RC_CAUSALE) +
+                        testoCampo(riga, rc::RC_TIPO_LAVORATORE) +
+                        testoCampo(riga, rc::RC_PART_TIME) +
+                        testoCampo(riga, rc::RC_TEMPO_DETERMINATO) +
+                        testoCampo(riga, rc::RC_TIPO_CONTRIBUZIONE) + "|" +
+                        testoCampo(riga, rc::RC_CATEGORIA) + "|" +
+                        std::to_string(pds::intero(riga.data(), rc::RC_LAVORATORI)) + "|" +
+                        importo(riga.data(),
+                                testoCampo(riga, rc::RC_TIPO) == "A" ? rc::RC_DARE : rc::RC_AVERE));
         return r;
     }
 
@@ -262,10 +277,10 @@ TEST_F(QuadraturaCausali, StampaDellaPosizione) {
     const uint32_t h1 = core::registraHandle<CallbackStampa>(&c1),
                    h2 = core::registraHandle<CallbackStampa>(&c2),
                    h4 = core::registraHandle<CallbackRecordStampa>(&c4);
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 4, static_cast<int32_t>(h1));
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 8, static_cast<int32_t>(h2));
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 16, static_cast<int32_t>(h4));
-    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 1);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h1), 1);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h2), 2);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(h4), 4);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
     std::string atele = kal::testing::CostruttoreRecord("atele")
                             .testo("AT_TIPO", "A")
                             .intero("AT_ANNO", 2024)
@@ -277,14 +292,19 @@ TEST_F(QuadraturaCausali, StampaDellaPosizione) {
     EXPECT_EQ(eventi, (Eventi{"record14", "sezione3", "record14", "sezione3", "record14",
                               "sezione3", "parte3"}));
     ASSERT_EQ(consegnati.size(), 3u);
-    EXPECT_EQ(consegnati[0].substr(0, 4), "    ") << "the pay-data family shows no code";
-    EXPECT_EQ(consegnati[1].substr(0, 4), "M202");
-    EXPECT_EQ(importo(consegnati[1], 154), "10.00");
-    EXPECT_EQ(core::caricaInt16(consegnati[1].data() + 228), 1);
-    EXPECT_EQ(consegnati[1].substr(466, 5), "ABCDE");
-    EXPECT_EQ(consegnati[1].substr(471, 2), "Q1");
-    EXPECT_EQ(consegnati[2].substr(0, 4), "L551");
-    EXPECT_EQ(importo(consegnati[2], 161), "2.00");
+    EXPECT_EQ(testoCampo(consegnati[0], t14::T14_CODICE), "    ")
+        << "the pay-data family shows no code";
+    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_CODICE), "M202");
+    EXPECT_EQ(importo(consegnati[1].data(), t14::T14_DARE), "10.00");
+    EXPECT_EQ(pds::intero(consegnati[1].data(), t14::T14_LAVORATORI), 1);
+    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_TIPO_LAVORATORE) +
+                  testoCampo(consegnati[1], t14::T14_PART_TIME) +
+                  testoCampo(consegnati[1], t14::T14_TEMPO_DETERMINATO) +
+                  testoCampo(consegnati[1], t14::T14_TIPO_CONTRIBUZIONE),
+              "ABCDE");
+    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_CATEGORIA), "Q1");
+    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_CODICE), "L551");
+    EXPECT_EQ(importo(consegnati[2].data(), t14::T14_AVERE), "2.00");
     EXPECT_FALSE(std::filesystem::exists(radice.home() + "/unieme_sta.dat"));
     // Without the reconciliation records nothing is printed and nothing is left behind.
     eventi.clear();

@@ -17,14 +17,25 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/testata_quadratura.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using Eventi = std::vector<std::string>;
 using core::Dec;
@@ -69,8 +80,15 @@ std::string dec7(const char* testo) {
     campi::salvaDecimale(d.data(), 0, *Dec::daTesto(testo));
     return d;
 }
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
+
+namespace os = pds::opzioni_stampa;
+namespace ril = pds::tele_ril;
+namespace t3 = pds::testata_quadratura;
+namespace t14 = pds::stampa_quadratura;
+using kal::testing::importo;
+
+std::string testoCampo(const std::string& r, const pds::Campo& campo) {
+    return std::string(pds::testo(r.data(), campo));
 }
 
 struct Voce {
@@ -108,8 +126,8 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                                              .dati());
         for (const char* c : {"M202", "L551"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, c);
-            r.replace(4, 10, "DESCRIZ-" + std::string(c, 2));
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, c);
+            pds::setTesto(r.data(), pds::codm10::CDM_DESCRIZIONE, "DESCRIZ-" + std::string(c, 2));
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", kal::testing::CostruttoreRecord("dip")
@@ -126,18 +144,19 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        char* o = stampa.data() + STP_OPZIONI;
-        core::salvaInt16(o + OPZ_ANNO, 2024);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
+        pds::setIntero(o, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(o, pds::parametri::PAR_MESE, 9);
-        core::salvaInt16(o + OPZ_AZIENDA, 1);
+        pds::setIntero(o, pds::parametri::PAR_AZIENDA, 1);
         pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
-        std::memset(o + 512, ' ', 80);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QAZI", 4);
+        for (int i = 0; i < os::OS_CODICI_SCELTI.ripetizioni; ++i)
+            pds::setTesto(o, os::OS_CODICI_SCELTI, "", i);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "QAZI", 4);
         azienda = std::string(2048, ' ');
-        azienda.replace(19, 8, "ALFA SRL");
+        pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
     ~StampaQuadraturaAzienda() override {
         for (uint32_t h : handle)
@@ -154,8 +173,8 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                             .testo("AT_CATEGORIA", std::string(1, genere))
                             .testo("AT_EMENS", std::string(1, emens))
                             .dati();
-        r.replace(146, 7, dec7("120.40"));
-        r.replace(153, 7, dec7("20.60"));
+        pds::setDec(r.data(), pds::atele::AT_TOTALE_1, kal::testing::dec("120.40"));
+        pds::setDec(r.data(), pds::atele::AT_TOTALE_2, kal::testing::dec("20.60"));
         kal::testing::aggiungiRecord("/usr/lav/base/atele", r);
     }
     static void riepilogo(int numeroPosizione, int lavoratore, std::vector<Voce> dare) {
@@ -167,14 +186,15 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                             .intero("RIL_DIPENDENTE", lavoratore)
                             .dati();
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].codice, 4);
-            r.replace(173 + 7 * i, 7, dec7(dare[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, std::string_view(dare[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, kal::testing::dec(dare[i].importo), k);
         }
         kal::testing::aggiungiRecord(TELE_RIL, r);
     }
     void opzioni(char totali, char dettaglio) {
-        stampa[STP_OPZIONI + OPZ_SENZA_CHIUSURA] = totali;
-        stampa[STP_OPZIONI + OPZ_TIPO_STAMPA] = dettaglio;
+        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_SENZA_CHIUSURA)[0] = totali;
+        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TIPO_STAMPA)[0] = dettaglio;
     }
     int stampaDitta() { return fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 1); }
     long conta(const std::string& e) const { return std::count(eventi.begin(), eventi.end(), e); }
@@ -202,11 +222,12 @@ TEST_F(StampaQuadraturaAzienda, TestataEParteDiPaginaPerOgniPosizione) {
     EXPECT_EQ(eventi,
               (Eventi{"svuota3", "record3", "aree", "sezione1", "parte2", "record3", "parte2"}));
     const std::string& testata = consegnati[0];
-    EXPECT_EQ(testata.substr(7, 10), POSIZIONE_1);
-    EXPECT_EQ(testata.substr(578, 4), "QAZI");
-    EXPECT_EQ(testata.substr(582, 8), "ALFA SRL");
-    EXPECT_EQ(importo(testata, 647), "99.00") << "the totals rounded first: 120 - 21";
-    EXPECT_EQ(testata.substr(654, 10), "Settembre ");
+    EXPECT_EQ(testoCampo(testata, pds::atele::AT_POSIZIONE), POSIZIONE_1);
+    EXPECT_EQ(testoCampo(testata, t3::T3_CODICE_STAMPA), "QAZI");
+    EXPECT_EQ(testoCampo(testata, t3::T3_RAGIONE_SOCIALE).substr(0, 8), "ALFA SRL");
+    EXPECT_EQ(importo(testata.data(), t3::T3_DIFFERENZA), "99.00")
+        << "the totals rounded first: 120 - 21";
+    EXPECT_EQ(testoCampo(testata, t3::T3_MESE).substr(0, 10), "Settembre ");
 }
 
 TEST_F(StampaQuadraturaAzienda, TotaliDeiCodiciDiOgniPosizione) {
@@ -222,11 +243,11 @@ TEST_F(StampaQuadraturaAzienda, TotaliDeiCodiciDiOgniPosizione) {
                               "record3", "aree", "sezione1", "parte2", "parte2", "avanza"}));
     // The pseudo-code's line shows a blank code and the pseudo-code's description.
     const std::string& contributo = consegnati[1];
-    EXPECT_EQ(contributo.substr(0, 4), "    ");
-    EXPECT_EQ(contributo.substr(4, 17), "Contributo totale");
-    EXPECT_EQ(importo(contributo, 154), "50.00");
-    EXPECT_EQ(consegnati[2].substr(0, 4), "M202");
-    EXPECT_EQ(importo(consegnati[2], 154), "25.00");
+    EXPECT_EQ(testoCampo(contributo, t14::T14_CODICE), "    ");
+    EXPECT_EQ(testoCampo(contributo, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
+    EXPECT_EQ(importo(contributo.data(), t14::T14_DARE), "50.00");
+    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_CODICE), "M202");
+    EXPECT_EQ(importo(consegnati[2].data(), t14::T14_DARE), "25.00");
 }
 
 TEST_F(StampaQuadraturaAzienda, PerCausaleLaSezioneELaParteDelleCausali) {
@@ -247,24 +268,25 @@ TEST_F(StampaQuadraturaAzienda, DettaglioDeiCodiciSceltiETotali) {
     riepilogo(1, 9, {{"M202", "5"}});
     opzioni('N', '2');
     // M202, then a code no worker has, then a blank slot: the list stops there.
-    std::memcpy(stampa.data() + STP_OPZIONI + 512, "M202L999    L551", 16);
+    for (const auto& [i, codice] : {std::pair{0, "M202"}, {1, "L999"}, {2, "    "}, {3, "L551"}})
+        pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_CODICI_SCELTI, codice, i);
     EXPECT_EQ(stampaDitta(), 1);
     EXPECT_EQ(eventi, (Eventi{"svuota3", "record3", "aree", "sezione1", "parte2", "parte2",
                               "sezione5", "parte4", "record14", "sezione4", "parte4", "record14",
                               "sezione4", "parte4", "record14", "sezione4", "parte4", "avanza"}));
     // Worker 3 is found and named; worker 9 has no master record: a blank name, no progress
     // text of his own.
-    EXPECT_EQ(consegnati[1].substr(168, 11), "ROSSI MARIO");
-    EXPECT_EQ(consegnati[2].substr(168, 11), std::string(11, ' '));
+    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_NOME).substr(0, 11), "ROSSI MARIO");
+    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_NOME).substr(0, 11), std::string(11, ' '));
     EXPECT_EQ(
         std::count_if(etichetta.testi.begin(), etichetta.testi.end(),
                       [](const std::string& t) { return t.find("Codice") != std::string::npos; }),
         1);
     // The totals line of the list: "Totali" above it, the code's totals.
     const std::string& totale = consegnati[3];
-    EXPECT_EQ(totale.substr(168, 6), "Totali");
-    EXPECT_EQ(totale.substr(0, 4), "M202");
-    EXPECT_EQ(importo(totale, 154), "15.00");
+    EXPECT_EQ(testoCampo(totale, t14::T14_NOME).substr(0, 6), "Totali");
+    EXPECT_EQ(testoCampo(totale, t14::T14_CODICE), "M202");
+    EXPECT_EQ(importo(totale.data(), t14::T14_DARE), "15.00");
 }
 
 TEST_F(StampaQuadraturaAzienda, IlDettaglioDiTuttiICodiciDelMese) {
@@ -294,15 +316,15 @@ TEST_F(StampaQuadraturaAzienda, TotaliDellElenco) {
     sbStampaTotaliElencoCodici(stampa.data(), nullptr, elenco.data(), 4, righe, nullptr);
     EXPECT_EQ(righe, 1);
     EXPECT_EQ(eventi, (Eventi{"parte4", "record14", "sezione4"}));
-    EXPECT_EQ(consegnati[0].substr(168, 6), "Totali");
-    EXPECT_EQ(importo(consegnati[0], 161), "3.00");
-    EXPECT_EQ(importo(consegnati[0], 452), "1.00");
+    EXPECT_EQ(testoCampo(consegnati[0], t14::T14_NOME).substr(0, 6), "Totali");
+    EXPECT_EQ(importo(consegnati[0].data(), t14::T14_AVERE), "3.00");
+    EXPECT_EQ(importo(consegnati[0].data(), t14::T14_IMPORTO_1), "1.00");
     // A further list with the counter going on prints no label again.
     righe = 1;
     eventi.clear();
     sbStampaTotaliElencoCodici(stampa.data(), nullptr, elenco.data(), 2, righe, "Altro");
     EXPECT_EQ(eventi, (Eventi{"record14", "sezione4"}));
-    EXPECT_EQ(consegnati.back().substr(168, 6), "      ");
+    EXPECT_EQ(testoCampo(consegnati.back(), t14::T14_NOME).substr(0, 6), "      ");
 }
 
 TEST_F(StampaQuadraturaAzienda, LaStampaDelleDitteSelezionateConLaChiusura) {
@@ -315,8 +337,8 @@ TEST_F(StampaQuadraturaAzienda, LaStampaDelleDitteSelezionateConLaChiusura) {
     posizione(POSIZIONE_1);
     const std::string lista = radice.home() + "/ditte.sel";
     std::ofstream(lista) << "1\n";
-    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
-    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
+    pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     opzioni('N', '3');
     sbStampaQuadraturaAziW32(stampa.data());
     EXPECT_EQ(eventi,

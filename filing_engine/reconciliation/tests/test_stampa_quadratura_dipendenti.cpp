@@ -17,14 +17,24 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using Eventi = std::vector<std::string>;
 using core::Dec;
@@ -63,13 +73,15 @@ int32_t slot4(char**, const char* dati, int32_t tipo, int32_t lunghezza) {
 CallbackStampa c0 = &slot0, c1 = &slot1, c2 = &slot2, c3 = &slot3;
 CallbackRecordStampa c4 = &slot4;
 
-std::string dec7(const char* testo) {
-    std::string d(7, '\0');
-    campi::salvaDecimale(d.data(), 0, *Dec::daTesto(testo));
-    return d;
-}
-std::string importo(const std::string& r, int offset) {
-    return campi::decimale(r.data(), offset).testo(2);
+namespace os = pds::opzioni_stampa;
+namespace ril = pds::tele_ril;
+namespace t14 = pds::stampa_quadratura;
+namespace tr = pds::tele_r;
+using kal::testing::dec;
+using kal::testing::importo;
+
+std::string testoCampo(const std::string& r, const pds::Campo& campo) {
+    return std::string(pds::testo(r.data(), campo));
 }
 
 struct Voce {
@@ -101,8 +113,8 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
         posizioneInps(1, MATRICOLA);
         for (const char* c : {"M202", "L551"}) {
             std::string r(512, ' ');
-            r.replace(0, 4, c);
-            r.replace(4, 10, "DESCRIZ-" + std::string(c, 2));
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, c);
+            pds::setTesto(r.data(), pds::codm10::CDM_DESCRIZIONE, "DESCRIZ-" + std::string(c, 2));
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         dipendente(3, "ROSSI", "RSSMRA00A01H501A");
@@ -114,21 +126,22 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        char* o = stampa.data() + STP_OPZIONI;
-        core::salvaInt16(o + OPZ_ANNO, 2024);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
+        pds::setIntero(o, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(o, pds::parametri::PAR_MESE, 9);
         pds::setIntero(o, pds::parametri::PAR_ULTIMO_MESE, 9);
-        core::salvaInt16(o + OPZ_AZIENDA, 1);
-        o[OPZ_TIPO_STAMPA] = '1';
+        pds::setIntero(o, pds::parametri::PAR_AZIENDA, 1);
+        pds::posto(o, os::OS_TIPO_STAMPA)[0] = '1';
         pds::setTesto(o, pds::parametri::PAR_FILTRO_POSIZIONE, "");
-        std::memset(o + 512, ' ', 80);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QDIP", 4);
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 2);
+        for (int i = 0; i < os::OS_CODICI_SCELTI.ripetizioni; ++i)
+            pds::setTesto(o, os::OS_CODICI_SCELTI, "", i);
+        std::memcpy(pds::posto(stampa.data(), sp::SP_CODICE_LAVORO), "QDIP", 4);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 2);
         azienda = std::string(2048, ' ');
-        azienda.replace(19, 8, "ALFA SRL");
+        pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
     ~StampaQuadraturaDipendenti() override {
         for (uint32_t h : handle)
@@ -174,8 +187,9 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
                             .intero("RIL_DIPENDENTE", lavoratore)
                             .dati();
         for (std::size_t i = 0; i < dare.size(); ++i) {
-            r.replace(13 + 4 * i, 4, dare[i].codice, 4);
-            r.replace(173 + 7 * i, 7, dec7(dare[i].importo));
+            const int k = static_cast<int>(i);
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, std::string_view(dare[i].codice, 4), k);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, dec(dare[i].importo), k);
         }
         kal::testing::aggiungiRecord(TELE_RIL, r);
     }
@@ -190,10 +204,10 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
                             .testo("TR_LAVORATORE", codiceFiscale)
                             .intero("TR_PROGRESSIVO", elemento)
                             .dati();
-        r.replace(82, 7, dec7(imponibile));
-        r.replace(1301, 7, dec7(aliquota));
-        r.replace(1308, 7, dec7("1"));
-        r.replace(1448, 7, dec7("0.5"));
+        pds::setDec(r.data(), tr::TR_IMPONIBILE, dec(imponibile));
+        pds::setDec(r.data(), tr::TR_ALIQUOTA, dec(aliquota));
+        pds::setDec(r.data(), tr::TR_1308, dec("1"));
+        pds::setDec(r.data(), tr::TR_1448, dec("0.5"));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     void selezionaLavoratori(const std::vector<int>& codici) {
@@ -201,19 +215,20 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
         std::ofstream file(lista);
         for (int c : codici)
             file << c << "\n";
-        lista.copy(stampa.data() + STP_LISTA_DIPENDENTI, lista.size());
-        core::salvaInt32(stampa.data() + STP_NUMERO_DIPENDENTI,
-                         static_cast<int32_t>(codici.size()));
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DIPENDENTI), lista.size());
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DIPENDENTI,
+                       static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     }
     int stampaDitta() { return fnStampaQuadraturaDipAzienda(stampa.data(), azienda.data()); }
     // The lines handed over: code, name field (trimmed) and debit amount.
     std::vector<std::string> righe() const {
         std::vector<std::string> r;
         for (const std::string& c : consegnati) {
-            std::string nome = c.substr(168, 51);
+            std::string nome = testoCampo(c, t14::T14_NOME);
             nome.erase(nome.find_last_not_of(' ') + 1);
-            r.push_back(c.substr(0, 4) + "|" + nome + "|" + importo(c, 154));
+            r.push_back(testoCampo(c, t14::T14_CODICE) + "|" + nome + "|" +
+                        importo(c.data(), t14::T14_DARE));
         }
         return r;
     }
@@ -256,8 +271,8 @@ TEST_F(StampaQuadraturaDipendenti, LavoratoriConITotaliPropriEQuelliDellaPosizio
 TEST_F(StampaQuadraturaDipendenti, CodiciScelti) {
     periodo(9);
     riepilogo(3, {{"M202", "10"}, {"L551", "2.5"}});
-    stampa[STP_OPZIONI + OPZ_TIPO_STAMPA] = '2';
-    std::memcpy(stampa.data() + STP_OPZIONI + 512, "L551", 4);
+    pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TIPO_STAMPA)[0] = '2';
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_CODICI_SCELTI, "L551");
     stampaDitta();
     EXPECT_EQ(righe(), (std::vector<std::string>{"L551|ROSSI MARIO|2.50", "L551|Totali|2.50",
                                                  "L551|Totali complessivi|2.50"}));
@@ -298,12 +313,13 @@ TEST_F(StampaQuadraturaDipendenti, ContributoTotaleConIRecordRCDelLavoratore) {
     ASSERT_EQ(lavoratore3.size(), 1u);
     ASSERT_EQ(lavoratore4.size(), 1u);
     const std::string& r3 = lavoratore3.front();
-    EXPECT_EQ(r3.substr(0, 4), "    ") << "the pseudo-code is not shown";
-    EXPECT_EQ(r3.substr(4, 17), "Contributo totale");
-    EXPECT_EQ(importo(r3, 154), "100.00");
-    EXPECT_EQ(importo(r3, 452), "100.00") << "the bases of both elements";
-    EXPECT_EQ(importo(r3, 459), "11.50") << "the rates of the last element";
-    EXPECT_EQ(importo(lavoratore4.front(), 452), "0.00") << "no RC record: unchanged";
+    EXPECT_EQ(testoCampo(r3, t14::T14_CODICE), "    ") << "the pseudo-code is not shown";
+    EXPECT_EQ(testoCampo(r3, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
+    EXPECT_EQ(importo(r3.data(), t14::T14_DARE), "100.00");
+    EXPECT_EQ(importo(r3.data(), t14::T14_IMPORTO_1), "100.00") << "the bases of both elements";
+    EXPECT_EQ(importo(r3.data(), t14::T14_IMPORTO_2), "11.50") << "the rates of the last element";
+    EXPECT_EQ(importo(lavoratore4.front().data(), t14::T14_IMPORTO_1), "0.00")
+        << "no RC record: unchanged";
 }
 
 TEST_F(StampaQuadraturaDipendenti, IMesiFinoAllUltimoMese) {
@@ -321,7 +337,7 @@ TEST_F(StampaQuadraturaDipendenti, IMesiFinoAllUltimoMese) {
                                                             .intero("AT_DITTA", 2)
                                                             .testo("AT_POSIZIONE", MATRICOLA)
                                                             .dati());
-    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ULTIMO_MESE, 10);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ULTIMO_MESE, 10);
     stampaDitta();
     EXPECT_EQ(righe(),
               (std::vector<std::string>{"M202|ROSSI MARIO|10.00", "M202|ROSSI MARIO|5.00",
@@ -332,10 +348,12 @@ TEST_F(StampaQuadraturaDipendenti, FiltroDellaPosizione) {
     posizioneInps(2, "2222222222");
     periodo(9);
     riepilogo(3, {{"M202", "10"}});
-    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "2222222222");
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_FILTRO_POSIZIONE,
+                  "2222222222");
     EXPECT_EQ(stampaDitta(), 1) << "the filtered position is printed, with no lines";
     EXPECT_TRUE(consegnati.empty());
-    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, "3333333333");
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_FILTRO_POSIZIONE,
+                  "3333333333");
     eventi.clear();
     EXPECT_EQ(stampaDitta(), 0);
     EXPECT_TRUE(eventi.empty());

@@ -17,6 +17,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -30,9 +32,18 @@ using base::GenereMessaggio;
 using core::Dec;
 using namespace prova;
 
-constexpr int DEBITO_CODICI = 13, DEBITO_IMPORTI = 173, DEBITO_SECONDARI = 980,
-              DEBITO_ELEMENTI = 1260;
-constexpr int CREDITO_CODICI = 493, CREDITO_IMPORTI = 653;
+namespace ril = pds::tele_ril;
+
+// The first `n` codes of a reconciliation record's debit or credit table, joined.
+std::string codici(const std::string& r, const pds::Campo& tabella, int n) {
+    std::string esito;
+    for (int i = 0; i < n; ++i)
+        esito += pds::testo(r.data(), tabella, i);
+    return esito;
+}
+std::string codice(const std::string& r, const pds::Campo& tabella, int i) {
+    return std::string(pds::testo(r.data(), tabella, i));
+}
 
 class TeleRil : public ::testing::Test {
   protected:
@@ -47,9 +58,9 @@ class TeleRil : public ::testing::Test {
              {std::pair{"M202", 'D'}, std::pair{"11  ", 'D'}, std::pair{"10  ", 'D'},
               std::pair{"L221", ' '}, std::pair{"M7XX", 'D'}}) {
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r[129] = tipo;
-            r[190] = 'F';
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::posto(r.data(), pds::codm10::CDM_TIPO)[0] = tipo;
+            pds::posto(r.data(), pds::codm10::CDM_FLAG_QUADRATURA)[0] = 'F';
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
         sbAvviaReport(testing::RegistroReport::callback, 0);
@@ -81,9 +92,6 @@ class TeleRil : public ::testing::Test {
             tutti.push_back(r);
         return tutti;
     }
-    static Dec decimale(const std::string& r, int offset) {
-        return Dec::carica(r.data() + offset, 7);
-    }
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
@@ -99,14 +107,14 @@ TEST_F(TeleRil, StessoCodiceEdElementoSommanoUnNuovoElementoPrendeUnPosto) {
     EXPECT_EQ(fnAggiornaTeleRil(&v), 1);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI, 8), "M202M202");
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI), *Dec::daTesto("20.00"));
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI + 7), *Dec::daTesto("10.00"));
-    EXPECT_EQ(decimale(r[0], DEBITO_SECONDARI), *Dec::daTesto("2.00"));
-    EXPECT_EQ(core::caricaInt16(r[0].data() + DEBITO_ELEMENTI + 2), 2);
-    EXPECT_EQ(r[0][453], 'F');
+    EXPECT_EQ(codici(r[0], ril::RIL_CODICE_DEBITO, 2), "M202M202");
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("20.00"));
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO, 1), *Dec::daTesto("10.00"));
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_SECONDARIO), *Dec::daTesto("2.00"));
+    EXPECT_EQ(pds::intero(r[0].data(), ril::RIL_ELEMENTO_DEBITO, 1), 2);
+    EXPECT_EQ(pds::posto(r[0].data(), ril::RIL_CLASSE_DEBITO)[0], 'F');
     // The code total of M202 (debit) takes every additional amount.
-    EXPECT_EQ(decimale(r[0], 1420), *Dec::daTesto("3.00"));
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_TOTALE_CODICE), *Dec::daTesto("3.00"));
 }
 
 TEST_F(TeleRil, LatoDellaVariazioneDecisoDallaCausale) {
@@ -123,9 +131,10 @@ TEST_F(TeleRil, LatoDellaVariazioneDecisoDallaCausale) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0].substr(CREDITO_CODICI, 2), "11");  // employee 8, FERIE
-    EXPECT_EQ(r[1].substr(DEBITO_CODICI, 2), "11");   // employee 9, AUMMAS
-    EXPECT_EQ(r[2].substr(DEBITO_CODICI, 2), "11");   // employee 10, the code's side
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");         // employee 8, FERIE
+    EXPECT_EQ(codice(r[1], ril::RIL_CODICE_DEBITO, 0).substr(0, 2), "11");  // employee 9, AUMMAS
+    EXPECT_EQ(codice(r[2], ril::RIL_CODICE_DEBITO, 0).substr(0, 2),
+              "11");  // employee 10, the code's side
 }
 
 TEST_F(TeleRil, CodiceDieciConIlProgressivoDeiDatiRetributivi) {
@@ -136,11 +145,11 @@ TEST_F(TeleRil, CodiceDieciConIlProgressivoDeiDatiRetributivi) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI, 4), std::string("10\x01 ", 4));
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI + 4, 4), std::string("10\x02 ", 4));
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI), *Dec::daTesto("2.00"));
-    EXPECT_EQ(fnIsCodice10ConProgressivo(r[0].data() + DEBITO_CODICI), 1);
-    EXPECT_EQ(fnIsCodice11ConProgressivo(r[0].data() + DEBITO_CODICI), 0);
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 0), std::string("10\x01 ", 4));
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 1), std::string("10\x02 ", 4));
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("2.00"));
+    EXPECT_EQ(fnIsCodice10ConProgressivo(pds::posto(r[0].data(), ril::RIL_CODICE_DEBITO)), 1);
+    EXPECT_EQ(fnIsCodice11ConProgressivo(pds::posto(r[0].data(), ril::RIL_CODICE_DEBITO)), 0);
 }
 
 TEST_F(TeleRil, SenzaLavoratoreNonApreNulla) {
@@ -176,7 +185,7 @@ TEST_F(TeleRil, IlQuarantunesimoCodiceNonEntraEVieneSegnalato) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI + 4 * 39, 4), "Z039");
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 39), "Z039");
     bool avvisato = false;
     for (const auto& riga : report.righe())
         avvisato |= riga.find("Z040") != std::string::npos;
@@ -190,9 +199,9 @@ TEST_F(TeleRil, LaVoceM7XXSiDivideInGruppiDiNove) {
     EXPECT_EQ(sbM7XX_SuddividiRiconciliazione(&v), 1);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI, 8), "M709M702");
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI), *Dec::daTesto("90.00"));
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI + 7), *Dec::daTesto("10.00"));
+    EXPECT_EQ(codici(r[0], ril::RIL_CODICE_DEBITO, 2), "M709M702");
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("90.00"));
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO, 1), *Dec::daTesto("10.00"));
     v.Conteggio = 0;
     EXPECT_EQ(sbM7XX_SuddividiRiconciliazione(&v), 0);
 }
@@ -213,9 +222,9 @@ TEST_F(TeleRil, LaFormaDeiCostruttori) {
     EXPECT_EQ(fnAggiornaRilSal(par.data(), "QQQQ", importo, mtele.data()), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(DEBITO_CODICI, 4), "M202");
-    EXPECT_EQ(decimale(r[0], DEBITO_IMPORTI), *Dec::daTesto("3.00"));
-    EXPECT_EQ(r[0].substr(CREDITO_CODICI, 2), "11");
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 0), "M202");
+    EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("3.00"));
+    EXPECT_EQ(codice(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");
 }
 
 TEST(EsposizioneAnf, DaLuglio2020SoloICodiciDegliAssegni) {

@@ -40,6 +40,8 @@ inline constexpr Campo PAR_ULTIMO_MESE{"PAR_ULTIMO_MESE", 335, 2, TipoCampo::Int
 // referent's position, the payslip's own position number is kept here.
 inline constexpr Campo PAR_POSIZIONE_REFERENTE{"PAR_POSIZIONE_REFERENTE", 352, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PAR_POSIZIONE_CONGIUNTA{"PAR_POSIZIONE_CONGIUNTA", 352, 2, TipoCampo::Intero, 0, "PAR_POSIZIONE_REFERENTE"};
+// The prints over a range of months keep the range's last year in the same bytes.
+inline constexpr Campo PAR_ULTIMO_ANNO{"PAR_ULTIMO_ANNO", 352, 2, TipoCampo::Intero, 0, "PAR_POSIZIONE_REFERENTE"};
 // INPS position filter: blank, or never written, means every position of the company.
 inline constexpr Campo PAR_FILTRO_POSIZIONE{"PAR_FILTRO_POSIZIONE", 471, 10, TipoCampo::Testo, 0};
 // Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.
@@ -59,6 +61,7 @@ inline constexpr Campo campi[] = {PAR_SEZIONE,
                                   PAR_ULTIMO_MESE,
                                   PAR_POSIZIONE_REFERENTE,
                                   PAR_POSIZIONE_CONGIUNTA,
+                                  PAR_ULTIMO_ANNO,
                                   PAR_FILTRO_POSIZIONE,
                                   PAR_ACCUMULO_RIDUZIONE};
 

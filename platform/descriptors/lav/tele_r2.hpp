@@ -55,6 +55,10 @@ inline constexpr Campo TR2_GIA_SGRAVATO{"TR2_GIA_SGRAVATO", 323, 7, TipoCampo::D
 inline constexpr Campo TR2_SGRAVIO{"TR2_SGRAVIO", 330, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_ESCLUSO_337{"TR2_ESCLUSO_337", 337, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2_ALIQUOTA_SGRAVIO{"TR2_ALIQUOTA_SGRAVIO", 344, 7, TipoCampo::Decimale, 5};
+// Event groups 11 and 12: six 7-byte amounts each, kept here and copied into the worker's
+// tele_r work record.
+inline constexpr Campo TR2_IMPORTI_EVENTO_11_12{"TR2_IMPORTI_EVENTO_11_12", 351, 7,
+                                               TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo TR2_BASE_SGRAVIO{"TR2_BASE_SGRAVIO", 435, 7, TipoCampo::Decimale, 5};
 // The thirteenth-month base of the relief; not zero once the month is settled.
 inline constexpr Campo TR2_BASE_TREDICESIMA{"TR2_BASE_TREDICESIMA", 442, 7, TipoCampo::Decimale, 5};
@@ -97,6 +101,7 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_SGRAVIO,
                                   TR2_ESCLUSO_337,
                                   TR2_ALIQUOTA_SGRAVIO,
+                                  TR2_IMPORTI_EVENTO_11_12,
                                   TR2_BASE_SGRAVIO,
                                   TR2_BASE_TREDICESIMA,
                                   TR2_CONTRIBUTI_TREDICESIMA,

@@ -95,6 +95,9 @@ inline constexpr Campo DIP_MASSIMALE{"DIP_MASSIMALE", 1603, 1, TipoCampo::Testo,
 // The code of the employee's injury table (tabina).
 inline constexpr Campo DIP_TABELLA_INFORTUNI{"DIP_TABELLA_INFORTUNI", 1752, 2, TipoCampo::Intero,
                                              0};
+// The disabled-worker incentive reads the same byte as its mark ('S').
+inline constexpr Campo DIP_INCENTIVO_DISABILI{"DIP_INCENTIVO_DISABILI", 1603, 1,
+                                              TipoCampo::Testo,         0,    "DIP_MASSIMALE"};
 inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};

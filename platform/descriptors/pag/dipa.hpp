@@ -49,6 +49,14 @@ inline constexpr Campo DA_CODICE_322{"DA_CODICE_322", 322, 1, TipoCampo::Testo, 
 inline constexpr Campo DA_FLAG_ASPI{"DA_FLAG_ASPI", 420, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.
 inline constexpr Campo DA_GARANZIA{"DA_GARANZIA", 421, 1, TipoCampo::Testo, 0};
+// The 2016 hiring incentive reads the same byte as its mark ('S'), with its instalments and its
+// amount after it.
+inline constexpr Campo DA_INCENTIVO_2016{"DA_INCENTIVO_2016", 421, 1,
+                                         TipoCampo::Testo,    0,   "DA_GARANZIA"};
+inline constexpr Campo DA_RATE_INCENTIVO_2016{"DA_RATE_INCENTIVO_2016", 422, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_IMPORTO_INCENTIVO_2016{"DA_IMPORTO_INCENTIVO_2016", 424, 7,
+                                                 TipoCampo::Decimale, 5};
 // 'S': the exemption takes no solidarity-fund rate off the payslips of kinds C, I and L.
 inline constexpr Campo DA_SENZA_FONDO{"DA_SENZA_FONDO", 439, 1, TipoCampo::Testo, 0};
 // 'S': a sports or entertainment worker's tele_p record carries the mark at 186.
@@ -84,6 +92,17 @@ inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7
 inline constexpr Campo DA_UNILAV{"DA_UNILAV", 588, 16, TipoCampo::Testo, 0};
 // The agricultural further amount of the severance-pay elements.
 inline constexpr Campo DA_IMPORTO_606{"DA_IMPORTO_606", 606, 7, TipoCampo::Decimale, 5};
+// The disabled-worker incentive: the worker's kind (1 DI79, 2 DI67, 3 and 4 DI45), the month and
+// year of its start and of its end, and its monthly maximum.
+inline constexpr Campo DA_TIPO_DISABILE{"DA_TIPO_DISABILE", 620, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MESE_INIZIO_DISABILE{"DA_MESE_INIZIO_DISABILE", 622, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo DA_ANNO_INIZIO_DISABILE{"DA_ANNO_INIZIO_DISABILE", 624, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo DA_MESE_FINE_DISABILE{"DA_MESE_FINE_DISABILE", 626, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_FINE_DISABILE{"DA_ANNO_FINE_DISABILE", 628, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_MASSIMALE_DISABILE{"DA_MASSIMALE_DISABILE", 630, 7, TipoCampo::Decimale,
+                                             5};
 // 'S': the part-time schedule changed; the month and year (2-byte integers) it changed from.
 inline constexpr Campo DA_VARIAZIONE_PART_TIME{"DA_VARIAZIONE_PART_TIME", 755, 1, TipoCampo::Testo,
                                                0};
@@ -206,6 +225,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_CODICE_322,
                                   DA_FLAG_ASPI,
                                   DA_GARANZIA,
+                                  DA_RATE_INCENTIVO_2016,
+                                  DA_IMPORTO_INCENTIVO_2016,
                                   DA_SENZA_FONDO,
                                   DA_440,
                                   DA_CHIAVI_SGRAVIO,
@@ -226,6 +247,12 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_ALIQUOTA_APPRENDISTI,
                                   DA_UNILAV,
                                   DA_IMPORTO_606,
+                                  DA_TIPO_DISABILE,
+                                  DA_MESE_INIZIO_DISABILE,
+                                  DA_ANNO_INIZIO_DISABILE,
+                                  DA_MESE_FINE_DISABILE,
+                                  DA_ANNO_FINE_DISABILE,
+                                  DA_MASSIMALE_DISABILE,
                                   DA_VARIAZIONE_PART_TIME,
                                   DA_MESE_VARIAZIONE,
                                   DA_ANNO_VARIAZIONE,
