@@ -9,15 +9,15 @@
 #include "platform/descriptors/base/qcom.hpp"
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
-#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
 #include "platform/descriptors/home/cosoltmp.hpp"
-#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dati_periodo_fondo.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
@@ -27,43 +27,39 @@
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
-#include "platform/descriptors/home/riga_l207.hpp"
-#include "platform/descriptors/home/riga_r668.hpp"
-#include "platform/descriptors/home/sind_tmp.hpp"
-#include "platform/descriptors/home/stampa_dmag.hpp"
-#include "platform/descriptors/home/tabella_spettacolo.hpp"
-#include "platform/descriptors/home/slot_eventi_cig.hpp"
-#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
-#include "platform/descriptors/home/riga_forza_aziendale.hpp"
-#include "platform/descriptors/home/sind_tmp.hpp"
-#include "platform/descriptors/home/stampa_parametri.hpp"
-#include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/riga_forza_aziendale.hpp"
+#include "platform/descriptors/home/riga_l207.hpp"
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
+#include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
+#include "platform/descriptors/home/slot_eventi_cig.hpp"
+#include "platform/descriptors/home/stampa_dmag.hpp"
 #include "platform/descriptors/home/stampa_esonero_190.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
-#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
-#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/codconbs.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
-#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -151,9 +147,9 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/riga_fondo.hpp"
 #include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
-#include "platform/descriptors/pag/riga_fondo.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/sindac.hpp"
@@ -165,15 +161,15 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
-#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
+#include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/sub/buste.hpp"
-#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 
 namespace kal::pds {
@@ -183,33 +179,114 @@ namespace {
 // Archives first, in the order of their areas; then the layouts that are blank records only.
 // Where two entries share a layout number the first one answers for it.
 constexpr const Tracciato* catalogo[] = {
-    &mtele::tracciato,    &tele_p::tracciato,   &tele_r::tracciato,   &tele_r2::tracciato,
-    &tele_rv::tracciato,  &unicigrv::tracciato, &unicig_r::tracciato, &tele_s::tracciato,
-    &tele_da::tracciato,  &tele_cg::tracciato,  &tele_cig::tracciato, &tele_som::tracciato,
-    &tele_f1::tracciato,  &tele_z2::tracciato,  &exenpdet::tracciato, &exdmag::tracciato,
-    &dmadip::tracciato,   &dmaditte::tracciato, &dmag_evf::tracciato, &cigcongd::tracciato,
-    &cigcongq::tracciato, &tele_ril::tracciato, &tsub_ril::tracciato, &pannello::tracciato,
-    &atele::tracciato,    &ateldmag::tracciato, &ced::tracciato,      &codcontr::tracciato,
-    &codconbs::tracciato, &lavditte::tracciato, &lavdip::tracciato,   &lavinps::tracciato,
-    &buste::tracciato,    &cbuste::tracciato,   &dip::tracciato,      &evcig::tracciato,
-    &ditte::tracciato,    &inps::tracciato,     &causa::tracciato,    &codm10::tracciato,
-    &cauinps::tracciato,  &anagra::tracciato,   &banche::tracciato,   &sindac::tracciato,
-    &busanfp::tracciato,  &buscausa::tracciato, &busconfs::tracciato, &busres30::tracciato,
-    &abuste::tracciato,   &rbuste::tracciato,   &sbuste::tracciato,   &bustece::tracciato,
-    &dipa::tracciato,     &dipc::tracciato,     &dipf::tracciato,     &feper::tracciato,
-    &diptpdet::tracciato, &tabe::tracciato,     &tabco::tracciato,    &tabqu::tracciato,
-    &tabcae::tracciato,   &caeazi::tracciato,   &tabass::tracciato,   &ageali::tracciato,
-    &sgravi::tracciato,   &idsett::tracciato,   &ipsema::tracciato,   &fondo::tracciato,
-    &foncau::tracciato,   &tcosol::tracciato,   &fonsol::tracciato,   &fosoltip::tracciato,
-    &busdimd::tracciato,  &dinps::tracciato,    &posagr::tracciato,   &tabae::tracciato,
-    &posent::tracciato,   &tabebi::tracciato,   &enbilbus::tracciato, &dipcau::tracciato,
-    &tcoass::tracciato,   &ripres::tracciato,   &calenda::tracciato,  &orari::tracciato,
-    &domi::tracciato,     &acctfr::tracciato,   &rectfrso::tracciato, &eventi::tracciato,
-    &evcigdip::tracciato, &pres::tracciato,     &istat::tracciato,    &enpals::tracciato,
-    &tabina::tracciato,   &infor::tracciato,    &inpsmob::tracciato,  &inpsmobd::tracciato,
-    &ditfon::tracciato,   &dipprec::tracciato,  &evcigbs::tracciato,  &cigsol::tracciato,
-    &bustelog::tracciato, &lav_tmp::tracciato,  &uniemedm::tracciato, &evcigtmp::tracciato,
-    &dip_sost::tracciato, &contratt::tracciato, &sind_tmp::tracciato, &tele_rv_voce::tracciato,
+    &mtele::tracciato,
+    &tele_p::tracciato,
+    &tele_r::tracciato,
+    &tele_r2::tracciato,
+    &tele_rv::tracciato,
+    &unicigrv::tracciato,
+    &unicig_r::tracciato,
+    &tele_s::tracciato,
+    &tele_da::tracciato,
+    &tele_cg::tracciato,
+    &tele_cig::tracciato,
+    &tele_som::tracciato,
+    &tele_f1::tracciato,
+    &tele_z2::tracciato,
+    &exenpdet::tracciato,
+    &exdmag::tracciato,
+    &dmadip::tracciato,
+    &dmaditte::tracciato,
+    &dmag_evf::tracciato,
+    &cigcongd::tracciato,
+    &cigcongq::tracciato,
+    &tele_ril::tracciato,
+    &tsub_ril::tracciato,
+    &pannello::tracciato,
+    &atele::tracciato,
+    &ateldmag::tracciato,
+    &ced::tracciato,
+    &codcontr::tracciato,
+    &codconbs::tracciato,
+    &lavditte::tracciato,
+    &lavdip::tracciato,
+    &lavinps::tracciato,
+    &buste::tracciato,
+    &cbuste::tracciato,
+    &dip::tracciato,
+    &evcig::tracciato,
+    &ditte::tracciato,
+    &inps::tracciato,
+    &causa::tracciato,
+    &codm10::tracciato,
+    &cauinps::tracciato,
+    &anagra::tracciato,
+    &banche::tracciato,
+    &sindac::tracciato,
+    &busanfp::tracciato,
+    &buscausa::tracciato,
+    &busconfs::tracciato,
+    &busres30::tracciato,
+    &abuste::tracciato,
+    &rbuste::tracciato,
+    &sbuste::tracciato,
+    &bustece::tracciato,
+    &dipa::tracciato,
+    &dipc::tracciato,
+    &dipf::tracciato,
+    &feper::tracciato,
+    &diptpdet::tracciato,
+    &tabe::tracciato,
+    &tabco::tracciato,
+    &tabqu::tracciato,
+    &tabcae::tracciato,
+    &caeazi::tracciato,
+    &tabass::tracciato,
+    &ageali::tracciato,
+    &sgravi::tracciato,
+    &idsett::tracciato,
+    &ipsema::tracciato,
+    &fondo::tracciato,
+    &foncau::tracciato,
+    &tcosol::tracciato,
+    &fonsol::tracciato,
+    &fosoltip::tracciato,
+    &busdimd::tracciato,
+    &dinps::tracciato,
+    &posagr::tracciato,
+    &tabae::tracciato,
+    &posent::tracciato,
+    &tabebi::tracciato,
+    &enbilbus::tracciato,
+    &dipcau::tracciato,
+    &tcoass::tracciato,
+    &ripres::tracciato,
+    &calenda::tracciato,
+    &orari::tracciato,
+    &domi::tracciato,
+    &acctfr::tracciato,
+    &rectfrso::tracciato,
+    &eventi::tracciato,
+    &evcigdip::tracciato,
+    &pres::tracciato,
+    &istat::tracciato,
+    &enpals::tracciato,
+    &tabina::tracciato,
+    &infor::tracciato,
+    &inpsmob::tracciato,
+    &inpsmobd::tracciato,
+    &ditfon::tracciato,
+    &dipprec::tracciato,
+    &evcigbs::tracciato,
+    &cigsol::tracciato,
+    &bustelog::tracciato,
+    &lav_tmp::tracciato,
+    &uniemedm::tracciato,
+    &evcigtmp::tracciato,
+    &dip_sost::tracciato,
+    &contratt::tracciato,
+    &sind_tmp::tracciato,
+    &tele_rv_voce::tracciato,
     &parametri::tracciato,
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
@@ -234,31 +311,19 @@ constexpr const Tracciato* catalogo[] = {
     &stampa_dmag::tracciato,
     &tabella_spettacolo::tracciato,
     &dati_periodo_fondo::tracciato,
-    &ditte_b::tracciato,
     &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
-    &dmaenti::tracciato,
     &eso190st::tracciato,
-    &mapdm::tracciato,
     &opzioni_stampa::tracciato,
-    &scala_retribuzione::tracciato,
     &riga_forza_aziendale::tracciato,
     &riga_fondo::tracciato,
     &riga_quadratura_lavoratori::tracciato,
-    &righe_forza_media::tracciato,
-    &sospensione_covid::tracciato,
-    &stampa_cf03::tracciato,
     &stampa_dm10vir::tracciato,
     &stampa_parametri::tracciato,
     &tabebs::tracciato,
     &riga_causale::tracciato,
-    &riga_quadratura_lavoratori::tracciato,
     &riga_unita_operative::tracciato,
-    &righe_forza_media::tracciato,
-    &sospensione_covid::tracciato,
-    &stampa_cf03::tracciato,
     &stampa_esonero_190::tracciato,
-    &stampa_parametri::tracciato,
     &stampa_quadratura::tracciato,
     &testata_quadratura::tracciato,
     &studio::tracciato,
@@ -284,8 +349,14 @@ constexpr const Tracciato* catalogo[] = {
     &sub_buste::tracciato,
     &sub_contrib::tracciato,
     &sub_dip::tracciato,
-    &mtele::tracciatoI,   &mtele::tracciatoE,   &mtele::tracciatoM,   &tele_r::tracciatoI,
-    &tele_p::tracciatoC,  &tele_cg::tracciatoB, &lavmente::tracciato, &unitop::tracciato,
+    &mtele::tracciatoI,
+    &mtele::tracciatoE,
+    &mtele::tracciatoM,
+    &tele_r::tracciatoI,
+    &tele_p::tracciatoC,
+    &tele_cg::tracciatoB,
+    &lavmente::tracciato,
+    &unitop::tracciato,
     &unitop::tracciato2,
 };
 
