@@ -10,16 +10,6 @@ namespace kal::filing {
 
 constexpr int LUNGHEZZA_RECORD_BUS_ANFP = 1024;
 
-// Record fields read by the declaration.
-constexpr int BA_ANNO_RIFERIMENTO = 10;
-constexpr int BA_MESE_RIFERIMENTO = 12;
-constexpr int BA_IMPORTO = 37;
-constexpr int BA_ALTRO_RICHIEDENTE = 65;
-constexpr int BA_NON_DICHIARARE = 72;    // 'S': the record is not declared
-constexpr int BA_SOTTRAI_RECUPERO = 73;  // 'S': the amount at 96 is subtracted
-constexpr int BA_IMPORTO_RECUPERATO = 96;
-constexpr int BA_SECONDO_IMPORTO = 124;
-
 // The path of the company's archive, "/usr/pag/%04d/busanfp".
 std::string fnPathArchivioBusAnfpAzienda(int azienda);
 

@@ -329,10 +329,10 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
 int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, uint32_t finestra) {
     PrimoErrore errore;
     // Company items carry no worker.
-    core::salvaInt16(parametri + PAR_DIPENDENTE, 0);
-    core::salvaInt16(parametri + PAR_LAVORO_1, 0);
-    core::salvaInt16(parametri + PAR_LAVORO_2, 0);
-    core::salvaInt16(parametri + PAR_LAVORO_3, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, 0);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3, 0);
     std::vector<char> r(LUNGHEZZA_RECORD, ' ');
     int addettiArretrati = 0;
     {

@@ -19,6 +19,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -146,10 +147,10 @@ bool contaNellaForza(const char* r, int azienda, int anno, int mese) {
 }
 
 void impostaParametri(char* parametri, int dipendente, int primo, int secondo, int posizione) {
-    isam::stint(dipendente, parametri + PAR_DIPENDENTE);
-    isam::stint(primo, parametri + PAR_LAVORO_1);
-    isam::stint(secondo, parametri + PAR_LAVORO_2);
-    isam::stint(posizione, parametri + PAR_LAVORO_3);
+    pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, dipendente);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, primo);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, secondo);
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3, posizione);
 }
 
 }  // namespace

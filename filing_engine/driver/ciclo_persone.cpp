@@ -48,6 +48,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -398,7 +399,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                                       percorsoDipa.c_str(), supplementari.data(), anno, dipendente,
                                       lf::MODO_LEGGI, 1) != 0)
                     continue;
-                isam::stint(dipendente, parametri + PAR_DIPENDENTE);
+                pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, dipendente);
                 int risultato =
                     fnElaboraBusteLavoratore(parametri, recordAzienda, sezione, mtele.handle(), p,
                                              dipendenti ? supplementari.data() : nullptr,

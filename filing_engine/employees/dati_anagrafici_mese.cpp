@@ -266,9 +266,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
     }
     // The payslip's integers for the reconciliation key.
-    impostaIntero(parametri, PAR_LAVORO_1, pds::intero(busta, bu::BU_112));
-    impostaIntero(parametri, PAR_LAVORO_2, pds::intero(busta, bu::BU_114));
-    impostaIntero(parametri, PAR_LAVORO_3, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, pds::intero(busta, bu::BU_112));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, pds::intero(busta, bu::BU_114));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
+                   pds::intero(busta, bu::BU_POSIZIONE_INPS));
     // The payslip's position.
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);

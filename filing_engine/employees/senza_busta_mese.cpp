@@ -81,6 +81,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -224,9 +225,9 @@ class DipendenteSenzaBusta {
 };
 
 void DipendenteSenzaBusta::impostaCodiciParametri(int codice1, int codice2, int posizione) {
-    core::salvaInt16(parametri_ + PAR_LAVORO_1, static_cast<int16_t>(codice1));
-    core::salvaInt16(parametri_ + PAR_LAVORO_2, static_cast<int16_t>(codice2));
-    core::salvaInt16(parametri_ + PAR_LAVORO_3, static_cast<int16_t>(posizione));
+    pds::setIntero(parametri_, pds::parametri::PAR_LAVORO_1, static_cast<int16_t>(codice1));
+    pds::setIntero(parametri_, pds::parametri::PAR_LAVORO_2, static_cast<int16_t>(codice2));
+    pds::setIntero(parametri_, pds::parametri::PAR_LAVORO_3, static_cast<int16_t>(posizione));
 }
 
 int DipendenteSenzaBusta::cercaRiferimento() {

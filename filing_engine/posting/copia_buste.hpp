@@ -11,10 +11,6 @@
 
 namespace kal::filing {
 
-constexpr int COPIA_BUSTE_CHIAVE_BUSTA = 0;
-constexpr int COPIA_BUSTE_CHIAVE_LAVORATORE = 10;
-constexpr int COPIA_BUSTE_IMPORTO = 44;
-
 // Copies the empty payslip template of "/usr/pag/idx" to HOME/`nome` (replacing an earlier copy)
 // and adds the extra index. 0 done; -1 when the template cannot be copied, the copy cannot be
 // opened or the index cannot be added (an archive that later writes could not fill must not

@@ -14,10 +14,6 @@ namespace kal::filing {
 
 constexpr int LUNGHEZZA_RECORD_QUALIFICA = 2048;
 
-// The worker type of the qualification work record (pds::tabqu::TQ_TIPO_LAVORATORE), kept for
-// the callers not yet reading it by its catalogue name.
-constexpr int QU_TIPO_LAVORATORE = 1310;
-
 // Fills the qualification work record (2,048 bytes) of the payslip: the qualification code at 1
 // (payslip 1747 for kinds 'A' and 'B', 571 for 'C', 'I', 'L', 848 for 'M', 'N'), the contract
 // date at 343 (payslip 33 for 'A' and 'B', 121 for 'C', 'I', 'L'), for kinds 'A' and 'B' the

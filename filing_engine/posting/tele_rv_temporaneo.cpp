@@ -23,6 +23,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -62,15 +63,17 @@ void copia(const std::string& da, const std::string& a) {
 struct ChiaviParametri {
     explicit ChiaviParametri(char* p) : parametri(p) {
         for (int k = 0; k < 4; ++k)
-            std::memcpy(salvate[k], p + OFFSET[k], 2);
+            std::memcpy(salvate[k], pds::posto(p, *CAMPI[k]), 2);
     }
     ~ChiaviParametri() {
         for (int k = 0; k < 4; ++k)
-            std::memcpy(parametri + OFFSET[k], salvate[k], 2);
+            std::memcpy(pds::posto(parametri, *CAMPI[k]), salvate[k], 2);
     }
     ChiaviParametri(const ChiaviParametri&) = delete;
     ChiaviParametri& operator=(const ChiaviParametri&) = delete;
-    static constexpr int OFFSET[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
+    static constexpr const pds::Campo* CAMPI[4] = {
+        &pds::parametri::PAR_DIPENDENTE, &pds::parametri::PAR_LAVORO_1,
+        &pds::parametri::PAR_LAVORO_2, &pds::parametri::PAR_LAVORO_3};
     char* parametri;
     char salvate[4][2];
 };
@@ -98,11 +101,11 @@ bool riportaVoce124(const char* parametri, const char* mtele, const char* entrat
         *pds::posto(v->RecordCodice, pds::codm10::CDM_CLASSE) == 'X' &&
         fnTestSospensioneCovidDipendente(
             FLAG_SOSPENSIONE_DICHIARAZIONE, annoParametri(parametri), meseParametri(parametri),
-            core::caricaInt16(parametri + PAR_DIPENDENTE), aziendaParametri(parametri),
+            pds::intero(parametri, pds::parametri::PAR_DIPENDENTE), aziendaParametri(parametri),
             pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
         fnPostaVoceCodicePosizione(parametri, mtele, nullptr,
                                    pds::posto(entrata, pds::tele_rv::RV_IMPORTO_O),
-                                   core::caricaInt16(parametri + PAR_LAVORO_3), '-');
+                                   pds::intero(parametri, pds::parametri::PAR_LAVORO_3), '-');
     postaImporto(parametri, mtele, codice, pds::dec(entrata, pds::tele_rv::RV_IMPORTO_O));
     return true;
 }
@@ -150,11 +153,12 @@ void riportaSezione(char* parametri, char tipo) {
                                static_cast<int>(pds::intero(entrata, pds::tele_rv::RV_PROGRESSIVO)),
                                mtele.data()) != 1)
             continue;
-        for (auto [da, a] : {std::pair{&pds::tele_rv::RV_DIPENDENTE, PAR_DIPENDENTE},
-                             {&pds::tele_rv::RV_PARAMETRO_RIL_1, PAR_LAVORO_1},
-                             {&pds::tele_rv::RV_PARAMETRO_RIL_2, PAR_LAVORO_2},
-                             {&pds::tele_rv::RV_NUMERO_POSIZIONE_INPS, PAR_LAVORO_3}})
-            std::memcpy(parametri + a, pds::posto(entrata, *da), da->lunghezza);
+        for (auto [da, a] :
+             {std::pair{&pds::tele_rv::RV_DIPENDENTE, &pds::parametri::PAR_DIPENDENTE},
+              {&pds::tele_rv::RV_PARAMETRO_RIL_1, &pds::parametri::PAR_LAVORO_1},
+              {&pds::tele_rv::RV_PARAMETRO_RIL_2, &pds::parametri::PAR_LAVORO_2},
+              {&pds::tele_rv::RV_NUMERO_POSIZIONE_INPS, &pds::parametri::PAR_LAVORO_3}})
+            std::memcpy(pds::posto(parametri, *a), pds::posto(entrata, *da), da->lunghezza);
         std::vector<char> supplementari(LUNGHEZZA_SUPPLEMENTARI, ' ');
         std::memcpy(pds::posto(supplementari.data(), pds::dipa::DA_CODICE_ESONERO),
                     pds::posto(entrata, pds::tele_rv::RV_CODICE_VOCE),

@@ -14,18 +14,6 @@ constexpr int LUNGHEZZA_RECORD_ARCHIVIO_VOCE = 2048;
 constexpr int LUNGHEZZA_PATH_ARCHIVIO_VOCE = 260;
 constexpr int LUNGHEZZA_DECIMALE_VOCE = 7;
 
-// Offsets of the code record kept in RecordCodice, a record of the DM10 code tables.
-constexpr int CDM_CODICE = pds::codm10::CDM_CODICE.offset;
-constexpr int CDM_CHIAVE2 = pds::codm10::CDM_CHIAVE2.offset;
-constexpr int CDM_TIPO = pds::codm10::CDM_TIPO.offset;  // 'D' debit code
-constexpr int CDM_FLAG_QUADRATURA = pds::codm10::CDM_FLAG_QUADRATURA.offset;
-constexpr int CDM_FLAG_LAVORATORI = pds::codm10::CDM_FLAG_LAVORATORI.offset;
-constexpr int CDM_UNITA = pds::codm10::CDM_UNITA.offset;  // 'G' days, 'H' hours, 'S' weeks
-constexpr int CDM_FLAG_IMPONIBILE = pds::codm10::CDM_FLAG_IMPONIBILE.offset;
-constexpr int CDM_FLAG_IMPORTO = pds::codm10::CDM_FLAG_IMPORTO.offset;
-constexpr int CDM_SEZIONE = pds::codm10::CDM_SEZIONE.offset;          // i2 section number
-constexpr int CDM_FLAG_DEBITO = pds::codm10::CDM_FLAG_DEBITO.offset;  // 'X' with 'D': with amount
-
 // Decimals are 7-byte packed decimals with five decimals; texts are blank-padded characters.
 struct VoceDM10 {
     char Codice[4];

@@ -4,10 +4,6 @@
 
 namespace kal::filing {
 
-// Company record: the section-13 code (4 characters). Employee master: the mark ('S').
-constexpr int AZ_CODICE_SEZIONE_13 = 1905;
-constexpr int DIP_SEZIONE_13 = 1875;
-
 // Posts the company's code when it is a DM10 code of section 13 and the employee is marked: the
 // amount is the payslip's 1490 when not zero, else its contribution base (698) plus its items of
 // class AUTOTR; the item's qualifier is 'X' when the payslip's INPS position (number at 162),

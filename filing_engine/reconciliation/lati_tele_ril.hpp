@@ -17,30 +17,14 @@ struct LatoTeleRil {
     const pds::Campo* classe;
     const pds::Campo* secondario;
     const pds::Campo* elemento;
-    // The same slots as offsets, for callers that still add them to the record (secondari -1:
-    // none).
-    int codici, importi, flag, secondari, elementi;
 };
-inline constexpr LatoTeleRil LATO_DEBITO_RIL{&pds::tele_ril::RIL_CODICE_DEBITO,
-                                             &pds::tele_ril::RIL_IMPORTO_DEBITO,
-                                             &pds::tele_ril::RIL_CLASSE_DEBITO,
-                                             &pds::tele_ril::RIL_IMPORTO_SECONDARIO,
-                                             &pds::tele_ril::RIL_ELEMENTO_DEBITO,
-                                             pds::tele_ril::RIL_CODICE_DEBITO.offset,
-                                             pds::tele_ril::RIL_IMPORTO_DEBITO.offset,
-                                             pds::tele_ril::RIL_CLASSE_DEBITO.offset,
-                                             pds::tele_ril::RIL_IMPORTO_SECONDARIO.offset,
-                                             pds::tele_ril::RIL_ELEMENTO_DEBITO.offset};
-inline constexpr LatoTeleRil LATO_CREDITO_RIL{&pds::tele_ril::RIL_CODICE,
-                                              &pds::tele_ril::RIL_IMPORTO,
-                                              &pds::tele_ril::RIL_CLASSE,
-                                              nullptr,
-                                              &pds::tele_ril::RIL_ELEMENTO,
-                                              pds::tele_ril::RIL_CODICE.offset,
-                                              pds::tele_ril::RIL_IMPORTO.offset,
-                                              pds::tele_ril::RIL_CLASSE.offset,
-                                              -1,
-                                              pds::tele_ril::RIL_ELEMENTO.offset};
+inline constexpr LatoTeleRil LATO_DEBITO_RIL{
+    &pds::tele_ril::RIL_CODICE_DEBITO, &pds::tele_ril::RIL_IMPORTO_DEBITO,
+    &pds::tele_ril::RIL_CLASSE_DEBITO, &pds::tele_ril::RIL_IMPORTO_SECONDARIO,
+    &pds::tele_ril::RIL_ELEMENTO_DEBITO};
+inline constexpr LatoTeleRil LATO_CREDITO_RIL{
+    &pds::tele_ril::RIL_CODICE, &pds::tele_ril::RIL_IMPORTO, &pds::tele_ril::RIL_CLASSE, nullptr,
+    &pds::tele_ril::RIL_ELEMENTO};
 inline constexpr int SLOT_LATO_RIL = pds::tele_ril::RIL_CODICE.ripetizioni;
 
 // The side of `codice` (a terminated text of up to 4 characters; for the pay variation "11  "

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::filing {
@@ -12,14 +14,16 @@ namespace kal::filing {
 class DipendenteBustaParametri {
   public:
     DipendenteBustaParametri(char* parametri, const char* busta) : parametri_(parametri) {
-        std::memcpy(dipendente_, parametri + PAR_DIPENDENTE, 2);
-        std::memcpy(posizione_, parametri + PAR_LAVORO_3, 2);
-        std::memcpy(parametri + PAR_DIPENDENTE, busta + pds::buste::BU_DIPENDENTE.offset, 2);
-        std::memcpy(parametri + PAR_LAVORO_3, busta + pds::buste::BU_POSIZIONE_INPS.offset, 2);
+        std::memcpy(dipendente_, pds::posto(parametri, pds::parametri::PAR_DIPENDENTE), 2);
+        std::memcpy(posizione_, pds::posto(parametri, pds::parametri::PAR_LAVORO_3), 2);
+        std::memcpy(pds::posto(parametri, pds::parametri::PAR_DIPENDENTE),
+                    pds::posto(busta, pds::buste::BU_DIPENDENTE), 2);
+        std::memcpy(pds::posto(parametri, pds::parametri::PAR_LAVORO_3),
+                    pds::posto(busta, pds::buste::BU_POSIZIONE_INPS), 2);
     }
     ~DipendenteBustaParametri() {
-        std::memcpy(parametri_ + PAR_DIPENDENTE, dipendente_, 2);
-        std::memcpy(parametri_ + PAR_LAVORO_3, posizione_, 2);
+        std::memcpy(pds::posto(parametri_, pds::parametri::PAR_DIPENDENTE), dipendente_, 2);
+        std::memcpy(pds::posto(parametri_, pds::parametri::PAR_LAVORO_3), posizione_, 2);
     }
     DipendenteBustaParametri(const DipendenteBustaParametri&) = delete;
     DipendenteBustaParametri& operator=(const DipendenteBustaParametri&) = delete;

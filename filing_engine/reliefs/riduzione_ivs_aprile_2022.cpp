@@ -22,6 +22,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -39,7 +40,8 @@ constexpr int VISITA_AVANTI = 1;
 constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_112, &bu::BU_114, &bu::BU_POSIZIONE_INPS};
 constexpr const pds::Campo* BUSTA_CHIAVI_CIL[3] = {&bu::BU_CENTRO_COSTO_CIL, &bu::BU_CANTIERE_CIL,
                                                    &bu::BU_NUMERO_POSIZIONE};
-constexpr int PARAMETRI_CHIAVI[3] = {PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
+constexpr const pds::Campo* PARAMETRI_CHIAVI[3] = {
+    &pds::parametri::PAR_LAVORO_1, &pds::parametri::PAR_LAVORO_2, &pds::parametri::PAR_LAVORO_3};
 // The worker's pay-data record: the section indicator of the late reductions, in both tables.
 constexpr int INDICATORE_RIDUZIONI_TARDIVE = 3;
 // The section flag marking a declaration built for these reductions.
@@ -56,17 +58,19 @@ class ChiaviBustaParametri {
   public:
     ChiaviBustaParametri(char* parametri, const char* busta, const pds::Campo* const* origini)
         : parametri_(parametri) {
-        std::memcpy(dipendente_, parametri + PAR_DIPENDENTE, 2);
-        std::memcpy(parametri + PAR_DIPENDENTE, busta + bu::BU_DIPENDENTE.offset, 2);
+        std::memcpy(dipendente_, pds::posto(parametri, pds::parametri::PAR_DIPENDENTE), 2);
+        std::memcpy(pds::posto(parametri, pds::parametri::PAR_DIPENDENTE),
+                    pds::posto(busta, bu::BU_DIPENDENTE), 2);
         for (int i = 0; i < 3; ++i) {
-            std::memcpy(salvati_[i], parametri + PARAMETRI_CHIAVI[i], 2);
-            std::memcpy(parametri + PARAMETRI_CHIAVI[i], pds::posto(busta, *origini[i]), 2);
+            std::memcpy(salvati_[i], pds::posto(parametri, *PARAMETRI_CHIAVI[i]), 2);
+            std::memcpy(pds::posto(parametri, *PARAMETRI_CHIAVI[i]), pds::posto(busta, *origini[i]),
+                        2);
         }
     }
     ~ChiaviBustaParametri() {
-        std::memcpy(parametri_ + PAR_DIPENDENTE, dipendente_, 2);
+        std::memcpy(pds::posto(parametri_, pds::parametri::PAR_DIPENDENTE), dipendente_, 2);
         for (int i = 0; i < 3; ++i)
-            std::memcpy(parametri_ + PARAMETRI_CHIAVI[i], salvati_[i], 2);
+            std::memcpy(pds::posto(parametri_, *PARAMETRI_CHIAVI[i]), salvati_[i], 2);
     }
     ChiaviBustaParametri(const ChiaviBustaParametri&) = delete;
     ChiaviBustaParametri& operator=(const ChiaviBustaParametri&) = delete;

@@ -24,6 +24,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -63,7 +64,9 @@ constexpr int DICEMBRE = 12;
 // Payslip: the reference amount of the employee's share.
 // tele_r and tele_p records of the worker's month.
 
-constexpr int CAMPI_LAVORATORE[4] = {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3};
+constexpr const pds::Campo* CAMPI_LAVORATORE[4] = {
+    &pds::parametri::PAR_DIPENDENTE, &pds::parametri::PAR_LAVORO_1, &pds::parametri::PAR_LAVORO_2,
+    &pds::parametri::PAR_LAVORO_3};
 
 Dec percentuale(Dec valore, Dec aliquota) {
     return Dec::dividi(valore * aliquota, Dec::daIntero(100));
@@ -183,14 +186,14 @@ LavoratoreInParametri::LavoratoreInParametri(char* parametri, const char* dipend
                            static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CANTIERE)),
                            intero(dipendente, dp::DIP_POSIZIONE_INPS.offset)};
     for (int k = 0; k < 4; ++k) {
-        std::memcpy(salvati_[k], parametri + CAMPI_LAVORATORE[k], 2);
-        core::salvaInt16(parametri + CAMPI_LAVORATORE[k], static_cast<int16_t>(valori[k]));
+        std::memcpy(salvati_[k], pds::posto(parametri, *CAMPI_LAVORATORE[k]), 2);
+        pds::setIntero(parametri, *CAMPI_LAVORATORE[k], valori[k]);
     }
 }
 
 LavoratoreInParametri::~LavoratoreInParametri() {
     for (int k = 0; k < 4; ++k)
-        std::memcpy(parametri_ + CAMPI_LAVORATORE[k], salvati_[k], 2);
+        std::memcpy(pds::posto(parametri_, *CAMPI_LAVORATORE[k]), salvati_[k], 2);
 }
 
 int fnTrovaVoceSolidarieta(char* busta, void* dati) {

@@ -13,13 +13,6 @@ struct ParametriMensilizzazione {
 };
 static_assert(sizeof(ParametriMensilizzazione) == LUNGHEZZA_PARAMETRI);
 
-// Work integers (2 bytes each) of the posting and reconciliation steps.
-constexpr int PAR_LAVORO_1 = 11;
-constexpr int PAR_LAVORO_2 = 13;
-constexpr int PAR_LAVORO_3 = 15;
-// Payroll employee code of the person in work (2 bytes).
-constexpr int PAR_DIPENDENTE = 109;
-
 // Stores the code of the company in work at its field, before any step of the company runs.
 void sbImpostaAziendaParametri(char* parametri, int azienda);
 

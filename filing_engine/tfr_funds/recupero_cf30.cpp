@@ -18,6 +18,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -36,10 +37,10 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int TIPO_ANNO_PRECEDENTE = 2;
 
 void impostaLavoratore(char* parametri, int dipendente, int centro, int sede, int posizione) {
-    core::salvaInt16(parametri + PAR_DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(parametri + PAR_LAVORO_1, static_cast<int16_t>(centro));
-    core::salvaInt16(parametri + PAR_LAVORO_2, static_cast<int16_t>(sede));
-    core::salvaInt16(parametri + PAR_LAVORO_3, static_cast<int16_t>(posizione));
+    pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, static_cast<int16_t>(dipendente));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, static_cast<int16_t>(centro));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, static_cast<int16_t>(sede));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3, static_cast<int16_t>(posizione));
 }
 
 // The employee's position carries the code of the declaration's position.

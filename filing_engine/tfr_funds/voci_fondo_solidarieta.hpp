@@ -10,13 +10,6 @@
 
 namespace kal::filing {
 
-// Offsets of the busconfs record's three amounts and DM10 code, for callers that still address
-// the record by offset.
-constexpr int BF_IMPORTO_PRIMO = pds::busconfs::BF_IMPORTO_PRIMO.offset;
-constexpr int BF_IMPORTO_SECONDO = pds::busconfs::BF_IMPORTO_SECONDO.offset;
-constexpr int BF_IMPORTO_TERZO = pds::busconfs::BF_IMPORTO_TERZO.offset;
-constexpr int BF_CODICE = pds::busconfs::BF_56.offset;
-
 // One group of the payslip's fund detail: the records of one kind and one code, their amounts
 // summed; the third amount is carried only by the kind-'C' groups of L221 and L222.
 struct GruppoFondoBusta {

@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -68,8 +69,8 @@ class IntegrazioneCig : public ::testing::Test {
         pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_INTEGRAZIONE, "CI01");
         pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_INTEGRAZIONE_EVENTO, "CI02");
         par = prova::parametri(2024, 3);
-        core::salvaInt16(par.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(par.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(par.data(), pds::parametri::PAR_LAVORO_3, 1);
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .intero("MT_MESE", 3)

@@ -20,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -142,8 +143,9 @@ TEST_F(CessatiAnnoPrecedente, OgniLavoratoreUnaVoltaSoloSeDaTrattare) {
     std::string p = prova::parametri(ANNO, 3);
     sbElaboraCessatiAnnoPrecedente(p.data(), azienda.data());
     EXPECT_EQ(prova::vociTeleDA(false), "AN01 10.00;");
-    for (int campo : {PAR_DIPENDENTE, PAR_LAVORO_1, PAR_LAVORO_2, PAR_LAVORO_3})
-        EXPECT_EQ(core::caricaInt16(p.data() + campo), 0) << campo;
+    for (const pds::Campo* campo : {&pds::parametri::PAR_DIPENDENTE, &pds::parametri::PAR_LAVORO_1,
+                                    &pds::parametri::PAR_LAVORO_2, &pds::parametri::PAR_LAVORO_3})
+        EXPECT_EQ(pds::intero(p.data(), *campo), 0) << campo->nome;
 }
 
 // The employees of the workforce count, each with what the count makes of it.

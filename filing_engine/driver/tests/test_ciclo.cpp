@@ -47,7 +47,7 @@ class CicloPersone : public ::testing::Test {
         pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
         pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);
-        isam::stint(0, par_.dati + PAR_DIPENDENTE);
+        pds::setIntero(par_.dati, pds::parametri::PAR_DIPENDENTE, 0);
         azienda_ = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
         sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
     }
@@ -110,9 +110,9 @@ TEST_F(CicloPersone, Stato7SoloConBustaNellAnno) {
         aggiungiPersona(2, "BBBBBBBBBBBBBBBB", '7');
         // A payslip of January: not of the month, so nothing is built for it.
         if (c.bustaNellAnno) kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2, 1, 'B'));
-        isam::stint(0, par_.dati + PAR_DIPENDENTE);
+        pds::setIntero(par_.dati, pds::parametri::PAR_DIPENDENTE, 0);
         ASSERT_EQ(fnCalcolaDenunceIndividuali(par_.dati, azienda_.data(), 1, nullptr, 0, 0), 0);
-        EXPECT_EQ(isam::ldint(par_.dati + PAR_DIPENDENTE), c.ultimoDipendente);
+        EXPECT_EQ(pds::intero(par_.dati, pds::parametri::PAR_DIPENDENTE), c.ultimoDipendente);
     }
 }
 

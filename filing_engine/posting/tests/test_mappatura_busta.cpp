@@ -124,8 +124,8 @@ class MappaturaBusta : public ::testing::Test {
         pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 3);
         pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 7);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_DIPENDENTE, 7);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_LAVORO_3, 1);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
         sbAvviaReport(testing::RegistroReport::callback, 0);
     }

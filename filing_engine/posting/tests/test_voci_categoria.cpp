@@ -91,8 +91,8 @@ class VociCategoria : public ::testing::Test {
         pds::setIntero(parametri.data(), pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, 5);
         pds::setIntero(parametri.data(), pds::parametri::PAR_AZIENDA, AZIENDA);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, DIPENDENTE);
-        core::salvaInt16(parametri.data() + PAR_LAVORO_3, 1);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_LAVORO_3, 1);
         qualifica.assign(2048, ' ');
         dipendente.assign(2048, ' ');
         altriDati.assign(2048, '\0');

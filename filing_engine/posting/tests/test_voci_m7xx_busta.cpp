@@ -9,6 +9,7 @@
 #include "filing_engine/posting/tests/test_voci_m7xx_supporto.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 
 namespace kal::filing {
@@ -101,7 +102,7 @@ TEST_F(VociM7XXBusta, LaVoceVaAlCodiceDellAnagraficaDellAnno) {
     ASSERT_EQ(ril.size(), 1u);
     EXPECT_EQ(pds::intero(ril[0].data(), pds::tele_ril::RIL_DIPENDENTE), 9);
     // The run's parameters keep the employee in work.
-    EXPECT_EQ(core::caricaInt16(par.data() + PAR_DIPENDENTE), DIPENDENTE);
+    EXPECT_EQ(pds::intero(par.data(), pds::parametri::PAR_DIPENDENTE), DIPENDENTE);
 }
 
 TEST_F(VociM7XXBusta, LeBusteDelMese) {

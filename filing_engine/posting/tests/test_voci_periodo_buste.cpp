@@ -13,6 +13,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "testing/archivi_prova.hpp"
@@ -82,7 +83,7 @@ class VociPeriodoBuste : public ::testing::Test {
               busta(7, 2, 'C', 0, {{101, "500"}}), busta(8, 3, 'C', 0, {{101, "600"}})})
             kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         parametri = prova::parametri(2024, 3);
-        core::salvaInt16(parametri.data() + PAR_DIPENDENTE, 7);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_DIPENDENTE, 7);
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .intero("MT_MESE", 3)
