@@ -1,5 +1,5 @@
 // Record offsets spelled as numbers: how the check tells them from lengths, counts and codes, and
-// the check of the source tree against the list of files still to convert.
+// the check of the source tree, which allows only the listed names that are not offsets.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testing/controlli/offset_numerici.hpp"
 
@@ -83,28 +85,43 @@ const char* const cartelleControllate[] = {
     "platform/calctrace", "platform/base", "platform/shell",    "platform/os",   "platform/xml",
     "platform/env"};
 
-const char* const elenco = "testing/controlli/offset_da_convertire.txt";
+const char* const elenco = "testing/controlli/numeri_non_offset.txt";
 
-TEST(OffsetNumerici, NessunNuovoOffsetNumericoNeiSorgenti) {
+// One entry of the list of counted names that are not record offsets: the file, the name the
+// check reports, and why it is not an offset.
+struct NonOffset {
+    std::string percorso, nome, motivo;
+};
+
+std::vector<NonOffset> leggiElenco(const fs::path& file) {
+    std::vector<NonOffset> voci;
+    std::ifstream in(file);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        if (riga.empty() || riga[0] == '#') continue;
+        std::istringstream s(riga);
+        NonOffset v;
+        s >> v.percorso >> v.nome;
+        std::getline(s >> std::ws, v.motivo);
+        voci.push_back(v);
+    }
+    return voci;
+}
+
+TEST(OffsetNumerici, NessunOffsetNumericoNeiSorgenti) {
     const char* origine = std::getenv("KAL_ORIGINE_SORGENTI");
     ASSERT_NE(origine, nullptr) << "KAL_ORIGINE_SORGENTI names the source tree";
     const fs::path radice(origine);
 
-    // The files not yet converted to the catalogue, with the offsets each still spells as numbers.
-    std::map<std::string, std::size_t> ammessi;
-    {
-        std::ifstream in(radice / elenco);
-        std::string riga;
-        while (std::getline(in, riga)) {
-            if (riga.empty() || riga[0] == '#') continue;
-            std::istringstream s(riga);
-            std::size_t n = 0;
-            std::string percorso;
-            if (s >> n >> percorso) ammessi[percorso] = n;
-        }
+    // The few names the check counts although they are not offsets of a record (an index into a
+    // flag area held in memory, the length of a standalone buffer), each with its reason.
+    std::map<std::pair<std::string, std::string>, bool> ammessi;
+    for (const NonOffset& v : leggiElenco(radice / elenco)) {
+        EXPECT_FALSE(v.motivo.empty()) << elenco << ": " << v.percorso << ' ' << v.nome
+                                       << " needs the reason why it is not an offset";
+        ammessi[{v.percorso, v.nome}] = false;
     }
 
-    std::map<std::string, std::vector<OffsetNumerico>> trovati;
     for (const char* cartella : cartelleControllate) {
         if (!fs::is_directory(radice / cartella)) continue;
         for (const auto& voce : fs::recursive_directory_iterator(radice / cartella)) {
@@ -113,37 +130,22 @@ TEST(OffsetNumerici, NessunNuovoOffsetNumericoNeiSorgenti) {
             std::ifstream in(voce.path(), std::ios::binary);
             std::stringstream testo;
             testo << in.rdbuf();
-            auto offset = offsetNumerici(testo.str());
-            if (!offset.empty())
-                trovati[fs::relative(voce.path(), radice).generic_string()] = std::move(offset);
+            const std::string percorso = fs::relative(voce.path(), radice).generic_string();
+            for (const OffsetNumerico& o : offsetNumerici(testo.str())) {
+                const auto a = ammessi.find({percorso, o.nome});
+                if (a != ammessi.end()) {
+                    a->second = true;
+                    continue;
+                }
+                ADD_FAILURE() << percorso << ':' << o.riga << ' ' << o.nome
+                              << " spells a record offset as a number: reach the field through the "
+                                 "record catalogue";
+            }
         }
     }
-
-    if (std::getenv("KAL_RIGENERA_ELENCO_OFFSET") != nullptr) {
-        std::ofstream out(radice / elenco, std::ios::trunc);
-        out << "# Files that still spell record offsets as numbers, with how many: the check of the\n"
-               "# source tree fails when a file gets more, or fewer without this list following.\n";
-        for (const auto& [percorso, offset] : trovati) out << offset.size() << ' ' << percorso << '\n';
-        return;
-    }
-
-    for (const auto& [percorso, offset] : trovati) {
-        const auto a = ammessi.find(percorso);
-        const std::size_t ammesso = a == ammessi.end() ? 0 : a->second;
-        if (offset.size() > ammesso) {
-            std::ostringstream dove;
-            for (const OffsetNumerico& o : offset) dove << "\n  " << percorso << ':' << o.riga << ' ' << o.nome;
-            ADD_FAILURE() << percorso << " spells " << offset.size() << " record offsets as numbers ("
-                          << ammesso << " allowed): reach the fields through the record catalogue"
-                          << dove.str();
-        }
-    }
-    for (const auto& [percorso, ammesso] : ammessi) {
-        const auto t = trovati.find(percorso);
-        const std::size_t n = t == trovati.end() ? 0 : t->second.size();
-        EXPECT_GE(n, ammesso) << percorso << " now spells " << n << " offsets as numbers: lower its line in "
-                              << elenco << " (KAL_RIGENERA_ELENCO_OFFSET=1 rewrites the list)";
-    }
+    for (const auto& [voce, trovato] : ammessi)
+        EXPECT_TRUE(trovato) << elenco << " lists " << voce.first << ' ' << voce.second
+                             << ", which the check no longer finds: remove its line";
 }
 
 }  // namespace
