@@ -48,6 +48,8 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/tesoreria_tfr_voci.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/svc4.hpp"
@@ -134,15 +136,15 @@ int32_t fnLeggiPosINPS_DaModuloEMatricolaW32(int32_t azienda, int32_t tipo, cons
 }
 
 void sbSezioneUniEmens_DescrizioneMappatura(int32_t numero, char* descrizione, int32_t lunghezza) {
-    // The mapping record is read into a 1,024-byte record whose description begins at 3: a
-    // longer request is cut at the record's end instead of reading past it.
-    constexpr int RECORD_MAPPATURA = 1024, DESCRIZIONE = 3;
+    // A request longer than the mapping's description is cut at the record's end instead of
+    // reading past it.
+    namespace md = kal::pds::mapdm;
     if (descrizione == nullptr || lunghezza <= 0) return;
     // The reader fills the archive's whole record: room for the longest catalogued record.
     std::vector<char> record(kal::pds::MAX_LUNGHEZZA_RECORD, ' ');
     if (fnLeggiMappaturaDM(numero, record.data()) != 0) return;
-    std::memcpy(descrizione, record.data() + DESCRIZIONE,
-                std::min(lunghezza, RECORD_MAPPATURA - DESCRIZIONE));
+    std::memcpy(descrizione, kal::pds::posto(record.data(), md::MD_DESCRIZIONE),
+                static_cast<std::size_t>(std::min<int>(lunghezza, md::MD_DESCRIZIONE.lunghezza)));
 }
 
 void sbAddressToStringW32(const void* origine, void* destinazione, int32_t lunghezza) {

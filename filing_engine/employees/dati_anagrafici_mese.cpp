@@ -61,28 +61,18 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-// Numeric card: the amounts that make up the February amount (300 + 945 - 118 - 1540).
-constexpr int SN_300 = 300;
-constexpr int SN_945 = 945;
-constexpr int SN_118 = 118;
-constexpr int SN_1540 = 1540;
 // The table reader's record kind of the insurance table.
 constexpr int TABELLA_ASSICURATIVA = 52;
 
 const Dec ORE_SETTIMANALI_MASSIME = Dec::daIntero(48);
 const Dec CENTO = Dec::daIntero(100);
 
-void impostaIntero(char* r, int offset, int v) {
-    core::salvaInt16(r + offset, static_cast<int16_t>(v));
-}
-Dec dec(const char* r, int offset) {
-    return Dec::carica(r + offset, 7);
-}
-void impostaDec(char* r, int offset, Dec v) {
-    v.salva(r + offset, 7);
-}
 bool pieno(const char* r, int offset, int lunghezza) {
     return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
+}
+// A text field that holds something other than blanks and zeros.
+bool pieno(const char* r, const pds::Campo& campo) {
+    return pieno(pds::posto(r, campo), 0, campo.lunghezza);
 }
 bool traCodici(const char* codice, std::initializer_list<const char*> codici) {
     for (const char* c : codici)
@@ -328,7 +318,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         std::memcpy(pds::posto(r, mt::MT_374), pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_374),
                     ab::AB_NC_CODICE_374.lunghezza);
     // Place of work: the employee's municipality code.
-    if (pieno(dipendente, dp::DIP_603.offset, 4))
+    if (pieno(dipendente, dp::DIP_603))
         std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_603), 4);
     // Codes copied from the employee and the supplementary data; the e-mail address.
     std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
@@ -342,7 +332,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
           CodicePredefinito{mt::MT_483, ab::AB_CODICE_483, pds::dipa::DA_CODICE_483}}) {
         const char* predefinito = pds::posto(altriDatiBusta, c.predefinito);
         char* campo = pds::posto(r, c.campo);
-        const bool altro = pieno(r, c.campo.offset, 2) && std::memcmp(campo, predefinito, 2) != 0;
+        const bool altro = pieno(campo, 0, 2) && std::memcmp(campo, predefinito, 2) != 0;
         const bool supplementareDiverso =
             std::memcmp(pds::posto(datiSupplementari, c.supplementare), predefinito, 2) != 0;
         if (!(altro && supplementareDiverso)) std::memcpy(campo, predefinito, 2);
@@ -396,8 +386,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
             if (fnCalcolaOreCalendarioMese(parametri, recordAzienda, dipendente, busta, nullptr,
                                            percentualeCalendario, 0) == 1)
-                impostaDec(r, mt::MT_367.offset,
-                           Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
+                pds::setDec(r, mt::MT_367,
+                            Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
         }
 
         Dec mensilita = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_MENSILITA) : Dec();
@@ -438,12 +428,11 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
                 pds::posto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO),
                 pds::tabco::TC_CODICE_CONTRATTO.lunghezza);
-    if (pieno(r, mt::MT_CONTRATTO.offset, mt::MT_CONTRATTO.lunghezza)) {
+    if (pieno(r, mt::MT_CONTRATTO)) {
         fnMappaCodiceContratto(parametri, contratto.data(), pds::posto(r, mt::MT_CONTRATTO));
         if (dal(2021, 12)) {
             namespace tc = pds::tabco;
-            if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS.offset,
-                      tc::TC_CODICE_UNIEMENS.lunghezza)) {
+            if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS)) {
                 std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
                             pds::posto(contratto.data(), tc::TC_CODICE_UNIEMENS),
                             tc::TC_CODICE_UNIEMENS.lunghezza);
@@ -567,8 +556,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         const char trasferimento = *pds::posto(dipendente, dp::DIP_TRASFERIMENTO);
         if (trasferimento == '1' || trasferimento == '9') {
             const int32_t fine = pds::intero(busta, bu::BU_PERIODO_FINE);
-            impostaIntero(r, mt::MT_GIORNO_CESSAZIONE.offset,
-                          fine != 0 ? core::dataDaNumero(fine).giorno : 0);
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE,
+                           fine != 0 ? core::dataDaNumero(fine).giorno : 0);
             std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), "2T", 2);
         }
         if (cessazione == 0 && !conEventi && *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1') {
@@ -616,9 +605,11 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 scheda.data(), pds::intero(dipendente, dp::DIP_ANNO),
                 pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
             return 1;
-        Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) + dec(scheda.data(), SN_300) +
-                      dec(scheda.data(), SN_945) - dec(scheda.data(), SN_118) -
-                      dec(scheda.data(), SN_1540);
+        const char* s = scheda.data();
+        Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) +
+                      pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO) +
+                      pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO_2) -
+                      pds::dec(s, dp::DIP_SCHEDA_ANTICIPI_2) - pds::dec(s, dp::DIP_SCHEDA_1540);
         if (importo.segno() < 0) importo = Dec();
         pds::setDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO, importo);
     }

@@ -10,6 +10,7 @@
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
@@ -18,9 +19,6 @@ namespace kal::filing {
 namespace {
 
 constexpr int LUNGHEZZA_CODICE = 4;
-// The mapping record: its description begins at 3 of a 1,024-byte record.
-constexpr int RECORD_MAPPATURA = 1024;
-constexpr int DESCRIZIONE_MAPPATURA = 3;
 
 // The codes whose own short description names their section better than the mapping.
 constexpr std::string_view codiciConDescrizioneBreve[] = {"S119", "S121", "S122", "S123",
@@ -62,8 +60,8 @@ void sbSezioneUniEmens_DescrizioneMappaturaDaCodiceDM10(const char* codice, char
     std::vector<char> mappatura(pds::MAX_LUNGHEZZA_RECORD, ' ');
     if (fnLeggiMappaturaDM(pds::intero(recordCodice.data(), pds::codm10::CDM_SEZIONE),
                            mappatura.data()) == 0)
-        copia(uscita, lunghezza, mappatura.data() + DESCRIZIONE_MAPPATURA,
-              RECORD_MAPPATURA - DESCRIZIONE_MAPPATURA);
+        copia(uscita, lunghezza, pds::posto(mappatura.data(), pds::mapdm::MD_DESCRIZIONE),
+              pds::mapdm::MD_DESCRIZIONE.lunghezza);
 
     for (std::string_view c : codiciConDescrizioneBreve)
         if (c == std::string_view(chiave, LUNGHEZZA_CODICE)) {

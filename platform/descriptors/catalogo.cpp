@@ -114,6 +114,7 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
@@ -302,6 +303,7 @@ constexpr const Tracciato* catalogo[] = {
     &dmaenti::tracciato,
     &dmasedi::tracciato,
     &mapdm::tracciato,
+    &dipd::tracciato,
     &scala_retribuzione::tracciato,
     &qdmag::tracciato,
     &slot_eventi_cig::tracciato,

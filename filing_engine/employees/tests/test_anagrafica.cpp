@@ -286,10 +286,10 @@ TEST_F(DatiLavoratoreMese, FebbraioImportoDellaSchedaNumerica) {
         pds::setTesto(r.data(), pds::dip::DIP_TIPO, "N");
         pds::setIntero(r.data(), pds::dip::DIP_NUMERO, numero);
         pds::setIntero(r.data(), pds::dip::DIP_ANNO, 2024);
-        core::Dec::daTesto(piu300)->salva(r.data() + 300, 7);
-        core::Dec::daTesto("50")->salva(r.data() + 945, 7);
-        core::Dec::daTesto(meno118)->salva(r.data() + 118, 7);
-        core::Dec::daTesto("20")->salva(r.data() + 1540, 7);
+        pds::setDec(r.data(), pds::dip::DIP_SCHEDA_ACCANTONATO, *core::Dec::daTesto(piu300));
+        pds::setDec(r.data(), pds::dip::DIP_SCHEDA_ACCANTONATO_2, core::Dec::daIntero(50));
+        pds::setDec(r.data(), pds::dip::DIP_SCHEDA_ANTICIPI_2, *core::Dec::daTesto(meno118));
+        pds::setDec(r.data(), pds::dip::DIP_SCHEDA_1540, core::Dec::daIntero(20));
         return r;
     };
     kal::testing::aggiungiRecord("/usr/pag/0001/dip", scheda(7, "100", "30"));

@@ -125,12 +125,6 @@ class PostaDM10 : public ::testing::Test {
         return tutti;
     }
 
-    static Dec decimale(const std::string& r, int offset) {
-        return Dec::carica(r.data() + offset, 7);
-    }
-    static int intero(const std::string& r, int offset) {
-        return core::caricaInt16(r.data() + offset);
-    }
     static Dec decimale(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
         return pds::dec(r.data(), campo, ripetizione);
     }
@@ -327,7 +321,7 @@ TEST_F(PostaDM10, LaSezioneFIDistingueQualificatori) {
     const auto r = records("tele_da");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(testo(r[0], da::DA_TIPO), "FI");
-    EXPECT_EQ(intero(r[0], 29), 2);
+    EXPECT_EQ(intero(r[0], da::TDAFONINTDIP), 2);
 }
 
 TEST_F(PostaDM10, LaVoceEntraNellaQuadratura) {

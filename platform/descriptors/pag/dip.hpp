@@ -177,6 +177,8 @@ inline constexpr Campo DIP_ALIQUOTA_FONDO_SOLIDARIETA{"DIP_ALIQUOTA_FONDO_SOLIDA
                                                       TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_SCHEDA_ANTICIPI_2{"DIP_SCHEDA_ANTICIPI_2", 118, 7,
                                              TipoCampo::Decimale,     5,   "DIP_PART_TIME_TIPO"};
+// Numeric card: the amount taken off the February card amount with the second advances.
+inline constexpr Campo DIP_SCHEDA_1540{"DIP_SCHEDA_1540", 1540, 7, TipoCampo::Decimale, 5};
 // Part-time kind letter (M, V, O).
 inline constexpr Campo DIP_PART_TIME_TIPO{"DIP_PART_TIME_TIPO", 120, 1, TipoCampo::Testo, 0};
 // Working-time class (1, 2, 3).

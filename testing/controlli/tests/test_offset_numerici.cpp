@@ -101,7 +101,14 @@ std::vector<NonOffset> leggiElenco(const fs::path& file) {
         if (riga.empty() || riga[0] == '#') continue;
         std::istringstream s(riga);
         NonOffset v;
-        s >> v.percorso >> v.nome;
+        s >> v.percorso >> std::ws;
+        // A literal expression the check reports ("intero(... 12)") is written in quotes.
+        if (s.peek() == '"') {
+            s.get();
+            std::getline(s, v.nome, '"');
+        } else {
+            s >> v.nome;
+        }
         std::getline(s >> std::ws, v.motivo);
         voci.push_back(v);
     }
