@@ -16,8 +16,12 @@ bool carattereNome(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// What stands for the character literal '\0' in the scanned code: a text that ends at a place is
+// a buffer of that length, not a record (`nome[LUNGHEZZA_NOME] = '\0'`).
+constexpr char FINE_TESTO = '@';
+
 // The text with comments, string and character literals blanked (line breaks kept), so that only
-// code is scanned.
+// code is scanned; '\0' becomes FINE_TESTO.
 std::string soloCodice(std::string_view s) {
     std::string t(s);
     for (std::size_t i = 0; i < t.size();) {
@@ -42,6 +46,11 @@ std::string soloCodice(std::string_view s) {
             // A quote after a hex digit is a digit separator (1'000), not a character literal.
             // A string keeps its quotes, so that a call naming its field ("DIP_ANNO") is told
             // from one giving an offset.
+            if (t.compare(i, 4, "'\\0'") == 0) {
+                t.replace(i, 4, std::string(" ") + FINE_TESTO + "  ");
+                i += 4;
+                continue;
+            }
             const char q = t[i];
             if (q != '"') t[i] = ' ';
             ++i;
@@ -60,10 +69,18 @@ std::string soloCodice(std::string_view s) {
     return t;
 }
 
+bool tipoIntero(const std::string& n) {
+    static const std::set<std::string> tipi = {
+        "int",      "long",     "short",   "unsigned", "size_t",  "int16_t", "int32_t", "int64_t",
+        "uint8_t",  "uint16_t", "uint32_t", "uint64_t", "auto",   "ptrdiff_t"};
+    return tipi.count(n) != 0;
+}
+
 struct Token {
     enum Tipo { Nome, Numero, Simbolo } tipo;
     std::string testo;
     int riga;
+    bool intero = false;  // a name of an integer type
 };
 
 std::vector<Token> tokens(const std::string& t) {
@@ -84,7 +101,9 @@ std::vector<Token> tokens(const std::string& t) {
         } else if (carattereNome(c)) {
             std::size_t j = i;
             while (j < t.size() && carattereNome(t[j])) ++j;
-            v.push_back({Token::Nome, t.substr(i, j - i), riga});
+            std::string nome = t.substr(i, j - i);
+            const bool intero = tipoIntero(nome);
+            v.push_back({Token::Nome, std::move(nome), riga, intero});
             i = j;
         } else if (t.compare(i, 2, "::") == 0 || t.compare(i, 2, "->") == 0 ||
                    t.compare(i, 2, "++") == 0 || t.compare(i, 2, "+=") == 0) {
@@ -98,15 +117,12 @@ std::vector<Token> tokens(const std::string& t) {
     return v;
 }
 
-bool tipoIntero(const std::string& n) {
-    static const std::set<std::string> tipi = {
-        "int",      "long",     "short",   "unsigned", "size_t",  "int16_t", "int32_t", "int64_t",
-        "uint8_t",  "uint16_t", "uint32_t", "uint64_t", "auto",   "ptrdiff_t"};
-    return tipi.count(n) != 0;
-}
-
 bool simbolo(const std::vector<Token>& v, std::size_t i, const char* s) {
-    return i < v.size() && v[i].tipo == Token::Simbolo && v[i].testo == s;
+    if (i >= v.size() || v[i].tipo != Token::Simbolo) return false;
+    const std::string& t = v[i].testo;
+    // Symbols are one or two characters long.
+    const std::size_t n = s[1] == '\0' ? 1 : 2;
+    return t.size() == n && t[0] == s[0] && (n == 1 || t[1] == s[1]);
 }
 
 // The routines whose argument after the record is an offset, and the codec and copy calls inside
@@ -166,7 +182,7 @@ Definizioni definizioniNumeriche(const std::vector<Token>& v, const CostantiNume
     while (aggiunte) {
         aggiunte = false;
         for (std::size_t i = 0; i + 2 < v.size(); ++i) {
-            if (v[i].tipo != Token::Nome || !tipoIntero(v[i].testo)) continue;
+            if (!v[i].intero) continue;
             // The qualifiers before the type: const or constexpr among them.
             bool costante = false;
             for (std::size_t k = i; k-- > 0 && v[k].tipo != Token::Simbolo;)
@@ -175,7 +191,7 @@ Definizioni definizioniNumeriche(const std::vector<Token>& v, const CostantiNume
                 for (std::size_t k = i - 2; k-- > 0 && v[k].tipo != Token::Simbolo;)
                     if (v[k].testo == "const" || v[k].testo == "constexpr") costante = true;
             std::size_t n = i + 1;
-            while (n < v.size() && v[n].tipo == Token::Nome && tipoIntero(v[n].testo)) ++n;
+            while (n < v.size() && v[n].intero) ++n;
             if (n < v.size() && v[n].tipo == Token::Nome && v[n].testo == "const") {
                 costante = true;
                 ++n;
@@ -527,14 +543,14 @@ private:
     // (`tabella[TIPO_MALATTIA].qualificatori`).
     Forma contesto(std::size_t inizio, std::size_t fine, bool indice = true) const {
         const bool passo = simbolo(v_, fine + 1, "*") || simbolo(v_, fine + 1, "/");
-        if (simbolo(v_, inizio - 1, "+") && operandoRecord(v_, inizio - 1) && !passo &&
-            !(v_[inizio - 2].tipo == Token::Nome && numerica(v_[inizio - 2].testo)) &&
+        if (simbolo(v_, inizio - 1, "+") && operandoRecord(v_, inizio - 1) && !passo && sommaDiRecord(inizio - 1) &&
             !fineIntervallo(v_, inizio - 1))
             return Forma::Costante;
         if (indice && simbolo(v_, inizio - 1, "[") && simbolo(v_, fine + 1, "]") &&
             !dichiarazioneArray(v_, inizio - 1) && inizio >= 2 &&
             (v_[inizio - 2].tipo == Token::Nome || simbolo(v_, inizio - 2, ")")) &&
-            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->"))
+            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->") &&
+            !(simbolo(v_, fine + 2, "=") && fine + 3 < v_.size() && v_[fine + 3].testo == fineTesto()))
             return Forma::Costante;
         const bool virgola = simbolo(v_, inizio - 1, ",");
         if ((virgola || simbolo(v_, inizio - 1, "(")) && !passo) {
@@ -544,6 +560,62 @@ private:
             if (terminaArgomento(v_, fine) && argomentoInvolucro(c)) return Forma::Involucro;
         }
         return Forma::Letterale;
+    }
+
+    // True when the sum holding the '+' at `piu` can start from a record: its first term is not a
+    // number, a numeric constant (`SLOT_BUSTA + DIMENSIONE_SLOT`) or an integer variable
+    // (`inizio + GIORNI_CARENZA - 1`), which make it arithmetic of a layout, of days or of places.
+    bool sommaDiRecord(std::size_t piu) const {
+        static const std::set<std::string> operatori = {"+", "-", "*", "/", ".", "->", "::"};
+        std::size_t s = piu;
+        while (s > 0) {
+            const Token& t = v_[s - 1];
+            if (t.tipo == Token::Numero || (t.tipo == Token::Nome && !parolaChiave(t.testo) &&
+                                            t.testo != "case" && t.testo != "else")) {
+                --s;
+            } else if (chiude(t) && coppia_[s - 1] < s - 1) {
+                s = coppia_[s - 1];
+            } else if (t.tipo == Token::Simbolo && operatori.count(t.testo)) {
+                --s;
+            } else {
+                break;
+            }
+        }
+        if (s >= piu) return true;
+        const bool solo = s + 1 < v_.size() && v_[s + 1].tipo == Token::Simbolo &&
+                          (v_[s + 1].testo == "+" || v_[s + 1].testo == "-" || v_[s + 1].testo == "*" ||
+                           v_[s + 1].testo == "/");
+        if (!solo) return true;
+        if (v_[s].tipo == Token::Numero) return false;
+        return !(v_[s].tipo == Token::Nome && (numerica(v_[s].testo) || variabileIntera(s)));
+    }
+
+    static const std::string& fineTesto() {
+        static const std::string f(1, FINE_TESTO);
+        return f;
+    }
+
+    // True when the name at token `x` is a variable declared with an integer type before it
+    // (`int32_t inizio`, `const std::size_t p`): a sum that starts from it is arithmetic of days or
+    // of places in a text, not a record's address.
+    bool variabileIntera(std::size_t x) const {
+        const std::string& nome = v_[x].testo;
+        for (std::size_t d = x; d-- > 1;) {
+            if (v_[d].tipo != Token::Nome || v_[d].testo != nome) continue;
+            const Token& tipo = v_[d - 1];
+            if (tipo.intero && tipo.testo != "auto") return true;
+            if (tipo.tipo == Token::Nome && !parolaChiave(tipo.testo) && tipo.testo != "const" &&
+                tipo.testo != "case" && tipo.testo != "else")
+                return false;  // declared with another type
+            if (simbolo(v_, d - 1, "*") || simbolo(v_, d - 1, "&")) {
+                // A pointer or a reference: to an integer only when the type before is one.
+                if (d >= 2 && v_[d - 2].intero &&
+                    simbolo(v_, d - 1, "&"))
+                    return true;
+                if (d >= 2 && v_[d - 2].tipo == Token::Nome && !parolaChiave(v_[d - 2].testo)) return false;
+            }
+        }
+        return false;
     }
 
     void costante(const std::string& nome, int riga, Forma forma) {
@@ -560,9 +632,11 @@ private:
     // offset.
     void letterale(std::size_t i) {
         const Token& t = v_[i];
-        const bool piu = simbolo(v_, i - 1, "+") && operandoRecord(v_, i - 1);
+        // A number times an index is a step (`record + 40 * i`).
+        const bool passo = simbolo(v_, i + 1, "*") || simbolo(v_, i + 1, "/");
+        const bool piu = simbolo(v_, i - 1, "+") && operandoRecord(v_, i - 1) && !passo;
         const bool virgola = simbolo(v_, i - 1, ",");
-        if (!piu && !virgola && !simbolo(v_, i - 1, "(")) return;
+        if ((!piu && !virgola && !simbolo(v_, i - 1, "(")) || passo) return;
         const Chiamata c = chiamataAttorno(v_, i);
         if (c.nome.empty()) return;
         const bool sommato = piu && chiamateCodifica().count(c.nome);
@@ -632,7 +706,7 @@ private:
                     nomi.push_back(conNome ? v_[n - 1].testo : std::string());
                     bool intero = false;
                     for (std::size_t j = p; conNome && j + 1 < n; ++j)
-                        if (v_[j].tipo == Token::Nome && tipoIntero(v_[j].testo)) intero = true;
+                        if (v_[j].intero) intero = true;
                     interi.push_back(intero && !tipoRecord(v_, p, n - 1));
                     record.push_back(conNome && tipoRecord(v_, p, n - 1));
                     if (uguale == chiusa) ++obbligatori;
@@ -770,7 +844,7 @@ private:
         for (std::size_t i = 1; i + 2 < v_.size(); ++i) {
             if (v_[i].tipo != Token::Nome) continue;
             const std::string& tipo = v_[i].testo;
-            const bool interi = tipoIntero(tipo);
+            const bool interi = v_[i].intero;
             if (!interi && !membri_.count(tipo)) continue;
             std::size_t n = i + 1;
             if (nomeTesto(v_, n, "const")) ++n;

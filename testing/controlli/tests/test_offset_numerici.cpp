@@ -94,6 +94,18 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "constexpr int LD = 7;\nstruct Accumuli { char dare[LD], avere[LD] = {}; };\n"
          "void f() { char a[LD] = {}, b[LD], c[LD]; }",
          {}},
+        {"a text ended at its length",
+         "constexpr int LUNGHEZZA_NOME = 40;\nvoid f(char* nome) { nome[LUNGHEZZA_NOME] = '\\0'; }", {}},
+        {"days or places added to an integer",
+         "constexpr int GIORNI_CARENZA = 3;\nconstexpr int LUNGHEZZA_MODELLO = 8;\n"
+         "int32_t f(int32_t inizio, const std::string& s) {\n  const std::size_t p = s.find('x');\n"
+         "  const std::size_t dopo = p + LUNGHEZZA_MODELLO;\n  return inizio + GIORNI_CARENZA - 1 + dopo;\n}",
+         {}},
+        {"an offset after a place added to a record, and a flag set in a record",
+         "constexpr int DOPO = 12;\nconstexpr int FLAG = 1797;\nconstexpr int PASSO = 4;\n"
+         "void f(char* record, int base, int i) {\n  std::memcpy(record + base + DOPO, \"x\", 1);\n"
+         "  record[FLAG] = 'S';\n  std::memcpy(record + 40 * i + PASSO, \"y\", 1);\n}",
+         {"DOPO", "FLAG", "PASSO"}},
         {"index into an array of objects",
          "constexpr int TIPO_MALATTIA = 2;\nbool f(const Riga* tabella) { return tabella[TIPO_MALATTIA].attiva; }", {}},
     };
