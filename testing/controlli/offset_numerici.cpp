@@ -473,8 +473,8 @@ public:
                 const std::size_t inizio = inizioQualificato(v_, i);
                 if (catalogo(inizio, i) || simbolo(v_, inizio - 1, ".") || simbolo(v_, inizio - 1, "->"))
                     continue;
-                const Forma f = contesto(inizio, i);
-                if (f != Forma::Letterale) costante(t.testo, t.riga, f == Forma::Involucro ? f : Forma::Costante);
+                const Uso u = contesto(inizio, i);
+                if (u != Uso::Nessuno) costante(t.testo, t.riga, u == Uso::Involucro ? Forma::Involucro : Forma::Costante);
             } else if (t.tipo == Token::Numero && decimale(t.testo)) {
                 letterale(i);
             }
@@ -537,29 +537,32 @@ private:
         return false;
     }
 
-    // How the expression from token `inizio` to token `fine` is used: as an offset directly
-    // (Costante), as a wrapper's offset (Involucro), or not as an offset (Letterale). `indice`: a
+    // How an expression is used: as an offset of a record or of a field helper, as the offset of
+    // one of the file's wrappers, or not as an offset.
+    enum class Uso { Nessuno, Diretto, Involucro };
+
+    // How the expression from token `inizio` to token `fine` is used. `indice`: a
     // subscript counts too (`record[TR_TIPO]`), but not one of an array of objects
     // (`tabella[TIPO_MALATTIA].qualificatori`).
-    Forma contesto(std::size_t inizio, std::size_t fine, bool indice = true) const {
+    Uso contesto(std::size_t inizio, std::size_t fine, bool indice = true) const {
         const bool passo = simbolo(v_, fine + 1, "*") || simbolo(v_, fine + 1, "/");
         if (simbolo(v_, inizio - 1, "+") && operandoRecord(v_, inizio - 1) && !passo && sommaDiRecord(inizio - 1) &&
             !fineIntervallo(v_, inizio - 1))
-            return Forma::Costante;
+            return Uso::Diretto;
         if (indice && simbolo(v_, inizio - 1, "[") && simbolo(v_, fine + 1, "]") &&
             !dichiarazioneArray(v_, inizio - 1) && inizio >= 2 &&
             (v_[inizio - 2].tipo == Token::Nome || simbolo(v_, inizio - 2, ")")) &&
-            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->") &&
+            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->") && !rigaDiOggetti(inizio - 2) &&
             !(simbolo(v_, fine + 2, "=") && fine + 3 < v_.size() && v_[fine + 3].testo == fineTesto()))
-            return Forma::Costante;
+            return Uso::Diretto;
         const bool virgola = simbolo(v_, inizio - 1, ",");
         if ((virgola || simbolo(v_, inizio - 1, "(")) && !passo) {
             const Chiamata c = chiamataAttorno(v_, inizio);
             if (virgola && c.argomento == 1 && !c.perNome && routineOffset().count(c.nome))
-                return Forma::Costante;
-            if (terminaArgomento(v_, fine) && argomentoInvolucro(c)) return Forma::Involucro;
+                return Uso::Diretto;
+            if (terminaArgomento(v_, fine) && argomentoInvolucro(c)) return Uso::Involucro;
         }
-        return Forma::Letterale;
+        return Uso::Nessuno;
     }
 
     // True when the sum holding the '+' at `piu` can start from a record: its first term is not a
@@ -588,6 +591,14 @@ private:
         if (!solo) return true;
         if (v_[s].tipo == Token::Numero) return false;
         return !(v_[s].tipo == Token::Nome && (numerica(v_[s].testo) || variabileIntera(s)));
+    }
+
+    // True when the array named at token `a` is subscripted to bind a reference to one of its
+    // objects (`const RigaEvento& mal = tabella[TIPO_MALATTIA];`), not to a byte.
+    bool rigaDiOggetti(std::size_t a) const {
+        static const std::set<std::string> byte = {"char", "uint8_t", "int8_t", "byte", "auto"};
+        return a >= 4 && simbolo(v_, a - 1, "=") && v_[a - 2].tipo == Token::Nome && simbolo(v_, a - 3, "&") &&
+               v_[a - 4].tipo == Token::Nome && !byte.count(v_[a - 4].testo);
     }
 
     static const std::string& fineTesto() {
@@ -956,13 +967,13 @@ private:
                 if (tipo.empty()) continue;
                 const std::vector<std::string>& m = membri_.at(tipo);
                 if (std::find(m.begin(), m.end(), v_[j].testo) == m.end()) continue;
-                if (contesto(inizioQualificato(v_, x), j, false) != Forma::Letterale)
+                if (contesto(inizioQualificato(v_, x), j, false) != Uso::Nessuno)
                     membriOffset.insert({tipo, v_[j].testo});
             } else if (simbolo(v_, j + 1, "[") && coppia_[j + 1] < v_.size() &&
                        !simbolo(v_, coppia_[j + 1] + 1, ".")) {
                 const Tabella* t = tabella(v_[j].testo);
                 if (t == nullptr || !t->tipo.empty() || t->indice == j) continue;
-                if (contesto(inizioQualificato(v_, j), coppia_[j + 1], false) != Forma::Letterale)
+                if (contesto(inizioQualificato(v_, j), coppia_[j + 1], false) != Uso::Nessuno)
                     tabelleOffset.insert(t->nome);
             }
         }

@@ -107,7 +107,10 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "  record[FLAG] = 'S';\n  std::memcpy(record + 40 * i + PASSO, \"y\", 1);\n}",
          {"DOPO", "FLAG", "PASSO"}},
         {"index into an array of objects",
-         "constexpr int TIPO_MALATTIA = 2;\nbool f(const Riga* tabella) { return tabella[TIPO_MALATTIA].attiva; }", {}},
+         "constexpr int TIPO_MALATTIA = 2;\nbool f(const Riga* tabella) { return tabella[TIPO_MALATTIA].attiva; }\n"
+         "bool g(const Riga* tabella) { const Riga& mal = tabella[TIPO_MALATTIA]; return mal.attiva; }\n"
+         "bool h(const char* record) { const char& flag = record[TIPO_MALATTIA]; return flag == 'S'; }",
+         {"TIPO_MALATTIA"}},
     };
     for (const Caso& c : casi) {
         std::vector<std::string> trovati;
@@ -365,7 +368,8 @@ const char* nomeForma(Forma f) {
 
 // The list of every finding of the tree, as "path:line NAME" lines, into the file that
 // KAL_ELENCO_OFFSET names, and how many of each shape on the standard output: what the check of
-// the tree weighs before its list of names that are not offsets.
+// the tree weighs before its list of names that are not offsets. Skipped unless asked for:
+//   KAL_ELENCO_OFFSET=/tmp/trovati.txt ctest -R ElencoDeiRitrovamentiDellAlbero -V
 TEST(OffsetNumerici, ElencoDeiRitrovamentiDellAlbero) {
     const char* origine = std::getenv("KAL_ORIGINE_SORGENTI");
     const char* uscita = std::getenv("KAL_ELENCO_OFFSET");
