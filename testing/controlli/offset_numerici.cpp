@@ -660,9 +660,10 @@ private:
         }
     }
 
-    // The file's wrappers: functions and lambdas with an integer parameter named as an offset
-    // that the body adds to a record parameter, uses as its subscript, or passes on as the offset
-    // of a field helper or of another wrapper.
+    // The file's wrappers: functions and lambdas with an integer parameter that the body adds to
+    // a record parameter, or, when it is named as an offset (`offset`, `pos`, `posizione`,
+    // `inizio`), also uses as the record's subscript or passes on as the offset of a field helper
+    // or of another wrapper.
     void trovaInvolucri() {
         struct Candidata {
             std::size_t nome, aperta;
@@ -729,8 +730,8 @@ private:
                 if (recordParametri.empty()) continue;
                 const std::size_t fineCorpo = coppia_[corpo];
                 for (std::size_t k = 0; k < nomi.size(); ++k) {
-                    if (!interi[k] || !nomeOffset(nomi[k])) continue;
-                    if (offsetNelCorpo(nomi[k], recordParametri, corpo, fineCorpo)) {
+                    if (!interi[k]) continue;
+                    if (offsetNelCorpo(nomi[k], nomeOffset(nomi[k]), recordParametri, corpo, fineCorpo)) {
                         involucri_.insert({v_[c.nome].testo, {k, obbligatori, nomi.size()}});
                         definizioniInvolucri_.insert(c.nome);
                         fatte.insert(c.nome);
@@ -742,8 +743,9 @@ private:
     }
 
     // True when the body between `da` and `a` uses the parameter `nome` as an offset of one of
-    // the record parameters.
-    bool offsetNelCorpo(const std::string& nome, const std::set<std::string>& recordParametri,
+    // the record parameters: added to one; when `nomeDiOffset` (the parameter is named as an
+    // offset) also as its subscript or as the offset of a field helper or of another wrapper.
+    bool offsetNelCorpo(const std::string& nome, bool nomeDiOffset, const std::set<std::string>& recordParametri,
                         std::size_t da, std::size_t a) const {
         const auto recordParametro = [&](std::size_t j) {
             return j < v_.size() && v_[j].tipo == Token::Nome && recordParametri.count(v_[j].testo) &&
@@ -752,7 +754,10 @@ private:
         for (std::size_t j = da + 1; j < a; ++j) {
             if (v_[j].tipo != Token::Nome || v_[j].testo != nome) continue;
             if (simbolo(v_, j - 1, ".") || simbolo(v_, j - 1, "->") || simbolo(v_, j - 1, "::")) continue;
-            if (simbolo(v_, j - 1, "+")) {
+            // Any integer added to a record parameter (`d + od`), but not a range's end
+            // (`{record, record + lunghezza}`) or a step.
+            if (simbolo(v_, j - 1, "+") && !fineIntervallo(v_, j - 1) && !simbolo(v_, j + 1, "*") &&
+                !simbolo(v_, j + 1, "/")) {
                 // `r + offset`, `r.data() + offset`
                 if (recordParametro(j - 2)) return true;
                 if (j >= 6 && simbolo(v_, j - 2, ")") && simbolo(v_, j - 3, "(") &&
@@ -760,6 +765,9 @@ private:
                     (simbolo(v_, j - 5, ".") || simbolo(v_, j - 5, "->")) && recordParametro(j - 6))
                     return true;
             }
+            // Only a parameter named as an offset is one as a subscript or passed on: an index
+            // into a text (`testo[i]`) is not.
+            if (!nomeDiOffset) continue;
             if (simbolo(v_, j - 1, "[") && simbolo(v_, j + 1, "]") && recordParametro(j - 2)) return true;
             const bool virgola = simbolo(v_, j - 1, ",");
             if ((virgola || simbolo(v_, j - 1, "(")) && terminaArgomento(v_, j)) {

@@ -8,9 +8,12 @@
 //     of a field helper (`campi::intero(record, TR_TIPO)`);
 //   - a number added to a record inside a codec or copy call (`core::caricaInt16(busta + 152)`,
 //     `std::memcmp(evento.data() + 659, "52", 2)`) or given as a field helper's offset;
-//   - a constant or a number given as the offset of one of the file's own wrappers: a function of
-//     the file whose integer parameter named `offset`, `pos`, `posizione` or `inizio` is added to
-//     one of its record parameters (`dec(r, SN_300)` with `Dec dec(const char* r, int offset)`);
+//   - a constant or a number given as the offset of one of the file's own wrappers: a function or
+//     a lambda of the file that adds an integer parameter to one of its record parameters
+//     (`dec(r, SN_300)` with `Dec dec(const char* r, int offset)`, `passo(d, 335, s, 342)` with
+//     `[](char* d, int od, const char* s, int os) { ... d + od ... s + os ... }`), or whose
+//     parameter named `offset`, `pos`, `posizione` or `inizio` indexes a record parameter or is
+//     passed on as another wrapper's or a field helper's offset;
 //   - a constant or a number of a table of the file (a constant array, or a constant of a struct
 //     of the file or an array of them) whose member the file adds to a record
 //     (`record + blocchi[i].offset`, `r + t.sorgente` with `t` a row of the table).

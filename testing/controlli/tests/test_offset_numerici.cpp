@@ -149,6 +149,17 @@ TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
          "void f(std::string& r) {\n  auto poni = [](std::string& d, int offset, const char* v) {\n"
          "    std::memcpy(d.data() + offset, v, 7); };\n  poni(r, 1097, \"0000000\");\n}",
          {"poni(... 1097)"}},
+        {"lambda with two offsets and a default",
+         "void f(char* d, const char* s) {\n"
+         "  auto passo = [](char* a, int od, const char* b, int os, int tipo = 5) { copia(a + od, b + os, tipo); };\n"
+         "  passo(d, 335, s, 342);\n  passo(d, 656, s, 663, 1);\n}",
+         {"passo(... 335)", "passo(... 342)", "passo(... 656)", "passo(... 663)"}},
+        {"an index into a text, a length closing a range and a step are not offsets",
+         "char cifra(const char* testo, int i) { return testo[i]; }\n"
+         "std::vector<char> copia(const char* r, std::size_t n) { return {r, r + n}; }\n"
+         "const char* voce(const char* r, int n) { return r + n * 7; }\n"
+         "void f(const char* r) { cifra(r, 12); copia(r, 2048); voce(r, 40); }",
+         {}},
         {"the company's position number is not an offset",
          "int rateDelMese(int ditta, int posizione, int anno) { return cerca(ditta, posizione, anno); }\n"
          "int f() { return rateDelMese(12, 34, 2024); }",
