@@ -417,6 +417,7 @@ struct Involucro {
     std::size_t minimo, massimo;
 };
 
+// Words that come before a parenthesis or a name without declaring anything.
 bool parolaChiave(const std::string& n) {
     static const std::set<std::string> p = {
         "if",     "for",   "while",         "switch",   "return",   "sizeof", "catch", "decltype",
@@ -424,6 +425,7 @@ bool parolaChiave(const std::string& n) {
     return p.count(n) != 0;
 }
 
+// The names of a parameter that is an offset wherever the body uses it as one.
 bool nomeOffset(const std::string& n) {
     return n == "offset" || n == "pos" || n == "posizione" || n == "inizio";
 }

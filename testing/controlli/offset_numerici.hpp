@@ -19,10 +19,13 @@
 //     (`record + blocchi[i].offset`, `r + t.sorgente` with `t` a row of the table).
 // Record lengths, counts, layout numbers and codes are numbers too, but they are never added to a
 // record or used to index one: a length sizes a buffer, a count bounds a loop, a code is compared.
-// So a constant is judged by how it is used, not by its name. A constant that is multiplied is a
-// step (`celle + LUNGHEZZA_CODICE * i`), one added to another constant is arithmetic of a layout
-// (`SLOT_BUSTA + DIMENSIONE_SLOT`), and one that closes a range whose start is the record alone
-// is a length (`std::fill(record, record + LUNGHEZZA_CALENDARIO, 0)`): none of them is an offset.
+// So a constant is judged by how it is used, not by its name. None of these is an offset: a
+// constant or a number that is multiplied, a step (`celle + LUNGHEZZA_CODICE * i`); one in a sum
+// that starts from a constant or an integer variable, arithmetic of a layout, of days or of places
+// in a text (`SLOT_BUSTA + DIMENSIONE_SLOT`, `inizio + GIORNI_CARENZA - 1`); one that closes a
+// range whose start is the record alone, a length (`std::fill(record, record + LUNGHEZZA, 0)`);
+// the place where a text is ended (`nome[LUNGHEZZA_NOME] = '\0'`); the index of an object of an
+// array (`tabella[TIPO_MALATTIA].attiva`, `const Riga& r = tabella[TIPO_MALATTIA];`).
 
 #include <filesystem>
 #include <map>
@@ -46,7 +49,9 @@ struct OffsetNumerico {
     // 1-based line: of the definition of a constant of the file, of the first use of a constant
     // of an included header, of the literal
     int riga;
-    std::string nome;  // the constant's name, or the literal expression
+    // the constant's name, the literal expression (`caricaInt16(... 152)`), or the member of a
+    // table whose numbers are offsets (`blocchi[].offset`, `DATE[]`)
+    std::string nome;
     Forma forma = Forma::Costante;
     std::string intestazione;  // the header that defines an included constant; empty otherwise
 };
