@@ -1090,7 +1090,7 @@ std::string AlberoSorgenti::risolvi(const std::string& inclusa, const std::strin
     namespace fs = std::filesystem;
     std::error_code errore;
     for (const fs::path& candidata :
-         {fs::path(inclusa), fs::path(da).parent_path() / inclusa}) {
+         {fs::path(da).parent_path() / inclusa, fs::path(inclusa)}) {
         const fs::path normale = candidata.lexically_normal();
         if (normale.empty() || normale.is_absolute() || *normale.begin() == "..") continue;
         if (fs::is_regular_file(radice_ / normale, errore)) return normale.generic_string();

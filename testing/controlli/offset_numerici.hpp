@@ -89,7 +89,8 @@ public:
 
 private:
     // A quoted include of the file at `da`, as a path relative to the root; empty when it is not a
-    // file of the project (sought from the root, then beside the including file).
+    // file of the project (sought beside the including file, then from the root, as the compiler
+    // does).
     std::string risolvi(const std::string& inclusa, const std::string& da) const;
     const CostantiNumeriche& costantiDi(const std::string& intestazione);
 
