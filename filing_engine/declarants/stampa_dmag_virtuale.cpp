@@ -16,6 +16,7 @@
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -38,6 +39,7 @@ namespace mt = pds::mtele;
 namespace sd = pds::stampa_dmag;
 namespace par = pds::parametri;
 namespace ld = pds::lavditte;
+namespace sp = pds::stampa_parametri;
 
 constexpr const char* TESTO_OTD = "- OTD (Operaio tempo determinato)  ";
 constexpr const char* TESTO_OTI = "- OTI (Operaio tempo indeterminato)";
@@ -60,7 +62,7 @@ constexpr const char* ANAGRA = "/usr/base/anagra";
 constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 
 char* areaTesto(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 // The key of an element's figurative events: the element row's key.
 constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
@@ -72,7 +74,7 @@ constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
     {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
 
 const char* opzioni(const char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 int aziendaOpzioni(const char* stampa) {
     return pds::intero(opzioni(stampa), par::PAR_AZIENDA);
@@ -107,7 +109,7 @@ void sbImpostaTestataDmagVirtuale(char* stampa, const char* recordAzienda) {
     copia(area, {&sd::SD_NOME_AZIENDA, &ld::LD_RAGIONE_SOCIALE}, recordAzienda);
     copia(area, {&sd::SD_NOME_AZIENDA_2, &ld::LD_RAGIONE_SOCIALE_2}, recordAzienda);
     copia(area, {&sd::SD_POSIZIONE, &par::PAR_FILTRO_POSIZIONE}, o);
-    std::memcpy(pds::posto(area, sd::SD_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+    std::memcpy(pds::posto(area, sd::SD_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
                 sd::SD_CODICE_STAMPA.lunghezza);
 }
 
@@ -225,7 +227,7 @@ int fnStampaDmagVirtualeDipendente(char* stampa, const char* recordAzienda, cons
     pds::setIntero(riga.data(), ex::EXD_PROGRESSIVO, 0);
     pds::setIntero(riga.data(), ex::EXD_PROGRESSIVO_2, 0);
 
-    const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra = static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA));
     std::vector<char> mc(static_cast<std::size_t>(mt::tracciatoM.lunghezza)),
         evento(static_cast<std::size_t>(ev::tracciato.lunghezza));
     bool testataInviata = false, dipendenteIniziato = false;

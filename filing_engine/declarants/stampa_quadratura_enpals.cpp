@@ -18,6 +18,8 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -35,6 +37,8 @@ namespace at = pds::atele;
 namespace lv = pds::lavdip;
 namespace ld = pds::lavditte;
 namespace par = pds::parametri;
+namespace sp = pds::stampa_parametri;
+namespace os = pds::opzioni_stampa;
 using namespace enpals;
 
 constexpr const char* ATELE = "/usr/lav/base/atele";
@@ -52,10 +56,10 @@ constexpr int SEZIONE_FINE_POSIZIONE = 2;
 constexpr int PARTE_FINE_POSIZIONE = 1;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 char* opzioni(char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 
 bool vuoto(const char* testo, int lunghezza) {
@@ -65,8 +69,8 @@ bool vuoto(const char* testo, int lunghezza) {
 }
 
 std::string percorsoQuadratura(char* stampa) {
-    const char* campo = opzioni(stampa) + OPZ_PERCORSO_QUADRATURA_ENPALS;
-    return std::string(campo, strnlen(campo, LUNGHEZZA_PERCORSO_QUADRATURA_ENPALS));
+    const char* campo = pds::posto(opzioni(stampa), os::OS_PERCORSO_QUADRATURA_ENPALS);
+    return std::string(campo, strnlen(campo, os::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza));
 }
 
 // The system's temporary folder with a trailing separator; empty when it cannot be had.
@@ -94,7 +98,8 @@ bool preparaFileQuadratura(char* stampa, const char* atele) {
     const std::string temporanea = cartellaTemporanea();
     if (temporanea.empty()) return false;
     const std::string destinazione = temporanea + FILE_QUADRATURA;
-    if (destinazione.size() >= static_cast<std::size_t>(LUNGHEZZA_PERCORSO_QUADRATURA_ENPALS))
+    if (destinazione.size() >=
+        static_cast<std::size_t>(os::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza))
         return false;
     const std::string modello =
         env::WKalChangePathNameArch(std::string_view(MODELLI)) + "/" + DETTAGLI;
@@ -106,7 +111,7 @@ bool preparaFileQuadratura(char* stampa, const char* atele) {
     if (!copiaFile(modello + ".dat", destinazione + ".dat") ||
         !copiaFile(modello + ".idx", destinazione + ".idx"))
         return false;
-    char* campo = opzioni(stampa) + OPZ_PERCORSO_QUADRATURA_ENPALS;
+    char* campo = pds::posto(opzioni(stampa), os::OS_PERCORSO_QUADRATURA_ENPALS);
     std::memcpy(campo, destinazione.c_str(), destinazione.size() + 1);
     char totale[7];
     ExEnpals_fnFileQuadraturaScrivi(destinazione.c_str(),
@@ -238,7 +243,7 @@ int ExEnpals_fnStampaQuadraturaAzienda(char* stampa, const char* recordAzienda, 
                     pds::posto(recordAzienda, ld::LD_RAGIONE_SOCIALE_2),
                     at::AT_STAMPA_NOME_2.lunghezza);
         // The heading of the reconciliation prints carries the job's print code here.
-        std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE), stampa + STP_CODICE_LAVORO,
+        std::memcpy(pds::posto(a, at::AT_STAMPA_CODICE), pds::posto(stampa, sp::SP_CODICE_LAVORO),
                     at::AT_STAMPA_CODICE.lunghezza);
         fnImpostaRecordStampa(stampa, TIPO_RECORD_TESTATA_ENPALS);
 

@@ -8,6 +8,7 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
@@ -40,7 +41,8 @@ void sbNomeAziendaStampa(const char* recordAzienda, char* nome) {
 
 void sbAvanzamentoStampa(char* stampa, const char* nomeAzienda, const char* dipendente,
                          int azienda) {
-    const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra =
+        static_cast<uint32_t>(pds::intero(stampa, pds::stampa_parametri::SP_FINESTRA));
     char testo[160];
     if (nomeAzienda != nullptr) {
         std::snprintf(testo, sizeof testo, "Azienda    [%4d] [%-35.35s]|", azienda, nomeAzienda);

@@ -23,6 +23,10 @@
 #include "filing_engine/tfr_funds/stampa_cf03.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc1.hpp"
@@ -32,14 +36,17 @@ namespace kal::filing {
 
 namespace {
 
+namespace sp = pds::stampa_parametri;
+namespace os = pds::opzioni_stampa;
+namespace par = pds::parametri;
+
 constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
 constexpr int PARTE_CHIUSURA = 1;
 
 }  // namespace
 
 int fnChiamaCallbackStampa(char* stampa, int slot, int argomento) {
-    const uint32_t handle =
-        static_cast<uint32_t>(core::caricaInt32(stampa + STP_CALLBACK + 4 * slot));
+    const uint32_t handle = static_cast<uint32_t>(pds::intero(stampa, sp::SP_CALLBACK, slot));
     const CallbackStampa* callback = core::risolviHandle<CallbackStampa>(handle);
     if (callback == nullptr || *callback == nullptr) return 0;
     char* indirizzo = stampa;
@@ -48,24 +55,25 @@ int fnChiamaCallbackStampa(char* stampa, int slot, int argomento) {
 
 int fnImpostaRecordStampa(char* stampa, int tipo, bool svuota, int lunghezza) {
     const uint32_t handle =
-        static_cast<uint32_t>(core::caricaInt32(stampa + STP_CALLBACK + 4 * SLOT_IMPOSTA_RECORD));
+        static_cast<uint32_t>(pds::intero(stampa, sp::SP_CALLBACK, SLOT_IMPOSTA_RECORD));
     const CallbackRecordStampa* callback = core::risolviHandle<CallbackRecordStampa>(handle);
     if (callback == nullptr || *callback == nullptr) return 0;
     char* indirizzo = stampa;
-    return (*callback)(&indirizzo, svuota ? nullptr : stampa + STP_AREA_TESTO, tipo, lunghezza);
+    return (*callback)(&indirizzo, svuota ? nullptr : pds::posto(stampa, sp::SP_AREA_TESTO), tipo,
+                       lunghezza);
 }
 
 int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
                          const RoutineStampaAzienda& routine, UsoRisultati uso) {
-    const uint32_t finestra = static_cast<uint32_t>(core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra = static_cast<uint32_t>(pds::intero(stampa, sp::SP_FINESTRA));
     sbMostraProgresso(finestra, " ");
-    const int numero = core::caricaInt32(stampa + STP_NUMERO_DITTE);
+    const int numero = pds::intero(stampa, sp::SP_NUMERO_DITTE);
     if (numero < 1) return 0;
     // The company list is the record's zero-terminated field: a missing terminator ends it at the
     // field's end, before the worker list that follows it.
-    const std::string lista(stampa + STP_LISTA_DITTE,
-                            strnlen(stampa + STP_LISTA_DITTE, LUNGHEZZA_LISTA_STAMPA));
-    char* opzioni = stampa + STP_OPZIONI;
+    const char* elenco = pds::posto(stampa, sp::SP_LISTA_DITTE);
+    const std::string lista(elenco, strnlen(elenco, sp::SP_LISTA_DITTE.lunghezza));
+    char* opzioni = pds::posto(stampa, sp::SP_OPZIONI);
     // The reader fills the archive's whole record: room for the longest catalogued record.
     std::vector<char> record(pds::MAX_LUNGHEZZA_RECORD);
     int risultato = 0;
@@ -73,13 +81,13 @@ int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
         const int azienda =
             labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, lista.c_str());
         if (fnCambiaCartellaAzienda(azienda, requisiti.areaCartella) != 0) continue;
-        core::salvaInt16(opzioni + OPZ_AZIENDA, static_cast<int16_t>(azienda));
+        pds::setIntero(opzioni, par::PAR_AZIENDA, azienda);
         std::fill(record.begin(), record.end(), 0);
         if (fnLeggiAziendaArea(azienda, record.data(), requisiti.areaAzienda,
                                requisiti.archivioAzienda, 1) != 0)
             continue;
-        const int anno = requisiti.annoValuta != 0 ? requisiti.annoValuta
-                                                   : core::caricaInt16(opzioni + OPZ_ANNO);
+        const int anno =
+            requisiti.annoValuta != 0 ? requisiti.annoValuta : pds::intero(opzioni, par::PAR_ANNO);
         int gestioneEuro = 1;
         labor::svc4::fnSettaGestioneEuro_LireW32(azienda, anno, &gestioneEuro);
         // Only the list's first company initialises the printer.
@@ -96,8 +104,10 @@ int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
 }
 
 void sbChiusuraStampaQuadratura(char* stampa, int somma) {
-    const char* opzioni = stampa + STP_OPZIONI;
-    if (somma == 0 || opzioni[OPZ_SENZA_CHIUSURA] == 'S' || opzioni[OPZ_TIPO_STAMPA] != '3') return;
+    const char* opzioni = pds::posto(stampa, sp::SP_OPZIONI);
+    if (somma == 0 || pds::posto(opzioni, os::OS_SENZA_CHIUSURA)[0] == 'S' ||
+        pds::posto(opzioni, os::OS_TIPO_STAMPA)[0] != '3')
+        return;
     fnChiamaCallbackStampa(stampa, SLOT_PARTE_PAGINA, PARTE_CHIUSURA);
     fnChiamaCallbackStampa(stampa, SLOT_AVANZA_STAMPA, 0);
 }
@@ -107,7 +117,8 @@ void sbChiusuraStampaQuadratura(char* stampa, int somma) {
 extern "C" int32_t sbStampaDmagVirtualeW32(char* stampa) {
     using namespace kal::filing;
     const RequisitiStampa requisiti{"lav", "lav", "lavditte"};
-    const uint32_t finestra = static_cast<uint32_t>(kal::core::caricaInt32(stampa + STP_FINESTRA));
+    const uint32_t finestra =
+        static_cast<uint32_t>(kal::pds::intero(stampa, kal::pds::stampa_parametri::SP_FINESTRA));
     return fnCicloStampaAziende(
         stampa, requisiti,
         [finestra](char* s, const AziendaInStampa& azienda) {
@@ -179,7 +190,8 @@ extern "C" void sbStampaDm10Virtuale(char* stampa) {
 extern "C" void sbStampaArretratiR668W32(char* stampa) {
     using namespace kal::filing;
     // With no company selected the loop makes nothing and nothing is deleted.
-    const bool conAziende = kal::core::caricaInt32(stampa + STP_NUMERO_DITTE) >= 1;
+    const bool conAziende =
+        kal::pds::intero(stampa, kal::pds::stampa_parametri::SP_NUMERO_DITTE) >= 1;
     fnCicloStampaAziende(
         stampa, RequisitiStampa{"pag", "pag", "ditte", 2017},
         [](char* s, const AziendaInStampa& azienda) {
@@ -196,7 +208,8 @@ extern "C" void sbStampaArretratiR668W32(char* stampa) {
 
 extern "C" void sbStampaEsoneroLegge190_2014W32(char* stampa, int32_t prospetto) {
     using namespace kal::filing;
-    const bool conAziende = kal::core::caricaInt32(stampa + STP_NUMERO_DITTE) >= 1;
+    const bool conAziende =
+        kal::pds::intero(stampa, kal::pds::stampa_parametri::SP_NUMERO_DITTE) >= 1;
     fnCicloStampaAziende(
         stampa, RequisitiStampa{"pag", "pag", "ditte"},
         [prospetto](char* s, const AziendaInStampa& azienda) {

@@ -11,23 +11,9 @@
 
 namespace kal::filing {
 
-// The print-parameter record (5,676 bytes, the caller's).
+// The print-parameter record (5,676 bytes, the caller's): its fields are those of the catalogue's
+// print-parameter layout, and its options record begins with the run's parameter record.
 constexpr int LUNGHEZZA_STAMPA_PARAMETRI = 5676;
-constexpr int STP_CALLBACK = 0;              // seven 4-byte callback handles, slots 0 to 6
-constexpr int STP_AREA_TESTO = 28;           // the text area the company routines fill (4,096)
-constexpr int STP_OPZIONI = 4124;            // the job's options record (1,024 bytes)
-constexpr int STP_CODICE_LAVORO = 5148;      // 4 characters
-constexpr int STP_FINESTRA = 5152;           // handle of the progress label
-constexpr int STP_LISTA_DITTE = 5156;        // path of the company list (256, zero-terminated)
-constexpr int STP_LISTA_DIPENDENTI = 5412;   // path of the worker list (256, zero-terminated)
-constexpr int LUNGHEZZA_LISTA_STAMPA = 256;  // each of the two list paths
-constexpr int STP_NUMERO_DITTE = 5668;       // 32-bit
-constexpr int STP_NUMERO_DIPENDENTI = 5672;  // 32-bit, read when one company is selected
-// Fields of the options record.
-constexpr int OPZ_ANNO = 19;      // 2-byte
-constexpr int OPZ_AZIENDA = 111;  // 2-byte, written with each company
-constexpr int OPZ_TIPO_STAMPA = 163;
-constexpr int OPZ_SENZA_CHIUSURA = 324;  // "S": no closing part
 
 // The callbacks of the print record: the frame calls slots 2, 3 and 6, the company routines all
 // but slot 5.
@@ -85,14 +71,14 @@ enum class UsoRisultati {
 };
 
 // Sets the progress label to " " and, unless the count is below 1, runs the routine for each
-// selected company that has its folder and company record, writing the company at 111 of the
-// options and calling slot 6 before the routine when the company is the first of the list. The
-// sum of the results (Somma), or the last result (FermaSeNegativo); 0 when no company ran.
+// selected company that has its folder and company record, writing the company into the options'
+// company field and calling slot 6 before the routine when the company is the first of the list.
+// The sum of the results (Somma), or the last result (FermaSeNegativo); 0 when no company ran.
 int fnCicloStampaAziende(char* stampa, const RequisitiStampa& requisiti,
                          const RoutineStampaAzienda& routine, UsoRisultati uso);
 
 // The closing part of the company reconciliation prints: with a non-zero sum, print kind "3" and
-// no "S" at 324 of the options, slot 2 with part 1 and then slot 3.
+// no "S" in the options' closing flag, slot 2 with part 1 and then slot 3.
 void sbChiusuraStampaQuadratura(char* stampa, int somma);
 
 }  // namespace kal::filing

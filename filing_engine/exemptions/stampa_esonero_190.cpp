@@ -358,9 +358,9 @@ int fnStampaEsonero190Azienda(char* stampa, const char* recordAzienda, int prosp
 
     int risultato = 0;
     if (pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1) {
-        const std::string lista(
-            pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
-            strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+        const std::string lista(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+                                strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
+                                        sp::SP_LISTA_DIPENDENTI.lunghezza));
         const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
         bool interrotto = false;
         for (int i = 0; i < numero && !interrotto; ++i) {

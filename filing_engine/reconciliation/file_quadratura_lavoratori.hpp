@@ -8,25 +8,8 @@
 
 namespace kal::filing {
 
-// The work line.
+// The work line: its fields are those of the catalogue's reconciliation work line.
 constexpr int LUNGHEZZA_RIGA_QUADRATURA = 256;
-namespace riga_quadratura {
-constexpr int TIPO = 0;  // "A" debit item, "B" credit item
-constexpr int LAVORATORE = 1;
-constexpr int CODICE = 3;
-constexpr int DESCRIZIONE = 7;
-constexpr int LUNGHEZZA_DESCRIZIONE = 150;
-constexpr int DARE = 157;
-constexpr int AVERE = 164;
-constexpr int POSIZIONE = 171;
-constexpr int CENTRO_COSTO = 173;
-constexpr int CANTIERE = 175;
-constexpr int GENERE = 177;  // "P" employees, "S" collaborators
-constexpr int ANNO = 178;
-constexpr int MESE = 180;
-constexpr int IMPORTO_1 = 182;
-constexpr int IMPORTO_2 = 189;
-}  // namespace riga_quadratura
 
 // Option bits of the write: the first one set selects the workers whose reconciliation record
 // holds its code; what remains of the argument is the collaborator flag.

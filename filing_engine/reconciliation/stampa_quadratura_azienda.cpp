@@ -326,7 +326,7 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
     const char* filtro = pds::posto(o, pds::parametri::PAR_FILTRO_POSIZIONE);
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
     const char dettaglio = pds::posto(o, os::OS_TIPO_STAMPA)[0];
-    const char totali = pds::posto(o, os::OS_SENZA_CHIUSURA)[0];
+    const char totali = pds::posto(o, os::OS_TOTALI_CODICI)[0];
 
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));

@@ -213,7 +213,7 @@ int stampaTotali(char* stampa, const char* atele, const VoceElencoCodici* tabell
 int fnIsLavoratoreSelezionato(const char* stampa, int lavoratore) {
     const std::string lista(
         pds::posto(stampa, sp::SP_LISTA_DIPENDENTI),
-        strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), LUNGHEZZA_LISTA_STAMPA));
+        strnlen(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), sp::SP_LISTA_DIPENDENTI.lunghezza));
     const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
     for (int i = 0; i < numero; ++i)
         if (labor::svc2::fnGestDipW32(2, i, lista.c_str()) == lavoratore) return 1;

@@ -18,6 +18,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
 #include "platform/descriptors/home/riga_l207.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -33,6 +34,7 @@ namespace {
 
 namespace rl = pds::record_l207;
 namespace rg = pds::riga_l207;
+namespace sp = pds::stampa_parametri;
 using core::Dec;
 
 constexpr int LD = 7;
@@ -158,7 +160,7 @@ void sbCompletaRigaL207(const char* opzioni, const char* recordAzienda, char* ri
 void fnStampaArchivioL207(char* stampa, const char* nome, const char* opzioni,
                           const char* recordAzienda, uint32_t finestra) {
     (void)finestra;
-    char* a = stampa + STP_AREA_TESTO;
+    char* a = pds::posto(stampa, sp::SP_AREA_TESTO);
     azzeraRiga(a);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_L207, true, LUNGHEZZA_RIGA_L207);
     isam::ArchivioAperto archivio(percorso(nome), 'r', 'm');

@@ -24,6 +24,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -41,6 +42,7 @@ namespace lf = labor::files;
 namespace mt = pds::mtele;
 namespace ar = pds::arr668st;
 namespace rg = pds::riga_r668;
+namespace sp = pds::stampa_parametri;
 using core::Dec;
 
 constexpr const char* ARCHIVIO = "arr668st";
@@ -60,10 +62,10 @@ constexpr int SEZIONE_TOTALE = 4;
 constexpr int PARTE_CHIUSURA = 1;
 
 char* opzioni(char* stampa) {
-    return stampa + STP_OPZIONI;
+    return pds::posto(stampa, sp::SP_OPZIONI);
 }
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -353,7 +355,7 @@ int fnStampaArretratiR668Azienda(char* stampa, const char* recordAzienda) {
     const char* o = opzioni(stampa);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_ARRETRATI_R668, true, LUNGHEZZA_RIGA_ARRETRATI_R668);
     azzeraRiga(a);
-    std::memcpy(pds::posto(a, rg::RR_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+    std::memcpy(pds::posto(a, rg::RR_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
                 rg::RR_CODICE_STAMPA.lunghezza);
     pds::setIntero(a, rg::RR_AZIENDA, pds::intero(recordAzienda, pds::ditte::DT_DITTA));
     sbNomeAziendaRigaStampa(recordAzienda, pds::posto(a, rg::RR_NOME_AZIENDA));

@@ -18,6 +18,7 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/identificativo_univoco.hpp"
@@ -27,6 +28,8 @@
 namespace kal::filing {
 
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
 
@@ -42,7 +45,8 @@ int rigaArretrato(void* contesto, const char* dipendente, const char* busta, con
 int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int numero,
                                            const char* lista, uint32_t finestra) {
     std::memcpy(pds::posto(opzioni, pds::parametri::PAR_CODICE_STAMPA_L207),
-                stampa + STP_CODICE_LAVORO, pds::parametri::PAR_CODICE_STAMPA_L207.lunghezza);
+                pds::posto(stampa, sp::SP_CODICE_LAVORO),
+                pds::parametri::PAR_CODICE_STAMPA_L207.lunghezza);
     sbMostraProgresso(finestra, " ");
     if (numero < 1) return numero;
     char nome[labor::svc5::LUNGHEZZA_GUID + 1];

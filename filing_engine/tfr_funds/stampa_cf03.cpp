@@ -11,6 +11,7 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -30,16 +31,17 @@ constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
 namespace rc = pds::stampa_cf03;
 namespace dp = pds::dip;
 namespace dt = pds::ditte;
+namespace sp = pds::stampa_parametri;
 
 constexpr int SEZIONE_LAVORATORE = 1;
 constexpr int SEZIONE_CONTRIBUTI = 2;
 constexpr int PARTE_CHIUSURA = 1;
 
 char* area(char* stampa) {
-    return stampa + STP_AREA_TESTO;
+    return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
 int aziendaStampa(const char* stampa) {
-    return pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_AZIENDA);
+    return pds::intero(pds::posto(stampa, sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA);
 }
 void salvaMese(char* a, const pds::Campo& campo, int mese, const Dec& valore) {
     pds::setDec(a, campo, valore, mese);
@@ -69,7 +71,8 @@ void sbStampaCF03Dipendente(char* stampa, const RiepilogoCF03& accumulo, bool& p
         salvaMese(a, rc::R_IMPONIBILI, m, accumulo.importiRiproporzionati[m]);
         somma += accumulo.importiDaRecuperare[m];
     }
-    pds::setIntero(a, rc::R_ANNO, pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_ANNO));
+    pds::setIntero(a, rc::R_ANNO,
+                   pds::intero(pds::posto(stampa, sp::SP_OPZIONI), pds::parametri::PAR_ANNO));
     pds::setDec(a, rc::R_TOTALE_CONTRIBUTI, somma);
     fnImpostaRecordStampa(stampa, TIPO_RECORD_CF03, false, LUNGHEZZA_RECORD_CF03);
     if (!somma.zero()) fnChiamaCallbackStampa(stampa, SLOT_SEZIONE, SEZIONE_CONTRIBUTI);
@@ -82,7 +85,7 @@ int fnStampaCF03Dipendenti(char* stampa, const char* recordAzienda, const char* 
     isam::ArchivioAperto dip(percorso, 'r', 'm');
     if (!dip) return 0;
     dip.selezionaChiave(pds::dip::CHIAVE_LAVORATORE);
-    const int anno = pds::intero(stampa + STP_OPZIONI, pds::parametri::PAR_ANNO);
+    const int anno = pds::intero(pds::posto(stampa, sp::SP_OPZIONI), pds::parametri::PAR_ANNO);
     std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), ' ');
     *pds::posto(r.data(), dp::DIP_TIPO) = 'A';
     pds::setIntero(r.data(), dp::DIP_ANNO, anno);
@@ -125,7 +128,8 @@ int fnStampaCF03Dipendenti(char* stampa, const char* recordAzienda, const char* 
             precedente = cf;
         }
         // The options record begins with the run's parameters.
-        sbCalcolaRiepilogoCF03(stampa + STP_OPZIONI, recordAzienda, r.data(), anno, &accumulo);
+        sbCalcolaRiepilogoCF03(pds::posto(stampa, sp::SP_OPZIONI), recordAzienda, r.data(), anno,
+                               &accumulo);
         if (!accumulo.totaleDaRecuperare.zero()) daStampare = true;
     }
     stampaPrecedente(nullptr);
@@ -139,7 +143,7 @@ int fnStampaDettaglioVersamentoCF03Azienda(char* stampa, const char* recordAzien
     sbNomeAziendaStampa(recordAzienda, nome);
     sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
     char* a = area(stampa);
-    std::memcpy(pds::posto(a, rc::R_CODICE_STAMPA), stampa + STP_CODICE_LAVORO,
+    std::memcpy(pds::posto(a, rc::R_CODICE_STAMPA), pds::posto(stampa, sp::SP_CODICE_LAVORO),
                 rc::R_CODICE_STAMPA.lunghezza);
     pds::setIntero(a, rc::R_AZIENDA, azienda);
     base::FieldCat(
@@ -149,14 +153,15 @@ int fnStampaDettaglioVersamentoCF03Azienda(char* stampa, const char* recordAzien
     fnImpostaRecordStampa(stampa, TIPO_RECORD_CF03, false, LUNGHEZZA_RECORD_CF03);
 
     int risultato = 0;
-    if (core::caricaInt32(stampa + STP_NUMERO_DITTE) == 1) {
-        const std::string lista(stampa + STP_LISTA_DIPENDENTI,
-                                strnlen(stampa + STP_LISTA_DIPENDENTI, LUNGHEZZA_LISTA_STAMPA));
-        const int numero = core::caricaInt32(stampa + STP_NUMERO_DIPENDENTI);
+    if (pds::intero(stampa, sp::SP_NUMERO_DITTE) == 1) {
+        const char* elenco = pds::posto(stampa, sp::SP_LISTA_DIPENDENTI);
+        const std::string lista(elenco, strnlen(elenco, sp::SP_LISTA_DIPENDENTI.lunghezza));
+        const int numero = pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI);
         for (int j = 0; j < numero; ++j) {
             const int lavoratore = labor::svc2::fnGestDipW32(2, j, lista.c_str());
             char codiceFiscale[LUNGHEZZA_CODICE_FISCALE];
-            if (fnCodiceFiscaleDipendenteLav(stampa + STP_OPZIONI, lavoratore, codiceFiscale) != 0)
+            if (fnCodiceFiscaleDipendenteLav(pds::posto(stampa, sp::SP_OPZIONI), lavoratore,
+                                             codiceFiscale) != 0)
                 return -1;
             risultato += fnStampaCF03Dipendenti(stampa, recordAzienda, codiceFiscale);
         }

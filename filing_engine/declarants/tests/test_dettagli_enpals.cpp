@@ -19,6 +19,9 @@
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
@@ -34,6 +37,8 @@ using namespace enpals;
 using kal::testing::importo;
 namespace at = pds::atele;
 namespace par = pds::parametri;
+namespace sp = pds::stampa_parametri;
+namespace os = pds::opzioni_stampa;
 using base::GenereMessaggio;
 
 constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
@@ -337,15 +342,15 @@ class StampaQuadraturaEnpals : public QuadraturaEnpals {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        char* o = stampa.data() + STP_OPZIONI;
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
         pds::setIntero(o, par::PAR_ANNO, ANNO);
         pds::setIntero(o, par::PAR_MESE, MESE);
         pds::setIntero(o, par::PAR_AZIENDA, 1);
         pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "QENP", 4);
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "QENP");
         azienda = kal::testing::CostruttoreRecord("lavditte")
                       .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
                       .dati();
@@ -372,9 +377,12 @@ class StampaQuadraturaEnpals : public QuadraturaEnpals {
                                                    .dati()),
                   0);
     }
-    std::string percorsoNelleOpzioni() const {
-        return std::string(stampa.data() + STP_OPZIONI + OPZ_PERCORSO_QUADRATURA_ENPALS);
+    // The path field of the options, zero-terminated.
+    char* percorso() {
+        return pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI),
+                          os::OS_PERCORSO_QUADRATURA_ENPALS);
     }
+    std::string percorsoNelleOpzioni() { return std::string(percorso()); }
 
     std::string stampa, azienda, temporanea, tmpdirPrecedente;
     Etichetta etichetta;
@@ -438,8 +446,7 @@ TEST_F(StampaQuadraturaEnpals, SoloStampaUsaIlFileDelleOpzioni) {
     posizione(POSIZIONE, 'E', 'S');
     char totale[7];
     ASSERT_EQ(ExEnpals_fnFileQuadraturaScrivi(file.c_str(), 1, ANNO, MESE, POSIZIONE, totale), 0);
-    std::memcpy(stampa.data() + STP_OPZIONI + OPZ_PERCORSO_QUADRATURA_ENPALS, file.c_str(),
-                file.size() + 1);
+    std::memcpy(percorso(), file.c_str(), file.size() + 1);
     EXPECT_EQ(ExEnpals_fnStampaQuadraturaAzienda(stampa.data(), azienda.data(), 1), 1);
     EXPECT_EQ(consegnati.size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(temporanea + "/exenpst.dat"));
@@ -447,8 +454,7 @@ TEST_F(StampaQuadraturaEnpals, SoloStampaUsaIlFileDelleOpzioni) {
     // A path that leads nowhere prints the heading alone.
     eventi.clear();
     const std::string nessuno = temporanea + "/nessuno";
-    std::memcpy(stampa.data() + STP_OPZIONI + OPZ_PERCORSO_QUADRATURA_ENPALS, nessuno.c_str(),
-                nessuno.size() + 1);
+    std::memcpy(percorso(), nessuno.c_str(), nessuno.size() + 1);
     EXPECT_EQ(ExEnpals_fnStampaQuadraturaAzienda(stampa.data(), azienda.data(), 1), 1);
     EXPECT_EQ(eventi, (std::vector<std::string>{"svuota3", "record3"}));
 }

@@ -17,6 +17,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -74,6 +75,7 @@ struct Etichetta : EtichettaProgresso {
 
 using kal::testing::dec;
 namespace sd = pds::stampa_dmag;
+namespace sp = pds::stampa_parametri;
 
 std::string campo(const std::string& r, const pds::Campo& c) {
     return std::string(pds::testo(r.data(), c));
@@ -104,16 +106,16 @@ class StampaDmagVirtuale : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&slot4),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (auto [slot, h] : {std::pair{0, 0}, {1, 1}, {3, 2}, {4, 3}})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * slot,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(h)]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[4]));
-        char* o = stampa.data() + STP_OPZIONI;
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(h)]), slot);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[4]));
+        char* o = pds::posto(stampa.data(), sp::SP_OPZIONI);
         pds::setIntero(o, par::PAR_ANNO, 2024);
         pds::setIntero(o, par::PAR_MESE, 1);
         pds::setIntero(o, par::PAR_ULTIMO_MESE, 3);
         pds::setIntero(o, par::PAR_AZIENDA, 1);
         pds::setTesto(o, par::PAR_FILTRO_POSIZIONE, "");
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "DMAG", 4);
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "DMAG");
         azienda = std::string(2048, ' ');
         pds::setTesto(azienda.data(), pds::lavditte::LD_CODICE_FISCALE, "01234567890");
         pds::setTesto(azienda.data(), pds::lavditte::LD_RAGIONE_SOCIALE, "AGRICOLA SU");
@@ -186,7 +188,8 @@ class StampaDmagVirtuale : public ::testing::Test {
         kal::testing::aggiungiRecord("/usr/lav/0001/dmag_evf", r);
     }
     void filtro(const char* posizione) {
-        pds::setTesto(stampa.data() + STP_OPZIONI, par::PAR_FILTRO_POSIZIONE, posizione);
+        pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), par::PAR_FILTRO_POSIZIONE,
+                      posizione);
     }
 
     kal::testing::RadiceTemporanea radice;
@@ -269,7 +272,7 @@ TEST_F(StampaDmagVirtuale, TipoDiManodoperaERegistro) {
                                                          .testo("AN_86", "03100")
                                                          .dati());
     // What an earlier worker left in the address field is blanked before the copy.
-    std::memset(pds::posto(stampa.data() + STP_AREA_TESTO, sd::SD_INDIRIZZO), 'X',
+    std::memset(pds::posto(pds::posto(stampa.data(), sp::SP_AREA_TESTO), sd::SD_INDIRIZZO), 'X',
                 sd::SD_INDIRIZZO.lunghezza);
     ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 1);
     const std::string& blocco = record30[1];
@@ -336,7 +339,7 @@ TEST_F(StampaDmagVirtuale, LaDittaSommaISuoiLavoratori) {
 
 TEST_F(StampaDmagVirtuale, SenzaLavdipNessunaStampa) {
     radice.cartellaDati("/usr/lav/0002");
-    pds::setIntero(stampa.data() + STP_OPZIONI, par::PAR_AZIENDA, 2);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), par::PAR_AZIENDA, 2);
     EXPECT_EQ(fnStampaDmagVirtualeAzienda(stampa.data(), azienda.data()), 0);
     EXPECT_TRUE(eventi.empty());
 }
@@ -355,8 +358,8 @@ TEST_F(StampaDmagVirtuale, LaStampaDelleDitteSelezionate) {
     elemento(ROSSI, 2024, 1);
     const std::string lista = radice.home() + "/ditte.sel";
     std::ofstream(lista) << "1\n";
-    lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
-    core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+    lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
+    pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     EXPECT_EQ(sbStampaDmagVirtualeW32(stampa.data()), 1);
     EXPECT_EQ(eventi.back(), "avanza");
     ASSERT_GE(etichetta.testi.size(), 2u);

@@ -11,6 +11,10 @@
 #include "filing_engine/exemptions/stampa_esonero_190.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -18,6 +22,10 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
+namespace os = pds::opzioni_stampa;
+namespace par = pds::parametri;
 
 using Eventi = std::vector<std::string>;
 
@@ -49,14 +57,15 @@ class CicloStampa : public ::testing::Test {
                   core::registraHandle<CallbackStampa>(&slot3),
                   core::registraHandle<CallbackStampa>(&slot6),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 2, static_cast<int32_t>(handle[0]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 3, static_cast<int32_t>(handle[1]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[2]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[3]));
-        core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 2024);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[0]), 2);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[1]), 3);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[2]), 6);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[3]));
+        pds::setIntero(opzioni(), par::PAR_ANNO, 2024);
         const std::string lista = radice.home() + "/ditte.sel";
-        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
     }
+    char* opzioni() { return pds::posto(stampa.data(), sp::SP_OPZIONI); }
     ~CicloStampa() override {
         for (uint32_t h : handle)
             core::rilasciaHandle(h);
@@ -78,7 +87,7 @@ class CicloStampa : public ::testing::Test {
         std::ofstream lista(radice.home() + "/ditte.sel");
         for (int c : codici)
             lista << c << "\n";
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
     }
     // Runs the frame with a company routine that records its company and gives the results in
     // turn.
@@ -89,7 +98,7 @@ class CicloStampa : public ::testing::Test {
             stampa.data(), r,
             [&](char* s, const AziendaInStampa& a) {
                 EXPECT_EQ(s, stampa.data());
-                EXPECT_EQ(core::caricaInt16(s + STP_OPZIONI + OPZ_AZIENDA), a.azienda);
+                EXPECT_EQ(pds::intero(pds::posto(s, sp::SP_OPZIONI), par::PAR_AZIENDA), a.azienda);
                 eventi.push_back("ditta" + std::to_string(a.azienda) + ":" +
                                  std::to_string(a.gestioneEuro));
                 return n < risultati.size() ? risultati[n++] : 0;
@@ -162,7 +171,7 @@ TEST_F(CicloStampa, LaValutaSegueLAnnoDellaStampa) {
     // A company of 1999 keeps lire, yet the R668 arrears print follows the currency of 2017.
     azienda(1, true, "pag");
     seleziona({1});
-    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_ANNO, 1999);
+    pds::setIntero(opzioni(), par::PAR_ANNO, 1999);
     esegui({"pag", "pag", "ditte"});
     esegui({"pag", "pag", "ditte", 2017});
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "ditta1:0", "slot6:0", "ditta1:1"}));
@@ -180,18 +189,18 @@ TEST_F(CicloStampa, ChiusuraDellaQuadratura) {
                 {5, '3', 'S', {}}};
     for (const Caso& c : casi) {
         eventi.clear();
-        stampa[STP_OPZIONI + OPZ_TIPO_STAMPA] = c.tipo;
-        stampa[STP_OPZIONI + OPZ_SENZA_CHIUSURA] = c.senzaChiusura;
+        pds::setTesto(opzioni(), os::OS_TIPO_STAMPA, std::string(1, c.tipo));
+        pds::setTesto(opzioni(), os::OS_SENZA_CHIUSURA, std::string(1, c.senzaChiusura));
         sbChiusuraStampaQuadratura(stampa.data(), c.somma);
         EXPECT_EQ(eventi, c.attesi) << c.somma << c.tipo << c.senzaChiusura;
     }
 }
 
 TEST_F(CicloStampa, UnoSlotSenzaCallbackNonSiChiama) {
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, 0);
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, 0, 6);
     EXPECT_EQ(fnChiamaCallbackStampa(stampa.data(), SLOT_INIZIALIZZA_STAMPANTE, 0), 0);
     // A handle of another kind (the label) is no callback either.
-    core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[3]));
+    pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[3]), 6);
     EXPECT_EQ(fnChiamaCallbackStampa(stampa.data(), SLOT_INIZIALIZZA_STAMPANTE, 0), 0);
     EXPECT_TRUE(eventi.empty());
 }

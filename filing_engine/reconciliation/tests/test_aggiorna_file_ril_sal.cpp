@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/isam.hpp"
@@ -27,14 +28,11 @@ namespace {
 using core::Dec;
 
 namespace ril = pds::tele_ril;
+namespace rq = pds::riga_quadratura_lavoratori;
 using kal::testing::dec;
 
 constexpr int ANNO = 2024;
 constexpr int MESE = 3;
-
-void salvaDec(std::string& r, int offset, const char* valore) {
-    dec(valore).salva(r.data() + offset, 7);
-}
 
 // An empty reconciliation record: zero bytes, blank codes on both sides.
 std::string recordVuoto() {
@@ -154,13 +152,13 @@ TEST_F(AggiornaFileRilSal, RiscritturaDaArchivioDiLavoro) {
     auto riga = [&](int lavoratore, const char* codice, const char* avere, char genere) {
         std::string r(LUNGHEZZA_RIGA_QUADRATURA, '\0');
         sbAzzeraRigaQuadratura(r.data());
-        r[riga_quadratura::TIPO] = 'B';
-        core::salvaInt16(r.data() + riga_quadratura::LAVORATORE, static_cast<int16_t>(lavoratore));
-        r.replace(riga_quadratura::CODICE, 4, codice);
-        salvaDec(r, riga_quadratura::AVERE, avere);
-        r[riga_quadratura::GENERE] = genere;
-        core::salvaInt16(r.data() + riga_quadratura::ANNO, ANNO);
-        core::salvaInt16(r.data() + riga_quadratura::MESE, MESE);
+        pds::setTesto(r.data(), rq::RQ_TIPO, "B");
+        pds::setIntero(r.data(), rq::RQ_LAVORATORE, lavoratore);
+        pds::setTesto(r.data(), rq::RQ_CODICE, codice);
+        pds::setDec(r.data(), rq::RQ_AVERE, dec(avere));
+        pds::setTesto(r.data(), rq::RQ_GENERE, std::string(1, genere));
+        pds::setIntero(r.data(), rq::RQ_ANNO, ANNO);
+        pds::setIntero(r.data(), rq::RQ_MESE, MESE);
         ASSERT_EQ(kal::testing::aggiungiRecord(percorso.c_str(), r), 0);
     };
     riga(1, "C001", "75", 'P');

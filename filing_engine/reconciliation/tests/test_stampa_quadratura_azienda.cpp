@@ -193,7 +193,7 @@ class StampaQuadraturaAzienda : public ::testing::Test {
         kal::testing::aggiungiRecord(TELE_RIL, r);
     }
     void opzioni(char totali, char dettaglio) {
-        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_SENZA_CHIUSURA)[0] = totali;
+        pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TOTALI_CODICI)[0] = totali;
         pds::posto(pds::posto(stampa.data(), sp::SP_OPZIONI), os::OS_TIPO_STAMPA)[0] = dettaglio;
     }
     int stampaDitta() { return fnStampaQuadraturaAziAzienda(stampa.data(), azienda.data(), 1); }

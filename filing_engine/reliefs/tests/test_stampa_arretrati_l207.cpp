@@ -17,6 +17,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
 #include "platform/descriptors/home/riga_l207.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -34,6 +35,7 @@ namespace {
 using Eventi = std::vector<std::string>;
 namespace rl = pds::record_l207;
 namespace rg = pds::riga_l207;
+namespace sp = pds::stampa_parametri;
 using prova::dec7;
 
 constexpr const char* NOME = "l207prova";
@@ -80,8 +82,8 @@ class StampaArretratiL207 : public ::testing::Test {
                   core::registraHandle<CallbackStampa>(&c3),
                   core::registraHandle<CallbackRecordStampa>(&c4)};
         for (int s : {1, 2, 3, 4})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]));
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]), s);
         std::memset(opzioni, ' ', sizeof opzioni);
         pds::setTesto(opzioni, pds::parametri::PAR_CODICE_STAMPA_L207, "L207");
         pds::setTesto(azienda.data(), pds::ditte::DT_TIPO, "A");

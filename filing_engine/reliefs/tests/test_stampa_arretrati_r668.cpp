@@ -25,6 +25,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -46,6 +47,7 @@ using core::Dec;
 using namespace prova;
 using Eventi = std::vector<std::string>;
 namespace rg = pds::riga_r668;
+namespace sp = pds::stampa_parametri;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -119,14 +121,14 @@ class StampaArretratiR668 : public ::testing::Test {
                   core::registraHandle<CallbackRecordStampa>(&c4),
                   core::registraHandle<CallbackStampa>(&c6)};
         for (int s : {0, 1, 2, 3, 4})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[5]));
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "R668", 4);
-        std::memset(stampa.data() + STP_OPZIONI, ' ', 1024);
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 2024);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[5]), 6);
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "R668");
+        pds::setTesto(stampa.data(), sp::SP_OPZIONI, "");
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ANNO, 2024);
         const std::string lista = radice.home() + "/ditte.sel";
-        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
 
         // A plan with 10 % of the taxable pay and a catch-up of September and October 2017.
         namespace da = pds::dipa;
@@ -153,7 +155,7 @@ class StampaArretratiR668 : public ::testing::Test {
         std::ofstream lista(radice.home() + "/ditte.sel");
         for (int c : codici)
             lista << c << "\n";
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
     }
     // The employee's master and, unless left out, supplementary master of 2017.
     void dipendente(bool conSupplementari = true) {
@@ -230,7 +232,7 @@ TEST_F(StampaArretratiR668, LavoratoreConDueMesiDiArretrato) {
     postaR668(mese(2017, 11, "0"), 2017, 11);
     seleziona({1});
     // The job's year keeps lire: the amounts still follow the euro of 2017.
-    pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 1999);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ANNO, 1999);
     sbStampaArretratiR668W32(stampa.data());
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048", "record97:2048",
                               "slot0:0", "record97:2048", "slot1:1", "slot1:2", "record97:2048",
@@ -285,7 +287,8 @@ TEST_F(StampaArretratiR668, SenzaR668NessunaRiga) {
     mese(2017, 9, "500.00");
     const std::string dicembre = mese(2017, 12, "0");
     postaR668(mese(2018, 2, "0"), 2018, 2);
-    pds::setTesto(stampa.data() + STP_OPZIONI, pds::parametri::PAR_FILTRO_POSIZIONE, POSIZIONE);
+    pds::setTesto(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_FILTRO_POSIZIONE,
+                  POSIZIONE);
     seleziona({1});
     sbStampaArretratiR668W32(stampa.data());
     EXPECT_EQ(eventi, (Eventi{"slot6:0", "svuota97:2048", "record97:2048"}));
@@ -303,7 +306,7 @@ TEST_F(StampaArretratiR668, RecordDelLavoratoreSenzaMesi) {
     mese(2017, 9, "500.00", false);
     const std::string novembre = mese(2017, 11, "0");
     postaR668(novembre, 2017, 11);
-    core::salvaInt16(stampa.data() + STP_OPZIONI + OPZ_AZIENDA, 1);
+    pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
     ASSERT_EQ(isam::isamcl(fnCreaArchivioArretratiR668()), 0);
     std::vector<char> busta(2048, '\0');
     EXPECT_EQ(

@@ -17,6 +17,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -25,6 +26,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace sp = pds::stampa_parametri;
 
 using Eventi = std::vector<std::string>;
 
@@ -70,16 +73,16 @@ class StampaRiduzioneEdilizia : public ::testing::Test {
                   core::registraHandle<CallbackStampa>(&c6),
                   core::registraHandle<EtichettaProgresso>(&etichetta)};
         for (int s : {1, 2, 3, 4})
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]));
-        core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * 6, static_cast<int32_t>(handle[4]));
-        core::salvaInt32(stampa.data() + STP_FINESTRA, static_cast<int32_t>(handle[5]));
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "L207", 4);
-        std::memset(stampa.data() + STP_OPZIONI, ' ', 1024);
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, 2024);
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_MESE, 6);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s - 1)]), s);
+        pds::setIntero(stampa.data(), sp::SP_CALLBACK, static_cast<int32_t>(handle[4]), 6);
+        pds::setIntero(stampa.data(), sp::SP_FINESTRA, static_cast<int32_t>(handle[5]));
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "L207");
+        pds::setTesto(stampa.data(), sp::SP_OPZIONI, "");
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_MESE, 6);
         const std::string lista = radice.home() + "/ditte.sel";
-        lista.copy(stampa.data() + STP_LISTA_DITTE, lista.size());
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DITTE), lista.size());
     }
     ~StampaRiduzioneEdilizia() override {
         for (uint32_t h : handle)
@@ -89,7 +92,7 @@ class StampaRiduzioneEdilizia : public ::testing::Test {
         std::ofstream lista(radice.home() + "/ditte.sel");
         for (int c : codici)
             lista << c << "\n";
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, static_cast<int32_t>(codici.size()));
     }
     std::size_t fileInHome() const {
         std::size_t n = 0;
@@ -111,8 +114,8 @@ TEST_F(StampaRiduzioneEdilizia, NessunaDitta) {
     sbStampaArretratiRiduzioneEdiliziaL207W32(stampa.data());
     EXPECT_EQ(etichetta.testi, Eventi{" "});
     EXPECT_TRUE(eventi.empty());
-    EXPECT_EQ(std::string(
-                  pds::testo(stampa.data() + STP_OPZIONI, pds::parametri::PAR_CODICE_STAMPA_L207)),
+    EXPECT_EQ(std::string(pds::testo(pds::posto(stampa.data(), sp::SP_OPZIONI),
+                                     pds::parametri::PAR_CODICE_STAMPA_L207)),
               "L207");
 }
 
@@ -127,13 +130,14 @@ TEST_F(StampaRiduzioneEdilizia, DitteSenzaArretrati) {
         eventi.clear();
         etichetta.testi.clear();
         seleziona(c.lista);
-        EXPECT_EQ(fnStampaArretratiRiduzioneEdiliziaL207(stampa.data(), stampa.data() + STP_OPZIONI,
-                                                         static_cast<int>(c.lista.size()),
-                                                         (radice.home() + "/ditte.sel").c_str(), 0),
+        EXPECT_EQ(fnStampaArretratiRiduzioneEdiliziaL207(
+                      stampa.data(), pds::posto(stampa.data(), sp::SP_OPZIONI),
+                      static_cast<int>(c.lista.size()), (radice.home() + "/ditte.sel").c_str(), 0),
                   static_cast<int>(c.lista.size()));
         EXPECT_EQ(eventi, c.attesi) << c.lista.front();
-        EXPECT_EQ(pds::intero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA),
-                  c.lista.back());
+        EXPECT_EQ(
+            pds::intero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA),
+            c.lista.back());
         EXPECT_EQ(fileInHome(), 0u) << "the work archive goes after each company";
     }
     EXPECT_EQ(etichetta.testi.size(), 0u) << "the window handle given was 0";

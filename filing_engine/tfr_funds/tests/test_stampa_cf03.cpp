@@ -15,6 +15,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -38,6 +39,7 @@ constexpr const char* CF_SETTE = "SETTEMARIO000007";
 constexpr const char* CF_OTTO = "OTTOLUIGI0000008";
 
 namespace rc = pds::stampa_cf03;
+namespace sp = pds::stampa_parametri;
 
 void decimale(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
     pds::setDec(r.data(), campo, *core::Dec::daTesto(valore), occorrenza);
@@ -103,12 +105,13 @@ class StampaCF03 : public ::testing::Test {
             core::registraHandle<CallbackStampa>(&c2), core::registraHandle<CallbackStampa>(&c3),
             core::registraHandle<CallbackRecordStampa>(&c4)};
         for (int s = 0; s < 5; ++s)
-            core::salvaInt32(stampa.data() + STP_CALLBACK + 4 * s,
-                             static_cast<int32_t>(handle[static_cast<std::size_t>(s)]));
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_ANNO, PERIODO.anno);
-        pds::setIntero(stampa.data() + STP_OPZIONI, pds::parametri::PAR_AZIENDA, 1);
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 2);
-        std::memcpy(stampa.data() + STP_CODICE_LAVORO, "CF03", 4);
+            pds::setIntero(stampa.data(), sp::SP_CALLBACK,
+                           static_cast<int32_t>(handle[static_cast<std::size_t>(s)]), s);
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_ANNO,
+                       PERIODO.anno);
+        pds::setIntero(pds::posto(stampa.data(), sp::SP_OPZIONI), pds::parametri::PAR_AZIENDA, 1);
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 2);
+        pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "CF03");
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
     }
     ~StampaCF03() override {
@@ -178,10 +181,10 @@ class StampaCF03 : public ::testing::Test {
         std::ofstream file(lista);
         for (int c : codici)
             file << c << "\n";
-        lista.copy(stampa.data() + STP_LISTA_DIPENDENTI, lista.size());
-        core::salvaInt32(stampa.data() + STP_NUMERO_DIPENDENTI,
-                         static_cast<int32_t>(codici.size()));
-        core::salvaInt32(stampa.data() + STP_NUMERO_DITTE, 1);
+        lista.copy(pds::posto(stampa.data(), sp::SP_LISTA_DIPENDENTI), lista.size());
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DIPENDENTI,
+                       static_cast<int32_t>(codici.size()));
+        pds::setIntero(stampa.data(), sp::SP_NUMERO_DITTE, 1);
     }
     int stampaDitta() {
         return fnStampaDettaglioVersamentoCF03Azienda(stampa.data(), azienda.data());
