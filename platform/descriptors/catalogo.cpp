@@ -10,6 +10,7 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
@@ -283,6 +284,7 @@ constexpr const Tracciato* catalogo[] = {
     &lav_tmp::tracciato,
     &uniemedm::tracciato,
     &evcigtmp::tracciato,
+    &amsoctmp::tracciato,
     &dip_sost::tracciato,
     &contratt::tracciato,
     &sind_tmp::tracciato,
