@@ -13,6 +13,7 @@
 #include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
+#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
@@ -293,6 +294,7 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &cella_evento_dmag::tracciato,
+    &codici_settimana::tracciato,
     &comuni::tracciato,
     &codsind::tracciato,
     &concvtmp::tracciato,
