@@ -34,6 +34,7 @@
 #include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -232,7 +233,7 @@ void inserisciCodiceGruppo(char* record, int n, bool recordCig, const char* codi
     char* celle = pds::posto(record, pds::tele_r::TR_SETTIMANA_EVENTI, n);
     const int limite = recordCig ? 1 : NUMERO_CODICI_EVENTO;
     for (int i = 0; i < limite; ++i) {
-        char* cella = celle + LUNGHEZZA_CODICE * i;
+        char* cella = pds::posto(celle, pds::codici_settimana::CS_CODICE, i);
         if (vuoto(cella, LUNGHEZZA_CODICE) || std::memcmp(cella, codice, LUNGHEZZA_CODICE) == 0) {
             std::memcpy(cella, codice, LUNGHEZZA_CODICE);
             return;

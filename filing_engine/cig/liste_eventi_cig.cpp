@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
@@ -11,6 +13,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/env/ambiente.hpp"
@@ -24,11 +27,10 @@ namespace {
 
 namespace ec = pds::evcig;
 namespace rs = pds::rectfrso;
+namespace le = pds::amsoctmp;
 
 constexpr const char* LISTA_CIG = "amsoctmp";
 constexpr const char* LISTA_SOLIDARIETA = "amsocsoltmp";
-constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
-constexpr int LUNGHEZZA_TICKET = 16;
 constexpr int CHIAVE_RECUPERO = 1;
 
 std::string percorso(const char* nome) {
@@ -37,60 +39,57 @@ std::string percorso(const char* nome) {
 
 int creaLista(const char* nome) {
     sbCancellaArchivioTemp(nome);
-    isam::DescrizioneChiave d{};
-    d.flag = 0;
-    d.numeroParti = 7;
-    d.parti[0] = {isam::PARTE_INTERO, LE_POSIZIONE, 2};
-    d.parti[1] = {isam::PARTE_INTERO, LE_254, 2};
-    d.parti[2] = {isam::PARTE_INTERO, LE_TIPO, 2};
-    d.parti[3] = {isam::PARTE_LUNGO, LE_DAL, 4};
-    d.parti[4] = {isam::PARTE_LUNGO, LE_AL, 4};
-    d.parti[5] = {isam::PARTE_CARATTERI, LE_TICKET, LUNGHEZZA_TICKET};
-    d.parti[6] = {isam::PARTE_CARATTERI, LE_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE};
-    const int rc = isam::ais_build(percorso(nome).c_str(), LUNGHEZZA_LISTA_EVENTI, 0, &d, 1, 'C');
+    isam::DescrizioneChiave d = pds::descrizioniChiavi(le::tracciato)[0];
+    const int rc = isam::ais_build(percorso(nome).c_str(), le::tracciato.lunghezza, 0, &d, 1, 'C');
     return rc < 0 ? rc : 0;
 }
 
+// Copies a field of the event into the field of the list that has its length.
+void copiaCampo(char* verso, const pds::Campo& campoVerso, const char* da,
+                const pds::Campo& campoDa) {
+    std::memcpy(pds::posto(verso, campoVerso), pds::posto(da, campoDa), campoVerso.lunghezza);
+}
+
 // The final date of the event, or the first entered one when it is empty.
-const char* data(const char* evento, int finale, int iniziale) {
-    return evento + (core::caricaInt32(evento + finale) != 0 ? finale : iniziale);
+int32_t data(const char* evento, const pds::Campo& finale, const pds::Campo& iniziale) {
+    const int32_t d = pds::data(evento, finale);
+    return d != 0 ? d : pds::data(evento, iniziale);
 }
 
 int scriviLista(const char* nome, const char* e) {
     if (e == nullptr) return 0;
     isam::ArchivioAperto a(percorso(nome), 'u', 'm');
-    if (!a || a.lunghezzaRecord() < LUNGHEZZA_LISTA_EVENTI) return 0;
+    if (!a || a.lunghezzaRecord() < le::tracciato.lunghezza) return 0;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    std::memcpy(r.data() + LE_POSIZIONE, pds::posto(e, ec::EC_POSIZIONE), 2);
-    std::memcpy(r.data() + LE_254, pds::posto(e, ec::EC_DIPENDENTE), ec::EC_DIPENDENTE.lunghezza);
-    std::memcpy(r.data() + LE_TIPO, pds::posto(e, ec::EC_TIPO), 2);
-    std::memcpy(r.data() + LE_DAL, data(e, ec::EC_274.offset, ec::EC_PERIODO_INIZIO.offset), 4);
-    std::memcpy(r.data() + LE_AL, data(e, ec::EC_278.offset, ec::EC_PERIODO_FINE.offset), 4);
-    std::memcpy(r.data() + LE_TICKET, pds::posto(e, ec::EC_AUTORIZZAZIONE), LUNGHEZZA_TICKET);
-    std::memcpy(r.data() + LE_AUTORIZZAZIONE, pds::posto(e, ec::EC_41), LUNGHEZZA_AUTORIZZAZIONE);
-    std::memcpy(r.data() + LE_DATA_AUTORIZZAZIONE, pds::posto(e, ec::EC_56), 4);
-    std::memcpy(r.data() + LE_DATA_PROVVEDIMENTO, pds::posto(e, ec::EC_DATA_PROVVEDIMENTO),
-                ec::EC_DATA_PROVVEDIMENTO.lunghezza);
+    char* l = r.data();
+    copiaCampo(l, le::LE_POSIZIONE, e, ec::EC_POSIZIONE);
+    copiaCampo(l, le::LE_254, e, ec::EC_DIPENDENTE);
+    copiaCampo(l, le::LE_TIPO, e, ec::EC_TIPO);
+    pds::setData(l, le::LE_DAL, data(e, ec::EC_274, ec::EC_PERIODO_INIZIO));
+    pds::setData(l, le::LE_AL, data(e, ec::EC_278, ec::EC_PERIODO_FINE));
+    copiaCampo(l, le::LE_TICKET, e, ec::EC_AUTORIZZAZIONE);
+    copiaCampo(l, le::LE_AUTORIZZAZIONE, e, ec::EC_41);
+    copiaCampo(l, le::LE_DATA_AUTORIZZAZIONE, e, ec::EC_56);
+    copiaCampo(l, le::LE_DATA_PROVVEDIMENTO, e, ec::EC_DATA_PROVVEDIMENTO);
     return a.aggiungi(r);
 }
 
-bool pieno(const char* testo, int lunghezza) {
-    for (int i = 0; i < lunghezza; ++i)
-        if (testo[i] != ' ' && testo[i] != '\0') return true;
+bool pieno(std::string_view testo) {
+    for (const char c : testo)
+        if (c != ' ' && c != '\0') return true;
     return false;
 }
 
 bool autorizzato(const char* e) {
-    return pieno(pds::posto(e, ec::EC_41), LUNGHEZZA_AUTORIZZAZIONE) &&
-           pds::data(e, ec::EC_56) != 0;
+    return pieno(pds::testo(e, ec::EC_41)) && pds::data(e, ec::EC_56) != 0;
 }
 
 int tipo(const char* e) {
     return pds::intero(e, ec::EC_TIPO);
 }
 
-std::string testoData(const char* campo) {
-    const core::DataCivile d = core::dataDaNumero(core::caricaInt32(campo));
+std::string testoData(const char* r, const pds::Campo& campo) {
+    const core::DataCivile d = core::dataDaNumero(pds::data(r, campo));
     return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
 }
 
@@ -117,18 +116,18 @@ const char* testoTipo(int t) {
 
 std::string rigaTipo(const char* r) {
     return fmt::format("TIPO EVENTO:{:25.25}  DAL:{:10.10}  AL:{:10.10}",
-                       testoTipo(core::caricaInt16(r + LE_TIPO)), testoData(r + LE_DAL),
-                       testoData(r + LE_AL));
+                       testoTipo(pds::intero(r, le::LE_TIPO)), testoData(r, le::LE_DAL),
+                       testoData(r, le::LE_AL));
 }
 
 std::string rigaAutorizzazione(const char* r, bool conProvvedimento) {
-    const std::string numero(r + LE_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE);
+    const std::string numero(pds::testo(r, le::LE_AUTORIZZAZIONE));
     if (conProvvedimento)
         return fmt::format("AUTOR.:{:15.15}  DEL:{:10.10}  PROVV.CONCESSIONE:{:10.10}", numero,
-                           testoData(r + LE_DATA_AUTORIZZAZIONE),
-                           testoData(r + LE_DATA_PROVVEDIMENTO));
+                           testoData(r, le::LE_DATA_AUTORIZZAZIONE),
+                           testoData(r, le::LE_DATA_PROVVEDIMENTO));
     return fmt::format("AUTOR.:{:15.15}  DEL:{:10.10}", numero,
-                       testoData(r + LE_DATA_AUTORIZZAZIONE));
+                       testoData(r, le::LE_DATA_AUTORIZZAZIONE));
 }
 
 // Writes the list `nome` as one numbered message: the opening lines before the first event, then
@@ -234,7 +233,7 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
          rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
             std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE), pds::posto(evento, ec::EC_41),
-                        LUNGHEZZA_AUTORIZZAZIONE) == 0 &&
+                        ec::EC_41.lunghezza) == 0 &&
             std::memcmp(pds::posto(r.data(), rs::RS_DATA_AUTORIZZAZIONE),
                         pds::posto(evento, ec::EC_56), 4) == 0 &&
             pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)
@@ -255,7 +254,7 @@ void sbStampaListaEventiCig(int azienda) {
          "dell'autorizzazione  o  della  data del provvedimento concessione se", "successivo.",
          "Verificare il mese e l'anno di recupero del conguaglio."},
         [](const char* r) {
-            const int t = core::caricaInt16(r + LE_TIPO);
+            const int t = pds::intero(r, le::LE_TIPO);
             const bool provvedimento = t == 2 || t == 4 || t == 7 || t == 11 || t == 12;
             return std::vector<std::string>{rigaTipo(r), rigaAutorizzazione(r, provvedimento), " "};
         });
@@ -272,7 +271,7 @@ void sbStampaListaEventiSolidarieta(int azienda) {
          "solidarieta', che  ricordiamo  sono poste  a  carico  della relativa", "gestione INPS."},
         [](const char* r) {
             std::vector<std::string> righe{rigaTipo(r)};
-            const int t = core::caricaInt16(r + LE_TIPO);
+            const int t = pds::intero(r, le::LE_TIPO);
             if (t == 11 || t == 12) righe.push_back(rigaAutorizzazione(r, true));
             return righe;
         });

@@ -3,25 +3,10 @@
 // the work folder ("HOME") and printed into the report at the end of the company's workers:
 // "amsoctmp" the authorised events whose recovery has not been requested yet and whose six-month
 // deadline is close; "amsocsoltmp" (December only) the solidarity-contract events of the year
-// whose TFR recovery has not been computed yet.
-//
-// Event list record (128 bytes): INPS position number (2-byte integer at 0), the event's integer
-// at 254 (at 2), event type (at 4), event from and to (dates at 6 and 10), authorisation ticket
-// (16 characters at 14), authorisation number (15 at 30), authorisation date (at 45), date of the
-// grant provision (at 49). Key, no duplicates: the fields from 0 to 44 in order.
+// whose TFR recovery has not been computed yet. Both lists have the event list layout of the
+// catalogue ("amsoctmp").
 
 namespace kal::filing {
-
-constexpr int LUNGHEZZA_LISTA_EVENTI = 128;
-constexpr int LE_POSIZIONE = 0;
-constexpr int LE_254 = 2;
-constexpr int LE_TIPO = 4;
-constexpr int LE_DAL = 6;
-constexpr int LE_AL = 10;
-constexpr int LE_TICKET = 14;
-constexpr int LE_AUTORIZZAZIONE = 30;
-constexpr int LE_DATA_AUTORIZZAZIONE = 45;
-constexpr int LE_DATA_PROVVEDIMENTO = 49;
 
 // Delete the list of an earlier run and build it empty: 0, negative when it cannot be built.
 int sbCreaListaEventiCig();

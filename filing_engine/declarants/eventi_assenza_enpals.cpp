@@ -17,6 +17,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
@@ -38,6 +39,8 @@ namespace ca = pds::calenda;
 namespace as = pds::assenza;
 namespace cs = pds::causa;
 namespace cb = pds::cbuste;
+// A row of the event table holds its fields where the table's first entry holds them.
+namespace vs = pds::tabella_spettacolo;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -70,21 +73,21 @@ Dec inGiorni(Dec quantita, Dec oreGiorno) {
     return Dec::dividi(quantita, oreGiorno).arrotondato(3);
 }
 
-void aggiungi(char* campo, Dec valore) {
-    (Dec::carica(campo, LD) + valore).salva(campo, LD);
+void aggiungi(char* riga, const pds::Campo& campo, Dec valore) {
+    pds::setDec(riga, campo, pds::dec(riga, campo) + valore);
 }
 
 // The period of the row widens to the dates: the earlier start and the later end win.
 void allargaPeriodo(char* riga, int32_t inizio, int32_t fine) {
-    const int32_t dal = core::caricaInt32(riga + EV_INIZIO);
-    if (inizio != 0 && (dal == 0 || inizio < dal)) core::salvaInt32(riga + EV_INIZIO, inizio);
-    if (fine > core::caricaInt32(riga + EV_FINE)) core::salvaInt32(riga + EV_FINE, fine);
+    const int32_t dal = pds::data(riga, vs::VS_INIZIO);
+    if (inizio != 0 && (dal == 0 || inizio < dal)) pds::setData(riga, vs::VS_INIZIO, inizio);
+    if (fine > pds::data(riga, vs::VS_FINE)) pds::setData(riga, vs::VS_FINE, fine);
 }
 
 void segnaRiga(char* riga, const char* codice, int mese, const char* busta) {
-    std::memcpy(riga + EV_CODICE, codice, 2);
-    core::salvaInt32(riga + EV_MESE, mese);
-    core::salvaInt32(riga + EV_CODICE_TABQU, pds::intero(busta, bu::BU_QUALIFICA));
+    std::memcpy(pds::posto(riga, vs::VS_CODICE), codice, vs::VS_CODICE.lunghezza);
+    pds::setIntero(riga, vs::VS_MESE, mese);
+    pds::setIntero(riga, vs::VS_CODICE_TABQU, pds::intero(busta, bu::BU_QUALIFICA));
 }
 
 // The previous month's length as the calendar strings count it.
@@ -211,14 +214,14 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
         if (unaDi(d, {"ALCIN ", "FIMIN ", "FIOTT ", "CON151", "FAHAN2", "CP35C2", "FIHAN1"}) &&
             pds::inizia(d, cs::CA_ASSOGGETTATA, "0"))
             conImporto = false;
-        if (conImporto) aggiungi(riga + EV_IMPONIBILE, importo);
+        if (conImporto) aggiungi(riga, vs::VS_IMPORTO, importo);
         const bool inOre =
             personalizzazione(d, "ITMLDT") ? malattiaInOre : !pds::inizia(d, cs::CA_UNITA, "G");
-        aggiungi(riga + EV_QUANTITA, inOre ? inGiorni(quantitaVoce, oreGiorno) : quantitaVoce);
+        aggiungi(riga, vs::VS_QUANTITA, inOre ? inGiorni(quantitaVoce, oreGiorno) : quantitaVoce);
         if (unaDi(d, {"ALCIN ", "FIMIN ", "FIOTT ", "FAHAN2", "CP35C2", "FIHAN1", "DOSAN ",
                       "DOSAH ", "ASMIN ", "ASOTT ", "CON151", "MCAREN"})) {
-            core::salvaInt32(riga + EV_INIZIO, dal);
-            core::salvaInt32(riga + EV_FINE, al);
+            pds::setData(riga, vs::VS_INIZIO, dal);
+            pds::setData(riga, vs::VS_FINE, al);
         }
     }
     return 1;
@@ -292,9 +295,9 @@ void sbRaccogliEventiMalattia(const char* azienda, const char* dipendente, const
             allargaPeriodo(riga, pds::data(e, as::AS_INIZIO), pds::data(e, as::AS_FINE));
         if (totale.zero()) continue;
         segnaRiga(riga, codice, mese, busta);
-        if (genere == 'N') aggiungi(riga + EV_IMPONIBILE, pds::dec(e, as::AS_IMPORTO));
+        if (genere == 'N') aggiungi(riga, vs::VS_IMPORTO, pds::dec(e, as::AS_IMPORTO));
         if (inOre && !contatiDalCalendario) totale = inGiorni(totale, oreGiorno);
-        aggiungi(riga + EV_QUANTITA, totale);
+        aggiungi(riga, vs::VS_QUANTITA, totale);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The absence events (sickness, injury, maternity, leave, donations and similar) of an
-// entertainment worker's month, collected into the table of 30 rows of 72 bytes that the detail
-// rows of the declaration turn into event rows: the events of the payslip's pay items, of the
+// entertainment worker's month, collected into the table of 30 rows of 72 bytes (the catalogue's
+// "tabella_spettacolo": code, days, taxable amount, period, payslip month) that the detail rows
+// of the declaration turn into event rows: the events of the payslip's pay items, of the
 // event payslips of the month and of the injury records, with the working days of an event
 // period counted on the worker's calendar.
 
@@ -11,23 +12,6 @@
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::filing {
-
-// Rows of the table (the shares and the fields of the ordinary row are filled by the detail rows).
-constexpr int EV_CODICE = 0;         // 2: "IM", "MT", "AF", "AB", "AC", "DS"; blank when free
-constexpr int EV_QUANTITA = 2;       // decimal: days
-constexpr int EV_IMPONIBILE = 9;     // decimal: taxable amount
-constexpr int EV_CONBASE = 16;       // decimal: share of the base contribution
-constexpr int EV_CONAGG = 23;        // decimal: share of the additional contribution
-constexpr int EV_CONSOL = 30;        // decimal: share of the solidarity contribution
-constexpr int EV_AGEVOLAZIONE = 37;  // decimal: share of the relief
-constexpr int EV_CODICE_AGEVOLAZIONE = 47;  // 2
-constexpr int EV_TIPO_CONTRIBUZIONE = 49;   // 1
-constexpr int EV_CODICE_37 = 50;            // 2: the ordinary row's code at 37
-constexpr int EV_MESE = 52;                 // 4-byte integer: the payslip's month
-constexpr int EV_QUALIFICA = 56;            // 4-byte integer: qualification code
-constexpr int EV_INIZIO = 60;               // date
-constexpr int EV_FINE = 64;                 // date
-constexpr int EV_CODICE_TABQU = 68;         // 4-byte integer: the payslip's code at 1747
 
 // Clears `righe` rows of the table from `primaRiga`.
 inline void sbAzzeraTabellaEventi(char* primaRiga, int righe) {

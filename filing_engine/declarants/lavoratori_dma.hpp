@@ -2,24 +2,12 @@
 // The public-sector (former INPDAP) workers of the monthly computation: the worker record "IC" of
 // /usr/lav/<company>/mtele, one per worker and entity/seat assignment, the deletion of a worker's
 // old records with their pay records and detail rows, and the company record "I" of
-// /usr/lav/base/atele written before and after the worker loop.
+// /usr/lav/base/atele written before and after the worker loop. The worker record has the
+// catalogue's layout "mtele_i" (2,048 bytes, blank layout 19).
 
 #include <cstdint>
 
 namespace kal::filing {
-
-// Worker record "IC" of mtele (2,048 bytes, blank layout 19).
-namespace mtele_dma {
-constexpr int TIPO = 0, MESE = 2, ANNO = 4, POSIZIONE = 6, LAVORATORE = 16, PROGRESSIVO = 32;
-constexpr int COGNOME = 34, NOME = 64;
-constexpr int CF_ENTE = 126, CODICE_ENTE_5 = 137, CODICE_ENTE_10 = 142, NOME_ENTE = 152;
-constexpr int CODICE_ENTE_6 = 192;
-constexpr int CF_SEDE = 257, CODICE_SEDE_5 = 268, CODICE_SEDE_7 = 273, NOME_SEDE = 280;
-constexpr int DATO_320 = 320, DATA_321 = 321, NUMERO_325 = 325;
-constexpr int COMUNE = 327, PROVINCIA = 357, CAP = 359, CODICE_COMUNE = 364;
-constexpr int ENTE = 368, SEDE = 370;
-constexpr int LAYOUT = 19;
-}  // namespace mtele_dma
 
 // The section flags of the worker in work: 0-39 belong to the worker record, 40-189 to its pay
 // record. Cleared at the start of each worker record and read by the pay record builder.

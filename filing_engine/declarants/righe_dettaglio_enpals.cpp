@@ -18,6 +18,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -45,6 +46,8 @@ namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
 namespace mt = pds::mtele;
+// An event of the event table holds its fields where the table's first entry holds them.
+namespace vs = pds::tabella_spettacolo;
 using core::Dec;
 using namespace enpals;
 
@@ -172,31 +175,34 @@ bool rigaSenzaEventi(const char* riga) {
 void spostaQuota(isam::ArchivioAperto& exenpdet, const std::string& percorso,
                  const std::vector<char>& chiave, char* evento) {
     std::vector<char> riga(chiave);
-    const int mese = core::caricaInt32(evento + EV_MESE);
+    const int mese = pds::intero(evento, vs::VS_MESE);
     for (int rc = exenpdet.leggiDaChiave(riga); rc == 0; rc = exenpdet.leggiSuccessivo(riga)) {
         if (std::memcmp(riga.data(), chiave.data(), LUNGHEZZA_CHIAVE_LAVORATORE) != 0) return;
         if (pds::intero(riga.data(), ex::EXE_MESE_BUSTA) != mese || rigaSenzaEventi(riga.data()))
             continue;
         char* r = riga.data();
-        const Dec imponibileEvento = campi::decimale(evento, EV_IMPONIBILE);
+        const Dec imponibileEvento = pds::dec(evento, vs::VS_IMPORTO);
         const Dec imponibileRiga = pds::dec(r, ex::EXE_IMPONIBILE);
-        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_CONBASE, EV_CONBASE},
-                                              {&ex::EXE_CONAGG, EV_CONAGG},
-                                              {&ex::EXE_CONSOL, EV_CONSOL},
-                                              {&ex::EXE_AGEVOLAZIONE, EV_AGEVOLAZIONE}}) {
+        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_CONBASE, &vs::VS_CONBASE},
+                                              {&ex::EXE_CONAGG, &vs::VS_CONAGG},
+                                              {&ex::EXE_CONSOL, &vs::VS_CONSOL},
+                                              {&ex::EXE_AGEVOLAZIONE, &vs::VS_AGEVOLAZIONE}}) {
             // A row without taxable pay has nothing to share out.
             const Dec quota =
                 imponibileRiga.zero()
                     ? Dec()
                     : Dec::dividi(pds::dec(r, *campoRiga) * imponibileEvento, imponibileRiga);
-            quota.salva(evento + campoEvento, LD);
+            pds::setDec(evento, *campoEvento, quota);
             pds::setDec(r, *campoRiga, pds::dec(r, *campoRiga) - quota);
         }
         pds::setDec(r, ex::EXE_IMPONIBILE, imponibileRiga - imponibileEvento);
-        std::memcpy(evento + EV_CODICE_AGEVOLAZIONE, pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), 2);
-        evento[EV_TIPO_CONTRIBUZIONE] = *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE);
-        std::memcpy(evento + EV_CODICE_37, pds::posto(r, ex::EXE_CODICE_37), 2);
-        core::salvaInt32(evento + EV_QUALIFICA, pds::intero(r, ex::EXE_QUALIFICA));
+        std::memcpy(pds::posto(evento, vs::VS_CODICE_AGEVOLAZIONE),
+                    pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE),
+                    vs::VS_CODICE_AGEVOLAZIONE.lunghezza);
+        *pds::posto(evento, vs::VS_TIPO_CONTRIBUZIONE) = *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE);
+        std::memcpy(pds::posto(evento, vs::VS_CODICE_37), pds::posto(r, ex::EXE_CODICE_37),
+                    vs::VS_CODICE_37.lunghezza);
+        pds::setIntero(evento, vs::VS_QUALIFICA, pds::intero(r, ex::EXE_QUALIFICA));
         const int esito = exenpdet.riscrivi(riga);
         if (esito != 0)
             mostraErroreArchivio("Errore <%d> in aggiornamento archivio: %s", esito, percorso);
@@ -409,24 +415,28 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
         pds::setIntero(riga.data(), ex::EXE_PROGRESSIVO_2,
                        static_cast<int16_t>(std::max(progressivo, 1)));
         char* r = riga.data();
-        std::memcpy(pds::posto(r, ex::EXE_CODICE), evento + EV_CODICE, 2);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE), pds::posto(evento, vs::VS_CODICE),
+                    vs::VS_CODICE.lunghezza);
         pds::setIntero(r, ex::EXE_GIORNI,
-                       static_cast<int16_t>(campi::decimale(evento, EV_QUANTITA).parteIntera()));
-        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_IMPONIBILE, EV_IMPONIBILE},
-                                              {&ex::EXE_CONBASE, EV_CONBASE},
-                                              {&ex::EXE_CONAGG, EV_CONAGG},
-                                              {&ex::EXE_CONSOL, EV_CONSOL},
-                                              {&ex::EXE_AGEVOLAZIONE, EV_AGEVOLAZIONE}})
-            pds::setDec(r, *campoRiga, campi::decimale(evento, campoEvento));
+                       static_cast<int16_t>(pds::dec(evento, vs::VS_QUANTITA).parteIntera()));
+        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_IMPONIBILE, &vs::VS_IMPORTO},
+                                              {&ex::EXE_CONBASE, &vs::VS_CONBASE},
+                                              {&ex::EXE_CONAGG, &vs::VS_CONAGG},
+                                              {&ex::EXE_CONSOL, &vs::VS_CONSOL},
+                                              {&ex::EXE_AGEVOLAZIONE, &vs::VS_AGEVOLAZIONE}})
+            pds::setDec(r, *campoRiga, pds::dec(evento, *campoEvento));
         pds::setIntero(r, ex::EXE_MESE_BUSTA,
-                       static_cast<int16_t>(core::caricaInt32(evento + EV_MESE)));
-        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE), evento + EV_CODICE_AGEVOLAZIONE, 2);
-        pds::setIntero(r, ex::EXE_INIZIO, core::caricaInt32(evento + EV_INIZIO));
-        pds::setIntero(r, ex::EXE_FINE, core::caricaInt32(evento + EV_FINE));
-        *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE) = evento[EV_TIPO_CONTRIBUZIONE];
-        std::memcpy(pds::posto(r, ex::EXE_CODICE_37), evento + EV_CODICE_37, 2);
+                       static_cast<int16_t>(pds::intero(evento, vs::VS_MESE)));
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_AGEVOLAZIONE),
+                    pds::posto(evento, vs::VS_CODICE_AGEVOLAZIONE),
+                    vs::VS_CODICE_AGEVOLAZIONE.lunghezza);
+        pds::setIntero(r, ex::EXE_INIZIO, pds::data(evento, vs::VS_INIZIO));
+        pds::setIntero(r, ex::EXE_FINE, pds::data(evento, vs::VS_FINE));
+        *pds::posto(r, ex::EXE_TIPO_CONTRIBUZIONE) = *pds::posto(evento, vs::VS_TIPO_CONTRIBUZIONE);
+        std::memcpy(pds::posto(r, ex::EXE_CODICE_37), pds::posto(evento, vs::VS_CODICE_37),
+                    vs::VS_CODICE_37.lunghezza);
         pds::setIntero(r, ex::EXE_QUALIFICA,
-                       static_cast<int16_t>(core::caricaInt32(evento + EV_QUALIFICA)));
+                       static_cast<int16_t>(pds::intero(evento, vs::VS_QUALIFICA)));
         sbAzzeraTabellaEventi(evento, 1);
         const int esito = exenpdet.aggiungi(riga);
         if (esito != 0)

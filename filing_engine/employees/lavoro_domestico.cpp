@@ -25,6 +25,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -211,8 +212,9 @@ int fnElaboraLavoroDomestico(RigaEvento* righe, const char* parametri, const cha
         return 1;
     if (recordLavoratore != nullptr) {
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, record.data(),
-                             recordLavoratore[1], ACCESSO_SOLO_CHIAVE);
-        record[0] = 'D';
+                             pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1],
+                             ACCESSO_SOLO_CHIAVE);
+        *pds::posto(record.data(), tr::TR_TIPO) = 'D';
         // A worker without a 'D' record yet keeps the key over the blank layout.
         teleR.leggiEsatto(record);
     }

@@ -10,8 +10,10 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
+#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
@@ -284,6 +286,7 @@ constexpr const Tracciato* catalogo[] = {
     &lav_tmp::tracciato,
     &uniemedm::tracciato,
     &evcigtmp::tracciato,
+    &amsoctmp::tracciato,
     &dip_sost::tracciato,
     &contratt::tracciato,
     &sind_tmp::tracciato,
@@ -292,6 +295,7 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_busta_periodo::tracciato,
     &codcnel::tracciato,
     &cella_evento_dmag::tracciato,
+    &codici_settimana::tracciato,
     &comuni::tracciato,
     &codsind::tracciato,
     &concvtmp::tracciato,

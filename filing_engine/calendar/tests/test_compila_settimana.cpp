@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
@@ -85,7 +86,8 @@ class CompilaSettimana : public prova_anagrafica::FixturePaghe {
     char copertura(int n) const { return *pds::posto(record.data(), tr::TR_SETTIMANA_TIPO, n); }
     // Event code i of week group n, among the group's 3-character cells.
     std::string codice(int n, int i) const {
-        return std::string(pds::testo(record.data(), tr::TR_SETTIMANA_EVENTI, n).substr(3 * i, 3));
+        const char* gruppo = pds::posto(record.data(), tr::TR_SETTIMANA_EVENTI, n);
+        return std::string(pds::testo(gruppo, pds::codici_settimana::CS_CODICE, i));
     }
     std::string accredito(int i) const {
         return std::string(pds::testo(record.data(), tr::TR_EVENTO_CODICE, i));

@@ -139,7 +139,7 @@ class CostruisciSettimane : public prova_anagrafica::FixturePaghe {
     static std::vector<std::string> settimane(const char* archivio) {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(archivio)) {
-            std::string s = r.substr(0, 2) + ":" +
+            std::string s = std::string(pds::testo(r.data(), tr::TR_TIPO)) + ":" +
                             std::to_string(pds::intero(r.data(), tr::TR_PROGRESSIVO_2)) + ":" +
                             std::to_string(pds::intero(r.data(), tr::TR_PROGRESSIVO_3)) + ":";
             for (int n = 0; n < NUMERO_SETTIMANE_TELE_R; ++n)

@@ -212,10 +212,10 @@ class FixtureEventiCig : public FixturePaghe {
     std::string eventoArchiviato(int numero = EVENTO) {
         isam::ArchivioAperto a("/usr/pag/0001/evcig", 'r', 'm');
         std::vector<char> v(2048, 0);
-        core::salvaInt16(v.data() + 0, 2024);
-        core::salvaInt16(v.data() + 2, 6);
-        core::salvaInt16(v.data() + 4, 1);
-        core::salvaInt16(v.data() + 6, static_cast<int16_t>(numero));
+        pds::setIntero(v.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(v.data(), ec::EC_MESE, 6);
+        pds::setIntero(v.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(v.data(), ec::EC_EVENTO, numero);
         EXPECT_EQ(a.leggiEsatto(v), 0);
         return std::string(v.begin(), v.end());
     }
@@ -229,7 +229,7 @@ class FixtureEventiCig : public FixturePaghe {
         isam::ArchivioAperto a(radice.home() + "/evcigtmp", 'r', 'm');
         std::vector<char> v(static_cast<std::size_t>(et::tracciato.lunghezza), 0);
         if (a.leggiPrimo(v) != 0) return "";
-        return std::string(v.data() + et::ET_CODICE.offset, 3);
+        return std::string(pds::testo(v.data(), et::ET_CODICE));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
@@ -14,9 +15,11 @@
 #include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -25,6 +28,8 @@
 
 namespace kal::filing {
 namespace {
+
+namespace le = pds::amsoctmp;
 
 int32_t giorno(int a, int m, int g) {
     return core::numeroGiorno(a, m, g);
@@ -93,8 +98,10 @@ class ListeEventiCig : public ::testing::Test {
     // The tickets in the list, in key order.
     static std::vector<std::string> elencati(const char* lista) {
         std::vector<std::string> t;
-        for (const std::string& r : prova::tutti(env::KalGetEnv32("HOME") + "/" + lista))
-            t.push_back(r.substr(LE_TICKET, r.find(' ', LE_TICKET) - LE_TICKET));
+        for (const std::string& r : prova::tutti(env::KalGetEnv32("HOME") + "/" + lista)) {
+            const std::string_view ticket = pds::testo(r.data(), le::LE_TICKET);
+            t.emplace_back(ticket.substr(0, ticket.find(' ')));
+        }
         return t;
     }
     // The report's lines without their number column.
@@ -158,15 +165,16 @@ TEST_F(ListeEventiCig, RecordDellaListaEDateIniziali) {
     EXPECT_NE(fnScriviListaEventiCig(r.data()), 0);
     const auto lista = prova::tutti(env::KalGetEnv32("HOME") + "/amsoctmp");
     ASSERT_EQ(lista.size(), 1u);
-    const std::string& l = lista[0];
-    EXPECT_EQ(core::caricaInt16(l.data() + LE_POSIZIONE), 3);
-    EXPECT_EQ(core::caricaInt16(l.data() + LE_254), 9);
-    EXPECT_EQ(core::caricaInt16(l.data() + LE_TIPO), 1);
-    EXPECT_EQ(core::caricaInt32(l.data() + LE_DAL), giorno(2022, 11, 2));
-    EXPECT_EQ(core::caricaInt32(l.data() + LE_AL), giorno(2022, 12, 31));
-    EXPECT_EQ(l.substr(LE_AUTORIZZAZIONE, 15), "AUT-1          ");
-    EXPECT_EQ(core::caricaInt32(l.data() + LE_DATA_AUTORIZZAZIONE), giorno(2023, 1, 10));
-    EXPECT_EQ(core::caricaInt32(l.data() + LE_DATA_PROVVEDIMENTO), giorno(2023, 2, 3));
+    const char* l = lista[0].data();
+    EXPECT_EQ(pds::intero(l, le::LE_POSIZIONE), 3);
+    EXPECT_EQ(pds::intero(l, le::LE_254), 9);
+    EXPECT_EQ(pds::intero(l, le::LE_TIPO), 1);
+    EXPECT_EQ(pds::data(l, le::LE_DAL), giorno(2022, 11, 2));
+    EXPECT_EQ(pds::data(l, le::LE_AL), giorno(2022, 12, 31));
+    EXPECT_EQ(pds::testo(l, le::LE_TICKET), "T1              ");
+    EXPECT_EQ(pds::testo(l, le::LE_AUTORIZZAZIONE), "AUT-1          ");
+    EXPECT_EQ(pds::data(l, le::LE_DATA_AUTORIZZAZIONE), giorno(2023, 1, 10));
+    EXPECT_EQ(pds::data(l, le::LE_DATA_PROVVEDIMENTO), giorno(2023, 2, 3));
 
     // Without the list nothing is written.
     sbCancellaArchivioTemp("amsoctmp");
@@ -257,9 +265,10 @@ TEST_F(ListeEventiCig, StampaDegliEventiDiSolidarieta) {
 
 TEST_F(ListeEventiCig, TabelleSenzaCodiciConIlLavoratori) {
     std::string t(2048, ' ');
-    t[0] = 'S';
-    core::salvaInt16(t.data() + 1, 12);
-    t.replace(56, 40, "SOLIDARIETA REPARTO PRESSE E STAMPAGGIO ");
+    pds::setTesto(t.data(), pds::tabe::TE_TIPO, "S");
+    pds::setIntero(t.data(), pds::tabe::TE_NUMERO, 12);
+    pds::setTesto(t.data(), pds::tabe::TE_DESCRIZIONE_SOLIDARIETA,
+                  "SOLIDARIETA REPARTO PRESSE E STAMPAGGIO ");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     std::string d(2048, ' ');
     *pds::posto(d.data(), pds::dip::DIP_TIPO) = 'A';

@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/declarants/eventi_assenza_enpals.hpp"
@@ -17,6 +17,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
@@ -49,6 +50,7 @@ namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
+namespace vs = pds::tabella_spettacolo;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -185,6 +187,16 @@ class EventiRigheEnpals : public ::testing::Test {
 
     const char* riga(int i) const { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
     char* riga(int i) { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
+    // The code, an amount and a date or integer of entry `i` of the event table.
+    std::string_view codiceVoce(int i) const {
+        return pds::testo(tabella.data(), vs::VS_CODICE, i);
+    }
+    std::string importoVoce(int i, const pds::Campo& campo, int decimali = 2) const {
+        return pds::dec(tabella.data(), campo, i).testo(decimali);
+    }
+    int interoVoce(int i, const pds::Campo& campo) const {
+        return pds::intero(tabella.data(), campo, i);
+    }
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
@@ -228,12 +240,12 @@ TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
                   {"AC", "0.00", "2.00", dal}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(std::string(riga(i), 2), attese[i].codice);
-        EXPECT_EQ(testo(riga(i) + EV_IMPONIBILE), attese[i].imponibile);
-        EXPECT_EQ(testo(riga(i) + EV_QUANTITA), attese[i].quantita);
-        EXPECT_EQ(core::caricaInt32(riga(i) + EV_INIZIO), attese[i].inizio);
-        EXPECT_EQ(core::caricaInt32(riga(i) + EV_MESE), 3);
-        EXPECT_EQ(core::caricaInt32(riga(i) + EV_CODICE_TABQU), 44);
+        EXPECT_EQ(codiceVoce(i), attese[i].codice);
+        EXPECT_EQ(importoVoce(i, vs::VS_IMPORTO), attese[i].imponibile);
+        EXPECT_EQ(importoVoce(i, vs::VS_QUANTITA), attese[i].quantita);
+        EXPECT_EQ(interoVoce(i, vs::VS_INIZIO), attese[i].inizio);
+        EXPECT_EQ(interoVoce(i, vs::VS_MESE), 3);
+        EXPECT_EQ(interoVoce(i, vs::VS_CODICE_TABQU), 44);
     }
     EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(4)), 1);
 
@@ -247,15 +259,13 @@ TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
 }
 
 TEST_F(EventiRigheEnpals, TabellaPienaScartaLEvento) {
-    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
-        riga(i)[0] = 'A';
-        riga(i)[1] = 'B';
-    }
+    for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i)
+        pds::setTesto(tabella.data(), vs::VS_CODICE, "AB", i);
     voce(0, MALATTIA, "300", "2");
     fnRaccogliEventiDaVoci(azienda.data(), dipendente.data(), busta.data(), voci.data(), ENTE,
                            nullptr, tabella.data(), chiave.data());
     for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i)
-        EXPECT_EQ(std::string(riga(i), 2), "AB") << i;
+        EXPECT_EQ(codiceVoce(i), "AB") << i;
 }
 
 TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
@@ -266,13 +276,13 @@ TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
     bustaEvento(2, 'N', '3', data(2024, 3, 20), data(2024, 3, 20), "8", "75");  // "AF" paid
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                              chiave.data());
-    EXPECT_EQ(std::string(riga(0), 2), "IM");
-    EXPECT_EQ(testo(riga(0) + EV_QUANTITA, 3), "2.500");
-    EXPECT_EQ(core::caricaInt32(riga(0) + EV_INIZIO), data(2024, 3, 11));
-    EXPECT_EQ(core::caricaInt32(riga(0) + EV_FINE), data(2024, 3, 13));
-    EXPECT_EQ(std::string(riga(1), 2), "AF");
-    EXPECT_EQ(testo(riga(1) + EV_IMPONIBILE), "75.00");
-    EXPECT_EQ(testo(riga(1) + EV_QUANTITA), "1.00");
+    EXPECT_EQ(codiceVoce(0), "IM");
+    EXPECT_EQ(importoVoce(0, vs::VS_QUANTITA, 3), "2.500");
+    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), data(2024, 3, 11));
+    EXPECT_EQ(interoVoce(0, vs::VS_FINE), data(2024, 3, 13));
+    EXPECT_EQ(codiceVoce(1), "AF");
+    EXPECT_EQ(importoVoce(1, vs::VS_IMPORTO), "75.00");
+    EXPECT_EQ(importoVoce(1, vs::VS_QUANTITA), "1.00");
 }
 
 TEST_F(EventiRigheEnpals, GiorniDiCalendarioSuDueMesi) {
@@ -282,9 +292,9 @@ TEST_F(EventiRigheEnpals, GiorniDiCalendarioSuDueMesi) {
     bustaEvento(1, 'M', '2', data(2024, 2, 28), data(2024, 3, 3), "0");
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                              chiave.data());
-    EXPECT_EQ(std::string(riga(0), 2), "MT");
-    EXPECT_EQ(testo(riga(0) + EV_QUANTITA), "3.00");
-    EXPECT_EQ(core::caricaInt32(riga(0) + EV_INIZIO), data(2024, 2, 28));
+    EXPECT_EQ(codiceVoce(0), "MT");
+    EXPECT_EQ(importoVoce(0, vs::VS_QUANTITA), "3.00");
+    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), data(2024, 2, 28));
 
     std::string evento(2048, '\0');
     pds::setIntero(evento.data(), as::AS_MESE_EVENTO, 3);
@@ -408,13 +418,14 @@ TEST_F(EventiRigheEnpals, RigheDegliEventi) {
                                 .dati();
     ASSERT_EQ(kal::testing::aggiungiRecord(EXENPDET, ordinaria), 0);
 
-    std::memcpy(riga(0), "IM", 2);
-    riga(0)[49] = ' ';
-    core::salvaInt32(riga(0) + EV_MESE, 3);
-    campi::salvaDecimale(riga(0), EV_IMPONIBILE, Dec::daIntero(250));
-    campi::salvaDecimale(riga(0), EV_QUANTITA, *Dec::daTesto("2.5"));
-    core::salvaInt32(riga(0) + EV_INIZIO, data(2024, 3, 4));
-    core::salvaInt32(riga(0) + EV_FINE, data(2024, 3, 6));
+    char* eventi = tabella.data();
+    pds::setTesto(eventi, vs::VS_CODICE, "IM");
+    pds::setTesto(eventi, vs::VS_TIPO_CONTRIBUZIONE, " ");
+    pds::setIntero(eventi, vs::VS_MESE, 3);
+    pds::setDec(eventi, vs::VS_IMPORTO, Dec::daIntero(250));
+    pds::setDec(eventi, vs::VS_QUANTITA, *Dec::daTesto("2.5"));
+    pds::setData(eventi, vs::VS_INIZIO, data(2024, 3, 4));
+    pds::setData(eventi, vs::VS_FINE, data(2024, 3, 6));
     sbScriviDettagliEventi(parametri.data(), azienda.data(), dipendente.data(), chiave.data(),
                            modello.data(), tabella.data());
 
@@ -584,12 +595,12 @@ TEST_F(EventiRigheEnpals, ArchiviMancantiSegnalati) {
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                              chiave.data());
     EXPECT_EQ(fnBustaConEventiMalattia(azienda.data(), busta.data()), -1);
-    std::memcpy(riga(0), "IM", 2);
+    pds::setTesto(tabella.data(), vs::VS_CODICE, "IM");
     const std::string modello = modelloDettaglio();
     sbScriviDettagliEventi(parametri.data(), azienda.data(), dipendente.data(), chiave.data(),
                            modello.data(), tabella.data());
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(std::string(riga(0), 2), "IM");  // the event stays for a later run
+    EXPECT_EQ(codiceVoce(0), "IM");  // the event stays for a later run
     EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(1)), 1);
 }
 
