@@ -393,6 +393,20 @@ inline constexpr Campo AB_NC_62{"AB_NC_62", 62, 7, TipoCampo::Decimale, 5, "AB_I
 inline constexpr Campo AB_NC_398{"AB_NC_398", 398, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 inline constexpr Campo AB_NC_405{"AB_NC_405", 405, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 
+// New-adjustment data ('E'): the deductions due that the calculation log names. Out of the field list
+// where they share bytes with the other data's fields.
+inline constexpr Campo AB_NC_DETRAZIONE_CONIUGE_SPETTANTE{"AB_NC_DETRAZIONE_CONIUGE_SPETTANTE", 1854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLI_SPETTANTE{"AB_NC_DETRAZIONE_FIGLI_SPETTANTE", 1861, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE{"AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE", 1875, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE{"AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE", 1889, 7, TipoCampo::Decimale, 5};
+
+// Other data ('D'): the amounts the calculation log names. Out of the field list where they share
+// bytes with the new-adjustment data's fields.
+inline constexpr Campo AB_IMPONIBILE_IRPEF_L208{"AB_IMPONIBILE_IRPEF_L208", 1700, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_INDENNITA_CIG_DEROGA{"AB_INDENNITA_CIG_DEROGA", 1826, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_INPS_NON_ARROTONDATO{"AB_IMPONIBILE_INPS_NON_ARROTONDATO", 1928, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONTRIBUTI_ASSOGGETTATI{"AB_CONTRIBUTI_ASSOGGETTATI", 1935, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
                                   AB_DIPENDENTE,
@@ -517,7 +531,15 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_NC_1896,
                                   AB_NC_1903,
                                   AB_NC_489,
-                                  AB_NC_1812};
+                                  AB_NC_1812,
+                                  AB_NC_DETRAZIONE_CONIUGE_SPETTANTE,
+                                  AB_NC_DETRAZIONE_FIGLI_SPETTANTE,
+                                  AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
+                                  AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE,
+                                  AB_IMPONIBILE_IRPEF_L208,
+                                  AB_INDENNITA_CIG_DEROGA,
+                                  AB_IMPONIBILE_INPS_NON_ARROTONDATO,
+                                  AB_CONTRIBUTI_ASSOGGETTATI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

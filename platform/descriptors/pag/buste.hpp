@@ -447,6 +447,46 @@ inline constexpr Campo BU_412{"BU_412", 412, 7, TipoCampo::Decimale, 5, "BU_VOCE
 inline constexpr Campo BU_1473{"BU_1473", 1473, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1384{"BU_1384", 1384, 7, TipoCampo::Decimale, 5};
 
+// The amounts the calculation log names with their labels ("GG/Ore T.F.R.", "Totale Lordo",
+// "Imponibile Cassa Edile", ...). Those that share bytes with fields of other kinds stay out of the
+// field list.
+inline constexpr Campo BU_GG_ORE_TFR{"BU_GG_ORE_TFR", 55, 7, TipoCampo::Decimale, 5, "BU_CHIAVE_COLLEGATA"};
+inline constexpr Campo BU_IMPONIBILE_INPS_NETTO_CE{"BU_IMPONIBILE_INPS_NETTO_CE", 62, 7, TipoCampo::Decimale, 5, "BU_CHIAVE_COLLEGATA"};
+inline constexpr Campo BU_GG_ORE_MINIMALE{"BU_GG_ORE_MINIMALE", 71, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_CE_INFORTUNIO{"BU_GRATIFICA_CE_INFORTUNIO", 461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_CONIUGE{"BU_DETRAZIONE_CONIUGE", 559, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_FIGLI{"BU_DETRAZIONE_FIGLI", 566, 7, TipoCampo::Decimale, 5, "BU_QUALIFICA_CIL"};
+inline constexpr Campo BU_DETRAZIONE_ALTRI_FAMILIARI{"BU_DETRAZIONE_ALTRI_FAMILIARI", 573, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_LORDO{"BU_TOTALE_LORDO", 656, 7, TipoCampo::Decimale, 5, "BU_663"};
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO{"BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO", 684, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_CASSA_EDILE{"BU_IMPONIBILE_CASSA_EDILE", 908, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_FERIE_CE{"BU_GRATIFICA_FERIE_CE", 915, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ACCANTONAMENTI_CE{"BU_ACCANTONAMENTI_CE", 922, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_DIPENDENTE{"BU_RITENUTE_CE_DIPENDENTE", 936, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR"};
+inline constexpr Campo BU_RITENUTE_CE_AZIENDA{"BU_RITENUTE_CE_AZIENDA", 943, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR"};
+inline constexpr Campo BU_IMPONIBILE_GRATIFICA_CE{"BU_IMPONIBILE_GRATIFICA_CE", 950, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_2"};
+inline constexpr Campo BU_IMPONIBILE_ACCANTONAMENTO_CE{"BU_IMPONIBILE_ACCANTONAMENTO_CE", 957, 7, TipoCampo::Decimale, 5, "BU_TFR_LORDO"};
+inline constexpr Campo BU_IMPONIBILE_MALATTIA{"BU_IMPONIBILE_MALATTIA", 964, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_CONTRIBUTI_TASSAZIONE_SEPARATA{"BU_CONTRIBUTI_TASSAZIONE_SEPARATA", 999, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5{"BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5", 1244, 7, TipoCampo::Decimale, 5, "BU_ANNO_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6{"BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6", 1258, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FP_RETRIBUZIONE_CONVENZIONALE{"BU_FP_RETRIBUZIONE_CONVENZIONALE", 1321, 7, TipoCampo::Decimale, 5, "BU_IMPORTI_FONDO_CASSA"};
+inline constexpr Campo BU_FP_RETRIBUZIONE_UTILE_TFR{"BU_FP_RETRIBUZIONE_UTILE_TFR", 1328, 7, TipoCampo::Decimale, 5, "BU_IMPORTI_FONDO_CASSA"};
+inline constexpr Campo BU_DETRAZIONE_LAVORO_SPETTANTE{"BU_DETRAZIONE_LAVORO_SPETTANTE", 1405, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_CE_PRIMA_FASCIA{"BU_IMPONIBILE_CE_PRIMA_FASCIA", 1433, 7, TipoCampo::Decimale, 5, "BU_FONDO_1428"};
+inline constexpr Campo BU_IMPONIBILE_CE_SECONDA_FASCIA{"BU_IMPONIBILE_CE_SECONDA_FASCIA", 1440, 7, TipoCampo::Decimale, 5, "BU_1435"};
+inline constexpr Campo BU_GRATIFICA_INTEGRAZIONE{"BU_GRATIFICA_INTEGRAZIONE", 1461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ACCANTONAMENTO_CE_INFORTUNIO{"BU_ACCANTONAMENTO_CE_INFORTUNIO", 1483, 7, TipoCampo::Decimale, 5, "BU_ORE_CIL"};
+inline constexpr Campo BU_IMPONIBILE_GRATIFICA_MALATTIA{"BU_IMPONIBILE_GRATIFICA_MALATTIA", 1518, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE{"BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE", 1574, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_INDENNITA_CIG_ORDINARIA{"BU_INDENNITA_CIG_ORDINARIA", 1626, 7, TipoCampo::Decimale, 5, "BU_FONDO_1623"};
+inline constexpr Campo BU_INDENNITA_CIG_STRAORDINARIA{"BU_INDENNITA_CIG_STRAORDINARIA", 1633, 7, TipoCampo::Decimale, 5, "BU_FONDO_1637"};
+inline constexpr Campo BU_DETRAZIONE_LAVORO_DIPENDENTE{"BU_DETRAZIONE_LAVORO_DIPENDENTE", 1691, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_ESENTI_IRPEF{"BU_RITENUTE_CE_ESENTI_IRPEF", 1847, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_ESENTI_INPS{"BU_RITENUTE_CE_ESENTI_INPS", 1854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_MAGGIORAZIONE_CE{"BU_MAGGIORAZIONE_CE", 1889, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_CE_VIRTUALE{"BU_GRATIFICA_CE_VIRTUALE", 1993, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ANNO,
                                   BU_DIPENDENTE,
@@ -632,7 +672,25 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_1727,
                                   BU_1798,
                                   BU_1473,
-                                  BU_1384};
+                                  BU_1384,
+                                  BU_GG_ORE_MINIMALE,
+                                  BU_GRATIFICA_CE_INFORTUNIO,
+                                  BU_DETRAZIONE_CONIUGE,
+                                  BU_DETRAZIONE_ALTRI_FAMILIARI,
+                                  BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+                                  BU_IMPONIBILE_CASSA_EDILE,
+                                  BU_GRATIFICA_FERIE_CE,
+                                  BU_ACCANTONAMENTI_CE,
+                                  BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6,
+                                  BU_DETRAZIONE_LAVORO_SPETTANTE,
+                                  BU_GRATIFICA_INTEGRAZIONE,
+                                  BU_IMPONIBILE_GRATIFICA_MALATTIA,
+                                  BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE,
+                                  BU_DETRAZIONE_LAVORO_DIPENDENTE,
+                                  BU_RITENUTE_CE_ESENTI_IRPEF,
+                                  BU_RITENUTE_CE_ESENTI_INPS,
+                                  BU_MAGGIORAZIONE_CE,
+                                  BU_GRATIFICA_CE_VIRTUALE};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
 
