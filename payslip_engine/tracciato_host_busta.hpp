@@ -39,29 +39,35 @@ inline constexpr int DIMENSIONE = dettaglio::inizioParte(pds::busta_host_bustece
 static_assert(DIMENSIONE == 23616);
 
 // The start of a part of the record.
-inline char* parte(char* record, const pds::Tracciato& parte) {
-    return record + dettaglio::inizioParte(parte);
+inline char* parte(char* record, const pds::Tracciato& quale) {
+    return record + dettaglio::inizioParte(quale);
 }
-inline const char* parte(const char* record, const pds::Tracciato& parte) {
-    return record + dettaglio::inizioParte(parte);
+inline const char* parte(const char* record, const pds::Tracciato& quale) {
+    return record + dettaglio::inizioParte(quale);
 }
 inline char* operazione(char* record) {
-    return parte(record, pds::busta_host_operazione::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_operazione::tracciato);
+    return record + inizio;
 }
 inline const char* operazione(const char* record) {
-    return parte(record, pds::busta_host_operazione::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_operazione::tracciato);
+    return record + inizio;
 }
 inline char* archivi(char* record) {
-    return parte(record, pds::busta_host_archivi::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_archivi::tracciato);
+    return record + inizio;
 }
 inline const char* archivi(const char* record) {
-    return parte(record, pds::busta_host_archivi::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_archivi::tracciato);
+    return record + inizio;
 }
 inline char* bustece(char* record) {
-    return parte(record, pds::busta_host_bustece::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_bustece::tracciato);
+    return record + inizio;
 }
 inline const char* bustece(const char* record) {
-    return parte(record, pds::busta_host_bustece::tracciato);
+    constexpr int inizio = dettaglio::inizioParte(pds::busta_host_bustece::tracciato);
+    return record + inizio;
 }
 
 inline constexpr int NUMERO_CONTATORI = pds::busta_host::BH_CONTATORI.ripetizioni;
