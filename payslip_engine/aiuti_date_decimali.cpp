@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/campi.hpp"
 
 namespace kal::payslip {
@@ -154,13 +155,17 @@ int fnNumeroDecimaliTesto(const char* testo) {
 }
 
 int fnIsBustaSecondaria(const char* busta) {
-    return busta[campi_busta::TIPO] == 'B' && core::caricaInt16(busta + campi_busta::NUMERO) == 0
+    return *pds::posto(busta, pds::buste::BU_GENERE) == 'B' &&
+                   pds::intero(busta, pds::buste::BU_NUMERO) == 0
                ? 0
                : 1;
 }
 
 int fnIsBustaAggiuntivaTipoN(const char* busta) {
-    return busta[campi_busta::TIPO] == 'A' && busta[campi_busta::LETTERA_OPZIONE] == 'N' ? 1 : 0;
+    return *pds::posto(busta, pds::buste::BU_GENERE) == 'A' &&
+                   *pds::posto(busta, pds::buste::BU_SOTTOGENERE) == 'N'
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

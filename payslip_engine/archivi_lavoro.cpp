@@ -7,11 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -21,7 +22,8 @@ namespace kal::payslip {
 namespace {
 
 namespace fs = std::filesystem;
-namespace cb = campi_busta;
+namespace bu = pds::buste;
+namespace klb = pds::chiave_lavoro_busta;
 
 // The operating system's TEMP folder, ending with a separator; empty when there is none.
 std::string cartellaTemp() {
@@ -240,20 +242,21 @@ int fnScriviORiscriviBusMalat(int fd, const char* record, const char* nomeArchiv
 }
 
 void sbChiaveBusta(const char* busta, char* record, char lettera) {
-    record[0] = lettera;
-    std::memcpy(record + cb::ANNO, busta + cb::ANNO, 2);
-    std::memcpy(record + cb::DIPENDENTE, busta + cb::DIPENDENTE, 2);
-    std::memcpy(record + cb::MESE, busta + cb::MESE, 2);
-    record[cb::TIPO] = busta[cb::TIPO];
-    std::memcpy(record + cb::NUMERO, busta + cb::NUMERO, 2);
-    core::salvaInt16(record + cb::LUNGHEZZA_CHIAVE, 0);
+    *pds::posto(record, klb::KLB_LETTERA) = lettera;
+    std::memcpy(pds::posto(record, klb::KLB_ANNO), pds::posto(busta, bu::BU_ANNO), 2);
+    std::memcpy(pds::posto(record, klb::KLB_DIPENDENTE), pds::posto(busta, bu::BU_DIPENDENTE), 2);
+    std::memcpy(pds::posto(record, klb::KLB_MESE), pds::posto(busta, bu::BU_MESE), 2);
+    *pds::posto(record, klb::KLB_GENERE) = *pds::posto(busta, bu::BU_GENERE);
+    std::memcpy(pds::posto(record, klb::KLB_NUMERO), pds::posto(busta, bu::BU_NUMERO), 2);
+    pds::setIntero(record, klb::KLB_PRIMO_CAMPO, 0);
 }
 
 int fnStessaChiaveBusta(const char* a, const char* b) {
-    return a[0] == b[0] && std::memcmp(a + cb::ANNO, b + cb::ANNO, 6) == 0 &&
-                   a[cb::TIPO] == b[cb::TIPO] && std::memcmp(a + cb::NUMERO, b + cb::NUMERO, 2) == 0
-               ? 1
-               : 0;
+    for (const pds::Campo* campo : {&klb::KLB_LETTERA, &klb::KLB_ANNO, &klb::KLB_DIPENDENTE,
+                                    &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO}) {
+        if (pds::testo(a, *campo) != pds::testo(b, *campo)) return 0;
+    }
+    return 1;
 }
 
 int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
@@ -445,7 +448,7 @@ namespace kal::payslip {
 int fnScorriLogBusta(int azienda, const char* busta, int gruppo,
                      int (*callback)(const char* record, void* dati), void* dati) {
     if (callback == nullptr) return 0;
-    const int anno = core::caricaInt16(busta + cb::ANNO);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     char percorso[LUNGHEZZA_PERCORSO];
     if (azienda > 0) {
         std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/bustelog%.4d", azienda, anno);
@@ -455,11 +458,14 @@ int fnScorriLogBusta(int azienda, const char* busta, int gruppo,
     Archivio archivio(isam::isamoo(percorso, 'r', 'm'));
     if (!archivio.aperto()) return 0;
     std::vector<char> record = archivio.buffer();
-    std::memcpy(record.data(), busta, cb::LUNGHEZZA_CHIAVE);
+    std::memcpy(pds::posto(record.data(), pds::bustelog::BL_CHIAVE_BUSTA), busta,
+                pds::bustelog::BL_CHIAVE_BUSTA.lunghezza);
     pds::setIntero(record.data(), pds::bustelog::BL_SEZIONE, gruppo < 0 ? 0 : gruppo);
     pds::setIntero(record.data(), pds::bustelog::BL_RIGA, 0);
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);
-    while (esito == 0 && std::memcmp(record.data(), busta, cb::LUNGHEZZA_CHIAVE) == 0 &&
+    while (esito == 0 &&
+           std::memcmp(pds::posto(record.data(), pds::bustelog::BL_CHIAVE_BUSTA), busta,
+                       pds::bustelog::BL_CHIAVE_BUSTA.lunghezza) == 0 &&
            (gruppo < 0 || pds::intero(record.data(), pds::bustelog::BL_SEZIONE) == gruppo)) {
         if (callback(record.data(), dati) == 2) break;
         esito = isam::isamrn(archivio.fd(), record.data(), 0);

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc5.hpp"
 
@@ -15,8 +16,13 @@ namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
 namespace ba = bus_anfp;
+namespace bu = pds::buste;
+namespace bap = pds::busanfp;
+
+// The amounts that decide between clearing and deleting a record.
+constexpr const pds::Campo* importiDecisivi_[] = {&bap::BA_IMPORTO_23, &bap::BA_IMPORTO_30,
+                                                  &bap::BA_IMPORTO_51, &bap::BA_IMPORTO_58};
 
 // An archive opened here and closed on every path, or the caller's handle left open.
 class Archivio {
@@ -44,8 +50,9 @@ void errore(const char* formato, const char* percorso) {
 }
 
 bool importiDecisivi(const char* record) {
-    for (int offset : ba::IMPORTI_DECISIVI) {
-        if (base::TestCampo(record, offset, 7, base::TIPO_DECIMALE) != 0) return true;
+    for (const pds::Campo* campo : importiDecisivi_) {
+        if (base::TestCampo(record, campo->offset, campo->lunghezza, base::TIPO_DECIMALE) != 0)
+            return true;
     }
     return false;
 }
@@ -58,9 +65,9 @@ int confronta(int a, int b) {
 }  // namespace
 
 void sbChiaveBusAnfp(const char* busta, char* record) {
-    sbChiaveBusta(busta, record, busta[0]);
-    core::salvaInt16(record + ba::ANNO_PERIODO, 0);
-    core::salvaInt16(record + ba::MESE_PERIODO, 0);
+    sbChiaveBusta(busta, record, *pds::posto(busta, bu::BU_TIPO));
+    pds::setIntero(record, bap::BA_ANNO_PERIODO, 0);
+    pds::setIntero(record, bap::BA_MESE_PERIODO, 0);
 }
 
 int fnAzzeraRecordBusAnfp(char* record) {
@@ -73,14 +80,15 @@ int fnLeggiRecordBusAnfp(const char* percorso, const char* busta, int anno, int 
     if (archivio.fd() < 0) return -1;
     std::memset(record, 0, ba::LUNGHEZZA);
     sbChiaveBusAnfp(busta, record);
-    core::salvaInt16(record + ba::ANNO_PERIODO, static_cast<int16_t>(anno));
-    core::salvaInt16(record + ba::MESE_PERIODO, static_cast<int16_t>(mese));
+    pds::setIntero(record, bap::BA_ANNO_PERIODO, anno);
+    pds::setIntero(record, bap::BA_MESE_PERIODO, mese);
     return isam::isamrk(archivio.fd(), record, 0) == 0 ? 1 : 0;
 }
 
 int fnCancellaRecordBusAnfpTipo(const char* percorso, const char* busta, char lettera) {
-    return fnCancellaRecordLavoroBusta(percorso, busta, lettera == ' ' ? -1 : ba::LETTERA, lettera,
-                                       nullptr, busta[0]);
+    return fnCancellaRecordLavoroBusta(percorso, busta,
+                                       lettera == ' ' ? -1 : bap::BA_LETTERA.offset, lettera,
+                                       nullptr, *pds::posto(busta, bu::BU_TIPO));
 }
 
 int fnCancellaRecordBusAnfpBusta(const char* percorso, const char* busta) {
@@ -97,7 +105,7 @@ int fnAzzeraOCancellaBusAnfpBusta(const char* percorso, const char* busta, char 
     bool fallito = false;
     int esito = isam::isamrg(archivio.fd(), record, 0);
     while (esito == 0 && fnStessaChiaveBusta(record, chiave)) {
-        if (lettera != ' ' && record[ba::LETTERA] != lettera) {
+        if (lettera != ' ' && *pds::posto(record, bap::BA_LETTERA) != lettera) {
             esito = isam::isamrn(archivio.fd(), record, 0);
             continue;
         }
@@ -121,12 +129,15 @@ int fnAzzeraOCancellaBusAnfpBusta(const char* percorso, const char* busta, char 
 
 void sbAzzeraImportiBusAnfp(char* record) {
     for (int i = 0; i < ba::NUMERO_ARRETRATI; ++i)
-        base::cfinit(record, ba::ARRETRATI + 7 * i, 7, base::TIPO_DECIMALE);
+        base::cfinit(record, bap::BA_ARRETRATO.offsetDi(i), bap::BA_ARRETRATO.lunghezza,
+                     base::TIPO_DECIMALE);
 }
 
 int fnEsistonoImportiBusAnfp(const char* record) {
     for (int i = 0; i < ba::NUMERO_ARRETRATI; ++i) {
-        if (base::TestCampo(record, ba::ARRETRATI + 7 * i, 7, base::TIPO_DECIMALE) != 0) return 1;
+        if (base::TestCampo(record, bap::BA_ARRETRATO.offsetDi(i), bap::BA_ARRETRATO.lunghezza,
+                            base::TIPO_DECIMALE) != 0)
+            return 1;
     }
     return 0;
 }
@@ -137,25 +148,24 @@ int fnScorriRecordBusAnfpChiave(const char* percorso, const char* busta, int ann
     if (archivio.fd() < 0) return -1;
     const int chiavePrecedente = isam::isamkey(archivio.fd(), 1);
     if (chiavePrecedente < 0) return -1;
-    const int dipendente = core::caricaInt16(busta + cb::DIPENDENTE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     char letto[ba::LUNGHEZZA] = {};
-    core::salvaInt16(letto + cb::DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(letto + ba::ANNO_PERIODO, static_cast<int16_t>(anno));
-    core::salvaInt16(letto + ba::MESE_PERIODO, static_cast<int16_t>(mese));
+    pds::setIntero(letto, bap::BA_DIPENDENTE, dipendente);
+    pds::setIntero(letto, bap::BA_ANNO_PERIODO, anno);
+    pds::setIntero(letto, bap::BA_MESE_PERIODO, mese);
     int trovato = 0;
     int esito = isam::isamrg(archivio.fd(), letto, 0);
-    while (esito == 0 && core::caricaInt16(letto + cb::DIPENDENTE) == dipendente &&
-           core::caricaInt16(letto + ba::ANNO_PERIODO) == anno &&
-           core::caricaInt16(letto + ba::MESE_PERIODO) == mese) {
-        int ordine =
-            confronta(core::caricaInt16(letto + cb::ANNO), core::caricaInt16(busta + cb::ANNO));
+    while (esito == 0 && pds::intero(letto, bap::BA_DIPENDENTE) == dipendente &&
+           pds::intero(letto, bap::BA_ANNO_PERIODO) == anno &&
+           pds::intero(letto, bap::BA_MESE_PERIODO) == mese) {
+        int ordine = confronta(pds::intero(letto, bap::BA_ANNO), pds::intero(busta, bu::BU_ANNO));
+        if (ordine == 0)
+            ordine = confronta(pds::intero(letto, bap::BA_MESE), pds::intero(busta, bu::BU_MESE));
+        if (ordine == 0 && *pds::posto(letto, bap::BA_GENERE) != *pds::posto(busta, bu::BU_GENERE))
+            ordine = -1;
         if (ordine == 0)
             ordine =
-                confronta(core::caricaInt16(letto + cb::MESE), core::caricaInt16(busta + cb::MESE));
-        if (ordine == 0 && letto[cb::TIPO] != busta[cb::TIPO]) ordine = -1;
-        if (ordine == 0)
-            ordine = confronta(core::caricaInt16(letto + cb::NUMERO),
-                               core::caricaInt16(busta + cb::NUMERO));
+                confronta(pds::intero(letto, bap::BA_NUMERO), pds::intero(busta, bu::BU_NUMERO));
         if (ordine < 0) {
             std::memcpy(record, letto, ba::LUNGHEZZA);
             trovato = 1;
@@ -169,16 +179,18 @@ int fnScorriRecordBusAnfpChiave(const char* percorso, const char* busta, int ann
 
 int fnLeggiRecordBusAnfpSuccessivo(const char* percorso, const char* busta, int* handle,
                                    char* record) {
-    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, -1, 0, 0, busta[0]);
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, -1, 0, 0,
+                                   *pds::posto(busta, bu::BU_TIPO));
 }
 
 int fnScorriRecordBusAnfp(const char* percorso, const char* busta,
                           int (*callback)(const char* record, void* dati), void* dati) {
-    return fnScorriRecordLavoroBusta(percorso, busta, callback, dati, busta[0]);
+    return fnScorriRecordLavoroBusta(percorso, busta, callback, dati,
+                                     *pds::posto(busta, bu::BU_TIPO));
 }
 
 int fnCopiaRecordBusAnfp(const char* sorgente, const char* destinazione, const char* busta) {
-    return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta, busta[0]);
+    return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta, *pds::posto(busta, bu::BU_TIPO));
 }
 
 int fnNuovaVisualizzazioneAnfAttiva(const char* busta) {

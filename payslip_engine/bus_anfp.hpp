@@ -5,16 +5,13 @@
 // selective deletions compare) and the eight arrears amounts at 75 to 124. Key 0: the payslip key
 // and the period; key 1: the employee and the period, then the payslip.
 
+#include "platform/descriptors/pag/busanfp.hpp"
+
 namespace kal::payslip {
 
 namespace bus_anfp {
-inline constexpr int LUNGHEZZA = 1024;
-inline constexpr int ANNO_PERIODO = 10;  // int16
-inline constexpr int MESE_PERIODO = 12;  // int16
-inline constexpr int LETTERA = 73;
-inline constexpr int ARRETRATI = 75;  // 8 x 7-byte decimals
-inline constexpr int NUMERO_ARRETRATI = 8;
-inline constexpr int IMPORTI_DECISIVI[] = {23, 30, 51, 58};
+inline constexpr int LUNGHEZZA = pds::busanfp::tracciato.lunghezza;
+inline constexpr int NUMERO_ARRETRATI = pds::busanfp::BA_ARRETRATO.ripetizioni;
 }  // namespace bus_anfp
 
 // The payslip key (with the payslip's own letter) and the period cleared.

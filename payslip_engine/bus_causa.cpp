@@ -4,8 +4,11 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::payslip {
+
+namespace bc = pds::buscausa;
 
 void sbChiaveBusCausa(const char* busta, char* record) {
     sbChiaveBusta(busta, record);
@@ -14,7 +17,7 @@ void sbChiaveBusCausa(const char* busta, char* record) {
 int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
     std::memset(record, 0, bus_causa::LUNGHEZZA);
     sbChiaveBusCausa(busta, record);
-    core::salvaInt16(record + bus_causa::RIGA, static_cast<int16_t>(riga));
+    pds::setIntero(record, bc::BC_RIGA, riga);
     return fnLeggiRecordLavoro(percorso, record);
 }
 
@@ -31,14 +34,14 @@ int fnCancellaRecordBusCausa(const char* percorso, const char* busta) {
 }
 
 int fnConfermaOCancellaBusCausaBusta(const char* percorso, const char* busta, int cancella) {
-    return fnConfermaOCancellaLavoroBusta(percorso, busta, bus_causa::STATO, cancella);
+    return fnConfermaOCancellaLavoroBusta(percorso, busta, bc::BC_STATO.offset, cancella);
 }
 
 int fnConfermaRecordBusCausa(const char* percorso, const char* busta, int riga) {
     if (riga <= 0) return 0;
     char record[bus_causa::LUNGHEZZA];
     if (fnLeggiBusCausa(percorso, busta, riga, record) != 1) return 0;
-    record[bus_causa::STATO] = 'S';
+    *pds::posto(record, bc::BC_STATO) = 'S';
     return fnScriviRecordBusCausa(percorso, record);
 }
 
@@ -55,8 +58,8 @@ int fnLeggiAzzeraBusCausa(const char* percorso, const char* busta, int riga, cha
     if (esito != 0) return esito;
     fnAzzeraRecordArchivioLavoro(record);
     sbChiaveBusCausa(busta, record);
-    record[bus_causa::STATO] = 'N';
-    core::salvaInt16(record + bus_causa::RIGA, static_cast<int16_t>(riga));
+    *pds::posto(record, bc::BC_STATO) = 'N';
+    pds::setIntero(record, bc::BC_RIGA, riga);
     return 0;
 }
 
@@ -70,13 +73,15 @@ int fnLeggiCodiceBusCausa(int azienda, const char* percorso, const char* busta, 
     }
     char record[bus_causa::LUNGHEZZA];
     const int esito = fnLeggiBusCausa(percorso, busta, riga, record);
-    if (esito == 1) std::memcpy(codice, record + bus_causa::CODICE, bus_causa::LUNGHEZZA_CODICE);
+    if (esito == 1)
+        std::memcpy(codice, pds::posto(record, bc::BC_CODICE), bus_causa::LUNGHEZZA_CODICE);
     return esito;
 }
 
 int fnLeggiBusCausaSuccessivo(const char* percorso, const char* busta, int* handle, char* record,
                               int chiave) {
-    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave, 24, 16);
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave, bc::BC_CHIAVE_24.offset,
+                                   bc::BC_CHIAVE_24.lunghezza);
 }
 
 }  // namespace kal::payslip

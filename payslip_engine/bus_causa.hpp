@@ -3,14 +3,13 @@
 // number (int16 at 10), 16 characters of the row (at 12) and the state flag (at 28: 'N' new,
 // 'S' confirmed). Its key is the payslip key followed by the row number.
 
+#include "platform/descriptors/pag/buscausa.hpp"
+
 namespace kal::payslip {
 
 namespace bus_causa {
-inline constexpr int LUNGHEZZA = 2048;
-inline constexpr int RIGA = 10;    // int16
-inline constexpr int CODICE = 12;  // 16 characters
-inline constexpr int LUNGHEZZA_CODICE = 16;
-inline constexpr int STATO = 28;  // 'N' new, 'S' confirmed
+inline constexpr int LUNGHEZZA = pds::buscausa::tracciato.lunghezza;
+inline constexpr int LUNGHEZZA_CODICE = pds::buscausa::BC_CODICE.lunghezza;
 }  // namespace bus_causa
 
 // The payslip key of the record (the row number cleared).

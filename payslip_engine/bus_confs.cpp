@@ -21,12 +21,14 @@ int fnCancellaRecordBusConfsBusta(const char* percorso, const char* busta, char 
 }
 
 int fnScorriRecordBusConfs(const char* percorso, const char* busta, char lettera) {
-    return fnProssimoNumeroLavoro(percorso, busta, bus_confs::PROGRESSIVO, -1, 0, lettera);
+    return fnProssimoNumeroLavoro(percorso, busta, pds::busconfs::BF_PROGRESSIVO.offset, -1, 0,
+                                  lettera);
 }
 
 int fnLeggiRecordBusConfsSuccessivo(const char* percorso, const char* busta, char lettera,
                                     int* handle, char* record, int chiave) {
-    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave, bus_confs::CAMPO_56, 4,
+    return fnLeggiLavoroSuccessivo(percorso, busta, handle, record, chiave,
+                                   pds::busconfs::BF_56.offset, pds::busconfs::BF_56.lunghezza,
                                    lettera);
 }
 

@@ -4,12 +4,12 @@
 // (int16 at 10) and a 4-character field at 56. Its key is the letter, the payslip key and the
 // progressive; two records belong to the same payslip when the letter matches too.
 
+#include "platform/descriptors/pag/busconfs.hpp"
+
 namespace kal::payslip {
 
 namespace bus_confs {
-inline constexpr int LUNGHEZZA = 1024;
-inline constexpr int PROGRESSIVO = 10;
-inline constexpr int CAMPO_56 = 56;
+inline constexpr int LUNGHEZZA = pds::busconfs::tracciato.lunghezza;
 }  // namespace bus_confs
 
 // The key of the payslip with the caller's letter (the progressive cleared).

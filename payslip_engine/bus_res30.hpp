@@ -5,14 +5,12 @@
 // payslip's key (10 bytes at 68) and the state flag (78: 'N' new, 'S' confirmed). Its key is the
 // payslip key followed by the progressive.
 
+#include "platform/descriptors/pag/busres30.hpp"
+
 namespace kal::payslip {
 
 namespace bus_res30 {
-inline constexpr int LUNGHEZZA = 2048;
-inline constexpr int PROGRESSIVO = 10;  // int16
-inline constexpr int CODICE = 24;       // 16 characters
-inline constexpr int CHIAVE_SORGENTE = 68;
-inline constexpr int STATO = 78;
+inline constexpr int LUNGHEZZA = pds::busres30::tracciato.lunghezza;
 }  // namespace bus_res30
 
 // One more than the payslip's last progressive; 1 when it has none; -1 when not opened.

@@ -6,18 +6,26 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
+
 enum class Sorgente : uint8_t { Nessuna, Parola1, Parola2, Buffer1, Buffer2 };
 
-// One argument of an action: from which argument, to which place of the record, how many bytes,
+// One argument of an action: from which argument, to which field of the record, how many bytes,
 // and whether it comes back into the argument after the call.
 struct Posa {
     Sorgente sorgente = Sorgente::Nessuna;
-    int16_t offset = 0;
+    const pds::Tracciato* parte = nullptr;  // the part of the record that holds the field
+    const pds::Campo* campo = nullptr;
     int16_t lunghezza = 0;
     bool indietro = false;
 };
@@ -26,14 +34,16 @@ struct Azione {
     Posa posa[4];
 };
 
-constexpr Posa P1{Sorgente::Parola1, host::ARGOMENTO_1, 4, false};
-constexpr Posa P2{Sorgente::Parola2, host::ARGOMENTO_2, 4, false};
-constexpr Posa P2_IN_12{Sorgente::Parola2, host::ARGOMENTO_1, 4, false};
+constexpr Posa P1{Sorgente::Parola1, &bh::tracciato, &bh::BH_ARGOMENTO_1, 4, false};
+constexpr Posa P2{Sorgente::Parola2, &bh::tracciato, &bh::BH_ARGOMENTO_2, 4, false};
+constexpr Posa P2_IN_12{Sorgente::Parola2, &bh::tracciato, &bh::BH_ARGOMENTO_1, 4, false};
 constexpr Posa buffer1(int lunghezza, bool indietro) {
-    return {Sorgente::Buffer1, host::BUFFER_1, static_cast<int16_t>(lunghezza), indietro};
+    return {Sorgente::Buffer1, &bho::tracciato, &bho::BHO_BUFFER_1, static_cast<int16_t>(lunghezza),
+            indietro};
 }
 constexpr Posa buffer2(int lunghezza, bool indietro) {
-    return {Sorgente::Buffer2, host::BUFFER_2, static_cast<int16_t>(lunghezza), indietro};
+    return {Sorgente::Buffer2, &bho::tracciato, &bho::BHO_BUFFER_2, static_cast<int16_t>(lunghezza),
+            indietro};
 }
 
 constexpr Azione NESSUNA{};
@@ -83,9 +93,10 @@ constexpr Azione azioni[ULTIMA_AZIONE_HOST + 1] = {
     /* 40 */ {{buffer1(2048, false), buffer2(2048, true)}},
 };
 
-// The six payslip blocks that go to the host and come back: (place in the record, size).
+// The six payslip blocks that go to the host and come back: (field of the record, size).
 struct Blocco {
-    int offset;
+    const pds::Tracciato* parte;
+    const pds::Campo* campo;
     int lunghezza;
 };
 
@@ -107,27 +118,31 @@ char* bloccoMotore(CalcoloBustaContext* ctx, int indice) {
 }
 
 constexpr Blocco blocchi[6] = {
-    {host::SLOT_BUSTA, host::DIMENSIONE_SLOT},
-    {host::SLOT_ALTRI_DATI, host::DIMENSIONE_SLOT},
-    {host::SLOT_NUOVO_CONGUAGLIO, host::DIMENSIONE_SLOT},
-    {host::RBUSTE, host::DIMENSIONE_RBUSTE},
-    {host::SBUSTE, host::DIMENSIONE_SBUSTE},
-    {host::BUSTECE, host::DIMENSIONE_BUSTECE},
+    {&bh::tracciato, &bh::BH_SLOT_BUSTA, host::DIMENSIONE_SLOT},
+    {&bh::tracciato, &bh::BH_SLOT_ALTRI_DATI, host::DIMENSIONE_SLOT},
+    {&bho::tracciato, &bho::BHO_SLOT_NUOVO_CONGUAGLIO, host::DIMENSIONE_SLOT},
+    {&bha::tracciato, &bha::BHA_RBUSTE, host::DIMENSIONE_RBUSTE},
+    {&bha::tracciato, &bha::BHA_SBUSTE, host::DIMENSIONE_SBUSTE},
+    {&bhc::tracciato, &bhc::BHC_BUSTECE, host::DIMENSIONE_BUSTECE},
 };
 
 void posaArgomento(char* record, const Posa& p, const ArgomentiHost& a) {
     switch (p.sorgente) {
         case Sorgente::Parola1:
-            scriviParola(record, p.offset, a.parola1);
+            scriviParola(host::parte(record, *p.parte), *p.campo, a.parola1);
             break;
         case Sorgente::Parola2:
-            scriviParola(record, p.offset, a.parola2);
+            scriviParola(host::parte(record, *p.parte), *p.campo, a.parola2);
             break;
         case Sorgente::Buffer1:
-            if (a.buffer1 != nullptr) std::memcpy(record + p.offset, a.buffer1, p.lunghezza);
+            if (a.buffer1 != nullptr)
+                std::memcpy(pds::posto(host::parte(record, *p.parte), *p.campo), a.buffer1,
+                            p.lunghezza);
             break;
         case Sorgente::Buffer2:
-            if (a.buffer2 != nullptr) std::memcpy(record + p.offset, a.buffer2, p.lunghezza);
+            if (a.buffer2 != nullptr)
+                std::memcpy(pds::posto(host::parte(record, *p.parte), *p.campo), a.buffer2,
+                            p.lunghezza);
             break;
         case Sorgente::Nessuna:
             break;
@@ -139,7 +154,8 @@ void riportaArgomento(const char* record, const Posa& p, const ArgomentiHost& a)
     char* destinazione = p.sorgente == Sorgente::Buffer1   ? a.buffer1
                          : p.sorgente == Sorgente::Buffer2 ? a.buffer2
                                                            : nullptr;
-    if (destinazione != nullptr) std::memcpy(destinazione, record + p.offset, p.lunghezza);
+    if (destinazione != nullptr)
+        std::memcpy(destinazione, pds::posto(host::parte(record, *p.parte), *p.campo), p.lunghezza);
 }
 
 }  // namespace
@@ -153,18 +169,23 @@ int fnChiamaHost(CalcoloBustaContext* ctx, int32_t azione, const ArgomentiHost& 
     if (record == nullptr) return -1;
     for (int i = 0; i < 6; ++i) {
         if (const char* b = bloccoMotore(ctx, i)) {
-            std::memcpy(record + blocchi[i].offset, b, blocchi[i].lunghezza);
+            std::memcpy(pds::posto(host::parte(record, *blocchi[i].parte), *blocchi[i].campo), b,
+                        blocchi[i].lunghezza);
         }
     }
-    std::memcpy(record + host::TIPO_OPERAZIONE, ctx->tipoOperazione,
+    std::memcpy(pds::posto(host::operazione(record), bho::BHO_TIPO_OPERAZIONE), ctx->tipoOperazione,
                 host::LUNGHEZZA_TIPO_OPERAZIONE);
-    scriviParola(record, host::AZIENDA, std::atoi(ctx->codiceDittaTesto));
-    scriviParola(record, host::VALUTA, valoriModulo().flagValuta);
-    scriviParola(record, host::MODO, ctx->modoHost);
-    record[host::SEGNO_CONGUAGLIO_FISCALE] = ctx->segnoConguaglioFiscale;
-    record[host::SEGNO_CONGUAGLIO_PREVIDENZIALE] = ctx->segnoConguaglioPrevidenziale;
-    record[host::TERZO_SEGNO_CONGUAGLIO] = ctx->terzoSegnoConguaglio;
-    std::memcpy(record + host::IMPORTO_CONGUAGLIO, ctx->importoConguaglio, 7);
+    scriviParola(record, bh::BH_AZIENDA, std::atoi(ctx->codiceDittaTesto));
+    scriviParola(record, bh::BH_VALUTA, valoriModulo().flagValuta);
+    scriviParola(record, bh::BH_MODO, ctx->modoHost);
+    *pds::posto(host::operazione(record), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) =
+        ctx->segnoConguaglioFiscale;
+    *pds::posto(host::operazione(record), bho::BHO_SEGNO_CONGUAGLIO_PREVIDENZIALE) =
+        ctx->segnoConguaglioPrevidenziale;
+    *pds::posto(host::operazione(record), bho::BHO_TERZO_SEGNO_CONGUAGLIO) =
+        ctx->terzoSegnoConguaglio;
+    std::memcpy(pds::posto(host::operazione(record), bho::BHO_IMPORTO_CONGUAGLIO),
+                ctx->importoConguaglio, 7);
 
     int risposta = -1;
     const auto codice = static_cast<uint32_t>(azione);
@@ -179,7 +200,8 @@ int fnChiamaHost(CalcoloBustaContext* ctx, int32_t azione, const ArgomentiHost& 
 
     for (int i = 0; i < 6; ++i) {
         if (char* b = bloccoMotore(ctx, i)) {
-            std::memcpy(b, record + blocchi[i].offset, blocchi[i].lunghezza);
+            std::memcpy(b, pds::posto(host::parte(record, *blocchi[i].parte), *blocchi[i].campo),
+                        blocchi[i].lunghezza);
         }
     }
     base::KalGlobalFree(record);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -12,6 +11,10 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
@@ -20,7 +23,13 @@ namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
 
 constexpr const char* ARCHIVIO_DITTE = "/usr/pag/base/ditte";
 
@@ -57,8 +66,8 @@ bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
         return false;
     }
     std::memset(ctx->recordDitta, 0, sizeof ctx->recordDitta);
-    ctx->recordDitta[0] = 'A';
-    core::salvaInt16(ctx->recordDitta + 1, static_cast<int16_t>(azienda));
+    pds::setTesto(ctx->recordDitta, pds::ditte::DT_TIPO, "A");
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, azienda);
     if (isam::isamrk(ditte.fd(), ctx->recordDitta, 0) != 0) {
         const int errore = isam::get_iserrno();
         if (errore == isam::ENOREC) {
@@ -80,8 +89,8 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     const PassiBusta& passi = passiBusta();
     // Without the employee reading the context cannot be made ready.
     if (passi.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return false;
-    const int anno = core::caricaInt16(ctx->recordBusta + cb::ANNO);
-    const int dipendente = core::caricaInt16(ctx->recordBusta + cb::DIPENDENTE);
+    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
     char anagrafica[DIMENSIONE_RECORD] = {};
     if (passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) != 0)
         return false;
@@ -95,7 +104,7 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
 
 void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     const PassiBusta& passi = passiBusta();
-    const int calendario = core::caricaInt16(ctx->anagraficaDipendente + cb::ANAGRAFICA_CALENDARIO);
+    const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
     if (passi.fnCodiceCalendarioDipendente != nullptr)
         ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
     if (passi.fnCalendarioHaGiorniS != nullptr)
@@ -106,10 +115,12 @@ void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
         passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta);
     if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
         passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
-        scriviParola(hostRecord, host::ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+        scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
     }
-    if (base::TestCampo(ctx->recordBusta, cb::DATA_CESSAZIONE, 4, base::TIPO_DATA) != 0 &&
-        ctx->meseRiferimento > base::getmmgg(ctx->recordBusta + cb::DATA_CESSAZIONE, 0) &&
+    if (base::TestCampo(ctx->recordBusta, bu::BU_DATA_CESSAZIONE.offset,
+                        bu::BU_DATA_CESSAZIONE.lunghezza, base::TIPO_DATA) != 0 &&
+        ctx->meseRiferimento >
+            base::getmmgg(pds::posto(ctx->recordBusta, bu::BU_DATA_CESSAZIONE), 0) &&
         passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
         passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
@@ -122,33 +133,33 @@ void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     for (int32_t& parola : d.paroleIntestazione)
         parola = -1;
-    d.segnoPeriodoRetribuito = busta[cb::SEGNO_PERIODO_RETRIBUITO];
-    std::memcpy(d.inizioPeriodoRetribuito, busta + cb::INIZIO_PERIODO_RETRIBUITO, 4);
-    std::memcpy(d.finePeriodoRetribuito, busta + cb::FINE_PERIODO_RETRIBUITO, 4);
-    d.byteAnagrafica666 = ctx->anagraficaDipendente[cb::ANAGRAFICA_BYTE_666];
-    d.mese = core::caricaInt16(busta + cb::MESE);
-    d.anno = core::caricaInt16(busta + cb::ANNO);
-    d.centroCosto = core::caricaInt16(busta + cb::CENTRO_COSTO);
-    d.sottoCentroCosto = core::caricaInt16(busta + cb::SOTTOCENTRO_COSTO);
-    d.tipoBusta = busta[cb::TIPO];
-    d.letteraOpzione = busta[cb::LETTERA_OPZIONE];
-    d.byte121 = busta[cb::BYTE_121];
-    std::memcpy(d.testo13, busta + cb::TESTO_13, cb::LUNGHEZZA_TESTO_13);
-    d.testo13[cb::LUNGHEZZA_TESTO_13] = '\0';
-    std::memcpy(d.data33, busta + cb::DATA_33, 4);
-    std::memcpy(d.oreLavorate, busta + cb::ORE_LAVORATE, 7);
-    d.intero37 = core::caricaInt16(busta + cb::INTERO_37);
+    d.segnoPeriodoRetribuito = *pds::posto(busta, bu::BU_LETTERA_EVENTO);
+    std::memcpy(d.inizioPeriodoRetribuito, pds::posto(busta, bu::BU_DATA_EVENTO), 4);
+    std::memcpy(d.finePeriodoRetribuito, pds::posto(busta, bu::BU_DATA_EVENTO_2), 4);
+    d.byteAnagrafica666 = *pds::posto(ctx->anagraficaDipendente, dip::DIP_FLAG_SGRAVIO);
+    d.mese = pds::intero(busta, bu::BU_MESE);
+    d.anno = pds::intero(busta, bu::BU_ANNO);
+    d.centroCosto = pds::intero(busta, bu::BU_112);
+    d.sottoCentroCosto = pds::intero(busta, bu::BU_114);
+    d.tipoBusta = *pds::posto(busta, bu::BU_GENERE);
+    d.letteraOpzione = *pds::posto(busta, bu::BU_SOTTOGENERE);
+    d.byte121 = *pds::posto(busta, bu::BU_121);
+    std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
+    d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
+    std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), 4);
+    std::memcpy(d.oreLavorate, pds::posto(busta, bu::BU_39), 7);
+    d.intero37 = pds::intero(busta, bu::BU_GIORNI);
 
     // The No-Tax amount: the IRPEF base less the used No-Tax rows subject to tax code '1'.
-    std::memcpy(d.importoNoTax, busta + cb::IMPONIBILE_IRPEF, 7);
+    std::memcpy(d.importoNoTax, pds::posto(busta, bu::BU_IMPONIBILE_IRPEF), 7);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         char* riga = ctx->righeCausali[n];
-        if (leggiParola(riga, riga_causale::CODICE) == 0) break;
-        if (riga[riga_causale::CODICE_FISCALE] != '1') continue;
-        const char* p = riga + riga_causale::PERSONALIZZAZIONE;
+        if (leggiParola(riga, rcb::RCB_CODICE) == 0) break;
+        if (*pds::posto(riga, rcb::RCB_CODICE_FISCALE) != '1') continue;
+        const char* p = pds::posto(riga, rcb::RCB_PERSONALIZZAZIONE);
         if (std::memcmp(p, "NOTAX", 5) != 0 && std::memcmp(p, "FNOTAX", 6) != 0) continue;
         char importo[7];
-        std::memcpy(importo, riga + riga_causale::IMPORTO, 7);
+        std::memcpy(importo, pds::posto(riga, rcb::RCB_IMPORTO), 7);
         base::inverti(importo, 0, base::TIPO_DECIMALE);
         base::piu_dec(d.importoNoTax, importo, d.importoNoTax);
     }
@@ -157,18 +168,18 @@ void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
 
 void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord) {
     ValoriModulo& modulo = valoriModulo();
-    modulo.flagValuta = leggiParola(hostRecord, host::VALUTA);
-    const int modo = leggiParola(hostRecord, host::MODO);
+    modulo.flagValuta = leggiParola(hostRecord, bh::BH_VALUTA);
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
     ctx->modoCalcolo = modo == 3 ? 2 : modo;
-    modulo.annoBusta = core::caricaInt16(ctx->recordBusta + cb::ANNO);
+    modulo.annoBusta = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     modulo.annoPrecedente = modulo.annoBusta - 1;
 
     sbImpostaDatiBustaContesto(ctx);
 
     for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
-        ctx->contatori[i] = leggiParola(hostRecord, host::CONTATORI + 4 * i);
-    ctx->assuntoNelPeriodo = leggiParola(hostRecord, host::ASSUNTO_NEL_PERIODO);
-    ctx->interruttore = leggiParola(hostRecord, host::INTERRUTTORE);
+        ctx->contatori[i] = leggiParola(hostRecord, bh::BH_CONTATORI, i);
+    ctx->assuntoNelPeriodo = leggiParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO);
+    ctx->interruttore = leggiParola(hostRecord, bh::BH_INTERRUTTORE);
 
     const char* programma = modo == 0                  ? "pagbus02"
                             : modo == 1                ? "pagbuv02"
@@ -176,51 +187,58 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
                                                        : nullptr;
     if (programma != nullptr) std::memcpy(ctx->codiceProgramma, programma, 9);
 
-    std::memcpy(ctx->tipoOperazione, hostRecord + host::TIPO_OPERAZIONE,
+    std::memcpy(ctx->tipoOperazione,
+                pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
                 host::LUNGHEZZA_TIPO_OPERAZIONE);
     ctx->bustaDIP1 = std::memcmp(ctx->tipoOperazione, "DIP1", 4) == 0 ? 1 : 0;
 
-    const int azienda = leggiParola(hostRecord, host::AZIENDA);
+    const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
     std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", azienda);
 
-    ctx->tipoConguaglio = core::caricaInt16(ctx->recordBusta + cb::TIPO_CONGUAGLIO);
+    ctx->tipoConguaglio = pds::intero(ctx->recordBusta, bu::BU_TIPO_CONGUAGLIO);
     const PassiBusta& passi = passiBusta();
     ctx->gestionePresenze =
         passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
     for (int32_t& parola : ctx->paroleLavoro)
         parola = 0;
     ctx->cessazioneConPresenze =
-        ctx->recordBusta[cb::SEGNO_CESSAZIONE] == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
+        *pds::posto(ctx->recordBusta, bu::BU_1920) == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
 }
 
 int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
-    ctx->flagVariazione = leggiParola(hostRecord, host::FLAG_VARIAZIONE);
-    ctx->flagHost = leggiParola(hostRecord, host::FLAG_HOST);
-    ctx->recordBusta = hostRecord + host::SLOT_BUSTA;
-    ctx->altriDatiBusta = hostRecord + host::SLOT_ALTRI_DATI;
-    ctx->datiNuovoConguaglio = hostRecord + host::SLOT_NUOVO_CONGUAGLIO;
-    ctx->recordRBuste = hostRecord + host::RBUSTE;
-    ctx->datiSBuste = hostRecord + host::SBUSTE;
-    ctx->datiBusteCE = hostRecord + host::BUSTECE;
-    ctx->segnoConguaglioFiscale = hostRecord[host::SEGNO_CONGUAGLIO_FISCALE];
-    ctx->segnoConguaglioPrevidenziale = hostRecord[host::SEGNO_CONGUAGLIO_PREVIDENZIALE];
-    ctx->terzoSegnoConguaglio = hostRecord[host::TERZO_SEGNO_CONGUAGLIO];
-    std::memcpy(ctx->importoConguaglio, hostRecord + host::IMPORTO_CONGUAGLIO, 7);
-    std::memcpy(ctx->importiRiportati, hostRecord + host::IMPORTI_RIPORTATI,
+    ctx->flagVariazione = leggiParola(hostRecord, bh::BH_FLAG_VARIAZIONE);
+    ctx->flagHost = leggiParola(hostRecord, bh::BH_FLAG_HOST);
+    ctx->recordBusta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
+    ctx->altriDatiBusta = pds::posto(hostRecord, bh::BH_SLOT_ALTRI_DATI);
+    ctx->datiNuovoConguaglio =
+        pds::posto(host::operazione(hostRecord), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    ctx->recordRBuste = pds::posto(host::archivi(hostRecord), bha::BHA_RBUSTE);
+    ctx->datiSBuste = pds::posto(host::archivi(hostRecord), bha::BHA_SBUSTE);
+    ctx->datiBusteCE = pds::posto(host::bustece(hostRecord), bhc::BHC_BUSTECE);
+    ctx->segnoConguaglioFiscale =
+        *pds::posto(host::operazione(hostRecord), bho::BHO_SEGNO_CONGUAGLIO_FISCALE);
+    ctx->segnoConguaglioPrevidenziale =
+        *pds::posto(host::operazione(hostRecord), bho::BHO_SEGNO_CONGUAGLIO_PREVIDENZIALE);
+    ctx->terzoSegnoConguaglio =
+        *pds::posto(host::operazione(hostRecord), bho::BHO_TERZO_SEGNO_CONGUAGLIO);
+    std::memcpy(ctx->importoConguaglio,
+                pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTO_CONGUAGLIO), 7);
+    std::memcpy(ctx->importiRiportati,
+                pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTI_RIPORTATI),
                 sizeof ctx->importiRiportati);
-    ctx->callbackHost = static_cast<uint32_t>(leggiParola(hostRecord, host::CALLBACK));
-    ctx->modoHost = leggiParola(hostRecord, host::MODO);
+    ctx->callbackHost = static_cast<uint32_t>(leggiParola(hostRecord, bh::BH_CALLBACK));
+    ctx->modoHost = leggiParola(hostRecord, bh::BH_MODO);
     ctx->codiceCalendario = -1;
     ctx->calendarioConGiorniS = -1;
 
-    const int azienda = leggiParola(hostRecord, host::AZIENDA);
+    const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
     bool pronto = true;
     if (caricamento != 0) pronto = caricaDittaEDipendente(ctx, azienda);
 
     // Period of reference: the payslip's month, or the month before when the company asks for
     // it. The company bytes are tested only on a company record that was actually read.
-    ctx->meseRiferimento = core::caricaInt16(ctx->recordBusta + cb::MESE);
-    ctx->annoRiferimento = core::caricaInt16(ctx->recordBusta + cb::ANNO);
+    ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
+    ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_424) == 'S' &&
         *pds::posto(ctx->recordDitta, pds::ditte::DT_569) == 'S') {
         if (--ctx->meseRiferimento < 1) {

@@ -4,20 +4,29 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/limiti_massimali.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace lm = pds::limiti_massimali;
+namespace sb = pds::sbuste;
 
 constexpr int LUNGHEZZA_INTERMEDIA = 11;
 
@@ -47,26 +56,56 @@ void salvaConDecimali(const char* intermedio, char* campo, int lunghezza, int ci
     base::cfstore(testo, campo, 0, lunghezza, base::TIPO_DECIMALE, cifre + 2, decimali);
 }
 
+// One step of the previous-year totals: the destination field in the payslip and in the
+// new-adjustment data (the same place of either), and the source field of the other data.
 struct Coppia {
-    int destinazione;
-    int sorgente;
-    int tipo;
+    const pds::Campo* busta;
+    const pds::Campo* nuovoConguaglio;
+    const pds::Campo* sorgente;
 };
 
 // Previous-year totals: destination (payslip or new-adjustment data) <- other data.
 constexpr Coppia coppieTotali[] = {
-    {1097, 1039, 5}, {1034, 1046, 5}, {768, 1244, 5},  {1349, 1053, 5}, {1104, 1060, 5},
-    {1139, 1067, 5}, {1146, 1074, 5}, {1160, 1088, 5}, {1153, 1081, 5}, {1546, 1102, 5},
-    {1181, 1949, 5}, {1125, 1469, 5}, {1896, 1109, 5}, {496, 1116, 5},  {1903, 1637, 5},
-    {503, 1630, 5},  {1174, 1123, 5}, {156, 1221, 1},  {1111, 1130, 5}, {489, 1137, 5},
-    {1118, 1144, 5}, {1812, 1658, 5}, {1819, 1665, 5}, {831, 1251, 5},
+    {&bu::BU_1097, &ab::AB_NC_1097, &ab::AB_1039}, {&bu::BU_1034, &ab::AB_NC_1034, &ab::AB_1046},
+    {&bu::BU_768, &ab::AB_NC_768, &ab::AB_1244},   {&bu::BU_1349, &ab::AB_NC_1349, &ab::AB_1053},
+    {&bu::BU_1104, &ab::AB_NC_1104, &ab::AB_1060}, {&bu::BU_1139, &ab::AB_NC_1139, &ab::AB_1067},
+    {&bu::BU_1146, &ab::AB_NC_1146, &ab::AB_1074}, {&bu::BU_1160, &ab::AB_NC_1160, &ab::AB_1088},
+    {&bu::BU_1153, &ab::AB_NC_1153, &ab::AB_1081}, {&bu::BU_1546, &ab::AB_NC_1546, &ab::AB_1102},
+    {&bu::BU_1181, &ab::AB_NC_1181, &ab::AB_1949}, {&bu::BU_1125, &ab::AB_NC_1125, &ab::AB_1469},
+    {&bu::BU_1896, &ab::AB_NC_1896, &ab::AB_1109}, {&bu::BU_496, &ab::AB_NC_496, &ab::AB_1116},
+    {&bu::BU_1903, &ab::AB_NC_1903, &ab::AB_1637}, {&bu::BU_503, &ab::AB_NC_503, &ab::AB_1630},
+    {&bu::BU_1174, &ab::AB_NC_1174, &ab::AB_1123}, {&bu::BU_156, &ab::AB_NC_156, &ab::AB_1221},
+    {&bu::BU_1111, &ab::AB_NC_1111, &ab::AB_1130}, {&bu::BU_489, &ab::AB_NC_489, &ab::AB_1137},
+    {&bu::BU_1118, &ab::AB_NC_1118, &ab::AB_1144}, {&bu::BU_1812, &ab::AB_NC_1812, &ab::AB_1658},
+    {&bu::BU_1819, &ab::AB_NC_1819, &ab::AB_1665}, {&bu::BU_831, &ab::AB_NC_831, &ab::AB_1251},
 };
 // Then always into the payslip <- other data.
-constexpr Coppia coppieBusta[] = {
-    {1560, 1165, 5}, {1132, 1172, 5}, {202, 1186, 5},  {209, 1179, 5},  {176, 1193, 5},
-    {398, 1200, 5},  {405, 1207, 5},  {1727, 1237, 5}, {2001, 1214, 5}, {1798, 1223, 5},
-    {412, 1230, 5},  {1473, 1151, 5}, {1384, 269, 5},
+struct CoppiaBusta {
+    const pds::Campo* busta;
+    const pds::Campo* sorgente;
 };
+constexpr CoppiaBusta coppieBusta[] = {
+    {&bu::BU_1560, &ab::AB_1165}, {&bu::BU_1132, &ab::AB_1172}, {&bu::BU_202, &ab::AB_1186},
+    {&bu::BU_209, &ab::AB_1179},  {&bu::BU_176, &ab::AB_1193},  {&bu::BU_398, &ab::AB_1200},
+    {&bu::BU_405, &ab::AB_1207},  {&bu::BU_1727, &ab::AB_1237}, {&bu::BU_2001, &ab::AB_1214},
+    {&bu::BU_1798, &ab::AB_1223}, {&bu::BU_412, &ab::AB_1230},  {&bu::BU_1473, &ab::AB_1151},
+    {&bu::BU_1384, &ab::AB_269},
+};
+
+// Each step moves a field into one of its own kind, and the two destinations of a total lie at the
+// same place of the payslip and of the new-adjustment data.
+consteval bool coppieCoerenti() {
+    for (const Coppia& c : coppieTotali) {
+        if (c.busta->offset != c.nuovoConguaglio->offset || c.busta->tipo != c.sorgente->tipo ||
+            c.nuovoConguaglio->tipo != c.sorgente->tipo)
+            return false;
+    }
+    for (const CoppiaBusta& c : coppieBusta) {
+        if (c.busta->tipo != c.sorgente->tipo) return false;
+    }
+    return true;
+}
+static_assert(coppieCoerenti());
 
 }  // namespace
 
@@ -141,44 +180,51 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
                                            char* altriDatiBusta, char* datiNuovoConguaglio,
                                            char* datiSBuste) {
     if (meseElaborazione != 1 && meseElaborazione != 2) return;
-    if (meseElaborazione != core::caricaInt16(busta + cb::MESE)) return;
-    if (busta[cb::SEGNO_CESSAZIONE] != 'S') return;
+    if (meseElaborazione != pds::intero(busta, bu::BU_MESE)) return;
+    if (*pds::posto(busta, bu::BU_1920) != 'S') return;
 
     // The employee master's byte 1730, when the master can be read.
     char byte1730 = ' ';
     if (auto leggi = passiBusta().fnLAVAccessoAnagraficaDipendentiW32) {
         char anagrafica[2048] = {};
-        if (leggi(anagrafica, core::caricaInt16(busta + cb::ANNO),
-                  core::caricaInt16(busta + cb::DIPENDENTE), 1, 1) == 0) {
-            byte1730 = anagrafica[1730];
+        if (leggi(anagrafica, pds::intero(busta, bu::BU_ANNO),
+                  pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0) {
+            byte1730 = *pds::posto(anagrafica, pds::dip::DIP_1730);
         }
     }
 
-    auto passo = [modo](char* d, int od, const char* s, int os, int tipo = 5) {
-        sbCopiaOSommaCampo(modo, d + od, s + os, tipo);
+    // Destination and source fields of one kind (the integer's field routines for an integer).
+    auto passo = [modo](char* d, const pds::Campo& cd, const char* s, const pds::Campo& cs,
+                        int ripetizione = 0) {
+        sbCopiaOSommaCampo(modo, pds::posto(d, cd, ripetizione), pds::posto(s, cs, ripetizione),
+                           static_cast<int>(cs.tipo));
     };
-    const bool nuovoConguaglio = busta[1480] == '1';
-    char* destinazione = nuovoConguaglio ? datiNuovoConguaglio : busta;
+    const bool nuovoConguaglio = *pds::posto(busta, bu::BU_1480) == '1';
     if (nuovoConguaglio) {
-        passo(datiSBuste, 335, datiSBuste, 342);
-        passo(datiSBuste, 349, datiSBuste, 356);
+        passo(datiSBuste, sb::SB_335, datiSBuste, sb::SB_342);
+        passo(datiSBuste, sb::SB_349, datiSBuste, sb::SB_356);
     }
-    for (const Coppia& c : coppieTotali)
-        passo(destinazione, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
-    passo(datiSBuste, 656, datiSBuste, 663);
+    for (const Coppia& c : coppieTotali) {
+        if (nuovoConguaglio)
+            passo(datiNuovoConguaglio, *c.nuovoConguaglio, altriDatiBusta, *c.sorgente);
+        else
+            passo(busta, *c.busta, altriDatiBusta, *c.sorgente);
+    }
+    passo(datiSBuste, sb::SB_656, datiSBuste, sb::SB_663);
     if (nuovoConguaglio) {
-        for (int i = 0; i < 4; ++i)
-            passo(datiSBuste, 377 + 14 * i, datiSBuste, 384 + 14 * i);
-        passo(datiNuovoConguaglio, 62, altriDatiBusta, 500);
-        passo(datiNuovoConguaglio, 398, datiNuovoConguaglio, 405);
+        for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
+            passo(datiSBuste, sb::SB_377, datiSBuste, sb::SB_384, i);
+        passo(datiNuovoConguaglio, ab::AB_NC_62, altriDatiBusta, ab::AB_500);
+        passo(datiNuovoConguaglio, ab::AB_NC_398, datiNuovoConguaglio, ab::AB_NC_405);
     } else {
-        passo(busta, 398, busta, 405);
+        passo(busta, bu::BU_398, busta, bu::BU_405);
     }
 
-    if (byte1730 == 'S' || base::TestCampo(altriDatiBusta, 1158, 7, base::TIPO_DECIMALE) < 0)
-        passo(busta, 1125, altriDatiBusta, 1158);
-    for (const Coppia& c : coppieBusta)
-        passo(busta, c.destinazione, altriDatiBusta, c.sorgente, c.tipo);
+    if (byte1730 == 'S' || base::TestCampo(altriDatiBusta, ab::AB_1158.offset,
+                                           ab::AB_1158.lunghezza, base::TIPO_DECIMALE) < 0)
+        passo(busta, bu::BU_1125, altriDatiBusta, ab::AB_1158);
+    for (const CoppiaBusta& c : coppieBusta)
+        passo(busta, *c.busta, altriDatiBusta, *c.sorgente);
 }
 
 int fnIsCodiceM7(const char* codice) {
@@ -200,7 +246,7 @@ int fnIsOttobre2023(int mese, int anno) {
 }
 
 int fnFlagAttivoDaMarzo2019(const char* record, int mese, int anno) {
-    if (record[cb::FLAG_MARZO_2019] != 'S') return 0;
+    if (*pds::posto(record, pds::dipa::DA_RIDUZIONE_CONTRIBUTI) != 'S') return 0;
     if (mese > 0 && anno > 0) return anno > 2019 || (anno == 2019 && mese >= 3) ? 1 : 0;
     return 1;
 }
@@ -210,24 +256,25 @@ int fnCercaBustaBase(int azienda, const char* busta, char* recordOut) {
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     const int fd = isam::isamoo(percorso, 'r', 'm');
     if (fd < 0) return 0;
-    const int anno = core::caricaInt16(busta + cb::ANNO);
-    const int dipendente = core::caricaInt16(busta + cb::DIPENDENTE);
-    const int mese = core::caricaInt16(busta + cb::MESE);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int trovate = 0;
     char record[2048];
     // The year before from January, then the payslip's year up to its month: each year is one
     // run of the key (letter, year, employee, month, ...).
     for (int a = anno - 1; a <= anno; ++a) {
         std::memset(record, 0, sizeof record);
-        record[0] = 'B';
-        core::salvaInt16(record + cb::ANNO, static_cast<int16_t>(a));
-        core::salvaInt16(record + cb::DIPENDENTE, static_cast<int16_t>(dipendente));
-        core::salvaInt16(record + cb::MESE, 1);
+        *pds::posto(record, bu::BU_TIPO) = 'B';
+        pds::setIntero(record, bu::BU_ANNO, a);
+        pds::setIntero(record, bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(record, bu::BU_MESE, 1);
         int esito = isam::isamrg(fd, record, 0);
-        while (esito == 0 && record[0] == 'B' && core::caricaInt16(record + cb::ANNO) == a &&
-               core::caricaInt16(record + cb::DIPENDENTE) == dipendente &&
-               (a < anno || core::caricaInt16(record + cb::MESE) <= mese)) {
-            if (record[cb::TIPO] == 'B') {
+        while (esito == 0 && *pds::posto(record, bu::BU_TIPO) == 'B' &&
+               pds::intero(record, bu::BU_ANNO) == a &&
+               pds::intero(record, bu::BU_DIPENDENTE) == dipendente &&
+               (a < anno || pds::intero(record, bu::BU_MESE) <= mese)) {
+            if (*pds::posto(record, bu::BU_GENERE) == 'B') {
                 ++trovate;
                 std::memcpy(recordOut, record, sizeof record);
             }
@@ -240,8 +287,8 @@ int fnCercaBustaBase(int azienda, const char* busta, char* recordOut) {
 
 void sbRipartisciSuMassimali(const char* a, const char* b, const char* limiti, char* risultato,
                              int modo) {
-    const char* p = limiti + 220;
-    const char* q = limiti + 286;
+    const char* p = pds::posto(limiti, lm::LM_MASSIMALE_PRIMO);
+    const char* q = pds::posto(limiti, lm::LM_MASSIMALE_SECONDO);
     auto minore = [](const char* x, const char* y) {
         return base::cfcmp(x, y, base::TIPO_DECIMALE, 7) <= 0 ? x : y;
     };

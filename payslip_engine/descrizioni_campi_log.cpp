@@ -3,99 +3,124 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+
 namespace kal::payslip {
 
 namespace {
 
+namespace ab = pds::abuste;
+namespace bh = pds::busta_host;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+
+// The label of a field, by the field's place in its record.
 struct Etichetta {
     int offset;
     std::string_view testo;
 };
+constexpr Etichetta etichetta(const pds::Campo& campo, std::string_view testo) {
+    return {campo.offset, testo};
+}
+// A field of the payslip slot past the payslip record, by its place in the slot.
+constexpr Etichetta nelloSlot(const pds::Campo& campo, std::string_view testo) {
+    return {campo.offset - bh::BH_SLOT_BUSTA.offset, testo};
+}
 
-// Texts in code page 1252 ("\xe0" is a grave a, "\xb0" the degree sign), in offset order.
+// Texts in code page 1252 ("\xe0" is a grave a, "\xb0" the degree sign), in the fields' order.
 constexpr Etichetta BUSTA[] = {
-    {39, "Ore Lavorate"},
-    {48, "GG/Ore Retribuite"},
-    {55, "GG/Ore T.F.R."},
-    {62, "Imponibile INPS netto 15% Cassa edile"},
-    {71, "GG/Ore Minimale"},
-    {122, "Paga Base"},
-    {129, "Superminimo"},
-    {136, "Contingenza"},
-    {143, "Scatti"},
-    {461, "Gratifica Cassa Edile Infortunio"},
-    {517, "Importo Ordinario Effettivo"},
-    {524, "Retribuzione Oraria"},
-    {559, "Detrazione coniuge"},
-    {566, "Detrazione figli"},
-    {573, "Detrazione altri familiari"},
-    {656, "Totale Lordo"},
-    {663, "Imponibile T.F.R."},
-    {677, "Imponibile Previdenziale"},
-    {684, "Imponibile Previdenziale Non Arrot."},
-    {698, "Imponibile INPS"},
-    {705, "Ritenute INPS"},
-    {838, "Imponibile IRPEF"},
-    {908, "Imponibile Cassa Edile"},
-    {915, "Gratifica Ferie/Festivit\xe0 Cassa Edile"},
-    {922, "Accantonamenti Cassa Edile"},
-    {936, "Ritenute Cassa Edile Dipendente"},
-    {943, "Ritenute Cassa Edile Azienda"},
-    {950, "Imponibile Gratifica Cassa Edile"},
-    {957, "Imponibile Accantonamento Cassa Edile"},
-    {964, "Imponibile Malattia"},
-    {999, "Contributi Previdenziali Tass.Separ"},
-    {1244, "Imponibile Prev. per Assogg.5 su Caus."},
-    {1258, "Imponibile IRPEF per Ass.6 su Causale"},
-    {1321, "F.P. su Retr.Convenzionale Dip."},
-    {1328, "F.P. su Retr.Utile al TFR Dip."},
-    {1405, "Detrazione lavoro dipendente spettante"},
-    {1433, "Imponibile Gratifica/Accantonamento 1\xb0 Fascia"},
-    {1440, "Imponibile Gratifica/Accantonamento 2\xb0 Fascia"},
-    {1461, "Gratifica ad Integrazione"},
-    {1483, "Accantonamento Cassa Edile Infortunio"},
-    {1518, "Imponibile Gratifica Malattia"},
-    {1574, "Detrazione figlio sostituzione coniuge"},
-    {1626, "Indennit\xe0 CIG Ordinaria"},
-    {1633, "Indennit\xe0 CIG Straordinaria"},
-    {1691, "Detrazione lavoro dipendente"},
-    {1777, "Percentuale Part-time"},
-    {1847, "Ritenute Cassa Edile esenti IRPEF"},
-    {1854, "Ritenute Cassa Edile esenti INPS"},
-    {1889, "Maggiorazione 15% Cassa Edile"},
-    {1993, "Gratifica Cassa Edile virtuale"},
+    etichetta(bu::BU_39, "Ore Lavorate"),
+    etichetta(bu::BU_48, "GG/Ore Retribuite"),
+    etichetta(bu::BU_GG_ORE_TFR, "GG/Ore T.F.R."),
+    etichetta(bu::BU_IMPONIBILE_INPS_NETTO_CE, "Imponibile INPS netto 15% Cassa edile"),
+    etichetta(bu::BU_GG_ORE_MINIMALE, "GG/Ore Minimale"),
+    etichetta(bu::BU_PAGA_BASE, "Paga Base"),
+    etichetta(bu::BU_SUPERMINIMO, "Superminimo"),
+    etichetta(bu::BU_CONTINGENZA, "Contingenza"),
+    etichetta(bu::BU_SCATTI, "Scatti"),
+    etichetta(bu::BU_GRATIFICA_CE_INFORTUNIO, "Gratifica Cassa Edile Infortunio"),
+    etichetta(bu::BU_IMPORTO_EVENTI, "Importo Ordinario Effettivo"),
+    etichetta(bu::BU_PAGA_ORARIA, "Retribuzione Oraria"),
+    etichetta(bu::BU_DETRAZIONE_CONIUGE, "Detrazione coniuge"),
+    etichetta(bu::BU_DETRAZIONE_FIGLI, "Detrazione figli"),
+    etichetta(bu::BU_DETRAZIONE_ALTRI_FAMILIARI, "Detrazione altri familiari"),
+    etichetta(bu::BU_TOTALE_LORDO, "Totale Lordo"),
+    etichetta(bu::BU_663, "Imponibile T.F.R."),
+    etichetta(bu::BU_677, "Imponibile Previdenziale"),
+    etichetta(bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              "Imponibile Previdenziale Non Arrot."),
+    etichetta(bu::BU_IMPONIBILE_CONTRIBUTI, "Imponibile INPS"),
+    etichetta(bu::BU_705, "Ritenute INPS"),
+    etichetta(bu::BU_IMPONIBILE_IRPEF, "Imponibile IRPEF"),
+    etichetta(bu::BU_IMPONIBILE_CASSA_EDILE, "Imponibile Cassa Edile"),
+    etichetta(bu::BU_GRATIFICA_FERIE_CE, "Gratifica Ferie/Festivit\xe0 Cassa Edile"),
+    etichetta(bu::BU_ACCANTONAMENTI_CE, "Accantonamenti Cassa Edile"),
+    etichetta(bu::BU_RITENUTE_CE_DIPENDENTE, "Ritenute Cassa Edile Dipendente"),
+    etichetta(bu::BU_RITENUTE_CE_AZIENDA, "Ritenute Cassa Edile Azienda"),
+    etichetta(bu::BU_IMPONIBILE_GRATIFICA_CE, "Imponibile Gratifica Cassa Edile"),
+    etichetta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, "Imponibile Accantonamento Cassa Edile"),
+    etichetta(bu::BU_IMPONIBILE_MALATTIA, "Imponibile Malattia"),
+    etichetta(bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA, "Contributi Previdenziali Tass.Separ"),
+    etichetta(bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
+              "Imponibile Prev. per Assogg.5 su Caus."),
+    etichetta(bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, "Imponibile IRPEF per Ass.6 su Causale"),
+    etichetta(bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, "F.P. su Retr.Convenzionale Dip."),
+    etichetta(bu::BU_FP_RETRIBUZIONE_UTILE_TFR, "F.P. su Retr.Utile al TFR Dip."),
+    etichetta(bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "Detrazione lavoro dipendente spettante"),
+    etichetta(bu::BU_IMPONIBILE_CE_PRIMA_FASCIA,
+              "Imponibile Gratifica/Accantonamento 1\xb0 Fascia"),
+    etichetta(bu::BU_IMPONIBILE_CE_SECONDA_FASCIA,
+              "Imponibile Gratifica/Accantonamento 2\xb0 Fascia"),
+    etichetta(bu::BU_GRATIFICA_INTEGRAZIONE, "Gratifica ad Integrazione"),
+    etichetta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO, "Accantonamento Cassa Edile Infortunio"),
+    etichetta(bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, "Imponibile Gratifica Malattia"),
+    etichetta(bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE,
+              "Detrazione figlio sostituzione coniuge"),
+    etichetta(bu::BU_INDENNITA_CIG_ORDINARIA, "Indennit\xe0 CIG Ordinaria"),
+    etichetta(bu::BU_INDENNITA_CIG_STRAORDINARIA, "Indennit\xe0 CIG Straordinaria"),
+    etichetta(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "Detrazione lavoro dipendente"),
+    etichetta(bu::BU_PERCENTUALE_PART_TIME, "Percentuale Part-time"),
+    etichetta(bu::BU_RITENUTE_CE_ESENTI_IRPEF, "Ritenute Cassa Edile esenti IRPEF"),
+    etichetta(bu::BU_RITENUTE_CE_ESENTI_INPS, "Ritenute Cassa Edile esenti INPS"),
+    etichetta(bu::BU_MAGGIORAZIONE_CE, "Maggiorazione 15% Cassa Edile"),
+    etichetta(bu::BU_GRATIFICA_CE_VIRTUALE, "Gratifica Cassa Edile virtuale"),
     // Work fields of the payslip slot, beyond the stored 2,048 bytes.
-    {2141, "Detrazione lavoro dipendente ricalcolata"},
-    {2177, "NTF Rical. - di cui ded. coniuge"},
-    {2345, "Detrazione D.L. 03/2020 ricalcolata"},
+    nelloSlot(bh::BH_DETRAZIONE_LAVORO_RICALCOLATA, "Detrazione lavoro dipendente ricalcolata"),
+    nelloSlot(bh::BH_NTF_DEDUZIONE_CONIUGE, "NTF Rical. - di cui ded. coniuge"),
+    nelloSlot(bh::BH_DETRAZIONE_DL_3_2020, "Detrazione D.L. 03/2020 ricalcolata"),
 };
 
 constexpr Etichetta ANAGRAFICA[] = {
-    {305, "Ore contrattuali dipendente Part-Time"},
-    {628, "% Part-Time"},
-    {643, "Ore lavorative giornaliere"},
-    {650, "Giorni contrattuali"},
-    {657, "Ore contrattuali"},
+    etichetta(dip::DIP_305, "Ore contrattuali dipendente Part-Time"),
+    etichetta(dip::DIP_PERCENTUALE_PART_TIME, "% Part-Time"),
+    etichetta(dip::DIP_ORE_GIORNALIERE, "Ore lavorative giornaliere"),
+    etichetta(dip::DIP_ORE_MENSILI, "Giorni contrattuali"),
+    etichetta(dip::DIP_ORE_TEMPO_PIENO, "Ore contrattuali"),
 };
 
 constexpr Etichetta NUOVO_CONGUAGLIO[] = {
-    {517, "Ore minimale per dipendenti intermittenti"},
-    {1139, "Detrazione coniuge da conguaglio"},
-    {1146, "Detrazione figli da conguaglio"},
-    {1153, "Detrazione altri familiari da conguaglio"},
-    {1160, "Detrazione figlio sostituzione coniuge da conguaglio"},
-    {1546, "Detrazione lavoro dipendente da conguaglio"},
-    {1854, "Detrazione coniuge spettante"},
-    {1861, "Detrazione figli spettante"},
-    {1875, "Detrazione figlio sostituzione coniuge spettante"},
-    {1889, "Detrazione altri familiari spettante"},
+    etichetta(ab::AB_NC_ORE_MESE, "Ore minimale per dipendenti intermittenti"),
+    etichetta(ab::AB_NC_1139, "Detrazione coniuge da conguaglio"),
+    etichetta(ab::AB_NC_1146, "Detrazione figli da conguaglio"),
+    etichetta(ab::AB_NC_1153, "Detrazione altri familiari da conguaglio"),
+    etichetta(ab::AB_NC_1160, "Detrazione figlio sostituzione coniuge da conguaglio"),
+    etichetta(ab::AB_NC_1546, "Detrazione lavoro dipendente da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, "Detrazione coniuge spettante"),
+    etichetta(ab::AB_NC_DETRAZIONE_FIGLI_SPETTANTE, "Detrazione figli spettante"),
+    etichetta(ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
+              "Detrazione figlio sostituzione coniuge spettante"),
+    etichetta(ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE,
+              "Detrazione altri familiari spettante"),
 };
 
 constexpr Etichetta ALTRI_DATI[] = {
-    {1700, "Imponibile IRPEF L. 208/15"},
-    {1826, "Indennit\xe0 CIG in deroga"},
-    {1928, "Imponibile INPS non arrotondato"},
-    {1935, "Contributi assoggettati"},
+    etichetta(ab::AB_IMPONIBILE_IRPEF_L208, "Imponibile IRPEF L. 208/15"),
+    etichetta(ab::AB_INDENNITA_CIG_DEROGA, "Indennit\xe0 CIG in deroga"),
+    etichetta(ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, "Imponibile INPS non arrotondato"),
+    etichetta(ab::AB_CONTRIBUTI_ASSOGGETTATI, "Contributi assoggettati"),
 };
 
 constexpr bool ordinata(std::span<const Etichetta> t) {

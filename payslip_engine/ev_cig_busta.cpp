@@ -7,13 +7,12 @@
 #include <string>
 
 #include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
@@ -21,6 +20,8 @@ namespace kal::payslip {
 namespace {
 
 namespace eb = ev_cig_busta;
+namespace ebs = pds::evcigbs;
+namespace ebe = pds::evcigbs_esteso;
 
 struct CausaleCig {
     const char* codice;
@@ -79,7 +80,8 @@ void sbDescrizioneTipologiaCig(int tipo, char* campo, int lunghezza) {
 
 int fnProssimoNumeroEvCigBs(const char* percorso, const char* busta, int tipoCig) {
     GuardiaSorgenteArchivio sorgente(__FILE__, __LINE__);
-    return fnProssimoNumeroLavoro(percorso, busta, eb::PROGRESSIVO, eb::TIPO_CIG, tipoCig);
+    return fnProssimoNumeroLavoro(percorso, busta, ebs::EB_PROGRESSIVO.offset,
+                                  ebs::EB_TIPO_CIG.offset, tipoCig);
 }
 
 int fnEliminaTuttiEvCigBsBusta(const char* percorso, const char* busta) {
@@ -89,7 +91,7 @@ int fnEliminaTuttiEvCigBsBusta(const char* percorso, const char* busta) {
 
 int fnCancellaRecordEvCigBsBusta(const char* percorso, const char* busta, int cancella) {
     GuardiaSorgenteArchivio sorgente(__FILE__, __LINE__);
-    return fnConfermaOCancellaLavoroBusta(percorso, busta, eb::STATO, cancella);
+    return fnConfermaOCancellaLavoroBusta(percorso, busta, ebs::EB_STATO.offset, cancella);
 }
 
 int fnCancellaRecordEvCigBsSingolo(const char* percorso, const char* record) {
@@ -125,14 +127,14 @@ int leggiPerCausale(const char* percorso, const char* busta, int causale, int ev
     if (fd < 0) return -1;
     std::memset(record, 0, eb::LUNGHEZZA);
     sbChiaveEvCigBs(busta, record);
-    core::salvaInt16(record + eb::CAUSALE, static_cast<int16_t>(causale));
-    core::salvaInt16(record + eb::EVENTO, static_cast<int16_t>(evento < 0 ? 0 : evento));
+    pds::setIntero(record, ebs::EB_CAUSALE, causale);
+    pds::setIntero(record, ebs::EB_EVENTO, evento < 0 ? 0 : evento);
     char chiave[eb::LUNGHEZZA];
     std::memcpy(chiave, record, sizeof chiave);
     int trovato = 0;
     if (isam::isamkey(fd, 1) >= 0 && isam::isamrg(fd, record, 0) == 0 &&
-        fnStessaChiaveBusta(record, chiave) && core::caricaInt16(record + eb::CAUSALE) == causale &&
-        (evento < 0 || core::caricaInt16(record + eb::EVENTO) == evento)) {
+        fnStessaChiaveBusta(record, chiave) && pds::intero(record, ebs::EB_CAUSALE) == causale &&
+        (evento < 0 || pds::intero(record, ebs::EB_EVENTO) == evento)) {
         trovato = 1;
     }
     isam::isamcl(fd);
@@ -161,7 +163,7 @@ int fnConfermaRecordEvCigBs(const char* percorso, const char* busta, int causale
     if (causale <= 0) return 0;
     char record[eb::LUNGHEZZA];
     if (fnLeggiRecordEvCigBs(percorso, busta, causale, record) != 1) return 0;
-    record[eb::STATO] = 'S';
+    *pds::posto(record, ebs::EB_STATO) = 'S';
     return fnScriviRecordEvCigBs(percorso, record);
 }
 
@@ -177,9 +179,9 @@ int fnLeggiEvCigBsSuccessivo(const char* percorso, const char* busta, int* handl
 }
 
 int fnCampiFuoriFillerEvCigBs(int azienda, int dipendente, char* record) {
-    const int tipo =
-        core::caricaInt16(record + eb::TIPO_CIG) + core::caricaInt16(record + eb::ANTICIPO);
-    sbDescrizioneTipologiaCig(tipo, record + eb::DESCRIZIONE, eb::LUNGHEZZA_DESCRIZIONE);
+    const int tipo = pds::intero(record, ebs::EB_TIPO_CIG) + pds::intero(record, ebs::EB_ANTICIPO);
+    sbDescrizioneTipologiaCig(tipo, pds::posto(record, ebe::EBE_DESCRIZIONE),
+                              eb::LUNGHEZZA_DESCRIZIONE);
 
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/evcig", azienda);
@@ -187,7 +189,8 @@ int fnCampiFuoriFillerEvCigBs(int azienda, int dipendente, char* record) {
     // open or at the read.
     auto avvisaBloccato = [&](int evento) {
         char descrizione[eb::LUNGHEZZA_DESCRIZIONE + 1];
-        std::memcpy(descrizione, record + eb::DESCRIZIONE, eb::LUNGHEZZA_DESCRIZIONE);
+        std::memcpy(descrizione, pds::posto(record, ebe::EBE_DESCRIZIONE),
+                    eb::LUNGHEZZA_DESCRIZIONE);
         descrizione[eb::LUNGHEZZA_DESCRIZIONE] = '\0';
         sbAllTrim(descrizione);
         for (char* c = descrizione; *c != '\0'; ++c)
@@ -200,7 +203,7 @@ int fnCampiFuoriFillerEvCigBs(int azienda, int dipendente, char* record) {
         testo.resize(n > 0 ? static_cast<size_t>(n) : 0);
         fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
     };
-    const int evento = core::caricaInt16(record + eb::EVENTO);
+    const int evento = pds::intero(record, ebs::EB_EVENTO);
     const int fd = isam::isamoo(percorso, 'r', 'm');
     if (fd < 0) {
         if (isam::get_iserrno() != isam::EFLOCKED) return -1;
@@ -209,13 +212,13 @@ int fnCampiFuoriFillerEvCigBs(int azienda, int dipendente, char* record) {
     }
     char evcig[2048] = {};
     namespace ec = pds::evcig;
-    pds::setIntero(evcig, ec::EC_ANNO, pds::intero(record, pds::buste::BU_ANNO));
-    pds::setIntero(evcig, ec::EC_MESE, pds::intero(record, pds::buste::BU_MESE));
+    pds::setIntero(evcig, ec::EC_ANNO, pds::intero(record, ebs::EB_ANNO));
+    pds::setIntero(evcig, ec::EC_MESE, pds::intero(record, ebs::EB_MESE));
     pds::setIntero(evcig, ec::EC_CHIAVE_DIPENDENTE, dipendente);
     pds::setIntero(evcig, ec::EC_EVENTO, evento);
     if (isam::isamrk(fd, evcig, 0) == 0) {
-        std::memcpy(record + eb::AUTORIZZAZIONE, pds::posto(evcig, ec::EC_AUTORIZZAZIONE),
-                    eb::LUNGHEZZA_AUTORIZZAZIONE);
+        std::memcpy(pds::posto(record, ebe::EBE_AUTORIZZAZIONE),
+                    pds::posto(evcig, ec::EC_AUTORIZZAZIONE), eb::LUNGHEZZA_AUTORIZZAZIONE);
     } else if (isam::get_iserrno() == isam::ELOCKED) {
         avvisaBloccato(evento);
     }

@@ -6,23 +6,19 @@
 // kind and the progressive; key 1 is the payslip key, the pay-item code (int16 at 16) and the
 // event number. Its operations name their source line in open failures.
 
+#include "platform/descriptors/home/evcigbs_esteso.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+
 namespace kal::payslip {
 
 namespace ev_cig_busta {
-inline constexpr int LUNGHEZZA = 2048;
-inline constexpr int TIPO_CIG = 10;     // int16
-inline constexpr int PROGRESSIVO = 12;  // int16
-inline constexpr int EVENTO = 14;       // int16
-inline constexpr int CAUSALE = 16;      // int16 pay-item code
-inline constexpr int ANTICIPO = 80;     // int16
-inline constexpr int STATO = 101;
-// Room after the record for the fields outside it: the kind's description (30) and the event's
-// authorisation (16).
-inline constexpr int DESCRIZIONE = 2048;
-inline constexpr int LUNGHEZZA_DESCRIZIONE = 30;
-inline constexpr int AUTORIZZAZIONE = 2078;
-inline constexpr int LUNGHEZZA_AUTORIZZAZIONE = 16;
-inline constexpr int LUNGHEZZA_ESTESA = 2094;
+inline constexpr int LUNGHEZZA = pds::evcigbs::tracciato.lunghezza;
+// Room after the record for the fields outside it: the kind's description and the event's
+// authorisation.
+inline constexpr int LUNGHEZZA_DESCRIZIONE = pds::evcigbs_esteso::EBE_DESCRIZIONE.lunghezza;
+inline constexpr int LUNGHEZZA_AUTORIZZAZIONE = pds::evcigbs_esteso::EBE_AUTORIZZAZIONE.lunghezza;
+inline constexpr int LUNGHEZZA_ESTESA = pds::evcigbs_esteso::tracciato.lunghezza;
+static_assert(pds::evcigbs_esteso::EBE_RECORD.lunghezza == LUNGHEZZA);
 }  // namespace ev_cig_busta
 
 // 1 when the personalisation code (its first five letters) is one of the CIG items.

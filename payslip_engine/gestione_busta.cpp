@@ -5,7 +5,6 @@
 #include <string>
 
 #include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/passi_busta.hpp"
@@ -14,12 +13,22 @@
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-namespace cb = campi_busta;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
+namespace bu = pds::buste;
+namespace cbu = pds::cbuste;
 
 struct LiberaContesto {
     void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
@@ -37,17 +46,19 @@ bool tipoNuovaBustaNoto(const char* tipo) {
 // Refuses, before anything is written, a mode or operation kind that no routine handles and a
 // mode whose routine is not available. True when the operation may start.
 bool operazioneAmmessa(const char* hostRecord) {
-    const int modo = leggiParola(hostRecord, host::MODO);
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
     const PassiBusta& passi = passiBusta();
     std::string motivo;
     if (modo < 0 || modo > 3) {
         motivo = "modo " + std::to_string(modo) + " non previsto";
-    } else if (modo == 0 && !tipoNuovaBustaNoto(hostRecord + host::TIPO_OPERAZIONE)) {
-        motivo = "tipo operazione [" +
-                 std::string(
-                     hostRecord + host::TIPO_OPERAZIONE,
-                     strnlen(hostRecord + host::TIPO_OPERAZIONE, host::LUNGHEZZA_TIPO_OPERAZIONE)) +
-                 "] non previsto";
+    } else if (modo == 0 && !tipoNuovaBustaNoto(pds::posto(host::operazione(hostRecord),
+                                                           bho::BHO_TIPO_OPERAZIONE))) {
+        motivo =
+            "tipo operazione [" +
+            std::string(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
+                        strnlen(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
+                                host::LUNGHEZZA_TIPO_OPERAZIONE)) +
+            "] non previsto";
     } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
                (modo == 1 && passi.fnApriBusta == nullptr) ||
                (modo >= 2 && passi.fnElaborazioneCollettivaBuste == nullptr)) {
@@ -64,7 +75,7 @@ char* trovaTabellaRighe(void** ambiente) {
     if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
     if (fnModalitaWeb() != 0) return static_cast<char*>(*ambiente);
     const auto handle = static_cast<uint32_t>(
-        leggiParola(static_cast<const char*>(*ambiente), ambiente_host::TABELLA_RIGHE));
+        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
     auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
     return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
 }
@@ -92,17 +103,21 @@ void creaArchiviTemporanei() {
 
 // The results of a completed new or opened payslip into the caller's record.
 void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
-    std::memcpy(hostRecord + host::RIGHE_NOTE, ctx->righeNote, sizeof ctx->righeNote);
-    std::memcpy(hostRecord + host::USCITA_1356, ctx->uscita1356, 2);
-    std::memcpy(hostRecord + host::USCITA_1707, ctx->uscita1707, 2);
-    std::memcpy(hostRecord + host::USCITA_1705, ctx->uscita1705, 2);
-    std::memcpy(hostRecord + host::IMPORTI_RIPORTATI, ctx->importiRiportati,
-                sizeof ctx->importiRiportati);
-    hostRecord[host::TERZO_SEGNO_CONGUAGLIO] = ctx->terzoSegnoConguaglio;
-    std::memcpy(hostRecord + host::IMPORTO_CONGUAGLIO, ctx->importoConguaglio, 7);
-    scriviParola(hostRecord, host::ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
-    scriviParola(hostRecord, host::INTERRUTTORE, ctx->interruttore);
-    scriviParola(hostRecord, host::FLAG_HOST, ctx->flagHost);
+    // Buffer 1 holds a pay-item record of the payslip: its note lines and option fields.
+    char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+    std::memcpy(pds::posto(causali, cbu::CB_RIGHE_NOTE), ctx->righeNote, sizeof ctx->righeNote);
+    std::memcpy(pds::posto(causali, cbu::CB_OPZIONE_CODICE), ctx->uscita1356, 2);
+    std::memcpy(pds::posto(causali, cbu::CB_CHIAVE_QUALIFICA), ctx->uscita1707, 2);
+    std::memcpy(pds::posto(causali, cbu::CB_OPZIONE_NUMERO), ctx->uscita1705, 2);
+    std::memcpy(pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTI_RIPORTATI),
+                ctx->importiRiportati, sizeof ctx->importiRiportati);
+    *pds::posto(host::operazione(hostRecord), bho::BHO_TERZO_SEGNO_CONGUAGLIO) =
+        ctx->terzoSegnoConguaglio;
+    std::memcpy(pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTO_CONGUAGLIO),
+                ctx->importoConguaglio, 7);
+    scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+    scriviParola(hostRecord, bh::BH_INTERRUTTORE, ctx->interruttore);
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
 }
 
 }  // namespace
@@ -122,17 +137,17 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
 
     const PassiBusta& passi = passiBusta();
-    const int modo = leggiParola(hostRecord, host::MODO);
-    const int azienda = leggiParola(hostRecord, host::AZIENDA);
-    char* busta = hostRecord + host::SLOT_BUSTA;
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
+    char* busta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
 
-    char byte1587 = busta[cb::BYTE_1587];
+    char byte1587 = *pds::posto(busta, bu::BU_1587);
     if (modo == 0) {
         int procedi = 1;
         if (passi.fnControlloFineApprendistato != nullptr)
             passi.fnControlloFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi, 0);
-        byte1587 = busta[cb::BYTE_1587];
-        busta[cb::BYTE_2354] = ' ';
+        byte1587 = *pds::posto(busta, bu::BU_1587);
+        *pds::posto(hostRecord, bh::BH_BUSTA_2354) = ' ';
         if (procedi == 0) return 1;
     }
 
@@ -141,21 +156,24 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     if (passi.cancella_log != nullptr) passi.cancella_log(ctx);
     creaArchiviTemporanei();
-    busta[cb::BYTE_2047] = ' ';
+    *pds::posto(busta, bu::BU_2047) = ' ';
 
     int esito = 0;
     switch (modo) {
         case 0:
-            std::memset(hostRecord + host::CONTATORI, 0, 20);
-            busta[cb::BYTE_1587] = byte1587;
-            esito = passi.fnGestioneNuovaBusta(ctx, hostRecord + host::BUFFER_1);
+            for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
+                scriviParola(hostRecord, bh::BH_CONTATORI, 0, i);
+            scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, 0);
+            *pds::posto(busta, bu::BU_1587) = byte1587;
+            esito = passi.fnGestioneNuovaBusta(
+                ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
             break;
         case 1:
             esito = passi.fnApriBusta(ctx);
             break;
         default:
-            esito = passi.fnElaborazioneCollettivaBuste(ctx,
-                                                        leggiParola(hostRecord, host::ARGOMENTO_1));
+            esito = passi.fnElaborazioneCollettivaBuste(
+                ctx, leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
             break;
     }
     if (esito != 0) {

@@ -20,18 +20,16 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-using calclog::LUNGHEZZA_CHIAVE_BUSTA;
 using calclog::LUNGHEZZA_RECORD_LOG;
-using calclog::LUNGHEZZA_TESTO_LOG;
-using calclog::OFFSET_RIGA_LOG;
-using calclog::OFFSET_SEZIONE_LOG;
-using calclog::OFFSET_TESTO_LOG;
+namespace bl = pds::bustelog;
+static_assert(bl::tracciato.lunghezza == LUNGHEZZA_RECORD_LOG);
 
 // Module-wide values of the log: rewritten by every operation, which come one at a time.
 struct StatoLog {
@@ -70,13 +68,15 @@ StatoLog& statoLog() {
 // The search key of a payslip's log records: the payslip key, the section, line 0.
 void chiaveRicerca(char* record, const char* chiaveBusta, int sezione) {
     std::memset(record, 0, LUNGHEZZA_RECORD_LOG);
-    std::memcpy(record, chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA);
-    core::salvaInt16(record + OFFSET_SEZIONE_LOG, static_cast<int16_t>(sezione));
-    core::salvaInt16(record + OFFSET_RIGA_LOG, 0);
+    std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
+                bl::BL_CHIAVE_BUSTA.lunghezza);
+    pds::setIntero(record, bl::BL_SEZIONE, sezione);
+    pds::setIntero(record, bl::BL_RIGA, 0);
 }
 
 bool stessaBusta(const char* record, const char* chiaveBusta) {
-    return std::memcmp(record, chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA) == 0;
+    return std::memcmp(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
+                       bl::BL_CHIAVE_BUSTA.lunghezza) == 0;
 }
 
 void erroreArchivioLog(const char* formato) {
@@ -181,7 +181,7 @@ int fnCancellaRigheLogBusta(const char* chiaveBusta, int archivio, int sezione) 
     chiaveRicerca(record, chiaveBusta, sezione);
     int rc = isam::isamrg(archivio, record, 0);
     while (rc == 0 && stessaBusta(record, chiaveBusta) &&
-           core::caricaInt16(record + OFFSET_SEZIONE_LOG) == sezione) {
+           pds::intero(record, bl::BL_SEZIONE) == sezione) {
         if (isam::isamdr(archivio, record) != 0) {
             erroreArchivioLog("Errore <{}> in cancellazione archivio log");
         }
@@ -193,12 +193,14 @@ int fnCancellaRigheLogBusta(const char* chiaveBusta, int archivio, int sezione) 
 void sbScriviRigaLog(const char* chiaveBusta, int sezione, int riga, const char* testo,
                      int archivio) {
     char record[LUNGHEZZA_RECORD_LOG] = {};
-    std::memcpy(record, chiaveBusta, LUNGHEZZA_CHIAVE_BUSTA);
-    core::salvaInt16(record + OFFSET_SEZIONE_LOG, static_cast<int16_t>(sezione));
-    core::salvaInt16(record + OFFSET_RIGA_LOG, static_cast<int16_t>(riga));
-    base::cfinit(record, OFFSET_TESTO_LOG, LUNGHEZZA_TESTO_LOG, base::TIPO_CARATTERI);
+    std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
+                bl::BL_CHIAVE_BUSTA.lunghezza);
+    pds::setIntero(record, bl::BL_SEZIONE, sezione);
+    pds::setIntero(record, bl::BL_RIGA, riga);
+    base::cfinit(record, bl::BL_TESTO.offset, bl::BL_TESTO.lunghezza, base::TIPO_CARATTERI);
     if (testo != nullptr) {
-        std::memcpy(record + OFFSET_TESTO_LOG, testo, strnlen(testo, LUNGHEZZA_TESTO_LOG));
+        std::memcpy(pds::posto(record, bl::BL_TESTO), testo,
+                    strnlen(testo, bl::BL_TESTO.lunghezza));
     }
     if (isam::isamwa(archivio, record) != 0) {
         erroreArchivioLog("Errore <{}> in scrittura file log");

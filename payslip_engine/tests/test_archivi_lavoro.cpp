@@ -14,10 +14,11 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/bus_res30.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -35,12 +36,12 @@ using base::GenereMessaggio;
 // A payslip record with its key: year, employee, month, kind 'B', number.
 std::string busta(int dipendente, int numero = 0) {
     std::string b(3000, ' ');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + campi_busta::ANNO, 2024);
-    core::salvaInt16(b.data() + campi_busta::DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(b.data() + campi_busta::MESE, 3);
-    b[campi_busta::TIPO] = 'B';
-    core::salvaInt16(b.data() + campi_busta::NUMERO, static_cast<int16_t>(numero));
+    pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+    pds::setIntero(b.data(), pds::buste::BU_ANNO, 2024);
+    pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), pds::buste::BU_MESE, 3);
+    *pds::posto(b.data(), pds::buste::BU_GENERE) = 'B';
+    pds::setIntero(b.data(), pds::buste::BU_NUMERO, numero);
     return b;
 }
 
@@ -68,9 +69,9 @@ class ArchiviLavoro : public ::testing::Test {
                                  char stato = 'N') {
         std::string r(2048, ' ');
         sbChiaveBusCausa(b.data(), r.data());
-        core::salvaInt16(r.data() + bus_causa::RIGA, static_cast<int16_t>(riga));
-        std::memcpy(r.data() + bus_causa::CODICE, codice, std::strlen(codice));
-        r[bus_causa::STATO] = stato;
+        pds::setIntero(r.data(), pds::buscausa::BC_RIGA, riga);
+        std::memcpy(pds::posto(r.data(), pds::buscausa::BC_CODICE), codice, std::strlen(codice));
+        *pds::posto(r.data(), pds::buscausa::BC_STATO) = stato;
         return r;
     }
     void scrivi(const char* percorso, const std::string& r) {
@@ -143,7 +144,7 @@ TEST_F(ArchiviLavoro, UnaChiaveEsistenteVieneRiscritta) {
     EXPECT_EQ(fnScriviRecordBusCausa(causa_, rigaCausa(b, 1, "DOPO").data()), 0);
     char letto[bus_causa::LUNGHEZZA];
     ASSERT_EQ(fnLeggiBusCausa(causa_, b.data(), 1, letto), 1);
-    EXPECT_EQ(std::string(letto + bus_causa::CODICE, 5), "DOPO ");
+    EXPECT_EQ(std::string(pds::posto(letto, pds::buscausa::BC_CODICE), 5), "DOPO ");
     EXPECT_EQ(conta(causa_, b), 1);
 }
 
@@ -178,7 +179,7 @@ TEST_F(ArchiviLavoro, UnaScritturaFallitaNonDiventaRiscrittura) {
     isam::isamcl(fd);
     char letto[bus_causa::LUNGHEZZA];
     ASSERT_EQ(fnLeggiBusCausa(causa_, b.data(), 1, letto), 1);
-    EXPECT_EQ(std::string(letto + bus_causa::CODICE, 5), "PRIMA");
+    EXPECT_EQ(std::string(pds::posto(letto, pds::buscausa::BC_CODICE), 5), "PRIMA");
 }
 
 TEST_F(ArchiviLavoro, LaCancellazioneProsegueOltreUnRecordCheFallisce) {
@@ -230,7 +231,7 @@ TEST_F(ArchiviLavoro, ConfermaDiUnaRiga) {
     EXPECT_EQ(fnConfermaRecordBusCausa(causa_, b.data(), 2), 0);
     char letto[bus_causa::LUNGHEZZA];
     ASSERT_EQ(fnLeggiBusCausa(causa_, b.data(), 2, letto), 1);
-    EXPECT_EQ(letto[bus_causa::STATO], 'S');
+    EXPECT_EQ(pds::testo(letto, pds::buscausa::BC_STATO), "S");
     EXPECT_EQ(fnLeggiBusCausa(causa_, b.data(), 5, letto), 0);
 }
 
@@ -243,7 +244,7 @@ TEST_F(ArchiviLavoro, ProssimoProgressivo) {
     auto progressivo = [&](const std::string& di, int n) {
         std::string r(2048, ' ');
         sbChiaveBusta(di.data(), r.data());
-        core::salvaInt16(r.data() + bus_res30::PROGRESSIVO, static_cast<int16_t>(n));
+        pds::setIntero(r.data(), pds::busres30::BR_PROGRESSIVO, n);
         scrivi(res30, r);
     };
     progressivo(precedente, 9);
@@ -295,7 +296,7 @@ TEST_F(ArchiviLavoro, CopiaDeiRecordDellaBusta) {
     EXPECT_EQ(fnCopiaRecordBusCausa(causa_, azienda, b.data()), 2);
     char letto[bus_causa::LUNGHEZZA];
     ASSERT_EQ(fnLeggiBusCausa(azienda, b.data(), 1, letto), 1);
-    EXPECT_EQ(std::string(letto + bus_causa::CODICE, 5), "NUOVO");
+    EXPECT_EQ(std::string(pds::posto(letto, pds::buscausa::BC_CODICE), 5), "NUOVO");
     EXPECT_EQ(conta(azienda, altra), 0);
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "in apertura [u] archivio: /usr/pag/0002/buscausa");
@@ -324,13 +325,13 @@ TEST_F(ArchiviLavoro, LetturaConAzzeramentoECodiceDellaRiga) {
     scrivi(causa_, rigaCausa(b, 3, "CODICE-RIGA-3"));
     char record[bus_causa::LUNGHEZZA];
     EXPECT_EQ(fnLeggiAzzeraBusCausa(causa_, b.data(), 3, record), 1);
-    EXPECT_EQ(std::string(record + bus_causa::CODICE, 13), "CODICE-RIGA-3");
+    EXPECT_EQ(std::string(pds::posto(record, pds::buscausa::BC_CODICE), 13), "CODICE-RIGA-3");
     std::memset(record, 'x', sizeof record);
     EXPECT_EQ(fnLeggiAzzeraBusCausa(causa_, b.data(), 4, record), 0);
     EXPECT_EQ(fnStessaChiaveBusta(record, rigaCausa(b, 4).data()), 1);
-    EXPECT_EQ(core::caricaInt16(record + bus_causa::RIGA), 4);
-    EXPECT_EQ(record[bus_causa::STATO], 'N');
-    EXPECT_EQ(std::string(record + bus_causa::CODICE, 16), std::string(16, ' '));
+    EXPECT_EQ(pds::intero(record, pds::buscausa::BC_RIGA), 4);
+    EXPECT_EQ(pds::testo(record, pds::buscausa::BC_STATO), "N");
+    EXPECT_EQ(std::string(pds::posto(record, pds::buscausa::BC_CODICE), 16), std::string(16, ' '));
 
     char codice[bus_causa::LUNGHEZZA_CODICE];
     EXPECT_EQ(fnLeggiCodiceBusCausa(0, causa_, b.data(), 3, codice), 1);
@@ -350,7 +351,7 @@ TEST_F(ArchiviLavoro, PrimoESuccessivoConLHandleDelChiamante) {
     char record[bus_causa::LUNGHEZZA];
     std::vector<int> righe;
     while (fnLeggiBusCausaSuccessivo(causa_, b.data(), &handle, record) == 1)
-        righe.push_back(core::caricaInt16(record + bus_causa::RIGA));
+        righe.push_back(pds::intero(record, pds::buscausa::BC_RIGA));
     EXPECT_EQ(righe, (std::vector<int>{1, 2}));
     ASSERT_GE(handle, 0);
     isam::isamcl(handle);
@@ -388,7 +389,7 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     sorgente(4, '3', "", 4);  // April: read, but its date is past March
     isam::isamcl(fd);
     std::string corrente = busta(5);
-    core::salvaInt16(corrente.data() + 1, 2024);
+    pds::setIntero(corrente.data(), pds::buste::BU_ANNO, 2024);
 
     char res30[LUNGHEZZA_PERCORSO];
     fnPathArchivioBusRes30(0, res30);
@@ -399,8 +400,11 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     char record[bus_res30::LUNGHEZZA];
     while (fnLeggiLavoroSuccessivo(res30, corrente.data(), &handle, record) == 1) {
         mesi.push_back(pds::intero(record, pds::busres30::BR_MESE_SORGENTE));
-        EXPECT_EQ(record[bus_res30::STATO], 'N');
-        EXPECT_EQ(core::caricaInt16(record + bus_res30::CHIAVE_SORGENTE + 5), mesi.back());
+        EXPECT_EQ(pds::testo(record, pds::busres30::BR_STATO), "N");
+        // The source payslip's key, read with the payslip's own fields.
+        EXPECT_EQ(
+            pds::intero(pds::posto(record, pds::busres30::BR_CHIAVE_SORGENTE), pds::buste::BU_MESE),
+            mesi.back());
     }
     isam::isamcl(handle);
     EXPECT_EQ(mesi, (std::vector<int>{1, 3}));
@@ -410,9 +414,9 @@ TEST_F(ArchiviLavoro, CodiciDaRestituireDelleBuste2023) {
     EXPECT_EQ(fnRiportaBusRes30InBuste(1, res30, corrente.data()), 0);
     std::string r(2048, ' ');
     sbChiaveBusta(corrente.data(), r.data());
-    core::salvaInt16(r.data() + bus_res30::PROGRESSIVO, 1);
+    pds::setIntero(r.data(), pds::busres30::BR_PROGRESSIVO, 1);
     ASSERT_EQ(fnLeggiRecordLavoro(res30, r.data()), 1);
-    std::memcpy(r.data() + bus_res30::CODICE, "RESTITUZIONE-01 ", 16);
+    pds::setTesto(r.data(), pds::busres30::BR_CODICE, "RESTITUZIONE-01 ");
     scrivi(res30, r);
     EXPECT_EQ(fnRiportaBusRes30InBuste(1, res30, corrente.data()), 1);
     std::string gennaio(2048, '\0');
@@ -487,7 +491,7 @@ TEST_F(ArchiviLavoro, DettaglioFondoPerLettera) {
         std::vector<char> r(bus_confs::LUNGHEZZA);
         ASSERT_EQ(fnAzzeraRecordBusConfs(r.data()), 0);
         sbChiaveBusConfs(b.data(), lettera, r.data());
-        core::salvaInt16(r.data() + bus_confs::PROGRESSIVO, static_cast<int16_t>(progressivo));
+        pds::setIntero(r.data(), pds::busconfs::BF_PROGRESSIVO, progressivo);
         ASSERT_EQ(fnScriviRecordBusConfs(confs, r.data()), 0);
     };
     scriviConfs('F', 1);

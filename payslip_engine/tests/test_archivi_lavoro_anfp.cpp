@@ -10,7 +10,6 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_anfp.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -26,12 +25,12 @@ namespace ba = bus_anfp;
 
 std::string busta(int anno, int mese, char tipo, int numero, int dipendente = 5) {
     std::string b(3000, ' ');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + campi_busta::ANNO, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + campi_busta::DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(b.data() + campi_busta::MESE, static_cast<int16_t>(mese));
-    b[campi_busta::TIPO] = tipo;
-    core::salvaInt16(b.data() + campi_busta::NUMERO, static_cast<int16_t>(numero));
+    pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+    pds::setIntero(b.data(), pds::buste::BU_ANNO, anno);
+    pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), pds::buste::BU_MESE, mese);
+    *pds::posto(b.data(), pds::buste::BU_GENERE) = tipo;
+    pds::setIntero(b.data(), pds::buste::BU_NUMERO, numero);
     return b;
 }
 
@@ -150,9 +149,9 @@ TEST_F(ArchivioAnfp, BustaPrecedentePerLoStessoPeriodo) {
         EXPECT_EQ(fnScorriRecordBusAnfpChiave(percorso_, c.data.data(), 2023, 12, r.data()),
                   c.esito);
         if (c.esito != 1) continue;
-        EXPECT_EQ(core::caricaInt16(r.data() + campi_busta::MESE), c.meseTrovato);
-        EXPECT_EQ(r[campi_busta::TIPO], c.tipoTrovato);
-        EXPECT_EQ(core::caricaInt16(r.data() + campi_busta::NUMERO), c.numeroTrovato);
+        EXPECT_EQ(pds::intero(r.data(), pds::busanfp::BA_MESE), c.meseTrovato);
+        EXPECT_EQ(*pds::posto(r.data(), pds::buste::BU_GENERE), c.tipoTrovato);
+        EXPECT_EQ(pds::intero(r.data(), pds::busanfp::BA_NUMERO), c.numeroTrovato);
     }
 }
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -23,6 +23,8 @@ namespace kal::payslip {
 namespace {
 
 namespace eb = ev_cig_busta;
+namespace ebs = pds::evcigbs;
+namespace ebe = pds::evcigbs_esteso;
 using base::GenereMessaggio;
 
 TEST(CausaliCig, TipoDellaPersonalizzazione) {
@@ -78,22 +80,22 @@ class ArchivioCig : public ::testing::Test {
         ASSERT_GT(fnPathArchivioEvCigBs(1, percorso_), 0);
         ASSERT_EQ(fnCreaArchivioEvCigBs(percorso_), 1);
         busta_.assign(3000, ' ');
-        core::salvaInt16(busta_.data() + campi_busta::ANNO, 2024);
-        core::salvaInt16(busta_.data() + campi_busta::DIPENDENTE, 5);
-        core::salvaInt16(busta_.data() + campi_busta::MESE, 3);
-        busta_[campi_busta::TIPO] = 'B';
-        core::salvaInt16(busta_.data() + campi_busta::NUMERO, 0);
+        pds::setIntero(busta_.data(), pds::buste::BU_ANNO, 2024);
+        pds::setIntero(busta_.data(), pds::buste::BU_DIPENDENTE, 5);
+        pds::setIntero(busta_.data(), pds::buste::BU_MESE, 3);
+        *pds::posto(busta_.data(), pds::buste::BU_GENERE) = 'B';
+        pds::setIntero(busta_.data(), pds::buste::BU_NUMERO, 0);
     }
     std::vector<char> evento(int tipo, int progressivo, int numero = 0, int anticipo = 0,
                              int causale = 0) {
         std::vector<char> r(eb::LUNGHEZZA_ESTESA, ' ');
         sbChiaveBusta(busta_.data(), r.data());
-        core::salvaInt16(r.data() + eb::TIPO_CIG, static_cast<int16_t>(tipo));
-        core::salvaInt16(r.data() + eb::PROGRESSIVO, static_cast<int16_t>(progressivo));
-        core::salvaInt16(r.data() + eb::EVENTO, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + eb::ANTICIPO, static_cast<int16_t>(anticipo));
-        core::salvaInt16(r.data() + eb::CAUSALE, static_cast<int16_t>(causale));
-        r[eb::STATO] = 'N';
+        pds::setIntero(r.data(), ebs::EB_TIPO_CIG, tipo);
+        pds::setIntero(r.data(), ebs::EB_PROGRESSIVO, progressivo);
+        pds::setIntero(r.data(), ebs::EB_EVENTO, numero);
+        pds::setIntero(r.data(), ebs::EB_ANTICIPO, anticipo);
+        pds::setIntero(r.data(), ebs::EB_CAUSALE, causale);
+        *pds::posto(r.data(), ebs::EB_STATO) = 'N';
         return r;
     }
 
@@ -153,7 +155,7 @@ TEST_F(ArchivioCig, CampiFuoriDalRecord) {
     std::vector<char> r = evento(2, 1, 7, 99);
     // Without the company's CIG events only the description is filled.
     EXPECT_EQ(fnCampiFuoriFillerEvCigBs(1, 5, r.data()), -1);
-    EXPECT_EQ(std::string(r.data() + eb::DESCRIZIONE, 21), "Straord. non anticip.");
+    EXPECT_EQ(std::string(pds::posto(r.data(), ebe::EBE_DESCRIZIONE), 21), "Straord. non anticip.");
 
     char modello[LUNGHEZZA_PERCORSO];
     std::snprintf(modello, sizeof modello, "%s", evcig.c_str());
@@ -170,11 +172,11 @@ TEST_F(ArchivioCig, CampiFuoriDalRecord) {
     isam::isamcl(fd);
 
     EXPECT_EQ(fnCampiFuoriFillerEvCigBs(1, 5, r.data()), 0);
-    EXPECT_EQ(std::string(r.data() + eb::AUTORIZZAZIONE, 16), "AUT-2024-000123 ");
+    EXPECT_EQ(std::string(pds::posto(r.data(), ebe::EBE_AUTORIZZAZIONE), 16), "AUT-2024-000123 ");
 
     // Another maintenance holds the archive: told, and the authorisation stays as it was.
     std::vector<char> altro = evento(1, 2, 7, 0);
-    std::memcpy(altro.data() + eb::AUTORIZZAZIONE, "invariata       ", 16);
+    pds::setTesto(altro.data(), ebe::EBE_AUTORIZZAZIONE, "invariata       ");
     const int esclusivo = isam::isamoo(evcig.c_str(), 'u', 'x');
     ASSERT_GE(esclusivo, 0);
     {
@@ -186,7 +188,8 @@ TEST_F(ArchivioCig, CampiFuoriDalRecord) {
         EXPECT_EQ(fnCampiFuoriFillerEvCigBs(1, 5, altro.data()), 0);
     }
     isam::isamcl(esclusivo);
-    EXPECT_EQ(std::string(altro.data() + eb::AUTORIZZAZIONE, 16), "invariata       ");
+    EXPECT_EQ(std::string(pds::posto(altro.data(), ebe::EBE_AUTORIZZAZIONE), 16),
+              "invariata       ");
 }
 
 TEST_F(ArchivioCig, LetturePerCausaleEdEvento) {
@@ -195,7 +198,7 @@ TEST_F(ArchivioCig, LetturePerCausaleEdEvento) {
     ASSERT_EQ(fnScriviRecordEvCigBs(percorso_, evento(2, 1, 9, 0, 400).data()), 0);
     char r[eb::LUNGHEZZA];
     ASSERT_EQ(fnLeggiRecordEvCigBs(percorso_, busta_.data(), 300, r), 1);
-    EXPECT_EQ(core::caricaInt16(r + eb::EVENTO), 7) << "first event of the pay item";
+    EXPECT_EQ(pds::intero(r, ebs::EB_EVENTO), 7) << "first event of the pay item";
     struct Caso {
         int causale, evento, atteso;
     };
@@ -205,15 +208,15 @@ TEST_F(ArchivioCig, LetturePerCausaleEdEvento) {
                   c.atteso)
             << c.causale << " " << c.evento;
         if (c.atteso == 1) {
-            EXPECT_EQ(core::caricaInt16(r + eb::EVENTO), c.evento);
+            EXPECT_EQ(pds::intero(r, ebs::EB_EVENTO), c.evento);
         }
     }
     EXPECT_EQ(fnConfermaRecordEvCigBs(percorso_, busta_.data(), 0), 0);
     EXPECT_EQ(fnConfermaRecordEvCigBs(percorso_, busta_.data(), 300), 0);
     ASSERT_EQ(fnLeggiEvCigBsDaCausaleEvento(percorso_, busta_.data(), 300, 7, r), 1);
-    EXPECT_EQ(r[eb::STATO], 'S');
+    EXPECT_EQ(pds::testo(r, ebs::EB_STATO), "S");
     ASSERT_EQ(fnLeggiEvCigBsDaCausaleEvento(percorso_, busta_.data(), 300, 8, r), 1);
-    EXPECT_EQ(r[eb::STATO], 'N');
+    EXPECT_EQ(pds::testo(r, ebs::EB_STATO), "N");
     EXPECT_EQ(fnEliminaRecordEvCigBs(percorso_, busta_.data(), 400), 0);
     EXPECT_EQ(fnLeggiRecordEvCigBs(percorso_, busta_.data(), 400, r), 0);
     EXPECT_EQ(fnEliminaRecordEvCigBs(percorso_, busta_.data(), 999), 0);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
@@ -19,6 +18,13 @@
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -29,6 +35,10 @@ namespace kal::payslip {
 namespace {
 
 namespace fs = std::filesystem;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
 using base::GenereMessaggio;
 
 constexpr int AZIENDA = 7;
@@ -111,7 +121,8 @@ class Frame : public ::testing::Test {
         radice_.cartellaDati("/usr/pag/idx");
         isam::DescrizioneChiave chiaveCausa{};
         chiaveCausa.numeroParti = 1;
-        chiaveCausa.parti[0] = {isam::PARTE_CARATTERI, 0, 12};
+        chiaveCausa.parti[0] = {isam::PARTE_CARATTERI, pds::buscausa::BC_TIPO.offset,
+                                pds::chiave_lavoro_busta::tracciato.lunghezza};
         ASSERT_EQ(isam::ais_build("/usr/pag/idx/buscausa", 2048, 0, &chiaveCausa, 1, 0), 0);
 
         PassiBusta& p = passiBusta();
@@ -130,22 +141,23 @@ class Frame : public ::testing::Test {
         handleTabella_ =
             core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe_.data()));
         ambiente_.assign(ambiente_host::DIMENSIONE_MINIMA, '\0');
-        scriviParola(ambiente_.data(), ambiente_host::TABELLA_RIGHE,
+        scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
                      static_cast<int32_t>(handleTabella_));
         puntatoreAmbiente_ = ambiente_.data();
 
         record_.assign(host::DIMENSIONE, '\x33');
         impostaModo(0, "IMM");
-        scriviParola(record_.data(), host::AZIENDA, AZIENDA);
-        scriviParola(record_.data(), host::FLAG_VARIAZIONE, 0);
-        scriviParola(record_.data(), host::CALLBACK, 0);
-        record_[host::SLOT_BUSTA + campi_busta::BYTE_2354] = ' ';
+        scriviParola(record_.data(), bh::BH_AZIENDA, AZIENDA);
+        scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, 0);
+        scriviParola(record_.data(), bh::BH_CALLBACK, 0);
+        pds::setTesto(record_.data(), bh::BH_BUSTA_2354, " ");
     }
 
     void impostaModo(int m, const char* tipo) {
-        scriviParola(record_.data(), host::MODO, m);
-        std::memset(record_.data() + host::TIPO_OPERAZIONE, 0, host::LUNGHEZZA_TIPO_OPERAZIONE);
-        std::memcpy(record_.data() + host::TIPO_OPERAZIONE, tipo, std::strlen(tipo));
+        scriviParola(record_.data(), bh::BH_MODO, m);
+        char* operazione = pds::posto(host::operazione(record_.data()), bho::BHO_TIPO_OPERAZIONE);
+        std::memset(operazione, 0, bho::BHO_TIPO_OPERAZIONE.lunghezza);
+        std::memcpy(operazione, tipo, std::strlen(tipo));
     }
 
     // The company archive with the test company (or without it).
@@ -153,15 +165,17 @@ class Frame : public ::testing::Test {
         radice_.cartellaDati("/usr/pag/base");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::ditte::DT_TIPO.offset,
+                           pds::ditte::DT_TIPO.lunghezza};
+        chiave.parti[1] = {isam::PARTE_INTERO, pds::ditte::DT_DITTA.offset,
+                           pds::ditte::DT_DITTA.lunghezza};
         ASSERT_EQ(isam::ais_build("/usr/pag/base/ditte", 2048, 0, &chiave, 1, 0), 0);
         if (!conAzienda) return;
         int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
         ASSERT_GE(fd, 0);
         std::string ditta(2048, ' ');
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
+        pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
         ASSERT_EQ(isam::isamwa(fd, ditta.data()), 0);
         isam::isamcl(fd);
     }
@@ -248,7 +262,7 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         prepara();
         creaDitte(true);
         impostaModo(c.modo, c.tipo);
-        scriviParola(record_.data(), host::FLAG_VARIAZIONE, c.variazione);
+        scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, c.variazione);
         registro.modoRisposta = c.risposta;
 
         EXPECT_EQ(chiama(), c.atteso);
@@ -259,8 +273,11 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         EXPECT_EQ(registro.trasferimentiLog, c.trasferimenti);
         EXPECT_EQ(registro.finaleLog, c.finale);
         EXPECT_EQ(registro.release, c.modo == 0 && c.risposta == 0 ? 1 : 0);
-        EXPECT_EQ(std::memcmp(record_.data() + host::RIGHE_NOTE, "nota", 4) == 0, c.note);
-        EXPECT_EQ(record_[host::SLOT_BUSTA + campi_busta::BYTE_2047], ' ');
+        EXPECT_EQ(pds::inizia(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1),
+                              pds::cbuste::CB_RIGHE_NOTE, "nota"),
+                  c.note);
+        EXPECT_EQ(pds::testo(pds::posto(record_.data(), bh::BH_SLOT_BUSTA), pds::buste::BU_2047),
+                  " ");
         EXPECT_TRUE(fs::exists(temp_ + "/buscausa.dat")) << "missing work archive created";
     }
 }
@@ -287,7 +304,7 @@ TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
             passiBusta().fnGestioneNuovaBusta = nullptr;
             passiBusta().fnApriBusta = nullptr;
         }
-        if (c.senzaGriglia) scriviParola(ambiente_.data(), ambiente_host::TABELLA_RIGHE, 0);
+        if (c.senzaGriglia) scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE, 0);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
@@ -321,8 +338,9 @@ TEST_F(Frame, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
     pds::setTesto(ditta.data(), pds::ditte::DT_569, "S");
     ASSERT_EQ(isam::isamrw(fd, ditta.data()), 0);
     isam::isamcl(fd);
-    core::salvaInt16(record_.data() + host::SLOT_BUSTA + campi_busta::MESE, 1);
-    core::salvaInt16(record_.data() + host::SLOT_BUSTA + campi_busta::ANNO, 2024);
+    char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+    pds::setIntero(busta, pds::buste::BU_MESE, 1);
+    pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
     static int mese = 0, anno = 0;
     passiBusta().fnGestioneNuovaBusta = [](CalcoloBustaContext* ctx, char*) {
         mese = ctx->meseRiferimento;
@@ -353,7 +371,7 @@ TEST(DatiBustaContesto, ImportoNoTaxDalleRighe) {
     auto contesto = std::make_unique<CalcoloBustaContext>();
     std::vector<char> busta(host::DIMENSIONE_SLOT, ' ');
     contesto->recordBusta = busta.data();
-    core::Dec::daIntero(1000).salva(busta.data() + campi_busta::IMPONIBILE_IRPEF, 7);
+    pds::setDec(busta.data(), pds::buste::BU_IMPONIBILE_IRPEF, core::Dec::daIntero(1000));
     struct Riga {
         int codice;
         char codiceFiscale;
@@ -371,10 +389,11 @@ TEST(DatiBustaContesto, ImportoNoTaxDalleRighe) {
     };
     for (int n = 0; n < 7; ++n) {
         char* r = contesto->righeCausali[n];
-        scriviParola(r, riga_causale::CODICE, righe[n].codice);
-        r[riga_causale::CODICE_FISCALE] = righe[n].codiceFiscale;
-        std::memcpy(r + riga_causale::PERSONALIZZAZIONE, righe[n].personalizzazione, 6);
-        core::Dec::daIntero(righe[n].importo).salva(r + riga_causale::IMPORTO, 7);
+        namespace rcb = pds::riga_causale_busta;
+        scriviParola(r, rcb::RCB_CODICE, righe[n].codice);
+        pds::setTesto(r, rcb::RCB_CODICE_FISCALE, std::string(1, righe[n].codiceFiscale));
+        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, righe[n].personalizzazione);
+        pds::setDec(r, rcb::RCB_IMPORTO, core::Dec::daIntero(righe[n].importo));
     }
     sbImpostaDatiBustaContesto(contesto.get());
     EXPECT_EQ(core::Dec::carica(contesto->datiBusta.importoNoTax, 7), core::Dec::daIntero(890));

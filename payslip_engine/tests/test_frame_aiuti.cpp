@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/campi_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/limiti_massimali.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -25,6 +30,9 @@ namespace {
 
 using base::GenereMessaggio;
 using core::Dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace sb = pds::sbuste;
 
 std::string dec(const char* testo, int lunghezza = 7) {
     std::string campo(lunghezza, '\0');
@@ -145,9 +153,9 @@ TEST(AiutiBusta, TipoDiBusta) {
     for (const Caso c : {Caso{'B', 0, ' ', 0, 0}, Caso{'B', 1, ' ', 1, 0}, Caso{'A', 0, 'N', 1, 1},
                          Caso{'A', 0, 'T', 1, 0}}) {
         std::string b(2048, ' ');
-        b[campi_busta::TIPO] = c.tipo;
-        core::salvaInt16(b.data() + campi_busta::NUMERO, static_cast<int16_t>(c.numero));
-        b[campi_busta::LETTERA_OPZIONE] = c.lettera;
+        *pds::posto(b.data(), pds::buste::BU_GENERE) = c.tipo;
+        pds::setIntero(b.data(), pds::buste::BU_NUMERO, c.numero);
+        *pds::posto(b.data(), pds::buste::BU_SOTTOGENERE) = c.lettera;
         EXPECT_EQ(fnIsBustaSecondaria(b.data()), c.secondaria) << c.tipo << c.numero;
         EXPECT_EQ(fnIsBustaAggiuntivaTipoN(b.data()), c.aggiuntivaN) << c.tipo << c.lettera;
     }
@@ -222,7 +230,7 @@ TEST(DateDiLegge, CodiciEPeriodi) {
     EXPECT_EQ(fnIsOttobre2023(10, 2024), 0);
     std::string r(2048, ' ');
     EXPECT_EQ(fnFlagAttivoDaMarzo2019(r.data(), 0, 0), 0);
-    r[campi_busta::FLAG_MARZO_2019] = 'S';
+    *pds::posto(r.data(), pds::dipa::DA_RIDUZIONE_CONTRIBUTI) = 'S';
     EXPECT_EQ(fnFlagAttivoDaMarzo2019(r.data(), 0, 0), 1);
     EXPECT_EQ(fnFlagAttivoDaMarzo2019(r.data(), 2, 2019), 0);
     EXPECT_EQ(fnFlagAttivoDaMarzo2019(r.data(), 3, 2019), 1);
@@ -235,16 +243,16 @@ TEST(Massimali, RipartizioneDiDueImporti) {
         int modo;
         const char* atteso;  // result, or null when the result field is left alone
     };
-    // Ceilings: p = 100 (at 220), q = 150 (at 286).
+    // Ceilings: p = 100 (the first), q = 150 (the second).
     const Caso casi[] = {
         {"0", "50", 0, "0.00000"},     {"120", "0", 0, "100.00000"},   {"80", "0", 0, "80.00000"},
         {"0", "200", 1, "150.00000"},  {"50", "0", 1, "0.00000"},      {"80", "50", 0, "80.00000"},
         {"120", "100", 0, "50.00000"}, {"120", "100", 1, "100.00000"}, {"0", "50", 2, nullptr},
         {"120", "100", 2, "50.00000"},
     };
-    std::string limiti(2048, '\0');
-    Dec::daIntero(100).salva(limiti.data() + 220, 7);
-    Dec::daIntero(150).salva(limiti.data() + 286, 7);
+    std::string limiti(pds::limiti_massimali::tracciato.lunghezza, '\0');
+    pds::setDec(limiti.data(), pds::limiti_massimali::LM_MASSIMALE_PRIMO, Dec::daIntero(100));
+    pds::setDec(limiti.data(), pds::limiti_massimali::LM_MASSIMALE_SECONDO, Dec::daIntero(150));
     for (const Caso& c : casi) {
         std::string r = dec("-1");
         sbRipartisciSuMassimali(dec(c.a).data(), dec(c.b).data(), limiti.data(), r.data(), c.modo);
@@ -284,12 +292,12 @@ TEST(BusteBase, DalGennaioDellAnnoPrecedenteAlMeseDellaBusta) {
     ASSERT_GE(fd, 0);
     auto scrivi = [&](int anno, int dipendente, int mese, char tipo, int numero) {
         std::vector<char> r(buste->lunghezza, ' ');
-        r[0] = 'B';
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + 3, static_cast<int16_t>(dipendente));
-        core::salvaInt16(r.data() + 5, static_cast<int16_t>(mese));
-        r[7] = tipo;
-        core::salvaInt16(r.data() + 8, static_cast<int16_t>(numero));
+        pds::setTesto(r.data(), bu::BU_TIPO, "B");
+        pds::setIntero(r.data(), bu::BU_ANNO, anno);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(r.data(), bu::BU_MESE, mese);
+        pds::setTesto(r.data(), bu::BU_GENERE, std::string(1, tipo));
+        pds::setIntero(r.data(), bu::BU_NUMERO, numero);
         ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
     };
     scrivi(2022, 5, 12, 'B', 0);  // before January of the year before
@@ -302,14 +310,14 @@ TEST(BusteBase, DalGennaioDellAnnoPrecedenteAlMeseDellaBusta) {
     isam::isamcl(fd);
 
     std::string busta(2048, ' ');
-    busta[0] = 'B';
-    core::salvaInt16(busta.data() + 1, 2024);
-    core::salvaInt16(busta.data() + 3, 5);
-    core::salvaInt16(busta.data() + 5, 3);
+    pds::setTesto(busta.data(), bu::BU_TIPO, "B");
+    pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, 5);
+    pds::setIntero(busta.data(), bu::BU_MESE, 3);
     std::vector<char> ultima(2048, '\0');
     EXPECT_EQ(fnCercaBustaBase(1, busta.data(), ultima.data()), 3);
-    EXPECT_EQ(core::caricaInt16(ultima.data() + 1), 2024);
-    EXPECT_EQ(core::caricaInt16(ultima.data() + 5), 3);
+    EXPECT_EQ(pds::intero(ultima.data(), bu::BU_ANNO), 2024);
+    EXPECT_EQ(pds::intero(ultima.data(), bu::BU_MESE), 3);
     EXPECT_EQ(fnCercaBustaBase(2, busta.data(), ultima.data()), 0);
 }
 
@@ -330,34 +338,39 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + " [" + c.byte1480 + "] mese " +
                      std::to_string(c.mese));
         std::string busta(3000, '\0'), altri(3000, '\0'), nuovo(3000, '\0'), sbuste(4096, '\0');
-        core::salvaInt16(busta.data() + campi_busta::MESE, static_cast<int16_t>(c.mese));
-        busta[campi_busta::SEGNO_CESSAZIONE] = 'S';
-        busta[1480] = c.byte1480;
-        Dec::daIntero(5).salva(busta.data() + 1097, 7);
-        Dec::daIntero(5).salva(nuovo.data() + 1097, 7);
-        Dec::daIntero(7).salva(altri.data() + 1039, 7);
-        core::salvaInt16(busta.data() + 156, 2);
-        core::salvaInt16(nuovo.data() + 156, 2);
-        core::salvaInt16(altri.data() + 1221, 3);
-        Dec::daIntero(4).salva(altri.data() + 1165, 7);   // always into the payslip at 1560
-        Dec::daIntero(-9).salva(altri.data() + 1158, 7);  // negative: into 1125
-        Dec::daIntero(1).salva(sbuste.data() + 663, 7);
+        pds::setIntero(busta.data(), pds::buste::BU_MESE, c.mese);
+        *pds::posto(busta.data(), pds::buste::BU_1920) = 'S';
+        *pds::posto(busta.data(), bu::BU_1480) = c.byte1480;
+        pds::setDec(busta.data(), bu::BU_1097, Dec::daIntero(5));
+        pds::setDec(nuovo.data(), ab::AB_NC_1097, Dec::daIntero(5));
+        pds::setDec(altri.data(), ab::AB_1039, Dec::daIntero(7));
+        pds::setIntero(busta.data(), bu::BU_156, 2);
+        pds::setIntero(nuovo.data(), ab::AB_NC_156, 2);
+        pds::setIntero(altri.data(), ab::AB_1221, 3);
+        pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
+        pds::setDec(altri.data(), ab::AB_1158, Dec::daIntero(-9));  // negative: always taken
+        pds::setDec(sbuste.data(), sb::SB_663, Dec::daIntero(1));
 
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),
                                               nuovo.data(), sbuste.data());
-        const char* destinazione = c.byte1480 == '1' ? nuovo.data() : busta.data();
-        const char* altra = c.byte1480 == '1' ? busta.data() : nuovo.data();
+        const bool nelNuovo = c.byte1480 == '1';
+        const Dec totale = pds::dec(nelNuovo ? nuovo.data() : busta.data(),
+                                    nelNuovo ? ab::AB_NC_1097 : bu::BU_1097);
+        const Dec invariato = pds::dec(nelNuovo ? busta.data() : nuovo.data(),
+                                       nelNuovo ? bu::BU_1097 : ab::AB_NC_1097);
+        const int intero = pds::intero(nelNuovo ? nuovo.data() : busta.data(),
+                                       nelNuovo ? ab::AB_NC_156 : bu::BU_156);
         if (!c.applicati) {
-            EXPECT_EQ(testo(busta.data() + 1097), "5.00000");
-            EXPECT_EQ(testo(busta.data() + 1560), "0.00000");
+            EXPECT_EQ(pds::dec(busta.data(), bu::BU_1097).testo(5), "5.00000");
+            EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "0.00000");
             continue;
         }
-        EXPECT_EQ(testo(destinazione + 1097), c.modo == 1 ? "12.00000" : "7.00000");
-        EXPECT_EQ(testo(altra + 1097), "5.00000");
-        EXPECT_EQ(core::caricaInt16(destinazione + 156), c.modo == 1 ? 5 : 3);
-        EXPECT_EQ(testo(busta.data() + 1560), "4.00000");
-        EXPECT_EQ(testo(busta.data() + 1125), "-9.00000");
-        EXPECT_EQ(testo(sbuste.data() + 656), "1.00000");
+        EXPECT_EQ(totale.testo(5), c.modo == 1 ? "12.00000" : "7.00000");
+        EXPECT_EQ(invariato.testo(5), "5.00000");
+        EXPECT_EQ(intero, c.modo == 1 ? 5 : 3);
+        EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "4.00000");
+        EXPECT_EQ(pds::dec(busta.data(), bu::BU_1125).testo(5), "-9.00000");
+        EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_656).testo(5), "1.00000");
     }
 }
 

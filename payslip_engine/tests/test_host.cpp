@@ -12,9 +12,17 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 
 namespace kal::payslip {
 namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
 
 // What the host saw at its last call; the host then overwrites both buffers of the record and
 // marks the payslip slot, and answers 100 + the code.
@@ -29,10 +37,12 @@ int32_t host(char* record, int32_t azione) {
     ++vista.chiamate;
     vista.azione = azione;
     vista.record.assign(record, record + host::DIMENSIONE);
-    std::memset(record + host::BUFFER_1, 'H', host::DIMENSIONE_BUFFER_1);
-    std::memset(record + host::BUFFER_2, 'K', host::DIMENSIONE_BUFFER_2);
-    record[host::SLOT_BUSTA] = 'P';
-    record[host::BUSTECE + 4095] = 'E';
+    std::memset(pds::posto(host::operazione(record), bho::BHO_BUFFER_1), 'H',
+                host::DIMENSIONE_BUFFER_1);
+    std::memset(pds::posto(host::operazione(record), bho::BHO_BUFFER_2), 'K',
+                host::DIMENSIONE_BUFFER_2);
+    *pds::posto(record, bh::BH_SLOT_BUSTA) = 'P';
+    pds::posto(host::bustece(record), bhc::BHC_BUSTECE)[host::DIMENSIONE_BUSTECE - 1] = 'E';
     return 100 + azione;
 }
 
@@ -42,18 +52,19 @@ class ChiamataHost : public ::testing::Test {
         vista = {};
         hostRecord_.assign(host::DIMENSIONE, '\0');
         contesto_.reset(new CalcoloBustaContext{});
-        ctx()->recordBusta = hostRecord_.data() + host::SLOT_BUSTA;
-        ctx()->altriDatiBusta = hostRecord_.data() + host::SLOT_ALTRI_DATI;
-        ctx()->datiNuovoConguaglio = hostRecord_.data() + host::SLOT_NUOVO_CONGUAGLIO;
-        ctx()->recordRBuste = hostRecord_.data() + host::RBUSTE;
-        ctx()->datiSBuste = hostRecord_.data() + host::SBUSTE;
-        ctx()->datiBusteCE = hostRecord_.data() + host::BUSTECE;
+        ctx()->recordBusta = pds::posto(hostRecord_.data(), bh::BH_SLOT_BUSTA);
+        ctx()->altriDatiBusta = pds::posto(hostRecord_.data(), bh::BH_SLOT_ALTRI_DATI);
+        ctx()->datiNuovoConguaglio =
+            pds::posto(host::operazione(hostRecord_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+        ctx()->recordRBuste = pds::posto(host::archivi(hostRecord_.data()), bha::BHA_RBUSTE);
+        ctx()->datiSBuste = pds::posto(host::archivi(hostRecord_.data()), bha::BHA_SBUSTE);
+        ctx()->datiBusteCE = pds::posto(host::bustece(hostRecord_.data()), bhc::BHC_BUSTECE);
         std::memcpy(ctx()->codiceDittaTesto, "  12", 5);
         std::memcpy(ctx()->tipoOperazione, "IMM\0\0\0\0\0", 8);
         ctx()->modoHost = 1;
         ctx()->terzoSegnoConguaglio = 'S';
         valoriModulo().flagValuta = 1;
-        hostRecord_[host::SLOT_ALTRI_DATI] = 'D';
+        *pds::posto(hostRecord_.data(), bh::BH_SLOT_ALTRI_DATI) = 'D';
         callback_ = &host;
         handle_ = core::registraHandle(&callback_);
         ctx()->callbackHost = handle_;
@@ -71,11 +82,14 @@ class ChiamataHost : public ::testing::Test {
         a.buffer2 = buffer2_.data();
         return fnChiamaHost(ctx(), azione, a);
     }
-    static int conta(const std::vector<char>& v, int da, int quanti, char c) {
+    static int conta(const char* p, int quanti, char c) {
         int n = 0;
-        for (int i = da; i < da + quanti; ++i)
-            n += v[i] == c;
+        for (int i = 0; i < quanti; ++i)
+            n += p[i] == c;
         return n;
+    }
+    static const char* buffer(const std::vector<char>& record, const pds::Campo& campo) {
+        return pds::posto(host::operazione(record.data()), campo);
     }
 
     std::vector<char> hostRecord_, buffer1_, buffer2_;
@@ -110,12 +124,14 @@ TEST_F(ChiamataHost, ArgomentiERitorniPerCodice) {
         EXPECT_EQ(chiama(c.azione), 100 + c.azione);
         ASSERT_EQ(vista.chiamate, 1);
         EXPECT_EQ(vista.azione, c.azione);
-        EXPECT_EQ(conta(vista.record, host::BUFFER_1, host::DIMENSIONE_BUFFER_1, 'a'), c.posati1);
-        EXPECT_EQ(conta(vista.record, host::BUFFER_2, host::DIMENSIONE_BUFFER_2, 'b'), c.posati2);
-        EXPECT_EQ(conta(buffer1_, 0, host::DIMENSIONE_BUFFER_1, 'H'), c.tornati1);
-        EXPECT_EQ(conta(buffer2_, 0, host::DIMENSIONE_BUFFER_2, 'K'), c.tornati2);
-        EXPECT_EQ(leggiParola(vista.record.data(), host::ARGOMENTO_1), c.parola12);
-        EXPECT_EQ(leggiParola(vista.record.data(), host::ARGOMENTO_2), c.parola16);
+        EXPECT_EQ(conta(buffer(vista.record, bho::BHO_BUFFER_1), host::DIMENSIONE_BUFFER_1, 'a'),
+                  c.posati1);
+        EXPECT_EQ(conta(buffer(vista.record, bho::BHO_BUFFER_2), host::DIMENSIONE_BUFFER_2, 'b'),
+                  c.posati2);
+        EXPECT_EQ(conta(buffer1_.data(), host::DIMENSIONE_BUFFER_1, 'H'), c.tornati1);
+        EXPECT_EQ(conta(buffer2_.data(), host::DIMENSIONE_BUFFER_2, 'K'), c.tornati2);
+        EXPECT_EQ(leggiParola(vista.record.data(), bh::BH_ARGOMENTO_1), c.parola12);
+        EXPECT_EQ(leggiParola(vista.record.data(), bh::BH_ARGOMENTO_2), c.parola16);
         TearDown();
     }
 }
@@ -123,24 +139,27 @@ TEST_F(ChiamataHost, ArgomentiERitorniPerCodice) {
 TEST_F(ChiamataHost, IlRecordDelHostPortaIValoriDelContesto) {
     chiama(4);
     const char* r = vista.record.data();
-    EXPECT_EQ(leggiParola(r, host::AZIENDA), 12);
-    EXPECT_EQ(leggiParola(r, host::VALUTA), 1);
-    EXPECT_EQ(leggiParola(r, host::MODO), 1);
-    EXPECT_EQ(std::memcmp(r + host::TIPO_OPERAZIONE, "IMM", 4), 0);
-    EXPECT_EQ(r[host::TERZO_SEGNO_CONGUAGLIO], 'S');
-    EXPECT_EQ(r[host::SLOT_ALTRI_DATI], 'D');
+    EXPECT_EQ(leggiParola(r, bh::BH_AZIENDA), 12);
+    EXPECT_EQ(leggiParola(r, bh::BH_VALUTA), 1);
+    EXPECT_EQ(leggiParola(r, bh::BH_MODO), 1);
+    EXPECT_EQ(std::memcmp(pds::posto(host::operazione(r), bho::BHO_TIPO_OPERAZIONE), "IMM", 4), 0);
+    EXPECT_EQ(*pds::posto(host::operazione(r), bho::BHO_TERZO_SEGNO_CONGUAGLIO), 'S');
+    EXPECT_EQ(*pds::posto(r, bh::BH_SLOT_ALTRI_DATI), 'D');
     // What the host changed in the payslip blocks is in the caller's record.
-    EXPECT_EQ(hostRecord_[host::SLOT_BUSTA], 'P');
-    EXPECT_EQ(hostRecord_[host::BUSTECE + 4095], 'E');
+    EXPECT_EQ(*pds::posto(hostRecord_.data(), bh::BH_SLOT_BUSTA), 'P');
+    EXPECT_EQ(pds::posto(host::bustece(hostRecord_.data()),
+                         bhc::BHC_BUSTECE)[host::DIMENSIONE_BUSTECE - 1],
+              'E');
 }
 
 TEST_F(ChiamataHost, CodiceOltre40ECallbackMancante) {
-    hostRecord_[host::SLOT_BUSTA] = 'x';
+    *pds::posto(hostRecord_.data(), bh::BH_SLOT_BUSTA) = 'x';
     for (int azione : {41, -1}) {
         EXPECT_EQ(chiama(azione), -1) << azione;
         EXPECT_EQ(vista.chiamate, 0);
-        EXPECT_EQ(hostRecord_[host::SLOT_BUSTA], 'x');
-        EXPECT_EQ(conta(buffer1_, 0, host::DIMENSIONE_BUFFER_1, 'a'), host::DIMENSIONE_BUFFER_1);
+        EXPECT_EQ(*pds::posto(hostRecord_.data(), bh::BH_SLOT_BUSTA), 'x');
+        EXPECT_EQ(conta(buffer1_.data(), host::DIMENSIONE_BUFFER_1, 'a'),
+                  host::DIMENSIONE_BUFFER_1);
     }
     for (uint32_t handle : {0u, handle_ + 1000u}) {
         ctx()->callbackHost = handle;
@@ -156,8 +175,52 @@ TEST_F(ChiamataHost, CodiceOltre40ECallbackMancante) {
 TEST_F(ChiamataHost, UnBufferMancanteNonVienePosatoNeRiportato) {
     ArgomentiHost a;  // no buffers
     EXPECT_EQ(fnChiamaHost(ctx(), 10, a), 110);
-    EXPECT_EQ(conta(vista.record, host::BUFFER_1, host::DIMENSIONE_BUFFER_1, '\0'),
+    EXPECT_EQ(conta(buffer(vista.record, bho::BHO_BUFFER_1), host::DIMENSIONE_BUFFER_1, '\0'),
               host::DIMENSIONE_BUFFER_1);
+}
+
+// The record crosses the library boundary: each field of its four parts, and the mode-0 outputs
+// of the pay-item record in buffer 1, lie at the byte of the record where the callers put them.
+TEST(RecordHost, ICampiStannoDoveLiMettonoIChiamanti) {
+    std::vector<char> record(host::DIMENSIONE);
+    char* r = record.data();
+    char* causali = pds::posto(host::operazione(r), bho::BHO_BUFFER_1);
+    struct Caso {
+        const char* campo;
+        const char* posto;
+        long atteso;
+    };
+    const Caso casi[] = {
+        {"BH_CALLBACK", pds::posto(r, bh::BH_CALLBACK), 56},
+        {"BH_SLOT_BUSTA", pds::posto(r, bh::BH_SLOT_BUSTA), 60},
+        {"BH_BUSTA_2354", pds::posto(r, bh::BH_BUSTA_2354), 60 + 2354},
+        {"BH_SLOT_ALTRI_DATI", pds::posto(r, bh::BH_SLOT_ALTRI_DATI), 3060},
+        {"BHO_SLOT_NUOVO_CONGUAGLIO",
+         pds::posto(host::operazione(r), bho::BHO_SLOT_NUOVO_CONGUAGLIO), 6060},
+        {"BHO_TIPO_OPERAZIONE", pds::posto(host::operazione(r), bho::BHO_TIPO_OPERAZIONE), 9060},
+        {"BHO_BUFFER_1", causali, 9068},
+        {"CB_OPZIONE_CODICE", pds::posto(causali, pds::cbuste::CB_OPZIONE_CODICE), 10424},
+        {"CB_RIGHE_NOTE", pds::posto(causali, pds::cbuste::CB_RIGHE_NOTE), 10533},
+        {"CB_OPZIONE_NUMERO", pds::posto(causali, pds::cbuste::CB_OPZIONE_NUMERO), 10773},
+        {"CB_CHIAVE_QUALIFICA", pds::posto(causali, pds::cbuste::CB_CHIAVE_QUALIFICA), 10775},
+        {"BHO_BUFFER_2", pds::posto(host::operazione(r), bho::BHO_BUFFER_2), 11168},
+        {"BHO_IMPORTI_RIPORTATI", pds::posto(host::operazione(r), bho::BHO_IMPORTI_RIPORTATI),
+         13216},
+        {"BHO_IMPORTI_RIPORTATI 19",
+         pds::posto(host::operazione(r), bho::BHO_IMPORTI_RIPORTATI, 18), 13342},
+        {"BHO_SEGNO_CONGUAGLIO_FISCALE",
+         pds::posto(host::operazione(r), bho::BHO_SEGNO_CONGUAGLIO_FISCALE), 13349},
+        {"BHO_TERZO_SEGNO_CONGUAGLIO",
+         pds::posto(host::operazione(r), bho::BHO_TERZO_SEGNO_CONGUAGLIO), 13351},
+        {"BHO_IMPORTO_CONGUAGLIO", pds::posto(host::operazione(r), bho::BHO_IMPORTO_CONGUAGLIO),
+         13352},
+        {"BHA_RBUSTE", pds::posto(host::archivi(r), bha::BHA_RBUSTE), 13359},
+        {"BHA_SBUSTE", pds::posto(host::archivi(r), bha::BHA_SBUSTE), 15407},
+        {"BHC_BUSTECE", pds::posto(host::bustece(r), bhc::BHC_BUSTECE), 19503},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.posto - r, c.atteso) << c.campo;
+    EXPECT_EQ(host::DIMENSIONE, 23616);
 }
 
 }  // namespace

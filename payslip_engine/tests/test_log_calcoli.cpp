@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "payslip_engine/campi_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -20,6 +19,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -34,12 +34,12 @@ using Righe = std::vector<Riga>;
 
 std::string busta(int dipendente) {
     std::string b(3000, '\0');
-    b[0] = 'B';
-    core::salvaInt16(b.data() + campi_busta::ANNO, 2024);
-    core::salvaInt16(b.data() + campi_busta::DIPENDENTE, static_cast<int16_t>(dipendente));
-    core::salvaInt16(b.data() + campi_busta::MESE, 3);
-    b[campi_busta::TIPO] = 'B';
-    core::salvaInt16(b.data() + campi_busta::NUMERO, 0);
+    pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");
+    pds::setIntero(b.data(), pds::buste::BU_ANNO, 2024);
+    pds::setIntero(b.data(), pds::buste::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), pds::buste::BU_MESE, 3);
+    *pds::posto(b.data(), pds::buste::BU_GENERE) = 'B';
+    pds::setIntero(b.data(), pds::buste::BU_NUMERO, 0);
     return b;
 }
 
@@ -73,11 +73,13 @@ class LogCalcoli : public ::testing::Test {
         char r[calclog::LUNGHEZZA_RECORD_LOG];
         int rc = isam::isamrf(fd, r, 0);
         for (; rc == 0; rc = isam::isamrn(fd, r, 0)) {
-            if (std::memcmp(r, chiave.data(), calclog::LUNGHEZZA_CHIAVE_BUSTA) != 0) continue;
-            std::string t(r + calclog::OFFSET_TESTO_LOG, calclog::LUNGHEZZA_TESTO_LOG);
+            namespace bl = pds::bustelog;
+            if (!pds::inizia(r, bl::BL_CHIAVE_BUSTA,
+                             std::string_view(chiave.data(), bl::BL_CHIAVE_BUSTA.lunghezza)))
+                continue;
+            std::string t(pds::testo(r, bl::BL_TESTO));
             t.erase(t.find_last_not_of(' ') + 1);
-            righe.emplace_back(core::caricaInt16(r + calclog::OFFSET_SEZIONE_LOG),
-                               core::caricaInt16(r + calclog::OFFSET_RIGA_LOG), t);
+            righe.emplace_back(pds::intero(r, bl::BL_SEZIONE), pds::intero(r, bl::BL_RIGA), t);
         }
         isam::isamcl(fd);
         return righe;

@@ -11,9 +11,12 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/codici_settimana.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
@@ -24,15 +27,18 @@
 #include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
+#include "platform/descriptors/home/evcigbs_esteso.hpp"
 #include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/home/limiti_massimali.hpp"
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/home/riga_l207.hpp"
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
@@ -361,6 +367,15 @@ constexpr const Tracciato* catalogo[] = {
     &tele_r::tracciatoI,
     &tele_p::tracciatoC,
     &tele_cg::tracciatoB,
+    &busta_host::tracciato,
+    &busta_host_operazione::tracciato,
+    &busta_host_archivi::tracciato,
+    &busta_host_bustece::tracciato,
+    &ambiente_host::tracciato,
+    &riga_causale_busta::tracciato,
+    &limiti_massimali::tracciato,
+    &evcigbs_esteso::tracciato,
+    &chiave_lavoro_busta::tracciato,
     &lavmente::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,

@@ -319,6 +319,94 @@ inline constexpr Campo AB_PRIMO_ASSISTITO{"AB_PRIMO_ASSISTITO", 1720, 16, TipoCa
 inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7,
                                            TipoCampo::Decimale,   5,    "AB_RECUPERO_CF03_1"};
 
+// Other data ('D'): the previous-year tax totals that a terminated worker's January or February
+// payslip adds into the payslip or into its new-adjustment data, and the amounts that go with them.
+// Those that share bytes with other fields stay out of the field list.
+inline constexpr Campo AB_1039{"AB_1039", 1039, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1046{"AB_1046", 1046, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1244{"AB_1244", 1244, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1053{"AB_1053", 1053, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1060{"AB_1060", 1060, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1067{"AB_1067", 1067, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1074{"AB_1074", 1074, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1088{"AB_1088", 1088, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1081{"AB_1081", 1081, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1102{"AB_1102", 1102, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1949{"AB_1949", 1949, 7, TipoCampo::Decimale, 5, "AB_1951"};
+inline constexpr Campo AB_1469{"AB_1469", 1469, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1109{"AB_1109", 1109, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1116{"AB_1116", 1116, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1637{"AB_1637", 1637, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA_LAVORATORE"};
+inline constexpr Campo AB_1630{"AB_1630", 1630, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA"};
+inline constexpr Campo AB_1123{"AB_1123", 1123, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1221{"AB_1221", 1221, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_1130{"AB_1130", 1130, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1137{"AB_1137", 1137, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1144{"AB_1144", 1144, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1658{"AB_1658", 1658, 7, TipoCampo::Decimale, 5, "AB_ORE_M7XX"};
+inline constexpr Campo AB_1665{"AB_1665", 1665, 7, TipoCampo::Decimale, 5, "AB_ORE_M7XX"};
+inline constexpr Campo AB_1251{"AB_1251", 1251, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1165{"AB_1165", 1165, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1172{"AB_1172", 1172, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1186{"AB_1186", 1186, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1179{"AB_1179", 1179, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1193{"AB_1193", 1193, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1200{"AB_1200", 1200, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1207{"AB_1207", 1207, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1237{"AB_1237", 1237, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1214{"AB_1214", 1214, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1223{"AB_1223", 1223, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1230{"AB_1230", 1230, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1151{"AB_1151", 1151, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_269{"AB_269", 269, 7, TipoCampo::Decimale, 5, "AB_NC_IMPORTO_M7XX"};
+inline constexpr Campo AB_1158{"AB_1158", 1158, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_500{"AB_500", 500, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
+
+// New-adjustment data ('E'): the previous-year tax totals it receives when the payslip's byte 1480
+// is '1', and the amounts moved with them. Those that share bytes with the other data's fields stay
+// out of the field list.
+inline constexpr Campo AB_NC_1097{"AB_NC_1097", 1097, 7, TipoCampo::Decimale, 5, "AB_1102"};
+inline constexpr Campo AB_NC_1034{"AB_NC_1034", 1034, 7, TipoCampo::Decimale, 5, "AB_1039"};
+inline constexpr Campo AB_NC_768{"AB_NC_768", 768, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_1349{"AB_NC_1349", 1349, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_PARTE_COLLABORATORE"};
+inline constexpr Campo AB_NC_1104{"AB_NC_1104", 1104, 7, TipoCampo::Decimale, 5, "AB_1102"};
+inline constexpr Campo AB_NC_1139{"AB_NC_1139", 1139, 7, TipoCampo::Decimale, 5, "AB_1137"};
+inline constexpr Campo AB_NC_1146{"AB_NC_1146", 1146, 7, TipoCampo::Decimale, 5, "AB_1144"};
+inline constexpr Campo AB_NC_1160{"AB_NC_1160", 1160, 7, TipoCampo::Decimale, 5, "AB_1165"};
+inline constexpr Campo AB_NC_1153{"AB_NC_1153", 1153, 7, TipoCampo::Decimale, 5, "AB_1151"};
+inline constexpr Campo AB_NC_1546{"AB_NC_1546", 1546, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_1181{"AB_NC_1181", 1181, 7, TipoCampo::Decimale, 5, "AB_1186"};
+inline constexpr Campo AB_NC_1125{"AB_NC_1125", 1125, 7, TipoCampo::Decimale, 5, "AB_1123"};
+inline constexpr Campo AB_NC_1896{"AB_NC_1896", 1896, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_496{"AB_NC_496", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
+inline constexpr Campo AB_NC_1903{"AB_NC_1903", 1903, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_503{"AB_NC_503", 503, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
+inline constexpr Campo AB_NC_1174{"AB_NC_1174", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
+inline constexpr Campo AB_NC_156{"AB_NC_156", 156, 2, TipoCampo::Intero, 0, "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_1111{"AB_NC_1111", 1111, 7, TipoCampo::Decimale, 5, "AB_1109"};
+inline constexpr Campo AB_NC_489{"AB_NC_489", 489, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_1118{"AB_NC_1118", 1118, 7, TipoCampo::Decimale, 5, "AB_1116"};
+inline constexpr Campo AB_NC_1812{"AB_NC_1812", 1812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_1819{"AB_NC_1819", 1819, 7, TipoCampo::Decimale, 5, "AB_ORE_MESE"};
+inline constexpr Campo AB_NC_831{"AB_NC_831", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
+inline constexpr Campo AB_NC_62{"AB_NC_62", 62, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_398{"AB_NC_398", 398, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
+inline constexpr Campo AB_NC_405{"AB_NC_405", 405, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
+
+// New-adjustment data ('E'): the deductions due that the calculation log names. Out of the field list
+// where they share bytes with the other data's fields.
+inline constexpr Campo AB_NC_DETRAZIONE_CONIUGE_SPETTANTE{"AB_NC_DETRAZIONE_CONIUGE_SPETTANTE", 1854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLI_SPETTANTE{"AB_NC_DETRAZIONE_FIGLI_SPETTANTE", 1861, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE{"AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE", 1875, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE{"AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE", 1889, 7, TipoCampo::Decimale, 5};
+
+// Other data ('D'): the amounts the calculation log names. Out of the field list where they share
+// bytes with the new-adjustment data's fields.
+inline constexpr Campo AB_IMPONIBILE_IRPEF_L208{"AB_IMPONIBILE_IRPEF_L208", 1700, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_INDENNITA_CIG_DEROGA{"AB_INDENNITA_CIG_DEROGA", 1826, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_INPS_NON_ARROTONDATO{"AB_IMPONIBILE_INPS_NON_ARROTONDATO", 1928, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONTRIBUTI_ASSOGGETTATI{"AB_CONTRIBUTI_ASSOGGETTATI", 1935, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ANNO,
                                   AB_DIPENDENTE,
@@ -405,7 +493,53 @@ inline constexpr Campo campi[] = {AB_TIPO,
                                   AB_ORE_MESE,
                                   AB_ORE_M7XX,
                                   AB_PRIMO_ASSISTITO,
-                                  AB_FONDO_TESORERIA_SUCCESSIVI};
+                                  AB_FONDO_TESORERIA_SUCCESSIVI,
+                                  AB_1039,
+                                  AB_1046,
+                                  AB_1244,
+                                  AB_1053,
+                                  AB_1060,
+                                  AB_1067,
+                                  AB_1074,
+                                  AB_1088,
+                                  AB_1081,
+                                  AB_1102,
+                                  AB_1469,
+                                  AB_1109,
+                                  AB_1116,
+                                  AB_1123,
+                                  AB_1221,
+                                  AB_1130,
+                                  AB_1137,
+                                  AB_1144,
+                                  AB_1251,
+                                  AB_1165,
+                                  AB_1172,
+                                  AB_1186,
+                                  AB_1179,
+                                  AB_1193,
+                                  AB_1200,
+                                  AB_1207,
+                                  AB_1237,
+                                  AB_1214,
+                                  AB_1223,
+                                  AB_1230,
+                                  AB_1151,
+                                  AB_1158,
+                                  AB_NC_768,
+                                  AB_NC_1546,
+                                  AB_NC_1896,
+                                  AB_NC_1903,
+                                  AB_NC_489,
+                                  AB_NC_1812,
+                                  AB_NC_DETRAZIONE_CONIUGE_SPETTANTE,
+                                  AB_NC_DETRAZIONE_FIGLI_SPETTANTE,
+                                  AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
+                                  AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE,
+                                  AB_IMPONIBILE_IRPEF_L208,
+                                  AB_INDENNITA_CIG_DEROGA,
+                                  AB_IMPONIBILE_INPS_NON_ARROTONDATO,
+                                  AB_CONTRIBUTI_ASSOGGETTATI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

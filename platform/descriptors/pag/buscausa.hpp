@@ -21,6 +21,9 @@ inline constexpr Campo BC_STATO{"BC_STATO", 28, 1, TipoCampo::Testo, 0};
 
 // The date that identifies the item's event when it has no code.
 inline constexpr Campo BC_DATA{"BC_DATA", 29, 4, TipoCampo::Data, 0};
+// The 16 characters a search of the payslip's records on a further key clears in its search key.
+// They run over the row's characters, its state and its date, so they stay out of the field list.
+inline constexpr Campo BC_CHIAVE_24{"BC_CHIAVE_24", 24, 16, TipoCampo::Testo, 0, "BC_CODICE"};
 
 inline constexpr Campo campi[] = {BC_TIPO,
                                   BC_ANNO,

@@ -383,6 +383,110 @@ inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::In
 inline constexpr Campo BU_LIVELLO_2028{"BU_LIVELLO_2028", 2028, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
+// The 20 characters at 13 that the calculation context mirrors. They share bytes with the kinds C,
+// I, L fields from 12 and with the window dates, so the field stays out of the field list.
+inline constexpr Campo BU_TESTO_13{"BU_TESTO_13", 13, 20, TipoCampo::Testo, 0, "BU_BASE_N"};
+
+// Kinds A and B: byte 121, mirrored into the calculation context (kinds C, I, L keep a date there;
+// out of the field list, so the empty record keeps its zero).
+inline constexpr Campo BU_121{"BU_121", 121, 1, TipoCampo::Testo, 0, "BU_DATA_CIL"};
+
+// The IRPEF base the No-Tax amount of the calculation starts from (over the slot periods, which only
+// payslips with notice items fill; out of the field list).
+inline constexpr Campo BU_IMPONIBILE_IRPEF{"BU_IMPONIBILE_IRPEF", 838, 7, TipoCampo::Decimale, 5, "BU_859"};
+
+// '1': the previous-year tax totals go into the new-adjustment data instead of the payslip. Out of
+// the field list, so the empty record keeps its zero.
+inline constexpr Campo BU_1480{"BU_1480", 1480, 1, TipoCampo::Testo, 0};
+
+// The byte the end-of-apprenticeship check of a new payslip may change, inside the fund amount at
+// 1581; out of the field list.
+inline constexpr Campo BU_1587{"BU_1587", 1587, 1, TipoCampo::Testo, 0, "BU_FONDO_1581"};
+
+// Blanked at every payslip operation. Out of the field list, so the empty record keeps its zero.
+inline constexpr Campo BU_2047{"BU_2047", 2047, 1, TipoCampo::Testo, 0};
+
+// The previous-year tax totals that a terminated worker's January or February payslip receives from
+// its other data, and the amounts copied or added with them. Those that share bytes with fields of
+// the other kinds stay out of the field list.
+inline constexpr Campo BU_1097{"BU_1097", 1097, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_1034{"BU_1034", 1034, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_768{"BU_768", 768, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1349{"BU_1349", 1349, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1104{"BU_1104", 1104, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_1139{"BU_1139", 1139, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1146{"BU_1146", 1146, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_1160{"BU_1160", 1160, 7, TipoCampo::Decimale, 5, "BU_INIZIO_GRUPPO_CIL"};
+inline constexpr Campo BU_1153{"BU_1153", 1153, 7, TipoCampo::Decimale, 5, "BU_MESE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_1546{"BU_1546", 1546, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1181{"BU_1181", 1181, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_1125{"BU_1125", 1125, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1896{"BU_1896", 1896, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_496{"BU_496", 496, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1903{"BU_1903", 1903, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_503{"BU_503", 503, 7, TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE"};
+inline constexpr Campo BU_1174{"BU_1174", 1174, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_156{"BU_156", 156, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_1111{"BU_1111", 1111, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_489{"BU_489", 489, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1118{"BU_1118", 1118, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_1812{"BU_1812", 1812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1819{"BU_1819", 1819, 7, TipoCampo::Decimale, 5, "BU_ORE_MESE"};
+inline constexpr Campo BU_831{"BU_831", 831, 7, TipoCampo::Decimale, 5, "BU_859"};
+inline constexpr Campo BU_1560{"BU_1560", 1560, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
+inline constexpr Campo BU_1132{"BU_1132", 1132, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_202{"BU_202", 202, 7, TipoCampo::Decimale, 5, "BU_VOCE_CODICE_CIL"};
+inline constexpr Campo BU_209{"BU_209", 209, 7, TipoCampo::Decimale, 5, "BU_CARENZA_M"};
+inline constexpr Campo BU_176{"BU_176", 176, 7, TipoCampo::Decimale, 5, "BU_ORE_DOMICILIO"};
+inline constexpr Campo BU_398{"BU_398", 398, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_405{"BU_405", 405, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_1727{"BU_1727", 1727, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_2001{"BU_2001", 2001, 7, TipoCampo::Decimale, 5, "BU_FONDO_2006"};
+inline constexpr Campo BU_1798{"BU_1798", 1798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_412{"BU_412", 412, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_1473{"BU_1473", 1473, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1384{"BU_1384", 1384, 7, TipoCampo::Decimale, 5};
+
+// The amounts the calculation log names with their labels ("GG/Ore T.F.R.", "Totale Lordo",
+// "Imponibile Cassa Edile", ...). Those that share bytes with fields of other kinds stay out of the
+// field list.
+inline constexpr Campo BU_GG_ORE_TFR{"BU_GG_ORE_TFR", 55, 7, TipoCampo::Decimale, 5, "BU_CHIAVE_COLLEGATA"};
+inline constexpr Campo BU_IMPONIBILE_INPS_NETTO_CE{"BU_IMPONIBILE_INPS_NETTO_CE", 62, 7, TipoCampo::Decimale, 5, "BU_CHIAVE_COLLEGATA"};
+inline constexpr Campo BU_GG_ORE_MINIMALE{"BU_GG_ORE_MINIMALE", 71, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_CE_INFORTUNIO{"BU_GRATIFICA_CE_INFORTUNIO", 461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_CONIUGE{"BU_DETRAZIONE_CONIUGE", 559, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_FIGLI{"BU_DETRAZIONE_FIGLI", 566, 7, TipoCampo::Decimale, 5, "BU_QUALIFICA_CIL"};
+inline constexpr Campo BU_DETRAZIONE_ALTRI_FAMILIARI{"BU_DETRAZIONE_ALTRI_FAMILIARI", 573, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_LORDO{"BU_TOTALE_LORDO", 656, 7, TipoCampo::Decimale, 5, "BU_663"};
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO{"BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO", 684, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_CASSA_EDILE{"BU_IMPONIBILE_CASSA_EDILE", 908, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_FERIE_CE{"BU_GRATIFICA_FERIE_CE", 915, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ACCANTONAMENTI_CE{"BU_ACCANTONAMENTI_CE", 922, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_DIPENDENTE{"BU_RITENUTE_CE_DIPENDENTE", 936, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR"};
+inline constexpr Campo BU_RITENUTE_CE_AZIENDA{"BU_RITENUTE_CE_AZIENDA", 943, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR"};
+inline constexpr Campo BU_IMPONIBILE_GRATIFICA_CE{"BU_IMPONIBILE_GRATIFICA_CE", 950, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_2"};
+inline constexpr Campo BU_IMPONIBILE_ACCANTONAMENTO_CE{"BU_IMPONIBILE_ACCANTONAMENTO_CE", 957, 7, TipoCampo::Decimale, 5, "BU_TFR_LORDO"};
+inline constexpr Campo BU_IMPONIBILE_MALATTIA{"BU_IMPONIBILE_MALATTIA", 964, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_CONTRIBUTI_TASSAZIONE_SEPARATA{"BU_CONTRIBUTI_TASSAZIONE_SEPARATA", 999, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5{"BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5", 1244, 7, TipoCampo::Decimale, 5, "BU_ANNO_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6{"BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6", 1258, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FP_RETRIBUZIONE_CONVENZIONALE{"BU_FP_RETRIBUZIONE_CONVENZIONALE", 1321, 7, TipoCampo::Decimale, 5, "BU_IMPORTI_FONDO_CASSA"};
+inline constexpr Campo BU_FP_RETRIBUZIONE_UTILE_TFR{"BU_FP_RETRIBUZIONE_UTILE_TFR", 1328, 7, TipoCampo::Decimale, 5, "BU_IMPORTI_FONDO_CASSA"};
+inline constexpr Campo BU_DETRAZIONE_LAVORO_SPETTANTE{"BU_DETRAZIONE_LAVORO_SPETTANTE", 1405, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_CE_PRIMA_FASCIA{"BU_IMPONIBILE_CE_PRIMA_FASCIA", 1433, 7, TipoCampo::Decimale, 5, "BU_FONDO_1428"};
+inline constexpr Campo BU_IMPONIBILE_CE_SECONDA_FASCIA{"BU_IMPONIBILE_CE_SECONDA_FASCIA", 1440, 7, TipoCampo::Decimale, 5, "BU_1435"};
+inline constexpr Campo BU_GRATIFICA_INTEGRAZIONE{"BU_GRATIFICA_INTEGRAZIONE", 1461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ACCANTONAMENTO_CE_INFORTUNIO{"BU_ACCANTONAMENTO_CE_INFORTUNIO", 1483, 7, TipoCampo::Decimale, 5, "BU_ORE_CIL"};
+inline constexpr Campo BU_IMPONIBILE_GRATIFICA_MALATTIA{"BU_IMPONIBILE_GRATIFICA_MALATTIA", 1518, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE{"BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE", 1574, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_INDENNITA_CIG_ORDINARIA{"BU_INDENNITA_CIG_ORDINARIA", 1626, 7, TipoCampo::Decimale, 5, "BU_FONDO_1623"};
+inline constexpr Campo BU_INDENNITA_CIG_STRAORDINARIA{"BU_INDENNITA_CIG_STRAORDINARIA", 1633, 7, TipoCampo::Decimale, 5, "BU_FONDO_1637"};
+inline constexpr Campo BU_DETRAZIONE_LAVORO_DIPENDENTE{"BU_DETRAZIONE_LAVORO_DIPENDENTE", 1691, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_ESENTI_IRPEF{"BU_RITENUTE_CE_ESENTI_IRPEF", 1847, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RITENUTE_CE_ESENTI_INPS{"BU_RITENUTE_CE_ESENTI_INPS", 1854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_MAGGIORAZIONE_CE{"BU_MAGGIORAZIONE_CE", 1889, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GRATIFICA_CE_VIRTUALE{"BU_GRATIFICA_CE_VIRTUALE", 1993, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_ANNO,
                                   BU_DIPENDENTE,
@@ -552,7 +656,41 @@ inline constexpr Campo campi[] = {BU_TIPO,
                                   BU_FONDO_1981,
                                   BU_FONDO_2006,
                                   BU_LIVELLO_2028,
-                                  BU_LIVELLO};
+                                  BU_LIVELLO,
+                                  BU_768,
+                                  BU_1349,
+                                  BU_1139,
+                                  BU_1546,
+                                  BU_1125,
+                                  BU_1896,
+                                  BU_496,
+                                  BU_1903,
+                                  BU_156,
+                                  BU_489,
+                                  BU_1812,
+                                  BU_1132,
+                                  BU_1727,
+                                  BU_1798,
+                                  BU_1473,
+                                  BU_1384,
+                                  BU_GG_ORE_MINIMALE,
+                                  BU_GRATIFICA_CE_INFORTUNIO,
+                                  BU_DETRAZIONE_CONIUGE,
+                                  BU_DETRAZIONE_ALTRI_FAMILIARI,
+                                  BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+                                  BU_IMPONIBILE_CASSA_EDILE,
+                                  BU_GRATIFICA_FERIE_CE,
+                                  BU_ACCANTONAMENTI_CE,
+                                  BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6,
+                                  BU_DETRAZIONE_LAVORO_SPETTANTE,
+                                  BU_GRATIFICA_INTEGRAZIONE,
+                                  BU_IMPONIBILE_GRATIFICA_MALATTIA,
+                                  BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE,
+                                  BU_DETRAZIONE_LAVORO_DIPENDENTE,
+                                  BU_RITENUTE_CE_ESENTI_IRPEF,
+                                  BU_RITENUTE_CE_ESENTI_INPS,
+                                  BU_MAGGIORAZIONE_CE,
+                                  BU_GRATIFICA_CE_VIRTUALE};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
 

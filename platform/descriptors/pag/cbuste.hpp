@@ -40,6 +40,10 @@ inline constexpr Campo CB_OPZIONE_NUMERO{"CB_OPZIONE_NUMERO", 1705, 2, TipoCampo
 // Kinds A and B: the agricultural qualification key (0 = none).
 inline constexpr Campo CB_CHIAVE_QUALIFICA{"CB_CHIAVE_QUALIFICA", 1707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CB_OPZIONE_CODICE{"CB_OPZIONE_CODICE", 1356, 2, TipoCampo::Testo, 0};
+// Kinds A and B: the four 60-character note lines a new payslip hands back to its caller. They
+// begin over the last of the reduced-rate contributions C, so they stay out of the field list.
+inline constexpr Campo CB_RIGHE_NOTE{"CB_RIGHE_NOTE", 1465, 60, TipoCampo::Testo, 0,
+                                     "CB_AGEALI_CONTRIBUTO_C", 4, 60};
 // Three slots of the reduced-rate adjustment: base, contributions B and C.
 inline constexpr Campo CB_AGEALI_BASE{"CB_AGEALI_BASE", 1406, 7, TipoCampo::Decimale, 5, "", 3, 7};
 // 'S': the item's period is the period of the leave it pays.

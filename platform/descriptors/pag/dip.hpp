@@ -330,6 +330,10 @@ inline constexpr Campo DIP_SCHEDA_ACCONTO_TFR{"DIP_SCHEDA_ACCONTO_TFR", 2016, 7,
 inline constexpr Campo DIP_OPZIONE{"DIP_OPZIONE", 2022, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 0};
 
+// 'S': the previous-year tax totals always take the other data's amount at 1158. Out of the field
+// list, so the empty record keeps its zero.
+inline constexpr Campo DIP_1730{"DIP_1730", 1730, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {DIP_TIPO,
                                   DIP_NUMERO,
                                   DIP_COGNOME,

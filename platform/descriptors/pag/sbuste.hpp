@@ -71,6 +71,17 @@ inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136
 // The month's benefit amount of the payslip.
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
 
+// The amounts the previous-year tax totals move within the S data: each second amount is added into
+// the first (335 <- 342, 349 <- 356, 656 <- 663, and the four pairs from 377 <- 384, 14 bytes apart).
+inline constexpr Campo SB_335{"SB_335", 335, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_342{"SB_342", 342, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_349{"SB_349", 349, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_356{"SB_356", 356, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_377{"SB_377", 377, 7, TipoCampo::Decimale, 5, "", 4, 14};
+inline constexpr Campo SB_384{"SB_384", 384, 7, TipoCampo::Decimale, 5, "", 4, 14};
+inline constexpr Campo SB_656{"SB_656", 656, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_663{"SB_663", 663, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ANNO,
                                   SB_DIPENDENTE,
@@ -102,7 +113,15 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ARRETRATI_MESE,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
-                                  SB_BENEFIT};
+                                  SB_BENEFIT,
+                                  SB_335,
+                                  SB_342,
+                                  SB_349,
+                                  SB_356,
+                                  SB_377,
+                                  SB_384,
+                                  SB_656,
+                                  SB_663};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
