@@ -322,8 +322,8 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
             return;
         char* r = record.data();
         const core::DataCivile d = core::dataDaNumero(giorno);
-        r[0] = 'A';
-        r[1] = tipo;
+        pds::posto(r, cg::TCGTR_PER)[0] = 'A';
+        pds::posto(r, cg::TCGTR_PER)[1] = tipo;
         std::memcpy(r + cg::TCGMESE.offset, chiaveLavoratore + cg::TCGMESE.offset,
                     static_cast<std::size_t>(cg::TCGGIORNO.offset - cg::TCGMESE.offset));
         core::salvaInt16(r + cg::TCGGIORNO.offset, static_cast<int16_t>(d.giorno));
