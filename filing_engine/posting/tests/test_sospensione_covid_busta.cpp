@@ -113,7 +113,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                             .intero("DIP_NUMERO", DIPENDENTE)
                             .intero("DIP_ANNO", 2024)
                             .dati();
-        d[FLAG_SOSPENSIONE_COVID] = flag;
+        *pds::posto(d.data(), pds::dip::DIP_SOSPENSIONE_COVID) = flag;
         pds::setData(d.data(), pds::dip::DIP_DATA_SOSPENSIONE, core::numeroGiorno(2024, 3, 1));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
