@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -121,7 +122,7 @@ TEST(CodiciDenuncia, PeriodiETipiEvento) {
     char evento[16] = {};
     for (const auto& [tipo, atteso] :
          {std::pair{14, 0}, std::pair{15, 1}, std::pair{18, 1}, std::pair{19, 0}}) {
-        core::salvaInt16(evento + 8, static_cast<int16_t>(tipo));
+        pds::setIntero(evento, pds::evcig::EC_TIPO, tipo);
         EXPECT_EQ(fnIsTipoEvento15_18(evento), atteso) << tipo;
     }
     struct Caso {
