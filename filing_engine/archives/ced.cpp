@@ -43,8 +43,8 @@ int fnADE_AdeguaArchivioCed() {
         if (buffer.size() < static_cast<std::size_t>(CED_CODICE_MITTENTE.offset + 2)) return 0;
         const std::span<char> record(buffer);
         char* r = buffer.data();
-        std::memcpy(r, TIPO_CED, 4);
-        for (int rc = a.leggiDaChiave(record); rc == 0 && std::memcmp(r, TIPO_CED, 4) == 0;
+        std::memcpy(pds::posto(r, CED_TIPO), TIPO_CED, CED_TIPO.lunghezza);
+        for (int rc = a.leggiDaChiave(record); rc == 0 && pds::inizia(r, CED_TIPO, TIPO_CED);
              rc = a.leggiSuccessivo(record)) {
             pds::setIntero(r, CED_CODICE_MITTENTE, 0);
             if (a.riscrivi(record) != 0) riscrittiTutti = false;
@@ -70,7 +70,7 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
     std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     if (buffer.size() < static_cast<std::size_t>(CED_TIPO_MITTENTE.offset + 2)) return 1;
     char* r = buffer.data();
-    std::memcpy(r, TIPO_CED, 4);
+    std::memcpy(pds::posto(r, CED_TIPO), TIPO_CED, CED_TIPO.lunghezza);
     pds::setIntero(r, CED_ANNO, 0);
     pds::setIntero(r, CED_MESE, 0);
     pds::setIntero(r, CED_CODICE_MITTENTE, codice);

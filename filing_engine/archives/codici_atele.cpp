@@ -58,8 +58,12 @@ int fnCodiciAnagraficaUnica(const char* parametri, char* recordAtele) {
     // Room for the longest record, so that a shorter unica record reads as blank beyond its end.
     std::vector<char> unica(pds::MAX_LUNGHEZZA_RECORD, 0);
     if (fnLeggiAnagraficaUnica(aziendaParametri(parametri), unica.data()) != 0) return 1;
-    const char* primo = vuoto(unica.data() + 229, 5) ? unica.data() + 131 : unica.data() + 229;
-    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO.offset, primo, 5);
+    const pds::Campo& primo =
+        vuoto(pds::posto(unica.data(), pds::unica::AU_CAP_229), pds::unica::AU_CAP_229.lunghezza)
+            ? pds::unica::AU_CAP_131
+            : pds::unica::AU_CAP_229;
+    std::memcpy(pds::posto(recordAtele, AT_CODICE_ANAGRAFICO), pds::posto(unica.data(), primo),
+                primo.lunghezza);
     std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset,
                 pds::posto(unica.data(), pds::unica::AU_1106), pds::unica::AU_1106.lunghezza);
     return 0;

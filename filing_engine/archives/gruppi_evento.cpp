@@ -5,12 +5,14 @@
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r_lavoro.hpp"
 
 namespace kal::filing {
 
 namespace {
 
 namespace tp = pds::tele_p;
+namespace trl = pds::tele_r_lavoro;
 
 // One field of one group: a field of its own, or an occurrence of a field repeated per group.
 struct PostoGruppo {
@@ -60,20 +62,31 @@ std::size_t lunghezza(const CampoGruppo& c, int n) {
     return c.posto[n].campo->lunghezza;
 }
 
-// Offsets of the event amounts of the worker's tele_r work record, by event group index 1-12:
-// five amounts and a sixth field.
-constexpr int offsetImportiEvento[12][6] = {
-    {1511, 1518, 1525, 1532, 1539, 1757}, {1546, 1553, 1560, 1567, 1574, 1764},
-    {1694, 1701, 1708, 1715, 1722, 1771}, {1785, 1792, 1799, 1806, 1813, 1820},
-    {1828, 1835, 1842, 1849, 1856, 1729}, {1870, 1877, 1884, 1891, 1898, 1736},
-    {1912, 1919, 1926, 1933, 1940, 1743}, {1947, 1954, 1961, 1968, 1975, 1863},
-    {40, 47, 54, 61, 68, 1905},           {1982, 1989, 1996, 2003, 2010, 2036},
-    {2168, 2175, 2182, 2189, 2196, 2238}, {2203, 2210, 2217, 2224, 2231, 2245},
+// The event groups 1-12 of the worker's tele_r work record: five amounts and a further one.
+struct GruppoImporti {
+    const pds::Campo* importi;
+    const pds::Campo* ulteriore;
+};
+constexpr GruppoImporti gruppiImporti[12] = {
+    {&trl::TRL_IMPORTI_GRUPPO_1, &trl::TRL_ULTERIORE_GRUPPO_1},
+    {&trl::TRL_IMPORTI_GRUPPO_2, &trl::TRL_ULTERIORE_GRUPPO_2},
+    {&trl::TRL_IMPORTI_GRUPPO_3, &trl::TRL_ULTERIORE_GRUPPO_3},
+    {&trl::TRL_IMPORTI_GRUPPO_4, &trl::TRL_ULTERIORE_GRUPPO_4},
+    {&trl::TRL_IMPORTI_GRUPPO_5, &trl::TRL_ULTERIORE_GRUPPO_5},
+    {&trl::TRL_IMPORTI_GRUPPO_6, &trl::TRL_ULTERIORE_GRUPPO_6},
+    {&trl::TRL_IMPORTI_GRUPPO_7, &trl::TRL_ULTERIORE_GRUPPO_7},
+    {&trl::TRL_IMPORTI_GRUPPO_8, &trl::TRL_ULTERIORE_GRUPPO_8},
+    {&trl::TRL_IMPORTI_GRUPPO_9, &trl::TRL_ULTERIORE_GRUPPO_9},
+    {&trl::TRL_IMPORTI_GRUPPO_10, &trl::TRL_ULTERIORE_GRUPPO_10},
+    {&trl::TRL_IMPORTI_GRUPPO_11, &trl::TRL_ULTERIORE_GRUPPO_11},
+    {&trl::TRL_IMPORTI_GRUPPO_12, &trl::TRL_ULTERIORE_GRUPPO_12},
 };
 
+// The offset of amount `campo` (0-4) of group `indice`, or of its further amount (5).
 int offsetImporto(int indice, int campo) {
     if (indice < 1 || indice > 12) return -1;
-    return offsetImportiEvento[indice - 1][campo];
+    const GruppoImporti& g = gruppiImporti[indice - 1];
+    return campo < 5 ? g.importi->offsetDi(campo) : g.ulteriore->offset;
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, con
     std::vector<char> r(static_cast<std::size_t>(std::max(da.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(da.lunghezzaRecord()));
-    std::memcpy(r.data(), "AC", 2);
+    pds::setTesto(r.data(), pds::tele_da::DA_TIPO, "AC");
     pds::setIntero(r.data(), pds::tele_da::DA_MESE, static_cast<int16_t>(mese));
     pds::setIntero(r.data(), pds::tele_da::DA_ANNO, static_cast<int16_t>(anno));
     std::memcpy(pds::posto(r.data(), pds::tele_da::DA_POSIZIONE), posizione,
                 pds::tele_da::DA_POSIZIONE.lunghezza);
     pds::setIntero(r.data(), pds::tele_da::DA_PROGRESSIVO, 0);
     for (int rc = da.leggiDaChiave(letto); rc == 0; rc = da.leggiSuccessivo(letto)) {
-        if (std::memcmp(r.data(), "AC", 2) != 0 ||
+        if (pds::testo(r.data(), pds::tele_da::DA_TIPO) != "AC" ||
             pds::intero(r.data(), pds::tele_da::DA_ANNO) != anno ||
             pds::intero(r.data(), pds::tele_da::DA_MESE) != mese ||
             std::memcmp(pds::posto(r.data(), pds::tele_da::DA_POSIZIONE), posizione,

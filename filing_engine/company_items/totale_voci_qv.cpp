@@ -36,8 +36,7 @@ int fnTotaleVociQV(const char*, const char* recordAzienda, const char* recordDen
         return -1;
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    chiave[0] = 'Q';
-    chiave[1] = 'V';
+    pds::setTesto(chiave.data(), da::DA_TIPO, "QV");
     std::memcpy(chiave.data() + da::DA_MESE.offset, recordDenuncia + mt::MT_MESE.offset, 2);
     std::memcpy(chiave.data() + da::DA_ANNO.offset, recordDenuncia + mt::MT_ANNO.offset, 2);
     std::memcpy(chiave.data() + da::DA_POSIZIONE.offset, recordDenuncia + mt::MT_POSIZIONE.offset,

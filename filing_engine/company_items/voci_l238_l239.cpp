@@ -102,13 +102,13 @@ bool haRecordDenuncia(int azienda, int anno, int mese, const char* posizione,
     std::vector<char> r(static_cast<std::size_t>(std::max(mt.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');
     const std::span<char> letto(r.data(), static_cast<std::size_t>(mt.lunghezzaRecord()));
-    std::memcpy(r.data(), "DC", 2);
+    pds::setTesto(r.data(), mt::MT_TIPO, "DC");
     pds::setIntero(r.data(), mt::MT_MESE, mese);
     pds::setIntero(r.data(), mt::MT_ANNO, anno);
     std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), posizione, mt::MT_POSIZIONE.lunghezza);
     std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
-    return mt.leggiDaChiave(letto) == 0 && std::memcmp(r.data(), "DC", 2) == 0 &&
+    return mt.leggiDaChiave(letto) == 0 && pds::testo(r.data(), mt::MT_TIPO) == "DC" &&
            pds::intero(r.data(), mt::MT_ANNO) == anno &&
            pds::intero(r.data(), mt::MT_MESE) == mese &&
            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,

@@ -73,8 +73,7 @@ std::vector<VoceQV> vociMarcate(int azienda, int anno, int mese, const char* pos
         return voci;
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    chiave[0] = 'Q';
-    chiave[1] = 'V';
+    pds::setTesto(chiave.data(), da::DA_TIPO, "QV");
     pds::setIntero(chiave.data(), da::DA_MESE, mese);
     pds::setIntero(chiave.data(), da::DA_ANNO, anno);
     std::memcpy(pds::posto(chiave.data(), da::DA_POSIZIONE), posizione, da::DA_POSIZIONE.lunghezza);
@@ -183,8 +182,7 @@ int fnRettificaVociACSospensioneCovid(const char* /*parametri*/, const char* rec
         return -1;
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    chiave[0] = 'A';
-    chiave[1] = 'C';
+    pds::setTesto(chiave.data(), da::DA_TIPO, "AC");
     pds::setIntero(chiave.data(), da::DA_MESE, mese);
     pds::setIntero(chiave.data(), da::DA_ANNO, anno);
     std::memcpy(pds::posto(chiave.data(), da::DA_POSIZIONE), posizione, da::DA_POSIZIONE.lunghezza);

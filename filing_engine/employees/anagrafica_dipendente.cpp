@@ -39,7 +39,7 @@ int fnLeggiAnagraficaDipendente(int azienda, int anno, const char* codiceFiscale
     pds::setIntero(r.data(), dp::DIP_ANNO, anno);
     std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
                 dp::DIP_CODICE_LAVORATORE.lunghezza);
-    core::salvaInt16(r.data() + 2, 0);
+    pds::setIntero(r.data(), dp::DIP_NUMERO, 0);
     const int32_t limite = core::numeroGiorno(anno + 1, 1, 1);
     bool trovato = false;
     int32_t ultima = 0;

@@ -20,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -87,8 +88,8 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
 
     if (base && imponibileZero(teleR) && !codiceUguale(teleR, "CS01")) {
         std::vector<char> teleP(LUNGHEZZA_RECORD, 0);
-        if (fnAccessoRecordTeleP(aziendaParametri(parametri), mtele, teleP.data(), mtele[1],
-                                 ACCESSO_LEGGI) == 0) {
+        if (fnAccessoRecordTeleP(aziendaParametri(parametri), mtele, teleP.data(),
+                                 pds::posto(mtele, pds::mtele::MT_TIPO)[1], ACCESSO_LEGGI) == 0) {
             bool senzaImporti = true;
             // The amounts that mean pay of the month: the taxable amount and the three
             // entertainment bases.

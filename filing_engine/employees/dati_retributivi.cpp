@@ -533,8 +533,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
         fnRivediCoperturaSpettacolo(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
                                     busta, altriDati, causali, recordLavoratore, r, 'A', tipo);
     if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
-        fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r, recordLavoratore[1],
-                             ACCESSO_SCRIVI);
+        fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r,
+                             pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
     // The "PTA" days of the work block into the worker's daily calendar.
     sbGiorniCigTeleCg(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
                       altriDati, r);
@@ -555,7 +555,7 @@ int fnCostruisciDatiRetributiviLavoratore(
     char* recordLavoratore, const char* imponibile, const char* valore1, const char* valore2,
     const char* valore3, const char* causali, int /*mascheraModuli*/) {
     const int azienda = aziendaParametri(parametri);
-    const char lettera = recordLavoratore[1];
+    const char lettera = pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1];
     std::vector<char> record(LUNGHEZZA_LAVORO_TELE_R, 0), record2(LUNGHEZZA_TELE_R2, 0);
     char* r = record.data();
     int esito = 0;

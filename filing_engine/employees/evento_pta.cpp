@@ -322,8 +322,8 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
             return;
         char* r = record.data();
         const core::DataCivile d = core::dataDaNumero(giorno);
-        r[0] = 'A';
-        r[1] = tipo;
+        pds::posto(r, cg::TCGTR_PER)[0] = 'A';
+        pds::posto(r, cg::TCGTR_PER)[1] = tipo;
         std::memcpy(r + cg::TCGMESE.offset, chiaveLavoratore + cg::TCGMESE.offset,
                     static_cast<std::size_t>(cg::TCGGIORNO.offset - cg::TCGMESE.offset));
         core::salvaInt16(r + cg::TCGGIORNO.offset, static_cast<int16_t>(d.giorno));
@@ -335,13 +335,11 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
         archivio.leggiEsatto(
             std::span<char>(record.data(), static_cast<std::size_t>(archivio.lunghezzaRecord())));
         int slot = 0;
-        while (slot < cg::NUMERO_EVENTI &&
-               !codiceVuoto(r + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * slot))
+        while (slot < cg::NUMERO_EVENTI && !codiceVuoto(pds::posto(r, cg::TCGEVECOD, slot)))
             ++slot;
         if (slot < 2) {
-            char* evento = r + cg::INIZIO_EVENTI + cg::PASSO_EVENTO * slot;
-            std::memcpy(evento, PTA, 3);
-            (voce.oreTotali * Dec::daIntero(100)).salva(evento + 3, LD);
+            std::memcpy(pds::posto(r, cg::TCGEVECOD, slot), PTA, cg::TCGEVECOD.lunghezza);
+            pds::setDec(r, cg::TCGEVEORE, voce.oreTotali * Dec::daIntero(100), slot);
         }
         char& stato = r[cg::TCGTIPCOP.offset];
         if (stato == ' ' || stato == 'X') stato = '2';

@@ -21,21 +21,8 @@ namespace {
 
 namespace bu = pds::buste;
 namespace lf = labor::files;
-using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-// Termination payslip amounts.
-constexpr int BC_IMPONIBILE = 437;
-constexpr int BC_SECONDA_PARTE = 451;
-constexpr int BC_SECONDA_PARTE_MENO = 79;
-constexpr int BC_BASE_RIDUZIONE_IVS = 633;
-constexpr int BC_ELAM = 675;
-constexpr int BC_TERZA_PARTE = 1073;
-// The employee's third part of the termination pay is declared.
-
-Dec dec(const char* r, int offset) {
-    return Dec::carica(r + offset, 7);
-}
 
 }  // namespace
 
@@ -66,7 +53,7 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
             continue;
         // The employee's mark of the third part of the termination payslips.
         if (*pds::posto(dipendente, pds::dip::DIP_1947) == 'S')
-            importi.a6 += dec(b.data(), BC_TERZA_PARTE);
+            importi.a6 += pds::dec(b.data(), bu::BU_IMPONIBILE_998_CIL);
         std::vector<char> altri(LUNGHEZZA_RECORD, ' '), nuovoConguaglio(LUNGHEZZA_RECORD, ' '),
             causali(LUNGHEZZA_RECORD, 0), qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
         lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_LEGGI, 0);
@@ -80,13 +67,15 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         if (fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()) == 1)
             sbPostaDatiInps(parametri, mtele, azienda, dipendente, supplementari, b.data(),
                             nuovoConguaglio.data(), qualifica.data(), nullptr, nullptr, nullptr);
-        if (!dec(b.data(), BC_IMPONIBILE).zero()) {
-            importi.a1 += dec(b.data(), BC_IMPONIBILE);
-            importi.a4 += dec(b.data(), BC_BASE_RIDUZIONE_IVS);
+        if (!pds::dec(b.data(), bu::BU_437).zero()) {
+            importi.a1 += pds::dec(b.data(), bu::BU_437);
+            importi.a4 += pds::dec(b.data(), bu::BU_RIDUZIONE_TFR);
         }
         if (conA2)
-            importi.a2 += dec(b.data(), BC_SECONDA_PARTE) - dec(b.data(), BC_SECONDA_PARTE_MENO);
-        if (!dec(b.data(), BC_ELAM).zero()) importi.a5 += dec(b.data(), BC_ELAM);
+            importi.a2 += pds::dec(b.data(), bu::BU_IMPORTO_451_CIL) -
+                          pds::dec(b.data(), bu::BU_IMPORTO_CIL_1);
+        if (!pds::dec(b.data(), bu::BU_IMPORTO_ELAM_CIL).zero())
+            importi.a5 += pds::dec(b.data(), bu::BU_IMPORTO_ELAM_CIL);
     }
     return 0;
 }

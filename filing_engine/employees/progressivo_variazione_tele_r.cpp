@@ -24,12 +24,13 @@ int fnProgressivoVariazioneTeleR(int azienda, const char* teleR, int mese, int a
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     const std::span<char> record(r.data(), r.size());
     std::memcpy(r.data(), teleR, std::min<std::size_t>(r.size(), tr::TR_PROGRESSIVO_3.fine()));
-    std::memcpy(r.data(), "RP", 2);
+    pds::setTesto(r.data(), tr::TR_TIPO, "RP");
     pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 0);
     pds::setIntero(r.data(), tr::TR_PROGRESSIVO_3, 0);
-    for (int rc = archivio.leggiDaChiave(record); rc == 0 && r[0] == 'R';
+    for (int rc = archivio.leggiDaChiave(record);
+         rc == 0 && pds::testo(r.data(), tr::TR_TIPO)[0] == 'R';
          rc = archivio.leggiSuccessivo(record)) {
-        if (r[1] != 'P') continue;
+        if (pds::testo(r.data(), tr::TR_TIPO)[1] != 'P') continue;
         if (pds::intero(r.data(), tr::TR_ANNO) != pds::intero(teleR, tr::TR_ANNO) ||
             pds::intero(r.data(), tr::TR_MESE) != pds::intero(teleR, tr::TR_MESE) ||
             pds::testo(r.data(), tr::TR_POSIZIONE) != pds::testo(teleR, tr::TR_POSIZIONE) ||

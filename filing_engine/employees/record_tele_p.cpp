@@ -291,7 +291,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) != 0)
         return 0;
-    fnAccessoRecordTeleP(azienda, recordLavoratore, r, recordLavoratore[1], ACCESSO_SOLO_CHIAVE);
+    fnAccessoRecordTeleP(azienda, recordLavoratore, r,
+                         pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SOLO_CHIAVE);
     // When there is no record yet the buffer keeps the key over the blank layout.
     isam::isamrk(archivio.handle(), r, 0);
 

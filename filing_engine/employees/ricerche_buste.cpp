@@ -248,7 +248,8 @@ int fnUltimoNumeroBusta(const char* busta, char* precedente) {
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     for (int numero = intero(busta, bu::BU_NUMERO.offset) - 1; numero >= 0; --numero) {
-        std::memcpy(r.data(), busta, 10);
+        // The payslip's key, its number put back below.
+        std::memcpy(r.data(), busta, static_cast<std::size_t>(bu::BU_NUMERO.fine()));
         core::salvaInt16(r.data() + bu::BU_NUMERO.offset, static_cast<int16_t>(numero));
         if (a.leggiEsatto(r) == 0) {
             if (precedente != nullptr)

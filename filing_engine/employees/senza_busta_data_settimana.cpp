@@ -5,6 +5,7 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
@@ -15,15 +16,14 @@ namespace {
 namespace bu = pds::buste;
 namespace dt = pds::ditte;
 
-constexpr int DT_1024 = 1024;
 constexpr int SABATO = 6;
 
 }  // namespace
 
 int32_t fnDataSettimanaSenzaBusta(const char* recordAzienda, const char* busta) {
-    const bool presenzeConDate = recordAzienda[dt::DT_424.offset] == 'S' &&
-                                 recordAzienda[dt::DT_569.offset] == 'S' &&
-                                 recordAzienda[DT_1024] != 'S';
+    const bool presenzeConDate = *pds::posto(recordAzienda, dt::DT_424) == 'S' &&
+                                 *pds::posto(recordAzienda, dt::DT_569) == 'S' &&
+                                 *pds::posto(recordAzienda, dt::DT_1024) != 'S';
     int32_t data = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
     if (data == 0 || presenzeConDate) {
         data = core::numeroGiorno(core::caricaInt16(busta + bu::BU_ANNO.offset),

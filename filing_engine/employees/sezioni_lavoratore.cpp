@@ -8,6 +8,8 @@
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -53,7 +55,7 @@ int fnScriviRecordTeleRSezioni(char* indicatori, char* recordLavoratore, const c
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_R,
                                                    LAYOUT_TELE_R) != 0)
         return 1;
-    const char lettera = recordLavoratore[1];
+    const char lettera = pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1];
     const int lettura =
         fnAccessoRecordTeleR(azienda, recordLavoratore, record.data(), lettera, ACCESSO_LEGGI);
     // A missing record is written new over the blank one; any other failure has been shown.

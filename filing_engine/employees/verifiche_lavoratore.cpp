@@ -76,14 +76,14 @@ int fnOffsetPosizioneINPS(char genere) {
     switch (genere) {
         case 'A':
         case 'B':
-            return 162;
+            return pds::buste::BU_POSIZIONE_INPS.offset;
         case 'C':
         case 'I':
         case 'L':
-            return 10;
+            return pds::buste::BU_NUMERO_POSIZIONE.offset;
         case 'M':
         case 'N':
-            return 850;
+            return pds::buste::BU_NUMERO_POSIZIONE_MN.offset;
         default:
             return -1;
     }

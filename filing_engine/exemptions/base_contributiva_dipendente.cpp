@@ -335,7 +335,9 @@ void sbAccumulaBaseDipendente(const char* parametri, const char* azienda, const 
     std::vector<char> teleR(LUNGHEZZA_RECORD, 0), teleR2(LUNGHEZZA_GRANDE, 0),
         teleP(LUNGHEZZA_RECORD, 0);
     for (int rc = mt.leggiDaChiave(letto); rc == 0; rc = mt.leggiSuccessivo(letto)) {
-        if (std::memcmp(r.data(), chiave, 2) != 0 ||
+        if (std::memcmp(pds::posto(r.data(), pds::mtele::MT_TIPO),
+                        pds::posto(chiave, pds::mtele::MT_TIPO),
+                        pds::mtele::MT_TIPO.lunghezza) != 0 ||
             pds::intero(r.data(), pds::mtele::MT_ANNO) != anno ||
             pds::intero(r.data(), pds::mtele::MT_MESE) != mese ||
             std::memcmp(pds::posto(r.data(), pds::mtele::MT_POSIZIONE),

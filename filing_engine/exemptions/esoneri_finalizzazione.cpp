@@ -361,7 +361,7 @@ int sbPostaEsoneroBusta(const char* parametri, const char* lavoratore,
     if (fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
                                          pds::intero(busta, bu::BU_MESE),
                                          pds::intero(busta, bu::BU_DIPENDENTE), azienda,
-                                         lavoratore + 6) != 0)
+                                         pds::posto(lavoratore, pds::mtele::MT_POSIZIONE)) != 0)
         fnPostaVoceCodicePosizione(parametri, lavoratore, voce.RecordQualifica, importoVoce,
                                    pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
     return esito;

@@ -4,20 +4,22 @@
 
 #include "filing_engine/cig/cig_contributi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::filing {
 
 namespace {
 
 using core::Dec;
+namespace ve = pds::voce_ente;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 
 Dec decimale(const char* campo) {
     return Dec::carica(campo, LUNGHEZZA_DECIMALE);
 }
 bool senzaCodice(const char* voce) {
-    for (int i = 0; i < 4; ++i)
-        if (voce[VE_CODICE + i] != ' ' && voce[VE_CODICE + i] != '\0') return false;
+    for (const char c : pds::testo(voce, ve::VE_CODICE))
+        if (c != ' ' && c != '\0') return false;
     return true;
 }
 
@@ -26,9 +28,10 @@ bool senzaCodice(const char* voce) {
 void sbAzzeraAccumuloEnti(char* accumulo, int n) {
     for (int k = 0; k < n; ++k) {
         char* voce = accumulo + k * LUNGHEZZA_VOCE_ENTE;
-        std::memset(voce + VE_CODICE, ' ', 4);
-        for (int offset : {VE_IMPONIBILE, VE_PRIMA_PARTE, VE_SECONDA_PARTE})
-            Dec().salva(voce + offset, LUNGHEZZA_DECIMALE);
+        pds::setTesto(voce, ve::VE_CODICE, "");
+        for (const pds::Campo* campo :
+             {&ve::VE_IMPONIBILE, &ve::VE_PRIMA_PARTE, &ve::VE_SECONDA_PARTE})
+            pds::setDec(voce, *campo, Dec());
     }
 }
 
@@ -37,20 +40,21 @@ void sbAccumulaVoceEnte(char* accumulo, int n, char indicatore, const char* codi
     char* scelta = nullptr;
     for (int k = 0; k < n && scelta == nullptr; ++k) {
         char* voce = accumulo + k * LUNGHEZZA_VOCE_ENTE;
-        if (std::memcmp(voce + VE_CODICE, codice, 4) == 0) scelta = voce;
+        if (std::memcmp(pds::posto(voce, ve::VE_CODICE), codice, ve::VE_CODICE.lunghezza) == 0)
+            scelta = voce;
     }
     for (int k = 0; k < n && scelta == nullptr; ++k) {
         char* voce = accumulo + k * LUNGHEZZA_VOCE_ENTE;
         if (senzaCodice(voce)) scelta = voce;
     }
     if (scelta == nullptr) return;
-    std::memcpy(scelta + VE_IMPONIBILE, imponibile, LUNGHEZZA_DECIMALE);
+    std::memcpy(pds::posto(scelta, ve::VE_IMPONIBILE), imponibile, ve::VE_IMPONIBILE.lunghezza);
     Dec valore = decimale(importo);
     if (senzaCodice(scelta) && std::memcmp(codice, "EBNA", 4) == 0 && importoExtra != nullptr)
         valore += decimale(importoExtra);
-    char* parte = scelta + (indicatore == 'I' ? VE_PRIMA_PARTE : VE_SECONDA_PARTE);
-    (decimale(parte) + valore).salva(parte, LUNGHEZZA_DECIMALE);
-    std::memcpy(scelta + VE_CODICE, codice, 4);
+    const pds::Campo& parte = indicatore == 'I' ? ve::VE_PRIMA_PARTE : ve::VE_SECONDA_PARTE;
+    pds::setDec(scelta, parte, pds::dec(scelta, parte) + valore);
+    std::memcpy(pds::posto(scelta, ve::VE_CODICE), codice, ve::VE_CODICE.lunghezza);
 }
 
 void sbPostaAccumuloEnti9003(const char* accumulo, int n, const char* parametri, const char* mtele,
@@ -58,14 +62,15 @@ void sbPostaAccumuloEnti9003(const char* accumulo, int n, const char* parametri,
     for (int k = 0; k < n; ++k) {
         const char* voce = accumulo + k * LUNGHEZZA_VOCE_ENTE;
         if (senzaCodice(voce)) continue;
-        const Dec prima = decimale(voce + VE_PRIMA_PARTE);
-        const Dec seconda = decimale(voce + VE_SECONDA_PARTE);
+        const Dec prima = pds::dec(voce, ve::VE_PRIMA_PARTE);
+        const Dec seconda = pds::dec(voce, ve::VE_SECONDA_PARTE);
         if (prima.zero() && seconda.zero()) continue;
         char riferimento[LUNGHEZZA_DECIMALE];
         (prima + seconda).salva(riferimento, LUNGHEZZA_DECIMALE);
-        sbPostaVoceSenzaQuadratura(parametri, mtele, mese, anno, "9003", voce + VE_CODICE,
-                                   riferimento, voce + VE_IMPONIBILE, voce + VE_SECONDA_PARTE,
-                                   voce + VE_PRIMA_PARTE);
+        sbPostaVoceSenzaQuadratura(
+            parametri, mtele, mese, anno, "9003", pds::posto(voce, ve::VE_CODICE), riferimento,
+            pds::posto(voce, ve::VE_IMPONIBILE), pds::posto(voce, ve::VE_SECONDA_PARTE),
+            pds::posto(voce, ve::VE_PRIMA_PARTE));
     }
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 // The accumulator of a payslip's bilateral-body items: up to n entries of 25 bytes, each a body
-// code (4 characters), its base, first part and second part (7-byte decimals at 4, 11 and 18),
-// gathered per body and then posted as bilateral-body items ("9003").
+// code (4 characters), its base, first part and second part (7-byte decimals), gathered per body
+// and then posted as bilateral-body items ("9003").
+
+#include "platform/descriptors/home/voce_ente.hpp"
 
 namespace kal::filing {
 
-constexpr int LUNGHEZZA_VOCE_ENTE = 25;
-constexpr int VE_CODICE = 0;
-constexpr int VE_IMPONIBILE = 4;
-constexpr int VE_PRIMA_PARTE = 11;
-constexpr int VE_SECONDA_PARTE = 18;
+constexpr int LUNGHEZZA_VOCE_ENTE = pds::voce_ente::tracciato.lunghezza;
 
 // Clears n entries: codes blank, amounts zero.
 void sbAzzeraAccumuloEnti(char* accumulo, int n);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -66,7 +67,8 @@ int fnRegistraCodicePostato(const char* codice) {
     isam::ArchivioAperto archivio(percorso(), 'u', 'm');
     if (!archivio) return 0;
     std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');
-    std::memcpy(record.data(), codice, 4);
+    std::memcpy(pds::posto(record.data(), pds::uniemedm::UM_CODICE), codice,
+                pds::uniemedm::UM_CODICE.lunghezza);
     return archivio.aggiungi(record);
 }
 

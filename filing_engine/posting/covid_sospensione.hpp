@@ -4,12 +4,13 @@
 // that the position's balance shows them as relieved.
 
 #include "filing_engine/posting/voce_dm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 
 namespace kal::filing {
 
 // Flag of the employee record that marks a worker suspended (the engine's own; 471 is the
 // second flag of the company declaration).
-constexpr int FLAG_SOSPENSIONE_COVID = 470;
+constexpr int FLAG_SOSPENSIONE_COVID = pds::dip::DIP_SOSPENSIONE_COVID.offset;
 
 // 1 when the worker's month is covered by a Covid suspension: the employee record of `anno` has
 // 'S' at `posizioneFlag` and its suspension date (1558) lies in the month of `anno` and `mese` or

@@ -210,7 +210,7 @@ void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, con
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     Dec dichiarato1, dichiarato2;
     perRecordMese(fdMtele, mtele, mese, [&](const char* record) {
-        if (record[1] == 'I') return true;
+        if (pds::posto(record, mt::MT_TIPO)[1] == 'I') return true;
         dichiarato1 += dichiarato(azienda, numero, record, "R808");
         dichiarato2 += dichiarato(azienda, numero, record, "R809");
         return true;

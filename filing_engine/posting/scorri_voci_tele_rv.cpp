@@ -24,7 +24,7 @@ int fnScorriVociTeleRV(int azienda, const char* tipo, int anno, int mese, const 
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), tipo, 2);
+    std::memcpy(pds::posto(r.data(), pds::tele_rv::RV_TIPO), tipo, pds::tele_rv::RV_TIPO.lunghezza);
     pds::setIntero(r.data(), pds::tele_rv::RV_MESE, static_cast<int16_t>(mese));
     pds::setIntero(r.data(), pds::tele_rv::RV_ANNO, static_cast<int16_t>(anno));
     std::memset(pds::posto(r.data(), pds::tele_rv::RV_POSIZIONE), ' ',
@@ -39,7 +39,8 @@ int fnScorriVociTeleRV(int azienda, const char* tipo, int anno, int mese, const 
         std::memcpy(pds::posto(r.data(), pds::tele_rv::RV_LAVORATORE), lavoratore,
                     pds::tele_rv::RV_LAVORATORE.lunghezza);
     for (int rc = rv.leggiDaChiave(r); rc == 0; rc = rv.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data(), tipo, 2) != 0 ||
+        if (std::memcmp(pds::posto(r.data(), pds::tele_rv::RV_TIPO), tipo,
+                        pds::tele_rv::RV_TIPO.lunghezza) != 0 ||
             pds::intero(r.data(), pds::tele_rv::RV_MESE) != mese ||
             pds::intero(r.data(), pds::tele_rv::RV_ANNO) != anno)
             break;

@@ -180,7 +180,8 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
     const InstradamentoSezione i = instradamentoSezione(voce->Sezione, voce->Passo);
     if (i.gruppo == G::Nessuno) return 2;
     const bool lavoratore = gruppoLavoratore(i.gruppo);
-    if (record[0] != i.tipo[0] || (!lavoratore && record[1] != i.tipo[1])) return 2;
+    const char* tipo = pds::posto(record, tr::TR_TIPO);
+    if (tipo[0] != i.tipo[0] || (!lavoratore && tipo[1] != i.tipo[1])) return 2;
     if (pds::intero(record, tr::TR_ANNO) != voce->Anno ||
         pds::intero(record, tr::TR_MESE) != voce->Mese ||
         std::memcmp(pds::posto(record, tr::TR_POSIZIONE), voce->PosizioneInps,
@@ -189,7 +190,7 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
     if (i.gruppo == G::TeleCig &&
         pds::intero(record, pds::tele_cig::CIG_PROGRESSIVO) != voce->NumeroRecord)
         return 2;
-    if (lavoratore && (record[1] != voce->TipoChiave ||
+    if (lavoratore && (tipo[1] != voce->TipoChiave ||
                        std::memcmp(pds::posto(record, tr::TR_LAVORATORE), voce->CodiceLavoratore,
                                    tr::TR_LAVORATORE.lunghezza) != 0 ||
                        pds::intero(record, tr::TR_PROGRESSIVO) != voce->Progressivo))

@@ -9,6 +9,7 @@
 #include "filing_engine/archives/progressivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -51,7 +52,7 @@ void somma(char* destinazione, const char* origine, int offset) {
 
 int fnScriviRecordTeleRV(const char* parametri, const char* recordLavoratore, const char* tipo,
                          char* record) {
-    std::memcpy(record, tipo, 2);
+    std::memcpy(pds::posto(record, rv::RV_TIPO), tipo, rv::RV_TIPO.lunghezza);
     std::memcpy(record + INIZIO_CHIAVE_LAVORATORE, recordLavoratore + INIZIO_CHIAVE_LAVORATORE,
                 LUNGHEZZA_CHIAVE - INIZIO_CHIAVE_LAVORATORE);
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_rv");

@@ -49,7 +49,7 @@ void sbInizializzaVoceDM10(VoceDM10* voce, const char* parametri, const char* ch
         voce->ParametroRil1 = voce->ParametroRil2 = voce->NumeroPosizioneInps = 0;
     }
     if (chiaveLavoratore) {
-        voce->TipoChiave = chiaveLavoratore[1];
+        voce->TipoChiave = pds::posto(chiaveLavoratore, pds::mtele::MT_TIPO)[1];
         std::memcpy(voce->PosizioneInps, pds::posto(chiaveLavoratore, pds::mtele::MT_POSIZIONE),
                     sizeof voce->PosizioneInps);
         std::memcpy(voce->CodiceLavoratore, pds::posto(chiaveLavoratore, pds::mtele::MT_LAVORATORE),

@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
@@ -87,19 +88,21 @@ int fnAggiornaVoceTeleRV(const char* parametri, const char* voce, const char* ch
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(nuova.data(), LUNGHEZZA_VOCE_INFORMATIVA,
                                                    LAYOUT_VOCE) != 0)
         return 0;
-    const bool cig = chiaveLavoratore[0] == 'U';
+    const bool cig = pds::posto(chiaveLavoratore, pds::mtele::MT_TIPO)[0] == 'U';
     const int azienda = pds::intero(parametri, pds::parametri::PAR_AZIENDA);
     const char* archivio = cig ? "unicigrv" : "tele_rv";
     const int fd = fnApriArchivioLavAzienda(azienda, archivio, 'u', 'a');
     if (fd < 0) return -1;
     char* n = nuova.data();
     if (cig) {
-        n[0] = 'K';
-        n[1] = chiaveLavoratore[1];
+        pds::posto(n, vo::RVV_TIPO)[0] = 'K';
+        pds::posto(n, vo::RVV_TIPO)[1] = pds::posto(chiaveLavoratore, pds::mtele::MT_TIPO)[1];
     } else {
-        std::memcpy(n, "KC", 2);
+        pds::setTesto(n, vo::RVV_TIPO, "KC");
     }
-    std::memcpy(n + 2, chiaveLavoratore + 2, 34);
+    // The worker key after the type: month, year, position, worker and the first two progressives.
+    std::memcpy(pds::posto(n, vo::RVV_MESE), pds::posto(chiaveLavoratore, pds::mtele::MT_MESE),
+                vo::RVV_PROGRESSIVO_2.fine() - vo::RVV_MESE.offset);
     pds::setIntero(n, vo::RVV_PROGRESSIVO_3, 0);
     pds::copia(n, voce, vo::RVV_CODICE);
     pds::copia(n, voce, vo::RVV_PERSONALIZZAZIONE);

@@ -110,7 +110,7 @@ int fnM7XX_ConvertiVociPendenti(const char* parametri) {
     }
     std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), ' ');
     const std::span<char> record(r.data(), r.size());
-    std::memcpy(r.data(), "NC", 2);
+    pds::setTesto(r.data(), rv_::RV_TIPO, "NC");
     pds::setIntero(r.data(), rv_::RV_MESE, mese);
     pds::setIntero(r.data(), rv_::RV_ANNO, anno);
     pds::setTesto(r.data(), rv_::RV_POSIZIONE, "");

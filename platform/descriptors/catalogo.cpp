@@ -53,6 +53,7 @@
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
+#include "platform/descriptors/home/voce_ente.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -87,6 +88,7 @@
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_r_lavoro.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
@@ -355,6 +357,8 @@ constexpr const Tracciato* catalogo[] = {
     &record_l207::tracciato,
     &riga_l207::tracciato,
     &riga_r668::tracciato,
+    &tele_r_lavoro::tracciato,
+    &voce_ente::tracciato,
 
     &assenza::tracciato,
     &azcongiu::tracciato,

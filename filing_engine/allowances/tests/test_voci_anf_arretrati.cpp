@@ -129,7 +129,7 @@ class VociANFArretrati : public ::testing::Test {
     static std::string voci() {
         std::string esito;
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
-            if (r[0] == 'K')
+            if (pds::testo(r.data(), vv::RVV_TIPO)[0] == 'K')
                 esito += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
                          std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
                          std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +

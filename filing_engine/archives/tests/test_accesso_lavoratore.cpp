@@ -188,11 +188,11 @@ TEST_F(AccessoLavoratore, EsisteEmens) {
     ASSERT_GT(base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base"), 0);
     auto atele = [](int azienda, const char* chiave, char emens) {
         return CostruttoreRecord("atele")
-            .byte(0, "A")
+            .testo("AT_TIPO", "A")
             .intero("AT_ANNO", 2024)
             .intero("AT_MESE", 3)
             .intero("AT_DITTA", azienda)
-            .byte(7, chiave)
+            .testo("AT_POSIZIONE", chiave)
             .testo("AT_EMENS", std::string(1, emens))
             .dati();
     };

@@ -9,6 +9,7 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -116,7 +117,8 @@ TEST_F(Adeguamenti, IRecordBCSenzaCollaboratorePassanoAiPercipienti) {
     EXPECT_EQ(fnAdeguaArchivioTele_RV(AZIENDA, 2024, 5), 0);
     std::string tipi;
     for (const auto& r : tutti("/usr/lav/0001/tele_rv"))
-        tipi += r.substr(0, 2) + r.substr(16, 2) + " ";
+        tipi += std::string(pds::testo(r.data(), pds::tele_rv::RV_TIPO)) +
+                std::string(pds::testo(r.data(), pds::tele_rv::RV_LAVORATORE).substr(0, 2)) + " ";
     EXPECT_EQ(tipi, "BCW1 BCW3 CCW2 ");
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: tele_rv");
     EXPECT_EQ(fnAdeguaArchivioTele_RV(2, 2024, 5), 1);

@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_forza_aziendale.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -28,12 +29,15 @@
 namespace kal::filing {
 namespace {
 
-// The desk's work archive of the detail: 512 bytes keyed by the worker code.
-inline constexpr pds::Campo RIGA_CODICE{"RIGA_CODICE", 0, 16, pds::TipoCampo::Testo, 0};
-inline constexpr pds::Campo campiRiga[] = {RIGA_CODICE};
-inline constexpr pds::ParteChiave chiaveRiga[] = {pds::parteTesto(0, 16)};
+namespace rfa = pds::riga_forza_aziendale;
+
+// The desk's work archive of the detail: rows keyed by the worker code.
+inline constexpr pds::Campo campiRiga[] = {rfa::RFA_CODICE_FISCALE};
+inline constexpr pds::ParteChiave chiaveRiga[] = {
+    pds::parteTesto(rfa::RFA_CODICE_FISCALE.offset, rfa::RFA_CODICE_FISCALE.lunghezza)};
 inline constexpr pds::Chiave chiaviRiga[] = {{false, chiaveRiga}};
-inline constexpr pds::Tracciato tracciatoRiga{"lavoro", 512, campiRiga, chiaviRiga, 0, ""};
+inline constexpr pds::Tracciato tracciatoRiga{
+    "lavoro", rfa::tracciato.lunghezza, campiRiga, chiaviRiga, 0, ""};
 
 constexpr int ANNO = 2024, MESE = 3;
 constexpr const char* POSIZIONE = "1234567890";
@@ -107,11 +111,14 @@ class DettaglioForzaAziendale : public prova_anagrafica::FixturePaghe {
     static std::map<std::string, std::string> righe() {
         std::map<std::string, std::string> esito;
         for (const std::string& r : prova::tutti(LAVORO)) {
-            std::string codice = r.substr(0, 16), testo = r.substr(66);
+            std::string codice(pds::testo(r.data(), rfa::RFA_CODICE_FISCALE)),
+                testo(pds::testo(r.data(), rfa::RFA_ESITO));
             codice.erase(codice.find_last_not_of(' ') + 1);
             testo.erase(testo.find('\0') == std::string::npos ? testo.size() : testo.find('\0'));
-            EXPECT_EQ(r.substr(16, codice.size() + 8), codice + " COGNOME") << "surname at 16";
-            EXPECT_EQ(r.substr(46, 4), "NOME");
+            EXPECT_EQ(pds::testo(r.data(), rfa::RFA_COGNOME).substr(0, codice.size() + 8),
+                      codice + " COGNOME")
+                << "surname";
+            EXPECT_EQ(pds::testo(r.data(), rfa::RFA_NOME).substr(0, 4), "NOME");
             esito[codice] = testo;
         }
         return esito;

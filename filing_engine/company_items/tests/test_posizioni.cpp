@@ -10,6 +10,8 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -22,6 +24,7 @@ namespace kal::filing {
 namespace {
 
 using kal::testing::CostruttoreRecord;
+namespace mt = pds::mtele;
 
 TEST(TipiAtele, OrdineDeiTipiPerLettera) {
     using T = TipoAtele;
@@ -101,9 +104,12 @@ class PassoPosizioni : public ::testing::Test {
         isam::ArchivioAperto a(std::string("/usr/lav/0001/") + archivio, 'r', 'm');
         EXPECT_TRUE(a);
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
+        // mtele and tele_r share the worker key.
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            out.push_back({std::string(r.data(), 2), std::string(r.data() + 6, 10),
-                           std::string(r.data() + 16, 16), isam::ldint(r.data() + 32)});
+            out.push_back({std::string(pds::testo(r.data(), mt::MT_TIPO)),
+                           std::string(pds::testo(r.data(), mt::MT_POSIZIONE)),
+                           std::string(pds::testo(r.data(), mt::MT_LAVORATORE)),
+                           pds::intero(r.data(), mt::MT_PROGRESSIVO)});
         return out;
     }
     std::vector<std::string> posizioniAtele() {
@@ -111,7 +117,7 @@ class PassoPosizioni : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            out.emplace_back(r.data() + 7, 10);
+            out.emplace_back(pds::testo(r.data(), pds::atele::AT_POSIZIONE));
         return out;
     }
 
@@ -133,9 +139,10 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroHaRecordDCeRC) {
     isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
     std::vector<char> r(static_cast<std::size_t>(m.lunghezzaRecord()));
     ASSERT_EQ(m.leggiPrimo(r), 0);
-    EXPECT_EQ(isam::ldint(r.data() + 138), 15);  // hiring day of the month
-    EXPECT_EQ(std::string(r.data() + 140, 2), "1 ");
-    EXPECT_EQ(std::string(r.data() + 86, 5), "SSSS ");  // section flags 0 to 3
+    EXPECT_EQ(pds::intero(r.data(), mt::MT_GIORNO_ASSUNZIONE), 15);  // hiring day of the month
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_CODICE_ASSUNZIONE), "1 ");
+    // Section flags 0 to 3.
+    EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 5), "SSSS ");
 }
 
 TEST_F(PassoPosizioni, LetteraTDichiaraOgniTipoConProgressivo1) {

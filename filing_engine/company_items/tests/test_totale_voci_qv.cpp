@@ -9,7 +9,9 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -32,7 +34,7 @@ class TotaleVociQV : public ::testing::Test {
     void SetUp() override {
         radice.cartellaDati("/usr/lav/0001");
         testing::creaArchivio("tele_da", TELE_DA);
-        core::salvaInt16(azienda.data() + 1, prova::AZIENDA);
+        pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
     }
 
     static void voce(int progressivo, const char* importo, char marca = ' ', int mese = 5,
@@ -65,7 +67,7 @@ TEST_F(TotaleVociQV, SoloPeriodoEPosizioneDellaDenuncia) {
 TEST_F(TotaleVociQV, ArchivioMancanteSegnalato) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_da");
-    core::salvaInt16(azienda.data() + 1, 2);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);
     char t[7];
     EXPECT_EQ(fnTotaleVociQV(nullptr, azienda.data(), denuncia.data(), t, 0), -1);
 }

@@ -51,7 +51,7 @@ class VociQVScaglioni : public ::testing::Test {
         pds::setIntero(azienda.data(), dt::DT_DITTA, AZIENDA);
         pds::setTesto(azienda.data(), dt::DT_FASCE_SEZIONE_13, "S");
         scaglioni({"1000", "5000"}, {"1", "2"});
-        atele[0] = 'A';
+        pds::setTesto(atele.data(), pds::atele::AT_TIPO, "A");
         pds::setIntero(atele.data(), pds::atele::AT_ANNO, 2024);
         pds::setIntero(atele.data(), pds::atele::AT_MESE, 3);
         pds::setTesto(atele.data(), pds::atele::AT_POSIZIONE, POSIZIONE);
@@ -125,7 +125,7 @@ TEST_F(VociQVScaglioni, LavoratoriFermiConX) {
 }
 
 TEST_F(VociQVScaglioni, SenzaScaglioniVoceTolta) {
-    azienda[403] = 'N';
+    pds::setTesto(azienda.data(), dt::DT_FASCE_SEZIONE_13, "N");
     voceQV("3000");
     lavoratore("1200");
     sbRicalcolaVociQV(azienda.data(), atele.data());

@@ -6,10 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/employees/causale_altro_rapporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -58,12 +60,12 @@ class CausaleAltroRapporto : public FixturePaghe {
                                   .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string nc(2048, ' ');
-        nc[0] = 'E';
-        nc.replace(1, 9, b.substr(1, 9));
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO, "E");
+        prova::copiaChiaveBusta(nc, pds::abuste::AB_ANNO, b);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         std::string voci(2048, '\0');
-        voci[0] = 'C';
-        voci.replace(1, 9, b.substr(1, 9));
+        pds::setTesto(voci.data(), pds::cbuste::CB_TIPO, "C");
+        prova::copiaChiaveBusta(voci, pds::cbuste::CB_ANNO, b);
         for (std::size_t i = 0; i < causali.size(); ++i)
             pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, causali[i], static_cast<int>(i));
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci);

@@ -10,6 +10,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -25,7 +26,7 @@ class CessazioneNelMese : public ::testing::Test {
     void SetUp() override {
         radice.cartellaDati("/usr/pag/0001");
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        core::salvaInt16(dipendente_.data() + 2, DIPENDENTE);
+        pds::setIntero(dipendente_.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
     }
     static void busta(int mese, char genere, int numero, int32_t cessazione,
                       int dipendente = DIPENDENTE) {
@@ -61,8 +62,8 @@ TEST_F(CessazioneNelMese, SoloBusteBaseEAggiuntiveDelMese) {
     busta(5, 'B', 1, fine);
     std::string trovata(2048, '\0');
     EXPECT_EQ(esito(trovata.data()), 1);
-    EXPECT_EQ(trovata[7], 'B');
-    EXPECT_EQ(core::caricaInt16(trovata.data() + 8), 1);
+    EXPECT_EQ(pds::testo(trovata.data(), pds::buste::BU_GENERE), "B");
+    EXPECT_EQ(pds::intero(trovata.data(), pds::buste::BU_NUMERO), 1);
 }
 
 TEST_F(CessazioneNelMese, ArchivioMancanteSegnalato) {

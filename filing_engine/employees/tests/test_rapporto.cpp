@@ -4,6 +4,8 @@
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -164,8 +166,8 @@ TEST_F(CodiceRapportoInd_Det, ApprendistiECodiceImposto) {
                                   .dati();
         const std::string dipa(2048, ' ');
         std::string nc(2048, ' ');
-        nc.replace(228, 2, c.codice228);
-        nc[119] = c.codice119;
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, c.codice228);
+        pds::setTesto(nc.data(), pds::abuste::AB_CODICE_RAPPORTO, std::string(1, c.codice119));
         EXPECT_EQ(fnCodificaTipoRapportoInd_Det(AZIENDA, c.anno, d.data(), dipa.data(), b.data(),
                                                 c.conConguaglio ? nc.data() : nullptr),
                   c.atteso)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
@@ -11,6 +12,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
@@ -182,8 +184,8 @@ class RapportoDenuncia : public RicercheBuste {
                                   .dati();
         aggiungiBusta(testing::CostruttoreRecord("buste").byte(0, b));
         std::string nc(2048, ' ');
-        nc[0] = 'E';
-        nc.replace(1, 9, b.substr(1, 9));
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO, "E");
+        prova::copiaChiaveBusta(nc, pds::abuste::AB_ANNO, b);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         return b;
     }
@@ -323,8 +325,8 @@ TEST_F(RicercheBuste, EventoCigDellaBusta) {
     EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
     auto evento = [&](int progressivo, int tipo) {
         testing::CostruttoreRecord e("evcigbs");
-        e.byte(0, "A")
-            .byte(1, b.substr(1, 9))
+        e.testo("EB_TIPO", "A")
+            .byte(pds::evcigbs::EB_ANNO.offset, prova::chiaveBusta(b))
             .intero("EB_TIPO_CIG", tipo)
             .intero("EB_PROGRESSIVO", progressivo);
         return e.dati();

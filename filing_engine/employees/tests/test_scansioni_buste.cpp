@@ -19,6 +19,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -113,15 +114,18 @@ TEST(TeleRTipoD, LetturaPerChiaveLavoratore) {
     EXPECT_NE(fnLeggiTeleRTipoD(parametri.data(), lavoratore.data(), letto.data()), 0);
 
     prova::creaDaModello("tele_r");
+    // Each record carries an amount of its own, to tell which one was read.
+    int marca = 0;
     for (const char* tipo : {"DC", "RC", "DI"}) {
         std::string r(2048, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), tipo[1], ACCESSO_SOLO_CHIAVE);
-        r[0] = tipo[0];
-        r.replace(1000, 2, tipo);
+        pds::posto(r.data(), pds::tele_r::TR_TIPO)[0] = tipo[0];
+        pds::setDec(r.data(), pds::tele_r::TR_IMPORTO_138, core::Dec::daIntero(++marca));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
     }
     ASSERT_EQ(fnLeggiTeleRTipoD(parametri.data(), lavoratore.data(), letto.data()), 0);
-    EXPECT_EQ(letto.substr(1000, 2), "DC");
+    EXPECT_EQ(pds::testo(letto.data(), pds::tele_r::TR_TIPO), "DC");
+    EXPECT_EQ(pds::dec(letto.data(), pds::tele_r::TR_IMPORTO_138), core::Dec::daIntero(1));
 
     const std::string altro = prova::recordTele("mtele", "DC", 2024, 5, "1234567890", "0008");
     EXPECT_NE(fnLeggiTeleRTipoD(parametri.data(), altro.data(), letto.data()), 0);

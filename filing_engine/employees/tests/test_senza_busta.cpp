@@ -7,6 +7,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/employees/senza_busta_data_settimana.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -62,7 +64,10 @@ TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
         std::string azienda(2048, ' ');
-        if (c.presenzeConDate) azienda[424] = azienda[569] = 'S';
+        if (c.presenzeConDate) {
+            pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+            pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
+        }
         testing::CostruttoreRecord b("buste");
         b.testo("BU_TIPO", "B")
             .intero("BU_ANNO", 2024)

@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/employees/stessa_denuncia.hpp"
 #include "filing_engine/employees/stessa_denuncia_codici.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -49,8 +53,8 @@ class StessaDenuncia : public FixturePaghe {
                                   .dati();
         if (conDati) {
             std::string nc(2048, ' ');
-            nc[0] = 'E';
-            nc.replace(1, 9, b.substr(1, 9));
+            pds::setTesto(nc.data(), pds::abuste::AB_TIPO, "E");
+            prova::copiaChiaveBusta(nc, pds::abuste::AB_ANNO, b);
             kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc);
         }
         return b;
@@ -118,7 +122,7 @@ TEST(CodiciDenuncia, PeriodiETipiEvento) {
     char evento[16] = {};
     for (const auto& [tipo, atteso] :
          {std::pair{14, 0}, std::pair{15, 1}, std::pair{18, 1}, std::pair{19, 0}}) {
-        core::salvaInt16(evento + 8, static_cast<int16_t>(tipo));
+        pds::setIntero(evento, pds::evcig::EC_TIPO, tipo);
         EXPECT_EQ(fnIsTipoEvento15_18(evento), atteso) << tipo;
     }
     struct Caso {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -52,8 +54,8 @@ class VociCessazioneTeleP : public ::testing::Test {
         base_ = busta('B');
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", base_);
         std::string altri = CostruttoreRecord("abuste").dati();
-        altri.replace(0, 10, base_, 0, 10);
-        altri[0] = 'D';
+        pds::setTesto(altri.data(), pds::abuste::AB_TIPO, "D");
+        prova::copiaChiaveBusta(altri, pds::abuste::AB_ANNO, base_);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }

@@ -18,6 +18,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -153,9 +154,9 @@ TEST(AvvisoEsoneroArretratoDisabili, NominaDipendenteMeseECodice) {
     sbAvviaReport(testing::RegistroReport::callback, 0);
 
     std::string dipendente(2048, ' ');
-    core::salvaInt16(dipendente.data() + 2, 7);
-    dipendente.replace(6, 5, "ROSSI");
-    dipendente.replace(31, 5, "MARIO");
+    pds::setIntero(dipendente.data(), pds::dip::DIP_NUMERO, 7);
+    pds::setTesto(dipendente.data(), pds::dip::DIP_COGNOME, "ROSSI");
+    pds::setTesto(dipendente.data(), pds::dip::DIP_NOME, "MARIO");
     sbAvvisoEsoneroArretratoDisabili(prova::AZIENDA, dipendente.data(), 3, 2021, "GI36/GI48");
     fnChiudiReport();
 
@@ -232,12 +233,12 @@ TEST(FinestreEsoneri, FinestreConDatiSupplementari) {
     s[pds::dipa::DA_CONDIZIONATO_2020.offset] = 'N';
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 7), 0);
 
-    s[1376] = 'S';
+    pds::setTesto(s.data(), pds::dipa::DA_ESONERO_TIPO_3, "S");
     EXPECT_EQ(fnIsFinestraTipo3_2017(prova::parametri(2017, 10).data(), s.data(), 3), 1);
     EXPECT_EQ(fnIsFinestraTipo3_2017(prova::parametri(2017, 12).data(), s.data(), 3), 1);
     EXPECT_EQ(fnIsFinestraTipo3_2017(prova::parametri(2017, 11).data(), s.data(), 3), 0);
     EXPECT_EQ(fnIsFinestraTipo3_2017(prova::parametri(2017, 10).data(), s.data(), 4), 0);
-    s[1376] = ' ';
+    pds::setTesto(s.data(), pds::dipa::DA_ESONERO_TIPO_3, " ");
     EXPECT_EQ(fnIsFinestraTipo3_2017(prova::parametri(2017, 10).data(), s.data(), 3), 0);
 }
 
@@ -291,7 +292,8 @@ TEST_F(GruppiEventoEsonero, Gruppi11e12TraTeleRETeleR2) {
     const auto& gruppi = tr2::TR2_IMPORTI_EVENTO_11_12;
     const int lunghezza = gruppi.ripetizioni * gruppi.passo;
     const int gruppo11 = fnOffsetImportoEvento1(11);
-    EXPECT_EQ(pds::dec(teleR2.data(), gruppi), Dec::carica(teleR.data() + gruppo11, gruppi.lunghezza));
+    EXPECT_EQ(pds::dec(teleR2.data(), gruppi),
+              Dec::carica(teleR.data() + gruppo11, gruppi.lunghezza));
     EXPECT_EQ(std::memcmp(pds::posto(teleR2.data(), gruppi), teleR.data() + gruppo11,
                           static_cast<std::size_t>(lunghezza)),
               0);

@@ -10,6 +10,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -25,7 +26,7 @@ class CicloEsonero : public ::testing::Test {
     CicloEsonero() {
         radice.cartellaDati("/usr/lav/0001");
         prova::creaDaModello("tele_rv");
-        supplementari.replace(1370, 4, "GI36");
+        pds::setTesto(supplementari.data(), pds::dipa::DA_CODICE_ESONERO, "GI36");
     }
     // A "KC" item of the worker declared in (anno, mese) for the reference month given (of the
     // declaration year unless another is given).
@@ -77,7 +78,7 @@ TEST_F(CicloEsonero, ArretratiDi29e30NonAncoraDichiarati) {
         const std::string p = prova::parametri(anno, mese);
         return fnArretratiTipo38_39NonDichiarati(p.data(), LAVORATORE, supplementari.data(), tipo);
     };
-    supplementari.replace(1370, 4, "INDO");
+    pds::setTesto(supplementari.data(), pds::dipa::DA_CODICE_ESONERO, "INDO");
     voce(2021, 11, LAVORATORE, "INDO", 12);  // November itself names no month up to November
     voce(2021, 12, LAVORATORE, "INDO", 6);   // December is not looked at
     struct Caso {
@@ -103,7 +104,7 @@ TEST(CicloEsoneroSenzaArchivio, AperturaFallitaNonRiparte) {
     radice.cartellaDati("/usr/lav/0001");
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0001/tele_rv");
     std::string supplementari(2048, '\0');
-    supplementari.replace(1370, 4, "GI36");
+    pds::setTesto(supplementari.data(), pds::dipa::DA_CODICE_ESONERO, "GI36");
     const std::string p = prova::parametri(2021, 11);
     EXPECT_EQ(fnArretratiTipo40_41NonDichiarati(p.data(), LAVORATORE, supplementari.data(), 31), 0);
     EXPECT_TRUE(prompt.esaurito());

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -20,11 +21,17 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r_lavoro.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -36,16 +43,26 @@
 namespace kal::filing {
 namespace {
 
+namespace tr = pds::tele_r;
+namespace trl = pds::tele_r_lavoro;
+namespace rv = pds::tele_rv;
+namespace ri = pds::tele_ril;
+namespace tda = pds::tele_da;
+
 using core::Dec;
 
 Dec dec(const char* testo) {
     return *Dec::daTesto(testo);
 }
-Dec letto(const std::string& record, int offset) {
-    return Dec::carica(record.data() + offset, 7);
+Dec letto(const std::string& record, const pds::Campo& campo, int ripetizione = 0) {
+    return pds::dec(record.data(), campo, ripetizione);
 }
-void scrivi(std::string& record, int offset, const char* testo) {
-    dec(testo).salva(record.data() + offset, 7);
+void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
+    pds::setDec(record.data(), campo, dec(testo), ripetizione);
+}
+// A 7-byte amount on its own.
+Dec lettoImporto(const std::string& campo) {
+    return Dec::carica(campo.data(), 7);
 }
 std::string importo(const char* testo) {
     std::string campo(7, '\0');
@@ -55,8 +72,8 @@ std::string importo(const char* testo) {
 
 std::string teleR(const char* quota, const char* capienza) {
     std::string r(4096, '\0');
-    scrivi(r, 1476, quota);
-    scrivi(r, 1483, capienza);
+    scrivi(r, tr::TR_QUOTA_ESONERO, quota);
+    scrivi(r, tr::TR_DISPONIBILE_ESONERO, capienza);
     return r;
 }
 
@@ -65,58 +82,62 @@ std::string teleR(const char* quota, const char* capienza) {
 TEST(FinalizzazioneEsonero, ApplicatoRiportoERecupero) {
     std::string r = teleR("100", "60");
     sbApplicatoEsonero(r.data());
-    EXPECT_EQ(letto(r, 1490), dec("60"));
-    EXPECT_EQ(letto(r, 1497), dec("40"));
+    EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec("60"));
+    EXPECT_EQ(letto(r, tr::TR_ECCEDENZA_ESONERO), dec("40"));
     std::string riporto = importo("0");
     std::string recupero(7, '\0');
     EXPECT_EQ(fnRiportoRecuperoEsonero(1, r.data(), riporto.data(), recupero.data()), 0);
-    EXPECT_EQ(letto(r, 1504), dec("40"));
+    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("40"));
 
     std::string dopo = teleR("50", "80");
-    riporto = r.substr(1504, 7);
+    riporto = std::string(pds::testo(r.data(), tr::TR_RIPORTO_ESONERO));
     sbApplicatoEsonero(dopo.data());
-    EXPECT_EQ(letto(dopo, 1490), dec("50"));
-    EXPECT_EQ(letto(dopo, 1497), Dec{});
+    EXPECT_EQ(letto(dopo, tr::TR_APPLICATO_ESONERO), dec("50"));
+    EXPECT_EQ(letto(dopo, tr::TR_ECCEDENZA_ESONERO), Dec{});
     EXPECT_EQ(fnRiportoRecuperoEsonero(1, dopo.data(), riporto.data(), recupero.data()), 1);
-    EXPECT_EQ(letto(recupero, 0), dec("30"));
-    EXPECT_EQ(letto(dopo, 1504), dec("10"));
+    EXPECT_EQ(lettoImporto(recupero), dec("30"));
+    EXPECT_EQ(letto(dopo, tr::TR_RIPORTO_ESONERO), dec("10"));
 
     // A carry smaller than the room is recovered whole.
     std::string piccolo = teleR("50", "80");
     riporto = importo("12");
     sbApplicatoEsonero(piccolo.data());
     EXPECT_EQ(fnRiportoRecuperoEsonero(2, piccolo.data(), riporto.data(), recupero.data()), 1);
-    EXPECT_EQ(letto(recupero, 0), dec("12"));
-    EXPECT_EQ(letto(piccolo, 1504), Dec{});
+    EXPECT_EQ(lettoImporto(recupero), dec("12"));
+    EXPECT_EQ(letto(piccolo, tr::TR_RIPORTO_ESONERO), Dec{});
 
     // The kinds of the later laws carry nothing.
     std::string senza = teleR("100", "60");
     riporto = importo("25");
     sbApplicatoEsonero(senza.data());
     EXPECT_EQ(fnRiportoRecuperoEsonero(10, senza.data(), riporto.data(), recupero.data()), 0);
-    EXPECT_EQ(letto(senza, 1497), Dec{});
-    EXPECT_EQ(letto(senza, 1504), Dec{});
+    EXPECT_EQ(letto(senza, tr::TR_ECCEDENZA_ESONERO), Dec{});
+    EXPECT_EQ(letto(senza, tr::TR_RIPORTO_ESONERO), Dec{});
 }
 
 TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
     // Run of June 2021.
     const std::string p = prova::parametri(2021, 6);
+    namespace da = pds::dipa;
+    const int soloFineEsonero = da::DA_FINE_ESONERO.offset;
     struct Caso {
-        int offset, anno, mese, giorno, campo, atteso;
+        const pds::Campo& data;
+        int anno, mese, giorno, campo, atteso;
     } casi[] = {
-        {477, 2021, 5, 31, -1, 1},  // last day of the previous month
-        {477, 2021, 5, 30, -1, 0},
-        {481, 2021, 6, 15, -1, 1},  // a day of the run's month other than its last
-        {473, 2021, 6, 30, -1, 0},
-        {473, 2021, 4, 30, -1, 0},   // an earlier month decides nothing
-        {477, 2021, 6, 15, 473, 0},  // only the date asked for
-        {473, 2021, 6, 15, 473, 1},
+        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 31, -1, 1},  // last day of the previous month
+        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 30, -1, 0},
+        // A day of the run's month other than its last.
+        {da::DA_FINE_TERZA_PARTE, 2021, 6, 15, -1, 1},
+        {da::DA_FINE_ESONERO, 2021, 6, 30, -1, 0},
+        {da::DA_FINE_ESONERO, 2021, 4, 30, -1, 0},  // an earlier month decides nothing
+        {da::DA_FINE_SECONDA_PARTE, 2021, 6, 15, soloFineEsonero, 0},  // only the date asked for
+        {da::DA_FINE_ESONERO, 2021, 6, 15, soloFineEsonero, 1},
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        core::salvaInt32(s.data() + c.offset, core::numeroGiorno(c.anno, c.mese, c.giorno));
+        pds::setData(s.data(), c.data, core::numeroGiorno(c.anno, c.mese, c.giorno));
         EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), c.campo), c.atteso)
-            << c.offset << " " << c.giorno << "/" << c.mese;
+            << c.data.nome << " " << c.giorno << "/" << c.mese;
     }
     // The first date filled in either month decides.
     std::string s(2048, '\0');
@@ -151,25 +172,25 @@ TEST(ProgressiviEsonero, DifferenzaDelConguaglio) {
     };
     for (const Caso& c : casi) {
         std::string r(4096, '\0');
-        scrivi(r, 1637, c.quote);
-        scrivi(r, 1644, c.capienza);
-        scrivi(r, 1658, c.applicato);
-        scrivi(r, 1665, c.recuperi);
+        scrivi(r, tr::TR_PROGRESSIVO_1637, c.quote);
+        scrivi(r, tr::TR_PROGRESSIVO_1644, c.capienza);
+        scrivi(r, tr::TR_PROGRESSIVO_1658, c.applicato);
+        scrivi(r, tr::TR_PROGRESSIVO_1665, c.recuperi);
         std::string differenza(7, '\0');
         sbDifferenzaConguaglioEsonero(c.tipo, r.data(), importo(c.annuo).data(), differenza.data());
-        EXPECT_EQ(letto(differenza, 0), dec(c.atteso)) << "kind " << c.tipo;
+        EXPECT_EQ(lettoImporto(differenza), dec(c.atteso)) << "kind " << c.tipo;
     }
     // The month's figures: the quota and available amounts with the event groups.
     std::string r(4096, '\0');
-    scrivi(r, 1637, "100");
-    scrivi(r, 1476, "50");
-    scrivi(r, 1483, "40");
-    scrivi(r, 1511, "7");
-    scrivi(r, 1518, "3");
-    scrivi(r, 2203, "1");
+    scrivi(r, tr::TR_PROGRESSIVO_1637, "100");
+    scrivi(r, tr::TR_QUOTA_ESONERO, "50");
+    scrivi(r, tr::TR_DISPONIBILE_ESONERO, "40");
+    scrivi(r, trl::TRL_IMPORTI_GRUPPO_1, "7", 0);
+    scrivi(r, trl::TRL_IMPORTI_GRUPPO_1, "3", 1);
+    scrivi(r, trl::TRL_IMPORTI_GRUPPO_12, "1", 0);
     sbAggiungiImportiMeseEsonero(r.data(), r.data());
-    EXPECT_EQ(letto(r, 1637), dec("158"));
-    EXPECT_EQ(letto(r, 1644), dec("43"));
+    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1637), dec("158"));
+    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1644), dec("43"));
 }
 
 constexpr const char* POSIZIONE = "1234567890";
@@ -186,10 +207,12 @@ class PostingEsonero : public ::testing::Test {
             prova::creaDaModello(a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* codice : {"L700", "M304", "TRIE"}) {
+            namespace cdm = pds::codm10;
             std::string r(512, ' ');
-            r.replace(0, 4, codice);
-            r.replace(131, 4, "XXXX");
-            r[132] = ' ';
+            pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
+            for (const pds::Campo* flag :
+                 {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
+                pds::setTesto(r.data(), *flag, "X");
             pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
@@ -212,12 +235,13 @@ class PostingEsonero : public ::testing::Test {
     std::string parametri = prova::parametri(2021, 6);
     std::string lavoratore = prova::recordTele("mtele", "DC", 2021, 6, POSIZIONE, LAVORATORE);
     std::string busta = [] {
+        namespace bu = pds::buste;
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2021);
-        core::salvaInt16(b.data() + 3, 7);
-        core::salvaInt16(b.data() + 5, 6);
-        b[7] = 'X';
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2021);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(b.data(), bu::BU_MESE, 6);
+        pds::setTesto(b.data(), bu::BU_GENERE, "X");
         return b;
     }();
     std::string supplementari = std::string(2048, '\0');
@@ -236,10 +260,10 @@ TEST_F(PostingEsonero, RecuperoERestituzione) {
               1);
     const auto r = recordTeleDA();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].substr(31, 4), "L700");
-    EXPECT_EQ(letto(r[0], 35), dec("30"));
-    EXPECT_EQ(r[1].substr(31, 4), "M304");
-    EXPECT_EQ(letto(r[1], 35), dec("12.50"));
+    EXPECT_EQ(pds::testo(r[0].data(), tda::DA_CODICE_RT), "L700");
+    EXPECT_EQ(letto(r[0], tda::DA_IMPORTO_RT), dec("30"));
+    EXPECT_EQ(pds::testo(r[1].data(), tda::DA_CODICE_RT), "M304");
+    EXPECT_EQ(letto(r[1], tda::DA_IMPORTO_RT), dec("12.50"));
 
     // A kind without a recovery code, or nothing to post: no item.
     EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
@@ -256,8 +280,8 @@ TEST_F(PostingEsonero, TotaleDeiRecuperiDelLavoratore) {
                     int idx) {
         std::string r =
             prova::recordTele("tele_rv", "OC", 2021, 6, POSIZIONE, lav, progressivo, idx);
-        r.replace(183, 4, codice);
-        scrivi(r, 187, valore);
+        pds::setTesto(r.data(), rv::RV_CODICE_O, codice);
+        scrivi(r, rv::RV_IMPORTO_O, valore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     };
     voce(LAVORATORE, 1, "L700", "30", 1);
@@ -267,14 +291,14 @@ TEST_F(PostingEsonero, TotaleDeiRecuperiDelLavoratore) {
     voce("ALTROLAVORATORE1", 1, "L700", "9", 5);
     std::string totale(7, '\0');
     sbTotaleRecuperiEsonero(1, 2021, 6, LAVORATORE, 1, totale.data());
-    EXPECT_EQ(letto(totale, 0), dec("35"));
+    EXPECT_EQ(lettoImporto(totale), dec("35"));
     sbTotaleRecuperiEsonero(1, 2021, 5, LAVORATORE, 1, totale.data());
-    EXPECT_EQ(letto(totale, 0), Dec{});
+    EXPECT_EQ(lettoImporto(totale), Dec{});
 }
 
 TEST_F(PostingEsonero, AvvisoMatricolaDiProvenienza) {
     std::string azienda(2048, '\0');
-    core::salvaInt16(azienda.data() + 1, 1);
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 1);
     sbAvvisoMatricolaINPSProvenienza(azienda.data(), 7, "ROSSI                         ",
                                      "MARIO               ", "1M");
     const auto& righe = report.righe();
@@ -301,11 +325,11 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
         SCOPED_TRACE(std::string("available ") + c.capienza);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, 1483, c.capienza);
-        scrivi(r, 1490, "50");
+        scrivi(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
+        scrivi(r, tr::TR_APPLICATO_ESONERO, "50");
         std::string dl76 = prova::recordTele("tele_rv", "VC", 2021, 6, POSIZIONE, LAVORATORE, 1, 1);
-        dl76.replace(323, 4, "DL76");
-        scrivi(dl76, 330, "100");
+        pds::setTesto(dl76.data(), rv::RV_CODICE_V, "DL76");
+        scrivi(dl76, rv::RV_IMPORTO_V, "100");
         {
             isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'u', 'a');
             a.cancella(dl76);
@@ -314,13 +338,16 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
         pds::setIntero(busta.data(), pds::buste::BU_112, 3);
         pds::setIntero(busta.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         std::string ril(2048, '\0');
-        ril[0] = 'A';
-        const int chiave[] = {2021, 6, 1, 3, 0, 7};
-        for (int k = 0; k < 6; ++k)
-            core::salvaInt16(ril.data() + 1 + 2 * k, static_cast<int16_t>(chiave[k]));
-        ril.replace(493, 8, "XXXXDL76");
-        scrivi(ril, 653, "5");
-        scrivi(ril, 660, "100");
+        pds::setTesto(ril.data(), ri::RIL_TIPO, "A");
+        const std::pair<const pds::Campo*, int> chiave[] = {
+            {&ri::RIL_ANNO, 2021},     {&ri::RIL_MESE, 6},        {&ri::RIL_NUMERO_POSIZIONE, 1},
+            {&ri::RIL_PARAMETRO_1, 3}, {&ri::RIL_PARAMETRO_2, 0}, {&ri::RIL_DIPENDENTE, 7}};
+        for (const auto& [campo, valore] : chiave)
+            pds::setIntero(ril.data(), *campo, valore);
+        pds::setTesto(ril.data(), ri::RIL_CODICE, "XXXX", 0);
+        pds::setTesto(ril.data(), ri::RIL_CODICE, "DL76", 1);
+        scrivi(ril, ri::RIL_IMPORTO, "5");
+        scrivi(ril, ri::RIL_IMPORTO, "100", 1);
         {
             isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'u', 'a');
             a.cancella(ril);
@@ -333,12 +360,12 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             EXPECT_NE(rv.leggiEsatto(letta), 0);
         } else {
             ASSERT_EQ(rv.leggiEsatto(letta), 0);
-            EXPECT_EQ(letto(letta, 330), dec(c.voce));
+            EXPECT_EQ(letto(letta, rv::RV_IMPORTO_V), dec(c.voce));
         }
         isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'r', 'm');
         ASSERT_EQ(a.leggiEsatto(ril), 0);
-        EXPECT_EQ(letto(ril, 660), dec(c.riconciliazione));
-        EXPECT_EQ(letto(ril, 653), dec("5"));
+        EXPECT_EQ(letto(ril, ri::RIL_IMPORTO, 1), dec(c.riconciliazione));
+        EXPECT_EQ(letto(ril, ri::RIL_IMPORTO), dec("5"));
     }
 }
 
@@ -385,12 +412,12 @@ class FinalizzazioneAzienda : public PostingEsonero {
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, 1504, "40");
+        scrivi(r, tr::TR_RIPORTO_ESONERO, "40");
         EXPECT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         r.assign(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, 1476, "50");
-        scrivi(r, 1483, "80");
+        scrivi(r, tr::TR_QUOTA_ESONERO, "50");
+        scrivi(r, tr::TR_DISPONIBILE_ESONERO, "80");
         EXPECT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
         EXPECT_EQ(fnAccodaArchivioTempMtele(lavoratore.data(), busta.data(), "mtele700"), 0);
@@ -402,7 +429,7 @@ class FinalizzazioneAzienda : public PostingEsonero {
     }
     std::string azienda = [] {
         std::string a(2048, '\0');
-        core::salvaInt16(a.data() + 1, 1);
+        pds::setIntero(a.data(), pds::ditte::DT_DITTA, 1);
         return a;
     }();
 };
@@ -411,25 +438,25 @@ TEST_F(FinalizzazioneAzienda, ApplicaERecuperaIlRiporto) {
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     const auto voci = recordTeleDA();
     ASSERT_EQ(voci.size(), 2u);
-    EXPECT_EQ(voci[0].substr(31, 4), "TRIE");
-    EXPECT_EQ(letto(voci[0], 35), dec("50"));
-    EXPECT_EQ(voci[1].substr(31, 4), "L700");
-    EXPECT_EQ(letto(voci[1], 35), dec("30"));
+    EXPECT_EQ(pds::testo(voci[0].data(), tda::DA_CODICE_RT), "TRIE");
+    EXPECT_EQ(letto(voci[0], tda::DA_IMPORTO_RT), dec("50"));
+    EXPECT_EQ(pds::testo(voci[1].data(), tda::DA_CODICE_RT), "L700");
+    EXPECT_EQ(letto(voci[1], tda::DA_IMPORTO_RT), dec("30"));
     const std::string r = teleRGiugno();
-    EXPECT_EQ(letto(r, 1490), dec("50"));
-    EXPECT_EQ(letto(r, 1504), dec("10"));
-    EXPECT_EQ(r[1048], 'S');
-    EXPECT_EQ(r[1198], 'S');
+    EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec("50"));
+    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("10"));
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORE_SEZIONE_124), "S");
+    EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORE_SEZIONE_124_2), "S");
     // The month's progressives: the quota and the available amount.
-    EXPECT_EQ(letto(r, 1637), dec("50"));
-    EXPECT_EQ(letto(r, 1644), dec("80"));
+    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1637), dec("50"));
+    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1644), dec("80"));
 }
 
 TEST_F(FinalizzazioneAzienda, SenzaCodaNonFaNulla) {
     sbCancellaArchivioTemp("mtele700");
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     EXPECT_TRUE(recordTeleDA().empty());
-    EXPECT_EQ(letto(teleRGiugno(), 1490), Dec{});
+    EXPECT_EQ(letto(teleRGiugno(), tr::TR_APPLICATO_ESONERO), Dec{});
 }
 
 // A payslip with a termination date settles the exemption: the totals brought forward from May
@@ -439,9 +466,9 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     const std::string maggio = prova::recordTele("mtele", "DC", 2021, 5, POSIZIONE, LAVORATORE);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_LEGGI);
-    scrivi(r, 1637, "1000");
-    scrivi(r, 1644, "1000");
-    scrivi(r, 1658, "1100");
+    scrivi(r, tr::TR_PROGRESSIVO_1637, "1000");
+    scrivi(r, tr::TR_PROGRESSIVO_1644, "1000");
+    scrivi(r, tr::TR_PROGRESSIVO_1658, "1100");
     ASSERT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     pds::setData(busta.data(), pds::buste::BU_DATA_CESSAZIONE, core::numeroGiorno(2021, 6, 20));
     {
@@ -451,13 +478,13 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     const auto voci = recordTeleDA();
     ASSERT_EQ(voci.size(), 3u);
-    EXPECT_EQ(voci[2].substr(31, 4), "M304");
-    EXPECT_EQ(letto(voci[2], 35), dec("50"));
+    EXPECT_EQ(pds::testo(voci[2].data(), tda::DA_CODICE_RT), "M304");
+    EXPECT_EQ(letto(voci[2], tda::DA_IMPORTO_RT), dec("50"));
     const std::string giugno = teleRGiugno();
     EXPECT_EQ(giugno[pds::tele_r::TR_1679.offset], 'L');
     EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_1680), core::numeroGiorno(2021, 6, 20));
-    EXPECT_EQ(letto(giugno, 1637), dec("1050"));
-    EXPECT_EQ(letto(giugno, 1658), dec("1100"));
+    EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
+    EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));
 }
 
 // A worker hired by direct transfer brings 20.00 used at the previous employer: they join May's
@@ -472,19 +499,19 @@ TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
         return n;
     };
     std::string n = scheda();
-    scrivi(n, 910, "20");
+    scrivi(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
     ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7,
                                                               labor::files::MODO_SCRIVI, 1),
               0);
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     const std::string r = teleRGiugno();
-    EXPECT_EQ(letto(r, 1504), dec("30"));
+    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("30"));
     n = scheda();
     EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_MESE_PRESA), 6);
     EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_ANNO_PRESA), 2021);
     std::string m(2048, '\0');
     ASSERT_EQ(fnCercaRecordMteleDC(1, 2021, 6, nullptr, LAVORATORE, 1, m.data()), 1);
-    EXPECT_EQ(m.substr(140, 2), "1M");
+    EXPECT_EQ(pds::testo(m.data(), pds::mtele::MT_CODICE_ASSUNZIONE), "1M");
     std::string testo;
     for (const std::string& riga : report.righe())
         testo += riga + "\n";
@@ -494,7 +521,7 @@ TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
 TEST_F(FinalizzazioneAzienda, IlTrasferimentoNonSiPerdeSeIlRecordManca) {
     std::string n(2048, '\0');
     labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI, 1);
-    scrivi(n, 910, "20");
+    scrivi(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
     labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_SCRIVI,
                                                     1);
     {

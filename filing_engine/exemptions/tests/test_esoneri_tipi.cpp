@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
@@ -246,7 +247,7 @@ class DatiSupplementariF : public ::testing::Test {
 
 TEST_F(DatiSupplementariF, PassoDiNovembre2023) {
     std::string busta(2048, '\0');
-    busta[7] = 'B';
+    pds::setTesto(busta.data(), pds::buste::BU_GENERE, "B");
     const std::string novembre = parametri(2023, 11);
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 0)
         << "no F data";
@@ -258,10 +259,10 @@ TEST_F(DatiSupplementariF, PassoDiNovembre2023) {
     EXPECT_EQ(fnFlagDatiSupplementariF(dipendente_.data()), 1);
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 1);
     EXPECT_EQ(fnPassoNovembre2023(parametri(2023, 10).data(), dipendente_.data(), busta.data()), 0);
-    busta[7] = 'A';
+    pds::setTesto(busta.data(), pds::buste::BU_GENERE, "A");
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 0);
-    busta[7] = 'B';
-    dipendente_[1857] = '1';
+    pds::setTesto(busta.data(), pds::buste::BU_GENERE, "B");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_1857, "1");
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 0);
 }
 
@@ -429,7 +430,7 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
     kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
     for (const char* codice : {"L238", "L239"}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
+        pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
         pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
         if (codice[3] == '9') r[pds::codm10::CDM_CUMULO_INCENTIVO.offset] = 'X';
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
@@ -454,7 +455,7 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
     voce(4, "GI36", "-50");  // a month whose items cancel out
     voce(5, "RIOC", "10");   // another code
     std::string lavoratore(512, '\0');
-    lavoratore.replace(16, 16, LAVORATORE);
+    pds::setTesto(lavoratore.data(), pds::mtele::MT_LAVORATORE, LAVORATORE);
     std::string p = parametri(2022, 6);
     pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA, 1);
     struct Caso {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/exemptions/imponibile_esonero.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -36,12 +40,16 @@ class ImponibileEsonero : public FixturePaghe {
                             .decimale("BU_IMPONIBILE_CONTRIBUTI", imponibile)
                             .intero("BU_SETTORE", settore)
                             .dati();
-        b.replace(1202, 7, prova::dec7(b1202));
+        namespace ab = pds::abuste;
+        namespace bu = pds::buste;
+        pds::setTesto(b.data(), bu::BU_IMPONIBILE_1202, prova::dec7(b1202));
         std::string d(2048, '\0');
-        d[0] = 'D';
-        d.replace(1, 9, b.substr(1, 9));
-        d.replace(66, 7, prova::dec7("900"));
-        d.replace(66 + 14, 7, prova::dec7(ente));
+        pds::setTesto(d.data(), ab::AB_TIPO, "D");
+        // The payslip's key, from its year to its number.
+        std::memcpy(pds::posto(d.data(), ab::AB_ANNO), pds::posto(b.data(), bu::BU_ANNO),
+                    bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+        pds::setTesto(d.data(), ab::AB_IMPONIBILI_ENTI, prova::dec7("900"), 0);
+        pds::setTesto(d.data(), ab::AB_IMPONIBILI_ENTI, prova::dec7(ente), 2);
         testing::creaArchivio("abuste", "abuste");
         aggiungiRecord("abuste", d);
         char uscita[7];

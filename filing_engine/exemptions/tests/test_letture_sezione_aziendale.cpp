@@ -14,8 +14,13 @@
 #include "filing_engine/exemptions/incentivo_dichiarato.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -27,6 +32,7 @@ namespace {
 
 using namespace prova;
 using kal::testing::CostruttoreRecord;
+namespace da = pds::tele_da;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
@@ -41,11 +47,12 @@ class LettureSezioneAziendale : public ::testing::Test {
         kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
         kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        namespace in = pds::inps;
         std::string p(512, ' ');
-        p[0] = 'A';
-        core::salvaInt16(p.data() + 1, AZIENDA);
-        core::salvaInt16(p.data() + 3, 3);
-        p.replace(35, 10, POSIZIONE);
+        pds::setTesto(p.data(), in::IN_TIPO, "A");
+        pds::setIntero(p.data(), in::IN_DITTA, AZIENDA);
+        pds::setIntero(p.data(), in::IN_NUMERO, 3);
+        pds::setTesto(p.data(), in::IN_CODICE, POSIZIONE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
     }
 
@@ -104,20 +111,20 @@ TEST_F(LettureSezioneAziendale, AnagraficaDellAnno) {
 
 TEST_F(LettureSezioneAziendale, RecordAC) {
     std::string ac = recordTele("tele_da", "AC", 2024, 3, POSIZIONE, "", 1);
-    ac.replace(99, 4, "L238");
-    ac.replace(282, 7, dec7("12.50"));
+    pds::setTesto(ac.data(), da::DA_CODICE_AC, "L238");
+    pds::setTesto(ac.data(), da::TDADETESOUTI, dec7("12.50"));
     EXPECT_EQ(fnScriviTeleDA_AC(AZIENDA, ac.data()), 0);
     std::string letto(2048, '\0');
     EXPECT_EQ(fnCercaTeleDA_AC(AZIENDA, 2024, 3, POSIZIONE, "L239", letto.data()), 0);
     EXPECT_EQ(fnCercaTeleDA_AC(AZIENDA, 2024, 4, POSIZIONE, "L238", letto.data()), 0);
     ASSERT_EQ(fnCercaTeleDA_AC(AZIENDA, 2024, 3, POSIZIONE, "L238", letto.data()), 1);
-    EXPECT_EQ(letto.substr(282, 7), dec7("12.50"));
+    EXPECT_EQ(pds::testo(letto.data(), da::TDADETESOUTI), dec7("12.50"));
     // A second write of the same key rewrites the record.
-    ac.replace(282, 7, dec7("20"));
+    pds::setTesto(ac.data(), da::TDADETESOUTI, dec7("20"));
     EXPECT_EQ(fnScriviTeleDA_AC(AZIENDA, ac.data()), 0);
     EXPECT_EQ(tutti("/usr/lav/0001/tele_da").size(), 1u);
     EXPECT_EQ(fnCercaTeleDA_AC(AZIENDA, 2024, 3, POSIZIONE, "L238", letto.data()), 1);
-    EXPECT_EQ(letto.substr(282, 7), dec7("20"));
+    EXPECT_EQ(pds::testo(letto.data(), da::TDADETESOUTI), dec7("20"));
 }
 
 TEST_F(LettureSezioneAziendale, ScrivereSenzaArchivioFallisce) {
@@ -152,7 +159,7 @@ TEST_F(LettureSezioneAziendale, CodiciL983L990) {
         }
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", c.record), 0);
         EXPECT_EQ(fnEsisteCodiceL983_L990(AZIENDA, 2024, 3, 7, POSIZIONE), c.atteso)
-            << c.record.substr(493, 4);
+            << pds::testo(c.record.data(), pds::tele_ril::RIL_CODICE);
         EXPECT_EQ(fnEsisteCodiceL983_L990(AZIENDA, 2024, 3, 8, POSIZIONE), 0);
     }
 }
@@ -172,17 +179,17 @@ TEST_F(LettureSezioneAziendale, IncentiviIncompatibili) {
 TEST_F(LettureSezioneAziendale, IncentivoGiaDichiarato) {
     for (auto [codice, cumulabile] : {std::pair{"L238", ' '}, {"L239", 'X'}}) {
         std::string r(512, ' ');
-        r.replace(0, 4, codice);
-        r[210] = cumulabile;
+        pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+        pds::setTesto(r.data(), pds::codm10::CDM_CUMULO_INCENTIVO, std::string(1, cumulabile));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
     std::string kc = recordTele("tele_rv", "KC", 2024, 3, POSIZIONE, LAVORATORE, 0, 0, 0);
-    kc.replace(454, 4, "GI36");
-    kc.replace(147, 7, dec7("10"));
+    pds::setTesto(kc.data(), pds::tele_rv_voce::RVV_CODICE, "GI36");
+    pds::setTesto(kc.data(), pds::tele_rv_voce::RVV_IMPORTO, dec7("10"));
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rv", kc), 0);
     const std::string par = parametri(2024, 3);
     std::string dati(2048, ' ');
-    dati.replace(1370, 4, "GI36");
+    pds::setTesto(dati.data(), pds::dipa::DA_CODICE_ESONERO, "GI36");
     EXPECT_EQ(fnTotaleVociTeleRVPerCodice(par.data(), LAVORATORE, -1, dati.data(), "L238"), 1);
     // The DM10 record lets the incentive and the exemption go together.
     EXPECT_EQ(fnTotaleVociTeleRVPerCodice(par.data(), LAVORATORE, -1, dati.data(), "L239"), 0);
@@ -190,7 +197,7 @@ TEST_F(LettureSezioneAziendale, IncentivoGiaDichiarato) {
     EXPECT_EQ(fnTotaleVociTeleRVPerCodice(par.data(), "VRDGPP80A01H501U", -1, dati.data(), "L238"),
               0);
     // An incentive outside the list is never excluded.
-    dati.replace(1370, 4, "GECO");
+    pds::setTesto(dati.data(), pds::dipa::DA_CODICE_ESONERO, "GECO");
     EXPECT_EQ(fnTotaleVociTeleRVPerCodice(par.data(), LAVORATORE, -1, dati.data(), "L238"), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
@@ -24,10 +25,12 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -171,12 +174,20 @@ class SenzaBustaEsoneri : public ::testing::Test {
         scriviData(busta, pds::buste::BU_PERIODO_FINE, 2018, m, fnGiorniMese(m, 2018));
         if (m == 4) scriviData(busta, pds::buste::BU_DATA_CESSAZIONE, 2018, 4, 30);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
-        for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"abuste", 'D'},
-                                         std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
+        struct Collegato {
+            const char* archivio;
+            const char* lettera;
+            const pds::Campo &tipo, &anno;
+        };
+        const Collegato collegati[] = {{"cbuste", "C", pds::cbuste::CB_TIPO, pds::cbuste::CB_ANNO},
+                                       {"abuste", "D", pds::abuste::AB_TIPO, pds::abuste::AB_ANNO},
+                                       {"abuste", "E", pds::abuste::AB_TIPO, pds::abuste::AB_ANNO},
+                                       {"sbuste", "S", pds::sbuste::SB_TIPO, pds::sbuste::SB_ANNO}};
+        for (const auto& [archivio, lettera, tipo, anno] : collegati) {
             std::string c = CostruttoreRecord(archivio).dati();
-            c.replace(0, 10, busta, 0, 10);
-            c[0] = lettera;
-            if (lettera == 'E') pds::setTesto(c.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "");
+            pds::setTesto(c.data(), tipo, lettera);
+            prova::copiaChiaveBusta(c, anno, busta);
+            if (*lettera == 'E') pds::setTesto(c.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "");
             ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c), 0);
         }
         std::string lavoratore = prova::recordTele("mtele", "DC", 2018, m, POSIZIONE, LAVORATORE);

@@ -84,7 +84,7 @@ class SospensioneCovid : public ::testing::Test {
                             .intero("DIP_NUMERO", 7)
                             .intero("DIP_ANNO", 2024)
                             .dati();
-        d[FLAG_SOSPENSIONE_COVID] = flag;
+        *pds::posto(d.data(), pds::dip::DIP_SOSPENSIONE_COVID) = flag;
         pds::setData(
             d.data(), pds::dip::DIP_DATA_SOSPENSIONE,
             annoSospensione == 0 ? 0 : core::numeroGiorno(annoSospensione, meseSospensione, 1));

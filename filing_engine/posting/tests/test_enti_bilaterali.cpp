@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/enti_bilaterali.hpp"
@@ -250,7 +251,8 @@ class EntiBilateraliArchivi : public ::testing::Test {
                          const char* seconda, const char* baseAliquota = "0",
                          const char* contributo = "0") {
         std::string r(256, '\0');
-        r.replace(0, 10, b.busta, 0, 10);
+        pds::setTesto(r.data(), en::EN_TIPO, pds::testo(b.busta.data(), pds::buste::BU_TIPO));
+        prova::copiaChiaveBusta(r, en::EN_ANNO, b.busta);
         pds::setIntero(r.data(), en::EN_DITTA, AZIENDA);
         pds::setIntero(r.data(), en::EN_CODICE_ENTE, ente);
         pds::setDec(r.data(), en::EN_IMPONIBILE, testing::dec(base));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/esoneri_voci_lavoratore.hpp"
 #include "platform/base/file.hpp"
@@ -105,8 +106,8 @@ TEST_F(VociLavoratore, VoceConImportiERiconciliazione) {
 // Each pay item 10625 with an amount gives an item "L107" of the payslip's month.
 TEST_F(VociLavoratore, Causali10625) {
     std::string voci10625(2048, '\0');
-    voci10625[0] = 'C';
-    voci10625.replace(1, 9, busta.substr(1, 9));
+    pds::setTesto(voci10625.data(), pds::cbuste::CB_TIPO, "C");
+    prova::copiaChiaveBusta(voci10625, pds::cbuste::CB_ANNO, busta);
     const struct {
         int codice;
         const char* importo;
@@ -128,8 +129,8 @@ TEST_F(VociLavoratore, RigheDellaSezione30) {
     ASSERT_GT(base::MCopy("/usr/pag/idx/busres30.*", "/usr/pag/0001"), 0);
     auto riga = [&](int numero, int mese, const char* m047, const char* l328) {
         std::string r(2048, ' ');
-        r[0] = 'A';
-        r.replace(1, 9, busta.substr(1, 9));
+        pds::setTesto(r.data(), rs::BR_TIPO, "A");
+        prova::copiaChiaveBusta(r, rs::BR_ANNO, busta);
         pds::setIntero(r.data(), rs::BR_PROGRESSIVO, numero);
         pds::setIntero(r.data(), rs::BR_ANNO_SORGENTE, 2023);
         pds::setIntero(r.data(), rs::BR_MESE_SORGENTE, mese);

@@ -19,10 +19,12 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -201,10 +203,10 @@ TEST_F(MappaturaBusta, VoceSezione13DellAziendaDopoLeVociAnnuali) {
     const std::string r = codiceDM10("S013", 13);
     kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
     std::string ditta(2048, ' '), dip(2048, '\0');
-    ditta.replace(1905, 4, "S013");
+    pds::setTesto(ditta.data(), pds::ditte::DT_CODICE_SEZIONE_13, "S013");
     mappa(busta('1', "2000"), mtele, ditta, dip);
     EXPECT_FALSE(dichiaratoCodice("S013")) << "employee not marked";
-    dip[1875] = 'S';
+    pds::setTesto(dip.data(), pds::dip::DIP_SEZIONE_13, "S");
     mappa(busta('1', "2000"), mtele, ditta, dip);
     EXPECT_TRUE(dichiaratoCodice("S013"));
 }
@@ -277,15 +279,18 @@ TEST_F(MappaturaBusta, RecuperiSprecNeiContributiDiCategoria) {
     }
     voce(110, "    ", "SPREC2");
     std::string sportivo = mtele;
-    sportivo[210] = 'D';
+    pds::setTesto(sportivo.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
     std::string dip(2048, '\0');
     pds::setTesto(dip.data(), pds::dip::DIP_CATEGORIA, "SX");
     std::string altri(2048, '\0');
     const char* slot[3][3] = {{"1000", "50", "100"}, {"500", "20", "30"}, {"200", "10", "15"}};
+    namespace ab = pds::abuste;
+    const pds::Campo* parti[3] = {&ab::AB_IMPONIBILE_PARTE, &ab::AB_CONTRIBUTO_B,
+                                  &ab::AB_CONTRIBUTO_C};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            altri.replace(1406 + 21 * j + 7 * i, 7, decimale7(slot[i][j]));
-    altri.replace(1413, 7, decimale7("500"));
+            pds::setTesto(altri.data(), *parti[j], decimale7(slot[i][j]), i);
+    pds::setTesto(altri.data(), ab::AB_IMPONIBILE_M950, decimale7("500"));
 
     struct Caso {
         const char* recupero;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -113,14 +114,14 @@ class SospensioneCovidBusta : public ::testing::Test {
                             .intero("DIP_NUMERO", DIPENDENTE)
                             .intero("DIP_ANNO", 2024)
                             .dati();
-        d[FLAG_SOSPENSIONE_COVID] = flag;
+        *pds::posto(d.data(), pds::dip::DIP_SOSPENSIONE_COVID) = flag;
         pds::setData(d.data(), pds::dip::DIP_DATA_SOSPENSIONE, core::numeroGiorno(2024, 3, 1));
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
     void voci(std::initializer_list<std::pair<int, const char*>> elenco) const {
         std::string c = testing::CostruttoreRecord("cbuste")
                             .testo("CB_TIPO", "C")
-                            .byte(1, busta.substr(1, 9))
+                            .byte(pds::cbuste::CB_ANNO.offset, prova::chiaveBusta(busta))
                             .dati();
         int i = 0;
         for (auto [codice, importo] : elenco) {

@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -43,8 +44,9 @@ namespace bu = pds::buste;
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 
-void salvaDec(char* r, int offset, const char* valore) {
-    Dec::daTesto(valore).value().salva(r + offset, 7);
+// The run's fund amount `indice` (0 to 2) of the payslip in work.
+void salvaImportoFondo(int indice, const char* valore) {
+    Dec::daTesto(valore).value().salva(importiFondoBusta() + 7 * indice, 7);
 }
 
 class VociCategoria : public ::testing::Test {
@@ -155,7 +157,7 @@ TEST_F(VociCategoria, VociDellaCategoria) {
         pds::setDec(a.data(), ab::AB_IMPONIBILE_SPETTACOLO, dec(c.baseCategoria));
         pds::setDec(a.data(), ab::AB_IMPONIBILE_RIDOTTO, dec("100"));
         pds::setDec(a.data(), ab::AB_IMPONIBILI_ENTI, dec("1000"), 1);
-        salvaDec(importiFondoBusta(), 14, c.terzaRiduzione);
+        salvaImportoFondo(2, c.terzaRiduzione);
         fnCreaArchivioCodiciPostati();
         sbPostaContributiCategoria(parametri.data(), mtele.data(), d.data(), b.data(), a.data(),
                                    nullptr, qualifica.data());
@@ -180,7 +182,7 @@ TEST_F(VociCategoria, CodiceM950) {
         const std::string b = busta();
         std::string a = altriDati;
         pds::setDec(a.data(), ab::AB_IMPONIBILE_M950, dec(c.baseM950));
-        salvaDec(importiFondoBusta(), 7, c.secondaRiduzione);
+        salvaImportoFondo(1, c.secondaRiduzione);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiceM950(parametri.data(), mtele.data(), dipendente.data(), b.data(), a.data(),
                           qualifica.data());
@@ -216,7 +218,7 @@ TEST_F(VociCategoria, Codice998) {
         pds::setDec(b.data(), bu::BU_IMPONIBILE_998_CIL, dec("400"));
         if (*c.importoSBuste != '\0') {
             std::vector<char> s(4096, 0);
-            salvaDec(s.data(), 440, c.importoSBuste);
+            pds::setDec(s.data(), pds::sbuste::SB_IMPORTO_1, dec(c.importoSBuste));
             labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), s.data(),
                                                             labor::files::MODO_SCRIVI_ESTESO, 0);
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
@@ -139,20 +140,27 @@ TEST_F(VociCongediCausali, LaBustaDiMarzoDichiaraSoloLeRigheS123) {
     for (const char* a : {"abuste", "sbuste", "cbuste"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    namespace bu = pds::buste;
     std::string marzo(2048, '\0');
-    marzo[0] = 'B';
-    core::salvaInt16(marzo.data() + 1, 2021);
-    core::salvaInt16(marzo.data() + 3, 12);
-    core::salvaInt16(marzo.data() + 5, 3);
-    marzo[7] = 'B';
+    pds::setTesto(marzo.data(), bu::BU_TIPO, "B");
+    pds::setIntero(marzo.data(), bu::BU_ANNO, 2021);
+    pds::setIntero(marzo.data(), bu::BU_DIPENDENTE, 12);
+    pds::setIntero(marzo.data(), bu::BU_MESE, 3);
+    pds::setTesto(marzo.data(), bu::BU_GENERE, "B");
     ContestoBustaCONOR contesto{par.data(), dipendente.data(), mtele.data()};
     EXPECT_EQ(fnBustaCONOR(marzo.data(), &contesto), 1) << "companions missing";
     std::string e(2048, ' '), s(4096, ' '), c(2048, '\0');
-    e[0] = 'E';
-    s[0] = 'S';
-    c[0] = 'C';
-    for (std::string* r : {&e, &s, &c})
-        r->replace(1, 9, marzo.substr(1, 9));
+    pds::setTesto(e.data(), pds::abuste::AB_TIPO, "E");
+    pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
+    pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
+    // The payslip's key, from its year to its number.
+    const std::size_t chiave = bu::BU_NUMERO.fine() - bu::BU_ANNO.offset;
+    std::memcpy(pds::posto(e.data(), pds::abuste::AB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
+                chiave);
+    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
+                chiave);
+    std::memcpy(pds::posto(c.data(), pds::cbuste::CB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
+                chiave);
     riga(c, 0, 405, "14.00", core::numeroGiorno(2021, 3, 2));
     riga(c, 1, 407, "20.00", core::numeroGiorno(2021, 3, 9));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
@@ -165,8 +166,9 @@ TEST_F(VociELAM, GliImportiMensiliDeiDatiUlterioriUnaVoceAMese) {
     voce(0, 10511, "1.00");
     const std::string b = busta(2022, 11, 'B');
     std::string s(4096, '\0');
-    s[0] = 'S';
-    s.replace(1, 9, b.substr(1, 9));
+    pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
+    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(b.data(), bu::BU_ANNO),
+                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
     namespace sb = pds::sbuste;
     pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("40.00"), 2);  // March
     pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("25.00"), 6);  // July
@@ -182,9 +184,10 @@ TEST_F(VociELAM, SenzaLaVoceNellaBustaNienteImportiMensili) {
     datiF();
     const std::string b = busta(2022, 11, 'B');
     std::string s(4096, '\0');
-    s[0] = 'S';
-    s.replace(1, 9, b.substr(1, 9));
-    s.replace(1034, 7, dec7("40.00"));
+    pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
+    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(b.data(), bu::BU_ANNO),
+                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+    pds::setTesto(s.data(), pds::sbuste::SB_ARRETRATI_MESE, dec7("40.00"));  // January
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
     fnPostaVociELAMMensili(par.data(), dipendente.data(), b.data(), causali.data(), mtele.data(),
                            10511, "ELAM");

@@ -12,6 +12,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
@@ -41,14 +43,14 @@ class VociIndennita2022 : public ::testing::Test {
         causa(301, "INDENN");
         causa(302, "INDEN2");
         causa(303, "PAGA  ");
-        core::salvaInt16(busta.data() + 1, 2022);
-        core::salvaInt16(busta.data() + 5, 7);
+        pds::setIntero(busta.data(), pds::buste::BU_ANNO, 2022);
+        pds::setIntero(busta.data(), pds::buste::BU_MESE, 7);
         pds::setDec(sbuste.data(), pds::sbuste::SB_BASE_INDEN2, testing::dec("1500.00"));
     }
     static void causa(int codice, const char* classe) {
         std::string c(2048, ' ');
-        core::salvaInt16(c.data() + 1, static_cast<int16_t>(codice));
-        c.replace(133, 6, classe);
+        pds::setIntero(c.data(), pds::causa::CA_CODICE, codice);
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, classe);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
     void voce(int riga, int codice, const char* importo) {

@@ -7,7 +7,10 @@
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/posting/voci_l810.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -38,7 +41,7 @@ class VociL810 : public prova::VociDatate {
                   0);
         for (int mese : {1, 2, 3, 9})
             ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", mtele(2020, mese)), 0);
-        supplementari_[2036] = 'S';
+        pds::setTesto(supplementari_.data(), pds::dipa::DA_FLAG_L810, "S");
     }
 
     // A payslip of 2020; base and additional payslips carry the amounts in their new adjustment
@@ -59,13 +62,13 @@ class VociL810 : public prova::VociDatate {
         std::string b = c.dati();
         if (genere == 'A' || genere == 'B') {
             std::string nc(2048, '\0');
-            nc.replace(272, 7, dec7(importo1));
-            nc.replace(370, 7, dec7(importo2));
+            pds::setTesto(nc.data(), pds::abuste::AB_NC_IMPORTO_2, dec7(importo1));
+            pds::setTesto(nc.data(), pds::abuste::AB_NC_IMPORTO_1, dec7(importo2));
             ASSERT_EQ(
                 lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_SCRIVI, 1), 0);
         } else {
-            b.replace(165, 7, dec7(importo1));
-            b.replace(1557, 7, dec7(importo2));
+            pds::setTesto(b.data(), pds::buste::BU_IMPORTO_CIL_165, dec7(importo1));
+            pds::setTesto(b.data(), pds::buste::BU_IMPORTO_L, dec7(importo2));
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
@@ -73,7 +76,7 @@ class VociL810 : public prova::VociDatate {
     int vociL810(int mese) {
         const std::string p = prova::parametri(2020, mese);
         std::string chiave = mtele(2020, mese);
-        chiave[0] = 'R';
+        pds::posto(chiave.data(), pds::mtele::MT_TIPO)[0] = 'R';
         return fnVociL810(p.data(), mtele(2020, mese).data(), chiave.data(), dipendente_.data(),
                           supplementari_.data());
     }

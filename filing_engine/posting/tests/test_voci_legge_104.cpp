@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/report.hpp"
@@ -17,7 +19,10 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -47,8 +52,8 @@ class VociLegge104 : public ::testing::Test {
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         for (const char* c : {"L303", "L306"}) {
             std::string codice(512, ' ');
-            codice.replace(0, 4, c);
-            codice[129] = 'C';
+            pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, c);
+            pds::setTesto(codice.data(), pds::codm10::CDM_TIPO, "C");
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         }
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
@@ -58,10 +63,10 @@ class VociLegge104 : public ::testing::Test {
                                                                          {4, "FERCOG", "L306"}};
         for (const auto& [codice, classe, dm10] : definizioni) {
             std::string d = kal::testing::CostruttoreRecord("causa").dati();
-            d[0] = ' ';
-            core::salvaInt16(d.data() + 1, static_cast<int16_t>(codice));
-            d.replace(133, 6, classe);
-            d.replace(57, 4, dm10);
+            pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
+            pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
+            pds::setTesto(d.data(), pds::causa::CA_CLASSE, classe);
+            pds::setTesto(d.data(), pds::causa::CA_CODICE_DM10, dm10);
             kal::testing::aggiungiRecord("/usr/pag/base/causa", d);
         }
         kal::testing::creaArchivio("buscausa", "/usr/pag/0001/buscausa");
@@ -89,8 +94,17 @@ class VociLegge104 : public ::testing::Test {
         }
         if (conDettaglio >= 0) {
             std::string d(2048, ' ');
-            d[0] = 'A';
-            d.replace(1, 9, busta_.substr(1, 9));
+            namespace bc = pds::buscausa;
+            namespace bu = pds::buste;
+            pds::setTesto(d.data(), bc::BC_TIPO, "A");
+            // The payslip's key: year, employee, month, kind and number.
+            for (const auto& [campo, daBusta] :
+                 {std::pair{&bc::BC_ANNO, &bu::BU_ANNO},
+                  std::pair{&bc::BC_DIPENDENTE, &bu::BU_DIPENDENTE},
+                  std::pair{&bc::BC_MESE, &bu::BU_MESE}, std::pair{&bc::BC_GENERE, &bu::BU_GENERE},
+                  std::pair{&bc::BC_NUMERO, &bu::BU_NUMERO}})
+                std::memcpy(pds::posto(d.data(), *campo), pds::posto(busta_.data(), *daBusta),
+                            campo->lunghezza);
             pds::setIntero(d.data(), pds::buscausa::BC_RIGA, conDettaglio);
             pds::setTesto(d.data(), pds::buscausa::BC_CODICE, ASSISTITO);
             kal::testing::aggiungiRecord("/usr/pag/0001/buscausa", d);

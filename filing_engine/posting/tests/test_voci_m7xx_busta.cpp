@@ -9,8 +9,10 @@
 #include "filing_engine/posting/tests/test_voci_m7xx_supporto.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 
 namespace kal::filing {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(VociM7XXBusta, LAliquotaConLeSueRiduzioni) {
         kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         qualifica(c.percentuale);
         std::string supplementare(2048, '\0');
-        supplementare[304] = c.luglio2013 ? 'S' : ' ';
+        pds::setTesto(supplementare.data(), pds::dipa::DA_RECUPERO_FONDO, c.luglio2013 ? "S" : " ");
         mtele = recordTele("mtele", "DC", 2019, 10, POSIZIONE, lavoratore);
         EXPECT_EQ(posta(bustaAltra('C', 0, "1000.00", "99.00"), 2, "0.50", dipendente(c.categoria),
                         supplementare.data()),
@@ -83,7 +85,7 @@ TEST_F(VociM7XXBusta, BusteBaseDaiDatiCollegati) {
 }
 
 TEST_F(VociM7XXBusta, BusteBaseDelloSpettacoloEPartTime) {
-    mtele[210] = 'D';
+    pds::setTesto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO, "D");
     const std::string b = bustaBase('B', 2, "12.00", ' ', 'P');
     EXPECT_EQ(posta(b), 1);
     EXPECT_EQ(voci(), "$002 2 26 2000.00 12.00 H;");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -164,12 +166,13 @@ TEST_F(VociQualificaInps, CodiciDelleVociAUTOTR) {
     for (const auto& [anno, atteso] : {std::pair{2008, "H600 25.00/25.00;"}, {2010, ""}}) {
         nuovoTeleDA();
         const std::string b = busta(anno, 3);
-        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", testing::CostruttoreRecord("cbuste")
-                                                                 .testo("CB_TIPO", "C")
-                                                                 .byte(1, b.substr(1, 9))
-                                                                 .intero("CB_CODICE", 401, 0)
-                                                                 .decimale("CB_IMPORTO", "-25", 0)
-                                                                 .dati());
+        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste",
+                                     testing::CostruttoreRecord("cbuste")
+                                         .testo("CB_TIPO", "C")
+                                         .byte(pds::cbuste::CB_ANNO.offset, prova::chiaveBusta(b))
+                                         .intero("CB_CODICE", 401, 0)
+                                         .decimale("CB_IMPORTO", "-25", 0)
+                                         .dati());
         const std::string p = parametri(anno, 3), m = mteleDi(anno, 3);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiceAUTOTR(p.data(), m.data(), b.data(), qualifica.data());

@@ -220,6 +220,10 @@ inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCa
 inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_859", 10, 4};
 // Kinds M, N: the qualification code.
 inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_859"};
+// Kinds M, N: the number of the statement's INPS position, inside the slot periods of the other
+// kinds; out of the field list.
+inline constexpr Campo BU_NUMERO_POSIZIONE_MN{"BU_NUMERO_POSIZIONE_MN", 850, 2, TipoCampo::Intero,
+                                              0, "BU_859"};
 inline constexpr Campo BU_MOLTIPLICATORE_AGRICOLO{"BU_MOLTIPLICATORE_AGRICOLO", 858, 2, TipoCampo::Intero, 0,
                                                    "BU_859"};
 inline constexpr Campo BU_859{"BU_859", 859, 7, TipoCampo::Decimale, 5};
