@@ -11,6 +11,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
+#include "platform/descriptors/home/bottoni_cig.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
@@ -45,6 +46,7 @@
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
+#include "platform/descriptors/home/voce_assoggettamento_cae.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -66,6 +68,7 @@
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
@@ -305,11 +308,13 @@ constexpr const Tracciato* catalogo[] = {
     &scala_retribuzione::tracciato,
     &qdmag::tracciato,
     &slot_eventi_cig::tracciato,
+    &bottoni_cig::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_dmag::tracciato,
     &tabella_spettacolo::tracciato,
+    &voce_assoggettamento_cae::tracciato,
     &dati_periodo_fondo::tracciato,
     &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
@@ -356,6 +361,7 @@ constexpr const Tracciato* catalogo[] = {
     &tele_p::tracciatoC,
     &tele_cg::tracciatoB,
     &lavmente::tracciato,
+    &lavmente_esecuzione::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
 };
