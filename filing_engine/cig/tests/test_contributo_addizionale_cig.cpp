@@ -19,6 +19,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -181,7 +182,7 @@ TEST_P(CodiceContributoCig, PerTipoEvento) {
     core::salvaInt16(e.data() + ec::EC_SOTTOTIPO.offset, static_cast<int16_t>(c.sottotipo));
     imposta(e, ec::EC_CODICE_DM10.offset, "Z858");
     std::string azienda(2048, ' ');
-    azienda[387] = c.flagAzienda387;
+    *pds::posto(azienda.data(), pds::ditte::DT_387) = c.flagAzienda387;
     std::string contratto(512, ' ');
     contratto[111] = c.carattereContratto111;
     const std::string tabe = tabeDiProva();
