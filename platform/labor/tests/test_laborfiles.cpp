@@ -6,6 +6,8 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -195,8 +197,9 @@ struct Registro {
 };
 int visita(char* b, void* dati) {
     auto* r = static_cast<Registro*>(dati);
-    r->viste.push_back(std::to_string(core::caricaInt16(b + 5)) + b[7] +
-                       std::to_string(core::caricaInt16(b + 8)));
+    namespace bu = pds::buste;
+    r->viste.push_back(std::to_string(pds::intero(b, bu::BU_MESE)) + *pds::posto(b, bu::BU_GENERE) +
+                       std::to_string(pds::intero(b, bu::BU_NUMERO)));
     const std::size_t n = r->viste.size() - 1;
     return n < r->risposte.size() ? r->risposte[n] : 1;
 }
