@@ -117,6 +117,7 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
@@ -235,6 +236,7 @@ constexpr const Tracciato* catalogo[] = {
     &sbuste::tracciato,
     &bustece::tracciato,
     &dipa::tracciato,
+    &dipd::tracciato,
     &dipc::tracciato,
     &dipf::tracciato,
     &feper::tracciato,
