@@ -7,6 +7,7 @@
 #include "filing_desk/core/campi_record.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -79,7 +80,8 @@ bool fnLeggiRecordRPTeleR(int16_t codiceAzienda, const std::string& chiave, std:
     archivio.OpenTable(fnPercorsoArchivioAzienda(codiceAzienda, "tele_r"), 1, 1);
     if (archivio.NumeroArchivio() < 0) return false;
     toolbox::AISRecord riga(static_cast<int>(chiave.size()));
-    riga.AggiungiCampo("TRTR_PER", 0, 0, 2, 2, 0);
+    riga.AggiungiCampo("TRTR_PER", 0, pds::tele_r::TRTR_PER.offset, pds::tele_r::TRTR_PER.lunghezza,
+                       2, 0);
     riga.ImpostaNumeroArchivio(archivio.NumeroArchivio());
     riga.ImpostaBuffer(chiave);
     riga.Campo("TRTR_PER")->ImpostaValore("RP");

@@ -15,6 +15,7 @@
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
 
@@ -35,18 +36,15 @@ constexpr const char* PROGID_PAGINA = "KalFilingDesk.ucBase";
 
 // Run-time fields appended after the descriptor's bytes.
 struct CampoRunTime {
-    const char* nome;
-    int tipo;
-    int offset;
-    int lunghezza;
+    const pds::Campo* campo;
     int cifre;
 };
 constexpr CampoRunTime campiRunTime[] = {
-    {"NUMERODITTE", 1, 512, 2, 4},
-    {"NUMERODITTEVALIDE", 1, 514, 2, 4},
-    {"PATHGENERICOWIZ", 0, 516, 260, 260},
-    {"SELEZIONEVISTA_TIPO", 0, 776, 1, 1},
-    {"SELEZIONEVISTA_MATRICOLA", 0, 777, 10, 10},
+    {&pds::lavmente_esecuzione::NUMERODITTE, 4},
+    {&pds::lavmente_esecuzione::NUMERODITTEVALIDE, 4},
+    {&pds::lavmente_esecuzione::PATHGENERICOWIZ, 260},
+    {&pds::lavmente_esecuzione::SELEZIONEVISTA_TIPO, 1},
+    {&pds::lavmente_esecuzione::SELEZIONEVISTA_MATRICOLA, 10},
 };
 
 const shell::RegistrazioneProgId registrazione{NOME_JOB_LAV_MEN_TE,
@@ -217,7 +215,8 @@ void cLavMenTe::Show(int32_t modo, const shell::ParametriShow& param) {
 
 void cLavMenTe::sbAggiungiCampiRunTime() {
     for (const CampoRunTime& c : campiRunTime)
-        opzioni_->AggiungiCampo(c.nome, c.tipo, c.offset, c.lunghezza, c.cifre, 0);
+        opzioni_->AggiungiCampo(c.campo->nome, c.campo->tipo == pds::TipoCampo::Intero ? 1 : 0,
+                                c.campo->offset, c.campo->lunghezza, c.cifre, 0);
     opzioni_->Campo("NUMERODITTEVALIDE")->ImpostaIntero(0);
     opzioni_->Campo("PATHGENERICOWIZ")->Svuota();
     opzioni_->Campo("SELEZIONEVISTA_TIPO")->Svuota();

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 namespace kal::desk {
 
@@ -23,7 +24,7 @@ EsitoCalcoloMesi fnCalcolaMesi(std::string& parametri, int32_t primoMese, int32_
     const std::string pathLista = selezione.pathLista;
     const std::string pathLista2 = selezione.pathLista2;
     for (int32_t mese = primoMese; mese <= ultimoMese; ++mese) {
-        isam::stint(mese, parametri.data() + OFFSET_PARAMETRI_MESE);
+        pds::setIntero(parametri.data(), pds::parametri::PAR_MESE, mese);
         if (calcola == nullptr) {
             esito.mesiFalliti.push_back({mese, ESITO_ROUTINE_ASSENTE});
             continue;

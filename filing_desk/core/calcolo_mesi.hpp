@@ -13,9 +13,6 @@ namespace kal::desk {
 
 // Size of the computation's parameter record: the head of the options record.
 constexpr int LUNGHEZZA_PARAMETRI_MENSILIZZAZIONE = 512;
-// Offsets in the parameter record.
-constexpr int OFFSET_PARAMETRI_ANNO = 19;
-constexpr int OFFSET_PARAMETRI_MESE = 21;
 // Every section of the declaration.
 constexpr int32_t MASCHERA_MODULI_TUTTI = 63;
 

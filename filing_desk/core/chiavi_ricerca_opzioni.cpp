@@ -7,6 +7,8 @@
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -15,18 +17,13 @@ namespace kal::desk {
 
 namespace {
 
+// The sender list's start key holds a 2-byte zero at 512.
 constexpr std::size_t OFFSET_DOPO_RECORD = 512;
 
-// Head of the agricultural positions' key: kind "A", company, position number.
-constexpr std::size_t POSAGR_TIPO = 0;
-constexpr std::size_t POSAGR_DITTA = 1;
-constexpr std::size_t POSAGR_POSIZIONE = 3;
-
-// The ENPALS positions: the same head of the key, the position's code at 65.
-constexpr std::size_t POSENP_TIPO = 0;
-constexpr std::size_t POSENP_DITTA = 1;
-constexpr std::size_t POSENP_POSIZIONE = 3;
-constexpr std::size_t POSENP_MATRICOLA = 65;
+namespace pa = pds::posagr;
+// The labour area's ENPALS positions have the layout of the entity positions: kind "A", company,
+// position number, the position's code at 65.
+namespace pe = pds::posent;
 
 std::string chiaveVuota() {
     return std::string(LUNGHEZZA_CHIAVE_RICERCA, ' ');
@@ -83,7 +80,8 @@ std::string fnChiaveRicercaAtele(const toolbox::AISRecord& opzioni, int32_t codi
     metti(chiave, pds::atele::AT_MESE.offset, grezzo(opzioni, "TMPMESE", 2));
     mettiIntero(chiave, pds::atele::AT_DITTA.offset, codiceAzienda);
     metti(chiave, pds::atele::AT_POSIZIONE.offset, grezzo(opzioni, "TMPINPS", 10));
-    metti(chiave, OFFSET_DOPO_RECORD, std::string(10, ' '));
+    // The start of the description the list's line filler writes after the record.
+    metti(chiave, pds::atele::tracciato.lunghezza, std::string(10, ' '));
     return chiave;
 }
 
@@ -98,18 +96,18 @@ std::string fnChiaveRicercaInps(const toolbox::AISRecord& opzioni, int32_t codic
 
 std::string fnChiaveRicercaPosAgr(int32_t codiceAzienda) {
     std::string chiave = chiaveVuota();
-    metti(chiave, POSAGR_TIPO, "A");
-    mettiIntero(chiave, POSAGR_DITTA, codiceAzienda);
-    mettiIntero(chiave, POSAGR_POSIZIONE, 0);
+    metti(chiave, pa::PA_TIPO.offset, "A");
+    mettiIntero(chiave, pa::PA_DITTA.offset, codiceAzienda);
+    mettiIntero(chiave, pa::PA_POSIZIONE.offset, 0);
     return chiave;
 }
 
 std::string fnChiaveRicercaPosEnp(const toolbox::AISRecord& opzioni, int32_t codiceAzienda) {
     std::string chiave = chiaveVuota();
-    metti(chiave, POSENP_TIPO, "A");
-    mettiIntero(chiave, POSENP_DITTA, codiceAzienda);
-    mettiIntero(chiave, POSENP_POSIZIONE, 0);
-    metti(chiave, POSENP_MATRICOLA, grezzo(opzioni, "TMPINPS", 10));
+    metti(chiave, pe::PE_TIPO.offset, "A");
+    mettiIntero(chiave, pe::PE_DITTA.offset, codiceAzienda);
+    mettiIntero(chiave, pe::PE_CODICE.offset, 0);
+    metti(chiave, pe::PE_POSIZIONE.offset, grezzo(opzioni, "TMPINPS", 10));
     return chiave;
 }
 
@@ -127,7 +125,7 @@ void sbSceltaPosAgr(const std::string& scelto, toolbox::AISRecord& opzioni) {
 }
 
 void sbSceltaPosEnp(const std::string& scelto, toolbox::AISRecord& opzioni) {
-    prendi(scelto, POSENP_MATRICOLA, 10, opzioni, "TMPINPS");
+    prendi(scelto, pe::PE_POSIZIONE.offset, pe::PE_POSIZIONE.lunghezza, opzioni, "TMPINPS");
 }
 
 std::string fnChiaveRicercaCed(const toolbox::AISRecord& opzioni) {

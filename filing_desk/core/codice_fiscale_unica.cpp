@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -12,10 +13,9 @@ namespace kal::desk {
 
 namespace {
 
+namespace un = pds::unica;
+
 constexpr std::size_t LUNGHEZZA_CODICE_FISCALE = 16;
-constexpr std::size_t OFFSET_CODICE_FISCALE = 3;
-constexpr std::size_t OFFSET_CODICE_FISCALE_ALTERNATIVO = 1263;
-constexpr std::size_t OFFSET_SEGNO_ALTERNATIVO = 1279;
 
 void avviso(const std::string& testo) {
     base::Messaggio messaggio;
@@ -27,10 +27,9 @@ void avviso(const std::string& testo) {
 
 // The code at its place in the record; the bytes the record lacks stay blank.
 std::string codiceDalRecord(const std::string& record) {
+    const std::size_t segno = un::AUFLAGCFALT.offset;
     const std::size_t inizio =
-        record.size() > OFFSET_SEGNO_ALTERNATIVO && record[OFFSET_SEGNO_ALTERNATIVO] == 'X'
-            ? OFFSET_CODICE_FISCALE_ALTERNATIVO
-            : OFFSET_CODICE_FISCALE;
+        record.size() > segno && record[segno] == 'X' ? un::AUCODFIALT.offset : un::AUCODFI.offset;
     std::string codice(LUNGHEZZA_CODICE_FISCALE, ' ');
     if (inizio < record.size())
         codice.replace(0, std::min(LUNGHEZZA_CODICE_FISCALE, record.size() - inizio),

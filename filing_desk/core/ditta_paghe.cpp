@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -17,8 +18,8 @@ constexpr int LUNGHEZZA_CHIAVE_DITTA = 2048;
 
 int32_t fnLeggiDittaPaghe(int16_t codiceAzienda, std::string& record) {
     std::string buffer(LUNGHEZZA_CHIAVE_DITTA, ' ');
-    buffer[0] = 'A';
-    isam::stint(codiceAzienda, buffer.data() + 1);
+    pds::setTesto(buffer.data(), pds::ditte::DT_TIPO, "A");
+    pds::setIntero(buffer.data(), pds::ditte::DT_DITTA, codiceAzienda);
     toolbox::AISArchivio archivio;
     if (!archivio.OpenTable("/usr/pag/base/ditte", 1, 1, 0)) return -1;
     toolbox::AISRecord ditta(LUNGHEZZA_CHIAVE_DITTA);

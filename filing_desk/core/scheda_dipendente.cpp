@@ -5,6 +5,7 @@
 #include "filing_desk/core/campi_record.hpp"
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -28,11 +29,12 @@ int32_t leggiScheda(int32_t azienda, int32_t anno, int32_t dipendente, const std
     toolbox::AISArchivio archivio;
     archivio.OpenTable(fnCartellaAzienda(azienda, area) + "/dip", 1, 1);
     toolbox::AISRecord scheda(0);
-    fnAggiungiCampoFlag(scheda, "DATR", 1);
-    fnAggiungiCampoIntero(scheda, "DACOD", 2, 4);
-    fnAggiungiCampoTesto(scheda, "DACOGN", 6, 25, 25);
-    fnAggiungiCampoTesto(scheda, "DANOME", 31, 25, 25);
-    fnAggiungiCampoIntero(scheda, "DAANCON", 1821, 4);
+    namespace dp = pds::dip;
+    fnAggiungiCampoFlag(scheda, "DATR", dp::DIP_TIPO.offset);
+    fnAggiungiCampoIntero(scheda, "DACOD", dp::DIP_NUMERO.offset, 4);
+    fnAggiungiCampoTesto(scheda, "DACOGN", dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza, 25);
+    fnAggiungiCampoTesto(scheda, "DANOME", dp::DIP_NOME.offset, dp::DIP_NOME.lunghezza, 25);
+    fnAggiungiCampoIntero(scheda, "DAANCON", dp::DIP_ANNO.offset, 4);
     scheda.ImpostaNumeroArchivio(archivio.NumeroArchivio());
     scheda.Campo("DATR")->ImpostaValore("A");
     scheda.Campo("DACOD")->ImpostaIntero(dipendente);

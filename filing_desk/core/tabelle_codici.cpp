@@ -6,6 +6,11 @@
 
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -23,6 +28,11 @@ struct Campo {
     int offset;
     int lunghezza;
 };
+
+// A field of the look-up under its own name, where the catalogue lays it.
+Campo campo(const char* nome, const pds::Campo& c) {
+    return {nome, c.tipo == pds::TipoCampo::Intero ? INTERO : TESTO, c.offset, c.lunghezza};
+}
 
 // A table, the key it is read by and the words of its error boxes.
 struct Tabella {
@@ -114,22 +124,26 @@ bool fnEsisteCodiceComune(std::string& codice) {
     toolbox::AISRecord record(0);
     if (!leggi({"/usr/base/comuni", 0, false, "> in apertura archivio \"\\usr\\base\\comuni\"",
                 LETTURA_ESCLAMATIVO, true},
-               {{"COCODICE", TESTO, 0, 4}}, {codice}, record))
+               {campo("COCODICE", pds::comuni::CO_CODICE)}, {codice}, record))
         return false;
     codice = record.Campo("COCODICE")->Valore();
     return true;
 }
 
 bool fnEsisteCodiceContratto(const std::string& codice) {
-    return esiste({"/usr/lav/base/codcontr", 0, false,
-                   "> in apertura archivio: /usr/lav/base/codcontr", LETTURA_ESCLAMATIVO, true},
-                  {{"CDITREC", TESTO, 0, 1}, {"CDICOINP", TESTO, 1, 4}}, {"A", codice});
+    return esiste(
+        {"/usr/lav/base/codcontr", 0, false, "> in apertura archivio: /usr/lav/base/codcontr",
+         LETTURA_ESCLAMATIVO, true},
+        {campo("CDITREC", pds::codcontr::CC_TIPO), campo("CDICOINP", pds::codcontr::CC_CODICE)},
+        {"A", codice});
 }
 
 bool fnEsisteQualifica(const std::string& sezione, const std::string& qualifica) {
-    return esiste({"/usr/base/tqual", 0, false, "> in apertura archivio \"\\usr\\base\\tqual\"",
-                   LETTURA_ESCLAMATIVO, true},
-                  {{"CODSEZ", TESTO, 0, 1}, {"CODQUAL", TESTO, 1, 1}}, {sezione, qualifica});
+    return esiste(
+        {"/usr/base/tqual", 0, false, "> in apertura archivio \"\\usr\\base\\tqual\"",
+         LETTURA_ESCLAMATIVO, true},
+        {campo("CODSEZ", pds::tqual::TQL_TIPO), campo("CODQUAL", pds::tqual::TQL_CATEGORIA)},
+        {sezione, qualifica});
 }
 
 bool fnEsisteCodiceTabcld(const std::string& codice) {
@@ -168,7 +182,8 @@ bool fnEsisteQualificaProfessionale(const std::string& codice) {
 
 bool fnEsisteCodiceSindacale(const std::string& codice) {
     return esiste({"/usr/lav/base/codsind", 0, false, APERTURA, LETTURA, false},
-                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 1, 4}}, {"A", codice});
+                  {campo("TR", pds::codsind::CS_TIPO), campo("COD", pds::codsind::CS_SINDACATO)},
+                  {"A", codice});
 }
 
 bool fnLeggiDipendenteAzienda(int16_t codiceAzienda, int16_t anno, const std::string& codiceFiscale,
@@ -177,11 +192,9 @@ bool fnLeggiDipendenteAzienda(int16_t codiceAzienda, int16_t anno, const std::st
     toolbox::AISRecord record(0);
     if (!leggi({archivio.c_str(), 4, false, "> in apertura archivio \"dip\"", LETTURA_ESCLAMATIVO,
                 true},
-               {{"DAANCON", INTERO, 1821, 2},
-                {"DATR", TESTO, 1, 1},
-                {"DACODFI", TESTO, 60, 16},
-                {"DACOGN", TESTO, 6, 25},
-                {"DANOME", TESTO, 31, 25}},
+               {campo("DAANCON", pds::dip::DIP_ANNO), campo("DATR", pds::dip::DIP_TIPO),
+                campo("DACODFI", pds::dip::DIP_CODICE_LAVORATORE),
+                campo("DACOGN", pds::dip::DIP_COGNOME), campo("DANOME", pds::dip::DIP_NOME)},
                {std::to_string(anno), "A", codiceFiscale}, record))
         return false;
     cognome = record.Campo("DACOGN")->Valore();

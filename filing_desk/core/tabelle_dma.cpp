@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -15,6 +18,12 @@ namespace {
 
 constexpr int TESTO = 0;
 constexpr int INTERO = 1;
+
+// A field of the record under its own name, where the catalogue lays it.
+void aggiungi(toolbox::AISRecord& record, const char* nome, const pds::Campo& campo, int cifre) {
+    record.AggiungiCampo(nome, campo.tipo == pds::TipoCampo::Intero ? INTERO : TESTO, campo.offset,
+                         campo.lunghezza, cifre, 0);
+}
 
 // The managements of the public-sector funds: name, code, field of the fund.
 struct Gestione {
@@ -75,8 +84,8 @@ bool fnLeggiDittaDma(int32_t codiceAzienda, std::string& record) {
     archivio.OpenTable("/usr/lav/base/dmaditte", 1, 1, 0);
     toolbox::AISRecord ditta;
     ditta.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    ditta.AggiungiCampo("DMA_DTTR", TESTO, 0, 1, 1, 0);
-    ditta.AggiungiCampo("DMA_DTCODI", INTERO, 1, 2, 4, 0);
+    aggiungi(ditta, "DMA_DTTR", pds::dmaditte::DT_TIPO, 1);
+    aggiungi(ditta, "DMA_DTCODI", pds::dmaditte::DT_AZIENDA, 4);
     ditta.Campo("DMA_DTTR")->ImpostaValore("A");
     ditta.Campo("DMA_DTCODI")->ImpostaIntero(codiceAzienda);
     if (archivio.NumeroArchivio() < 0 || ditta.Reposition(true) != 0) return false;
@@ -90,11 +99,12 @@ bool fnLeggiSedeDma(int32_t codiceAzienda, int32_t codiceEnte, int32_t codiceSed
     archivio.OpenTable("/usr/lav/base/dmasedi", 1, 1, 0);
     toolbox::AISRecord sede;
     sede.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    sede.AggiungiCampo("DMA_SSTR", TESTO, 0, 1, 1, 0);
-    sede.AggiungiCampo("DMA_SSCODAZI", INTERO, 1, 2, 4, 0);
-    sede.AggiungiCampo("DMA_SSCODIENTE", INTERO, 3, 2, 4, 0);
-    sede.AggiungiCampo("DMA_SSCODI", INTERO, 5, 2, 4, 0);
-    sede.AggiungiCampo("DMA_SSDESCR", TESTO, 7, 30, 30, 0);
+    namespace ss = pds::dmasedi;
+    aggiungi(sede, "DMA_SSTR", ss::DMA_SSTR, 1);
+    aggiungi(sede, "DMA_SSCODAZI", ss::DMA_SSCODAZI, 4);
+    aggiungi(sede, "DMA_SSCODIENTE", ss::DMA_SSCODIENTE, 4);
+    aggiungi(sede, "DMA_SSCODI", ss::DMA_SSCODI, 4);
+    aggiungi(sede, "DMA_SSDESCR", ss::DMA_SSDESCR, 30);
     sede.Campo("DMA_SSTR")->ImpostaValore("A");
     sede.Campo("DMA_SSCODAZI")->ImpostaIntero(codiceAzienda);
     sede.Campo("DMA_SSCODIENTE")->ImpostaIntero(codiceEnte);
@@ -178,10 +188,11 @@ bool fnLeggiEnteDma(int32_t codiceAzienda, int32_t codiceEnte, std::string& desc
     archivio.OpenTable("/usr/lav/base/dmaenti", 1, 1, 0);
     toolbox::AISRecord ente;
     ente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    ente.AggiungiCampo("DMA_EATR", TESTO, 0, 1, 1, 0);
-    ente.AggiungiCampo("DMA_EACODAZI", INTERO, 1, 2, 4, 0);
-    ente.AggiungiCampo("DMA_EACODI", INTERO, 3, 2, 4, 0);
-    ente.AggiungiCampo("DMA_EADESCR", TESTO, 5, 30, 30, 0);
+    namespace ea = pds::dmaenti;
+    aggiungi(ente, "DMA_EATR", ea::DMA_EATR, 1);
+    aggiungi(ente, "DMA_EACODAZI", ea::DMA_EACODAZI, 4);
+    aggiungi(ente, "DMA_EACODI", ea::DMA_EACODI, 4);
+    aggiungi(ente, "DMA_EADESCR", ea::DMA_EADESCR, 30);
     ente.Campo("DMA_EATR")->ImpostaValore("A");
     ente.Campo("DMA_EACODAZI")->ImpostaIntero(codiceAzienda);
     ente.Campo("DMA_EACODI")->ImpostaIntero(codiceEnte);

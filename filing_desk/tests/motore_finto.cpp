@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 
 namespace kal::desk::prova {
 
@@ -18,9 +19,9 @@ filing::RisultatoConMessaggi calcolo(char* parametri, int32_t numeroDitte, const
                                      filing::CallbackRigaReport callback, int32_t maschera) {
     attivo->calcoli.push_back({std::string(parametri, 512), numeroDitte, pathLista, numeroDitte2,
                                pathLista2, finestra, contatore, *contatore, maschera});
-    const int mese = isam::ldint(parametri + 21);
+    const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
     // The engine writes the company it computes into the parameters.
-    isam::stint(1, parametri + 111);
+    pds::setIntero(parametri, pds::parametri::PAR_AZIENDA, 1);
     const auto avvisi = attivo->avvisiPerMese.find(mese);
     if (avvisi != attivo->avvisiPerMese.end()) {
         for (int i = 0; i < avvisi->second; ++i) {

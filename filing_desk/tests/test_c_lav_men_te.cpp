@@ -13,8 +13,10 @@
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -380,7 +382,7 @@ TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {
     const std::string lista = radice.home() + "/wizard/lavmenteA_Uni";
     EXPECT_EQ(motore.calcoli[0].pathLista, lista);
     EXPECT_EQ(motore.calcoli[0].numeroDitte, 1);
-    EXPECT_EQ(isam::ldint(motore.calcoli[0].parametri.data() + 21), 3);
+    EXPECT_EQ(pds::intero(motore.calcoli[0].parametri.data(), pds::parametri::PAR_MESE), 3);
     EXPECT_EQ(motore.indiciNavigazione.size(), static_cast<size_t>(TURNI));
     EXPECT_EQ(motore.indiciNavigazione[0], std::make_pair(int32_t{1}, lista));
     EXPECT_FALSE(job.IsActive());

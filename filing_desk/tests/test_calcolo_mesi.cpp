@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "filing_desk/tests/motore_finto.hpp"
-#include "platform/isam/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::desk {
@@ -15,8 +16,13 @@ std::string parametriDiProva() {
     std::string p(LUNGHEZZA_PARAMETRI_MENSILIZZAZIONE, ' ');
     for (int i = 0; i < LUNGHEZZA_PARAMETRI_MENSILIZZAZIONE; ++i)
         p[static_cast<size_t>(i)] = static_cast<char>('A' + i % 26);
-    isam::stint(2024, p.data() + OFFSET_PARAMETRI_ANNO);
+    pds::setIntero(p.data(), pds::parametri::PAR_ANNO, 2024);
     return p;
+}
+
+// True when byte `b` of the record belongs to the field.
+bool nelCampo(size_t b, const pds::Campo& campo) {
+    return b >= campo.offset && b < static_cast<size_t>(campo.offset) + campo.lunghezza;
 }
 
 struct CasoMesi {
@@ -52,7 +58,7 @@ TEST_P(CalcoloMesi, UnaChiamataPerMeseConUnSoloContatore) {
     int avvisiPrima = 0;
     for (size_t i = 0; i < c.mesiAttesi.size(); ++i) {
         const prova::ChiamataCalcolo& ch = motore.calcoli[i];
-        EXPECT_EQ(isam::ldint(ch.parametri.data() + OFFSET_PARAMETRI_MESE), c.mesiAttesi[i]);
+        EXPECT_EQ(pds::intero(ch.parametri.data(), pds::parametri::PAR_MESE), c.mesiAttesi[i]);
         EXPECT_EQ(ch.contatore, motore.calcoli[0].contatore) << "one counter for the whole run";
         EXPECT_EQ(ch.contatoreRicevuto, avvisiPrima) << "numbering goes on across the months";
         EXPECT_EQ(ch.numeroDitte, 2);
@@ -61,12 +67,13 @@ TEST_P(CalcoloMesi, UnaChiamataPerMeseConUnSoloContatore) {
         EXPECT_EQ(ch.mascheraModuli, 63);
         // Apart from the month and from what the engine wrote, the bytes are the options'.
         for (size_t b = 0; b < originali.size(); ++b) {
-            if (b == 21 || b == 22) continue;
-            if (i > 0 && (b == 111 || b == 112)) continue;
+            if (nelCampo(b, pds::parametri::PAR_MESE)) continue;
+            if (i > 0 && nelCampo(b, pds::parametri::PAR_AZIENDA)) continue;
             ASSERT_EQ(ch.parametri[b], originali[b]) << "byte " << b << " of call " << i;
         }
         if (i > 0) {
-            EXPECT_EQ(isam::ldint(ch.parametri.data() + 111), 1) << "engine's buffer kept";
+            EXPECT_EQ(pds::intero(ch.parametri.data(), pds::parametri::PAR_AZIENDA), 1)
+                << "engine's buffer kept";
         }
         const auto a = c.avvisi.find(c.mesiAttesi[i]);
         avvisiPrima += a != c.avvisi.end() ? a->second : 0;

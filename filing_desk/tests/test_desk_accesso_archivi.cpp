@@ -11,6 +11,8 @@
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -60,20 +62,22 @@ TEST(AccessoArchivi, RecordRPDelLavoratore) {
     testing::RadiceTemporanea radice;
     testing::creaArchivio("tele_r", "/usr/lav/0005/tele_r");
     const auto riga = [](const char* tipo, const char* testo) {
+        namespace tr = pds::tele_r;
         std::string r(2048, ' ');
-        r.replace(0, 2, tipo);
-        isam::stint(3, r.data() + 2);
-        isam::stint(2024, r.data() + 4);
-        r.replace(16, 2, "W1");
-        isam::stint(1, r.data() + 32);
-        isam::stint(0, r.data() + 34);
-        r.replace(100, std::string(testo).size(), testo);
+        pds::setTesto(r.data(), tr::TR_TIPO, tipo);
+        pds::setIntero(r.data(), tr::TR_MESE, 3);
+        pds::setIntero(r.data(), tr::TR_ANNO, 2024);
+        pds::setTesto(r.data(), tr::TR_LAVORATORE, "W1");
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO, 1);
+        pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 0);
+        pds::setTesto(r.data(), tr::TR_CODICE_RETRIBUZIONE, testo);
         return r;
     };
     ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0005/tele_r", riga("RP", "PAGA")), 0);
     std::string record;
     ASSERT_TRUE(fnLeggiRecordRPTeleR(5, riga("DC", ""), record));
-    EXPECT_EQ(record.substr(100, 4), "PAGA");
+    ASSERT_GE(record.size(), static_cast<std::size_t>(pds::tele_r::TR_CODICE_RETRIBUZIONE.fine()));
+    EXPECT_EQ(pds::testo(record.data(), pds::tele_r::TR_CODICE_RETRIBUZIONE), "PAGA");
     EXPECT_FALSE(fnLeggiRecordRPTeleR(6, riga("DC", ""), record)) << "no archive, no message";
 }
 
@@ -118,8 +122,11 @@ TEST(AccessoArchivi, EtichetteRilasciate) {
 }
 
 // Rows of tele_rv under two parents (workers W1 and W2): the first 36 characters are the parent.
+// The value compared is a one-character field of the row.
 class RigheDettaglio : public ::testing::Test {
   protected:
+    static constexpr const pds::Campo& CAMPO_VALORE = pds::tele_rv::RV_302;
+
     void SetUp() override {
         testing::creaArchivio("tele_rv", percorso);
         riga("W1", 1, "X");
@@ -130,14 +137,15 @@ class RigheDettaglio : public ::testing::Test {
 
     static std::string immagine(const char* lavoratore, int progressivo, const char* valore) {
         std::string r(static_cast<std::size_t>(pds::tele_rv::tracciato.lunghezza), ' ');
-        r.replace(0, 2, "RV");
-        isam::stint(2024, r.data() + 4);
-        isam::stint(3, r.data() + 2);
-        r.replace(16, 2, lavoratore);
-        isam::stint(0, r.data() + 32);
-        isam::stint(0, r.data() + 34);
-        isam::stint(progressivo, r.data() + 36);
-        r.replace(38, 1, valore);
+        namespace rv = pds::tele_rv;
+        pds::setTesto(r.data(), rv::RV_TIPO, "RV");
+        pds::setIntero(r.data(), rv::RV_ANNO, 2024);
+        pds::setIntero(r.data(), rv::RV_MESE, 3);
+        pds::setTesto(r.data(), rv::RV_LAVORATORE, lavoratore);
+        pds::setIntero(r.data(), rv::RV_PROGRESSIVO, 0);
+        pds::setIntero(r.data(), rv::RV_PROGRESSIVO_2, 0);
+        pds::setIntero(r.data(), rv::RV_PROGRESSIVO_3, progressivo);
+        pds::setTesto(r.data(), CAMPO_VALORE, valore);
         return r;
     }
     void riga(const char* lavoratore, int progressivo, const char* valore) {
@@ -148,8 +156,8 @@ class RigheDettaglio : public ::testing::Test {
                                               const char* valore) {
         auto r = std::make_unique<toolbox::AISRecord>(pds::tele_rv::tracciato.lunghezza);
         r->AggiungiCampo(primoCampo, 0, 0, 2, 2, 0);
-        r->AggiungiCampo("TRVPROREC", 1, 36, 2, 4, 0);
-        r->AggiungiCampo("VALORE", 0, 38, 1, 1, 0);
+        r->AggiungiCampo("TRVPROREC", 1, pds::tele_rv::TRVPROREC.offset, 2, 4, 0);
+        r->AggiungiCampo("VALORE", 0, CAMPO_VALORE.offset, 1, 1, 0);
         r->ImpostaBuffer(immagine(lavoratore, 9, valore));
         r->ImpostaNumeroArchivio(archivio.NumeroArchivio());
         return r;
@@ -190,7 +198,7 @@ TEST_F(RigheDettaglio, CopiaDelRecord) {
     EXPECT_EQ(copia->NumeroArchivio(), record->NumeroArchivio());
     ASSERT_EQ(copia->NumeroCampi(), 3);
     EXPECT_EQ(copia->Campo(1)->Nome(), "TRVPROREC");
-    EXPECT_EQ(copia->Campo(1)->Offset(), 36);
+    EXPECT_EQ(copia->Campo(1)->Offset(), pds::tele_rv::TRVPROREC.offset);
     copia->Campo("TRVPROREC")->ImpostaIntero(1);
     ASSERT_EQ(copia->Refresh(), 0) << "reads through the same archive";
     EXPECT_EQ(copia->Campo("VALORE")->Valore(), "X");

@@ -11,9 +11,10 @@
 #include "filing_desk/core/ditta_paghe.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/isam/campi.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/wizard_procedura.hpp"
@@ -46,15 +47,16 @@ TEST(LettureDitta, RecordDellaTabellaMittenti) {
     testing::RadiceTemporanea radice;
     testing::creaArchivio("ced", "/usr/lav/base/ced");
     std::string ced(static_cast<std::size_t>(pds::ced::tracciato.lunghezza), ' ');
-    ced.replace(0, 4, "ced ");
-    isam::stint(0, ced.data() + 4);
-    isam::stint(0, ced.data() + 6);
-    isam::stint(3, ced.data() + 131);
-    ced.replace(24, 6, "STUDIO");
+    pds::setTesto(ced.data(), pds::ced::CED_TIPO, "ced ");
+    pds::setIntero(ced.data(), pds::ced::CED_ANNO, 0);
+    pds::setIntero(ced.data(), pds::ced::CED_MESE, 0);
+    pds::setIntero(ced.data(), pds::ced::CED_CODICE_MITTENTE, 3);
+    pds::setTesto(ced.data(), pds::ced::CDRAG, "STUDIO");
     ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/ced", ced), 0);
     std::string record;
     ASSERT_TRUE(fnLeggiRecordCed(record, 3));
-    EXPECT_EQ(record.substr(24, 6), "STUDIO");
+    ASSERT_GE(record.size(), static_cast<std::size_t>(pds::ced::CDRAG.fine()));
+    EXPECT_EQ(pds::testo(record.data(), pds::ced::CDRAG).substr(0, 6), "STUDIO");
     record = "prima";
     EXPECT_FALSE(fnLeggiRecordCed(record, 4));
     EXPECT_EQ(record, "prima");
@@ -69,20 +71,20 @@ TEST(LettureDitta, CodiceFiscaleDaUnica) {
         ASSERT_TRUE(unica.Costruisci("/usr/base/unica", 2048, true));
     }
     const auto azienda = [](int codice, char segno) {
-        std::string r(2048, ' ');
-        r[0] = 'A';
-        isam::stint(codice, r.data() + 1);
-        r.replace(3, 16, "01234567890     ");
-        r.replace(1263, 16, "RSSMRA80A01H501U");
-        r[1279] = segno;
+        std::string r(pds::unica::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), pds::unica::AUTR, "A");
+        pds::setIntero(r.data(), pds::unica::AUCODNO, codice);
+        pds::setTesto(r.data(), pds::unica::AUCODFI, "01234567890");
+        pds::setTesto(r.data(), pds::unica::AUCODFIALT, "RSSMRA80A01H501U");
+        pds::setTesto(r.data(), pds::unica::AUFLAGCFALT, std::string(1, segno));
         return r;
     };
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", azienda(5, ' ')), 0);
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", azienda(6, 'X')), 0);
     const auto chiave = [](int codice) {
-        std::string k(1280, '\0');
-        k[0] = 'A';
-        isam::stint(codice, k.data() + 1);
+        std::string k(pds::unica::AUFLAGCFALT.fine(), '\0');
+        pds::setTesto(k.data(), pds::unica::AUTR, "A");
+        pds::setIntero(k.data(), pds::unica::AUCODNO, codice);
         return k;
     };
     struct Caso {

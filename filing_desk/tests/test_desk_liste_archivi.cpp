@@ -18,6 +18,8 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -33,6 +35,12 @@
 
 namespace kal::desk {
 namespace {
+
+namespace at = pds::atele;
+namespace in = pds::inps;
+namespace pa = pds::posagr;
+// The labour area's ENPALS positions have the layout of the entity positions.
+namespace pe = pds::posent;
 
 // Shows nothing: keeps what the list would show and answers with a chosen line.
 class ListaRegistrata : public ui::PresentatoreVistaTabella {
@@ -64,12 +72,15 @@ std::string intero2(int v) {
     return s;
 }
 
-// A record of `lunghezza` blanks with texts and 2-byte integers at their offsets.
+// A record of `lunghezza` blanks with texts and 2-byte integers in their fields (a text shorter
+// than its field leaves the rest blank).
 std::string record(std::size_t lunghezza,
-                   const std::vector<std::pair<std::size_t, std::string>>& parti) {
+                   const std::vector<std::pair<const pds::Campo*, std::string>>& parti) {
     std::string r(lunghezza, ' ');
-    for (const auto& [offset, valore] : parti)
-        r.replace(offset, valore.size(), valore);
+    for (const auto& [campo, valore] : parti) {
+        EXPECT_LE(valore.size(), campo->lunghezza) << campo->nome;
+        r.replace(campo->offset, valore.size(), valore);
+    }
     return r;
 }
 
@@ -77,7 +88,9 @@ std::string record(std::size_t lunghezza,
 void creaPosizioni(const std::string& percorso, std::size_t lunghezza,
                    const std::vector<std::string>& records) {
     toolbox::AISArchivio archivio;
-    archivio.DefinisciChiave(false, {{0, 0, 1}, {1, 1, 2}, {3, 1, 2}});
+    archivio.DefinisciChiave(false, {{pds::posagr::PA_TIPO.offset, 0, 1},
+                                     {pds::posagr::PA_DITTA.offset, 1, 2},
+                                     {pds::posagr::PA_POSIZIONE.offset, 1, 2}});
     ASSERT_TRUE(archivio.Costruisci(percorso, static_cast<int>(lunghezza), true));
     for (const std::string& r : records)
         ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
@@ -132,26 +145,33 @@ TEST_F(ListeArchivi, PosizioneDalleTabelleSecondoSessioneETipo) {
     const std::string atele = "/usr/lav/base/atele";
     testing::creaArchivio("atele", atele);
     for (const char* posizione : {"1111111111", "2222222222"})
-        ASSERT_EQ(testing::aggiungiRecord(atele, record(pds::atele::tracciato.lunghezza,
-                                                        {{0, "A"},
-                                                         {1, intero2(2024)},
-                                                         {3, intero2(3)},
-                                                         {5, intero2(DITTA)},
-                                                         {7, posizione},
-                                                         {115, posizione[0] == '1' ? "P" : " "}})),
+        ASSERT_EQ(testing::aggiungiRecord(
+                      atele, record(pds::atele::tracciato.lunghezza,
+                                    {{&at::AT_TIPO, "A"},
+                                     {&at::AT_ANNO, intero2(2024)},
+                                     {&at::AT_MESE, intero2(3)},
+                                     {&at::AT_DITTA, intero2(DITTA)},
+                                     {&at::AT_POSIZIONE, posizione},
+                                     {&at::AT_CATEGORIA, posizione[0] == '1' ? "P" : " "}})),
                   0);
     testing::creaArchivio("inps", "/usr/pag/base/inps");
-    ASSERT_EQ(testing::aggiungiRecord(
-                  "/usr/pag/base/inps",
-                  record(pds::inps::tracciato.lunghezza,
-                         {{0, "A"}, {1, intero2(DITTA)}, {3, intero2(1)}, {35, "3333333333"}})),
-              0);
-    creaPosizioni(
-        "/usr/lav/base/posagr", 1024,
-        {record(1024, {{0, "A"}, {1, intero2(DITTA)}, {3, intero2(1)}, {546, "CIDA000044"}})});
-    creaPosizioni(
-        "/usr/lav/base/posenp", 512,
-        {record(512, {{0, "A"}, {1, intero2(DITTA)}, {3, intero2(1)}, {65, "5555555555"}})});
+    ASSERT_EQ(
+        testing::aggiungiRecord("/usr/pag/base/inps", record(pds::inps::tracciato.lunghezza,
+                                                             {{&in::IN_TIPO, "A"},
+                                                              {&in::IN_DITTA, intero2(DITTA)},
+                                                              {&in::IN_NUMERO, intero2(1)},
+                                                              {&in::IN_CODICE, "3333333333"}})),
+        0);
+    creaPosizioni("/usr/lav/base/posagr", 1024,
+                  {record(1024, {{&pa::PA_TIPO, "A"},
+                                 {&pa::PA_DITTA, intero2(DITTA)},
+                                 {&pa::PA_POSIZIONE, intero2(1)},
+                                 {&pa::PA_POSIZIONE_INPS, "CIDA000044"}})});
+    creaPosizioni("/usr/lav/base/posenp", 512,
+                  {record(512, {{&pe::PE_TIPO, "A"},
+                                {&pe::PE_DITTA, intero2(DITTA)},
+                                {&pe::PE_CODICE, intero2(1)},
+                                {&pe::PE_POSIZIONE, "5555555555"}})});
 
     struct Caso {
         const char* sessione;
@@ -185,8 +205,10 @@ TEST_F(ListeArchivi, MeseDelleSchedeMensiliDellaDitta) {
     const std::string mtele = fmt::format("/usr/lav/{:04d}/mtele", DITTA);
     testing::creaArchivio("mtele", mtele);
     const auto mese = [](const char* tipo, int m, int anno, const char* posizione) {
-        return record(pds::mtele::tracciato.lunghezza,
-                      {{0, tipo}, {2, intero2(m)}, {4, intero2(anno)}, {6, posizione}});
+        return record(pds::mtele::tracciato.lunghezza, {{&pds::mtele::MT_TIPO, tipo},
+                                                        {&pds::mtele::MT_MESE, intero2(m)},
+                                                        {&pds::mtele::MT_ANNO, intero2(anno)},
+                                                        {&pds::mtele::MT_POSIZIONE, posizione}});
     };
     ASSERT_EQ(testing::aggiungiRecord(mtele, mese("DC", 2, 2024, "1111111111")), 0);
     ASSERT_EQ(testing::aggiungiRecord(mtele, mese("DC", 4, 2023, "1111111111")), 0);
@@ -217,13 +239,14 @@ TEST_F(ListeArchivi, MeseDelleSchedeMensiliDellaDitta) {
 TEST_F(ListeArchivi, ElementoDellaTabellaMittenti) {
     testing::creaArchivio("ced", "/usr/lav/base/ced");
     for (int elemento : {3, 8})
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/ced",
-                                          record(pds::ced::tracciato.lunghezza,
-                                                 {{0, "ced "},
-                                                  {4, intero2(0)},
-                                                  {6, intero2(0)},
-                                                  {24, "STUDIO " + std::to_string(elemento)},
-                                                  {131, intero2(elemento)}})),
+        ASSERT_EQ(testing::aggiungiRecord(
+                      "/usr/lav/base/ced",
+                      record(pds::ced::tracciato.lunghezza,
+                             {{&pds::ced::CED_TIPO, "ced "},
+                              {&pds::ced::CED_ANNO, intero2(0)},
+                              {&pds::ced::CED_MESE, intero2(0)},
+                              {&pds::ced::CDRAG, "STUDIO " + std::to_string(elemento)},
+                              {&pds::ced::CED_CODICE_MITTENTE, intero2(elemento)}})),
                   0);
     pagina.Opzioni().Scegli("T");
     opzioni.Campo("TMPRINAI")->ImpostaIntero(0);

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "filing_desk/core/scheda_dipendente.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -17,6 +18,7 @@ namespace kal::desk {
 namespace {
 
 using base::GenereMessaggio;
+namespace dp = pds::dip;
 
 TEST(SchedaDipendente, SchedaDellAnnoEMessaggi) {
     testing::RadiceTemporanea radice;
@@ -25,18 +27,21 @@ TEST(SchedaDipendente, SchedaDellAnnoEMessaggi) {
         std::filesystem::create_directories(
             env::percorsoReale(std::string("/usr/") + area + "/0005"));
         toolbox::AISArchivio dip;
-        dip.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}, {1821, 1, 2}});
+        dip.DefinisciChiave(false, {{dp::DIP_TIPO.offset, 0, 1},
+                                    {dp::DIP_NUMERO.offset, 1, 2},
+                                    {dp::DIP_ANNO.offset, 1, 2}});
         ASSERT_TRUE(dip.Costruisci(percorso, 2048, true));
         std::string r(2048, ' ');
-        r[1] = 'A';
-        isam::stint(12, r.data() + 2);
-        r.replace(6, 5, "ROSSI");
-        isam::stint(2024, r.data() + 1821);
+        pds::setTesto(r.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(r.data(), dp::DIP_NUMERO, 12);
+        pds::setTesto(r.data(), dp::DIP_COGNOME, "ROSSI");
+        pds::setIntero(r.data(), dp::DIP_ANNO, 2024);
         ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
     }
     std::string record;
     EXPECT_EQ(fnLeggiSchedaDipendente(5, 2024, 12, "LAV", record, true), 0);
-    EXPECT_EQ(record.substr(6, 5), "ROSSI");
+    ASSERT_GE(record.size(), static_cast<std::size_t>(dp::DIP_COGNOME.fine()));
+    EXPECT_EQ(pds::testo(record.data(), dp::DIP_COGNOME).substr(0, 5), "ROSSI");
     EXPECT_EQ(fnLeggiSchedaDipendentePaghe(5, 2024, 12, record, true), 0);
 
     testing::PromptScriptato prompt;

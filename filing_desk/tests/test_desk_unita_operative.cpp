@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_desk/core/unita_operative.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
@@ -71,10 +72,10 @@ class UnitaOperative : public ::testing::Test {
         costruisci("/usr/lav/base/unitop2", uo::tracciato2, records);
         testing::creaArchivio("inps", "/usr/pag/base/inps");
         std::string inps(static_cast<std::size_t>(pds::inps::tracciato.lunghezza), ' ');
-        inps[0] = 'A';
-        isam::stint(DITTA, inps.data() + 1);
-        isam::stint(2, inps.data() + 3);
-        inps.replace(35, 10, "7654321000");
+        pds::setTesto(inps.data(), pds::inps::IN_TIPO, "A");
+        pds::setIntero(inps.data(), pds::inps::IN_DITTA, DITTA);
+        pds::setIntero(inps.data(), pds::inps::IN_NUMERO, 2);
+        pds::setTesto(inps.data(), pds::inps::IN_CODICE, "7654321000");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", inps), 0);
     }
 

@@ -15,6 +15,8 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -157,15 +159,15 @@ class InvioFile : public ::testing::Test {
         radice_.cartellaDati("/usr/base");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::unica::AUTR.offset, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, pds::unica::AUCODNO.offset, 2};
         ASSERT_EQ(isam::ais_build("/usr/base/unica", LUNGHEZZA_UNICA, 0, &chiave, 1, 0), 0);
         for (const auto& [codice, cf] :
              {std::pair{1, "01234567890"}, std::pair{2, "09876543210"}}) {
             std::string unica(LUNGHEZZA_UNICA, ' ');
-            unica[0] = 'A';
-            isam::stint(codice, unica.data() + 1);
-            unica.replace(3, 11, cf);
+            pds::setTesto(unica.data(), pds::unica::AUTR, "A");
+            pds::setIntero(unica.data(), pds::unica::AUCODNO, codice);
+            pds::setTesto(unica.data(), pds::unica::AUCODFI, cf);
             ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", unica), 0);
         }
     }

@@ -14,9 +14,11 @@
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -49,7 +51,7 @@ std::vector<std::string> sostitutivaChiamate;
 int32_t sostitutivaFinta(char* parametri, int32_t numero, const char* lista) {
     sostitutivaChiamate.push_back(std::to_string(numero) + " " + lista);
     // The engine writes each company it checks into its parameters.
-    parametri[111] = 'X';
+    *pds::posto(parametri, pds::parametri::PAR_AZIENDA) = 'X';
     return sostitutivaEsito;
 }
 
@@ -393,7 +395,8 @@ TEST_F(PaginaOpzioni, ListaValideEControlloImpostaSostitutiva) {
         if (c.chiamata) {
             ASSERT_EQ(sostitutivaChiamate.size(), 1u);
             EXPECT_EQ(sostitutivaChiamate[0], "2 " + radice.home() + "/lavmenteA_Uni_V");
-            EXPECT_NE(opzioni.Buffer()[111], 'X') << "the engine works on a copy";
+            EXPECT_NE(opzioni.Buffer()[pds::lavmente::TMPCODAZ.offset], 'X')
+                << "the engine works on a copy";
         } else {
             EXPECT_TRUE(sostitutivaChiamate.empty());
         }

@@ -8,6 +8,8 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -18,16 +20,15 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dp = pds::dip;
+namespace tr = pds::tele_r;
 namespace lf = labor::files;
 using campi::intero;
 
-constexpr int TR_GIORNI_RETRIBUITI = 89;
-constexpr int TR_FIGURA_PART_TIME = 91;
 constexpr int LUNGHEZZA_VALORE = 7;
 
-void aggiorna(char* record, int offset, int valore, bool sostituisci) {
-    const int nuovo = sostituisci ? valore : intero(record, offset) + valore;
-    core::salvaInt16(record + offset, static_cast<int16_t>(nuovo));
+void aggiorna(char* record, const pds::Campo& contatore, int valore, bool sostituisci) {
+    const int nuovo = sostituisci ? valore : pds::intero(record, contatore) + valore;
+    pds::setIntero(record, contatore, nuovo);
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void sbContatoriRecordPeriodo(const char* mtele, const char* dipendente, char* r
     char figura[LUNGHEZZA_VALORE] = {};
     fnGiorniPercentualePartTime(parametri, azienda, mtele, busta, dipendente, supplementari.data(),
                                 giorni, figura, flag, 0, contatoreGiorni);
-    aggiorna(record, TR_GIORNI_RETRIBUITI, intero(giorni, 0), partTime);
-    aggiorna(record, TR_FIGURA_PART_TIME, intero(figura, 0), partTime);
+    aggiorna(record, tr::TR_GIORNI_RETRIBUITI, intero(giorni, 0), partTime);
+    aggiorna(record, tr::TR_FIGURA_PART_TIME, intero(figura, 0), partTime);
 }
 
 }  // namespace kal::filing

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 
 namespace kal::filing {
 
@@ -64,12 +66,13 @@ int sbIdentificativoDaCollegato(RigaEvento& riga, const char* collegato, uint32_
     riga.tipoIdentificativo = tipo;
     std::memset(riga.identificativo, ' ', LUNGHEZZA_IDENTIFICATIVO);
     if (tipo == 'A')
-        std::memcpy(riga.identificativo, collegato + COLLEGATO_AUTORIZZAZIONE,
+        std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_41),
                     LUNGHEZZA_AUTORIZZAZIONE);
     else
-        std::memcpy(riga.identificativo, collegato + COLLEGATO_TESTO, LUNGHEZZA_IDENTIFICATIVO);
-    riga.flagIdentificativo = collegato[COLLEGATO_FLAG];
-    if (collegato[COLLEGATO_AUTORIZZATO] == 'S')
+        std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_AUTORIZZAZIONE),
+                    LUNGHEZZA_IDENTIFICATIVO);
+    riga.flagIdentificativo = *pds::posto(collegato, pds::evcig::EC_258);
+    if (*pds::posto(collegato, pds::evcig::EC_257) == 'S')
         riga.qualificatoriBassi |= QUALIFICATORE_AUTORIZZAZIONE;
     return 1;
 }

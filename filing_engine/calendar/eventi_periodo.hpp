@@ -45,19 +45,15 @@ void sbEstendiPeriodoSettimane(int32_t& inizio, int32_t& fine, int32_t assunzion
 int fnQualificatoreGiornoEvento(uint32_t tipiBassi, uint32_t tipiAlti, int32_t inizio,
                                 bool spettacoloSport);
 
-// Offsets of the linked event record read for the identifier.
-constexpr int COLLEGATO_AUTORIZZAZIONE = 41;
+// Length of the linked event's authorisation text.
 constexpr int LUNGHEZZA_AUTORIZZAZIONE = 15;
-constexpr int COLLEGATO_TESTO = 321;
-constexpr int COLLEGATO_AUTORIZZATO = 257;
-constexpr int COLLEGATO_FLAG = 258;
 
-// Gives the event day `riga` the identifier of the linked record `collegato` when the event's
-// kinds take one: 'A' with the 15-character authorisation at 41 for kinds low bit 17, 18, 21 or
-// 23 alone; 'T' with the 16-character text at 321 for low bit 27 alone and, when qualifier bit 44
-// is clear, low bits 24, 25 or 26 alone and high bits 32 or 33 alone. The identifier flag is the
-// record's byte 258; an 'S' at 257 adds qualifier bit 1 to the row. 1 when an identifier was
-// given, 0 otherwise (the row unchanged).
+// Gives the event day `riga` the identifier of the linked CIG event record `collegato` (evcig) when
+// the event's kinds take one: 'A' with the 15-character authorisation at 41 for kinds low bit 17,
+// 18, 21 or 23 alone; 'T' with the 16-character text at 321 for low bit 27 alone and, when
+// qualifier bit 44 is clear, low bits 24, 25 or 26 alone and high bits 32 or 33 alone. The
+// identifier flag is the record's byte 258; an 'S' at 257 adds qualifier bit 1 to the row. 1 when
+// an identifier was given, 0 otherwise (the row unchanged).
 int sbIdentificativoDaCollegato(RigaEvento& riga, const char* collegato, uint32_t tipiBassi,
                                 uint32_t tipiAlti, uint32_t qualificatoriAlti);
 

@@ -8,6 +8,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/bottoni_cig.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -15,7 +16,11 @@ namespace kal::filing {
 
 namespace {
 
+namespace bc = pds::bottoni_cig;
 namespace ril = pds::tele_ril;
+
+static_assert(bc::BC_CODICE.ripetizioni == NUMERO_BOTTONI_CIG &&
+              bc::BC_CODICE.passo == LUNGHEZZA_BOTTONE_CIG);
 
 constexpr int LUNGHEZZA_RIL = ril::tracciato.lunghezza;
 constexpr int SLOT = ril::RIL_CODICE.ripetizioni;
@@ -39,16 +44,16 @@ bool pieno(const char* codice) {
 void sbAzzeraBottoni(char* bottoni) {
     for (int i = 0; i < NUMERO_BOTTONI_CIG; ++i) {
         const int32_t spento = 0;
-        std::memcpy(bottoni + LUNGHEZZA_BOTTONE_CIG * i + BOTTONE_ATTIVO, &spento, sizeof spento);
+        std::memcpy(pds::posto(bottoni, bc::BC_ATTIVO, i), &spento, sizeof spento);
     }
 }
 
 void sbAttivaBottone(char* bottoni, const char* codice) {
     for (int i = 0; i < NUMERO_BOTTONI_CIG; ++i) {
-        char* b = bottoni + LUNGHEZZA_BOTTONE_CIG * i;
-        if (!pieno(b + BOTTONE_CODICE) || std::memcmp(b + BOTTONE_CODICE, codice, 4) != 0) continue;
+        const char* proprio = pds::posto(bottoni, bc::BC_CODICE, i);
+        if (!pieno(proprio) || std::memcmp(proprio, codice, 4) != 0) continue;
         const int32_t acceso = 1;
-        std::memcpy(b + BOTTONE_ATTIVO, &acceso, sizeof acceso);
+        std::memcpy(pds::posto(bottoni, bc::BC_ATTIVO, i), &acceso, sizeof acceso);
         return;
     }
 }

@@ -7,12 +7,10 @@
 
 namespace kal::filing {
 
-// The caller's button table: entries of 20 bytes, the 4-character code at 0 and a 32-bit flag at
-// 16 (1 enabled); the other bytes are not touched.
+// The caller's button table (bottoni_cig): entries of 20 bytes, each with its 4-character code
+// and its 32-bit flag (1 enabled); the other bytes are not touched.
 constexpr int NUMERO_BOTTONI_CIG = 51;
 constexpr int LUNGHEZZA_BOTTONE_CIG = 20;
-constexpr int BOTTONE_CODICE = 0;
-constexpr int BOTTONE_ATTIVO = 16;
 
 // Disables every button of the table.
 void sbAzzeraBottoni(char* bottoni);

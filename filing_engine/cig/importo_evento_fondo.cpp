@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -170,7 +171,7 @@ int fnImportoEventoFondoBuste(const char* dipendente, int aziendaRighe, int anno
         RigheFondo fondo;
         fondo.dipendente = dipendente;
         fondo.busta = r.data();
-        fondo.evento = core::caricaInt16(evento + 6);
+        fondo.evento = pds::intero(evento, pds::evcig::EC_EVENTO);
         if (fnVisitaRigheEvCigBs(percorso, r.data(), fnContaRigheFondo, &fondo) != 0) continue;
         righe += fondo.righe;
         if (fondo.righe == 0 || soloConteggio) continue;

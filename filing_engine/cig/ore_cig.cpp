@@ -23,6 +23,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -39,6 +40,7 @@ namespace kal::filing {
 
 namespace {
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
 namespace ed = pds::evcigdip;
@@ -147,12 +149,14 @@ void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipenden
     if (assunzione.anno == inizio.anno && assunzione.mese == inizio.mese && assunzione.giorno > 0)
         giorni = giorni + 1 - assunzione.giorno;
 
-    Calcolo base(nuovoConguaglio + NC_RETRIBUZIONE_TEORICA);
-    base.per(nuovoConguaglio + NC_MENSILITA).perCostante("1000").divisoCostante("12000");
+    Calcolo base(pds::posto(nuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA));
+    base.per(pds::posto(nuovoConguaglio, ab::AB_NC_MENSILITA))
+        .perCostante("1000")
+        .divisoCostante("12000");
 
-    const char* oreMese = nuovoConguaglio + NC_ORE_MESE;
-    const char* oreSettimana = nuovoConguaglio + NC_ORE_SETTIMANALI;
-    const char codiceOrario = nuovoConguaglio[NC_CODICE_ORARIO];
+    const char* oreMese = pds::posto(nuovoConguaglio, ab::AB_NC_ORE);
+    const char* oreSettimana = pds::posto(nuovoConguaglio, ab::AB_NC_ORE_SETTIMANALI);
+    const char codiceOrario = *pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_ORARIO);
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     Calcolo risultato(base.valore());
     if (giorni != giorniMese || pds::intero(busta, pds::buste::BU_METODO_ORARIO) != 0 ||
@@ -169,8 +173,8 @@ void sbCalcolaImportoOrarioEvento(const char*, const char*, const char* dipenden
             .diviso(oreMese)
             .divisoCostante("100");
     } else {
-        const char* percentuale2 = nuovoConguaglio + NC_PERCENTUALE_2;
-        const char* percentuale = nuovoConguaglio + NC_PERCENTUALE_PART_TIME;
+        const char* percentuale2 = pds::posto(nuovoConguaglio, ab::AB_NC_SECONDA_PERCENTUALE);
+        const char* percentuale = pds::posto(nuovoConguaglio, ab::AB_NC_PERCENTUALE_PART_TIME);
         const bool zero2 = core::Dec::carica(percentuale2, LUNGHEZZA_DECIMALE).zero();
         if (!zero2 || !core::Dec::carica(percentuale, LUNGHEZZA_DECIMALE).zero()) {
             const char* p = zero2 ? percentuale : percentuale2;
@@ -252,8 +256,8 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
             0 ||
         labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), 1, 0) != 0)
         return 1;
-    const core::Dec paga = core::Dec::carica(c->nuovoConguaglio + NC_RETRIBUZIONE_TEORICA, 7);
-    const core::Dec oreMese = core::Dec::carica(c->nuovoConguaglio + NC_ORE_MESE, 7);
+    const core::Dec paga = pds::dec(c->nuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA);
+    const core::Dec oreMese = pds::dec(c->nuovoConguaglio, ab::AB_NC_ORE);
     const int32_t inizio = core::caricaInt32(c->busta + bu::BU_PERIODO_INIZIO.offset);
     const int32_t fine = core::caricaInt32(c->busta + bu::BU_PERIODO_FINE.offset);
     std::memcpy(c->busta, busta, sizeof c->busta);
@@ -261,9 +265,9 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
     std::memcpy(c->nuovoConguaglio, nc.data(), sizeof c->nuovoConguaglio);
     if (c->trovato) {
         char* n = c->nuovoConguaglio;
-        (core::Dec::carica(n + NC_RETRIBUZIONE_TEORICA, 7) + paga)
-            .salva(n + NC_RETRIBUZIONE_TEORICA, 7);
-        (core::Dec::carica(n + NC_ORE_MESE, 7) + oreMese).salva(n + NC_ORE_MESE, 7);
+        pds::setDec(n, ab::AB_NC_RETRIBUZIONE_TEORICA,
+                    pds::dec(n, ab::AB_NC_RETRIBUZIONE_TEORICA) + paga);
+        pds::setDec(n, ab::AB_NC_ORE, pds::dec(n, ab::AB_NC_ORE) + oreMese);
         char* b = c->busta;
         if (inizio < pds::intero(b, bu::BU_PERIODO_INIZIO))
             pds::setIntero(b, bu::BU_PERIODO_INIZIO, inizio);

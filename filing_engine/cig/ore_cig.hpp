@@ -4,15 +4,6 @@
 
 namespace kal::filing {
 
-// New-adjustment data of a payslip (2,048 bytes): the fields the hourly value is made of.
-constexpr int NC_CODICE_ORARIO = 12;          // 'G', 'H', 'M'
-constexpr int NC_ORE_SETTIMANALI = 39;        // 7-byte decimal
-constexpr int NC_PERCENTUALE_PART_TIME = 55;  // 7-byte decimal
-constexpr int NC_MENSILITA = 71;              // 7-byte decimal
-constexpr int NC_ORE_MESE = 78;               // 7-byte decimal
-constexpr int NC_PERCENTUALE_2 = 85;          // 7-byte decimal
-constexpr int NC_RETRIBUZIONE_TEORICA = 92;   // 7-byte decimal
-
 // Adds to `importo` (7-byte decimal) the value of `ore` (7-byte decimal) at the hourly pay of the
 // payslip: the yearly theoretical pay over twelve months, over the hours of the month (a month
 // worked in part, a payslip with a value at 172, a working-time code 'G' or 'H', or a part-time

@@ -202,7 +202,7 @@ void sbRecuperoContributoLuglio2022(const char* parametri, const char* /*recordA
         fnTotaleVoceBusta(causali, VOCE_DIFFERENZA_M032, secondo);
     const int azienda = aziendaParametri(parametri);
     const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
-    const int numero = core::caricaInt16(dipendente + 2);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     // The months worked for the company the worker came from by direct transfer.
     PassaggioDiretto passaggi[MASSIMO_RAPPORTI];
     const int numeroPassaggi =

@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -153,7 +154,7 @@ void sbRecuperoM026AgoOtt2022(const char* parametri, const char* recordAzienda,
     if (pds::intero(busta, bu::BU_NUMERO) != 0 ||
         !(genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)))
         return;
-    const char* lavoratore = mtele + 16;
+    const char* lavoratore = pds::posto(mtele, pds::mtele::MT_LAVORATORE);
     for (int m = 7; m <= 10; ++m)
         if (fnTotaleVociTeleRV(azienda, anno, m, nullptr, lavoratore, -1, -1, codice, 0, 0,
                                nullptr) != 0)

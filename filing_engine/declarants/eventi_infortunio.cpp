@@ -7,11 +7,11 @@
 #include <fmt/core.h>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/infor.hpp"
@@ -21,8 +21,8 @@ namespace kal::filing {
 
 namespace {
 namespace inf = pds::infor;
+namespace vs = pds::tabella_spettacolo;
 using core::Dec;
-constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int CONTEGGI_GIORNI = inf::IF_GIORNI.ripetizioni;
 }  // namespace
 
@@ -61,18 +61,16 @@ void sbRaccogliEventiInfortunio(const char* azienda, const char* /*dipendente*/,
         if (fnIsVoceSpettacoloLibera(voce) == 0 || giorni != 0) {
             const int32_t inizio = pds::data(r.data(), inf::IF_INIZIO);
             const int32_t fine = pds::data(r.data(), inf::IF_FINE);
-            const int32_t dal = core::caricaInt32(voce + TS_VOCE_INIZIO);
+            const int32_t dal = pds::data(voce, vs::VS_INIZIO);
             if (inizio != 0 && (dal == 0 || inizio < dal))
-                core::salvaInt32(voce + TS_VOCE_INIZIO, inizio);
-            if (fine > core::caricaInt32(voce + TS_VOCE_FINE))
-                core::salvaInt32(voce + TS_VOCE_FINE, fine);
+                pds::setData(voce, vs::VS_INIZIO, inizio);
+            if (fine > pds::data(voce, vs::VS_FINE)) pds::setData(voce, vs::VS_FINE, fine);
         }
         if (giorni == 0) continue;
-        std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
-        core::salvaInt32(voce + TS_VOCE_MESE, mese);
-        core::salvaInt32(voce + TS_VOCE_QUALIFICA, pds::intero(busta, pds::buste::BU_QUALIFICA));
-        (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + Dec::daIntero(giorni))
-            .salva(voce + TS_VOCE_QUANTITA, LD);
+        std::memcpy(pds::posto(voce, vs::VS_CODICE), "IM", 2);
+        pds::setIntero(voce, vs::VS_MESE, mese);
+        pds::setIntero(voce, vs::VS_CODICE_TABQU, pds::intero(busta, pds::buste::BU_QUALIFICA));
+        pds::setDec(voce, vs::VS_QUANTITA, pds::dec(voce, vs::VS_QUANTITA) + Dec::daIntero(giorni));
     }
 }
 

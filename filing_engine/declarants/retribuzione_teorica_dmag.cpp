@@ -349,7 +349,7 @@ int fnBustaConEventiCigBase(const char* azienda, const char* busta) {
 int fnEventoCigAutorizzato(int azienda, const char* busta, int codiceCausale, char* evento) {
     std::vector<char> causa = recordVuoto();
     if (fnLeggiCausa(codiceCausale, causa.data()) != 1) return 0;
-    const std::string_view classe(causa.data() + 133, 5);
+    const std::string_view classe(pds::posto(causa.data(), ca::CA_CLASSE), 5);
     if (classe != "CIGOR" && classe != "CIGOS" && classe != "CIGSS" && classe != "CIGST") return 0;
     char percorso[512];
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return 0;

@@ -11,6 +11,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -24,6 +25,7 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace vs = pds::tabella_spettacolo;
 namespace tb = pds::tabae;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
@@ -119,18 +121,18 @@ void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipende
             fnCercaVoceSpettacolo(tabella, "IM", mese, dal, al, ditta, chiaveLavoratore);
         if (posto < 0) continue;
         char* voce = tabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
-        std::memcpy(voce + TS_VOCE_CODICE, "IM", 2);
-        core::salvaInt32(voce + TS_VOCE_MESE, mese);
-        core::salvaInt32(voce + TS_VOCE_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
-        (Dec::carica(voce + TS_VOCE_IMPORTO, LD) + pds::dec(voci, cb::CB_IMPORTO, i))
-            .salva(voce + TS_VOCE_IMPORTO, LD);
+        std::memcpy(pds::posto(voce, vs::VS_CODICE), "IM", 2);
+        pds::setIntero(voce, vs::VS_MESE, mese);
+        pds::setIntero(voce, vs::VS_CODICE_TABQU, pds::intero(busta, bu::BU_QUALIFICA));
+        pds::setDec(voce, vs::VS_IMPORTO,
+                    pds::dec(voce, vs::VS_IMPORTO) + pds::dec(voci, cb::CB_IMPORTO, i));
         Dec quantita = pds::dec(voci, cb::CB_QUANTITA, i);
         const bool aOre = itmldt ? giorniAOre : !pds::inizia(d, ca::CA_UNITA, "G");
         if (aOre && !oreGiorno.zero()) quantita = Dec::dividi(quantita, oreGiorno).arrotondato(3);
-        (Dec::carica(voce + TS_VOCE_QUANTITA, LD) + quantita).salva(voce + TS_VOCE_QUANTITA, LD);
+        pds::setDec(voce, vs::VS_QUANTITA, pds::dec(voce, vs::VS_QUANTITA) + quantita);
         if (mcaren) {
-            core::salvaInt32(voce + TS_VOCE_INIZIO, dal);
-            core::salvaInt32(voce + TS_VOCE_FINE, al);
+            pds::setData(voce, vs::VS_INIZIO, dal);
+            pds::setData(voce, vs::VS_FINE, al);
         }
     }
 }

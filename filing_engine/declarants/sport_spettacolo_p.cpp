@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
@@ -19,6 +18,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -33,12 +33,12 @@ namespace kal::filing {
 namespace {
 
 namespace bu = pds::buste;
+namespace vs = pds::tabella_spettacolo;
 namespace cb = pds::cbuste;
 namespace ts = pds::tele_s;
 namespace dt = pds::ditte;
 using core::Dec;
 
-constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_TELE_S = 512;
 constexpr int LAYOUT_TELE_S = 7;
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -221,20 +221,20 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
             fnCercaVoceSpettacolo(secondaTabella, c->codice, -1, 0, 0, ditta, chiaveLavoratore);
         if (posto < 0) continue;
         char* voce = secondaTabella + posto * LUNGHEZZA_VOCE_SPETTACOLO;
-        std::memcpy(voce + TS_VOCE_CODICE, c->codice, 2);
-        (Dec::carica(voce + TS_VOCE_IMPORTO, LD) + importo).salva(voce + TS_VOCE_IMPORTO, LD);
+        std::memcpy(pds::posto(voce, vs::VS_CODICE), c->codice, 2);
+        pds::setDec(voce, vs::VS_IMPORTO, pds::dec(voce, vs::VS_IMPORTO) + importo);
     }
 
     // The main table's amounts by code.
     for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
         const char* voce = tabella + i * LUNGHEZZA_VOCE_SPETTACOLO;
         if (fnIsVoceSpettacoloLibera(voce)) break;
-        const Dec importo = Dec::carica(voce + TS_VOCE_IMPORTO, LD);
+        const Dec importo = pds::dec(voce, vs::VS_IMPORTO);
         if (importo.zero()) continue;
-        if (!preparaRecord(ditta, chiaveLavoratore, "IN", voce + TS_VOCE_CODICE, record)) return 0;
+        if (!preparaRecord(ditta, chiaveLavoratore, "IN", pds::posto(voce, vs::VS_CODICE), record))
+            return 0;
         pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + importo);
-        allargaPeriodo(r, core::caricaInt32(voce + TS_VOCE_INIZIO),
-                       core::caricaInt32(voce + TS_VOCE_FINE));
+        allargaPeriodo(r, pds::data(voce, vs::VS_INIZIO), pds::data(voce, vs::VS_FINE));
         if (const int esito = scrivi(ditta, r); esito != 0) return esito;
     }
     return 0;

@@ -6,12 +6,18 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 
 namespace kal::filing {
 
+namespace vs = pds::tabella_spettacolo;
+
 int fnIsVoceSpettacoloLibera(const char* voce) {
-    for (int i = 0; i < 2; ++i)
-        if (voce[TS_VOCE_CODICE + i] != ' ' && voce[TS_VOCE_CODICE + i] != '\0') return 0;
+    const char* codice = pds::posto(voce, vs::VS_CODICE);
+    for (int i = 0; i < vs::VS_CODICE.lunghezza; ++i)
+        if (codice[i] != ' ' && codice[i] != '\0') return 0;
     return 1;
 }
 
@@ -20,11 +26,10 @@ int fnCercaVoceSpettacolo(char* tabella, const char* codice, int mese, int inizi
     for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
         const char* voce = tabella + i * LUNGHEZZA_VOCE_SPETTACOLO;
         if (fnIsVoceSpettacoloLibera(voce)) return i;
-        if (std::memcmp(voce + TS_VOCE_CODICE, codice, 2) != 0) continue;
-        if (mese >= 0 && core::caricaInt32(voce + TS_VOCE_MESE) != mese) continue;
+        if (std::memcmp(pds::posto(voce, vs::VS_CODICE), codice, 2) != 0) continue;
+        if (mese >= 0 && pds::intero(voce, vs::VS_MESE) != mese) continue;
         if (inizio != 0 && fine != 0 &&
-            (core::caricaInt32(voce + TS_VOCE_INIZIO) != inizio ||
-             core::caricaInt32(voce + TS_VOCE_FINE) != fine))
+            (pds::data(voce, vs::VS_INIZIO) != inizio || pds::data(voce, vs::VS_FINE) != fine))
             continue;
         return i;
     }
@@ -33,8 +38,10 @@ int fnCercaVoceSpettacolo(char* tabella, const char* codice, int mese, int inizi
     std::snprintf(testo, sizeof testo,
                   "Lavoratore %16.16s: codice %2.2s dello spettacolo non riportato, la tabella "
                   "degli importi ha gia' %d codici",
-                  chiaveLavoratore != nullptr ? chiaveLavoratore + 16 : "                ", codice,
-                  NUMERO_VOCI_SPETTACOLO);
+                  chiaveLavoratore != nullptr
+                      ? pds::posto(chiaveLavoratore, pds::mtele::MT_LAVORATORE)
+                      : "                ",
+                  codice, NUMERO_VOCI_SPETTACOLO);
     fnScriviMessaggioReport(azienda, testo);
     return -1;
 }
@@ -44,7 +51,7 @@ core::Dec fnTotaleTabellaSpettacolo(const char* tabella) {
     for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
         const char* voce = tabella + i * LUNGHEZZA_VOCE_SPETTACOLO;
         if (fnIsVoceSpettacoloLibera(voce)) break;
-        totale += core::Dec::carica(voce + TS_VOCE_IMPORTO, 7);
+        totale += pds::dec(voce, vs::VS_IMPORTO);
     }
     return totale;
 }

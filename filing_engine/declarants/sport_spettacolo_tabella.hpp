@@ -10,15 +10,6 @@ namespace kal::filing {
 // Set to 'S' by every entertainment section record written in the run.
 inline char MarcatoreSezioniSpettacolo = ' ';
 
-// Table entry offsets.
-constexpr int TS_VOCE_CODICE = 0;
-constexpr int TS_VOCE_QUANTITA = 2;
-constexpr int TS_VOCE_IMPORTO = 9;
-constexpr int TS_VOCE_MESE = 52;
-constexpr int TS_VOCE_INIZIO = 60;
-constexpr int TS_VOCE_FINE = 64;
-constexpr int TS_VOCE_QUALIFICA = 68;
-
 // 1 when the entry is free: its code is blank (or cleared).
 int fnIsVoceSpettacoloLibera(const char* voce);
 
@@ -26,8 +17,8 @@ int fnIsVoceSpettacoloLibera(const char* voce);
 // the dates `inizio`/`fine` when both are given (non-zero), going down the entries up to the
 // first free one: the index of the matching entry, else of the first free entry, else -1 when
 // all 30 entries are in use by other codes. A full table is reported for the worker of
-// `chiaveLavoratore` (worker code at 16) in the run's report of company `azienda`: the amount
-// of the code is then left out of the table.
+// `chiaveLavoratore` (the worker's mtele record) in the run's report of company `azienda`: the
+// amount of the code is then left out of the table.
 int fnCercaVoceSpettacolo(char* tabella, const char* codice, int mese, int inizio, int fine,
                           int azienda, const char* chiaveLavoratore);
 

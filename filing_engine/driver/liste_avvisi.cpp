@@ -11,9 +11,12 @@
 #include "filing_engine/archives/report.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/isam/campi.hpp"
 
 namespace kal::filing {
 
@@ -113,21 +116,26 @@ void sbStampaElencoLavTmp(int azienda, int motivo) {
 int fnAvvisoApprendistaVecchieRegole(const char* recordAzienda, const char* recordDipendente,
                                      const char* busta, const char* recordQualifica,
                                      const char* tipoContribuzione) {
-    const int anno = isam::ldint(busta + 1);
-    const std::string_view qualifica(recordQualifica + 70, 2);
+    namespace bu = pds::buste;
+    namespace dp = pds::dip;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const std::string_view qualifica = pds::testo(recordQualifica, pds::tabqu::TQ_70);
     const std::string_view tipo(tipoContribuzione, 2);
     if (anno <= 2012 || (qualifica != "A1" && qualifica != "A2") ||
         !tipoApprendistaVecchieRegole(tipo))
         return 0;
-    const int azienda = isam::ldint(recordAzienda + 1);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     const std::vector<std::string> righe = {
-        fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}", isam::ldint(recordDipendente + 2),
-                    campoTesto(recordDipendente, 6, 25), campoTesto(recordDipendente, 31, 25)),
+        fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
+                    pds::intero(recordDipendente, dp::DIP_NUMERO),
+                    campoTesto(recordDipendente, dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza),
+                    campoTesto(recordDipendente, dp::DIP_NOME.offset, dp::DIP_NOME.lunghezza)),
         fmt::format("nella  busta  {}{:<2d}  del mese {:2d}/{:4d} \xe8 stata riscontrata la "
                     "qualifica",
-                    busta[7], isam::ldint(busta + 8), isam::ldint(busta + 5), anno),
+                    *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+                    pds::intero(busta, bu::BU_MESE), anno),
         fmt::format("{:4d} - Apprendista con  \"Tipo contribuzione\"  uguale  a  {:2.2}  facente",
-                    isam::ldint(busta + 1747), tipo),
+                    pds::intero(busta, bu::BU_QUALIFICA), tipo),
         "riferimento  alla  vecchia  normativa  dell'apprendistato  e non pi\xf9",
         "valido dal 2013.",
         "E'  obbligatorio, prima del calcolo dell'uniemens, eseguire i lavori",

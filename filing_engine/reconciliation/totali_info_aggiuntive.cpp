@@ -24,7 +24,8 @@ using core::Dec;
 constexpr int LUNGHEZZA_VOCE = 512;
 
 bool dellaChiave(const char* r, int anno, int mese, const char* posizione, const char* lavoratore) {
-    return r[0] == 'K' && r[1] == 'C' && pds::intero(r, pds::tele_rv_voce::RVV_MESE) == mese &&
+    return pds::inizia(r, pds::tele_rv_voce::RVV_TIPO, "KC") &&
+           pds::intero(r, pds::tele_rv_voce::RVV_MESE) == mese &&
            pds::intero(r, pds::tele_rv_voce::RVV_ANNO) == anno &&
            std::memcmp(pds::posto(r, pds::tele_rv_voce::RVV_POSIZIONE), posizione,
                        pds::tele_rv_voce::RVV_POSIZIONE.lunghezza) == 0 &&

@@ -9,7 +9,12 @@
 #include "filing_engine/reconciliation/totali_info_aggiuntive.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 
 namespace kal::filing {
 
@@ -17,17 +22,43 @@ namespace {
 
 using core::Dec;
 
-constexpr int TR_ASSEGNI_FAMILIARI = 905;
-constexpr int teleRDare[] = {811, 818, 842, 849, 963, 912, 977};
-constexpr int teleRAvere[] = {856, 863, 870, 877, 884, 891, 898, TR_ASSEGNI_FAMILIARI,
-                              929, 936, 919, 987, 994};
-constexpr int telePDare[] = {742, 1231, 1238, 1252, 1259, 1273, 657, 451, 458, 664,
-                             671, 678,  685,  615,  622,  629,  636, 643, 650, 968};
+namespace tr = pds::tele_r;
+namespace tp = pds::tele_p;
+namespace da = pds::tele_da;
+namespace cg = pds::tele_cig;
+namespace rv = pds::tele_rv;
+namespace ts = pds::tele_s;
+
+// The worker's amounts of the pay record and of the section record added to the totals.
+constexpr const pds::Campo* TR_ASSEGNI_FAMILIARI = &tr::TR_IMPORTO_131;
+constexpr const pds::Campo* teleRDare[] = {
+    &tr::TR_CONTRIBUTO,  &tr::TR_IMPORTO_144, &tr::TR_IMPORTO_103, &tr::TR_IMPORTO_104,
+    &tr::TR_IMPORTO_106, &tr::TR_IMPORTO_130, &tr::TR_IMPORTO_142};
+constexpr const pds::Campo* teleRAvere[] = {
+    &tr::TR_IMPORTO_105, &tr::TR_IMPORTO_MALATTIA, &tr::TR_IMPORTO_136, &tr::TR_IMPORTO_110,
+    &tr::TR_IMPORTO_135, &tr::TR_IMPORTO_111,      &tr::TR_IMPORTO_112, TR_ASSEGNI_FAMILIARI,
+    &tr::TR_IMPORTO_132, &tr::TR_IMPORTO_133,      &tr::TR_IMPORTO_122, &tr::TR_IMPORTO_137,
+    &tr::TR_IMPORTO_138};
+// A field and its occurrence.
+struct Importo {
+    const pds::Campo* campo;
+    int ripetizione = 0;
+};
+constexpr Importo telePDare[] = {{&tp::TP_CONTRIBUTO},      {&tp::TP_CONTRIBUTO_2},
+                                 {&tp::TP_IMPORTO_146},     {&tp::TP_CONTRIBUTO_3},
+                                 {&tp::TP_IMPORTO_148},     {&tp::TP_CONTRIBUTO_4},
+                                 {&tp::TP_IMPORTO_102},     {&tp::TP_COMPENSAZIONE_1},
+                                 {&tp::TP_COMPENSAZIONE_2}, {&tp::TP_IMPORTI_125, 0},
+                                 {&tp::TP_IMPORTI_125, 1},  {&tp::TP_IMPORTI_125, 2},
+                                 {&tp::TP_IMPORTI_125, 3},  {&tp::TP_IMPORTO_143, 0},
+                                 {&tp::TP_IMPORTO_143, 1},  {&tp::TP_IMPORTO_143, 2},
+                                 {&tp::TP_IMPORTO_143, 3},  {&tp::TP_IMPORTO_143, 4},
+                                 {&tp::TP_IMPORTO_143, 5},  {&tp::TP_968}};
 
 // One list of record types of an archive summed into one total.
 struct Elenco {
     const char* archivio;
-    std::vector<std::pair<const char*, int32_t>> voci;  // type (2 letters) and amount offset
+    std::vector<std::pair<const char*, const pds::Campo*>> voci;  // type (2 letters) and amount
     bool avere;
     int modoVoci;
 };
@@ -43,7 +74,7 @@ int somma(const Elenco& e, int azienda, char lettera, int anno, int mese, const 
     std::vector<int32_t> offset;
     for (const auto& [tipo, importo] : e.voci) {
         tipi += std::string(tipo, 2) + ' ';
-        offset.push_back(importo);
+        offset.push_back(importo->offset);
     }
     return fnTotaleVociArchivioSezione(e.archivio, static_cast<int>(e.voci.size()), tipi.c_str(),
                                        offset.data(), azienda, lettera, anno, mese, posizione,
@@ -63,26 +94,38 @@ int fnCalcolaTotaliQuadratura(int azienda, int anno, int mese, const char* posiz
                               int vociLavoratore, char* dare, char* avere, int solaLettura) {
     const bool dal2020 = (vociAzienda != 0 || vociLavoratore != 0) && nuovaEsposizione(anno, mese);
     if (recordTeleR != nullptr) {
-        for (int o : teleRDare)
-            aggiungi(dare, recordTeleR + o);
+        for (const pds::Campo* c : teleRDare)
+            aggiungi(dare, pds::posto(recordTeleR, *c));
         // The family allowances are declared elsewhere from July 2020.
-        const bool assegni = !nuovaEsposizione(pds::intero(recordTeleR, pds::tele_r::TR_ANNO),
-                                               pds::intero(recordTeleR, pds::tele_r::TR_MESE));
-        for (int o : teleRAvere)
-            if (o != TR_ASSEGNI_FAMILIARI || assegni) aggiungi(avere, recordTeleR + o);
+        const bool assegni = !nuovaEsposizione(pds::intero(recordTeleR, tr::TR_ANNO),
+                                               pds::intero(recordTeleR, tr::TR_MESE));
+        for (const pds::Campo* c : teleRAvere)
+            if (c != TR_ASSEGNI_FAMILIARI || assegni) aggiungi(avere, pds::posto(recordTeleR, *c));
     }
     if (recordTeleP != nullptr)
-        for (int o : telePDare)
-            aggiungi(dare, recordTeleP + o);
+        for (const Importo& i : telePDare)
+            aggiungi(dare, pds::posto(recordTeleP, *i.campo, i.ripetizione));
     if (vociAzienda != 0) {
         const Elenco elenchiAzienda[] = {
-            {"tele_da", {{"AD", 92}, {"BV", 46}, {"QV", 125}, {"VT", 114}, {"CA", 178}}, false, 0},
-            {"tele_cig", {{"AD", 24}}, false, 1},
             {"tele_da",
-             {{"AC", 103}, {"BR", 57}, {"RS", 68}, {"RT", 35}, {"CA", 185}, {"CC", 155}},
+             {{"AD", &da::DA_IMPORTO_AD},
+              {"BV", &da::DA_IMPORTO_BV},
+              {"QV", &da::DA_IMPORTO_QV},
+              {"VT", &da::DA_IMPORTO_VT},
+              {"CA", &da::DA_IMPORTO_CA}},
+             false,
+             0},
+            {"tele_cig", {{"AD", &cg::CIG_IMPORTO_AD}}, false, 1},
+            {"tele_da",
+             {{"AC", &da::DA_IMPORTO_AC},
+              {"BR", &da::DA_IMPORTO_BR},
+              {"RS", &da::DA_IMPORTO_RS},
+              {"RT", &da::DA_IMPORTO_RT},
+              {"CA", &da::DA_IMPORTO_CA_CREDITO},
+              {"CC", &da::TDACIGIMP}},
              true,
              1},
-            {"tele_cig", {{"AC", 35}}, true, 1},
+            {"tele_cig", {{"AC", &cg::CIG_IMPORTO_AC}}, true, 1},
         };
         for (const Elenco& e : elenchiAzienda)
             somma(e, azienda, ' ', anno, mese, posizione, nullptr, -1, -1, dare, avere,
@@ -90,26 +133,26 @@ int fnCalcolaTotaliQuadratura(int azienda, int anno, int mese, const char* posiz
     }
     if (vociLavoratore == 0) return 0;
     Elenco rvDare{"tele_rv",
-                  {{"A ", 285},
-                   {"D ", 71},
-                   {"F ", 93},
-                   {"H ", 115},
-                   {"P ", 198},
-                   {"S ", 237},
-                   {"L ", 137},
-                   {"N ", 176}},
+                  {{"A ", &rv::RV_285},
+                   {"D ", &rv::RV_IMPORTO_D},
+                   {"F ", &rv::RV_IMPORTO_F},
+                   {"H ", &rv::RV_IMPORTO_H},
+                   {"P ", &rv::RV_IMPORTO_P},
+                   {"S ", &rv::RV_IMPORTO_S},
+                   {"L ", &rv::RV_IMPORTO_L},
+                   {"N ", &rv::RV_IMPORTO_N}},
                   false,
                   0};
     Elenco rvAvere{"tele_rv",
-                   {{"A ", 285},
-                    {"E ", 82},
-                    {"G ", 104},
-                    {"I ", 126},
-                    {"Q ", 209},
-                    {"T ", 248},
-                    {"O ", 187},
-                    {"V ", 330},
-                    {"V ", 337}},
+                   {{"A ", &rv::RV_285},
+                    {"E ", &rv::RV_IMPORTO_E},
+                    {"G ", &rv::RV_IMPORTO_G},
+                    {"I ", &rv::RV_IMPORTO_I},
+                    {"Q ", &rv::RV_IMPORTO_Q},
+                    {"T ", &rv::RV_IMPORTO_T},
+                    {"O ", &rv::RV_IMPORTO_O},
+                    {"V ", &rv::RV_IMPORTO_V},
+                    {"V ", &rv::RV_IMPORTO_V_2}},
                    true,
                    1};
     if (dal2020) {
@@ -123,8 +166,8 @@ int fnCalcolaTotaliQuadratura(int azienda, int anno, int mese, const char* posiz
     if (dal2020)
         esito = fnTotaliInfoAggiuntiveTeleRV(azienda, anno, mese, posizione, lavoratore,
                                              progressivo, secondo, dare, avere);
-    const Elenco sezioni[] = {{"tele_s", {{"F ", 98}}, false, 0},
-                              {"tele_s", {{"G ", 109}}, true, 1}};
+    const Elenco sezioni[] = {{"tele_s", {{"F ", &ts::TS_IMPORTO_F}}, false, 0},
+                              {"tele_s", {{"G ", &ts::TS_IMPORTO_G}}, true, 1}};
     for (const Elenco& e : sezioni)
         esito = somma(e, azienda, 'C', anno, mese, posizione, lavoratore, progressivo, secondo,
                       dare, avere, solaLettura);

@@ -12,6 +12,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -42,14 +43,8 @@ namespace ca = pds::causa;
 // Payslip: the four pay elements in the order the mask names them.
 constexpr const pds::Campo* BU_ELEMENTI[] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA, &bu::BU_SCATTI,
                                              &bu::BU_SUPERMINIMO};
-// Scale record of the theoretical pay: the additional payslip's full-month amount.
-constexpr int SCALA_MESE_INTERO = 2069;
 // Share of the fund payments counted in the pay.
 constexpr Dec QUOTA_VERSAMENTI = Dec::daScalato(15000);  // 0.15
-
-Dec dec(const char* record, int offset) {
-    return Dec::carica(record + offset, LD);
-}
 
 // The month-bound flag of a pay-item definition ('S').
 char voceMensile(const char* causa) {
@@ -185,7 +180,7 @@ void sbRetribuzioneCassaEdile(const char* parametri, const char* recordAzienda,
     if (*pds::posto(principale.data(), tc::TCE_MAGGIORAZIONE) == 'S') {
         if (nuovo) {
             if (scala != nullptr)
-                fondo = percento(dec(scala, SCALA_MESE_INTERO),
+                fondo = percento(pds::dec(scala, pds::scala_retribuzione::SR_IMPORTO_MESE),
                                  pds::dec(principale.data(), tc::TCE_ALIQUOTA_VERSAMENTI));
         } else {
             char versamenti[LD] = {};

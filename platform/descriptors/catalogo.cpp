@@ -10,13 +10,14 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
-#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
+#include "platform/descriptors/home/bottoni_cig.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
-#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/codici_settimana.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
@@ -26,8 +27,8 @@
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
-#include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/evcigbs_esteso.hpp"
+#include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -53,6 +54,7 @@
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
+#include "platform/descriptors/home/voce_assoggettamento_cae.hpp"
 #include "platform/descriptors/home/voce_ente.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -75,6 +77,7 @@
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
@@ -124,9 +127,9 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
-#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
@@ -243,6 +246,7 @@ constexpr const Tracciato* catalogo[] = {
     &sbuste::tracciato,
     &bustece::tracciato,
     &dipa::tracciato,
+    &dipd::tracciato,
     &dipc::tracciato,
     &dipf::tracciato,
     &feper::tracciato,
@@ -315,15 +319,16 @@ constexpr const Tracciato* catalogo[] = {
     &dmaenti::tracciato,
     &dmasedi::tracciato,
     &mapdm::tracciato,
-    &dipd::tracciato,
     &scala_retribuzione::tracciato,
     &qdmag::tracciato,
     &slot_eventi_cig::tracciato,
+    &bottoni_cig::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
     &stampa_dmag::tracciato,
     &tabella_spettacolo::tracciato,
+    &voce_assoggettamento_cae::tracciato,
     &dati_periodo_fondo::tracciato,
     &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
@@ -381,6 +386,7 @@ constexpr const Tracciato* catalogo[] = {
     &evcigbs_esteso::tracciato,
     &chiave_lavoro_busta::tracciato,
     &lavmente::tracciato,
+    &lavmente_esecuzione::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
 };

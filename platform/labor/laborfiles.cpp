@@ -11,12 +11,13 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
-#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -148,13 +149,13 @@ int accediDipc(const std::string& percorso, char* dati, int anno, int numero, in
     return accediDipendente(percorso, dati, anno, numero, modo);
 }
 
-// The employee's other data of the year, keyed by the year and the employee number.
+// The employee's other data of the year (dipd), keyed by the year and the employee number.
 int accediAltriDatiDipendente(const std::string& percorso, char* dati, int anno, int numero,
                               int modo) {
     if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
     if (modo == MODO_LEGGI) std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
-    isam::stint(anno, dati + pds::dipd::DPD_ANNO.offset);
-    isam::stint(numero, dati + pds::dipd::DPD_NUMERO.offset);
+    pds::setIntero(dati, pds::dipd::DD_ANNO, anno);
+    pds::setIntero(dati, pds::dipd::DD_DIPENDENTE, numero);
     return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/labor/tabella_cassa_edile.hpp"
 
+#include "platform/descriptors/home/voce_assoggettamento_cae.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 
 namespace kal::labor::svc5 {
@@ -7,6 +8,7 @@ namespace kal::labor::svc5 {
 namespace {
 
 namespace tc = pds::tabcae;
+namespace va = pds::voce_assoggettamento_cae;
 
 constexpr int CAMPI_VOCE = 38;
 constexpr int CAMPI_ASSOGGETTAMENTO = 11;
@@ -71,9 +73,7 @@ constexpr const pds::Campo* voci_assoggettamento[tc::VOCI_ASSOGGETTAMENTO] = {
     &tc::TCE_ASSOGGETTAMENTO_0, &tc::TCE_ASSOGGETTAMENTO_1, &tc::TCE_ASSOGGETTAMENTO_2,
     &tc::TCE_ASSOGGETTAMENTO_3, &tc::TCE_ASSOGGETTAMENTO_4};
 
-// Field 9 is the entry's decimal; field 10 follows it.
-constexpr int CAMPO_DECIMALE_ASSOGGETTAMENTO = 9;
-constexpr int LUNGHEZZA_DECIMALE = 7;
+static_assert(va::tracciato.lunghezza == tc::LUNGHEZZA_ASSOGGETTAMENTO);
 
 }  // namespace
 
@@ -87,9 +87,9 @@ int getSpzAssoggettamentiTabCE_W32(int voce, int campo) {
     if (voce < 0 || voce >= tc::VOCI_ASSOGGETTAMENTO || campo < 0 || campo >= CAMPI_ASSOGGETTAMENTO)
         return -1;
     const int inizio = voci_assoggettamento[voce]->offset;
-    return campo <= CAMPO_DECIMALE_ASSOGGETTAMENTO
-               ? inizio + campo
-               : inizio + CAMPO_DECIMALE_ASSOGGETTAMENTO + LUNGHEZZA_DECIMALE;
+    if (campo < va::VA_CARATTERI.ripetizioni) return inizio + va::VA_CARATTERI.offsetDi(campo);
+    if (campo == va::VA_CARATTERI.ripetizioni) return inizio + va::VA_DECIMALE.offset;
+    return inizio + va::VA_ULTIMO.offset;
 }
 
 }  // namespace kal::labor::svc5

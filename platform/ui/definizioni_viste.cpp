@@ -1,7 +1,12 @@
 #include "platform/ui/definizioni_viste.hpp"
 
+#include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/vista_tabella.hpp"
 
@@ -17,20 +22,21 @@ constexpr int TIPO_TESTO = 100;
 constexpr int TIPO_DESCRIZIONE = 2100;
 
 // Positions of the payroll's positions tables: kind "A", company and position number lead the
-// key of each, the position's code lies at its own offset.
-constexpr int OFFSET_TIPO = 0;
-constexpr int OFFSET_DITTA = 1;
-constexpr int OFFSET_NUMERO = 3;
-constexpr int OFFSET_MATRICOLA_ENPALS = 65;
-constexpr int OFFSET_CIDA = 546;
+// key of each (laid as in the INPS positions), the position's code lies at its own offset; the
+// labour area's ENPALS positions have the layout of the entity positions.
+constexpr int OFFSET_TIPO = pds::inps::IN_TIPO.offset;
+constexpr int OFFSET_DITTA = pds::inps::IN_DITTA.offset;
+constexpr int OFFSET_NUMERO = pds::inps::IN_NUMERO.offset;
+constexpr int OFFSET_MATRICOLA_ENPALS = pds::posent::PE_POSIZIONE.offset;
+constexpr int OFFSET_CIDA = pds::posagr::PA_POSIZIONE_INPS.offset;
 constexpr int LUNGHEZZA_POSIZIONE = 10;
 // Code and mapping number of a DM10 code.
-constexpr int OFFSET_CODICE_DM10 = 0;
-constexpr int OFFSET_MAPPATURA_DM10 = 191;
+constexpr int OFFSET_CODICE_DM10 = pds::codm10::CDM_CODICE.offset;
+constexpr int OFFSET_MAPPATURA_DM10 = pds::codm10::CDM_SEZIONE.offset;
 // The units: description, and the columns their filter writes after the record.
-constexpr int OFFSET_DESCRIZIONE_UNITA = 5;
-constexpr int OFFSET_TIPO_UNITA = 2048;
-constexpr int OFFSET_MATRICOLA_UNITA = 2098;
+constexpr int OFFSET_DESCRIZIONE_UNITA = pds::unitop::UOP_DESCR.offset;
+constexpr int OFFSET_TIPO_UNITA = pds::riga_unita_operative::RU_TIPO_UNITA.offset;
+constexpr int OFFSET_MATRICOLA_UNITA = pds::riga_unita_operative::RU_MATRICOLA.offset;
 
 void colonneChiaveDitta(VistaTabella& v) {
     v.AggiungiColonna("TipRec", "", OFFSET_TIPO, TIPO_RECORD, 1, 1, 1, 1, 0, 0, 1);

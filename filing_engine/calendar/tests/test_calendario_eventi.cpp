@@ -284,9 +284,9 @@ TEST(EventiPeriodo, QualificatoreDeiGiorniDiEvento) {
 
 TEST(EventiPeriodo, IdentificativoDalRecordCollegato) {
     std::string collegato(512, ' ');
-    collegato.replace(COLLEGATO_AUTORIZZAZIONE, 15, "AUT000000012345");
-    collegato.replace(COLLEGATO_TESTO, 16, "TESTO16CARATTERI");
-    collegato[COLLEGATO_FLAG] = 'F';
+    pds::setTesto(collegato.data(), pds::evcig::EC_41, "AUT000000012345");
+    pds::setTesto(collegato.data(), pds::evcig::EC_AUTORIZZAZIONE, "TESTO16CARATTERI");
+    pds::setTesto(collegato.data(), pds::evcig::EC_258, "F");
     const uint32_t q44 = 1u << 12;
     const struct {
         const char* nome;
@@ -308,7 +308,7 @@ TEST(EventiPeriodo, IdentificativoDalRecordCollegato) {
         {"bit 22", 1u << 22, 0, 0, 'S', 0, ' ', ""},
     };
     for (const auto& c : casi) {
-        collegato[COLLEGATO_AUTORIZZATO] = c.autorizzato;
+        *pds::posto(collegato.data(), pds::evcig::EC_257) = c.autorizzato;
         RigaEvento riga;
         riga.qualificatoriBassi = QUALIFICATORE_GIORNO_EVENTO;
         EXPECT_EQ(sbIdentificativoDaCollegato(riga, collegato.data(), c.bassi, c.alti,

@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
@@ -247,9 +248,9 @@ TEST_F(EventiSettimanali, QualificatoreDelCongedoParentaleDallAgosto2023) {
 
 TEST_F(EventiSettimanali, IdentificativoDelRecordCollegato) {
     std::string collegato(512, ' ');
-    collegato.replace(COLLEGATO_AUTORIZZAZIONE, LUNGHEZZA_AUTORIZZAZIONE, "AUT000000000042");
-    collegato[COLLEGATO_AUTORIZZATO] = 'S';
-    collegato[COLLEGATO_FLAG] = 'X';
+    pds::setTesto(collegato.data(), pds::evcig::EC_41, "AUT000000000042");
+    pds::setTesto(collegato.data(), pds::evcig::EC_257, "S");
+    pds::setTesto(collegato.data(), pds::evcig::EC_258, "X");
     PeriodoEventoSettimanale p = periodo(giorno(2024, 6, 12), giorno(2024, 6, 12), 1u << 17);
     p.collegato = collegato.data();
     scrivi(p);

@@ -13,6 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/bottoni_cig.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -23,6 +24,7 @@ namespace kal::filing {
 namespace {
 
 using kal::testing::CostruttoreRecord;
+namespace bc = pds::bottoni_cig;
 
 class BottoniConguagliCig : public ::testing::Test {
   protected:
@@ -34,8 +36,8 @@ class BottoniConguagliCig : public ::testing::Test {
         posizione(2, "2222222222", ' ');
         const char* codici[] = {"C001", "C002", "10  ", "11  "};
         for (int i = 0; i < 4; ++i)
-            std::memcpy(bottoni.data() + LUNGHEZZA_BOTTONE_CIG * i, codici[i], 4);
-        std::memset(bottoni.data() + LUNGHEZZA_BOTTONE_CIG * 4, ' ', 4);
+            std::memcpy(pds::posto(bottoni.data(), bc::BC_CODICE, i), codici[i], 4);
+        std::memset(pds::posto(bottoni.data(), bc::BC_CODICE, 4), ' ', 4);
     }
     static void posizione(int numero, const char* codice, char accentrata) {
         ASSERT_EQ(
@@ -81,7 +83,7 @@ class BottoniConguagliCig : public ::testing::Test {
         std::string s;
         for (int i = 0; i < NUMERO_BOTTONI_CIG; ++i) {
             int32_t f;
-            std::memcpy(&f, bottoni.data() + LUNGHEZZA_BOTTONE_CIG * i + BOTTONE_ATTIVO, 4);
+            std::memcpy(&f, pds::posto(bottoni.data(), bc::BC_ATTIVO, i), 4);
             s += f == 1 ? '1' : (f == 0 ? '0' : '?');
         }
         return s.substr(0, 5);

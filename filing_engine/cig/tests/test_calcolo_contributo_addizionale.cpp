@@ -15,11 +15,13 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -75,9 +77,9 @@ class CalcoloContributoAddizionale : public ::testing::Test {
         pds::setIntero(codice.data(), cdm::CDM_SEZIONE, 5);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
         std::string tabe(2048, ' ');
-        tabe[0] = '6';
-        core::salvaInt16(tabe.data() + 1, 1);
-        tabe.replace(343, 4, "C343");
+        pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "6");
+        pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+        pds::setTesto(tabe.data(), pds::tabe::TE_ORDINARIA_AUTORIZZATA, "C343");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
         std::string qualifica(2048, '\0');
         qualifica[0] = '2';
@@ -107,10 +109,11 @@ class CalcoloContributoAddizionale : public ::testing::Test {
                          core::numeroGiorno(2024, 3, 1));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         std::string nuovo(2048, '\0');
-        nuovo[12] = 'H';
-        nuovo.replace(71, 7, dec7("13"));
-        nuovo.replace(78, 7, dec7("173"));
-        nuovo.replace(92, 7, dec7("2000"));
+        namespace ab = pds::abuste;
+        pds::setTesto(nuovo.data(), ab::AB_NC_CODICE_ORARIO, "H");
+        pds::setDec(nuovo.data(), ab::AB_NC_MENSILITA, *core::Dec::daTesto("13"));
+        pds::setDec(nuovo.data(), ab::AB_NC_ORE, *core::Dec::daTesto("173"));
+        pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, *core::Dec::daTesto("2000"));
         ASSERT_EQ(
             lf::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), nuovo.data(), lf::MODO_SCRIVI, 1),
             0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
@@ -19,7 +20,11 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -49,8 +54,10 @@ std::string evento(int tipo, int anno = 2024, int mese = 3, int numero = 1, int 
     return e;
 }
 
-void imposta(std::string& r, int offset, const std::string& testo) {
-    r.replace(static_cast<std::size_t>(offset), testo.size(), testo);
+// Writes the text's bytes at the field (occurrence `ripetizione`), the rest left as it is.
+void imposta(std::string& r, const pds::Campo& campo, const std::string& testo,
+             int ripetizione = 0) {
+    r.replace(static_cast<std::size_t>(campo.offsetDi(ripetizione)), testo.size(), testo);
 }
 
 // ---- key 2 of the events -------------------------------------------------------------------
@@ -130,7 +137,7 @@ TEST_P(EventoFigurativo, Validita) {
     const CasoFigurativo& c = GetParam();
     std::string e = evento(c.tipo, c.anno, c.mese);
     e[ec::EC_PROROGA_FONDO.offset] = c.proroga;
-    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, c.tipoContribuzione);
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
     EXPECT_EQ(fnIsEventoFigurativoValido(e.data()), c.valido);
 }
 
@@ -162,9 +169,26 @@ struct CasoCodice {
 
 // Each code of the table named by its own offset.
 std::string tabeDiProva() {
+    namespace te = pds::tabe;
+    const std::pair<const pds::Campo*, int> codici[] = {{&te::TE_RECUPERO_ORDINARIA, 0},
+                                                        {&te::TE_RECUPERO_ORDINARIA_EDILIZIA, 0},
+                                                        {&te::TE_RECUPERO_STRAORDINARIA, 0},
+                                                        {&te::TE_DEROGA_SOTTOTIPO, 0},
+                                                        {&te::TE_DEROGA_SOTTOTIPO, 1},
+                                                        {&te::TE_DEROGA_SOTTOTIPO, 2},
+                                                        {&te::TE_DEROGA_SOTTOTIPO, 3},
+                                                        {&te::TE_DEROGA, 0},
+                                                        {&te::TE_ORDINARIA_AUTORIZZATA, 0},
+                                                        {&te::TE_STRAORDINARIA_AUTORIZZATA, 0},
+                                                        {&te::TE_ORDINARIA, 0},
+                                                        {&te::TE_DEROGA_AUTORIZZATA, 0},
+                                                        {&te::TE_STRAORDINARIA_798, 0},
+                                                        {&te::TE_STRAORDINARIA_AUTORIZZATA_798, 0},
+                                                        {&te::TE_STRAORDINARIA_799, 0},
+                                                        {&te::TE_DEROGA_AUTORIZZATA_822000, 0}};
     std::string t(2048, ' ');
-    for (int o : {258, 262, 266, 270, 274, 278, 282, 286, 343, 355, 359, 383, 387, 399, 407, 415})
-        imposta(t, o, "T" + std::to_string(o));
+    for (const auto& [campo, k] : codici)
+        imposta(t, *campo, "T" + std::to_string(campo->offsetDi(k)), k);
     return t;
 }
 
@@ -175,15 +199,15 @@ TEST_P(CodiceContributoCig, PerTipoEvento) {
     std::string e = evento(c.tipo);
     e[ec::EC_265.offset] = c.autorizzato;
     e[ec::EC_257.offset] = c.informazione;
-    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, c.tipoContribuzione);
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
     e[ec::EC_798.offset] = c.flag798;
     e[ec::EC_799.offset] = c.flag799;
     core::salvaInt16(e.data() + ec::EC_SOTTOTIPO.offset, static_cast<int16_t>(c.sottotipo));
-    imposta(e, ec::EC_CODICE_DM10.offset, "Z858");
+    imposta(e, ec::EC_CODICE_DM10, "Z858");
     std::string azienda(2048, ' ');
-    azienda[387] = c.flagAzienda387;
+    *pds::posto(azienda.data(), pds::ditte::DT_387) = c.flagAzienda387;
     std::string contratto(512, ' ');
-    contratto[111] = c.carattereContratto111;
+    *pds::posto(contratto.data(), pds::tabco::TC_TIPO_PAGA) = c.carattereContratto111;
     const std::string tabe = tabeDiProva();
     char codice[4];
     const int esito = fnCodiceContributoAddizionaleCig(e.data(), azienda.data(), tabe.data(),
@@ -230,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     std::string fondo(2048, ' ');
-    imposta(fondo, 238, "F238");
-    imposta(fondo, 242, "F242");
-    imposta(fondo, 238 + 155, "M393");
+    imposta(fondo, pds::fonsol::FS_CODICE_ADDIZIONALE_ORDINARIO, "F238");
+    imposta(fondo, pds::fonsol::FS_CODICE_ADDIZIONALE_SOLIDARIETA, "F242");
+    imposta(fondo, pds::fonsol::FS_CODICE_ADDIZIONALE_ORDINARIO_2022, "M393");
     char codice[4];
     std::string e = evento(9);
     e[ec::EC_265.offset] = 'X';
@@ -243,7 +267,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     core::salvaInt16(e.data() + ec::EC_TIPO.offset, 13);
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
     EXPECT_EQ(std::string(codice, 4), "F242");
-    imposta(e, ec::EC_TIPO_CONTRIBUZIONE.offset, "16");
+    imposta(e, ec::EC_TIPO_CONTRIBUZIONE, "16");
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
     EXPECT_EQ(std::string(codice, 4), "A107");
     // Under the single 2022 ceiling the fund's second code.
@@ -270,13 +294,13 @@ class DettaglioContributo : public ::testing::Test {
         testing::creaArchivio("cigcongd", "/usr/lav/0001/cigcongd");
         testing::creaArchivio("cigcongq", "/usr/lav/0001/cigcongq");
         mtele = prova::recordTele("mtele", "DC", 2024, 4, "1234567890", "RSSMRA80A01H501U");
-        imposta(mtele, pds::mtele::MT_COGNOME.offset, "ROSSI");
-        imposta(mtele, pds::mtele::MT_NOME.offset, "MARIO");
+        imposta(mtele, pds::mtele::MT_COGNOME, "ROSSI");
+        imposta(mtele, pds::mtele::MT_NOME, "MARIO");
     }
 
     static std::string autorizzato(int numero, const char* autorizzazione) {
         std::string e = evento(1, 2024, 3, numero);
-        imposta(e, ec::EC_41.offset, autorizzazione);
+        imposta(e, ec::EC_41, autorizzazione);
         core::salvaInt16(e.data() + ec::EC_DIPENDENTE.offset, 7);
         return e;
     }

@@ -15,6 +15,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 
 namespace kal::filing {
 namespace {
@@ -94,10 +95,10 @@ class EventiCigPeriodo : public FixtureEventiCig {
 
 TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
     std::string fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
-    fondo.replace(63, 3, "F63");
-    fondo.replace(66, 3, "F66");
-    fondo.replace(375, 3, "M75");
-    fondo.replace(378, 3, "M78");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_AOR, "F63");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_ASR, "F66");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_AOR_MASSIMALE, "M75");
+    pds::setTesto(fondo.data(), pds::fonsol::FS_CODICE_ASR_MASSIMALE, "M78");
     const struct {
         int tipo;
         const char* pagamento;

@@ -207,7 +207,9 @@ TEST_F(ImportiEventiCig, ImportiScrittiNeiRecordDelLavoratore) {
               0);
     std::vector<std::string> letti;
     for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
-        letti.push_back(r.substr(0, 2) + " " + r.substr(16, 5) + " " + importi(r));
+        letti.push_back(std::string(pds::testo(r.data(), pds::tele_r::TR_TIPO)) + " " +
+                        std::string(pds::testo(r.data(), pds::tele_r::TR_LAVORATORE).substr(0, 5)) +
+                        " " + importi(r));
     EXPECT_EQ(letti, (std::vector<std::string>{
                          "RC ALTRO CSR 0.00;",
                          "RC RSSMR CSR 250.00;CGS 40.00;MAL 7.00;",

@@ -339,9 +339,9 @@ TEST_F(VociMalattiaCig, CodiceDellaVoceDalCodiceDellEvento) {
     ASSERT_EQ(voci.size(), 4u);
     std::vector<std::string> codici;
     for (const std::string& v : voci) {
-        codici.push_back(v.substr(454, 4));
-        EXPECT_EQ(v.substr(458, 16), "EVENTO-12345    ");
         namespace rv = pds::tele_rv_voce;
+        codici.emplace_back(pds::testo(v.data(), rv::RVV_CODICE));
+        EXPECT_EQ(pds::testo(v.data(), rv::RVV_TESTO).substr(0, 16), "EVENTO-12345    ");
         // The month of the payslip's end of the covered period.
         EXPECT_EQ(pds::intero(v.data(), rv::RVV_MESE_RIFERIMENTO), 2);
         EXPECT_EQ(pds::intero(v.data(), rv::RVV_ANNO_RIFERIMENTO), 2021);
@@ -355,7 +355,7 @@ TEST_F(VociMalattiaCig, PostaE775) {
     EXPECT_EQ(fnPostaVoceE775(par.data(), mtele.data(), *Dec::daTesto("40.00")), 1);
     const auto r = prova::tutti("/usr/lav/0001/tele_da");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].substr(31, 4), "E775");
+    EXPECT_EQ(pds::testo(r[0].data(), pds::tele_da::DA_CODICE_RT), "E775");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
@@ -11,6 +13,11 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -20,9 +27,14 @@ namespace kal::filing {
 namespace {
 
 using core::Dec;
+namespace ab = pds::abuste;
 
 void poni(std::string& r, int offset, const char* valore) {
     Dec::daTesto(valore)->salva(r.data() + offset, 7);
+}
+
+void poni(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
+    pds::setDec(r.data(), campo, *Dec::daTesto(valore), ripetizione);
 }
 
 // Theoretical pay 2,000.00 over 13 monthly pays (base 2,166.66667), 173 hours a month, 40 a week;
@@ -64,18 +76,17 @@ TEST(ImportoOrarioEvento, FormulaSecondoMeseOrarioEPartTime) {
         if (c.giornoAssunzione) b.data("BU_DATA_ASSUNZIONE", 2023, 4, c.giornoAssunzione);
         if (c.partTime) b.testo("BU_PART_TIME", "P");
         std::string busta = b.dati();
-        busta[172] = 0;
-        busta[173] = static_cast<char>(c.valore172);
+        pds::setIntero(busta.data(), pds::buste::BU_METODO_ORARIO, c.valore172);
         std::string dipendente(2048, ' ');
-        dipendente[312] = c.tipoPartTime;
+        *pds::posto(dipendente.data(), pds::dip::DIP_TIPO_PART_TIME) = c.tipoPartTime;
         std::string nc(2048, '\0');
-        nc[NC_CODICE_ORARIO] = c.codiceOrario;
-        poni(nc, NC_RETRIBUZIONE_TEORICA, "2000");
-        poni(nc, NC_MENSILITA, "13");
-        poni(nc, NC_ORE_MESE, c.oreMese);
-        poni(nc, NC_ORE_SETTIMANALI, c.oreSettimana);
-        poni(nc, NC_PERCENTUALE_PART_TIME, c.percentuale);
-        poni(nc, NC_PERCENTUALE_2, c.percentuale2);
+        *pds::posto(nc.data(), ab::AB_NC_CODICE_ORARIO) = c.codiceOrario;
+        poni(nc, ab::AB_NC_RETRIBUZIONE_TEORICA, "2000");
+        poni(nc, ab::AB_NC_MENSILITA, "13");
+        poni(nc, ab::AB_NC_ORE, c.oreMese);
+        poni(nc, ab::AB_NC_ORE_SETTIMANALI, c.oreSettimana);
+        poni(nc, ab::AB_NC_PERCENTUALE_PART_TIME, c.percentuale);
+        poni(nc, ab::AB_NC_SECONDA_PERCENTUALE, c.percentuale2);
         std::string ore(7, '\0'), importo(7, '\0');
         poni(ore, 0, c.oreEvento);
         poni(importo, 0, "1.00");
@@ -129,7 +140,7 @@ class ClasseSettimanaCig : public ::testing::Test {
                                  .testo("EC_441", "S")
                                  .dati();
         for (int giorno : {10, 11})
-            poni(evento, 442 + 7 * (giorno - 1), "8");
+            poni(evento, pds::evcig::EC_ORE_GIORNO, "8", giorno - 1);
         eventoCig = evento;
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", evento);
         kal::testing::aggiungiRecord("/usr/pag/0001/evcigdip",
@@ -157,9 +168,9 @@ class ClasseSettimanaCig : public ::testing::Test {
                                              .intero("EV_CAUSALE", e.causale)
                                              .dati());
         std::string causa = testing::CostruttoreRecord("causa").dati();
-        causa[0] = ' ';
-        core::salvaInt16(causa.data() + 1, CAUSALE_FESTA);
-        causa[129] = '4';
+        pds::setTesto(causa.data(), pds::causa::CA_TIPO, " ");
+        pds::setIntero(causa.data(), pds::causa::CA_CODICE, CAUSALE_FESTA);
+        pds::setTesto(causa.data(), pds::causa::CA_CATEGORIA, "4");
         kal::testing::aggiungiRecord("/usr/pag/base/causa", causa);
         busta = testing::CostruttoreRecord("buste")
                     .intero("BU_ANNO", 2023)
@@ -250,8 +261,7 @@ TEST_F(ClasseSettimanaCig, LaMalattiaLasciaLaClasse) {
 
 TEST_F(ClasseSettimanaCig, SenzaEventiDelDipendenteLaClasseResta) {
     giorno(12, "8", LAVORO, DIPENDENTE + 1);
-    busta[3] = 0;
-    busta[4] = DIPENDENTE + 1;
+    pds::setIntero(busta.data(), pds::buste::BU_DIPENDENTE, DIPENDENTE + 1);
     EXPECT_EQ(classe(), '?');
 }
 
@@ -285,7 +295,7 @@ TEST_F(OreEventoCig, OreDelGiorno) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
         std::string e = eventoCig;
-        core::salvaInt16(e.data() + 8, static_cast<int16_t>(c.tipo));
+        pds::setIntero(e.data(), pds::evcig::EC_TIPO, c.tipo);
         std::string o(7, '\0');
         poni(o, 0, "1");
         EXPECT_EQ(fnOreGiornoEventoCig(1, c.dipendente, e.data(),
@@ -348,13 +358,19 @@ TEST_F(OreEventoCig, ImportoDalleBusteDelMese) {
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         for (const char tipo : {'D', 'E'}) {
             std::string d(2048, '\0');
-            d[0] = tipo;
-            d.replace(1, 9, b.substr(1, 9));
+            pds::setTesto(d.data(), ab::AB_TIPO, std::string(1, tipo));
+            namespace bu = pds::buste;
+            for (const auto& [a, s] :
+                 {std::pair{&ab::AB_ANNO, &bu::BU_ANNO},
+                  std::pair{&ab::AB_DIPENDENTE, &bu::BU_DIPENDENTE},
+                  std::pair{&ab::AB_MESE, &bu::BU_MESE}, std::pair{&ab::AB_GENERE, &bu::BU_GENERE},
+                  std::pair{&ab::AB_NUMERO, &bu::BU_NUMERO}})
+                std::memcpy(pds::posto(d.data(), *a), pds::posto(b.data(), *s), a->lunghezza);
             if (tipo == 'E') {
-                d[NC_CODICE_ORARIO] = 'G';
-                poni(d, NC_RETRIBUZIONE_TEORICA, "1000");
-                poni(d, NC_MENSILITA, x.mensilita);
-                poni(d, NC_ORE_MESE, "80");
+                pds::setTesto(d.data(), ab::AB_NC_CODICE_ORARIO, "G");
+                poni(d, ab::AB_NC_RETRIBUZIONE_TEORICA, "1000");
+                poni(d, ab::AB_NC_MENSILITA, x.mensilita);
+                poni(d, ab::AB_NC_ORE, "80");
             }
             kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d);
         }

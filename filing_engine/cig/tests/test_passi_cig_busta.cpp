@@ -159,7 +159,7 @@ class PassiCigBusta : public FixturePaghe {
     }
     static std::string giornoScritto(char famiglia, char tipo, int g) {
         for (const std::string& r : giorni())
-            if (r[0] == famiglia && r[1] == tipo &&
+            if (pds::testo(r.data(), pds::tele_cg::TCGTR_PER) == std::string{famiglia, tipo} &&
                 pds::intero(r.data(), pds::tele_cg::TCGGIORNO) == g)
                 return r;
         return {};
@@ -186,7 +186,7 @@ TEST_F(PassiCigBusta, GiornoCigNelCalendarioDelMese) {
     const std::string cig = giornoScritto('A', 'C', 12);
     ASSERT_FALSE(cig.empty());
     EXPECT_EQ(codice(cig, 0), "CGO");
-    EXPECT_EQ(cig[52], 'N');
+    EXPECT_EQ(pds::testo(cig.data(), pds::tele_cg::TCGLAV), "N");
     // The other days of the month are in the calendar without events; no 'U' day without an
     // element of the worker.
     const std::string lavorato = giornoScritto('A', 'C', 11);
@@ -310,7 +310,7 @@ TEST_F(PassiCigBusta, CongedoConorNelCalendarioDelMese) {
     ASSERT_EQ(codice(giornoScritto('A', 'C', 15), 0), "MV3");
     const std::string sabato = giornoScritto('A', 'C', 16);
     ASSERT_FALSE(sabato.empty());
-    EXPECT_EQ(sabato[52], 'N');
+    EXPECT_EQ(pds::testo(sabato.data(), pds::tele_cg::TCGLAV), "N");
     EXPECT_EQ(codice(sabato, 0), "MV3");
     // Sundays do not count for a labourer; the day after the leave is not touched.
     EXPECT_EQ(codice(giornoScritto('A', 'C', 17), 0), "   ");

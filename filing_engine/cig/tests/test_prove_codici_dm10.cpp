@@ -11,6 +11,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
@@ -200,8 +201,8 @@ TEST(CausaleCIGFI, ClasseDellaCausaleDellEvento) {
                          {105, "      ", 0}};
     for (const Caso& c : casi) {
         std::string causa(2048, ' ');
-        core::salvaInt16(causa.data() + 1, static_cast<int16_t>(c.codice));
-        causa.replace(133, 6, c.classe);
+        pds::setIntero(causa.data(), pds::causa::CA_CODICE, c.codice);
+        pds::setTesto(causa.data(), pds::causa::CA_CLASSE, c.classe);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
         EXPECT_EQ(fnIsCausaleCIGFI(riga(c.codice).data()), c.esito) << c.classe;
     }

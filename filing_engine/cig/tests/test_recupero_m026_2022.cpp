@@ -13,6 +13,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -66,19 +68,23 @@ class RecuperoM026 : public ::testing::Test {
     static std::string busta(int numero, int mese, char genere, const char* base,
                              const char* codice, int numeroBusta = 0) {
         std::string b(2048, '\0');
-        b[0] = 'B';
-        core::salvaInt16(b.data() + 1, 2022);
-        core::salvaInt16(b.data() + 3, static_cast<int16_t>(numero));
-        core::salvaInt16(b.data() + 5, static_cast<int16_t>(mese));
-        b[7] = genere;
-        core::salvaInt16(b.data() + 8, static_cast<int16_t>(numeroBusta));
-        b.replace(698, 7, dec7(base));
-        b.replace(437, 7, dec7("0"));
+        namespace bu = pds::buste;
+        *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+        pds::setIntero(b.data(), bu::BU_ANNO, 2022);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        *pds::posto(b.data(), bu::BU_GENERE) = genere;
+        pds::setIntero(b.data(), bu::BU_NUMERO, numeroBusta);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *Dec::daTesto(base));
+        pds::setDec(b.data(), bu::BU_437, Dec());
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string d(2048, ' ');
-        d[0] = 'D';
-        d.replace(1, 9, b.substr(1, 9));
-        d.replace(508, 2, codice);
+        namespace ab = pds::abuste;
+        *pds::posto(d.data(), ab::AB_TIPO) = 'D';
+        // The other data carry the payslip's key after their kind.
+        d.replace(ab::AB_ANNO.offset, ab::AB_NUMERO.fine() - ab::AB_ANNO.offset, b,
+                  bu::BU_ANNO.offset, bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+        pds::setTesto(d.data(), ab::AB_CATEGORIA, codice);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d), 0);
         return b;
     }

@@ -11,6 +11,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -166,7 +167,7 @@ TEST_F(SettimanaSoloCig, MarcaturaDiUnaFamiglia) {
 
 // With the attendance option the day's CIG hours of the sheet must take the whole day.
 TEST_F(SettimanaSoloCig, ConFoglioPresenzeLeOreCigDelGiorno) {
-    azienda[424] = 'S';
+    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
     aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
                                                .testo("EV_TIPO", "A")
                                                .intero("EV_CODICE", 30)

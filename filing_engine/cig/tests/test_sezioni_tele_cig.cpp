@@ -106,7 +106,7 @@ TEST_F(SezioniTeleCig, CancellaIRecordDelProgressivoEAggiornaLaQuadratura) {
     EXPECT_EQ(rimasti(), "AC2/1 AD1/1 AD3/1 ");
     isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'r', 'm');
     ASSERT_EQ(a.leggiPrimo(ril), 0);
-    EXPECT_EQ(ril.substr(493, 4), "    ");
+    EXPECT_EQ(pds::testo(ril.data(), pds::tele_ril::RIL_CODICE, 0), "    ");
 
     // Nothing to delete: done, nothing changed.
     EXPECT_EQ(fnSezioneUniEmens_CancellaFileTeleCig(1, "AD", 2024, 4, "1234567890", 0, 2), 0);

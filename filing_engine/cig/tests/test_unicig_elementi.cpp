@@ -488,12 +488,12 @@ TEST_F(AssegniElemento, DaGiugno2022LAssegnoVaNellaVoce0035) {
     EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), core::Dec{});
     const auto voci = prova::tutti("/usr/lav/0001/unicigrv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(voci[0].substr(0, 2), "KC");
     namespace rv = pds::tele_rv_voce;
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_TIPO), "KC");
     EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_CODICE), "0035");
     EXPECT_EQ(pds::dec(voci[0].data(), rv::RVV_IMPORTO), dec("18.90"));
     EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_TESTO).substr(0, 16), LAVORATORE);
-    EXPECT_EQ(voci[0].substr(45, 16), "TICKET0000000001");
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_TICKET), "TICKET0000000001");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -73,11 +75,12 @@ class VociCigPagamentoDiretto : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
 
         azienda_.assign(2048, ' ');
-        core::salvaInt16(azienda_.data() + 1, prova::AZIENDA);
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         pds::setDec(azienda_.data(), pds::ditte::DT_ALIQUOTA_STRAORDINARIA,
                     *core::Dec::daTesto("10"));
         dipendente_.assign(2048, ' ');
-        dipendente_.replace(198, 3, "AB1");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_CONTRATTO, "AB");
+        pds::setTesto(dipendente_.data(), pds::dip::DIP_LIVELLO, "1");
         busta_.assign(2048, '\0');
         namespace bu = pds::buste;
         *pds::posto(busta_.data(), bu::BU_TIPO) = 'B';
@@ -118,7 +121,7 @@ class VociCigPagamentoDiretto : public ::testing::Test {
     }
     static std::string causale(const char* classe) {
         std::string c(2048, ' ');
-        c.replace(133, 6, classe);
+        pds::setTesto(c.data(), pds::causa::CA_CLASSE, classe);
         return c;
     }
 
@@ -160,7 +163,7 @@ class VociCigPagamentoDiretto : public ::testing::Test {
 
 TEST_F(VociCigPagamentoDiretto, StraordinariaDiTipoSpecialeLegataInTeleCig) {
     std::string ev = evento(2);
-    ev.replace(659, 2, "53");
+    pds::setTesto(ev.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "53");
     EXPECT_EQ(posta(ev, "CIGST1"), 1);
     const auto da = teleDA();
     ASSERT_TRUE(da.count("L040")) << "credit missing";

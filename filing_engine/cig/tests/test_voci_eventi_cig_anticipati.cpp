@@ -20,6 +20,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -405,7 +406,8 @@ TEST_F(VociEventiCig, VoceInformativaFuoriDallaQuadratura) {
         isam::ArchivioAperto rv("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
         for (int rc = rv.leggiPrimo(r); rc == 0; rc = rv.leggiSuccessivo(r))
-            trovata = trovata || r.substr(216, 15) == "AUT000000000123";
+            trovata = trovata ||
+                      pds::testo(r.data(), pds::tele_rv::RV_TESTO_R) == "AUT000000000123";
     }
     EXPECT_TRUE(trovata);
     isam::ArchivioAperto ril("/usr/lav/0001/tele_ril", 'r', 'm');

@@ -12,6 +12,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 
 namespace kal::filing {
 namespace {
@@ -34,9 +35,9 @@ class VociEventiCigCollegamento : public FixtureEventiCig {
             codice(c, 9);
         codice("9002", 9002);
         std::string tabe(2048, ' ');
-        tabe[0] = '6';
-        core::salvaInt16(tabe.data() + 1, 1);
-        tabe.replace(270, 4, "D270");
+        pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "6");
+        pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+        pds::setTesto(tabe.data(), pds::tabe::TE_DEROGA_SOTTOTIPO, "D270");
         aggiungiRecord("/usr/pag/base/tabe", tabe);
         // The fund's table record named by the payslip's R data (3).
         std::string fondo(2048, ' ');

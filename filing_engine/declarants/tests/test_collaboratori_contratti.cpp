@@ -107,8 +107,8 @@ TEST_F(ContrattiCollaboratore, ContrattoDellaBusta) {
     const std::string p = prova::parametri(2023, 7, 'C');
     std::vector<char> c(LUNGHEZZA_CONTRATTO_COLLABORATORE, '\0');
     EXPECT_EQ(fnLeggiContrattoCollaboratore(p.data(), busta(3).data(), c.data()), 0);
-    EXPECT_EQ(core::caricaInt16(c.data() + 5), 3);
-    EXPECT_EQ(std::string(c.data() + 254, 2), "D3");
+    EXPECT_EQ(pds::intero(c.data(), pds::contratt::CO_NUMERO), 3);
+    EXPECT_EQ(pds::testo(c.data(), pds::contratt::CO_TIPO_RAPPORTO), "D3");
     // Contract 4 is of 2022: the payslip's contract year is 2023.
     EXPECT_EQ(fnLeggiContrattoCollaboratoreBusta(p.data(), busta(4).data(), c.data()), 1);
     std::string senzaArchivio = prova::parametri(2023, 7, 'C');

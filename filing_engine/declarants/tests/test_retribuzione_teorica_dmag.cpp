@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
@@ -547,14 +548,13 @@ class ElementoCisoaDmag : public RetribuzioneTeoricaDmag {
 
     void autorizzato(const std::string& ticket, const std::string& numero) {
         std::string e(2048, '\0');
-        core::salvaInt16(e.data(), 2021);
-        core::salvaInt16(e.data() + 2, 6);
-        core::salvaInt16(e.data() + 4, 1);
-        core::salvaInt16(e.data() + 6, 9);
-        e.replace(748, 40, std::string(40, ' '));
-        e.replace(748, ticket.size(), ticket);
-        e.replace(788, 10, std::string(10, ' '));
-        e.replace(788, numero.size(), numero);
+        namespace ec = pds::evcig;
+        pds::setIntero(e.data(), ec::EC_ANNO, 2021);
+        pds::setIntero(e.data(), ec::EC_MESE, 6);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), ec::EC_EVENTO, 9);
+        pds::setTesto(e.data(), ec::EC_TICKET_CISOA, ticket);
+        pds::setTesto(e.data(), ec::EC_AUTORIZZAZIONE_CISOA, numero);
         aggiungiRecord("/usr/pag/0001/evcig", e);
     }
 
@@ -619,7 +619,7 @@ TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
     ASSERT_EQ(fnBustaRiferimentoMesePrecedente(par.data(), azienda_.data(), dipendente_.data(),
                                                corrente_.data(), riferimento.data(), &giorni),
               1);
-    EXPECT_EQ(core::caricaInt16(riferimento.data() + 5), 5);
+    EXPECT_EQ(pds::intero(riferimento.data(), pds::buste::BU_MESE), 5);
     EXPECT_EQ(giorni, 0) << "no attendance sheets";
     std::string evento(2048, '\0');
     ASSERT_EQ(cisoa(evento), 1);

@@ -15,6 +15,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -32,6 +33,7 @@ namespace {
 using kal::testing::dec;
 using prova::dec7;
 namespace ab = pds::abuste;
+namespace vs = pds::tabella_spettacolo;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace ts = pds::tele_s;
@@ -58,8 +60,8 @@ class TabellaSpettacolo : public ::testing::Test {
     void usa(int indice, const char* codice, int mese, const char* importo) {
         char* voce = tabella.data() + indice * LUNGHEZZA_VOCE_SPETTACOLO;
         std::memcpy(voce, codice, 2);
-        core::salvaInt32(voce + TS_VOCE_MESE, mese);
-        dec7(importo).copy(voce + TS_VOCE_IMPORTO, 7);
+        pds::setIntero(voce, vs::VS_MESE, mese);
+        dec7(importo).copy(pds::posto(voce, vs::VS_IMPORTO), 7);
     }
 
     testing::RadiceTemporanea radice{true};
@@ -73,9 +75,9 @@ TEST_F(TabellaSpettacolo, AzzerataELibera) {
     for (int i = 0; i < NUMERO_VOCI_SPETTACOLO; ++i) {
         const char* voce = tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO;
         EXPECT_EQ(fnIsVoceSpettacoloLibera(voce), 1);
-        EXPECT_EQ(voce[44], ' ');
-        EXPECT_EQ(voce[49], ' ');
-        EXPECT_TRUE(Dec::carica(voce + TS_VOCE_IMPORTO, 7).zero());
+        EXPECT_EQ(pds::testo(voce, vs::VS_44), " ");
+        EXPECT_EQ(pds::testo(voce, vs::VS_TIPO_CONTRIBUZIONE), " ");
+        EXPECT_TRUE(pds::dec(voce, vs::VS_IMPORTO).zero());
     }
     EXPECT_TRUE(fnTotaleTabellaSpettacolo(tabella.data()).zero());
 }
@@ -256,10 +258,10 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
 }
 
 TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
-    tabella.replace(0, 2, "TR");
-    tabella.replace(TS_VOCE_IMPORTO, 7, dec7("300"));
-    seconda.replace(0, 2, "IM");
-    seconda.replace(TS_VOCE_IMPORTO, 7, dec7("200"));
+    pds::setTesto(tabella.data(), vs::VS_CODICE, "TR");
+    pds::setDec(tabella.data(), vs::VS_IMPORTO, dec("300"));
+    pds::setTesto(seconda.data(), vs::VS_CODICE, "IM");
+    pds::setDec(seconda.data(), vs::VS_IMPORTO, dec("200"));
     ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
@@ -267,8 +269,8 @@ TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
 }
 
 TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
-    tabella.replace(0, 2, "TR");
-    tabella.replace(TS_VOCE_IMPORTO, 7, dec7("1200"));
+    pds::setTesto(tabella.data(), vs::VS_CODICE, "TR");
+    pds::setDec(tabella.data(), vs::VS_IMPORTO, dec("1200"));
     EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     EXPECT_TRUE(records().empty());
     EXPECT_EQ(MarcatoreSezioniSpettacolo, ' ');

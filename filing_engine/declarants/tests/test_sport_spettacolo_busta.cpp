@@ -17,6 +17,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
@@ -41,6 +42,7 @@ namespace {
 using core::Dec;
 using kal::testing::dec;
 namespace ab = pds::abuste;
+namespace vs = pds::tabella_spettacolo;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dip = pds::dip;
@@ -165,13 +167,13 @@ TEST_F(SezioniSpettacolo, MalattieNellaTabellaPerCodiceEDate) {
     voce(5, INFORTUNIO, "40", "16", "0", data(2024, 3, 20), data(2024, 3, 21));  // in hours
     malattie();
     EXPECT_EQ(voceTabella(0)[0], 'I');
-    EXPECT_EQ(testo(voceTabella(0) + TS_VOCE_IMPORTO), "400.00");
-    EXPECT_EQ(testo(voceTabella(0) + TS_VOCE_QUANTITA), "3.00");
-    EXPECT_EQ(core::caricaInt32(voceTabella(0) + TS_VOCE_MESE), 3);
-    EXPECT_EQ(core::caricaInt32(voceTabella(0) + TS_VOCE_QUALIFICA), 44);
-    EXPECT_EQ(testo(voceTabella(1) + TS_VOCE_IMPORTO), "50.00");
-    EXPECT_EQ(testo(voceTabella(2) + TS_VOCE_IMPORTO), "40.00");
-    EXPECT_EQ(testo(voceTabella(2) + TS_VOCE_QUANTITA), "2.00");  // 16 hours of 8
+    EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_IMPORTO)), "400.00");
+    EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_QUANTITA)), "3.00");
+    EXPECT_EQ(pds::intero(voceTabella(0), vs::VS_MESE), 3);
+    EXPECT_EQ(pds::intero(voceTabella(0), vs::VS_CODICE_TABQU), 44);
+    EXPECT_EQ(testo(pds::posto(voceTabella(1), vs::VS_IMPORTO)), "50.00");
+    EXPECT_EQ(testo(pds::posto(voceTabella(2), vs::VS_IMPORTO)), "40.00");
+    EXPECT_EQ(testo(pds::posto(voceTabella(2), vs::VS_QUANTITA)), "2.00");  // 16 hours of 8
     EXPECT_EQ(fnIsVoceSpettacoloLibera(voceTabella(3)), 1);
 }
 
@@ -225,10 +227,10 @@ TEST_F(SezioniSpettacolo, EventiDInfortunioDelMese) {
     sbRaccogliEventiInfortunio(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                                chiave.data());
     EXPECT_EQ(std::string(voceTabella(0), 2), "IM");
-    EXPECT_EQ(testo(voceTabella(0) + TS_VOCE_QUANTITA), "5.00");
-    EXPECT_EQ(core::caricaInt32(voceTabella(0) + TS_VOCE_INIZIO), data(2024, 3, 5));
-    EXPECT_EQ(core::caricaInt32(voceTabella(0) + TS_VOCE_FINE), data(2024, 3, 25));
-    EXPECT_EQ(core::caricaInt32(voceTabella(0) + TS_VOCE_QUALIFICA), 44);
+    EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_QUANTITA)), "5.00");
+    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_INIZIO), data(2024, 3, 5));
+    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_FINE), data(2024, 3, 25));
+    EXPECT_EQ(pds::intero(voceTabella(0), vs::VS_CODICE_TABQU), 44);
     EXPECT_EQ(fnIsVoceSpettacoloLibera(voceTabella(1)), 1);
 }
 
@@ -268,7 +270,7 @@ TEST_F(SezioniSpettacolo, CausaleDelContratto) {
     // The agreement's sickness item is in hours: the quantities become days.
     voce(0, MALATTIA, "300", "16");
     malattie();
-    EXPECT_EQ(testo(voceTabella(0) + TS_VOCE_QUANTITA), "2.00");
+    EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_QUANTITA)), "2.00");
 }
 
 TEST_F(SezioniSpettacolo, SezioniDallaBusta) {

@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -34,6 +35,7 @@ using core::Dec;
 using kal::testing::importo;
 using prova::dec7;
 namespace ab = pds::abuste;
+namespace vs = pds::tabella_spettacolo;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dip = pds::dip;
@@ -100,9 +102,9 @@ class RecordSpettacoloP : public ::testing::Test {
     void usaVoceTabella(int i, const char* codice, const char* importo, int32_t dal, int32_t al) {
         char* v = tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO;
         std::memcpy(v, codice, 2);
-        dec7(importo).copy(v + TS_VOCE_IMPORTO, 7);
-        core::salvaInt32(v + TS_VOCE_INIZIO, dal);
-        core::salvaInt32(v + TS_VOCE_FINE, al);
+        dec7(importo).copy(pds::posto(v, vs::VS_IMPORTO), 7);
+        pds::setData(v, vs::VS_INIZIO, dal);
+        pds::setData(v, vs::VS_FINE, al);
     }
 
     int scrivi() {
@@ -202,7 +204,7 @@ TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
     // The codes written go to the second table.
     EXPECT_EQ(seconda.substr(0, 2), "TR");
-    EXPECT_EQ(testo(seconda.data() + TS_VOCE_IMPORTO), "1000.00");
+    EXPECT_EQ(testo(pds::posto(seconda.data(), vs::VS_IMPORTO)), "1000.00");
     EXPECT_EQ(seconda.substr(LUNGHEZZA_VOCE_SPETTACOLO, 2), "AI");
 
     // A second payslip of the month adds to the same records.

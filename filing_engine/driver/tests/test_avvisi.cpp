@@ -7,6 +7,8 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -103,7 +105,7 @@ class AvvisoApprendista : public ListeAvvisi {
     }
     std::string qualifica(const char* codice) {
         std::string q(512, ' ');
-        q.replace(70, 2, codice);
+        pds::setTesto(q.data(), pds::tabqu::TQ_70, codice);
         return q;
     }
 };

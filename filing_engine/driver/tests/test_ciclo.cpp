@@ -13,7 +13,10 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -62,7 +65,7 @@ class CicloPersone : public ::testing::Test {
                             .testo("DIP_NOME", "MARIO")
                             .testo("DIP_CODICE_LAVORATORE", codice)
                             .dati();
-        p[194] = stato;
+        *pds::posto(p.data(), pds::dip::DIP_CLASSE_LAVORATORE) = stato;
         return p;
     }
     void aggiungiPersona(int numero, const char* codice, char stato = ' ') {
@@ -216,8 +219,9 @@ class CicloPersoneRecord : public CicloPersone {
         isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(m.lunghezzaRecord()));
         for (int rc = m.leggiPrimo(r); rc == 0; rc = m.leggiSuccessivo(r))
-            if (std::string_view(r.data(), 2) == "DC")
-                out.emplace_back(isam::ldint(r.data() + 32), r[127]);
+            if (pds::testo(r.data(), pds::mtele::MT_TIPO) == "DC")
+                out.emplace_back(pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO),
+                                 *pds::posto(r.data(), pds::mtele::MT_PART_TIME));
         return out;
     }
 };
@@ -293,12 +297,12 @@ TEST_F(CicloPersoneRecord, MeseDellAziendaDalCalcoloMensile) {
     isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
     std::vector<char> rec(static_cast<std::size_t>(m.lunghezzaRecord()));
     for (int rc = m.leggiPrimo(rec); rc == 0; rc = m.leggiSuccessivo(rec))
-        lavoratori.emplace_back(rec.data() + 16, 16);
+        lavoratori.emplace_back(pds::testo(rec.data(), pds::mtele::MT_LAVORATORE));
     EXPECT_EQ(lavoratori, (std::vector<std::string>{codiceRossi, "VRDLCU75C03H501K"}));
     isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
     std::vector<char> at(static_cast<std::size_t>(a.lunghezzaRecord()));
     ASSERT_EQ(a.leggiPrimo(at), 0);
-    EXPECT_EQ(std::string(at.data() + 7, 10), "1234567890");
+    EXPECT_EQ(pds::testo(at.data(), pds::atele::AT_POSIZIONE), "1234567890");
     EXPECT_NE(a.leggiSuccessivo(at), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -168,9 +169,9 @@ TEST_F(CalcoloMensile, SezioneDipendentiRegistraLaDataDelPannello) {
     ASSERT_GE(fd, 0);
     for (auto [lettera, attesa] : {std::pair{'A', true}, {'B', false}}) {
         std::string chiave(64, '\0');
-        chiave[0] = lettera;
-        isam::stint(2024, chiave.data() + 1);
-        isam::stint(3, chiave.data() + 3);
+        *pds::posto(chiave.data(), pds::pannello::PN_SEZIONE) = lettera;
+        pds::setIntero(chiave.data(), pds::pannello::PN_ANNO, 2024);
+        pds::setIntero(chiave.data(), pds::pannello::PN_MESE, 3);
         EXPECT_EQ(isam::isamrk(fd, chiave.data(), 0) == 0, attesa) << lettera;
     }
     isam::isamcl(fd);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/file.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -47,13 +49,13 @@ void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2
     if (!esiste("/usr/base/unica")) {
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::unica::AUTR.offset, 1};
+        chiave.parti[1] = {isam::PARTE_INTERO, pds::unica::AUCODNO.offset, 2};
         costruisci("/usr/base/unica", LUNGHEZZA_UNICA, {chiave});
     }
     std::string unica(LUNGHEZZA_UNICA, ' ');
-    unica[0] = 'A';
-    isam::stint(azienda, unica.data() + 1);
+    pds::setTesto(unica.data(), pds::unica::AUTR, "A");
+    pds::setIntero(unica.data(), pds::unica::AUCODNO, azienda);
     testing::aggiungiRecord("/usr/base/unica", unica);
 }
 

@@ -7,11 +7,15 @@
 
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/tabella_esportazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
+
+namespace md = pds::mapdm;
 
 // Every name the library exports, as its callers bind them.
 const std::set<std::string> nomiEsportati = {
@@ -146,13 +150,15 @@ TEST(DescrizioneMappatura, CopiaDallaDescrizioneEntroIlRecord) {
     // The mapping table: 1,024-byte records keyed by 'A' and the 2-byte mapping number.
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 2;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 1};
-    chiave.parti[1] = {isam::PARTE_INTERO, 1, 2};
+    chiave.parti[0] = {isam::PARTE_CARATTERI, md::MD_TIPO.offset, 1};
+    chiave.parti[1] = {isam::PARTE_INTERO, md::MD_NUMERO.offset, 2};
     ASSERT_EQ(isam::ais_build("/usr/lav/base/mapdm", 1024, 0, &chiave, 1, 0), 0);
+    // The description fills the record after the key.
+    const std::size_t descrizione = md::MD_NUMERO.fine();
     std::string record(1024, 'd');
-    record[0] = 'A';
-    isam::stint(7, record.data() + 1);
-    record.replace(3, 11, "DESCRIZIONE");
+    pds::setTesto(record.data(), md::MD_TIPO, "A");
+    pds::setIntero(record.data(), md::MD_NUMERO, 7);
+    record.replace(descrizione, 11, "DESCRIZIONE");
     const int fd = isam::isamoo("/usr/lav/base/mapdm", 'u', 'm');
     ASSERT_GE(fd, 0);
     ASSERT_EQ(isam::isamwa(fd, record.data()), 0);
@@ -164,7 +170,8 @@ TEST(DescrizioneMappatura, CopiaDallaDescrizioneEntroIlRecord) {
     for (const Caso& c : casi) {
         std::string buffer(2000, '#');
         sbSezioneUniEmens_DescrizioneMappatura(c.numero, buffer.data(), c.lunghezza);
-        EXPECT_EQ(buffer, record.substr(3, c.copiati) + std::string(2000 - c.copiati, '#'))
+        EXPECT_EQ(buffer,
+                  record.substr(descrizione, c.copiati) + std::string(2000 - c.copiati, '#'))
             << "mapping " << c.numero << " length " << c.lunghezza;
     }
 }

@@ -12,6 +12,7 @@
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -60,7 +61,7 @@ class Azzeramento : public ::testing::Test {
     std::string categorieRimaste() {
         std::string c;
         for (const auto& r : prova::tutti("/usr/lav/base/atele"))
-            c += r[115];
+            c += *pds::posto(r.data(), pds::atele::AT_CATEGORIA);
         return c;
     }
     kal::testing::RadiceTemporanea radice{true};

@@ -11,7 +11,9 @@
 #include "filing_engine/driver/manutenzione.hpp"
 #include "filing_engine/driver/tabella_esportazioni.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -32,9 +34,9 @@ class Manutenzione : public ::testing::Test {
         base::MCopy("/usr/lav/base/idx/lavditte.*", "/usr/lav/base");
         std::string ditta(2048, '\0');
         pds::recordVuoto(*pds::trovaTracciato("lavditte"), ditta.data());
-        ditta[0] = 'A';
-        core::salvaInt16(ditta.data() + 1, AZIENDA);
-        ditta.replace(19, 11, "ROSSI S.R.L");
+        pds::setTesto(ditta.data(), pds::lavditte::LD_TIPO, "A");
+        pds::setIntero(ditta.data(), pds::lavditte::LD_DITTA, AZIENDA);
+        pds::setTesto(ditta.data(), pds::lavditte::LD_RAGIONE_SOCIALE, "ROSSI S.R.L");
         kal::testing::aggiungiRecord("/usr/lav/base/lavditte", ditta);
     }
     static constexpr const char* lista = "/usr/lav/base/lista.sel";
@@ -63,7 +65,8 @@ TEST_F(Manutenzione, AdeguamentoTeleRvDelleDitteSelezionate) {
     EXPECT_EQ(aziendaParametri(par.data()), AZIENDA);
     std::string tipi;
     for (const auto& r : tutti("/usr/lav/0001/tele_rv"))
-        tipi += r.substr(0, 2) + r.substr(16, 2) + " ";
+        tipi += std::string(pds::testo(r.data(), pds::tele_rv::RV_TIPO)) +
+                std::string(pds::testo(r.data(), pds::tele_rv::RV_LAVORATORE).substr(0, 2)) + " ";
     EXPECT_EQ(tipi, "BCW1 CCW2 ");
 }
 
@@ -118,7 +121,7 @@ TEST_F(Manutenzione, IndiceTeleRvSoloPerLaChiaveDueMancante) {
     ASSERT_EQ(a.selezionaChiave(2), 0);
     std::string r(512, '\0');
     EXPECT_EQ(a.leggiPrimo(r), 0);
-    EXPECT_EQ(r.substr(16, 2), "W1");
+    EXPECT_EQ(pds::testo(r.data(), pds::tele_rv::RV_LAVORATORE).substr(0, 2), "W1");
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 

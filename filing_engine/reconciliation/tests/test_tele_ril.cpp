@@ -78,8 +78,8 @@ class TeleRil : public ::testing::Test {
         v.Dipendente = 7;
         v.NumeroPosizioneInps = 1;
         std::memcpy(v.Codice, codice, 4);
-        v.RecordCodice[129] = tipo;
-        v.RecordCodice[190] = 'F';
+        *pds::posto(v.RecordCodice, pds::codm10::CDM_TIPO) = tipo;
+        *pds::posto(v.RecordCodice, pds::codm10::CDM_FLAG_QUADRATURA) = 'F';
         Dec::daTesto(importo)->salva(v.Importo, 7);
         return v;
     }

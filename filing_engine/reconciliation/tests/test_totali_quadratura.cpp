@@ -9,7 +9,17 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -27,19 +37,19 @@ class TotaliQuadratura : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
         std::string codice(512, ' ');
-        codice.replace(0, 4, "L570");
-        codice[129] = 'D';
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "L570");
+        pds::setTesto(codice.data(), pds::codm10::CDM_TIPO, "D");
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         dare = prova::dec7("0");
         avere = prova::dec7("0");
     }
 
-    static void voce(const char* archivio, const char* tipo, int anno, int mese, int offset,
-                     const char* importo, const char* lavoratore = LAVORATORE,
-                     const char* codice = nullptr) {
+    static void voce(const char* archivio, const char* tipo, int anno, int mese,
+                     const pds::Campo& campo, const char* importo,
+                     const char* lavoratore = LAVORATORE, const char* codice = nullptr) {
         std::string r = prova::recordTele(archivio, tipo, anno, mese, POSIZIONE, lavoratore);
-        r.replace(static_cast<std::size_t>(offset), 7, prova::dec7(importo));
-        if (codice != nullptr) r.replace(454, 4, codice);
+        pds::setDec(r.data(), campo, kal::testing::dec(importo));
+        if (codice != nullptr) pds::setTesto(r.data(), pds::tele_rv_voce::RVV_CODICE, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/lav/0001/") + archivio, r), 0);
     }
 
@@ -68,11 +78,11 @@ TEST_F(TotaliQuadratura, NessunaFonteNessunaSomma) {
 TEST_F(TotaliQuadratura, AssegniFamiliariDelRecordRetributivoFinoAGiugno2020) {
     for (auto [mese, attesa] : {std::pair{6, "40.00"}, {7, "30.00"}}) {
         std::string r = prova::recordTele("tele_r", "RC", 2020, mese, POSIZIONE, LAVORATORE);
-        r.replace(811, 7, prova::dec7("100"));
-        r.replace(905, 7, prova::dec7("10"));
-        r.replace(994, 7, prova::dec7("30"));
+        pds::setDec(r.data(), pds::tele_r::TR_CONTRIBUTO, kal::testing::dec("100"));
+        pds::setDec(r.data(), pds::tele_r::TR_IMPORTO_131, kal::testing::dec("10"));
+        pds::setDec(r.data(), pds::tele_r::TR_IMPORTO_138, kal::testing::dec("30"));
         std::string p(2048, '\0');
-        p.replace(968, 7, prova::dec7("1.5"));
+        pds::setDec(p.data(), pds::tele_p::TP_968, kal::testing::dec("1.5"));
         dare = prova::dec7("0");
         avere = prova::dec7("0");
         EXPECT_EQ(calcola(2020, mese, r.data(), p.data(), 0, 0), 0);
@@ -82,10 +92,10 @@ TEST_F(TotaliQuadratura, AssegniFamiliariDelRecordRetributivoFinoAGiugno2020) {
 }
 
 TEST_F(TotaliQuadratura, VociDellAzienda) {
-    voce("tele_da", "AD", 2024, 3, 92, "70", "");
-    voce("tele_da", "AC", 2024, 3, 103, "20", "");
-    voce("tele_cig", "AC", 2024, 3, 35, "5", "");
-    voce("tele_da", "AD", 2024, 4, 92, "999", "");  // another month
+    voce("tele_da", "AD", 2024, 3, pds::tele_da::DA_IMPORTO_AD, "70", "");
+    voce("tele_da", "AC", 2024, 3, pds::tele_da::DA_IMPORTO_AC, "20", "");
+    voce("tele_cig", "AC", 2024, 3, pds::tele_cig::CIG_IMPORTO_AC, "5", "");
+    voce("tele_da", "AD", 2024, 4, pds::tele_da::DA_IMPORTO_AD, "999", "");  // another month
     EXPECT_EQ(calcola(2024, 3, nullptr, nullptr, 1, 0), 0);
     EXPECT_EQ(totale(dare), "70.00");
     EXPECT_EQ(totale(avere), "25.00");
@@ -98,13 +108,16 @@ TEST_F(TotaliQuadratura, VociDelLavoratorePrimaEDopoLuglio2020) {
     };
     for (const Caso& c : {Caso{2020, 6, "18.00", "10.00"}, Caso{2020, 7, "20.00", "3.00"}}) {
         SetUp();
-        voce("tele_rv", "DC", c.anno, c.mese, 71, "10");
-        voce("tele_rv", "HC", c.anno, c.mese, 115, "2");  // debit only before July 2020
-        voce("tele_rv", "IC", c.anno, c.mese, 126, "7");  // credit only before July 2020
-        voce("tele_s", "FC", c.anno, c.mese, 98, "6");
-        voce("tele_s", "GC", c.anno, c.mese, 109, "3");
+        voce("tele_rv", "DC", c.anno, c.mese, pds::tele_rv::RV_IMPORTO_D, "10");
+        voce("tele_rv", "HC", c.anno, c.mese, pds::tele_rv::RV_IMPORTO_H,
+             "2");  // debit only before July 2020
+        voce("tele_rv", "IC", c.anno, c.mese, pds::tele_rv::RV_IMPORTO_I,
+             "7");  // credit only before July 2020
+        voce("tele_s", "FC", c.anno, c.mese, pds::tele_s::TS_IMPORTO_F, "6");
+        voce("tele_s", "GC", c.anno, c.mese, pds::tele_s::TS_IMPORTO_G, "3");
         // An additional-information item of a debit code, from July 2020 only.
-        voce("tele_rv", "KC", c.anno, c.mese, 147, "4", LAVORATORE, "L570");
+        voce("tele_rv", "KC", c.anno, c.mese, pds::tele_rv_voce::RVV_IMPORTO, "4", LAVORATORE,
+             "L570");
         EXPECT_EQ(calcola(c.anno, c.mese, nullptr, nullptr, 0, 1), 0);
         EXPECT_EQ(totale(dare), c.dare) << c.mese;
         EXPECT_EQ(totale(avere), c.avere) << c.mese;

@@ -14,6 +14,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
@@ -445,8 +446,12 @@ TEST_F(CassaEdile, RateiDelleMensilitaAggiuntive) {
         {'2', 0x20000, 0, true, true, "1200.00"},            // an event not paid
     };
     for (const Caso& c : casi) {
-        ditta_[455] = dipendente_[1877] = c.tredicesima ? 'S' : 'N';
-        ditta_[338] = dipendente_[1879] = c.quattordicesima ? 'S' : 'N';
+        const char tredicesima = c.tredicesima ? 'S' : 'N';
+        const char quattordicesima = c.quattordicesima ? 'S' : 'N';
+        *pds::posto(ditta_.data(), pds::ditte::DT_TREDICESIMA) = tredicesima;
+        *pds::posto(dipendente_.data(), pds::dip::DIP_TREDICESIMA) = tredicesima;
+        *pds::posto(ditta_.data(), pds::ditte::DT_QUATTORDICESIMA) = quattordicesima;
+        *pds::posto(dipendente_.data(), pds::dip::DIP_QUATTORDICESIMA) = quattordicesima;
         char primo[7], secondo[7];
         dec("1200").salva(primo, 7);
         dec("600").salva(secondo, 7);

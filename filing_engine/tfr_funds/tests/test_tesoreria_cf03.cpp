@@ -11,18 +11,23 @@
 #include "filing_engine/employees/record_tele_r.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/tfr_funds/tesoreria_cf03_finestra.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
+namespace tr = pds::tele_r;
+
 class RecordTeleRNuovo : public ::testing::Test {
   protected:
     RecordTeleRNuovo() {
         radice.cartellaDati("/usr/lav/0001");
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
-        dipendente.replace(618, 2, "PM");
+        pds::setTesto(dipendente.data(), pds::dip::DIP_CATEGORIA, "PM");
     }
     ~RecordTeleRNuovo() override {
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
@@ -40,9 +45,9 @@ TEST_F(RecordTeleRNuovo, RiscriveDalTracciatoVuoto) {
     prova::creaDaModello("tele_r");
     std::string vecchio(2048, '\0');
     fnAccessoRecordTeleR(1, lavoratore.data(), vecchio.data(), 'C', ACCESSO_SOLO_CHIAVE);
-    vecchio.replace(80, 2, "XX");
-    vecchio[834] = 'S';
-    vecchio.replace(1000, 4, "ABCD");
+    pds::setTesto(vecchio.data(), tr::TR_CATEGORIA, "XX");
+    pds::setTesto(vecchio.data(), tr::TR_834, "S");
+    pds::setTesto(vecchio.data(), tr::TR_CODICE_RETRIBUZIONE, "ABCD");
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), vecchio.data(), 'C', ACCESSO_SCRIVI), 0);
 
     EXPECT_EQ(fnPreparaRecordTeleR(parametri.data(), dipendente.data(), lavoratore.data()), 0);
@@ -50,10 +55,10 @@ TEST_F(RecordTeleRNuovo, RiscriveDalTracciatoVuoto) {
 
     std::string letto(2048, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto.substr(80, 2), "PM");
-    for (int offset : {834, 1399, 1468, 1827})
-        EXPECT_EQ(letto[offset], 'N') << offset;
-    EXPECT_NE(letto.substr(1000, 4), "ABCD");
+    EXPECT_EQ(pds::testo(letto.data(), tr::TR_CATEGORIA), "PM");
+    for (const pds::Campo* flag : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_1827})
+        EXPECT_EQ(pds::testo(letto.data(), *flag), "N") << flag->nome;
+    EXPECT_NE(pds::testo(letto.data(), tr::TR_CODICE_RETRIBUZIONE), "ABCD");
 }
 
 // Without the archive the write fails and its result is given back.

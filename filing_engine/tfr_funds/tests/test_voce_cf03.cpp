@@ -174,7 +174,7 @@ TEST_F(VoceCF03, SenzaRecupero) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         scriviSupplementari(2024, ' ');
-        azienda[217] = c.azienda;
+        *pds::posto(azienda.data(), pds::ditte::DT_FONDO_TESORERIA) = c.azienda;
         scriviDipendente(2023, c.dipendente);
         scriviSupplementari(2023, c.supplementari);
         EXPECT_EQ(elabora(), 0);

@@ -90,6 +90,10 @@ inline constexpr Campo TDACRESOM{"TDACRESOM", 103, 7, TipoCampo::Decimale, 5, "D
 inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
 inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
+// "CA": the debit and the credit amount the reconciliation totals add. Not in campi[].
+inline constexpr Campo DA_IMPORTO_CA{"DA_IMPORTO_CA", 178, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IMPORTO_CA_CREDITO{"DA_IMPORTO_CA_CREDITO", 185, 7, TipoCampo::Decimale,
+                                             5};
 
 // Record 'CC': the code of the advanced CIG item.
 inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0};

@@ -82,6 +82,9 @@ inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo:
 inline constexpr Campo TP_MARCA_143{"TP_MARCA_143", 609, 1, TipoCampo::Testo, 0, "", 6, 1};
 inline constexpr Campo TP_IMPORTO_143{"TP_IMPORTO_143", 615, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo TP_IMPORTO_102{"TP_IMPORTO_102", 657, 7, TipoCampo::Decimale, 5};
+// Section 125: the amounts of its second to fifth entries (the first entry's amount is at 458).
+// Not in campi[].
+inline constexpr Campo TP_IMPORTI_125{"TP_IMPORTI_125", 664, 7, TipoCampo::Decimale, 5, "", 4, 7};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};

@@ -211,6 +211,10 @@ inline constexpr Campo TRPROREC{"TRPROREC", 36, 2, TipoCampo::Intero, 0, "TR_PRO
 inline constexpr Campo TRRIMPONIB_C{"TRRIMPONIB_C", 82, 7, TipoCampo::Decimale, 5, "TR_IMPONIBILE"};
 inline constexpr Campo TRRGGRETR{"TRRGGRETR", 89, 2, TipoCampo::Intero, 0, "TR_GIORNI_RETRIBUITI"};
 inline constexpr Campo TRRSETTUTI{"TRRSETTUTI", 91, 2, TipoCampo::Intero, 0, "TR_SETTIMANE"};
+// The period's day counters read the same two bytes as the part-time figure of the month's
+// payslips (replaced by a part-time payslip, added to otherwise).
+inline constexpr Campo TR_FIGURA_PART_TIME{"TR_FIGURA_PART_TIME", 91, 2, TipoCampo::Intero, 0,
+                                           "TR_SETTIMANE"};
 // Kind C records: the year and month the record refers to (a record of the same reference is
 // reused rather than added).
 inline constexpr Campo TR_ANNO_RIFERIMENTO_C{"TR_ANNO_RIFERIMENTO_C", 93, 2, TipoCampo::Intero, 0};

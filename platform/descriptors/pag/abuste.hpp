@@ -310,6 +310,10 @@ inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 
 // New-adjustment data ('E'): two day values that reduce the sickness days' overtime share.
 inline constexpr Campo AB_1951{"AB_1951", 1951, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_2021{"AB_2021", 2021, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the extraordinary wage-guarantee amount of the payslip (the TFR share of a
+// zero-hour CIGS period), posted under the code of record 1 of tabe. Not in campi[].
+inline constexpr Campo AB_IMPORTO_CIG_STRAORDINARIA{"AB_IMPORTO_CIG_STRAORDINARIA", 1963, 7,
+                                                    TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): the tax code of the first person assisted by the leave (CONORE,
 // CONOR1).

@@ -1,15 +1,15 @@
 #pragma once
-// dipd: the employees' other data of the year, one 2,048-byte record per employee and year in the
-// company's payroll folder "/usr/pag/<company>/dipd", keyed by the year and the employee number.
+// dipd: the employee's other data of the year, "/usr/pag/<company>/dipd", keyed by the year and
+// the employee number. Only the key is described: the readers copy the whole record.
 
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::pds::dipd {
 
-inline constexpr Campo DPD_ANNO{"DPD_ANNO", 0, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DPD_NUMERO{"DPD_NUMERO", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DD_ANNO{"DD_ANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DD_DIPENDENTE{"DD_DIPENDENTE", 2, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {DPD_ANNO, DPD_NUMERO};
+inline constexpr Campo campi[] = {DD_ANNO, DD_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

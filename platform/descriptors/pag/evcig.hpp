@@ -49,6 +49,9 @@ inline constexpr Campo EC_CONTEGGIO_246{"EC_CONTEGGIO_246", 246, 2, TipoCampo::I
 inline constexpr Campo EC_CONTEGGIO_248{"EC_CONTEGGIO_248", 248, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_256{"EC_256", 256, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
+// The flag the event gives the identifier of its days. Not in campi[]: the empty record keeps
+// the byte zero.
+inline constexpr Campo EC_258{"EC_258", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_265{"EC_265", 265, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_274{"EC_274", 274, 4, TipoCampo::Data, 0};

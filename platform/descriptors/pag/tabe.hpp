@@ -49,6 +49,10 @@ inline constexpr Campo TE_CODICE_SOLIDARIETA{"TE_CODICE_SOLIDARIETA", 102, 4,
                                              TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 inline constexpr Campo TE_ALIQUOTA_RIDOTTA{"TE_ALIQUOTA_RIDOTTA", 106, 7,
                                            TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+// Record 1 of the CIG codes: the code of the extraordinary wage-guarantee amount of the other
+// data. Not in campi[].
+inline constexpr Campo TE_CODICE_CIG_STRAORDINARIA{"TE_CODICE_CIG_STRAORDINARIA", 108, 4,
+                                                   TipoCampo::Testo, 0, "TE_CODICE_ESCLUSO"};
 // Record 1 of the CIG codes: the codes that set the new adjustment's amounts against an advanced
 // supplement, ordinary (not authorised, authorised) and extraordinary (the same).
 inline constexpr Campo TE_COMPENSAZIONE_CIGOR{"TE_COMPENSAZIONE_CIGOR", 112, 4,

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/caeazi.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/elemento_cassa_edile.hpp"
@@ -93,9 +95,9 @@ TEST(TabellaCassaEdile, FuoriDaiLimiti) {
 TEST(RegimeCassaEdile, NuovoCalcolo) {
     auto record = [](char tipo, int anno, char marca) {
         std::string r(4096, '\0');
-        r[0] = tipo;
-        core::salvaInt16(r.data() + 1, static_cast<int16_t>(anno));
-        r[1781] = marca;
+        *pds::posto(r.data(), pds::bustece::BE_TIPO) = tipo;
+        pds::setIntero(r.data(), pds::bustece::BE_ANNO, anno);
+        *pds::posto(r.data(), pds::bustece::BE_NUOVO_CALCOLO) = marca;
         return r;
     };
     struct Caso {

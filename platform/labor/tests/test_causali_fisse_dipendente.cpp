@@ -9,6 +9,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/labor/causali_fisse_dipendente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -50,7 +51,7 @@ class CausaliFisseDipendente : public ::testing::Test {
     };
     static int raccogli(char* r, void* dati) {
         auto* raccolta = static_cast<Raccolta*>(dati);
-        raccolta->causali.push_back(core::caricaInt16(r + 7));
+        raccolta->causali.push_back(pds::intero(r, pds::dipcau::DC_CAUSALE));
         return raccolta->risposta;
     }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/base/file.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -13,6 +15,7 @@ namespace {
 
 using namespace kal;
 namespace lf = labor::files;
+namespace dc = pds::dipc;
 
 // The employee's C data run past the first 2,048 bytes: the fund code at 2132 must survive the
 // readers and writers of the short form.
@@ -29,9 +32,8 @@ class DatiDipc : public ::testing::Test {
 
 TEST_F(DatiDipc, RecordInteroConModiEstesi) {
     std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPC, ' ');
-    dati[2132] = '1';
-    dati[2133] = '8';
-    dati[1777] = '2';
+    pds::setTesto(dati.data(), dc::DC_CODICE_FONDO, "18");
+    pds::setTesto(dati.data(), dc::DC_SELETTORE_FSTA, "2");
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2022, 5,
                                                                  lf::MODO_SCRIVI_ESTESO, 0),
               0);
@@ -39,8 +41,8 @@ TEST_F(DatiDipc, RecordInteroConModiEstesi) {
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
                   "/usr/pag/0001/dipc", letto.data(), 2022, 5, lf::MODO_LEGGI_ESTESO, 0),
               0);
-    EXPECT_EQ(std::string(letto.data() + 2132, 2), "18");
-    EXPECT_EQ(letto[1777], '2');
+    EXPECT_EQ(pds::testo(letto.data(), dc::DC_CODICE_FONDO), "18");
+    EXPECT_EQ(pds::testo(letto.data(), dc::DC_SELETTORE_FSTA), "2");
     EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(letto.data(), 2021, 5,
                                                                  lf::MODO_LEGGI_ESTESO, 0),
               isam::ENOREC);
@@ -52,8 +54,7 @@ TEST_F(DatiDipc, RecordInteroConModiEstesi) {
 // A write of the first 2,048 bytes changes them and keeps what the record holds beyond.
 TEST_F(DatiDipc, ScritturaCortaConservaLaCoda) {
     std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPC, ' ');
-    dati[2132] = '1';
-    dati[2133] = '1';
+    pds::setTesto(dati.data(), dc::DC_CODICE_FONDO, "11");
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2022, 5,
                                                                  lf::MODO_SCRIVI_ESTESO, 0),
               0);
@@ -61,7 +62,7 @@ TEST_F(DatiDipc, ScritturaCortaConservaLaCoda) {
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(corto.data(), 2022, 5,
                                                                  lf::MODO_LEGGI, 0),
               0);
-    corto[1775] = 'k';
+    pds::setTesto(corto.data(), dc::DC_SELETTORE_FSTA, "k");
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(corto.data(), 2022, 5,
                                                                  lf::MODO_SCRIVI, 0),
               0);
@@ -69,8 +70,8 @@ TEST_F(DatiDipc, ScritturaCortaConservaLaCoda) {
     ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(letto.data(), 2022, 5,
                                                                  lf::MODO_LEGGI_ESTESO, 0),
               0);
-    EXPECT_EQ(letto[1775], 'k');
-    EXPECT_EQ(std::string(letto.data() + 2132, 2), "11");
+    EXPECT_EQ(pds::testo(letto.data(), dc::DC_SELETTORE_FSTA), "k");
+    EXPECT_EQ(pds::testo(letto.data(), dc::DC_CODICE_FONDO), "11");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/commonsvc1.hpp"
@@ -142,15 +144,17 @@ TEST(PannelloAzienda, RegistraLaDataDiCalcoloDeiMesi) {
     } casi[] = {{'A', 2, giorno1}, {'A', 3, giorno2}, {'B', 1, giorno2}, {'A', 1, 0}, {'B', 3, 0}};
     for (const Caso& c : casi) {
         std::array<char, 64> record{};
-        record[0] = c.lettera;
-        isam::stint(2024, record.data() + 1);
-        isam::stint(c.mese, record.data() + 3);
+        namespace pn = pds::pannello;
+        *pds::posto(record.data(), pn::PN_SEZIONE) = c.lettera;
+        pds::setIntero(record.data(), pn::PN_ANNO, 2024);
+        pds::setIntero(record.data(), pn::PN_MESE, c.mese);
         const int esito = isam::isamrk(fd, record.data(), 0);
         if (c.data == 0) {
             EXPECT_NE(esito, 0) << c.lettera << c.mese;
         } else {
             ASSERT_EQ(esito, 0) << c.lettera << c.mese;
-            EXPECT_EQ(core::caricaInt32(record.data() + 5), c.data) << c.lettera << c.mese;
+            EXPECT_EQ(pds::data(record.data(), pds::pannello::PN_DATA_CALCOLO), c.data)
+                << c.lettera << c.mese;
         }
     }
     isam::isamcl(fd);

@@ -6,6 +6,10 @@
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -20,6 +24,8 @@ using namespace kal;
 using kal::testing::busta;
 using kal::testing::CostruttoreRecord;
 namespace lf = labor::files;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
 
 // A company's payroll folder with its archives from the templates, made current.
 class ArchiviPaghe : public ::testing::Test {
@@ -65,8 +71,11 @@ TEST_F(ArchiviPaghe, CompagniDellaBustaPerModo) {
         EXPECT_EQ(c.accesso(b.data(), dati.data(), c.scrivi, 0), 0) << c.nome << " rewrite";
         std::vector<char> letto(c.lunghezza, 0);
         ASSERT_EQ(c.accesso(b.data(), letto.data(), c.leggi, 0), 0) << c.nome;
+        // The companion's letter, then the payslip's key (year, employee, month, kind, number).
+        const std::size_t inizio = bu::BU_ANNO.offset;
+        const std::size_t chiave = static_cast<std::size_t>(bu::BU_NUMERO.fine()) - inizio;
         EXPECT_EQ(letto[0], c.lettera) << c.nome;
-        EXPECT_EQ(std::string(letto.data() + 1, 9), b.substr(1, 9)) << c.nome;
+        EXPECT_EQ(std::string(letto.data() + inizio, chiave), b.substr(inizio, chiave)) << c.nome;
         EXPECT_EQ(letto[c.lunghezza - 1], 'z') << c.nome;
         const std::string altra = busta(2024, 7, 3, 'B', 1);
         EXPECT_EQ(c.accesso(altra.data(), letto.data(), c.leggi, 0), isam::ENOREC) << c.nome;
@@ -84,27 +93,27 @@ TEST_F(ArchiviPaghe, CompagnoDiUnaDittaNominata) {
     std::vector<char> letto(2048, 0);
     EXPECT_NE(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), letto.data(), 1, 0), 0);
     EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), letto.data(), 1, 1, 0), 0);
-    EXPECT_EQ(letto[100], 'q');
+    EXPECT_EQ(*pds::posto(letto.data(), pds::abuste::AB_CATEGORIA), 'q');
 }
 
 TEST_F(ArchiviPaghe, DipendenteDellAnno) {
     std::vector<char> dip(2048, ' ');
-    dip[500] = 'k';
+    pds::setTesto(dip.data(), dp::DIP_CATEGORIA, "kk");
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(dip.data(), 2024, 12, 3, 0), 0);
     std::vector<char> letto(2048, 0);
     EXPECT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2023, 12, 1, 0), isam::ENOREC);
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2024, 12, 1, 0), 0);
-    EXPECT_EQ(letto[500], 'k');
+    EXPECT_EQ(pds::testo(letto.data(), dp::DIP_CATEGORIA), "kk");
     // The numeric card shares the archive and the key, with its own letter.
     EXPECT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(letto.data(), 2024, 12, 1, 1), isam::ENOREC);
     std::vector<char> scheda(2048, ' ');
-    scheda[1379] = 'n';
+    pds::setDec(scheda.data(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE, *core::Dec::daTesto("1.5"));
     ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 12, 3, 1), 0);
     ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(letto.data(), 2024, 12, 1, 1), 0);
-    EXPECT_EQ(letto[1379], 'n');
+    EXPECT_EQ(pds::dec(letto.data(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE).testo(2), "1.50");
     ASSERT_EQ(lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), 2024, 12, 1, 0), 0);
-    EXPECT_EQ(letto[500], 'k');
-    EXPECT_EQ(letto[1379], ' ');
+    EXPECT_EQ(pds::testo(letto.data(), dp::DIP_CATEGORIA), "kk");
+    EXPECT_EQ(pds::testo(letto.data(), dp::DIP_SCHEDA_QUOTE_SUCCESSIVE), std::string(7, ' '));
     EXPECT_EQ(lf::fnLAVAccessoAnagraficaSupplementareDipendentiExW32("/usr/pag/0001/dipa",
                                                                      letto.data(), 2024, 12, 1, 1),
               isam::ENOREC)
@@ -195,8 +204,8 @@ struct Registro {
 };
 int visita(char* b, void* dati) {
     auto* r = static_cast<Registro*>(dati);
-    r->viste.push_back(std::to_string(core::caricaInt16(b + 5)) + b[7] +
-                       std::to_string(core::caricaInt16(b + 8)));
+    r->viste.push_back(std::to_string(pds::intero(b, bu::BU_MESE)) + *pds::posto(b, bu::BU_GENERE) +
+                       std::to_string(pds::intero(b, bu::BU_NUMERO)));
     const std::size_t n = r->viste.size() - 1;
     return n < r->risposte.size() ? r->risposte[n] : 1;
 }

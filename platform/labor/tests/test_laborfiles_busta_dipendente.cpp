@@ -8,6 +8,8 @@
 
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -19,10 +21,8 @@ namespace {
 using namespace kal;
 namespace lf = labor::files;
 
-// The other data of the year: key year at 0, employee at 2.
-constexpr pds::ParteChiave chiaveDipd[] = {pds::parteIntero(0), pds::parteIntero(2)};
-constexpr pds::Chiave chiaviDipd[] = {{false, chiaveDipd}};
-constexpr pds::Tracciato dipd{"dipd", 2048, {}, chiaviDipd, 0, "pag"};
+// The other data of the year, keyed by the year and the employee.
+constexpr const pds::Tracciato& dipd = pds::dipd::tracciato;
 
 class DatiDipendente : public ::testing::Test {
   protected:
@@ -69,8 +69,8 @@ TEST_F(DatiDipendente, AltriDatiDellAnnoPerAnnoEDipendente) {
                   c.esito)
             << c.anno << "/" << c.numero;
         if (c.esito != 0) continue;
-        EXPECT_EQ(core::caricaInt16(letto.data()), 2024);
-        EXPECT_EQ(core::caricaInt16(letto.data() + 2), 12);
+        EXPECT_EQ(pds::intero(letto.data(), pds::dipd::DD_ANNO), 2024);
+        EXPECT_EQ(pds::intero(letto.data(), pds::dipd::DD_DIPENDENTE), 12);
         EXPECT_EQ(core::caricaInt16(letto.data() + 6), 4);
         EXPECT_EQ(letto[2047], 'y');
     }

@@ -6,6 +6,8 @@
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -111,11 +113,11 @@ TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
     std::vector<char> r(2048, 0);
     // Position table: the company is the second key, the number the first.
     EXPECT_EQ(s4::LeggiArchivioLire_Euro(2, 3, 65, "/usr/pag/base/inps", r.data(), 1), 1);
-    EXPECT_EQ(std::string(r.data() + 35, 10), "1234567890");
+    EXPECT_EQ(pds::testo(r.data(), pds::inps::IN_CODICE), "1234567890");
     EXPECT_EQ(s4::LeggiArchivioLire_Euro(3, 2, 'A', "/usr/pag/base/inps", r.data(), 1), 0);
     // Pay items: one number after the blank kind.
     EXPECT_EQ(s4::LeggiArchivioLire_Euro(501, 0, 32, "/usr/pag/base/causa", r.data(), 1), 1);
-    EXPECT_EQ(std::string(r.data() + 133, 6), "INDISP");
+    EXPECT_EQ(pds::testo(r.data(), pds::causa::CA_CLASSE), "INDISP");
     // Contract table: the caller writes contract and level; amounts follow the currency.
     struct Caso {
         int anno, conversione;
