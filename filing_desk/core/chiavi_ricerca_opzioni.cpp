@@ -17,9 +17,6 @@ namespace kal::desk {
 
 namespace {
 
-// The sender list's start key holds a 2-byte zero at 512.
-constexpr std::size_t OFFSET_DOPO_RECORD = 512;
-
 namespace pa = pds::posagr;
 // The labour area's ENPALS positions have the layout of the entity positions: kind "A", company,
 // position number, the position's code at 65.
@@ -134,7 +131,7 @@ std::string fnChiaveRicercaCed(const toolbox::AISRecord& opzioni) {
     mettiIntero(chiave, pds::ced::CED_ANNO.offset, 0);
     mettiIntero(chiave, pds::ced::CED_MESE.offset, 0);
     metti(chiave, pds::ced::CED_CODICE_MITTENTE.offset, grezzo(opzioni, "TMPRINAI", 2));
-    mettiIntero(chiave, OFFSET_DOPO_RECORD, 0);
+    mettiIntero(chiave, pds::ced::CED_512.offset, 0);
     return chiave;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -16,12 +17,18 @@ namespace {
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
 
-// R data: the pay item and the event number of each slot, in slot order.
+// R data: the pay item and the event number of each slot, in slot order: the three fund slots,
+// then the solidarity one.
 struct Slot {
-    int causale;
-    int evento;
+    const pds::Campo& causale;
+    const pds::Campo& evento;
+    int ripetizione;
 };
-constexpr Slot SLOT_EVENTO[] = {{1128, 1089}, {1130, 1091}, {1132, 1093}, {2043, 2041}};
+namespace rb = pds::rbuste;
+const Slot SLOT_EVENTO[] = {{rb::RB_CAUSALE_FONDO, rb::RB_EVENTO_FONDO, 0},
+                            {rb::RB_CAUSALE_FONDO, rb::RB_EVENTO_FONDO, 1},
+                            {rb::RB_CAUSALE_FONDO, rb::RB_EVENTO_FONDO, 2},
+                            {rb::RB_CAUSALE_SOLFIG, rb::RB_EVENTO_SOLFIG, 0}};
 
 }  // namespace
 
@@ -30,14 +37,14 @@ int fnSlotEventoCausaleCig(int causale, const char* busta, const char* datiR, ch
     isam::ArchivioAperto archivio("evcig", 'r', 'm');
     if (!archivio) return -1;
     for (int i = 0; i < static_cast<int>(std::size(SLOT_EVENTO)); ++i) {
-        if (core::caricaInt16(datiR + SLOT_EVENTO[i].causale) != causale) continue;
+        const Slot& s = SLOT_EVENTO[i];
+        if (pds::intero(datiR, s.causale, s.ripetizione) != causale) continue;
         if (evento != nullptr) {
             std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
             pds::setIntero(r.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
             pds::setIntero(r.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
             pds::setIntero(r.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
-            pds::setIntero(r.data(), ec::EC_EVENTO,
-                           core::caricaInt16(datiR + SLOT_EVENTO[i].evento));
+            pds::setIntero(r.data(), ec::EC_EVENTO, pds::intero(datiR, s.evento, s.ripetizione));
             if (archivio.leggiEsatto(r) != 0) return -1;
             std::memcpy(evento, r.data(), r.size());
         }

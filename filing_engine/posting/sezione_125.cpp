@@ -5,6 +5,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -14,9 +15,6 @@ namespace {
 
 using core::Dec;
 
-constexpr int CODICI[NUMERO_VOCI_SEZIONE_125] = {708, 712, 716, 720, 724};
-constexpr int DATE[NUMERO_VOCI_SEZIONE_125] = {558, 692, 696, 700, 704};
-constexpr int IMPORTI[NUMERO_VOCI_SEZIONE_125] = {458, 664, 671, 678, 685};
 constexpr int LUNGHEZZA_CODICE = 4;
 
 bool codiceVuoto(const char* codice) {
@@ -36,7 +34,7 @@ int32_t dataVoce(const VoceDM10* voce) {
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
             dipendente.data(), voce->Anno, voce->Dipendente, labor::files::MODO_LEGGI, 0) != 0)
         return 0;
-    return core::caricaInt32(dipendente.data() + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    return pds::data(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE);
 }
 
 }  // namespace
@@ -46,16 +44,16 @@ int sbAccumulaVoceTeleP125(const VoceDM10* voce, char* record) {
     if (codiceVuoto(voce->Codice) || importo.zero()) return 0;
     const int32_t data = dataVoce(voce);
     for (int i = 0; i < NUMERO_VOCI_SEZIONE_125; ++i) {
-        char* codice = record + CODICI[i];
+        const CampoVoce125 c = codiceVoce125(i), d = dataVoce125(i), v = importoVoce125(i);
+        char* codice = pds::posto(record, c.campo, c.ripetizione);
         const bool libero = codiceVuoto(codice);
         if (!libero && !(std::memcmp(codice, voce->Codice, LUNGHEZZA_CODICE) == 0 &&
-                         core::caricaInt32(record + DATE[i]) == data))
+                         pds::data(record, d.campo, d.ripetizione) == data))
             continue;
         std::memcpy(codice, voce->Codice, LUNGHEZZA_CODICE);
-        core::salvaInt32(record + DATE[i], data);
-        char* campo = record + IMPORTI[i];
-        (Dec::carica(campo, LUNGHEZZA_DECIMALE_VOCE) + importo)
-            .salva(campo, LUNGHEZZA_DECIMALE_VOCE);
+        pds::setData(record, d.campo, data, d.ripetizione);
+        pds::setDec(record, v.campo, pds::dec(record, v.campo, v.ripetizione) + importo,
+                    v.ripetizione);
         return 1;
     }
     return -1;

@@ -156,7 +156,7 @@ TEST_F(LogCalcoli, StoredTextIsCutOrBlankFilled) {
     pds::setIntero(r, bl::BL_SEZIONE, 3);
     pds::setIntero(r, bl::BL_RIGA, 1);
     ASSERT_EQ(0, isam::isamrk(fd, r, 0));
-    EXPECT_EQ(std::string(calclog::LUNGHEZZA_TESTO_LOG, 'x'), pds::testo(r, bl::BL_TESTO));
+    EXPECT_EQ(std::string(bl::BL_TESTO.lunghezza, 'x'), pds::testo(r, bl::BL_TESTO));
     pds::setIntero(r, bl::BL_RIGA, 2);
     ASSERT_EQ(0, isam::isamrk(fd, r, 0));
     EXPECT_EQ("breve" + std::string(bl::BL_TESTO.lunghezza - 5, ' '), pds::testo(r, bl::BL_TESTO));

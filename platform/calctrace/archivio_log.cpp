@@ -9,6 +9,8 @@
 #include "platform/calctrace/record_log.hpp"
 #include "platform/calctrace/riga_passo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::calclog {
@@ -40,11 +42,11 @@ std::set<int> sezioniArchiviate(int fd, const char* chiave) {
     std::set<int> sezioni;
     std::vector<char> record(LUNGHEZZA_RECORD_LOG, '\0');
     std::memcpy(record.data(), chiave, LUNGHEZZA_CHIAVE_BUSTA);
-    core::salvaInt16(record.data() + OFFSET_SEZIONE_LOG, INT16_MIN);
-    core::salvaInt16(record.data() + OFFSET_RIGA_LOG, 0);
+    pds::setIntero(record.data(), pds::bustelog::BL_SEZIONE, INT16_MIN);
+    pds::setIntero(record.data(), pds::bustelog::BL_RIGA, 0);
     int rc = isam::isamrg(fd, record.data(), 0);
     while (rc == 0 && std::memcmp(record.data(), chiave, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
-        sezioni.insert(core::caricaInt16(record.data() + OFFSET_SEZIONE_LOG));
+        sezioni.insert(pds::intero(record.data(), pds::bustelog::BL_SEZIONE));
         rc = isam::isamrn(fd, record.data(), 0);
     }
     return sezioni;

@@ -10,9 +10,6 @@ namespace kal::calclog {
 namespace lg = pds::bustelog;
 static_assert(lg::tracciato.lunghezza == LUNGHEZZA_RECORD_LOG);
 static_assert(lg::BL_CHIAVE_BUSTA.lunghezza == LUNGHEZZA_CHIAVE_BUSTA);
-static_assert(lg::BL_SEZIONE.offset == OFFSET_SEZIONE_LOG && lg::BL_RIGA.offset == OFFSET_RIGA_LOG);
-static_assert(lg::BL_TESTO.offset == OFFSET_TESTO_LOG &&
-              lg::BL_TESTO.lunghezza == LUNGHEZZA_TESTO_LOG);
 
 int apriArchivioLog(const char* nome) {
     int fd = isam::isamoo(nome, 'u', 'm');

@@ -4,6 +4,7 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/sezione_125.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -37,16 +38,16 @@ class Sezione125 : public FixturePaghe {
         return sbAccumulaVoceTeleP125(&voce, record.data());
     }
     std::string codice(int i) const {
-        static constexpr int codici[] = {708, 712, 716, 720, 724};
-        return record.substr(codici[i], 4);
+        const CampoVoce125 c = codiceVoce125(i);
+        return std::string(pds::testo(record.data(), c.campo, c.ripetizione));
     }
     int32_t data(int i) const {
-        static constexpr int date[] = {558, 692, 696, 700, 704};
-        return core::caricaInt32(record.data() + date[i]);
+        const CampoVoce125 d = dataVoce125(i);
+        return pds::data(record.data(), d.campo, d.ripetizione);
     }
     Dec importo(int i) const {
-        static constexpr int importi[] = {458, 664, 671, 678, 685};
-        return Dec::carica(record.data() + importi[i], 7);
+        const CampoVoce125 v = importoVoce125(i);
+        return pds::dec(record.data(), v.campo, v.ripetizione);
     }
     // As the blank layout leaves it: no codes, no dates, zero amounts.
     std::string record = std::string(2048, '\0');

@@ -27,6 +27,9 @@ inline constexpr Campo CDMESE{"CDMESE", 6, 2, TipoCampo::Intero, 0, "CED_MESE"};
 inline constexpr Campo CDNUMELE{"CDNUMELE", 131, 2, TipoCampo::Intero, 0, "CED_CODICE_MITTENTE"};
 inline constexpr Campo CDMITTIP{"CDMITTIP", 372, 2, TipoCampo::Intero, 0, "CED_TIPO_MITTENTE"};
 
+// The two characters of code 0 the desk's sender look-up puts at 512 of its start key.
+inline constexpr Campo CED_512{"CED_512", 512, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {CED_TIPO,
                                   CED_ANNO,
                                   CED_MESE,

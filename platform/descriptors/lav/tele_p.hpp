@@ -85,6 +85,13 @@ inline constexpr Campo TP_IMPORTO_102{"TP_IMPORTO_102", 657, 7, TipoCampo::Decim
 // Section 125: the amounts of its second to fifth entries (the first entry's amount is at 458).
 // Not in campi[].
 inline constexpr Campo TP_IMPORTI_125{"TP_IMPORTI_125", 664, 7, TipoCampo::Decimale, 5, "", 4, 7};
+// Section 125's five dated entries: the codes, the first entry's date and amount (the amount over
+// the second compensation), the other four entries' dates.
+inline constexpr Campo TP_CODICE_125{"TP_CODICE_125", 708, 4, TipoCampo::Testo, 0, "", 5, 4};
+inline constexpr Campo TP_DATA_125{"TP_DATA_125", 558, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_DATE_125{"TP_DATE_125", 692, 4, TipoCampo::Data, 0, "", 4, 4};
+inline constexpr Campo TP_IMPORTO_125{"TP_IMPORTO_125",    458, 7,
+                                      TipoCampo::Decimale, 5,   "TP_COMPENSAZIONE_2"};
 inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
