@@ -14,11 +14,6 @@ constexpr int TIPO_RECORD_TESTATA_ENPALS = 3;
 constexpr int TIPO_RECORD_RIGA_ENPALS = 24;
 constexpr int LUNGHEZZA_RECORD_RIGA_ENPALS = 4096;
 
-// Where the options record of the print keeps the path of the reconciliation file
-// (zero-terminated, within the options record).
-constexpr int OPZ_PERCORSO_QUADRATURA_ENPALS = 512;
-constexpr int LUNGHEZZA_PERCORSO_QUADRATURA_ENPALS = 512;
-
 // One company (its lavditte record; the company, year, month and position filter come from the
 // options): each position is printed from a reconciliation file made afresh as "exenpst" in the
 // system's temporary folder, or, with `soloStampa`, from the file whose path the options already

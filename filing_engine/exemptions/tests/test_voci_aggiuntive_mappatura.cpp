@@ -315,14 +315,14 @@ class VoceCigStraordinaria : public VociSpecialiBusta {
                                              .testo("CA_CLASSE", classe)
                                              .dati());
         altri.assign(2048, '\0');
-        altri.replace(AD_IMPORTO_CIG_STRAORDINARIA, 7, dec7("33.00"));
+        pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("33.00"));
         voci.assign(2048, '\0');
     }
     void tabe(const char* codice) {
         std::string t(2048, ' ');
         pds::setTesto(t.data(), pds::tabe::TE_TIPO, "6");
         pds::setIntero(t.data(), pds::tabe::TE_NUMERO, 1);
-        t.replace(TE_CODICE_CIG_STRAORDINARIA, 4, codice);
+        pds::setTesto(t.data(), pds::tabe::TE_CODICE_CIG_STRAORDINARIA, codice);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", t), 0);
     }
     void voce(int i, int codice) { pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, codice, i); }
@@ -339,10 +339,10 @@ TEST_F(VoceCigStraordinaria, CodiceDellAziendaConLImportoDegliAltriDati) {
     posta();
     EXPECT_EQ(vociTeleDA(), "") << "no item of the extraordinary classes";
     voce(1, 11);
-    altri.replace(AD_IMPORTO_CIG_STRAORDINARIA, 7, dec7("0"));
+    pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("0"));
     posta();
     EXPECT_EQ(vociTeleDA(), "") << "no amount";
-    altri.replace(AD_IMPORTO_CIG_STRAORDINARIA, 7, dec7("33.00"));
+    pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("33.00"));
     posta();
     EXPECT_EQ(vociTeleDA(), "CGS1 0.00/33.00;");
 }
