@@ -63,15 +63,6 @@ constexpr int NUMERO_VOCI = 40;
 constexpr char OTD = '1';
 constexpr char OTI = '2';
 
-// The key of an element's figurative events: the element row's key, and the event's number.
-constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
-    {&ev::EVF_ANNO, &ex::EXD_ANNO},
-    {&ev::EVF_MESE, &ex::EXD_MESE},
-    {&ev::EVF_POSIZIONE, &ex::EXD_POSIZIONE},
-    {&ev::EVF_LAVORATORE, &ex::EXD_LAVORATORE},
-    {&ev::EVF_PROGRESSIVO, &ex::EXD_PROGRESSIVO},
-    {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
-
 // The theoretical daily pay handed between the pay and the lost pay: one decimal.
 constexpr int LUNGHEZZA_DECIMALE = 7;
 Dec dueDecimali(Dec v) {
@@ -382,14 +373,14 @@ int fnAggiungiEventoFigurativoDmag(int azienda, const char* elemento, char* even
         return 1;
     }
     std::vector<char> r(static_cast<std::size_t>(evf.lunghezzaRecord()), '\0');
-    for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO) {
+    for (const auto& [campoEvento, campoElemento] : ev::CHIAVE_EVENTO_ELEMENTO) {
         std::memcpy(pds::posto(evento, *campoEvento), pds::posto(elemento, *campoElemento),
                     campoEvento->lunghezza);
         std::memcpy(pds::posto(r.data(), *campoEvento), pds::posto(elemento, *campoElemento),
                     campoEvento->lunghezza);
     }
     auto dellElemento = [&elemento](const char* letto) {
-        for (const auto& [campoEvento, campoElemento] : CHIAVE_EVENTO)
+        for (const auto& [campoEvento, campoElemento] : ev::CHIAVE_EVENTO_ELEMENTO)
             if (std::memcmp(pds::posto(letto, *campoEvento), pds::posto(elemento, *campoElemento),
                             campoEvento->lunghezza) != 0)
                 return false;

@@ -64,15 +64,6 @@ constexpr const char* FORMATO_APERTURA = "Errore <%d> in apertura archivio: %s";
 char* areaTesto(char* stampa) {
     return pds::posto(stampa, sp::SP_AREA_TESTO);
 }
-// The key of an element's figurative events: the element row's key.
-constexpr std::pair<const pds::Campo*, const pds::Campo*> CHIAVE_EVENTO[] = {
-    {&ev::EVF_ANNO, &ex::EXD_ANNO},
-    {&ev::EVF_MESE, &ex::EXD_MESE},
-    {&ev::EVF_POSIZIONE, &ex::EXD_POSIZIONE},
-    {&ev::EVF_LAVORATORE, &ex::EXD_LAVORATORE},
-    {&ev::EVF_PROGRESSIVO, &ex::EXD_PROGRESSIVO},
-    {&ev::EVF_PROGRESSIVO_2, &ex::EXD_PROGRESSIVO_2}};
-
 const char* opzioni(const char* stampa) {
     return pds::posto(stampa, sp::SP_OPZIONI);
 }
@@ -172,12 +163,12 @@ int fnLeggiPrimoEventoElemento(int azienda, const char* riga, char* evento) {
     isam::ArchivioAperto eventi(percorso, 'r', 'm');
     if (!apriMostrando(eventi, percorso)) return 0;
     std::vector<char> r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    for (const auto& [campoEvento, campoRiga] : CHIAVE_EVENTO)
+    for (const auto& [campoEvento, campoRiga] : ev::CHIAVE_EVENTO_ELEMENTO)
         std::memcpy(pds::posto(r.data(), *campoEvento), pds::posto(riga, *campoRiga),
                     campoRiga->lunghezza);
     pds::setIntero(r.data(), ev::EVF_PROGRESSIVO_3, 0);
     if (eventi.leggiDaChiave(r) != 0) return 0;
-    for (const auto& [campoEvento, campoRiga] : CHIAVE_EVENTO)
+    for (const auto& [campoEvento, campoRiga] : ev::CHIAVE_EVENTO_ELEMENTO)
         if (pds::testo(r.data(), *campoEvento) != pds::testo(riga, *campoRiga)) return 0;
     std::memcpy(evento, r.data(),
                 std::min<std::size_t>(r.size(), static_cast<std::size_t>(ev::tracciato.lunghezza)));

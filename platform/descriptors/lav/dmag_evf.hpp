@@ -2,6 +2,9 @@
 // dmag_evf: the agricultural workers' event records, in the company's labour folder
 // "/usr/lav/<company>/dmag_evf". No kind: the key begins with year and month.
 
+#include <utility>
+
+#include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::pds::dmag_evf {
@@ -29,20 +32,11 @@ inline constexpr Campo EVF_RETGGMPREC{"EVF_RETGGMPREC", 122, 7, TipoCampo::Decim
 inline constexpr Campo EVF_GGLAVMPREC{"EVF_GGLAVMPREC", 129, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EVF_CADRETR{"EVF_CADRETR", 131, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {EVF_ANNO,         EVF_MESE,        EVF_POSIZIONE,
-                                  EVF_LAVORATORE,   EVF_PROGRESSIVO, EVF_PROGRESSIVO_2,
-                                  EVF_DAT_DAL,
-                                  EVF_DAT_AL,
-                                  EVF_EVE_GG,
-                                  EVF_EVE_HH,
-                                  EVF_IMPORTO,
-                                  EVF_RETRPERSGG,
-                                  EVF_TICKCISOA,
-                                  EVF_NAUTCISOA,
-                                  EVF_RETGGMPREC,
-                                  EVF_GGLAVMPREC,
-                                  EVF_CADRETR,
-                                  EVF_PROGRESSIVO_3};
+inline constexpr Campo campi[] = {
+    EVF_ANNO,          EVF_MESE,       EVF_POSIZIONE,    EVF_LAVORATORE, EVF_PROGRESSIVO,
+    EVF_PROGRESSIVO_2, EVF_DAT_DAL,    EVF_DAT_AL,       EVF_EVE_GG,     EVF_EVE_HH,
+    EVF_IMPORTO,       EVF_RETRPERSGG, EVF_TICKCISOA,    EVF_NAUTCISOA,  EVF_RETGGMPREC,
+    EVF_GGLAVMPREC,    EVF_CADRETR,    EVF_PROGRESSIVO_3};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
                                           parteTesto(14, 16), parteIntero(30), parteIntero(32),
@@ -51,5 +45,15 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
 inline constexpr Tracciato tracciato{"dmag_evf", 2048, campi, chiavi, 33, "lav"};
 static_assert(tracciatoValido(tracciato));
+
+// The key of an element's figurative events: each event key field with the field of the element
+// row (exdmag) it copies.
+inline constexpr std::pair<const Campo*, const Campo*> CHIAVE_EVENTO_ELEMENTO[] = {
+    {&EVF_ANNO, &exdmag::EXD_ANNO},
+    {&EVF_MESE, &exdmag::EXD_MESE},
+    {&EVF_POSIZIONE, &exdmag::EXD_POSIZIONE},
+    {&EVF_LAVORATORE, &exdmag::EXD_LAVORATORE},
+    {&EVF_PROGRESSIVO, &exdmag::EXD_PROGRESSIVO},
+    {&EVF_PROGRESSIVO_2, &exdmag::EXD_PROGRESSIVO_2}};
 
 }  // namespace kal::pds::dmag_evf
