@@ -5,6 +5,8 @@
 namespace kal::filing {
 
 constexpr int NUMERO_INDICATORI_SEZIONE = 190;
+// The first flag the tele_r record keeps; the flags before it are the mtele record's.
+constexpr int PRIMA_SEZIONE_TELE_R = 40;
 
 // Flag 80 from the additional-contribution flags.
 void sbImpostaIndicatoreSezioniAggiuntive(char* indicatori);

@@ -63,8 +63,8 @@ constexpr BloccoCorrezioni blocchi[] = {
     {tr2::TR2_ANNO_CORREZIONE, tr2::TR2_MESE_CORREZIONE, tr2::TR2_IMPORTO_CORREZIONE},
     {tr2::TR2_ANNO_CORREZIONE_2, tr2::TR2_MESE_CORREZIONE_2, tr2::TR2_IMPORTO_CORREZIONE_2}};
 
-// Section flags: the record keeps flag k at the occurrence k - 40 of its section flags.
-constexpr int PRIMA_SEZIONE_RECORD = 40;
+// Section flags: the record keeps flag k at the occurrence k - PRIMA_SEZIONE_TELE_R of its section
+// flags.
 // The previous-period sections the run flags for a built period.
 constexpr int SEZIONE_PERIODI_PRECEDENTI = 61;
 constexpr int SEZIONE_RETRIBUZIONI_PRECEDENTI = 62;
@@ -144,9 +144,9 @@ void scriviRecordCorrente(int azienda, const char* mtele, int progressivo) {
     fnAccessoRecordTeleRAnno(azienda, mtele, r.data(), pds::testo(mtele, pds::mtele::MT_TIPO)[1],
                              progressivo, ACCESSO_SOLO_CHIAVE);
     for (int sezione : {SEZIONE_PERIODI_PRECEDENTI, SEZIONE_RETRIBUZIONI_PRECEDENTI})
-        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "S", sezione - PRIMA_SEZIONE_RECORD);
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, "S", sezione - PRIMA_SEZIONE_TELE_R);
     for (int sezione : sezioniInBianco)
-        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, " ", sezione - PRIMA_SEZIONE_RECORD);
+        pds::setTesto(r.data(), tr::TR_INDICATORI_SEZIONE, " ", sezione - PRIMA_SEZIONE_TELE_R);
     fnScriviRecord(teleR.handle(), r.data(), "tele_r");
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
@@ -33,7 +34,7 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int INDICATORE_RETRIBUZIONE_MEDIA = 52 - 40;
+constexpr int INDICATORE_RETRIBUZIONE_MEDIA = 52 - PRIMA_SEZIONE_TELE_R;
 constexpr int VAI_AVANTI = 1;
 
 struct Somme {

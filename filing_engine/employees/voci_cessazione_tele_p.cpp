@@ -6,6 +6,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -39,7 +40,7 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
 constexpr int SABATO = 6;
 // Section-flag block: the availability allowance, and indicator position of the event groups.
-constexpr int INDICATORE_INDISP = 88 - 40;
+constexpr int INDICATORE_INDISP = 88 - PRIMA_SEZIONE_TELE_R;
 constexpr int INDICATORE_GRUPPI_EVENTO = 4;
 
 int annoDi(int32_t giorno) {

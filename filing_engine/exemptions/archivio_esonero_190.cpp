@@ -12,6 +12,7 @@
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/tipi_esonero_settembre_2023.hpp"
+#include "filing_engine/exemptions/voci_tele_rv_lavoratore.hpp"
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -36,10 +37,6 @@ using core::Dec;
 
 constexpr const char* ARCHIVIO = "eso190st";
 constexpr int LUNGHEZZA_CODICE_FISCALE = 16;
-
-// The part of the key that tele_r and tele_rv share: kind, month, year, position, worker and
-// element.
-constexpr int RV_CHIAVE_LAVORATORE = 34;
 
 // The twelve exemption kinds (the event groups of the tele_r work record, whose five amounts a-e
 // the event group accessors give): the year under which September and October 2023 declare them
@@ -116,26 +113,15 @@ constexpr CodiciFissi CODICI_FISSI[] = {
 void codiciDaVoci(int azienda, const char* teleR, const CodiciDaVoci& c, char* record) {
     isam::ArchivioAperto voci(percorsoArchivioLav(azienda, "tele_rv"), 'r', 'm');
     if (!voci) return;
-    std::vector<char> v(static_cast<std::size_t>(voci.lunghezzaRecord()), '\0');
-    if (v.size() <= static_cast<std::size_t>(rv::RV_CODICE_V.fine())) return;
-    std::memcpy(v.data(), teleR, RV_CHIAVE_LAVORATORE);
-    pds::posto(v.data(), rv::RV_TIPO)[0] = 'O';
-    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_2, 0);
-    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_3, 0);
-    for (int rc = voci.leggiDaChiave(v); rc == 0; rc = voci.leggiSuccessivo(v)) {
-        const char* tipoVoce = pds::posto(v.data(), rv::RV_TIPO);
-        if (tipoVoce[0] != 'O' || tipoVoce[1] != pds::posto(teleR, tr::TR_TIPO)[1] ||
-            std::memcmp(pds::posto(v.data(), rv::RV_MESE), pds::posto(teleR, tr::TR_MESE),
-                        RV_CHIAVE_LAVORATORE - rv::RV_MESE.offset) != 0)
-            break;
-        const char* codice = pds::posto(v.data(), rv::RV_CODICE_V);
+    sbVisitaVociTeleRvLavoratore(voci, 'O', teleR, rv::RV_CODICE_V, [&](const char* v) {
+        const char* codice = pds::posto(v, rv::RV_CODICE_V);
         for (const char* k : c.codici)
             if (k != nullptr && codiceUguale(codice, k))
                 impostaCodice(pds::posto(record, es::ES_CODICE), k);
         for (const char* k : c.secondi)
             if (k != nullptr && codiceUguale(codice, k))
                 impostaCodice(pds::posto(record, es::ES_SECONDO_CODICE), k);
-    }
+    });
 }
 
 // The base of a worker's records: names, qualification and codes; amounts zero.

@@ -7,6 +7,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_r_lavoro.hpp"
 
 namespace kal::filing {
 
@@ -16,12 +17,12 @@ using core::Dec;
 
 constexpr int LD = 7;
 namespace tr2 = pds::tele_r2;
+namespace trl = pds::tele_r_lavoro;
 
 // Event groups 11 and 12 of the tele_r work record: twelve amounts from the first amount of
 // group 11, in the order tele_r2 keeps them.
 constexpr int LUNGHEZZA_GRUPPI_11_12 =
     tr2::TR2_IMPORTI_EVENTO_11_12.ripetizioni * tr2::TR2_IMPORTI_EVENTO_11_12.passo;
-constexpr int GRUPPO_11 = 11;
 
 void aggiungi(char* totale, const char* teleR, int offset) {
     if (totale == nullptr || offset < 0) return;
@@ -33,12 +34,12 @@ void aggiungi(char* totale, const char* teleR, int offset) {
 void sbCopiaGruppiEvento11_12Da(const char* teleR, char* teleR2) {
     if (teleR == nullptr || teleR2 == nullptr) return;
     std::memcpy(pds::posto(teleR2, tr2::TR2_IMPORTI_EVENTO_11_12),
-                teleR + fnOffsetImportoEvento1(GRUPPO_11), LUNGHEZZA_GRUPPI_11_12);
+                pds::posto(teleR, trl::TRL_IMPORTI_GRUPPO_11), LUNGHEZZA_GRUPPI_11_12);
 }
 
 void sbCopiaGruppiEvento11_12In(char* teleR, const char* teleR2) {
     if (teleR == nullptr || teleR2 == nullptr) return;
-    std::memcpy(teleR + fnOffsetImportoEvento1(GRUPPO_11),
+    std::memcpy(pds::posto(teleR, trl::TRL_IMPORTI_GRUPPO_11),
                 pds::posto(teleR2, tr2::TR2_IMPORTI_EVENTO_11_12), LUNGHEZZA_GRUPPI_11_12);
 }
 

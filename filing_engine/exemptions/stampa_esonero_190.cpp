@@ -20,6 +20,7 @@
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "filing_engine/exemptions/prospetti_esonero_190.hpp"
 #include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/exemptions/voci_tele_rv_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -63,9 +64,6 @@ constexpr int LUNGHEZZA_TELE_DA = 2048;
 constexpr int GRUPPO_ACAS = 3;
 constexpr int OPERAZIONE_SELEZIONATO = 2;
 
-// The part of the key that mtele and tele_rv share: kind, month, year, position, tax code and
-// progressive.
-constexpr int RV_CHIAVE_LAVORATORE = 34;
 // tele_da company items: the debit and the deductions that come off it.
 constexpr const pds::Campo* DA_DETRAZIONI[] = {
     &pds::tele_da::TDADETCONDIP, &pds::tele_da::TDADETCONFS, &pds::tele_da::TDADETCONADD,
@@ -135,26 +133,6 @@ class LetturaDenunce {
     std::vector<char> r_;
 };
 
-// The worker's tele_rv items of a kind ('O' or 'V') of the declaration record's month, each
-// handed to `visita`.
-template <typename Visita>
-void vociMese(isam::ArchivioAperto& voci, char tipo, const char* mtele, Visita visita) {
-    std::vector<char> v(static_cast<std::size_t>(voci.lunghezzaRecord()), '\0');
-    if (v.size() <= static_cast<std::size_t>(rv::RV_IMPORTO_V_2.fine())) return;
-    std::memcpy(v.data(), mtele, RV_CHIAVE_LAVORATORE);
-    pds::posto(v.data(), rv::RV_TIPO)[0] = tipo;
-    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_2, 0);
-    pds::setIntero(v.data(), rv::RV_PROGRESSIVO_3, 0);
-    for (int rc = voci.leggiDaChiave(v); rc == 0; rc = voci.leggiSuccessivo(v)) {
-        const char* tipoVoce = pds::posto(v.data(), rv::RV_TIPO);
-        if (tipoVoce[0] != tipo || tipoVoce[1] != pds::posto(mtele, mt::MT_TIPO)[1] ||
-            std::memcmp(pds::posto(v.data(), rv::RV_MESE), pds::posto(mtele, mt::MT_MESE),
-                        RV_CHIAVE_LAVORATORE - rv::RV_MESE.offset) != 0)
-            break;
-        visita(v.data());
-    }
-}
-
 // A worker record of the month that carries one amount (c at 1490) and, when given, a second one
 // (b at 1483): the first 38 bytes of the tele_r record over the blank record of its layout.
 std::vector<char> recordImporto(const char* teleR, Dec b, Dec c) {
@@ -221,11 +199,11 @@ int fnCaricaEsonero190(char* stampa, const char* recordAzienda, const char* codi
         const int anno = pds::intero(mtele, mt::MT_ANNO), mese = pds::intero(mtele, mt::MT_MESE);
 
         Dec l700;
-        vociMese(voci, 'O', mtele, [&](const char* v) {
+        sbVisitaVociTeleRvLavoratore(voci, 'O', mtele, rv::RV_IMPORTO_V_2, [&](const char* v) {
             if (pds::inizia(v, rv::RV_CODICE_O, "L700")) l700 += pds::dec(v, rv::RV_IMPORTO_O);
         });
         if (anno == 2015 && (mese == 1 || mese == 2)) {
-            vociMese(voci, 'V', mtele, [&](const char* v) {
+            sbVisitaVociTeleRvLavoratore(voci, 'V', mtele, rv::RV_IMPORTO_V_2, [&](const char* v) {
                 if (!pds::inizia(v, rv::RV_CODICE_V, "TRIE")) return;
                 const Dec primo = pds::dec(v, rv::RV_IMPORTO_V);
                 if (!primo.zero())

@@ -8,6 +8,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/aiuti_costruttori.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
@@ -81,7 +82,7 @@ const Copia DATI_FONDO_DIPENDENTE[] = {
 };
 
 // Section flag 60 of the worker (the 21st of the second group of 40).
-constexpr int INDICATORE_DATI_TFR = 60 - 40;
+constexpr int INDICATORE_DATI_TFR = 60 - PRIMA_SEZIONE_TELE_R;
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
