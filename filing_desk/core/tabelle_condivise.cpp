@@ -14,6 +14,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::desk {
 
 namespace {
@@ -55,9 +56,9 @@ bool fnEsisteCodiceMittenteCed(int32_t elemento) {
     }
     std::string chiave(512, ' ');
     chiave.replace(0, 4, "ced ");
-    isam::stint(0, chiave.data() + pds::ced::CED_ANNO.offset);
-    isam::stint(0, chiave.data() + pds::ced::CED_MESE.offset);
-    isam::stint(elemento, chiave.data() + pds::ced::CED_CODICE_MITTENTE.offset);
+    pds::setIntero(chiave.data(), pds::ced::CED_ANNO, 0);
+    pds::setIntero(chiave.data(), pds::ced::CED_MESE, 0);
+    pds::setIntero(chiave.data(), pds::ced::CED_CODICE_MITTENTE, elemento);
     toolbox::AISRecord mittente(pds::ced::tracciato);
     mittente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
     mittente.ImpostaBuffer(chiave);

@@ -118,10 +118,10 @@ class LavMenTe : public ::testing::Test {
         std::string b(787, ' ');
         for (int i = 0; i < 512; ++i)
             b[static_cast<size_t>(i)] = static_cast<char>(0x21 + i % 90);
-        b[pds::lavmente::TMPSESS.offset] = 'C';
-        isam::stint(2024, b.data() + pds::lavmente::TMPANNO.offset);
-        isam::stint(primo, b.data() + pds::lavmente::TMPMESE.offset);
-        isam::stint(ultimo, b.data() + pds::lavmente::TMPALMES.offset);
+        pds::setLettera(b, pds::lavmente::TMPSESS, 'C');
+        pds::setIntero(b.data(), pds::lavmente::TMPANNO, 2024);
+        pds::setIntero(b.data(), pds::lavmente::TMPMESE, primo);
+        pds::setIntero(b.data(), pds::lavmente::TMPALMES, ultimo);
         return b;
     }
 

@@ -15,13 +15,14 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::desk {
 namespace {
 
 std::string codice(const char* c, int mappa) {
     std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
     r.replace(0, 4, c);
-    isam::stint(mappa, r.data() + pds::codm10::CDM_SEZIONE.offset);
+    pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, mappa);
     return r;
 }
 

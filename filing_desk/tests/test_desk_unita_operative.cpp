@@ -51,11 +51,11 @@ class ListaUnita : public ui::PresentatoreVistaTabella {
 std::string unita(int ditta, int codice, const char* descrizione, char produttiva, int posizione) {
     std::string r(static_cast<std::size_t>(uo::tracciato.lunghezza), ' ');
     r[0] = 'A';
-    isam::stint(ditta, r.data() + uo::UOP_CODAZI.offset);
-    isam::stint(codice, r.data() + uo::UOP_PROGR.offset);
+    pds::setIntero(r.data(), uo::UOP_CODAZI, ditta);
+    pds::setIntero(r.data(), uo::UOP_PROGR, codice);
     r.replace(uo::UOP_DESCR.offset, std::string(descrizione).size(), descrizione);
-    r[uo::UOP_PRODFLAG.offset] = produttiva;
-    isam::stint(posizione, r.data() + uo::UOP2_POSINPS.offset);
+    pds::setLettera(r, uo::UOP_PRODFLAG, produttiva);
+    pds::setIntero(r.data(), uo::UOP2_POSINPS, posizione);
     return r;
 }
 

@@ -395,7 +395,7 @@ TEST_F(PaginaOpzioni, ListaValideEControlloImpostaSostitutiva) {
         if (c.chiamata) {
             ASSERT_EQ(sostitutivaChiamate.size(), 1u);
             EXPECT_EQ(sostitutivaChiamate[0], "2 " + radice.home() + "/lavmenteA_Uni_V");
-            EXPECT_NE(opzioni.Buffer()[pds::lavmente::TMPCODAZ.offset], 'X')
+            EXPECT_NE(pds::lettera(opzioni.Buffer(), pds::lavmente::TMPCODAZ), 'X')
                 << "the engine works on a copy";
         } else {
             EXPECT_TRUE(sostitutivaChiamate.empty());

@@ -45,11 +45,11 @@ int fnCancellaAteleCalcolati(const char* parametri, int categoria, int ambito) {
     const int ultimoMese = ultimoMeseParametri(parametri);
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri);
-    r[AT_TIPO.offset] = 'A';
+    pds::setLettera(r, AT_TIPO, 'A');
     pds::setIntero(r, AT_ANNO, anno);
     pds::setIntero(r, AT_MESE, mese);
     pds::setIntero(r, AT_DITTA, azienda);
-    std::memcpy(r + AT_POSIZIONE.offset, filtro.data(), filtro.size());
+    std::memcpy(pds::posto(r, AT_POSIZIONE), filtro.data(), filtro.size());
 
     // Scope 1 runs over the months of a multi-month run; any other stays within the month.
     const bool suPiuMesi = ambito == 1;
@@ -61,13 +61,14 @@ int fnCancellaAteleCalcolati(const char* parametri, int categoria, int ambito) {
 
     int rc = a.leggiDaChiave(record);
     while (rc == 0) {
-        if (r[AT_TIPO.offset] != 'A' || pds::intero(r, AT_ANNO) != anno) break;
+        if (pds::lettera(r, AT_TIPO) != 'A' || pds::intero(r, AT_ANNO) != anno) break;
         const int m = pds::intero(r, AT_MESE);
         if (suPiuMesi ? m > ultimoMese : (m != mese || pds::intero(r, AT_DITTA) != azienda)) break;
         const bool scelto =
-            pds::intero(r, AT_DITTA) == azienda && r[AT_EMENS.offset] == 'S' &&
-            (daCancellare == '\0' || r[AT_CATEGORIA.offset] == daCancellare) &&
-            (!conFiltro || std::memcmp(r + AT_POSIZIONE.offset, filtro.data(), filtro.size()) == 0);
+            pds::intero(r, AT_DITTA) == azienda && pds::lettera(r, AT_EMENS) == 'S' &&
+            (daCancellare == '\0' || pds::lettera(r, AT_CATEGORIA) == daCancellare) &&
+            (!conFiltro ||
+             std::memcmp(pds::posto(r, AT_POSIZIONE), filtro.data(), filtro.size()) == 0);
         if (scelto) {
             if (a.cancella(record) != 0) {
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
@@ -98,7 +99,7 @@ int fnScriviRecordAtele(const char* parametri, int categoria, int fd, char* reco
     char* r = buffer.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, lunghezza, tracciato.numeroLayout) != 0)
         return 1;
-    r[AT_TIPO.offset] = 'A';
+    pds::setLettera(r, AT_TIPO, 'A');
     pds::setIntero(r, AT_ANNO, annoParametri(parametri));
     pds::setIntero(r, AT_MESE, meseParametri(parametri));
     pds::setIntero(r, AT_DITTA, azienda);
@@ -106,10 +107,10 @@ int fnScriviRecordAtele(const char* parametri, int categoria, int fd, char* reco
         sbCopiaCodiciPosizioneAtele(fd, r, datiPosizione);
     else
         fnCodiciAnagraficaUnica(parametri, r);
-    r[AT_CATEGORIA.offset] = lettera;
-    r[AT_EMENS.offset] = 'S';
-    r[AT_CALCOLATO.offset] = 'S';
-    std::memcpy(r + AT_CODICE_MITTENTE.offset,
+    pds::setLettera(r, AT_CATEGORIA, lettera);
+    pds::setLettera(r, AT_EMENS, 'S');
+    pds::setLettera(r, AT_CALCOLATO, 'S');
+    std::memcpy(pds::posto(r, AT_CODICE_MITTENTE),
                 pds::posto(recordAzienda, pds::lavditte::LD_CODICE_MITTENTE), 2);
     // A record already written for the key is kept as it is.
     std::vector<char> esistente = buffer;

@@ -38,7 +38,7 @@ const char* breveCoppia(const char* recordPosizione, int coppia) {
 
 void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPosizione) {
     using namespace pds::atele;
-    std::memcpy(recordAtele + AT_POSIZIONE.offset,
+    std::memcpy(pds::posto(recordAtele, AT_POSIZIONE),
                 pds::posto(recordPosizione, pds::inps::IN_CODICE), AT_POSIZIONE.lunghezza);
     isam::isamrk(fd, recordAtele, 0);
     int coppia = 0;
@@ -64,7 +64,7 @@ int fnCodiciAnagraficaUnica(const char* parametri, char* recordAtele) {
             : pds::unica::AU_CAP_229;
     std::memcpy(pds::posto(recordAtele, AT_CODICE_ANAGRAFICO), pds::posto(unica.data(), primo),
                 primo.lunghezza);
-    std::memcpy(recordAtele + AT_CODICE_ANAGRAFICO_2.offset,
+    std::memcpy(pds::posto(recordAtele, AT_CODICE_ANAGRAFICO_2),
                 pds::posto(unica.data(), pds::unica::AU_1106), pds::unica::AU_1106.lunghezza);
     return 0;
 }

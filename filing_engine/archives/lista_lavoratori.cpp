@@ -11,6 +11,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -47,16 +48,16 @@ int fnScriviLavTmp(const DatiLavoratoreLista* datiLavoratore, char lettera) {
     std::vector<char> buffer(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), 128)));
     pds::recordVuoto(tracciato, buffer.data(), static_cast<int>(buffer.size()));
     char* r = buffer.data();
-    r[LT_TIPO.offset] = lettera;
+    pds::setLettera(r, LT_TIPO, lettera);
     if (datiLavoratore != nullptr) {
-        core::salvaInt16(r + LT_NUMERO.offset, static_cast<int16_t>(datiLavoratore->dipendente));
+        pds::setIntero(r, LT_NUMERO, datiLavoratore->dipendente);
         if (datiLavoratore->lavoratore != nullptr)
-            std::memcpy(r + LT_CODICE_LAVORATORE.offset, datiLavoratore->lavoratore,
+            std::memcpy(pds::posto(r, LT_CODICE_LAVORATORE), datiLavoratore->lavoratore,
                         LT_CODICE_LAVORATORE.lunghezza);
         if (datiLavoratore->cognome != nullptr)
-            std::memcpy(r + LT_COGNOME.offset, datiLavoratore->cognome, LT_COGNOME.lunghezza);
+            std::memcpy(pds::posto(r, LT_COGNOME), datiLavoratore->cognome, LT_COGNOME.lunghezza);
         if (datiLavoratore->nome != nullptr)
-            std::memcpy(r + LT_NOME.offset, datiLavoratore->nome, LT_NOME.lunghezza);
+            std::memcpy(pds::posto(r, LT_NOME), datiLavoratore->nome, LT_NOME.lunghezza);
     }
     return a.aggiungi({r, static_cast<std::size_t>(a.lunghezzaRecord())});
 }

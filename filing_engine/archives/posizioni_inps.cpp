@@ -24,10 +24,6 @@ namespace {
 constexpr const char* ARCHIVIO_POSIZIONI = "/usr/pag/base/inps";
 constexpr const char* ARCHIVIO_POSIZIONI_LAV = "/usr/lav/base/lavinps";
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 bool pieno(const char* r, int offset, int lunghezza) {
     return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
 }
@@ -43,7 +39,7 @@ bool scorriPosizioni(const char* archivio, int azienda, Visitatore&& visita) {
     pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (*pds::posto(r.data(), pds::inps::IN_TIPO) != 'A' ||
-            intero(r.data(), pds::inps::IN_DITTA.offset) != azienda)
+            pds::intero(r.data(), pds::inps::IN_DITTA) != azienda)
             break;
         if (!visita(r.data())) break;
     }
@@ -93,9 +89,9 @@ int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione) {
 int fnHaPosizioneINPSBusta(const char* busta) {
     const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     if (genere == 'A' || genere == 'B')
-        return intero(busta, pds::buste::BU_POSIZIONE_INPS.offset) != 0 ? 1 : 0;
+        return pds::intero(busta, pds::buste::BU_POSIZIONE_INPS) != 0 ? 1 : 0;
     if (genere == 'C' || genere == 'L')
-        return intero(busta, pds::buste::BU_NUMERO_POSIZIONE.offset) != 0 ? 1 : 0;
+        return pds::intero(busta, pds::buste::BU_NUMERO_POSIZIONE) != 0 ? 1 : 0;
     return 0;
 }
 
@@ -104,9 +100,9 @@ int fnLeggiPosizioneINPS_Busta(int azienda, const char* busta, char* recordPosiz
     const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     int numero;
     if (genere == 'A' || genere == 'B')
-        numero = intero(busta, pds::buste::BU_POSIZIONE_INPS.offset);
+        numero = pds::intero(busta, pds::buste::BU_POSIZIONE_INPS);
     else if (genere == 'C' || genere == 'I' || genere == 'L')
-        numero = intero(busta, pds::buste::BU_NUMERO_POSIZIONE.offset);
+        numero = pds::intero(busta, pds::buste::BU_NUMERO_POSIZIONE);
     else
         return 0;
     return leggiPosizioneNumero(azienda, numero, recordPosizione);
@@ -114,7 +110,7 @@ int fnLeggiPosizioneINPS_Busta(int azienda, const char* busta, char* recordPosiz
 
 int fnLeggiPosizioneINPS_Dipendente(int azienda, const char* dipendente, char* recordPosizione) {
     if (fnLeggiPosizioneINPS_ConAccentramento(azienda, recordPosizione) == 1) return 1;
-    return leggiPosizioneNumero(azienda, intero(dipendente, pds::dip::DIP_POSIZIONE_INPS.offset),
+    return leggiPosizioneNumero(azienda, pds::intero(dipendente, pds::dip::DIP_POSIZIONE_INPS),
                                 recordPosizione);
 }
 
@@ -123,7 +119,7 @@ int fnCercaProgressivoPosizioneINPS(int azienda, const char* codice, const char*
     scorriPosizioni(archivio, azienda, [&](const char* r) {
         if (std::memcmp(pds::posto(r, pds::inps::IN_CODICE), codice,
                         pds::inps::IN_CODICE.lunghezza) == 0) {
-            numero = intero(r, pds::inps::IN_NUMERO.offset);
+            numero = pds::intero(r, pds::inps::IN_NUMERO);
             return false;
         }
         return true;

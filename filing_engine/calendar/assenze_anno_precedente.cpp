@@ -107,7 +107,7 @@ char flagFondoEdile(const char* busta, const pds::Campo& flag) {
 }
 
 bool testOrario(const char* dipendente, const char* azienda, const char* assenza) {
-    return azienda[pds::ditte::DT_424.offset] == 'S' &&
+    return pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
            fnVerificaOrarioContratto(dipendente, assenza) == 1;
 }
 
@@ -132,18 +132,18 @@ int fnCercaBustaAssenza(const char* busta, char tipo, int* mese, int* anno, int3
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(b, bu::BU_TIPO, 'B');
     pds::setIntero(b.data(), bu::BU_ANNO, annoBusta);
     pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(b.data(), bu::BU_MESE, meseBusta);
-    b[bu::BU_GENERE.offset] = tipo;
+    pds::setLettera(b, bu::BU_GENERE, tipo);
     pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     int trovato = 0;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != annoBusta ||
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != annoBusta ||
             pds::intero(p, bu::BU_DIPENDENTE) != dipendente ||
-            pds::intero(p, bu::BU_MESE) != meseBusta || p[bu::BU_GENERE.offset] != tipo)
+            pds::intero(p, bu::BU_MESE) != meseBusta || pds::lettera(p, bu::BU_GENERE) != tipo)
             break;
         const core::DataCivile d = core::dataDaNumero(pds::data(p, as::AS_INIZIO));
         *mese = d.mese;
@@ -348,7 +348,7 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA,
                                                 "/usr/pag/base/causa", causa.data(), 1) < 1)
             continue;
-        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset,
+        const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE),
                                       pds::causa::CA_CLASSE.lunghezza);
         Dec quota;
         const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);

@@ -60,12 +60,12 @@ void scorriBuste(isam::ArchivioAperto& archivio, const char* inizio, int ultimo,
         if (anno == primoAnno) {
             std::memcpy(r.data(), inizio, LUNGHEZZA_CHIAVE);
         } else {
-            r[bu::BU_TIPO.offset] = 'B';
+            pds::setLettera(r, bu::BU_TIPO, 'B');
             pds::setIntero(r.data(), bu::BU_ANNO, anno);
             pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
         }
         for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
                 pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
                 break;
             if (anno == ultimoAnno && pds::intero(r.data(), bu::BU_MESE) > ultimoMese) break;
@@ -91,7 +91,7 @@ int visitaCarenza(char* busta, void* dati) {
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
-        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
+        const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6);
         if (classe != "MCAREN" && classe != "CARRIM") continue;
         carenza.giorni += pds::data(causali.data(), cb::CB_DATA_FINE, i) -
                           pds::data(causali.data(), cb::CB_DATA_INIZIO, i) + 1;
@@ -109,7 +109,7 @@ int fnLeggiBustaCollegata(const char* busta, char* collegata) {
     }
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD)) return 1;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'I' || genere == 'M' || genere == 'N')
         std::memcpy(r.data(), pds::posto(busta, as::AS_CHIAVE_COLLEGATA),
                     as::AS_CHIAVE_COLLEGATA.lunghezza);
@@ -153,12 +153,12 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", eventi.errore(), nome);
         return 0;
     }
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     const int meseBusta =
         meseAssoluto(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     char inizio[LUNGHEZZA_CHIAVE];
     std::memcpy(inizio, busta, LUNGHEZZA_CHIAVE);
-    inizio[bu::BU_GENERE.offset] = infortuni ? 'I' : 'M';
+    pds::setLettera(inizio, bu::BU_GENERE, infortuni ? 'I' : 'M');
     int giorni = 0;
 
     if (modo == COLLEGATE_SEGUENTI) {
@@ -166,7 +166,7 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
                                         pds::intero(parametri, pds::parametri::PAR_MESE));
         scorriBuste(eventi, inizio, ultimo, [&](const char* altra) {
             if (std::memcmp(altra, inizio, LUNGHEZZA_CHIAVE) <= 0) return true;
-            if (altra[bu::BU_GENERE.offset] != genere) return true;
+            if (pds::lettera(altra, bu::BU_GENERE) != genere) return true;
             if (pds::inizia(altra, as::AS_RICADUTA, "R") ||
                 pds::data(altra, as::AS_INIZIO_EVENTO) == pds::data(busta, as::AS_INIZIO_EVENTO) ||
                 (!infortuni && fnIsBustePeriodiConsecutivi(busta, altra) == 1))
@@ -182,7 +182,7 @@ int fnGiorniEventiCollegati(const char* busta, const char* parametri, int archiv
     pds::setIntero(inizio, bu::BU_MESE, primo % 12 + 1);
     scorriBuste(eventi, inizio, meseBusta, [&](const char* altra) {
         if (std::memcmp(altra, busta, LUNGHEZZA_CHIAVE) == 0) return false;
-        const char g = altra[bu::BU_GENERE.offset];
+        const char g = pds::lettera(altra, bu::BU_GENERE);
         const bool conta = infortuni
                                ? g == 'I'
                                : (g == 'M' || g == 'N') && pds::data(busta, as::AS_INIZIO) -
@@ -222,7 +222,7 @@ int fnGiorniEventiMese(const char* ditta, const char* parametri, const char* dip
         if (std::memcmp(r.data(), busta, bu::BU_MESE.offset) != 0 ||
             pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
-        const char g = r[bu::BU_GENERE.offset];
+        const char g = pds::lettera(r, bu::BU_GENERE);
         if (infortuni ? g != 'I' : g != 'M' && g != 'N') continue;
         const int32_t inizio = pds::data(r.data(), as::AS_INIZIO_EVENTO);
         const int32_t dal = pds::data(r.data(), as::AS_INIZIO);

@@ -75,7 +75,7 @@ const std::vector<char>& calendarioPredefinito(int anno, int codice) {
 
 // A five-day-week calendar has a Saturday off in its first month grid.
 bool cinqueGiorni(const char* record) {
-    const char* griglia = record + ca::CA_GRIGLIA.offset;
+    const char* griglia = pds::posto(record, ca::CA_GRIGLIA);
     return std::find(griglia, griglia + ca::CELLE_MESE, GIORNO_SABATO_LIBERO) !=
            griglia + ca::CELLE_MESE;
 }
@@ -83,9 +83,9 @@ bool cinqueGiorni(const char* record) {
 // The employee master of `anno` for the payslip's employee, else that of the payslip's year; the
 // caller's record stands for the year it belongs to. False when neither can be had.
 bool anagraficaAnno(const char* dipendente, const char* busta, int anno, char* anagrafica) {
-    const int annoDipendente = campi::intero(dipendente, dp::DIP_ANNO.offset);
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const int annoDipendente = pds::intero(dipendente, dp::DIP_ANNO);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     const auto dato = [&] {
         std::memcpy(anagrafica, dipendente, lf::LUNGHEZZA_RECORD_DIPENDENTE);
         return true;
@@ -140,12 +140,12 @@ void sbClasseGiornoTurno(char* griglia, const char* orario, const char* dipenden
             classe = GIORNO_DOMENICA_TURNO;
         } else if (classe == GIORNO_FESTIVO_DOMENICA) {
             bool turno = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
-            if (!turno && contratto[pds::tabco::TC_468.offset] == '1') {
+            if (!turno && pds::lettera(contratto, pds::tabco::TC_468) == '1') {
                 std::vector<char> qualifica(LUNGHEZZA_TABELLA, ' ');
                 turno = labor::svc4::LeggiArchivioLire_Euro(
-                            campi::intero(dipendente, dp::DIP_QUALIFICA.offset), 0,
-                            TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", qualifica.data(), 0) == 1 &&
-                        qualifica[pds::tabqu::TQ_70.offset] == 'A';
+                            pds::intero(dipendente, dp::DIP_QUALIFICA), 0, TABELLA_QUALIFICHE,
+                            "/usr/pag/base/tabqu", qualifica.data(), 0) == 1 &&
+                        pds::lettera(qualifica, pds::tabqu::TQ_70) == 'A';
             }
             if (turno) classe = GIORNO_DOMENICA_TURNO;
         }
@@ -153,7 +153,7 @@ void sbClasseGiornoTurno(char* griglia, const char* orario, const char* dipenden
     }
     if (classe == GIORNO_4_NOVEMBRE || classe == GIORNO_LAVORATIVO || classe == GIORNO_R) {
         const bool riposo = posizione >= 0 && posizione < orr::GIORNI_TURNO &&
-                            orario[orr::OR_RIPOSO.offsetDi(posizione)] == 'S';
+                            pds::lettera(orario, orr::OR_RIPOSO, posizione) == 'S';
         classe = riposo ? GIORNO_RIPOSO_TURNO : GIORNO_SENZA_ORE_TURNO;
     } else if (classe == GIORNO_FESTIVO) {
         classe = GIORNO_FESTIVO_SENZA_ORE;
@@ -171,10 +171,10 @@ void applicaTurno(FonteOrari& fonte, const char* anagrafica, char* griglia, int 
     if (primo == 0 || assunzione > ultimo) return;
     const char* orario = fonte.orario(fonte.codiceOrarioMese(anagrafica, anno, mese));
     if (orario == nullptr) return;
-    const int lunghezza = campi::intero(orario, orr::OR_LUNGHEZZA_TURNO.offset);
+    const int lunghezza = pds::intero(orario, orr::OR_LUNGHEZZA_TURNO);
     if (lunghezza <= 0) return;
     const int inizio = fnPosizioneInizioTurno(anagrafica, mese, lunghezza);
-    const char* contratto = fonte.contratto(anagrafica + dp::DIP_CONTRATTO.offset);
+    const char* contratto = fonte.contratto(pds::posto(anagrafica, dp::DIP_CONTRATTO));
     int cella = primaCella;
     if (assunzione > primo) {
         // The days before the hiring take the rotation backwards from the day before it; the walk
@@ -199,10 +199,9 @@ void sbApplicaTurnoOrario(const char* dipendente, char* griglia, int anno, int m
                           int ultimaCella) {
     std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     const char* anagrafica = dipendente;
-    if (campi::intero(dipendente, dp::DIP_ANNO.offset) != anno &&
-        lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), anno,
-                                                campi::intero(dipendente, dp::DIP_NUMERO.offset),
-                                                lf::MODO_LEGGI, 0) == 0)
+    if (pds::intero(dipendente, dp::DIP_ANNO) != anno &&
+        lf::fnLAVAccessoAnagraficaDipendentiW32(
+            letto.data(), anno, pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0)
         anagrafica = letto.data();
     FonteOrari fonte;
     applicaTurno(fonte, anagrafica, griglia, anno, mese, primaCella, ultimaCella);
@@ -222,10 +221,10 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
     int codiceOriginale = -1, annoOriginale = 0;
     std::vector<char> anagrafica(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     std::memcpy(anagrafica.data(), dipendente, anagrafica.size());
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    const bool conOrari = azienda[dt::DT_424.offset] != 'N';
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
+    const bool conOrari = pds::lettera(azienda, dt::DT_424) != 'N';
 
     const core::DataCivile inizio = core::dataDaNumero(fnInizioFinestraStorico(parametri));
     const int annoFine = annoParametri(parametri);
@@ -241,8 +240,7 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
             annoLetto = anno;
         }
         const int codice = fonte.calendario(
-            azienda, campi::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO.offset), numero, anno,
-            mese);
+            azienda, pds::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO), numero, anno, mese);
         // A year's calendar is read (or made) once for the months of that year and code; each
         // month starts from that copy, before its patron-saint holiday is set.
         if (codice != codiceOriginale || anno != annoOriginale) {

@@ -9,6 +9,7 @@
 
 #include "platform/descriptors/pag/causa.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -22,11 +23,11 @@ struct Tipi {
 };
 
 std::string_view classe(const char* causa) {
-    return {causa + ca::CA_CLASSE.offset, static_cast<std::size_t>(ca::CA_CLASSE.lunghezza)};
+    return {pds::posto(causa, ca::CA_CLASSE), static_cast<std::size_t>(ca::CA_CLASSE.lunghezza)};
 }
 
 std::string_view codiceDenuncia(const char* causa) {
-    return {causa + ca::CA_CODICE_DM10.offset,
+    return {pds::posto(causa, ca::CA_CODICE_DM10),
             static_cast<std::size_t>(ca::CA_CODICE_DM10.lunghezza)};
 }
 
@@ -40,12 +41,12 @@ bool unaDelle(std::string_view c, std::initializer_list<std::string_view> nomi) 
 }
 
 bool categoria4(const char* causa) {
-    return causa[ca::CA_CATEGORIA.offset] == '4';
+    return pds::lettera(causa, ca::CA_CATEGORIA) == '4';
 }
 
 bool descrizioneCovid(const char* causa) {
-    return fnContieneCodiceCovid(causa + ca::CA_DESCRIZIONE.offset, ca::CA_DESCRIZIONE.lunghezza) ==
-           1;
+    return fnContieneCodiceCovid(pds::posto(causa, ca::CA_DESCRIZIONE),
+                                 ca::CA_DESCRIZIONE.lunghezza) == 1;
 }
 
 // The leave for disabled relatives: codes L074 and L075 are the extended leaves of the high word,

@@ -137,8 +137,8 @@ bool unaDelle(std::string_view personalizzazione, const Nomi& nomi) {
 }
 
 bool condizioneSoddisfatta(Condizione condizione, const char* causa) {
-    const std::string_view codice(causa + ca::CA_CODICE_DM10.offset, 4);
-    const char categoria = causa[ca::CA_CATEGORIA.offset];
+    const std::string_view codice(pds::posto(causa, ca::CA_CODICE_DM10), 4);
+    const char categoria = pds::lettera(causa, ca::CA_CATEGORIA);
     switch (condizione) {
         case Condizione::Nessuna:
             return true;
@@ -161,7 +161,7 @@ bool condizioneSoddisfatta(Condizione condizione, const char* causa) {
 // The pay-item test of one slot: the event's pay item `causale` with its definition `causa`.
 bool causalePassa(int numero, int causale, const char* causa, const char* eventoCig) {
     const Classe& c = CLASSI[numero];
-    const std::string_view personalizzazione(causa + ca::CA_CLASSE.offset, 6);
+    const std::string_view personalizzazione(pds::posto(causa, ca::CA_CLASSE), 6);
     if (c.gruppo != Gruppo::Nessuno) {
         if (eventoCig == nullptr)
             return unaDelle(personalizzazione, PERSONALIZZAZIONI_CIG[static_cast<int>(c.gruppo)]);
@@ -194,7 +194,7 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
     if (!presenze) return 0;
     const core::DataCivile giorno = core::dataDaNumero(core::caricaInt32(data));
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
-    r[pr::PR_TIPO.offset] = 'A';
+    pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r.data(), pr::PR_ANNO, giorno.anno);
     pds::setIntero(r.data(), pr::PR_MESE, giorno.mese);
     pds::setIntero(r.data(), pr::PR_GIORNO, giorno.giorno);
@@ -240,16 +240,16 @@ int fnGiornoHaClasseEventoPersona(int azienda, const char* codiceFiscale, const 
     const int32_t giorno = core::caricaInt32(data);
     const int anno = core::dataDaNumero(giorno).anno;
     std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), 0);
-    r[dp::DIP_TIPO.offset] = 'A';
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
     pds::setIntero(r.data(), dp::DIP_ANNO, anno);
-    std::memcpy(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
+    std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
                 dp::DIP_CODICE_LAVORATORE.lunghezza);
     // The records of the person's tax code and year, whatever their employee number.
     int esito = 0;
     if (dip.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return 0;
     for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (r[dp::DIP_TIPO.offset] != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
-            std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
+        if (pds::lettera(r, dp::DIP_TIPO) != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
+            std::memcmp(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
                         dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
             break;
         if (!inForza(r.data(), giorno)) continue;

@@ -496,10 +496,11 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
     pds::setIntero(giorno.data(), cg::TCGMESERIF, data.mese);
     char dataGiorno[4];
     fnNomeGiornoSettimana(data.anno, data.mese, data.giorno, dataGiorno,
-                          giorno.data() + cg::TCGNOMEGIORNO.offset, cg::TCGNOMEGIORNO.lunghezza);
+                          pds::posto(giorno.data(), cg::TCGNOMEGIORNO),
+                          cg::TCGNOMEGIORNO.lunghezza);
     if (!(tipoRecord == 'C' && copertura == 'X')) {
         const char nuova = coperturaGiorno(d, copertura, giorno.data());
-        char& attuale = giorno[cg::TCGTIPCOP.offset];
+        char& attuale = *pds::posto(giorno, cg::TCGTIPCOP);
         if (attuale == ' ' || attuale == '\0' || attuale == nuova || genere == 'P' ||
             (attuale == 'X' && nuova != 'X'))
             attuale = nuova;
@@ -527,10 +528,10 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
         if ((std::memcmp(codice, "MV4", 3) == 0 || std::memcmp(codice, "MV5", 3) == 0) &&
             vuoto(r.identificativo, LUNGHEZZA_IDENTIFICATIVO)) {
             namespace dp = pds::dip;
-            const DatiLavoratoreLista lavoratore{intero(d.dipendente, dp::DIP_NUMERO.offset),
-                                                 d.dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                                                 d.dipendente + dp::DIP_COGNOME.offset,
-                                                 d.dipendente + dp::DIP_NOME.offset};
+            const DatiLavoratoreLista lavoratore{
+                intero(d.dipendente, dp::DIP_NUMERO.offset),
+                pds::posto(d.dipendente, dp::DIP_CODICE_LAVORATORE),
+                pds::posto(d.dipendente, dp::DIP_COGNOME), pds::posto(d.dipendente, dp::DIP_NOME)};
             fnScriviLavTmp(&lavoratore, LISTA_MALATTIA_SENZA_CERTIFICATO);
         }
     }

@@ -68,7 +68,7 @@ int fnPresenzaConPersonalizzazione(int dipendente, const char* prefisso, const c
     if (!presenze || prefisso == nullptr) return 0;
     const core::DataCivile giorno = core::dataDaNumero(core::caricaInt32(data));
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
-    r[pr::PR_TIPO.offset] = 'A';
+    pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r.data(), pr::PR_ANNO, giorno.anno);
     pds::setIntero(r.data(), pr::PR_MESE, giorno.mese);
     pds::setIntero(r.data(), pr::PR_GIORNO, giorno.giorno);
@@ -88,7 +88,7 @@ int fnPresenzaConPersonalizzazione(int dipendente, const char* prefisso, const c
                                                 causa.data(), 0) != 1)
             continue;
         if (lunghezza <= static_cast<std::size_t>(pds::causa::CA_CLASSE.lunghezza) &&
-            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, prefisso, lunghezza) == 0)
+            std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), prefisso, lunghezza) == 0)
             return 1;
     }
     return 0;
@@ -113,7 +113,7 @@ int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavora
     if (!meseDaDichiarare(righe, parametri, mese, anno)) return 0;
     PeriodiCalendario p;
     sbPeriodiCalendario(parametri, azienda, busta, &p);
-    const int numeroDipendente = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> giorno(LUNGHEZZA_GIORNO, 0);
     std::vector<char> registrato(LUNGHEZZA_GIORNO, 0);
     int settimana = 0;

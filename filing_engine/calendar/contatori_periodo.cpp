@@ -46,9 +46,9 @@ void sbContatoriRecordPeriodo(const char* mtele, const char* dipendente, char* r
             supplementari.data(), intero(dipendente, dp::DIP_ANNO.offset),
             intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) != 0)
         return;
-    const bool partTime = busta[bu::BU_PART_TIME.offset] == 'P';
-    const int flag = partTime && dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I' &&
-                             dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3'
+    const bool partTime = pds::lettera(busta, bu::BU_PART_TIME) == 'P';
+    const int flag = partTime && pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I' &&
+                             pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '3'
                          ? fnHaCodiciEventoSettimana(record)
                          : 0;
     char giorni[LUNGHEZZA_VALORE] = {};

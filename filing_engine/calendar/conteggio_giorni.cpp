@@ -34,12 +34,12 @@ bool nonContato(char classe) {
 
 int fnIsEventoAOre(const char* busta, const char* dipendente, char unitaPredefinita) {
     if (fnIsBustaPartTime(dipendente, busta) == 0 ||
-        dipendente[dp::DIP_TIPO_PART_TIME.offset] != 'I' || unitaPredefinita == ' ')
+        pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) != 'I' || unitaPredefinita == ' ')
         return 0;
     std::vector<char> supplementare(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-            supplementare.data(), campi::intero(dipendente, dp::DIP_ANNO.offset),
-            campi::intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) == 0) {
+            supplementare.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0) {
         const char unita = *pds::posto(supplementare.data(), pds::dipa::DA_UNITA_EVENTI);
         if (unita == 'H') return 1;
         if (unita == 'G') return 0;
@@ -64,18 +64,18 @@ void sbContaGiorniCalendario(const char* azienda, const char* parametri, const c
         if (destinazione == classi) *flagClassi = 1;
         stringa = destinazione;
     }
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const bool cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
-            annoBusta, meseBusta, campi::intero(busta, bu::BU_DIPENDENTE.offset)) == 1;
+            annoBusta, meseBusta, pds::intero(busta, bu::BU_DIPENDENTE)) == 1;
     const bool tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     // The Saturdays of a five-day week count only when the rotation schedules them, unless the
     // worker's Saturdays are working days.
     const bool sabatoSoloTurno = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0 ||
                                  fnIsEventoAOre(busta, dipendente, 'H') != 0;
-    const bool orePresenze = azienda[pds::ditte::DT_424.offset] == 'S';
+    const bool orePresenze = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     const int32_t fine = core::caricaInt32(al);
     Dec totaleOre;
@@ -103,7 +103,7 @@ void sbContaGiorniCalendario(const char* azienda, const char* parametri, const c
             fnOreOrarioGiorno(busta, oreGiorno, giorno, parametri, azienda, dipendente);
             totaleOre += Dec::carica(oreGiorno, LD);
         } else {
-            totaleOre += campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+            totaleOre += pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         }
     }
     if (ore != nullptr) (Dec::carica(ore, LD) + totaleOre).salva(ore, LD);

@@ -28,7 +28,7 @@ bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dip
                    int32_t giorno) {
     std::fill(r.begin(), r.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
-    r[pr::PR_TIPO.offset] = 'A';
+    pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
     pds::setIntero(r.data(), pr::PR_MESE, d.mese);
     pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
@@ -72,7 +72,7 @@ char fnCoperturaSettimanaFestivita(const char* busta, int settimana, char copert
     Festa festa = Festa::NonDecisa;
     for (int32_t g = dal; g <= al && !festivo; ++g) {
         if (!leggiPresenza(presenze, r, dipendente, g)) continue;
-        ore += campi::decimale(r.data(), pr::PR_ORE.offset);
+        ore += pds::dec(r.data(), pr::PR_ORE);
         for (int k = 0; k < SLOT_PRESENZA && !festivo; ++k) {
             if (!slotFestivo(r, k, evento)) continue;
             if (modo == 0) {

@@ -89,17 +89,17 @@ void sbCoperturaSettimanaConor(const char* busta, int settimana, char* copertura
     Dec orePermesso, oreAltre;
     for (int32_t g = dal; g <= al; ++g) {
         if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
-        oreAltre += campi::decimale(r.data(), pr::PR_ORE.offset);
+        oreAltre += pds::dec(r.data(), pr::PR_ORE);
         for (int k = 0; k < SLOT_PRESENZA; ++k) {
             if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, k), NESSUN_ARCHIVIO_EVENTI,
                               evento.data()) != 1)
                 continue;
-            const Dec ore = campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+            const Dec ore = pds::dec(r.data(), pr::PR_ORE_EVENTO, k);
             const bool permesso =
                 fnLeggiCausa(pds::intero(evento.data(), pds::eventi::EV_CAUSALE), causa.data()) ==
                     1 &&
-                std::memcmp(causa.data() + ca::CA_CLASSE.offset, "CONOR", 5) == 0 &&
-                std::memcmp(causa.data() + ca::CA_CODICE_DM10.offset, codice, 4) == 0;
+                std::memcmp(pds::posto(causa.data(), ca::CA_CLASSE), "CONOR", 5) == 0 &&
+                std::memcmp(pds::posto(causa.data(), ca::CA_CODICE_DM10), codice, 4) == 0;
             (permesso ? orePermesso : oreAltre) += ore;
         }
     }

@@ -47,13 +47,13 @@ void leggiSlot(const std::vector<char>& presenza, int k, Slot& s) {
     s.causa = s.evento && fnLeggiCausa(pds::intero(s.recordEvento.data(), ev::EV_CAUSALE),
                                        s.recordCausa.data()) == 1;
     s.festivo = std::memcmp(presenza.data() + pr::PR_MARCA_EVENTO.offsetDi(k), "FES", 3) == 0;
-    s.ore = campi::decimale(presenza.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+    s.ore = pds::dec(presenza.data(), pr::PR_ORE_EVENTO, k);
 }
 
 // The classes whose hours are CIG or solidarity hours: five-letter classes on their first five
 // letters (so "CIGOR1" too), the others whole.
 bool classeCig(const char* causa) {
-    const std::string_view classe(causa + ca::CA_CLASSE.offset, 6);
+    const std::string_view classe(pds::posto(causa, ca::CA_CLASSE), 6);
     for (std::string_view c :
          {"CIGOR", "CIGOS", "CIGFI", "CIGSS", "CIGST", "CGSFI", "CIGDE", "CGDFI", "ASSCI"})
         if (classe.substr(0, 5) == c) return true;
@@ -81,7 +81,7 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
     Dec oreCig, oreAltre;
     for (int32_t g = dal; g <= al; ++g) {
         if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
-        oreAltre += campi::decimale(r.data(), pr::PR_ORE.offset);
+        oreAltre += pds::dec(r.data(), pr::PR_ORE);
         for (int k = 0; k < SLOT_PRESENZA; ++k)
             leggiSlot(r, k, slot[k]);
 
@@ -90,20 +90,20 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
         bool festa = false, categoriaFestiva = false;
         for (const Slot& s : slot) {
             if (!s.evento || !s.causa) continue;
-            if (categoriaFestiva && s.recordEvento[ev::EV_123.offset] == 'N') {
+            if (categoriaFestiva && pds::lettera(s.recordEvento, ev::EV_123) == 'N') {
                 festa = false;
                 break;
             }
             if (s.festivo && *pds::posto(s.recordEvento.data(), pds::eventi::EV_FESTIVITA) == 'S') {
                 festa = true;
-                if (s.recordCausa[ca::CA_CATEGORIA.offset] == '4') categoriaFestiva = true;
+                if (pds::lettera(s.recordCausa, ca::CA_CATEGORIA) == '4') categoriaFestiva = true;
             }
         }
 
         const bool secondoFondo = slot[1].evento && fnIsCausaleCIGFI(slot[1].recordEvento.data());
         for (const Slot& s : slot) {
             if (!s.evento) continue;
-            if (std::memcmp(s.recordEvento.data() + ev::EV_MARCA.offset, "MAL", 3) == 0) return;
+            if (std::memcmp(pds::posto(s.recordEvento.data(), ev::EV_MARCA), "MAL", 3) == 0) return;
             if (s.festivo && secondoFondo) continue;
             if (!s.causa) continue;
             if (classeCig(s.recordCausa.data()))

@@ -110,7 +110,7 @@ bool stessoEvento(const char* a, const char* b) {
 }
 
 char copertura(const char* giorno) {
-    const char c = giorno[cg::TCGTIPCOP.offset];
+    const char c = pds::lettera(giorno, cg::TCGTIPCOP);
     return c == '\0' ? ' ' : c;
 }
 
@@ -150,8 +150,8 @@ class Revisione {
           fd_(fdCalendario),
           presenze_(fdPresenze),
           percorso_(percorso),
-          numeroDipendente_(campi::intero(dipendente, pds::dip::DIP_NUMERO.offset)),
-          orari_(azienda[pds::ditte::DT_424.offset] == 'S'),
+          numeroDipendente_(pds::intero(dipendente, pds::dip::DIP_NUMERO)),
+          orari_(pds::lettera(azienda, pds::ditte::DT_424) == 'S'),
           vicino_(cg::LUNGHEZZA_RECORD, 0),
           presenza_(static_cast<std::size_t>(std::max(isam::GetRecSize(fdPresenze), 1)), 0) {}
 
@@ -165,14 +165,12 @@ class Revisione {
 
   private:
     static int32_t data(const char* g) {
-        return core::numeroGiorno(campi::intero(g, cg::TCGANNORIF.offset),
-                                  campi::intero(g, cg::TCGMESERIF.offset),
-                                  campi::intero(g, cg::TCGGIORNO.offset));
+        return core::numeroGiorno(pds::intero(g, cg::TCGANNORIF), pds::intero(g, cg::TCGMESERIF),
+                                  pds::intero(g, cg::TCGGIORNO));
     }
     static bool ultimoDelMese(const char* g) {
-        return campi::intero(g, cg::TCGGIORNO.offset) ==
-               fnGiorniMese(campi::intero(g, cg::TCGMESERIF.offset),
-                            campi::intero(g, cg::TCGANNORIF.offset));
+        return pds::intero(g, cg::TCGGIORNO) ==
+               fnGiorniMese(pds::intero(g, cg::TCGMESERIF), pds::intero(g, cg::TCGANNORIF));
     }
     char classe(int32_t giorno) const {
         const int k = fnIndiceGiornoFinestra(parametri_, giorno);
@@ -242,7 +240,7 @@ const std::vector<EventoPeriodico>* Revisione::eventiPeriodici(int anno, int mes
         eventi_.clear();
         std::vector<char> ripresa(static_cast<std::size_t>(rp::tracciato.lunghezza), 0);
         fnLeggiRipres(numeroDipendente_, anno, mese, ripresa.data());
-        conRipresa_ = ripresa[rp::RP_TIPO.offset] == 'R';
+        conRipresa_ = pds::lettera(ripresa, rp::RP_TIPO) == 'R';
         for (int i = 0; conRipresa_ && i < svc5::MAX_NUM_EV_PERIOD; ++i) {
             EventoPeriodico e;
             e.giornoInizio = campi::intero(ripresa.data(), svc5::getSpzEventiPerW32(i, 0));
@@ -261,7 +259,7 @@ const std::vector<EventoPeriodico>* Revisione::eventiPeriodici(int anno, int mes
 // is stored with a coverage, or the day after is a rotation day without hours.
 bool Revisione::domenicaAccanto(char* g, int32_t giorno) {
     const bool ultimo = ultimoDelMese(g);
-    const int numero = campi::intero(g, cg::TCGGIORNO.offset) + (ultimo ? -1 : 1);
+    const int numero = pds::intero(g, cg::TCGGIORNO) + (ultimo ? -1 : 1);
     if (!leggiVicino(g, numero)) return false;
     return copertura(vicino_.data()) != ' ' ||
            (!ultimo && classe(giorno + 1) == GIORNO_SENZA_ORE_TURNO);
@@ -321,7 +319,7 @@ void Revisione::eventoPeriodico(char* g, int32_t giorno, char classeGiorno) {
             std::memcpy(pds::posto(g, cg::TCGEVEID, n),
                         pds::posto(vicino_.data(), cg::TCGEVEID, sorgente), cg::TCGEVEID.lunghezza);
         }
-        if (!domenica) g[cg::TCGTIPCOP.offset] = vicino_[cg::TCGTIPCOP.offset];
+        if (!domenica) pds::setLettera(g, cg::TCGTIPCOP, pds::lettera(vicino_, cg::TCGTIPCOP));
         return;
     }
 }
@@ -332,8 +330,7 @@ void Revisione::eventoPeriodico(char* g, int32_t giorno, char classeGiorno) {
 core::Dec Revisione::oreAperte(const char* g, int32_t giorno) {
     if (orari_ && !inElenco(slot(g, 0), {"AUA"}))
         return leggiPresenza(giorno) ? pds::dec(presenza_.data(), pr::PR_ORE) : core::Dec{};
-    core::Dec ore =
-        campi::decimale(busta_, pds::buste::BU_ORE_GIORNALIERE.offset) * core::Dec::daIntero(100);
+    core::Dec ore = pds::dec(busta_, pds::buste::BU_ORE_GIORNALIERE) * core::Dec::daIntero(100);
     for (int n = 0; n < cg::NUMERO_EVENTI; ++n)
         ore -= pds::dec(g, cg::TCGEVEORE, n);
     return ore;
@@ -360,10 +357,10 @@ int Revisione::primaScansione(const std::vector<Giorno>& giorni) {
         const int settimana = core::giornoSettimana(data);
         const char classeGiorno = classe(data);
         bool domenicaCoperta = false;
-        if (g[cg::TCGLAV.offset] != 'S' &&
+        if (pds::lettera(g, cg::TCGLAV) != 'S' &&
             (classeGiorno == GIORNO_DOMENICA || classeGiorno == GIORNO_FESTIVO_DOMENICA) &&
             domenicaAccanto(g, data)) {
-            g[cg::TCGTIPCOP.offset] = '0';
+            pds::setLettera(g, cg::TCGTIPCOP, '0');
             domenicaCoperta = true;
         }
         eventoPeriodico(g, data, classeGiorno);
@@ -371,7 +368,7 @@ int Revisione::primaScansione(const std::vector<Giorno>& giorni) {
             (classeGiorno == GIORNO_SENZA_ORE_TURNO ||
              *pds::posto(dipendente_, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
              *pds::posto(dipendente_, pds::dip::DIP_1831) == 'S'))
-            g[cg::TCGTIPCOP.offset] = '0';
+            pds::setLettera(g, cg::TCGTIPCOP, '0');
         const bool pta = fnGiornoTeleCgHaCodice(g, "PTA") == 1;
         // A week begun in the month before: its first day here has no week behind it.
         if (primo) {
@@ -379,7 +376,7 @@ int Revisione::primaScansione(const std::vector<Giorno>& giorni) {
             if (settimana != LUNEDI) {
                 if (settimana == SABATO && !pta && oreSlotZero(g, 0)) {
                     std::memset(slot(g, 0), ' ', LUNGHEZZA_CODICE);
-                    g[cg::TCGTIPCOP.offset] = 'X';
+                    pds::setLettera(g, cg::TCGTIPCOP, 'X');
                 }
                 if (scrivi(letto, g, true) != 0) return 1;
                 continue;
@@ -388,9 +385,9 @@ int Revisione::primaScansione(const std::vector<Giorno>& giorni) {
         if (settimana == SABATO) {
             if (stato == 'X') {
                 if (oreSlotZero(g, 0)) azzeraPrimoEvento(g);
-                g[cg::TCGTIPCOP.offset] = 'X';
+                pds::setLettera(g, cg::TCGTIPCOP, 'X');
             } else if (stato != ' ') {
-                g[cg::TCGTIPCOP.offset] = '0';
+                pds::setLettera(g, cg::TCGTIPCOP, '0');
             }
             stato = ' ';
             std::memset(ricordato, ' ', LUNGHEZZA_CODICE);
@@ -429,15 +426,16 @@ int Revisione::secondaScansione(const std::vector<Giorno>& giorni, bool partTime
         const int32_t data = this->data(g);
         if (data <= 0) continue;
         const int settimana = core::giornoSettimana(data);
-        const int numero = campi::intero(g, cg::TCGGIORNO.offset);
+        const int numero = pds::intero(g, cg::TCGGIORNO);
         const bool sabato = settimana == SABATO;
         const bool ultimo = ultimoDelMese(g);
         if (sabato || (settimana == DOMENICA && ultimo)) {
-            if (stato == '0' && !coperturaPiena(copertura(g))) g[cg::TCGTIPCOP.offset] = '0';
+            if (stato == '0' && !coperturaPiena(copertura(g)))
+                pds::setLettera(g, cg::TCGTIPCOP, '0');
             // Only the month's last day, a Sunday, still belongs to the week.
             const bool domenicaUltima =
-                sabato && numero + 1 == fnGiorniMese(campi::intero(g, cg::TCGMESERIF.offset),
-                                                     campi::intero(g, cg::TCGANNORIF.offset));
+                sabato && numero + 1 == fnGiorniMese(pds::intero(g, cg::TCGMESERIF),
+                                                     pds::intero(g, cg::TCGANNORIF));
             if (!domenicaUltima) stato = ' ';
         } else if (stato == ' ' || stato == '0') {
             stato = copertura(g);
@@ -445,11 +443,11 @@ int Revisione::secondaScansione(const std::vector<Giorno>& giorni, bool partTime
         if (partTime) {
             const int32_t lunedi = data - (settimana - 1);
             if (copertura(g) == '0' && settimana != DOMENICA && !(sabato && numero == 1)) {
-                g[cg::TCGTIPCOP.offset] = 'D';
+                pds::setLettera(g, cg::TCGTIPCOP, 'D');
                 settimanaSegnata = lunedi;
             }
             if (sabato && settimanaSegnata == lunedi && !coperturaPiena(copertura(g)))
-                g[cg::TCGTIPCOP.offset] = 'D';
+                pds::setLettera(g, cg::TCGTIPCOP, 'D');
         }
         if (scrivi(letto, g, false) != 0) return 1;
     }
@@ -475,10 +473,10 @@ bool partTimeSpettacolo(const char* parametri, const char* dipendente, const cha
     if (!periodoDaDecorrenza(parametri)) return false;
     char categoria[2];
     if (altriDatiBusta != nullptr)
-        sbCodiceOPredefinito(dipendente + pds::dip::DIP_CATEGORIA.offset,
+        sbCodiceOPredefinito(pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
                              pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
     else
-        std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
+        std::memcpy(categoria, pds::posto(dipendente, pds::dip::DIP_CATEGORIA), 2);
     return fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 1 ||
            fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 1;
 }

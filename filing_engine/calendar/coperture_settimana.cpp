@@ -32,7 +32,7 @@ bool leggiPresenza(isam::ArchivioAperto& presenze, std::vector<char>& r, int dip
                    int32_t giorno) {
     std::fill(r.begin(), r.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
-    r[pr::PR_TIPO.offset] = 'A';
+    pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
     pds::setIntero(r.data(), pr::PR_MESE, d.mese);
     pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
@@ -61,9 +61,9 @@ int fnIsSettimanaSenzaPresenze(int settimana, int anno, int mese, int dipendente
     Dec ore;
     for (int32_t g = dal; g <= al; ++g) {
         if (!leggiPresenza(presenze, r, dipendente, g)) continue;
-        ore += campi::decimale(r.data(), pr::PR_ORE.offset);
+        ore += pds::dec(r.data(), pr::PR_ORE);
         for (int k = 0; k < SLOT_PRESENZA; ++k)
-            ore += campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+            ore += pds::dec(r.data(), pr::PR_ORE_EVENTO, k);
     }
     return ore.zero() ? 1 : 0;
 }
@@ -79,20 +79,20 @@ int fnOreCigPresenzeGiorno(int dipendente, int32_t giorno, const char* gruppo, c
         const int codice = pds::intero(r.data(), pr::PR_EVENTO, k);
         if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1) continue;
         const char* e = evento.data();
-        const bool assenza =
-            e[ev::EV_GENERE.offset] == 'A' ||
-            (e[ev::EV_122.offset] == 'S' && std::memcmp(e + ev::EV_47.offset, "T ", 2) == 0);
-        if (assenza && std::memcmp(e + ev::EV_MARCA.offset, gruppo, 3) == 0)
-            totale += campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k));
+        const bool assenza = pds::lettera(e, ev::EV_GENERE) == 'A' ||
+                             (pds::lettera(e, ev::EV_122) == 'S' &&
+                              std::memcmp(pds::posto(e, ev::EV_47), "T ", 2) == 0);
+        if (assenza && std::memcmp(pds::posto(e, ev::EV_MARCA), gruppo, 3) == 0)
+            totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, k);
     }
     totale.salva(ore, campi::LUNGHEZZA_DECIMALE_CAMPO);
     return 1;
 }
 
 char fnCoperturaZeroSenzaRetribuzione(const char* dipendente, const char* busta, char copertura) {
-    if (dipendente[pds::dip::DIP_232.offset] == 'D' &&
-        dipendente[pds::dip::DIP_673.offset] == 'S' &&
-        campi::decimale(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI.offset).zero())
+    if (pds::lettera(dipendente, pds::dip::DIP_232) == 'D' &&
+        pds::lettera(dipendente, pds::dip::DIP_673) == 'S' &&
+        pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
         return '0';
     return copertura;
 }

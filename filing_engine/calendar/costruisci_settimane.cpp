@@ -109,8 +109,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
                                  fnIsTipoLavoratoreSportSpettacolo(mtele) != 0;
-    const bool presenze = azienda[dt::DT_424.offset] == 'S';
-    const bool periodoAzienda = azienda[dt::DT_569.offset] == 'S';
+    const bool presenze = pds::lettera(azienda, dt::DT_424) == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
     ArchiviPresenze archivi;
     if (presenze) {
         const std::string percorso = fmt::format("/usr/pag/{:04d}/pres", codiceAzienda);
@@ -183,12 +183,12 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     int32_t inizio = 0;
     if (modo & SETTIMANE_DA_INIZIO_MESE) {
         inizio = core::numeroGiorno(annoParametri(parametri), meseParametri(parametri), 1);
-    } else if (inizioBusta != 0 &&
-               ((presenze && !periodoAzienda) || !presenze || azienda[dt::DT_1024.offset] == 'S')) {
+    } else if (inizioBusta != 0 && ((presenze && !periodoAzienda) || !presenze ||
+                                    pds::lettera(azienda, dt::DT_1024) == 'S')) {
         inizio = inizioBusta;
     } else {
         inizio = core::numeroGiorno(annoBusta, meseBusta, 1);
-        if (numeroBusta > 0 && busta[bu::BU_218.offset] != '5') {
+        if (numeroBusta > 0 && pds::lettera(busta, bu::BU_218) != '5') {
             std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t finePrecedente = pds::data(precedente.data(), bu::BU_DATA);
@@ -204,7 +204,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     if (periodoAzienda) {
         std::vector<char> dc(LUNGHEZZA_RECORD, 0);
         if (fnCercaRecordMtele(codiceAzienda, "DC", annoPrecedente, mesePrecedente, nullptr,
-                               mtele + mt::MT_LAVORATORE.offset, 1, dc.data()) == 1) {
+                               pds::posto(mtele, mt::MT_LAVORATORE), 1, dc.data()) == 1) {
             fnCostruisciGiorniLavorabili(lavorabili.data(), parametri, azienda, dipendente, busta,
                                          altriDati);
             precedenteDichiarato =

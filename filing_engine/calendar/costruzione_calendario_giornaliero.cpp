@@ -67,7 +67,7 @@ constexpr int LUNGHEZZA_CODICE = 3;
 // The key bytes of the worker's pay-data element (tele_r), from the month to the element
 // progressive, that the day records and the UniEmens-CIG records share.
 void copiaChiaveElemento(char* verso, const char* datiRetributivi) {
-    std::memcpy(verso + tr::TR_MESE.offset, pds::posto(datiRetributivi, tr::TR_MESE),
+    std::memcpy(pds::posto(verso, tr::TR_MESE), pds::posto(datiRetributivi, tr::TR_MESE),
                 tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset);
 }
 
@@ -92,11 +92,11 @@ bool uguale(const char* codice, const char* atteso) {
 }
 
 int azienda_(const char* azienda) {
-    return campi::intero(azienda, dt::DT_DITTA.offset);
+    return pds::intero(azienda, dt::DT_DITTA);
 }
 
 bool presenzeGestite(const char* azienda) {
-    return azienda[dt::DT_424.offset] == 'S' || azienda[dt::DT_1024.offset] == 'S';
+    return pds::lettera(azienda, dt::DT_424) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S';
 }
 
 bool nelMese(int32_t giorno, int anno, int mese) {
@@ -109,7 +109,7 @@ bool leggiFondo(const char* azienda, const char* busta, std::vector<char>& fondo
     fondo.assign(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, 0);
     return fnLeggiFondoSolidarieta(
                azienda_(azienda), pds::intero(azienda, dt::DT_FONDO_SOLIDARIETA),
-               campi::intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
+               pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta) == 1;
 }
 
 int fondoEscluso(const char* fondo, const RigaEvento& riga) {
@@ -129,9 +129,9 @@ int fondoEscluso(const char* fondo, const RigaEvento& riga) {
 
 // The worker's five-day-week calendar of the payslip's month.
 int calendarioCinqueGiorni(const char* azienda, const char* dipendente, const char* busta) {
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     const int codice = fnLeggiCodiceCalendario(azienda_(azienda), numero, 0, anno, mese);
     return fnVerificaCalendarioMese(azienda_(azienda), codice, anno, mese, numero) == 1 ? 1 : 0;
 }
@@ -153,8 +153,8 @@ void sbAzzeraGiorniLavorabili(GiornoLavorabile* tabella, int numero) {
 }
 
 void sbFinestraSettimaneMese(char* dataInizio, char* dataFine, const char* busta) {
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const int32_t primo =
         core::numeroGiorno(mese == 1 ? anno - 1 : anno, mese == 1 ? 12 : mese - 1, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
@@ -165,9 +165,8 @@ void sbFinestraSettimaneMese(char* dataInizio, char* dataFine, const char* busta
 int fnIsTipo3CalendarioCinqueGiorni(int azienda, int anno, int mese, const char* dipendente,
                                     const char* busta) {
     if (fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 1) return 0;
-    return fnVerificaCalendarioMese(azienda,
-                                    campi::intero(dipendente, dp::DIP_CODICE_ORARIO.offset), anno,
-                                    mese, campi::intero(dipendente, dp::DIP_NUMERO.offset)) == 1
+    return fnVerificaCalendarioMese(azienda, pds::intero(dipendente, dp::DIP_CODICE_ORARIO), anno,
+                                    mese, pds::intero(dipendente, dp::DIP_NUMERO)) == 1
                ? 1
                : 0;
 }
@@ -179,12 +178,11 @@ int fnGiornoTurnoSegnato(int azienda, const char* dipendente, const char* busta,
     if (inizio == 0 || fnIsTipo3CalendarioCinqueGiorni(azienda, anno, mese, dipendente, busta) != 1)
         return 0;
     std::vector<char> ripresa(LUNGHEZZA_ORARIO, 0);
-    int codice =
-        fnLeggiRipres(campi::intero(dipendente, dp::DIP_NUMERO.offset), anno, mese, ripresa.data());
-    if (codice == 0) codice = campi::intero(dipendente, dp::DIP_CODICE_ORARIO.offset);
+    int codice = fnLeggiRipres(pds::intero(dipendente, dp::DIP_NUMERO), anno, mese, ripresa.data());
+    if (codice == 0) codice = pds::intero(dipendente, dp::DIP_CODICE_ORARIO);
     std::vector<char> orario(LUNGHEZZA_ORARIO, 0);
     if (fnLeggiOrario(codice, orario.data()) != 0) return 0;
-    const int lunghezza = campi::intero(orario.data(), pds::orari::OR_LUNGHEZZA_TURNO.offset);
+    const int lunghezza = pds::intero(orario.data(), pds::orari::OR_LUNGHEZZA_TURNO);
     if (lunghezza <= 0) return 0;
     int posizione = inizio - 1 + (giorno - 1);
     const core::DataCivile assunzione =
@@ -202,10 +200,10 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
                                  const char* altriDatiBusta) {
     char categoria[2];
     if (altriDatiBusta != nullptr)
-        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+        sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                              pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
     else
-        std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
+        std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     const bool sabatiSpettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 &&
                                   annoParametri(parametri) >= 2015;
     const int codiceAzienda = azienda_(azienda);
@@ -215,12 +213,12 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
     if (!presenze) return 1;
     char dal[4], al[4];
     sbFinestraSettimaneMese(dal, al, busta);
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     const bool conPresenze = presenzeGestite(azienda);
-    const bool periodoAzienda = azienda[dt::DT_569.offset] == 'S';
-    const core::Dec oreBusta = campi::decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    const bool periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
+    const core::Dec oreBusta = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     std::vector<char> classi;
     std::vector<char> presenza;
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
@@ -233,7 +231,7 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
         const bool meseBustaGiorno = nelMese(g, annoBusta, meseBusta);
         if (conPresenze && !(periodoAzienda && meseBustaGiorno) &&
             leggiPresenza(presenze.handle(), numero, g, presenza)) {
-            core::Dec ore = campi::decimale(presenza.data(), pr::PR_ORE.offset);
+            core::Dec ore = pds::dec(presenza.data(), pr::PR_ORE);
             core::Dec assenze;
             for (int s = 0; s < pr::PR_EVENTO.ripetizioni; ++s) {
                 const int codice = pds::intero(presenza.data(), pr::PR_EVENTO, s);
@@ -568,7 +566,7 @@ bool haElementoCig(isam::ArchivioAperto& arc, const char* datiRetributivi, char 
     per[1] = tipo;
     copiaChiaveElemento(r.data(), datiRetributivi);
     pds::setIntero(r.data(), pds::unicig_r::UR_PROGRESSIVO_2, 1);
-    const std::vector<char> chiave(r.begin(), r.begin() + pds::unicig_r::UR_PROGRESSIVO_3.offset);
+    const std::vector<char> chiave(r.data(), pds::posto(r, pds::unicig_r::UR_PROGRESSIVO_3));
     if (arc.leggiDaChiave(r) != 0) return false;
     return std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
 }
@@ -593,10 +591,10 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     c.tipo3 = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 1;
     c.presenze = presenzeGestite(azienda);
     c.conFondo = leggiFondo(azienda, busta, c.fondo);
-    c.dipendente = campi::intero(dipendente, dp::DIP_NUMERO.offset);
-    c.lavoratore = datiRetributivi + mt::MT_LAVORATORE.offset;
-    c.cognome = mtele + mt::MT_COGNOME.offset;
-    c.nome = mtele + mt::MT_NOME.offset;
+    c.dipendente = pds::intero(dipendente, dp::DIP_NUMERO);
+    c.lavoratore = pds::posto(datiRetributivi, mt::MT_LAVORATORE);
+    c.cognome = pds::posto(mtele, mt::MT_COGNOME);
+    c.nome = pds::posto(mtele, mt::MT_NOME);
     const int cinqueGiorni = calendarioCinqueGiorni(azienda, dipendente, busta);
 
     PeriodiCalendario p;
@@ -620,7 +618,7 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     isam::ArchivioAperto presenze(fmt::format("/usr/pag/{:04d}/pres", azienda_(azienda)), 'r', 'm');
     c.archivioPresenze = presenze ? presenze.handle() : -1;
 
-    const bool esclusoPeriodo = azienda[dt::DT_569.offset] == 'S' &&
+    const bool esclusoPeriodo = pds::lettera(azienda, dt::DT_569) == 'S' &&
                                 (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
                                  *pds::posto(dipendente, dp::DIP_1831) == 'S');
     const int numeroCorrente = pds::intero(datiRetributivi, tr::TR_PROGRESSIVO_2);
@@ -686,7 +684,7 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (c.uniemens && !(tipo == 'C' ? elementoC : elementoP)) continue;
         if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
     }
-    if (modo != MODO_CALENDARIO_STANDARD || azienda[dt::DT_569.offset] != 'S') return 0;
+    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_569) != 'S') return 0;
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;

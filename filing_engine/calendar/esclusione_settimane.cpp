@@ -20,7 +20,7 @@ int fnEsclusioneCausaleSettimane(const char* recordAzienda, int dipendente, int 
     std::vector<char> ripresa(pds::ripres::tracciato.lunghezza, 0);
     if (fnLeggiRipres(dipendente, anno, mese, ripresa.data()) <= 0) return 0;
     // A blank or zero date is no date.
-    const char* data = ripresa.data() + pds::ripres::RP_DATA_358.offset;
+    const char* data = pds::posto(ripresa.data(), pds::ripres::RP_DATA_358);
     const bool vuota = std::string_view(data, 4) == "    ";
     return !vuota && core::caricaInt32(data) != 0 ? 1 : 0;
 }

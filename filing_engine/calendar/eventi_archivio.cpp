@@ -24,7 +24,7 @@ constexpr int NESSUN_RECORD = 130;
 
 int leggi(int fd, int lunghezza, int codice, char* record) {
     std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
-    r[ev::EV_TIPO.offset] = 'A';
+    pds::setLettera(r, ev::EV_TIPO, 'A');
     pds::setIntero(r.data(), ev::EV_CODICE, codice);
     if (isam::isamrk(fd, r.data(), 0) != 0) {
         const int errore = isam::get_iserrno();

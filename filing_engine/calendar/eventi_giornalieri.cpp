@@ -134,7 +134,7 @@ int giorniCarenzaRicaduta(const char* causali) {
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
-        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
+        const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6);
         if (classe != "MCAREN" && classe != "CARRIM") continue;
         giorni +=
             pds::data(causali, cb::CB_DATA_FINE, i) - pds::data(causali, cb::CB_DATA_INIZIO, i) + 1;
@@ -167,7 +167,7 @@ struct Evento {
 
 // Hours of the first waiting day: with timetables, for an hourly worker, the attendance's.
 Dec orePrimoGiornoCarenza(const Evento& ev) {
-    if (ev.conOrari && ev.dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1') {
+    if (ev.conOrari && pds::lettera(ev.dipendente, dp::DIP_CLASSE_ORARIO) == '1') {
         char d[4], ore[LD] = {};
         core::salvaInt32(d, ev.inizioIndennita);
         fnOreOrarioGiorno(ev.busta, ore, d, ev.parametri, ev.azienda, ev.dipendente);
@@ -219,7 +219,7 @@ Dec importoCarenza(const Evento& ev) {
     }
     if (q.zero()) return Dec{};
     Dec tariffa = Dec::dividi(a, q);
-    if (ev.dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1')
+    if (pds::lettera(ev.dipendente, dp::DIP_CLASSE_ORARIO) == '1')
         tariffa = tariffa * orePrimoGiornoCarenza(ev);
     return tariffa;
 }
@@ -312,7 +312,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     tipiBassi &= ~OPZIONE_EVENTI_BREVI;
     char categoria[2];
     sbCodiceOPredefinito(
-        dipendente + dp::DIP_CATEGORIA.offset,
+        pds::posto(dipendente, dp::DIP_CATEGORIA),
         altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA) : "  ", categoria);
     const bool spettacolo = fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 &&
                             annoParametri(parametri) >= 2015;
@@ -326,8 +326,8 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     Evento ev{azienda, parametri, dipendente, denuncia, busta, causali, flagClassi, classi};
     ev.fonte = fonte;
     ev.indice = indice;
-    ev.conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
-    ev.orario = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1' ||
+    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    ev.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                 fnIsPartTimeTipoR(dipendente, busta) != 0;
     ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     ev.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
@@ -532,7 +532,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
                 paga = ev.pagaOraria * (h.zero() ? ev.oreGiornaliere : h);
         } else if (altroMese && !altra.zero()) {
             paga = altra;
-        } else if (dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1') {
+        } else if (pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1') {
             paga = ev.pagaOraria * ev.oreGiornaliere;
         } else if (fnIsEventoAOre(busta, dipendente, 'H') != 0) {
             paga = ev.pagaOraria * h;
@@ -690,7 +690,7 @@ void eventiCollegata(RigaEvento* righe, const char* azienda, const char* paramet
         fnCostruisciEventiGiornalieri(righe, azienda, parametri, dipendente, d, base, altriDati,
                                       indice, fonte, tipi, 0, 0, 0, causali, flagClassi, classi);
     };
-    if (d[bu::BU_GENERE.offset] == 'I') {
+    if (pds::lettera(d, bu::BU_GENERE) == 'I') {
         if (pds::dec(d, as::AS_PERCENTUALE_CARENZA_PRIMO) != cento)
             evento(EVENTO_CARENZA, FONTE_INFORTUNIO, TIPO_INFORTUNIO);
         const Dec p2 = pds::dec(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
@@ -794,16 +794,16 @@ struct Passeggiata {
             0);
         std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
                     bu::BU_CHIAVE_BUSTE_M.lunghezza);
-        r[bu::BU_GENERE.offset] = generi[0];
+        pds::setLettera(r, bu::BU_GENERE, generi[0]);
         pds::setIntero(r.data(), bu::BU_NUMERO, 0);
         const int anno = pds::intero(busta, bu::BU_ANNO);
         const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
         const int mese = pds::intero(busta, bu::BU_MESE);
         for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
                 pds::intero(r.data(), bu::BU_DIPENDENTE) != dip ||
                 pds::intero(r.data(), bu::BU_MESE) != mese ||
-                std::strchr(generi, r[bu::BU_GENERE.offset]) == nullptr)
+                std::strchr(generi, pds::lettera(r, bu::BU_GENERE)) == nullptr)
                 break;
             if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
                 pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_114) ||
@@ -824,7 +824,7 @@ int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char*
                   altriDati, causali, flagClassi, classi};
     if (pds::testo(busta, bu::BU_MALATTIA)[0] == 'S')
         p.denunce("buste", "MN", [&](const char* d) {
-            if (d[bu::BU_GENERE.offset] == 'M')
+            if (pds::lettera(d, bu::BU_GENERE) == 'M')
                 sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente,
                                                   flagClassi, classi);
             p.malattia(d);
@@ -842,7 +842,7 @@ int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char*
 int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, const char* azienda,
                                       const char* parametri, const char* dipendente,
                                       int* flagClassi, char* classi) {
-    const char genere = denuncia[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(denuncia, bu::BU_GENERE);
     const char* nome = genere == 'I' ? "infor" : "buste";
     isam::ArchivioAperto a(nome, 'r', 'm');
     if (!a) {
@@ -860,15 +860,15 @@ int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, c
     std::vector<std::vector<char>> collegate;
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
-    r[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(r, bu::BU_TIPO, 'B');
     pds::setIntero(r.data(), bu::BU_ANNO, anno);
     pds::setIntero(r.data(), bu::BU_DIPENDENTE, codice);
     pds::setIntero(r.data(), bu::BU_MESE, mese);
-    r[bu::BU_GENERE.offset] = genere;
+    pds::setLettera(r, bu::BU_GENERE, genere);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
             pds::intero(r.data(), bu::BU_DIPENDENTE) != codice ||
-            pds::intero(r.data(), bu::BU_MESE) != mese || r[bu::BU_GENERE.offset] != genere)
+            pds::intero(r.data(), bu::BU_MESE) != mese || pds::lettera(r, bu::BU_GENERE) != genere)
             break;
         if (collegataBreve(denuncia, r.data())) collegate.push_back(r);
     }

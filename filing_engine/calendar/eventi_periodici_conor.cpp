@@ -69,8 +69,8 @@ RegoleGiorni regoleGiorni(const char* dipendente, const char* busta, char q) {
                                             contratto.data(), 0) != 1)
         std::fill(contratto.begin(), contratto.end(), ' ');
     std::vector<char> qualifica(static_cast<std::size_t>(pds::tabqu::tracciato.lunghezza), ' ');
-    if (labor::svc4::LeggiArchivioLire_Euro(campi::intero(busta, pds::buste::BU_QUALIFICA.offset),
-                                            0, TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, pds::buste::BU_QUALIFICA), 0,
+                                            TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                             qualifica.data(), 0) != 1)
         std::fill(qualifica.begin(), qualifica.end(), ' ');
     const char a = *pds::posto(contratto.data(), pds::tabco::TC_468);
@@ -122,14 +122,14 @@ bool codiceEvento(int codice, int archivioEventi, char* giornaliero) {
     if (codice == 0) return false;
     std::vector<char> evento(LUNGHEZZA_EVENTO, 0);
     if (fnLeggiEvento(codice, archivioEventi, evento.data()) != 1) return false;
-    const int causale = campi::intero(evento.data(), pds::eventi::EV_CAUSALE.offset);
+    const int causale = pds::intero(evento.data(), pds::eventi::EV_CAUSALE);
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), ' ');
     if (causale == 0 ||
         labor::svc4::LeggiArchivioLire_Euro(causale, 0, TABELLA_CAUSALI, "/usr/pag/base/causa",
                                             causa.data(), 0) != 1)
         return false;
-    if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "CONOR", 5) != 0) return false;
-    return fnCodiceGiornalieroConor(causa.data() + pds::causa::CA_CODICE_DM10.offset,
+    if (std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "CONOR", 5) != 0) return false;
+    return fnCodiceGiornalieroConor(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10),
                                     giornaliero) == 1;
 }
 
@@ -150,15 +150,15 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
                            char tipo) {
     namespace rp = pds::ripres;
     namespace svc5 = labor::svc5;
-    if (azienda[pds::ditte::DT_424.offset] != 'S') return 0;
+    if (pds::lettera(azienda, pds::ditte::DT_424) != 'S') return 0;
     namespace tr = pds::tele_r;
     const int mese =
         pds::intero(datiRetributivi, tipo == 'P' ? tr::TR_MESE_RIFERIMENTO : tr::TR_MESE);
     const int anno =
         pds::intero(datiRetributivi, tipo == 'P' ? tr::TR_ANNO_RIFERIMENTO : tr::TR_ANNO);
     std::vector<char> ripresa(static_cast<std::size_t>(rp::tracciato.lunghezza), 0);
-    if (fnLeggiRipres(campi::intero(dipendente, pds::dip::DIP_NUMERO.offset), anno, mese,
-                      ripresa.data()) <= 0)
+    if (fnLeggiRipres(pds::intero(dipendente, pds::dip::DIP_NUMERO), anno, mese, ripresa.data()) <=
+        0)
         return 0;
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_cg");
     isam::ArchivioAperto lettura(percorso, 'r', 'm');
@@ -211,7 +211,7 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
             const char classe =
                 k >= 1 && k < LUNGHEZZA_CLASSI_GIORNO ? classi[static_cast<std::size_t>(k)] : ' ';
             if (!giornoConta(regole, classe, data == fine || data == ultimoMese)) continue;
-            if (!leggiGiorno(giorno.data(), g) || giorno[cg::TCGLAV.offset] == 'S' ||
+            if (!leggiGiorno(giorno.data(), g) || pds::lettera(giorno, cg::TCGLAV) == 'S' ||
                 !slotVuoto(giorno.data(), 0))
                 continue;
             // The nearest day of the same leave: back up to five days, then forward.
@@ -231,7 +231,7 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
                 *pds::posto(vicino.data(), cg::TCGEVETIP, n);
             std::memcpy(pds::posto(giorno.data(), cg::TCGEVEID, 0),
                         pds::posto(vicino.data(), cg::TCGEVEID, n), cg::TCGEVEID.lunghezza);
-            giorno[cg::TCGTIPCOP.offset] = vicino[cg::TCGTIPCOP.offset];
+            pds::setLettera(giorno, cg::TCGTIPCOP, pds::lettera(vicino, cg::TCGTIPCOP));
             if (fnScriviRecord(scrittura.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
         }
     }

@@ -119,7 +119,7 @@ bool importoGiornalieroTipo3(const Contesto& c, bool cinque, int* flagClassi, ch
     if (cinque) giorni = (giorni - Dec::daIntero(sabati)) * *Dec::daTesto("1.2");
     if (giorni.segno() <= 0) return false;
     Dec base;
-    if (c.busta[bu::BU_PART_TIME.offset] == 'F') {
+    if (pds::lettera(c.busta, bu::BU_PART_TIME) == 'F') {
         base = c.mensile;
     } else {
         const Dec percentuale = decimale(c.busta, bu::BU_PERCENTUALE_PART_TIME.offset);
@@ -207,8 +207,8 @@ void identificativoDaBusta(const Contesto& c, RigaEvento& r, bool spettacolo, in
         scriviIdentificativo(r, 'C', codice);
         if (!pieno(codice)) {
             const DatiLavoratoreLista dati{c.codiceDipendente,
-                                           c.dipendente + dp::DIP_CODICE_LAVORATORE.offset, nullptr,
-                                           nullptr};
+                                           pds::posto(c.dipendente, dp::DIP_CODICE_LAVORATORE),
+                                           nullptr, nullptr};
             fnScriviLavTmp(&dati, LISTA_SENZA_CODICE);
         }
     }
@@ -235,7 +235,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     const uint32_t tb = periodo.tipiBassi, ta = periodo.tipiAlti;
     const uint32_t qb = opzioni.qualificatoriBassi, qa = periodo.qualificatoriAlti;
     char categoria[2];
-    std::memcpy(categoria, dipendente + dp::DIP_CATEGORIA.offset, 2);
+    std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     const bool spettacolo =
         fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
     Dec importo = periodo.importo;
@@ -257,9 +257,9 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     c.codiceDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
     c.annoBusta = intero(busta, bu::BU_ANNO.offset);
     c.meseBusta = intero(busta, bu::BU_MESE.offset);
-    c.conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    c.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     c.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
-    c.orario = dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1' ||
+    c.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                fnIsPartTimeTipoR(dipendente, busta) != 0;
     c.oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
     c.pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
@@ -291,7 +291,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
             conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
     }
     if (c.tipo3 && periodo.conDivisore && !periodo.divisore.zero()) {
-        if (busta[bu::BU_1920.offset] == 'S' && periodo.causali != nullptr) {
+        if (pds::lettera(busta, bu::BU_1920) == 'S' && periodo.causali != nullptr) {
             char astfr[LD] = {};
             lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
             c.astfr = Dec::carica(astfr, LD);
@@ -299,8 +299,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
         }
         c.conTariffaRicostruita = true;
         c.tariffaRicostruita = Dec::dividi(c.mensile - c.astfr, periodo.divisore);
-        if (busta[bu::BU_PART_TIME.offset] == 'P' &&
-            dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I') {
+        if (pds::lettera(busta, bu::BU_PART_TIME) == 'P' &&
+            pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I') {
             const Dec oreBusta = decimale(busta, bu::BU_ORE.offset);
             if (!oreBusta.zero())
                 c.tariffaRicostruita = Dec::dividi(
@@ -378,7 +378,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
                 paga = tariffaOraria(c, conAltra, altra) * c.oreGiornaliere;
             else if (conAltra)
                 paga = altra;
-            else if (periodo.esposizione == ' ' && dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1')
+            else if (periodo.esposizione == ' ' &&
+                     pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1')
                 paga = c.pagaOraria * c.oreGiornaliere;
             else
                 paga = c.pagaGiornaliera;
@@ -491,7 +492,7 @@ void sbMediaGiornalieraEvento(Dec& tariffa, const char* azienda, const char* par
                               const char* dipendente, const char* busta, const char* primo,
                               const char* ultimo, Dec& oreEvento, Dec importo, int* flagClassi,
                               char* classi, uint32_t tipiBassi, uint32_t tipiAlti) {
-    const bool conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     const int codice = intero(busta, bu::BU_DIPENDENTE.offset);
     int giorni = 0;
     Dec ore;

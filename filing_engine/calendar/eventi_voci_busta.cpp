@@ -68,7 +68,7 @@ bool aOreDaCalendario(std::string_view classe, const char* causa) {
     static constexpr const char* codici[] = {"L072", "L073", "S119", "S121", "S122",
                                              "S123", "S124", "S125", "S126"};
     for (const char* c : codici)
-        if (std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0) return false;
+        if (std::memcmp(pds::posto(causa, ca::CA_CODICE_DM10), c, 4) == 0) return false;
     return true;
 }
 
@@ -81,7 +81,7 @@ bool assenzaSettimanale(std::string_view classe) {
 }
 
 std::string_view classeVoce(const char* causa) {
-    std::string_view c(causa + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    std::string_view c(pds::posto(causa, ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
     while (!c.empty() && (c.back() == ' ' || c.back() == '\0'))
         c.remove_suffix(1);
     return c;
@@ -116,7 +116,7 @@ void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
     const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
     Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(indice));
     if (importo.segno() < 0) importo = -importo;
-    const char unita = causa[ca::CA_UNITA.offset];
+    const char unita = pds::lettera(causa, ca::CA_UNITA);
     PeriodoEventoSettimanale p;
     char date[8];
     core::salvaInt32(date, corsa.primo);
@@ -131,10 +131,11 @@ void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
                                              "S122", "S123", "S124", "S125", "S126"};
     bool elencato = false;
     for (const char* c : codici)
-        elencato = elencato || std::memcmp(causa + ca::CA_CODICE_DM10.offset, c, 4) == 0;
+        elencato = elencato || std::memcmp(pds::posto(causa, ca::CA_CODICE_DM10), c, 4) == 0;
     const bool conor = classe.substr(0, 5) == "CONOR";
     const bool aOre = classe == "CDVVHH" || (conor && !elencato);
-    const bool baseOrePresenze = (conor && elencato) || causa[ca::CA_CATEGORIA.offset] == '4';
+    const bool baseOrePresenze =
+        (conor && elencato) || pds::lettera(causa, ca::CA_CATEGORIA) == '4';
     if (unita == 'H' || aOre) {
         const Dec base = baseOrePresenze || quantita.zero() ? corsa.ore : quantita;
         p.importoOrario = Dec::dividi(importo, base);
@@ -161,7 +162,7 @@ int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char
     char evento[LUNGHEZZA_EVENTO] = {};
     const int codice = pds::intero(presenza, pds::pres::PR_EVENTO, slot);
     if (codice == 0 || fnLeggiEvento(codice, eventi, evento) != 1) return 0;
-    if (azienda[pds::ditte::DT_569.offset] == 'V') {
+    if (pds::lettera(azienda, pds::ditte::DT_569) == 'V') {
         int mese = pds::intero(busta, bu::BU_MESE);
         int anno = pds::intero(busta, bu::BU_ANNO);
         if (*pds::posto(evento, pds::eventi::EV_MESE_PRECEDENTE) == 'S' && --mese == 0) {
@@ -196,7 +197,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     if (primo <= 0 || ultimo <= 0) {
         int mese = pds::intero(busta, bu::BU_MESE);
         int anno = pds::intero(busta, bu::BU_ANNO);
-        if (azienda[pds::ditte::DT_569.offset] == 'V' && --mese == 0) {
+        if (pds::lettera(azienda, pds::ditte::DT_569) == 'V' && --mese == 0) {
             mese = 12;
             --anno;
         }
@@ -214,7 +215,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     const std::string_view classe = classeVoce(causa);
     const bool settimanale = assenzaSettimanale(classe);
     char categoria[2];
-    std::memcpy(categoria, dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
+    std::memcpy(categoria, pds::posto(dipendente, pds::dip::DIP_CATEGORIA), 2);
     const bool spettacolo =
         fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1 && annoParametri(parametri) > 2014;
     const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -294,13 +295,13 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         isam::ArchivioAperto prova(CAUSA, 'r', 'm');
         if (!prova) return 0;
     }
-    const bool conOrari = azienda[pds::ditte::DT_424.offset] == 'S';
+    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     int esito = 0;
 
     const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
     const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
     const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
-    const bool orario = dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '1';
+    const bool orario = pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '1';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
         const int codice = pds::intero(causali, cb::CB_CODICE, i);
@@ -335,7 +336,7 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
             continue;
         }
         if (quantita.zero() || dal <= 0 || al <= 0) continue;
-        const char unita = causa[ca::CA_UNITA.offset];
+        const char unita = pds::lettera(causa, ca::CA_UNITA);
         const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
 
         PeriodoEventoSettimanale p;
@@ -376,8 +377,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
                 const Dec pagaPeriodo =
                     unita == 'H' ? pagaOraria * oreCalendario : pagaGiornaliera * d;
                 p.importo = Dec::dividi(pagaPeriodo - importoPositivo, d);
-                if (orario &&
-                    ((unita == 'G' && quantita == d) || causa[ca::CA_CATEGORIA.offset] == '4'))
+                if (orario && ((unita == 'G' && quantita == d) ||
+                               pds::lettera(causa, ca::CA_CATEGORIA) == '4'))
                     p.importo = Dec();
                 p.esposizione = unita == 'G' || unita == 'H' ? unita : ' ';
             }

@@ -36,20 +36,19 @@ int FonteOrari::ripresa(int dipendente, int anno, int mese) {
     int codice = 0;
     if (*ripres_) {
         std::vector<char> r(static_cast<std::size_t>(ripres_->lunghezzaRecord()), 0);
-        r[rp::RP_TIPO.offset] = 'R';
+        pds::setLettera(r, rp::RP_TIPO, 'R');
         pds::setIntero(r.data(), rp::RP_ANNO, anno);
         pds::setIntero(r.data(), rp::RP_MESE, mese);
         pds::setIntero(r.data(), rp::RP_DIPENDENTE, dipendente);
-        if (ripres_->leggiEsatto(r) == 0)
-            codice = campi::intero(r.data(), rp::RP_CODICE_ORARIO.offset);
+        if (ripres_->leggiEsatto(r) == 0) codice = pds::intero(r.data(), rp::RP_CODICE_ORARIO);
     }
     riprese_[chiave] = codice;
     return codice;
 }
 
 int FonteOrari::codiceOrarioMese(const char* dipendente, int anno, int mese) {
-    const int ripreso = ripresa(campi::intero(dipendente, dp::DIP_NUMERO.offset), anno, mese);
-    return ripreso != 0 ? ripreso : campi::intero(dipendente, dp::DIP_CODICE_ORARIO.offset);
+    const int ripreso = ripresa(pds::intero(dipendente, dp::DIP_NUMERO), anno, mese);
+    return ripreso != 0 ? ripreso : pds::intero(dipendente, dp::DIP_CODICE_ORARIO);
 }
 
 const char* FonteOrari::orario(int codice) {
@@ -59,7 +58,7 @@ const char* FonteOrari::orario(int codice) {
         std::vector<char> letto;
         if (*orari_) {
             std::vector<char> r(static_cast<std::size_t>(orari_->lunghezzaRecord()), 0);
-            r[orr::OR_TIPO.offset] = 'A';
+            pds::setLettera(r, orr::OR_TIPO, 'A');
             pds::setIntero(r.data(), orr::OR_CODICE, codice);
             if (orari_->leggiEsatto(r) == 0) {
                 letto.assign(LUNGHEZZA_ORARIO, 0);
@@ -73,10 +72,10 @@ const char* FonteOrari::orario(int codice) {
 }
 
 int FonteOrari::calendario(const char* azienda, int codice, int dipendente, int anno, int mese) {
-    if (codice == 0 || azienda[pds::ditte::DT_424.offset] == 'N') return codice;
+    if (codice == 0 || pds::lettera(azienda, pds::ditte::DT_424) == 'N') return codice;
     const int ripreso = ripresa(dipendente, anno, mese);
     const char* record = orario(ripreso != 0 ? ripreso : codice);
-    if (record != nullptr) return campi::intero(record, orr::OR_CALENDARIO.offset);
+    if (record != nullptr) return pds::intero(record, orr::OR_CALENDARIO);
     if (!*orari_ && !erroreMostrato_) {
         erroreMostrato_ = true;
         base::errdisp(
@@ -91,7 +90,7 @@ const char* FonteOrari::contratto(const char* codiceContratto) {
     auto trovato = contratti_.find(codice);
     if (trovato == contratti_.end()) {
         std::vector<char> r(LUNGHEZZA_TABELLA, ' ');
-        std::memcpy(r.data() + tc::TC_CONTRATTO.offset, codice.data(), codice.size());
+        std::memcpy(pds::posto(r.data(), tc::TC_CONTRATTO), codice.data(), codice.size());
         if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                                 r.data(), 0) != 1)
             r.assign(LUNGHEZZA_TABELLA, ' ');

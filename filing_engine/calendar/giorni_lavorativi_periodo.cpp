@@ -9,6 +9,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -24,10 +25,10 @@ int fnGiorniLavorativiPeriodo(const char* azienda, const char* dipendente, int32
                               int32_t al) {
     if (dal <= 0 || al < dal) return 0;
     const core::DataCivile fine = core::dataDaNumero(al);
-    const int numero = campi::intero(dipendente, pds::dip::DIP_NUMERO.offset);
-    const int codice = fnLeggiCodiceCalendario(
-        campi::intero(azienda, pds::ditte::DT_DITTA.offset), numero,
-        campi::intero(dipendente, pds::dip::DIP_CODICE_ORARIO.offset), fine.anno, fine.mese);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
+    const int codice = fnLeggiCodiceCalendario(pds::intero(azienda, pds::ditte::DT_DITTA), numero,
+                                               pds::intero(dipendente, pds::dip::DIP_CODICE_ORARIO),
+                                               fine.anno, fine.mese);
     char giorni[LUNGHEZZA_GIORNI];
     std::fill(std::begin(giorni), std::end(giorni), ' ');
     // Calendars that cannot be opened mark no holidays; a missing calendar gives no days.

@@ -44,17 +44,11 @@ constexpr int CODICE_TABELLA_CONTRATTI = '1';
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 constexpr int MILLESIMI = 1000;
 
-Dec decimale(const char* r, int offset) {
-    return Dec::carica(r + offset, LUNGHEZZA_DECIMALE);
-}
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
 Dec ulteriori(const char* oreUlteriori) {
     return oreUlteriori != nullptr ? Dec::carica(oreUlteriori, LUNGHEZZA_DECIMALE) : Dec{};
 }
 bool partTime(const char* busta) {
-    return busta[bu::BU_PART_TIME.offset] == 'P';
+    return pds::lettera(busta, bu::BU_PART_TIME) == 'P';
 }
 // The payslip's day count, stored with three decimals.
 Dec conteggioGiorni(const char* busta) {
@@ -80,27 +74,29 @@ class RapportiPersona {
         std::vector<char> d(static_cast<std::size_t>(dip_.lunghezzaRecord()), 0);
         std::vector<char> r(static_cast<std::size_t>(buste_.lunghezzaRecord()), 0);
         if (dip_.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return;
-        d[dp::DIP_TIPO.offset] = 'A';
+        pds::setLettera(d, dp::DIP_TIPO, 'A');
         pds::setIntero(d.data(), dp::DIP_ANNO, anno);
-        std::memcpy(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceLavoratore,
+        std::memcpy(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), codiceLavoratore,
                     dp::DIP_CODICE_LAVORATORE.lunghezza);
         for (int rc = dip_.leggiDaChiave(d); rc == 0; rc = dip_.leggiSuccessivo(d)) {
-            if (d[dp::DIP_TIPO.offset] != 'A' || intero(d.data(), dp::DIP_ANNO.offset) != anno ||
-                std::memcmp(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceLavoratore,
+            if (pds::lettera(d, dp::DIP_TIPO) != 'A' ||
+                pds::intero(d.data(), dp::DIP_ANNO) != anno ||
+                std::memcmp(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), codiceLavoratore,
                             dp::DIP_CODICE_LAVORATORE.lunghezza) != 0)
                 break;
-            const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
+            const int numero = pds::intero(d.data(), dp::DIP_NUMERO);
             std::fill(r.begin(), r.end(), 0);
-            r[bu::BU_TIPO.offset] = 'B';
+            pds::setLettera(r, bu::BU_TIPO, 'B');
             pds::setIntero(r.data(), bu::BU_ANNO, anno);
             pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
             pds::setIntero(r.data(), bu::BU_MESE, mese);
             for (int rb = buste_.leggiDaChiave(r); rb == 0; rb = buste_.leggiSuccessivo(r)) {
-                if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno ||
-                    intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
-                    intero(r.data(), bu::BU_MESE.offset) != mese)
+                if (pds::lettera(r, bu::BU_TIPO) != 'B' ||
+                    pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                    pds::intero(r.data(), bu::BU_DIPENDENTE) != numero ||
+                    pds::intero(r.data(), bu::BU_MESE) != mese)
                     break;
-                if (r[bu::BU_GENERE.offset] == 'B') visita(d.data(), r.data());
+                if (pds::lettera(r, bu::BU_GENERE) == 'B') visita(d.data(), r.data());
             }
         }
     }
@@ -113,7 +109,7 @@ class RapportiPersona {
 // 1 when the employee was hired in the payslip's month after its first day, or the payslip's
 // termination falls in that month before its last day.
 bool meseParziale(const char* dipendente, const char* busta) {
-    const int anno = intero(busta, bu::BU_ANNO.offset), mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     const core::DataCivile assunzione =
         core::dataDaNumero(pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
     if (assunzione.anno == anno && assunzione.mese == mese && assunzione.giorno > 1) return true;
@@ -137,17 +133,18 @@ int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
                        int mese, const char* oreUlteriori) {
     RapportiPersona rapporti;
     if (!rapporti.aperti()) return 1;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     std::vector<char> proprio(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(
-            proprio.data(), anno, intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) != 0)
+            proprio.data(), anno, pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) != 0)
         return 1;
     const int azienda = aziendaParametri(parametri);
     const bool sportivo = sportSpettacolo2015(parametri, recordLavoratore);
     const Dec extra = ulteriori(oreUlteriori);
     std::vector<char> posizione(LUNGHEZZA_RECORD, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     rapporti.visita(
-        anno, intero(busta, bu::BU_MESE.offset), proprio.data() + dp::DIP_CODICE_LAVORATORE.offset,
+        anno, pds::intero(busta, bu::BU_MESE),
+        pds::posto(proprio.data(), dp::DIP_CODICE_LAVORATORE),
         [&](const char* /*dipendente*/, const char* b) {
             if (fnHaPosizioneINPSBusta(b) == 0 ||
                 fnLeggiPosizioneINPS_Busta(azienda, b, posizione.data()) <= 0 ||
@@ -156,11 +153,11 @@ int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
                                                posizione.data()) != 0 ||
                 !partTime(b))
                 return;
-            const Dec oreGiorno = decimale(b, bu::BU_ORE_GIORNALIERE.offset);
-            const Dec giorniBusta = decimale(b, bu::BU_48.offset);
+            const Dec oreGiorno = pds::dec(b, bu::BU_ORE_GIORNALIERE);
+            const Dec giorniBusta = pds::dec(b, bu::BU_48);
             const Dec oreSpettacolo =
                 Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE)) + extra;
-            if (mese == 0 || mese != intero(b, bu::BU_MESE.offset)) {
+            if (mese == 0 || mese != pds::intero(b, bu::BU_MESE)) {
                 ore += sportivo ? oreSpettacolo : giorniBusta + extra * oreGiorno;
                 return;
             }
@@ -184,7 +181,7 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
                              const char* nuovoConguaglio, Dec& t1, Dec& t2, Dec& t3,
                              const char* oreUlteriori) {
     const int azienda = aziendaParametri(parametri);
-    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     const char ptFt = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
     const char indDet = fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente,
                                                       supplementari, busta, nuovoConguaglio);
@@ -198,23 +195,23 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
     const Dec extra = ulteriori(oreUlteriori);
     std::vector<char> supp(LUNGHEZZA_RECORD, 0), nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
     rapporti.visita(
-        anno, intero(busta, bu::BU_MESE.offset), dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+        anno, pds::intero(busta, bu::BU_MESE), pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
         [&](const char* d, const char* b) {
-            const int numero = intero(d, dp::DIP_NUMERO.offset);
+            const int numero = pds::intero(d, dp::DIP_NUMERO);
             if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supp.data(), anno, numero,
                                                                      lf::MODO_LEGGI, 0) != 0)
                 return;
             const bool conNc =
                 lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nc.data(), lf::MODO_LEGGI, 0) == 0;
-            if (intero(b, bu::BU_POSIZIONE_INPS.offset) !=
-                    intero(busta, bu::BU_POSIZIONE_INPS.offset) ||
+            if (pds::intero(b, bu::BU_POSIZIONE_INPS) !=
+                    pds::intero(busta, bu::BU_POSIZIONE_INPS) ||
                 fnCodificaTipoRapportoPT_FT(b, d, azienda) != ptFt ||
                 fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), d, supp.data(), b,
                                               conNc ? nc.data() : nullptr) != indDet ||
-                intero(b, bu::BU_QUALIFICA.offset) != intero(busta, bu::BU_QUALIFICA.offset))
+                pds::intero(b, bu::BU_QUALIFICA) != pds::intero(busta, bu::BU_QUALIFICA))
                 return;
-            const Dec oreGiorno = decimale(b, bu::BU_ORE_GIORNALIERE.offset);
-            const char codice = b[bu::BU_PART_TIME.offset];
+            const Dec oreGiorno = pds::dec(b, bu::BU_ORE_GIORNALIERE);
+            const char codice = pds::lettera(b, bu::BU_PART_TIME);
             if (sportivo) {
                 const Dec ore =
                     (conNc ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
@@ -225,7 +222,7 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
                 t3 += ore * oreGiorno;
                 return;
             }
-            const Dec giorniBusta = decimale(b, bu::BU_48.offset);
+            const Dec giorniBusta = pds::dec(b, bu::BU_48);
             if (codice == 'F') t1 += giorniBusta + extra;
             if (codice == 'P') {
                 t2 += giorniBusta + extra * oreGiorno;
@@ -260,15 +257,15 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
     Dec g, ore;
     bool conFigura = true;
     if (partTime(busta)) {
-        const char tipo = dipendente[dp::DIP_TIPO_PART_TIME.offset];
-        const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+        const char tipo = pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME);
+        const char classe = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO);
         if (tipo == 'R' || classe != '3') {
             fnOreAltriRapporti(parametri, recordAzienda, recordLavoratore, busta, ore, g, 0,
                                oreUlteriori);
         } else if (tipo == 'I') {
             if (meseParziale(dipendente, busta) || forzaRapporti != 0) {
                 fnOreAltriRapporti(parametri, recordAzienda, recordLavoratore, busta, ore, g,
-                                   intero(busta, bu::BU_MESE.offset), oreUlteriori);
+                                   pds::intero(busta, bu::BU_MESE), oreUlteriori);
             } else {
                 Dec t1, t2, t3;
                 fnGiorniOreAltriRapporti(parametri, recordLavoratore, dipendente, supplementari,
@@ -278,12 +275,12 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                 if (!t3.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
                     g = t3;
                     if (oreDaGiorni != 0 || t2.zero())
-                        ore = t3 * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+                        ore = t3 * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
                 }
             }
         }
     } else {
-        g = decimale(busta, bu::BU_48.offset) + ulteriori(oreUlteriori);
+        g = pds::dec(busta, bu::BU_48) + ulteriori(oreUlteriori);
         conFigura = *pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
                     tipoContribuzioneConSettimane(busta, aziendaParametri(parametri));
         ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);

@@ -29,7 +29,7 @@ bool fnLeggiPresenzaGiorno(isam::ArchivioAperto& presenze, std::vector<char>& re
     namespace pr = pds::pres;
     std::fill(record.begin(), record.end(), 0);
     const core::DataCivile d = core::dataDaNumero(giorno);
-    record[pr::PR_TIPO.offset] = 'A';
+    pds::setLettera(record, pr::PR_TIPO, 'A');
     pds::setIntero(record.data(), pr::PR_ANNO, d.anno);
     pds::setIntero(record.data(), pr::PR_MESE, d.mese);
     pds::setIntero(record.data(), pr::PR_GIORNO, d.giorno);

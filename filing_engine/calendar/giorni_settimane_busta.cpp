@@ -80,15 +80,15 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     const bool da2015 = fnPeriodoNonSuccessivo(parametri, 2015, 11) == 1;
     const Dec ulteriori = giorniUlteriori != nullptr ? Dec::carica(giorniUlteriori, LD) : Dec{};
     Dec g, ore;
-    if (busta[bu::BU_PART_TIME.offset] != 'P') {
+    if (pds::lettera(busta, bu::BU_PART_TIME) != 'P') {
         g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
                     : decimale(busta, bu::BU_48.offset)) +
             ulteriori;
         if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')
             ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);
     } else {
-        const char tipo = dipendente[dp::DIP_TIPO_PART_TIME.offset];
-        const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+        const char tipo = pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME);
+        const char classe = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO);
         const bool verticale = tipo == 'I' && classe == '3';
         if (!verticale && tipo != 'R' && classe == '3') {
             // A vertical class without kind 'I' or 'R' gives neither days nor hours.

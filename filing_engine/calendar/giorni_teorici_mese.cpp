@@ -57,9 +57,9 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
         al = core::numeroGiorno(mese.anno, mese.mese, core::giorniNelMese(mese.anno, mese.mese));
     }
 
-    const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+    const char classe = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO);
     const char opzione = *pds::posto(dipendente, pds::dip::DIP_664);
-    const bool presenze = recordAzienda[pds::ditte::DT_424.offset] == 'S';
+    const bool presenze = pds::lettera(recordAzienda, pds::ditte::DT_424) == 'S';
     const int giorniMese = core::giorniNelMese(mese.anno, mese.mese);
     const int32_t primo = core::numeroGiorno(mese.anno, mese.mese, 1);
 

@@ -74,8 +74,8 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
     std::vector<char> r(static_cast<std::size_t>(teleR.lunghezzaRecord()), 0);
     // The worker's key up to the pay-data number.
     std::memcpy(r.data(), chiaveLavoratore, tr::TR_PROGRESSIVO_2.offset);
-    std::memcpy(r.data() + tr::TR_TIPO.offset, "RP", 2);
-    std::vector<char> chiave(r.begin(), r.begin() + tr::TR_PROGRESSIVO_2.offset);
+    std::memcpy(pds::posto(r.data(), tr::TR_TIPO), "RP", 2);
+    std::vector<char> chiave(r.data(), pds::posto(r, tr::TR_PROGRESSIVO_2));
     std::vector<std::vector<char>> daRiscrivere;
     for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), chiave.data(), chiave.size()) != 0) break;

@@ -56,7 +56,7 @@ LetturaOrario leggiOrario(int codice, char* record, int* errore) {
         return LetturaOrario::NonAperto;
     }
     std::vector<char> r(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
-    r[orr::OR_TIPO.offset] = 'A';
+    pds::setLettera(r, orr::OR_TIPO, 'A');
     pds::setIntero(r.data(), orr::OR_CODICE, codice);
     if (orari.leggiEsatto(r) != 0) return LetturaOrario::Mancante;
     std::memset(record, 0, LUNGHEZZA_ORARIO);
@@ -73,19 +73,19 @@ int fnLeggiOrario(int codiceOrario, char* record) {
 int fnCodiceOrarioMese(const char* dipendente, int anno, int mese) {
     std::vector<char> ripres(512, 0);
     const int ripreso =
-        fnLeggiRipres(campi::intero(dipendente, dp::DIP_NUMERO.offset), anno, mese, ripres.data());
-    return ripreso != 0 ? ripreso : campi::intero(dipendente, dp::DIP_CODICE_ORARIO.offset);
+        fnLeggiRipres(pds::intero(dipendente, dp::DIP_NUMERO), anno, mese, ripres.data());
+    return ripreso != 0 ? ripreso : pds::intero(dipendente, dp::DIP_CODICE_ORARIO);
 }
 
 int fnIsOrarioATurni(const char* dipendente, int anno, int mese) {
     std::vector<char> orario(LUNGHEZZA_ORARIO, 0);
     if (fnLeggiOrario(fnCodiceOrarioMese(dipendente, anno, mese), orario.data()) != 0) return 0;
-    return campi::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO.offset) > 0 ? 1 : 0;
+    return pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) > 0 ? 1 : 0;
 }
 
 int fnPosizioneInizioTurno(const char* dipendente, int mese, int lunghezza) {
     if (lunghezza <= 0 || mese < 1 || mese > 12) return 0;
-    int inizio = campi::intero(dipendente, dp::DIP_INIZIO_TURNO.offsetDi(mese - 1));
+    int inizio = pds::intero(dipendente, dp::DIP_INIZIO_TURNO, mese - 1);
     if (inizio == 0) return 0;
     // A start of -1 is the rotation's last day; any start is brought into 1 to the length.
     inizio %= lunghezza;
@@ -95,25 +95,24 @@ int fnPosizioneInizioTurno(const char* dipendente, int mese, int lunghezza) {
 
 core::Dec fnOrePosizioneOrario(const char* orario, int posizione) {
     if (posizione < 0 || posizione >= orr::GIORNI_TURNO) return {};
-    return campi::decimale(orario, orr::OR_ORE_GIORNO.offsetDi(posizione));
+    return pds::dec(orario, orr::OR_ORE_GIORNO, posizione);
 }
 
 int fnCodiceOrarioDipendente(const char* azienda, const char* dipendente, const char* busta,
                              int anno, int mese) {
     std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     const char* anagrafica = dipendente;
-    if (campi::intero(dipendente, dp::DIP_ANNO.offset) != anno) {
-        const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    if (pds::intero(dipendente, dp::DIP_ANNO) != anno) {
+        const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
         if (lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), anno, numero, lf::MODO_LEGGI,
                                                     0) != 0 &&
-            lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(),
-                                                    campi::intero(busta, bu::BU_ANNO.offset),
+            lf::fnLAVAccessoAnagraficaDipendentiW32(letto.data(), pds::intero(busta, bu::BU_ANNO),
                                                     numero, lf::MODO_LEGGI, 1) != 0)
             return 0;
         anagrafica = letto.data();
     }
-    return FonteOrari().calendario(azienda, campi::intero(anagrafica, dp::DIP_CODICE_ORARIO.offset),
-                                   campi::intero(busta, bu::BU_DIPENDENTE.offset), anno, mese);
+    return FonteOrari().calendario(azienda, pds::intero(anagrafica, dp::DIP_CODICE_ORARIO),
+                                   pds::intero(busta, bu::BU_DIPENDENTE), anno, mese);
 }
 
 int fnLeggiCodiceCalendario(int azienda, int dipendente, int codiceOrario, int anno, int mese) {
@@ -128,7 +127,7 @@ int fnLeggiCodiceCalendario(int azienda, int dipendente, int codiceOrario, int a
         if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, dipendente,
                                                     lf::MODO_LEGGI, 0) != 0)
             return 0;
-        codice = campi::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO.offset);
+        codice = pds::intero(anagrafica.data(), dp::DIP_CODICE_ORARIO);
     }
     return FonteOrari().calendario(ditta.data(), codice, dipendente, anno, mese);
 }

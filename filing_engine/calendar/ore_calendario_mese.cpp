@@ -34,7 +34,7 @@ constexpr int SABATO = 6;
 // The hours of day `giorno` (day number `g`) of the month in the timetable: the rotation day for
 // a rotating timetable, else the weekday.
 Dec oreGiornoOrario(const char* orario, const char* dipendente, int mese, int giorno, int32_t g) {
-    const int lunghezza = campi::intero(orario, orr::OR_LUNGHEZZA_TURNO.offset);
+    const int lunghezza = pds::intero(orario, orr::OR_LUNGHEZZA_TURNO);
     if (lunghezza > 0)
         return fnOrePosizioneOrario(
             orario, (fnPosizioneInizioTurno(dipendente, mese, lunghezza) + giorno - 1) % lunghezza);
@@ -64,12 +64,12 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
                                             "/usr/pag/base/tabe", tabe.data(), 0) != 1)
         return -1;
 
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const bool cinqueGiorni =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno, mese,
-            campi::intero(busta, bu::BU_DIPENDENTE.offset)) == 1;
+            pds::intero(busta, bu::BU_DIPENDENTE)) == 1;
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
                                     nullptr) != 0)
@@ -114,8 +114,7 @@ int fnCalcolaOreCalendarioMese(const char* parametri, const char* azienda, const
         if (conta) ++giorni;
     }
 
-    const Dec oreContratto =
-        campi::decimale(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE.offset);
+    const Dec oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE);
     // No counted day or no daily hours in the contract: no percentage rather than a division by
     // zero.
     Dec percentuale = Dec::dividi(ore * Dec::daIntero(100), Dec::daIntero(giorni) * oreContratto);

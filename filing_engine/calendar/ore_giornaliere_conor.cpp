@@ -62,8 +62,8 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
             continue;
-        if (std::memcmp(definizione.data() + ca::CA_CLASSE.offset, "CONOR", 5) == 0 &&
-            !escluso(definizione.data() + ca::CA_CODICE_DM10.offset))
+        if (std::memcmp(pds::posto(definizione.data(), ca::CA_CLASSE), "CONOR", 5) == 0 &&
+            !escluso(pds::posto(definizione.data(), ca::CA_CODICE_DM10)))
             trovata = i;
     }
     if (trovata < 0) return 0;
@@ -78,15 +78,14 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const bool cinqueGiorni =
         fnIsGiornoFestivoCalendario(
             recordAzienda,
             fnCodiceOrarioDipendente(recordAzienda, dipendente, busta, annoBusta, meseBusta),
-            annoBusta, meseBusta, campi::intero(busta, bu::BU_DIPENDENTE.offset)) != 0;
-    const Dec settimanali =
-        campi::decimale(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI.offset);
+            annoBusta, meseBusta, pds::intero(busta, bu::BU_DIPENDENTE)) != 0;
+    const Dec settimanali = pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
     const Dec giornaliere =
         Dec::dividi(settimanali,
                     Dec::daIntero(cinqueGiorni ? GIORNI_SETTIMANA_CORTA : GIORNI_SETTIMANA))

@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -47,12 +48,12 @@ int fnOreOrarioGiorno(const char* busta, char* ore, const char* data, const char
     Dec totale;
     int trovato = 0;
     {
-        isam::ArchivioAperto pres(
-            percorsoPresenze(campi::intero(azienda, pds::ditte::DT_DITTA.offset)), 'r', 'm');
+        isam::ArchivioAperto pres(percorsoPresenze(pds::intero(azienda, pds::ditte::DT_DITTA)), 'r',
+                                  'm');
         if (pres) {
             std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
             if (fnLeggiRecordPerData(pres.handle(), giorno.data(),
-                                     campi::intero(busta, bu::BU_DIPENDENTE.offset), data) == 1) {
+                                     pds::intero(busta, bu::BU_DIPENDENTE), data) == 1) {
                 trovato = 1;
                 isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
                 totale = oreGiornoPresenze(eventi ? eventi.handle() : NESSUN_ARCHIVIO_EVENTI,
@@ -66,18 +67,18 @@ int fnOreOrarioGiorno(const char* busta, char* ore, const char* data, const char
         // timetable.
         bool cinque = false;
         if (fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0) {
-            const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-            const int mese = campi::intero(busta, bu::BU_MESE.offset);
+            const int anno = pds::intero(busta, bu::BU_ANNO);
+            const int mese = pds::intero(busta, bu::BU_MESE);
             cinque = fnIsGiornoFestivoCalendario(
                          azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese),
-                         anno, mese, campi::intero(busta, bu::BU_DIPENDENTE.offset)) == 1;
+                         anno, mese, pds::intero(busta, bu::BU_DIPENDENTE)) == 1;
         }
         const core::DataCivile d = core::dataDaNumero(giorno);
         std::vector<char> orario(LUNGHEZZA_ORARIO, 0);
         if (!cinque &&
             fnLeggiOrario(fnCodiceOrarioMese(dipendente, d.anno, d.mese), orario.data()) == 0 &&
-            campi::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO.offset) == 0)
-            totale = campi::decimale(orario.data(), orr::OR_ORE_EXTRA.offset);
+            pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) == 0)
+            totale = pds::dec(orario.data(), orr::OR_ORE_EXTRA);
     }
     totale.salva(ore, LD);
     return trovato;

@@ -71,9 +71,9 @@ class OrarioMese {
         orario_.assign(LUNGHEZZA_ORARIO, 0);
         if (fnLeggiOrario(fnCodiceOrarioMese(dipendente_, anno_, mese_), orario_.data()) != 0)
             return false;
-        lunghezza_ = campi::intero(orario_.data(), orr::OR_LUNGHEZZA_TURNO.offset);
+        lunghezza_ = pds::intero(orario_.data(), orr::OR_LUNGHEZZA_TURNO);
         inizioTurno_ = lunghezza_ > 0 && mese_ >= 1 && mese_ <= 12
-                           ? campi::intero(dipendente_, dp::DIP_INIZIO_TURNO.offsetDi(mese_ - 1))
+                           ? pds::intero(dipendente_, dp::DIP_INIZIO_TURNO, mese_ - 1)
                            : 0;
         posizione_ = fnPosizioneInizioTurno(dipendente_, mese_, lunghezza_);
         turni_ = fnIsOrarioATurni(dipendente_, anno_, mese_) != 0;
@@ -102,8 +102,7 @@ class OrarioMese {
                 ore = fnOrePosizioneOrario(orario_.data(), nome - 1);
             else if (inizioTurno_ != 0)
                 ore = fnOrePosizioneOrario(orario_.data(), posizione_);
-            if (festivoPagato && ore.zero())
-                ore = campi::decimale(orario_.data(), orr::OR_ORE_EXTRA.offset);
+            if (festivoPagato && ore.zero()) ore = pds::dec(orario_.data(), orr::OR_ORE_EXTRA);
         }
         if (lunghezza_ > 0) posizione_ = posizione_ + 1 >= lunghezza_ ? 0 : posizione_ + 1;
         return ore;
@@ -128,15 +127,15 @@ class OrarioMese {
 int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* dipendente,
                         const char* busta, int mese, int anno, char* ore, int periodoIntero,
                         const char* opzioni) {
-    const bool presenzeMese = azienda[dt::DT_569.offset] == 'S';
-    if (busta[bu::BU_GENERE.offset] != 'B') return 0;
-    if (campi::intero(busta, bu::BU_NUMERO.offset) > 0 && presenzeMese) return 0;
+    const bool presenzeMese = pds::lettera(azienda, dt::DT_569) == 'S';
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
+    if (pds::intero(busta, bu::BU_NUMERO) > 0 && presenzeMese) return 0;
     isam::ArchivioAperto pres(
-        fmt::format("/usr/pag/{:04d}/pres", campi::intero(azienda, dt::DT_DITTA.offset)), 'r', 'm');
+        fmt::format("/usr/pag/{:04d}/pres", pds::intero(azienda, dt::DT_DITTA)), 'r', 'm');
     if (!pres) return 1;
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-    const int numero = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     const bool cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
@@ -154,7 +153,8 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
     const bool conPresenze =
-        (azienda[dt::DT_424.offset] == 'S' || azienda[dt::DT_1024.offset] == 'S') && periodoBusta;
+        (pds::lettera(azienda, dt::DT_424) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S') &&
+        periodoBusta;
     std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
     OrarioMese orario(parametri, azienda, dipendente, busta, mese, anno, opzioni, cinque);
     Dec totale;
@@ -183,8 +183,8 @@ void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore, con
     Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + aggiunta;
     if (opzioni != nullptr && *pds::posto(opzioni, pds::tabe::TE_TETTO_ORE_MESE) == 'S') {
         const Dec tetto = fnIsBustaPartTime(dipendente, busta) != 0
-                              ? campi::decimale(dipendente, dp::DIP_305.offset)
-                              : campi::decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
+                              ? pds::dec(dipendente, dp::DIP_305)
+                              : pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
         // An employee without monthly hours has no cap.
         if (tetto > Dec{}) risultato = std::min(risultato, tetto);
     }
@@ -195,17 +195,16 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
                                         const char* lavoratore, const char* /*busta*/,
                                         const char* dipendente, const char* /*azienda*/) {
     std::vector<char> contratto(2048, ' ');
-    contratto[pds::tabco::TC_TIPO.offset] = TABELLA_CONTRATTI;
-    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset,
-                dipendente + dp::DIP_CONTRATTO.offset, pds::tabco::TC_CONTRATTO.lunghezza);
-    contratto[pds::tabco::TC_LIVELLO.offset] = dipendente[dp::DIP_LIVELLO.offset];
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, TABELLA_CONTRATTI);
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(dipendente, dp::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, pds::lettera(dipendente, dp::DIP_LIVELLO));
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return 0;
-    const Dec divisore =
-        fnIsTipoLavoratoreSportSpettacolo(lavoratore) != 0
-            ? pds::dec(dipendente, pds::dip::DIP_ORE_GIORNALIERE)
-            : campi::decimale(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI.offset);
+    const Dec divisore = fnIsTipoLavoratoreSportSpettacolo(lavoratore) != 0
+                             ? pds::dec(dipendente, pds::dip::DIP_ORE_GIORNALIERE)
+                             : pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
     isam::ArchivioAperto archivio(percorsoArchivioLav(aziendaParametri(parametri), "tele_r"), 'u',
                                   'm');
     if (!archivio) {
@@ -217,7 +216,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
     std::vector<char> chiave(CHIAVE_RECORD, 0);
     for (const char* tipo : {"RC", "RP"}) {
         std::memcpy(chiave.data(), lavoratore, CHIAVE_LAVORATORE);
-        std::memcpy(chiave.data() + tr::TR_TIPO.offset, tipo, tr::TR_TIPO.lunghezza);
+        std::memcpy(pds::posto(chiave.data(), tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
         pds::setIntero(chiave.data(), tr::TR_PROGRESSIVO_2, 1);
         std::fill(r.begin(), r.end(), 0);
         std::memcpy(r.data(), chiave.data(), chiave.size());
@@ -231,7 +230,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
                 const int conteggio = campi::intero(r.data(), offset);
                 if (conteggio == 0) continue;
                 conConteggi = true;
-                char& marca = r[tr::TR_MARCA_ACCREDITO.offsetDi(k)];
+                char& marca = *pds::posto(r, tr::TR_MARCA_ACCREDITO, k);
                 // A count is divided once; without a divisor it stays marked.
                 if (marca != 'X' || divisore.zero()) continue;
                 marca = ' ';
@@ -256,7 +255,7 @@ int fnLeggiDomi(const char* origine, char* record) {
         return 1;
     }
     std::vector<char> r(static_cast<std::size_t>(domi.lunghezzaRecord()), 0);
-    r[dm::DO_TIPO.offset] = 'A';
+    pds::setLettera(r, dm::DO_TIPO, 'A');
     // The source record carries year, employee and the last key part where the key has them.
     pds::copia(r.data(), origine, dm::DO_ANNO);
     pds::copia(r.data(), origine, dm::DO_DIPENDENTE);

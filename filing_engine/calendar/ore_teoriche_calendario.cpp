@@ -69,9 +69,11 @@ Dec oreRetribuzioneFigurativa(const char* busta, Dec oreGiornaliere) {
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", causa.data(), 1) != 1)
             continue;
-        if (std::string_view(causa.data() + pds::causa::CA_CLASSE.offset, 6) != "RETFIG") continue;
+        if (std::string_view(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6) != "RETFIG")
+            continue;
         const Dec quantita = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
-        ore += causa[pds::causa::CA_UNITA.offset] == 'H' ? quantita : quantita * oreGiornaliere;
+        ore +=
+            pds::lettera(causa, pds::causa::CA_UNITA) == 'H' ? quantita : quantita * oreGiornaliere;
     }
     return ore;
 }

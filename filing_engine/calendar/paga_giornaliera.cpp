@@ -31,30 +31,30 @@ int fnPagaGiornalieraMese(const char* dipendente, const char* /*busta*/, int ann
             99, fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()).c_str());
         return 1;
     }
-    const int numero = campi::intero(dipendente, dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     std::vector<char> ultima;
-    r[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(r, bu::BU_TIPO, 'B');
     pds::setIntero(r.data(), bu::BU_ANNO, anno);
     pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
     pds::setIntero(r.data(), bu::BU_MESE, mese);
-    r[bu::BU_GENERE.offset] = 'B';
+    pds::setLettera(r, bu::BU_GENERE, 'B');
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != numero ||
-            campi::intero(r.data(), bu::BU_MESE.offset) != mese || r[bu::BU_GENERE.offset] != 'B')
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != numero ||
+            pds::intero(r.data(), bu::BU_MESE) != mese || pds::lettera(r, bu::BU_GENERE) != 'B')
             break;
         ultima = r;
     }
     if (ultima.empty()) return 0;
-    const Dec ore = campi::decimale(ultima.data(), bu::BU_ORE_GIORNALIERE.offset);
+    const Dec ore = pds::dec(ultima.data(), bu::BU_ORE_GIORNALIERE);
     if (oreGiornaliere != nullptr) ore.salva(oreGiornaliere, LD);
     if (paga != nullptr) {
-        const bool oraria = esposizione == 'H' ||
-                            (esposizione == ' ' && dipendente[dp::DIP_CLASSE_ORARIO.offset] == '1');
-        const Dec giornaliera =
-            oraria ? campi::decimale(ultima.data(), bu::BU_PAGA_ORARIA.offset) * ore
-                   : campi::decimale(ultima.data(), bu::BU_PAGA_GIORNALIERA.offset);
+        const bool oraria =
+            esposizione == 'H' ||
+            (esposizione == ' ' && pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1');
+        const Dec giornaliera = oraria ? pds::dec(ultima.data(), bu::BU_PAGA_ORARIA) * ore
+                                       : pds::dec(ultima.data(), bu::BU_PAGA_GIORNALIERA);
         giornaliera.salva(paga, LD);
     }
     return 0;

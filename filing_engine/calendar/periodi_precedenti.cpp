@@ -245,12 +245,12 @@ void sbAzzeraEventiGiornoCalendario(int azienda, const char* recordRP, const cha
                 cg::TCGGIORNO.offset - cg::TCGMESE.offset);
     pds::setIntero(r.data(), cg::TCGGIORNO, giorno);
     if (teleCg.leggiEsatto(r) != 0) return;
-    char& copertura = r[cg::TCGTIPCOP.offset];
+    char& copertura = *pds::posto(r, cg::TCGTIPCOP);
     if (fnIsTipoLavoratoreSportSpettacolo(mtele) == 1) {
         if (copertura != '0' && copertura != '1') return;
         copertura = 'X';
     }
-    r[cg::TCGLAV.offset] = 'S';
+    pds::setLettera(r, cg::TCGLAV, 'S');
     for (int i = 0; i < cg::TCGEVECOD.ripetizioni; ++i) {
         pds::setTesto(r.data(), cg::TCGEVECOD, "", i);
         pds::setDec(r.data(), cg::TCGEVEORE, Dec(), i);

@@ -48,7 +48,7 @@ Dec arrotondato(Dec valore) {
 }
 
 std::string_view classe(const char* causa) {
-    return {causa + ca::CA_CLASSE.offset, static_cast<std::size_t>(ca::CA_CLASSE.lunghezza)};
+    return {pds::posto(causa, ca::CA_CLASSE), static_cast<std::size_t>(ca::CA_CLASSE.lunghezza)};
 }
 
 bool classeHandicap(const char* causa) {
@@ -142,7 +142,7 @@ void sbBaseRetributivaMesePrecedente(const char* busta, Dec& base, int codiceCau
 
 void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, const char* causa,
                                   Dec importo) {
-    const char unita = causa[ca::CA_UNITA.offset];
+    const char unita = pds::lettera(causa, ca::CA_UNITA);
     bool ridotta = false;
     if (unita != 'M') {
         for (int k = 0; k < ca::CA_PERCENTUALE.ripetizioni; ++k)
@@ -151,7 +151,7 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
     }
     const Dec quantita = voce(causali, cb::CB_QUANTITA, indice);
     const Dec tariffa = voce(causali, cb::CB_TARIFFA, indice);
-    if (causa[ca::CA_MAGGIORAZIONE.offset] != 'S') {
+    if (pds::lettera(causa, ca::CA_MAGGIORAZIONE) != 'S') {
         salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
         return;
     }
@@ -174,16 +174,16 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
                                    char* causali, int indice, const char* causa) {
     if (pds::intero(busta, bu::BU_110) > 0 || !classeHandicap(causa)) return;
-    const bool ratei[4] = {dipendente[dp::DIP_TREDICESIMA.offset] == 'S',
-                           dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S',
-                           dipendente[dp::DIP_1605.offset] == 'S',
-                           dipendente[dp::DIP_1606.offset] == 'S'};
+    const bool ratei[4] = {pds::lettera(dipendente, dp::DIP_TREDICESIMA) == 'S',
+                           pds::lettera(dipendente, dp::DIP_QUATTORDICESIMA) == 'S',
+                           pds::lettera(dipendente, dp::DIP_1605) == 'S',
+                           pds::lettera(dipendente, dp::DIP_1606) == 'S'};
     if (!ratei[0] && !ratei[1] && !ratei[2] && !ratei[3]) return;
     std::vector<char> contratto(static_cast<std::size_t>(pds::tabco::tracciato.lunghezza), ' ');
-    contratto[pds::tabco::TC_TIPO.offset] = '1';
-    std::memcpy(contratto.data() + pds::tabco::TC_CONTRATTO.offset, busta + bu::BU_CONTRATTO.offset,
-                2);
-    contratto[pds::tabco::TC_LIVELLO.offset] = busta[bu::BU_LIVELLO.offset];
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
+                pds::posto(busta, bu::BU_CONTRATTO), 2);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, "/usr/pag/base/tabco",
                                             contratto.data(), 1) != 1)
         return;
@@ -219,7 +219,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     }
 
     // 3. The divisor of the rate.
-    const Dec divisore = classe(causa) == "CON151" && causa[ca::CA_UNITA.offset] == 'G'
+    const Dec divisore = classe(causa) == "CON151" && pds::lettera(causa, ca::CA_UNITA) == 'G'
                              ? decimale(dipendente, dp::DIP_ORE_MENSILI.offset)
                              : orePieno;
 
@@ -242,7 +242,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     } else if (!quantita.zero()) {
         importo = Dec::dividi(importo, CENTO) * percento;
         sbTotaleVoceConMaggiorazione(busta, causali, indice, causa, importo);
-    } else if (causa[ca::CA_MAGGIORAZIONE.offset] == 'S') {
+    } else if (pds::lettera(causa, ca::CA_MAGGIORAZIONE) == 'S') {
         salvaVoce(causali, cb::CB_TARIFFA, indice,
                   tariffa + Dec::dividi(tariffa * percento, CENTO));
     }

@@ -44,8 +44,8 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
     sbFinestraSettimaneMese(dal, al, busta);
     p.inizioFinestra = core::caricaInt32(dal);
     p.fineFinestra = core::caricaInt32(al);
-    p.annoCorrente = campi::intero(busta, bu::BU_ANNO.offset);
-    p.meseCorrente = campi::intero(busta, bu::BU_MESE.offset);
+    p.annoCorrente = pds::intero(busta, bu::BU_ANNO);
+    p.meseCorrente = pds::intero(busta, bu::BU_MESE);
     p.inizioMeseCorrente = core::numeroGiorno(p.annoCorrente, p.meseCorrente, 1);
     p.fineMeseCorrente = core::numeroGiorno(p.annoCorrente, p.meseCorrente,
                                             core::giorniNelMese(p.annoCorrente, p.meseCorrente));
@@ -58,7 +58,8 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
     p.mesePrecedente = precedente.mese;
     const int32_t riferimentoDal = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const int32_t riferimentoAl = pds::data(busta, bu::BU_PERIODO_FINE);
-    if (azienda[pds::ditte::DT_569.offset] == 'S' && riferimentoDal != 0 && riferimentoAl != 0) {
+    if (pds::lettera(azienda, pds::ditte::DT_569) == 'S' && riferimentoDal != 0 &&
+        riferimentoAl != 0) {
         p.dalPrecedente = riferimentoDal;
         p.alPrecedente = riferimentoAl;
     } else {
@@ -145,7 +146,7 @@ int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* t
     const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     if (assunzione != 0 && nelMese(assunzione, anno, mese)) return 1;
     if (regolaBreve) return 0;
-    const bool periodoAzienda = azienda[pds::ditte::DT_569.offset] == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, pds::ditte::DT_569) == 'S';
     if (periodoAzienda && *pds::posto(supplementare, pds::dipa::DA_VARIAZIONE_PART_TIME) == 'S')
         return 1;
     if (periodoAzienda && (*pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
@@ -156,8 +157,9 @@ int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* t
         return 0;
     std::vector<char> dc(LUNGHEZZA_MTELE, 0);
     if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
-                             mtele + mt::MT_POSIZIONE.offset, mtele + mt::MT_LAVORATORE.offset,
-                             campi::intero(mtele, mt::MT_PROGRESSIVO.offset), dc.data()) == 1)
+                             pds::posto(mtele, mt::MT_POSIZIONE),
+                             pds::posto(mtele, mt::MT_LAVORATORE),
+                             pds::intero(mtele, mt::MT_PROGRESSIVO), dc.data()) == 1)
         return 1;
     return fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, busta, nullptr, nullptr) == 1
                ? 1

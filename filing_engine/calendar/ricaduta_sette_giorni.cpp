@@ -52,11 +52,11 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(a.lunghezzaRecord()), LUNGHEZZA_RECORD), 0);
     std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M), LUNGHEZZA_CHIAVE);
-    r[bu::BU_GENERE.offset] = 'M';
+    pds::setLettera(r, bu::BU_GENERE, 'M');
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     if (a.leggiDaChiave(r) != 0) return false;
-    const char genere = r[bu::BU_GENERE.offset];
-    if (r[bu::BU_TIPO.offset] != 'B' ||
+    const char genere = pds::lettera(r, bu::BU_GENERE);
+    if (pds::lettera(r, bu::BU_TIPO) != 'B' ||
         intero(r.data(), bu::BU_ANNO.offset) != intero(busta, bu::BU_ANNO.offset) ||
         intero(r.data(), bu::BU_DIPENDENTE.offset) != intero(busta, bu::BU_DIPENDENTE.offset) ||
         intero(r.data(), bu::BU_MESE.offset) != intero(busta, bu::BU_MESE.offset) ||
@@ -113,7 +113,7 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
     p.posizioneFine = cb::CB_DATA_FINE.offsetDi(indice);
     p.causali = causali;
     p.rigaCausale = indice;
-    if (causa[pds::causa::CA_UNITA.offset] == 'H') {
+    if (pds::lettera(causa, pds::causa::CA_UNITA) == 'H') {
         p.importoOrario = perso;
         p.esposizione = 'H';
     } else {

@@ -53,8 +53,8 @@ int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char
                             const char* busta) {
     int esito = 0;
     int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-    if (cessazione == 0 && busta[bu::BU_GENERE.offset] == 'A' &&
-        busta[bu::BU_BASE_N.offset] == 'N') {
+    if (cessazione == 0 && pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+        pds::lettera(busta, bu::BU_BASE_N) == 'N') {
         std::vector<char> ultima(LUNGHEZZA_BUSTA, 0);
         const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
         const int trovata =

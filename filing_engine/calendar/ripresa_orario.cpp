@@ -17,7 +17,7 @@ int fnLeggiRipres(int dipendente, int anno, int mese, char* record) {
     isam::ArchivioAperto ripres("ripres", 'r', 'm');
     if (!ripres) return 0;
     std::vector<char> r(static_cast<std::size_t>(ripres.lunghezzaRecord()), 0);
-    r[rp::RP_TIPO.offset] = 'R';
+    pds::setLettera(r, rp::RP_TIPO, 'R');
     pds::setIntero(r.data(), rp::RP_ANNO, anno);
     pds::setIntero(r.data(), rp::RP_MESE, mese);
     pds::setIntero(r.data(), rp::RP_DIPENDENTE, dipendente);

@@ -31,13 +31,13 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
                             const char* divisoreOre, const char* moltiplicatoreOre,
                             const char* orePartTime) {
     if (dipendente == nullptr || busta == nullptr || importo == nullptr) return;
-    const char classe = dipendente[dp::DIP_CLASSE_ORARIO.offset];
+    const char classe = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO);
     bool perOre = classe == '1';
     Dec moltiplicatore = valore(moltiplicatoreOre);
-    if (classe != '1' && classe != '2' && busta[bu::BU_PART_TIME.offset] == 'P' &&
-        !valore(busta + bu::BU_ORE.offset).zero()) {
+    if (classe != '1' && classe != '2' && pds::lettera(busta, bu::BU_PART_TIME) == 'P' &&
+        !valore(pds::posto(busta, bu::BU_ORE)).zero()) {
         perOre = true;
-        if (dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'I' && orePartTime != nullptr)
+        if (pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I' && orePartTime != nullptr)
             moltiplicatore = valore(orePartTime);
     } else if (classe != '1' && classe != '2' &&
                *pds::posto(dipendente, pds::dip::DIP_664) == 'S' &&

@@ -134,19 +134,19 @@ void classificazioneMeseRiferimento(char* r, const char* parametri, const char* 
                                     int mese) {
     std::vector<char> dc(LUNGHEZZA_RECORD, 0);
     if (fnCercaRecordMtele(aziendaParametri(parametri), "DC", anno, mese, nullptr,
-                           mtele + mt::MT_LAVORATORE.offset, 1, dc.data()) != 1)
+                           pds::posto(mtele, mt::MT_LAVORATORE), 1, dc.data()) != 1)
         return;
     const char* d = dc.data();
-    if (std::memcmp(d + mt::MT_POSIZIONE.offset, mtele + mt::MT_POSIZIONE.offset, 10) != 0)
-        std::memcpy(pds::posto(r, tr::TR_POSIZIONE_C), d + mt::MT_POSIZIONE.offset,
+    if (std::memcmp(pds::posto(d, mt::MT_POSIZIONE), pds::posto(mtele, mt::MT_POSIZIONE), 10) != 0)
+        std::memcpy(pds::posto(r, tr::TR_POSIZIONE_C), pds::posto(d, mt::MT_POSIZIONE),
                     tr::TR_POSIZIONE_C.lunghezza);
-    *pds::posto(r, tr::TR_QUALIFICA_C) = d[mt::MT_TIPO_LAVORATORE.offset];
-    if (d[mt::MT_PART_TIME.offset] != mtele[mt::MT_PART_TIME.offset])
-        *pds::posto(r, tr::TR_PART_TIME_C) = d[mt::MT_PART_TIME.offset];
-    if (d[mt::MT_TEMPO_DETERMINATO.offset] != mtele[mt::MT_TEMPO_DETERMINATO.offset])
-        *pds::posto(r, tr::TR_TEMPO_DETERMINATO_C) = d[mt::MT_TEMPO_DETERMINATO.offset];
-    std::memcpy(pds::posto(r, tr::TR_TIPO_CONTRIBUZIONE_C), d + mt::MT_TIPO_CONTRIBUZIONE.offset,
-                tr::TR_TIPO_CONTRIBUZIONE_C.lunghezza);
+    *pds::posto(r, tr::TR_QUALIFICA_C) = pds::lettera(d, mt::MT_TIPO_LAVORATORE);
+    if (pds::lettera(d, mt::MT_PART_TIME) != pds::lettera(mtele, mt::MT_PART_TIME))
+        *pds::posto(r, tr::TR_PART_TIME_C) = pds::lettera(d, mt::MT_PART_TIME);
+    if (pds::lettera(d, mt::MT_TEMPO_DETERMINATO) != pds::lettera(mtele, mt::MT_TEMPO_DETERMINATO))
+        *pds::posto(r, tr::TR_TEMPO_DETERMINATO_C) = pds::lettera(d, mt::MT_TEMPO_DETERMINATO);
+    std::memcpy(pds::posto(r, tr::TR_TIPO_CONTRIBUZIONE_C),
+                pds::posto(d, mt::MT_TIPO_CONTRIBUZIONE), tr::TR_TIPO_CONTRIBUZIONE_C.lunghezza);
 }
 
 // The worker type of a "CC" record: the supplementary data's, else the employee's, when it is one
@@ -156,7 +156,7 @@ void tipoLavoratoreCC(char* r, const char* altriDati, const char* dipendente) {
         altriDati != nullptr ? pds::posto(altriDati, pds::abuste::AB_CATEGORIA) : nullptr;
     const char* tipo = categoria != nullptr && categoria[0] != ' ' && categoria[0] != '\0'
                            ? categoria
-                           : dipendente + dp::DIP_CATEGORIA.offset;
+                           : pds::posto(dipendente, dp::DIP_CATEGORIA);
     static constexpr const char* AMMESSI[] = {"PM", "M ", "M1", "PB"};
     const bool ammesso = std::any_of(std::begin(AMMESSI), std::end(AMMESSI),
                                      [&](const char* a) { return std::memcmp(a, tipo, 2) == 0; });
@@ -307,7 +307,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     if (std::memcmp(tipo, "CC", 2) == 0 && totaleGiorno == totaleEvento) return 0;
 
     int esito = lettura == 0 ? SETTIMANA_COMPILATA : SETTIMANA_SENZA_DATI;
-    if (busta[bu::BU_GENERE.offset] == 'B' || busta[bu::BU_BASE_N.offset] == 'N') {
+    if (pds::lettera(busta, bu::BU_GENERE) == 'B' || pds::lettera(busta, bu::BU_BASE_N) == 'N') {
         char data[4];
         core::salvaInt32(data, dataSettimana);
         esito = fnCompilaSettimana(parametri, azienda, dipendente, busta, altriDati, voci,
@@ -329,7 +329,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     const char* nomeScrittura = nome;
     if (esito == SETTIMANA_COMPILATA) {
         const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-        if (tipoRP(tipo) && azienda[pds::ditte::DT_569.offset] == 'S' && cessazione != 0) {
+        if (tipoRP(tipo) && pds::lettera(azienda, pds::ditte::DT_569) == 'S' && cessazione != 0) {
             char data[4];
             core::salvaInt32(data, cessazione);
             azzeraAssentiDopo(r, fnProgressivoSettimana(data));

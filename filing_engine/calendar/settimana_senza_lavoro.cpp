@@ -66,19 +66,19 @@ void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const cha
     bool conEventi = false;
     for (int32_t g = dal; g <= al; ++g) {
         if (!fnLeggiPresenzaGiorno(presenze, r, dipendente, g)) continue;
-        if (!campi::decimale(r.data(), pr::PR_ORE.offset).zero()) return;
+        if (!pds::dec(r.data(), pr::PR_ORE).zero()) return;
         // The day's first slot with an event and hours alone tells whether the day counts.
         for (int k = 0; k < SLOT_PRESENZA; ++k) {
-            if (campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(k)).zero() ||
+            if (pds::dec(r.data(), pr::PR_ORE_EVENTO, k).zero() ||
                 fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, k), eventi.handle(),
                               evento.data()) != 1)
                 continue;
             conEventi = true;
             const bool conCodice =
                 fnLeggiCausa(pds::intero(evento.data(), ev::EV_CAUSALE), causa.data()) == 1 &&
-                !vuoto(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
-            if (evento[ev::EV_GENERE.offset] == 'P' || evento[ev::EV_123.offset] == 'S' ||
-                conCodice)
+                !vuoto(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4);
+            if (pds::lettera(evento, ev::EV_GENERE) == 'P' ||
+                pds::lettera(evento, ev::EV_123) == 'S' || conCodice)
                 return;
             break;
         }

@@ -4,6 +4,7 @@
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -12,22 +13,22 @@ constexpr int SOGLIA_ORE_MENSILI = 22;
 }  // namespace
 
 int fnIsDipendenteTipo3ConOpzione(const char* dipendente) {
-    return dipendente[dp::DIP_CLASSE_ORARIO.offset] == '3' && dipendente[dp::DIP_664.offset] == 'S'
+    return pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(dipendente, dp::DIP_664) == 'S'
                ? 1
                : 0;
 }
 
 int fnIsPartTimeTipoR(const char* dipendente, const char* busta) {
     return fnIsBustaPartTime(dipendente, busta) != 0 &&
-                   dipendente[dp::DIP_TIPO_PART_TIME.offset] == 'R'
+                   pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'R'
                ? 1
                : 0;
 }
 
 int fnIsDipendenteTipo3OltreSoglia(const char* dipendente, const char* busta) {
     if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0) return 0;
-    if (campi::decimale(dipendente, dp::DIP_ORE_MENSILI.offset) <=
-        core::Dec::daIntero(SOGLIA_ORE_MENSILI))
+    if (pds::dec(dipendente, dp::DIP_ORE_MENSILI) <= core::Dec::daIntero(SOGLIA_ORE_MENSILI))
         return 0;
     return fnIsPartTimeTipoR(dipendente, busta) != 0 ? 0 : 1;
 }

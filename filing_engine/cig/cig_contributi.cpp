@@ -148,7 +148,7 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
                     FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
                     pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
                     pds::intero(azienda, pds::ditte::DT_DITTA),
-                    mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+                    pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
                 fnPostaVoceCodicePosizione(parametri, mtele, qualifica.data(), campo,
                                            pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
         }

@@ -44,9 +44,9 @@ void salvaIntero(char* record, const pds::Campo& campo, int valore) {
 void impostaChiave(char* record, const char* mtele, const char* evento) {
     salvaIntero(record, cd::CCD_ANNO, pds::intero(mtele, mt::MT_ANNO));
     salvaIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
-    copia(record, cd::CCD_POSIZIONE, mtele + mt::MT_POSIZIONE.offset);
-    copia(record, cd::CCD_AUTORIZZAZIONE, evento + ec::EC_41.offset);
-    copia(record, cd::CCD_DATA_AUTORIZZAZIONE, evento + ec::EC_56.offset);
+    copia(record, cd::CCD_POSIZIONE, pds::posto(mtele, mt::MT_POSIZIONE));
+    copia(record, cd::CCD_AUTORIZZAZIONE, pds::posto(evento, ec::EC_41));
+    copia(record, cd::CCD_DATA_AUTORIZZAZIONE, pds::posto(evento, ec::EC_56));
     salvaIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
     salvaIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
 }
@@ -73,9 +73,9 @@ void sbAzzeraRecordCigCongD(char* record) {
 void sbImpostaRecordCigCongD(char* record, const char* mtele, const char* evento,
                              Dec retribuzionePersa, Dec aliquota, Dec contributo) {
     impostaChiave(record, mtele, evento);
-    copia(record, cd::CCD_LAVORATORE, mtele + mt::MT_LAVORATORE.offset);
-    copia(record, cd::CCD_COGNOME, mtele + mt::MT_COGNOME.offset);
-    copia(record, cd::CCD_NOME, mtele + mt::MT_NOME.offset);
+    copia(record, cd::CCD_LAVORATORE, pds::posto(mtele, mt::MT_LAVORATORE));
+    copia(record, cd::CCD_COGNOME, pds::posto(mtele, mt::MT_COGNOME));
+    copia(record, cd::CCD_NOME, pds::posto(mtele, mt::MT_NOME));
     pds::setDec(record, cd::CCD_RETRIBUZIONE_PERSA, retribuzionePersa);
     pds::setDec(record, cd::CCD_ALIQUOTA, aliquota);
     pds::setDec(record, cd::CCD_CONTRIBUTO, contributo);
@@ -85,10 +85,10 @@ void sbImpostaRecordCigCongQ(char* record, const char* mtele, const char* evento
                              const char* precedente, Dec settimane) {
     pds::recordVuoto(cq::tracciato, record, LUNGHEZZA_RECORD_CIGCONG);
     impostaChiave(record, mtele, evento);
-    copia(record, cq::CCQ_INIZIO_PRECEDENTE, precedente + ec::EC_PERIODO_INIZIO.offset);
-    copia(record, cq::CCQ_FINE_PRECEDENTE, precedente + ec::EC_PERIODO_FINE.offset);
+    copia(record, cq::CCQ_INIZIO_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_INIZIO));
+    copia(record, cq::CCQ_FINE_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_FINE));
     salvaIntero(record, cq::CCQ_TIPO_PRECEDENTE, pds::intero(precedente, ec::EC_TIPO));
-    copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, precedente + ec::EC_41.offset);
+    copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, pds::posto(precedente, ec::EC_41));
     salvaIntero(record, cq::CCQ_NUMERO_POSIZIONE_PRECEDENTE,
                 pds::intero(precedente, ec::EC_POSIZIONE));
     salvaIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE, pds::intero(precedente, ec::EC_DIPENDENTE));
@@ -155,7 +155,7 @@ int fnScriviCigCongD(int azienda, const char* record) {
             salvaDecimale(
                 scritto.data(), campo->offset,
                 decimale(scritto.data(), campo->offset) + decimale(record, campo->offset));
-        copia(scritto.data(), cd::CCD_ALIQUOTA, record + cd::CCD_ALIQUOTA.offset);
+        copia(scritto.data(), cd::CCD_ALIQUOTA, pds::posto(record, cd::CCD_ALIQUOTA));
         esito = archivio.riscrivi(scritto);
     } else {
         std::memcpy(scritto.data(), record, static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG));

@@ -81,16 +81,17 @@ bool principale(const char* b, int azienda) {
 
 int visitaBusta(char* b, void* dati) {
     auto& e = *static_cast<EventoBuste*>(dati);
-    const char lettera = e.evento[ec::EC_256.offset];
-    const bool perVoci = (lettera == 'B' || lettera == 'I') && e.evento[ec::EC_440.offset] != 'S';
+    const char lettera = pds::lettera(e.evento, ec::EC_256);
+    const bool perVoci =
+        (lettera == 'B' || lettera == 'I') && pds::lettera(e.evento, ec::EC_440) != 'S';
     if ((lettera == 'B' || lettera == 'I') &&
         intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(e.evento, ec::EC_POSIZIONE.offset))
         return 3;
     if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
         const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
         const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
-        char* dal = e.evento + ec::EC_PERIODO_INIZIO.offset;
-        char* al = e.evento + ec::EC_PERIODO_FINE.offset;
+        char* dal = pds::posto(e.evento, ec::EC_PERIODO_INIZIO);
+        char* al = pds::posto(e.evento, ec::EC_PERIODO_FINE);
         if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
         if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
     } else if (e.modo != 1 && !principale(b, aziendaParametri(e.parametri))) {
@@ -118,7 +119,8 @@ int visitaBusta(char* b, void* dati) {
                                               e.recordLavoratore, nuovi.data(), e.busta);
     if (esito > 0) {
         *e.preso = 1;
-        if (periodoProprio(e.evento, e.anno, e.mese)) e.evento[ec::EC_DICHIARATO.offset] = 'S';
+        if (periodoProprio(e.evento, e.anno, e.mese))
+            pds::setLettera(e.evento, ec::EC_DICHIARATO, 'S');
     }
     return 1;
 }

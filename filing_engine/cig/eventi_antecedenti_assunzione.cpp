@@ -29,10 +29,6 @@ namespace eb = pds::evcigbs;
 constexpr int RIGA_NON_EVENTO = 99;
 constexpr int SABATO = 6;
 
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
-
 }  // namespace
 
 int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipendente,
@@ -46,7 +42,7 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
     if (fnPathArchivioEvCigBs(pds::intero(recordAzienda, pds::ditte::DT_DITTA), percorso,
                               sizeof percorso) == 0)
         return 0;
-    const int32_t assunzione = data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     std::vector<char> riga(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     std::vector<char> evento(
         static_cast<std::size_t>(std::max(evcig.lunghezzaRecord(), ec::tracciato.lunghezza)), 0);
@@ -62,11 +58,11 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
               std::pair{ec::EC_EVENTO.offset, pds::intero(riga.data(), eb::EB_EVENTO)}})
             core::salvaInt16(evento.data() + campo, static_cast<int16_t>(valore));
         if (evcig.leggiEsatto(evento) != 0) continue;
-        const int32_t ultimo = data(evento.data(), ec::EC_PERIODO_FINE.offset);
+        const int32_t ultimo = pds::data(evento.data(), ec::EC_PERIODO_FINE);
         if (ultimo >= assunzione) continue;
         risultato = 1;
         if (eventi == nullptr) break;
-        eventi->push_back({data(evento.data(), ec::EC_PERIODO_INIZIO.offset), ultimo});
+        eventi->push_back({pds::data(evento.data(), ec::EC_PERIODO_INIZIO), ultimo});
     }
     if (fd >= 0) isam::isamcl(fd);
     return risultato;

@@ -316,8 +316,8 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                             pds::posto(evento, ec::EC_PERIODO_INIZIO), 4);
                 std::memcpy(pds::posto(causali.data(), cb::CB_DATA_FINE, i),
                             pds::posto(evento, ec::EC_PERIODO_FINE), 4);
-                campi::salvaDecimale(causali.data(), cb::CB_QUANTITA.offsetDi(i),
-                                     pds::dec(record.data(), ed::ED_IMPORTO_ANTICIPATO));
+                pds::setDec(causali.data(), cb::CB_QUANTITA,
+                            pds::dec(record.data(), ed::ED_IMPORTO_ANTICIPATO), i);
                 break;
             }
         }

@@ -255,7 +255,7 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
         if (codice == 0) break;
         if (pds::dec(causali.data(), cb::CB_QUANTITA, i).zero()) continue;
         if (!leggiCausa(codice, causa.data())) continue;
-        if (!classeDiBusta(*classi, causa.data() + ca::CA_CLASSE.offset)) continue;
+        if (!classeDiBusta(*classi, pds::posto(causa.data(), ca::CA_CLASSE))) continue;
         int fd = -1;
         int rc = 0;
         while ((rc = fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data())) == 1) {
@@ -492,7 +492,7 @@ int fnEventoCigInSettimaneCalendario(const char* codice, const char* recordLavor
                 pds::posto(recordLavoratore, cg::TCGMATRINPS),
                 cg::TCGGIORNO.offset - cg::TCGMATRINPS.offset);
     // The key of the worker's days: everything before the day number.
-    const std::vector<char> chiave(giorno.begin(), giorno.begin() + cg::TCGGIORNO.offset);
+    const std::vector<char> chiave(giorno.data(), pds::posto(giorno, cg::TCGGIORNO));
     const int32_t inizioEvento = pds::intero(evento, ec::EC_PERIODO_INIZIO);
     const int32_t fineEvento = pds::intero(evento, ec::EC_PERIODO_FINE);
     if (teleCg.selezionaChiave(0) != 0) return 0;

@@ -51,10 +51,6 @@ constexpr int GIORNI_CALENDARIO = 31;
 constexpr int SLOT_EVENTO = pr::PR_EVENTO.ripetizioni;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 bool oreGiornoZero(const char* evento, int giorno) {
     return pds::dec(evento, pds::evcig::EC_ORE_GIORNO, giorno - 1).zero();
 }
@@ -113,10 +109,10 @@ core::Dec oreGiornoCig(const char* p, bool esclusioneFestiva) {
     std::vector<char> evento(LUNGHEZZA_EVENTO),
         causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza));
     for (int i = 0; i < SLOT_EVENTO; ++i) {
-        if (fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), NESSUN_ARCHIVIO_EVENTI,
+        if (fnLeggiEvento(pds::intero(p, pr::PR_EVENTO, i), NESSUN_ARCHIVIO_EVENTI,
                           evento.data()) != 1)
             continue;
-        const int codiceCausale = intero(evento.data(), ev::EV_CAUSALE.offset);
+        const int codiceCausale = pds::intero(evento.data(), ev::EV_CAUSALE);
         const bool conCausale = codiceCausale != 0;
         if (conCausale && !leggiCausale(codiceCausale, causa)) continue;
         const bool valido = *pds::posto(evento.data(), ev::EV_GENERE) == 'A' ||
@@ -217,7 +213,7 @@ void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char
         'r', 'm');
     if (!presenze) return;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const bool giornoPerGiorno = *pds::posto(eventoCig, ec::EC_441) == 'S';
     core::Dec totale;
     for (int d = da; d <= a; ++d) {
@@ -258,8 +254,8 @@ int fnCumulaBusteVisitatore(char* busta, void* contesto) {
         return 1;
     const core::Dec paga = pds::dec(c->nuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA);
     const core::Dec oreMese = pds::dec(c->nuovoConguaglio, ab::AB_NC_ORE);
-    const int32_t inizio = core::caricaInt32(c->busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t fine = core::caricaInt32(c->busta + bu::BU_PERIODO_FINE.offset);
+    const int32_t inizio = pds::data(c->busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(c->busta, bu::BU_PERIODO_FINE);
     std::memcpy(c->busta, busta, sizeof c->busta);
     std::memcpy(c->altriDati, altri.data(), sizeof c->altriDati);
     std::memcpy(c->nuovoConguaglio, nc.data(), sizeof c->nuovoConguaglio);
@@ -286,8 +282,8 @@ void sbImportoEventoCigBuste(const char* parametri, const char* recordAzienda,
     contesto->parametri = parametri;
     const std::string percorso =
         fmt::format("/usr/pag/{:04d}/buste", pds::intero(recordAzienda, pds::ditte::DT_DITTA));
-    const int anno = intero(eventoCig, ec::EC_ANNO.offset);
-    const int mese = intero(eventoCig, ec::EC_MESE.offset);
+    const int anno = pds::intero(eventoCig, ec::EC_ANNO);
+    const int mese = pds::intero(eventoCig, ec::EC_MESE);
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
         percorso.c_str(), anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0, mese,
         32, 0, 0, fnCumulaBusteVisitatore, contesto.get());
@@ -310,14 +306,14 @@ int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizio
     std::vector<char> evento(static_cast<std::size_t>(ec::tracciato.lunghezza), 0);
     int esito = 0;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (intero(r.data(), ed::ED_ANNO.offset) != anno ||
-            intero(r.data(), ed::ED_MESE.offset) != mese ||
-            intero(r.data(), ed::ED_POSIZIONE.offset) != posizione)
+        if (pds::intero(r.data(), ed::ED_ANNO) != anno ||
+            pds::intero(r.data(), ed::ED_MESE) != mese ||
+            pds::intero(r.data(), ed::ED_POSIZIONE) != posizione)
             break;
-        if (intero(r.data(), ed::ED_DIPENDENTE.offset) != dipendente || calendario == nullptr)
+        if (pds::intero(r.data(), ed::ED_DIPENDENTE) != dipendente || calendario == nullptr)
             continue;
         esito = 1;
-        if (fnLeggiEventoCIG(azienda, anno, mese, posizione, intero(r.data(), ed::ED_EVENTO.offset),
+        if (fnLeggiEventoCIG(azienda, anno, mese, posizione, pds::intero(r.data(), ed::ED_EVENTO),
                              evento.data()) != 1)
             continue;
         const bool giornoPerGiorno = *pds::posto(evento.data(), ec::EC_441) == 'S';
@@ -330,10 +326,10 @@ int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizio
 void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana, const char* busta,
                           int settimana, int, const char* dataRiferimento) {
     char calendario[GIORNI_CALENDARIO];
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     if (fnCalendarioEventiCigDipendente(
-            azienda, intero(busta, bu::BU_ANNO.offset), intero(busta, bu::BU_MESE.offset),
-            intero(busta, bu::BU_POSIZIONE_INPS.offset), dipendente, calendario) == 0)
+            azienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), dipendente, calendario) == 0)
         return;
     const int32_t riferimento = core::caricaInt32(dataRiferimento);
     const core::DataCivile rif = core::dataDaNumero(riferimento);
@@ -377,15 +373,15 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                 return std::memcmp(pds::posto(p, pr::PR_MARCA_EVENTO, i), "FES", 3) == 0;
             };
             auto leggiSlot = [&](int i, std::vector<char>& e) {
-                return fnLeggiEvento(intero(p, pr::PR_EVENTO.offsetDi(i)), archivioEventi,
-                                     e.data()) == 1;
+                return fnLeggiEvento(pds::intero(p, pr::PR_EVENTO, i), archivioEventi, e.data()) ==
+                       1;
             };
 
             // Holiday pass: a holiday slot on a holiday, and whether its item is of class 4.
             bool festaVista = false, festaClasse4 = false;
             for (int i = 0; i < SLOT_EVENTO; ++i) {
                 if (!leggiSlot(i, evento) ||
-                    !leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa))
+                    !leggiCausale(pds::intero(evento.data(), ev::EV_CAUSALE), causa))
                     continue;
                 if (festivo && slotFestivo(i)) {
                     festaVista = true;
@@ -404,7 +400,7 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                 bool salta = false;
                 if (slotFestivo(i))
                     salta = leggiSlot(1, secondo) && fnIsCausaleCIGFI(secondo.data()) == 1;
-                if (!leggiCausale(intero(evento.data(), ev::EV_CAUSALE.offset), causa)) continue;
+                if (!leggiCausale(pds::intero(evento.data(), ev::EV_CAUSALE), causa)) continue;
                 const core::Dec ore = core::Dec::carica(pds::posto(p, pr::PR_ORE_EVENTO, i), 7);
                 // A holiday slot on a holiday counts only while the holiday pass saw it.
                 const bool festaEsclusa = festivo && slotFestivo(i) && !festaVista;

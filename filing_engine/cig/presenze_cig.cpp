@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/labor/svc4.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -43,7 +44,7 @@ int fnIsEventoCigPresenze(int codice, int fdEventi) {
     if (labor::svc4::LeggiArchivioLire_Euro(voce, 0, CODICE_LAYOUT_CAUSA, CAUSA, causa.data(), 0) !=
         1)
         return 0;
-    return fnIsClasseCigPresenze(causa.data() + ca::CA_CLASSE.offset);
+    return fnIsClasseCigPresenze(pds::posto(causa.data(), ca::CA_CLASSE));
 }
 
 int fnSlotCigPresenza(const char* presenza, int fdEventi) {

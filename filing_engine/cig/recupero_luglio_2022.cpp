@@ -139,7 +139,7 @@ int fnTotaleVoceBusta(const char* causali, int voce, char* totale) {
     Dec somma = Dec::carica(totale, LD);
     int trovata = 0;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offset + 2 * i);
+        const int codice = core::caricaInt16(pds::posto(causali, cb::CB_CODICE) + 2 * i);
         if (codice == 0) break;
         if (codice != voce) continue;
         trovata = 1;

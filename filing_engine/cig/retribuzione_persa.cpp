@@ -181,7 +181,7 @@ int visitaBusta(char* busta, void* dati) {
         if (codice == 0) break;
         Causale c;
         if (!leggiCausale(codice, c)) continue;
-        const char* classe = c.definizione.data() + pds::causa::CA_CLASSE.offset;
+        const char* classe = pds::posto(c.definizione.data(), pds::causa::CA_CLASSE);
         if (fnIsCausaleCIG(classe) != 1 || std::memcmp(classe, "ASSCI", 5) == 0) continue;
         std::vector<char> riga(2048, 0);
         if (fnCercaEvCigBs(percorsoEvCigBs.c_str(), busta, codice, numeroEvento, riga.data()) != 1)
@@ -269,7 +269,7 @@ void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const ch
         std::strcmp(b.archivioTemporaneo, ARCHIVIO_TEMPORANEO_PRESENZE) == 0) {
         Causale c;
         const bool orarie =
-            leggiCausale(codice, c) && c.definizione[pds::causa::CA_TIPO_VOCE.offset] == 'H';
+            leggiCausale(codice, c) && pds::lettera(c.definizione, pds::causa::CA_TIPO_VOCE) == 'H';
         oreMetodo = quantita - (orarie ? oreDedotte : d(giorniDedotti));
     }
     int metodo = EQUIVALENTE_MENSILE;

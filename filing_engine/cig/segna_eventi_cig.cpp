@@ -84,8 +84,8 @@ int visitaBusta(char* b, void* dati) {
             // A further payslip of the month widens the event to its own period.
             const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
             const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
-            char* dal = v.evento + ec::EC_PERIODO_INIZIO.offset;
-            char* al = v.evento + ec::EC_PERIODO_FINE.offset;
+            char* dal = pds::posto(v.evento, ec::EC_PERIODO_INIZIO);
+            char* al = pds::posto(v.evento, ec::EC_PERIODO_FINE);
             if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
             if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
         }
@@ -97,7 +97,7 @@ int visitaBusta(char* b, void* dati) {
     }
     if (copre(v, b)) {
         if (stessoPeriodo(v.evento, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, v.anno, v.mese))
-            v.evento[ec::EC_DICHIARATO.offset] = 'S';
+            pds::setLettera(v.evento, ec::EC_DICHIARATO, 'S');
         *v.coperto = 1;
     }
     return 1;

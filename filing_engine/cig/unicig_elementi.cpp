@@ -382,7 +382,7 @@ int fnSindacatoDaIndicare(int azienda, const char* dipendente, const char* /*sup
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice == 0) continue;
         if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
-        if (!personalizzazioneSindacale(definizione.data() + pds::causa::CA_CLASSE.offset))
+        if (!personalizzazioneSindacale(pds::posto(definizione.data(), pds::causa::CA_CLASSE)))
             continue;
         if (pds::dec(voci, cb::CB_IMPORTO, i).segno() != 0) return 0;
     }
@@ -481,8 +481,7 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
     if (daGiugno2022)
         fnPostaANFUnicig(parametri, supplementare, importo, elemento);
     else
-        campi::salvaDecimale(elemento, ur::TUCIMPASSFAM.offset,
-                             pds::dec(elemento, ur::TUCIMPASSFAM) + importo);
+        pds::setDec(elemento, ur::TUCIMPASSFAM, pds::dec(elemento, ur::TUCIMPASSFAM) + importo);
     if (!conSbuste) return;
     const Dec massimale = pds::dec(sbuste.data(), pds::sbuste::SB_MASSIMALE_SECONDO);
     const Dec secondo =
@@ -491,8 +490,7 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
             : std::min(arrotondato(Dec::daIntero(giorni) *
                                    pds::dec(sbuste.data(), pds::sbuste::SB_SECONDO_GIORNALIERO)),
                        massimale);
-    campi::salvaDecimale(elemento, ur::TUCIMPANFDL79.offset,
-                         pds::dec(elemento, ur::TUCIMPANFDL79) + secondo);
+    pds::setDec(elemento, ur::TUCIMPANFDL79, pds::dec(elemento, ur::TUCIMPANFDL79) + secondo);
 }
 
 void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* busta,
@@ -601,7 +599,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
             std::memcpy(pds::posto(e.data(), ur::TUCCODSIN), sindacato, ur::TUCCODSIN.lunghezza);
         Dec ripen;
         sbImportoRIPENElemento(codiceAzienda, dipendente, busta, voci, ev.data(), &ripen);
-        campi::salvaDecimale(e.data(), ur::TUCIMPTRAPEN.offset, ripen);
+        pds::setDec(e.data(), ur::TUCIMPTRAPEN, ripen);
         if (fnScriviRecord(elementi.handle(), e.data(), percorso.c_str()) != 0) break;
         sbImpostaIndicatoreSezione(INDICATORE_UNIEMENS_CIG);
     }

@@ -70,7 +70,7 @@ const char* codiceTotale(const char* r, int i) {
 
 void azzeraTotale(char* r, int i) {
     std::memset(codiceTotale(r, i), ' ', LUNGHEZZA_CODICE);
-    campi::salvaDecimale(r, ur::UR_EVENTO_IMPORTO.offsetDi(i), core::Dec{});
+    pds::setDec(r, ur::UR_EVENTO_IMPORTO, core::Dec{}, i);
     core::salvaInt16(pds::posto(r, ur::UR_EVENTO_NUMERO, i), 0);
 }
 
@@ -131,8 +131,8 @@ void uniscigruppo(char* record, const char* elemento, int g) {
 void unisciTotale(char* record, const char* elemento, int i) {
     const char* codice = codiceTotale(elemento, i);
     if (vuoto(codice, LUNGHEZZA_CODICE)) return;
-    const core::Dec importo = campi::decimale(elemento, ur::UR_EVENTO_IMPORTO.offsetDi(i));
-    const int conteggio = campi::intero(elemento, ur::UR_EVENTO_NUMERO.offsetDi(i));
+    const core::Dec importo = pds::dec(elemento, ur::UR_EVENTO_IMPORTO, i);
+    const int conteggio = pds::intero(elemento, ur::UR_EVENTO_NUMERO, i);
     int libera = -1;
     for (int j = 0; j < NUMERO_CODICI_EVENTO; ++j) {
         const char* c = codiceTotale(record, j);
@@ -148,7 +148,7 @@ void unisciTotale(char* record, const char* elemento, int i) {
     }
     if (libera < 0) return;
     std::memcpy(codiceTotale(record, libera), codice, LUNGHEZZA_CODICE);
-    campi::salvaDecimale(record, ur::UR_EVENTO_IMPORTO.offsetDi(libera), importo);
+    pds::setDec(record, ur::UR_EVENTO_IMPORTO, importo, libera);
     core::salvaInt16(pds::posto(record, ur::UR_EVENTO_NUMERO, libera),
                      static_cast<int16_t>(conteggio));
 }
@@ -160,15 +160,13 @@ bool eventoConIdentificativo(int azienda, const char* r, const char* identificat
     char percorso[512];
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return false;
     std::vector<char> base(static_cast<std::size_t>(pds::evcigbs::tracciato.lunghezza), 0);
-    if (fnLeggiEvCigBs(percorso, busta.data(), campi::intero(r, ur::UR_CAUSALE.offset),
-                       base.data()) != 1)
+    if (fnLeggiEvCigBs(percorso, busta.data(), pds::intero(r, ur::UR_CAUSALE), base.data()) != 1)
         return false;
     std::vector<char> evento(static_cast<std::size_t>(pds::evcig::tracciato.lunghezza), 0);
-    if (fnLeggiEventoCIG(azienda, campi::intero(busta.data(), bu::BU_ANNO.offset),
-                         campi::intero(busta.data(), bu::BU_MESE.offset),
-                         campi::intero(busta.data(), bu::BU_POSIZIONE_INPS.offset),
-                         campi::intero(base.data(), pds::evcigbs::EB_EVENTO.offset),
-                         evento.data()) != 1)
+    if (fnLeggiEventoCIG(azienda, pds::intero(busta.data(), bu::BU_ANNO),
+                         pds::intero(busta.data(), bu::BU_MESE),
+                         pds::intero(busta.data(), bu::BU_POSIZIONE_INPS),
+                         pds::intero(base.data(), pds::evcigbs::EB_EVENTO), evento.data()) != 1)
         return false;
     return std::memcmp(pds::posto(evento.data(), pds::evcig::EC_AUTORIZZAZIONE), identificativo,
                        pds::evcig::EC_AUTORIZZAZIONE.lunghezza) == 0;
@@ -232,12 +230,12 @@ int fnEsisteBustaChiave(int azienda, const char* chiaveBusta, char* busta) {
 int fnCercaElementoUnicig(int fd, char* record) {
     std::vector<char> r(LUNGHEZZA_ELEMENTO_UNICIG, 0);
     const int numero = pds::intero(record, ur::UR_PROGRESSIVO_2);
-    const int causale = campi::intero(record, ur::UR_CAUSALE.offset);
-    const int evento = campi::intero(record, ur::UR_EVENTO_CIG.offset);
+    const int causale = pds::intero(record, ur::UR_CAUSALE);
+    const int evento = pds::intero(record, ur::UR_EVENTO_CIG);
     for (int rc = leggiInizio(fd, record, numero, 1, r); rc == 0 && stessaChiave(r.data(), record);
          rc = isam::isamrn(fd, r.data(), 0)) {
-        if (campi::intero(r.data(), ur::UR_CAUSALE.offset) == causale &&
-            campi::intero(r.data(), ur::UR_EVENTO_CIG.offset) == evento) {
+        if (pds::intero(r.data(), ur::UR_CAUSALE) == causale &&
+            pds::intero(r.data(), ur::UR_EVENTO_CIG) == evento) {
             std::memcpy(record, r.data(), r.size());
             return 1;
         }
@@ -250,7 +248,7 @@ int fnProssimoElementoUnicig(int fd, const char* record) {
     int ultimo = 0;
     for (int rc = leggiInizio(fd, record, pds::intero(record, ur::UR_PROGRESSIVO_2), 1, r);
          rc == 0 && stessaChiave(r.data(), record); rc = isam::isamrn(fd, r.data(), 0))
-        ultimo = campi::intero(r.data(), ur::UR_PROGRESSIVO_3.offset);
+        ultimo = pds::intero(r.data(), ur::UR_PROGRESSIVO_3);
     return ultimo + 1;
 }
 

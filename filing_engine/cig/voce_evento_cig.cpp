@@ -52,7 +52,7 @@ void sbPostaSospensioneEventoCig(const VociEventoCig& voci, const char* azienda,
                                          pds::intero(busta, bu::BU_MESE),
                                          pds::intero(busta, bu::BU_DIPENDENTE),
                                          pds::intero(azienda, pds::ditte::DT_DITTA),
-                                         voci.mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
+                                         pds::posto(voci.mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return;
     char campo[LUNGHEZZA_DECIMALE_VOCE];
     importo.salva(campo, LUNGHEZZA_DECIMALE_VOCE);

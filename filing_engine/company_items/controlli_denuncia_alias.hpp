@@ -14,6 +14,7 @@
 #include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 // Before the employees of a company: the declaration flag of the month's CIG events.
@@ -49,7 +50,7 @@ inline void sbVociPeriodiAnagraficaDitta(char* parametri, const char* recordAzie
                                          const char* atele) {
     // The company-declaration record is a 2,048-byte record in the form of an mtele record.
     std::string denuncia(2048, ' ');
-    sbCostruisciRecordDenunciaAziendale(parametri, atele + pds::atele::AT_POSIZIONE.offset,
+    sbCostruisciRecordDenunciaAziendale(parametri, pds::posto(atele, pds::atele::AT_POSIZIONE),
                                         denuncia.data());
     fnRipartisciImportiAziendaLavoratori(parametri, denuncia.data(), recordAzienda);
 }

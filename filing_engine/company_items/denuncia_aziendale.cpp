@@ -83,25 +83,26 @@ bool selezionato(const char* atele, const char* parametri) {
     const bool tutte = std::string_view(filtro, LUNGHEZZA_MATRICOLA).find_first_not_of(" ") ==
                            std::string_view::npos ||
                        filtro[0] == '\0';
-    if (!tutte && std::memcmp(atele + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_MATRICOLA) != 0)
+    if (!tutte &&
+        std::memcmp(pds::posto(atele, at::AT_POSIZIONE), filtro, LUNGHEZZA_MATRICOLA) != 0)
         return false;
-    return atele[at::AT_CATEGORIA.offset] == 'P';
+    return pds::lettera(atele, at::AT_CATEGORIA) == 'P';
 }
 
 // Positions the atele archive on the company's first record of the month: key "A", year, month,
 // company and the position filter.
 void chiaveAtele(char* r, const char* parametri) {
     std::memset(r, ' ', LUNGHEZZA_RECORD);
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r + at::AT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
-    core::salvaInt16(r + at::AT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(r + at::AT_DITTA.offset, static_cast<int16_t>(aziendaParametri(parametri)));
-    std::memcpy(r + at::AT_POSIZIONE.offset,
+    pds::setLettera(r, at::AT_TIPO, 'A');
+    pds::setIntero(r, at::AT_ANNO, annoParametri(parametri));
+    pds::setIntero(r, at::AT_MESE, meseParametri(parametri));
+    pds::setIntero(r, at::AT_DITTA, aziendaParametri(parametri));
+    std::memcpy(pds::posto(r, at::AT_POSIZIONE),
                 pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE), LUNGHEZZA_MATRICOLA);
 }
 
 bool dellAzienda(const char* r, const char* parametri) {
-    return r[at::AT_TIPO.offset] == 'A' &&
+    return pds::lettera(r, at::AT_TIPO) == 'A' &&
            pds::intero(r, at::AT_ANNO) == annoParametri(parametri) &&
            pds::intero(r, at::AT_MESE) == meseParametri(parametri) &&
            pds::intero(r, at::AT_DITTA) == aziendaParametri(parametri);
@@ -121,10 +122,10 @@ bool qualificaEsclusa(int qualifica) {
 
 // 1 when the worker's percentage does not enter the full-time-equivalent sum.
 bool fuoriDallaForza(const char* m, bool sostituito) {
-    if (std::memcmp(m + mt::MT_TIPO_CONTRIBUZIONE.offset, "73", 2) == 0) return true;
-    const char t = m[mt::MT_TIPO_LAVORATORE.offset];
-    if ((t == 'S' || t == 'U') && m[mt::MT_PART_TIME.offset] == 'F' &&
-        m[mt::MT_TEMPO_DETERMINATO.offset] == 'D')
+    if (std::memcmp(pds::posto(m, mt::MT_TIPO_CONTRIBUZIONE), "73", 2) == 0) return true;
+    const char t = pds::lettera(m, mt::MT_TIPO_LAVORATORE);
+    if ((t == 'S' || t == 'U') && pds::lettera(m, mt::MT_PART_TIME) == 'F' &&
+        pds::lettera(m, mt::MT_TEMPO_DETERMINATO) == 'D')
         return true;
     return qualificaEsclusa(pds::intero(m, mt::MT_QUALIFICA)) || sostituito;
 }
@@ -163,7 +164,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         errore.registra(teleP.errore());
     }
     if (!mtele || !teleR || !teleP) return;
-    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    const char* posizione = pds::posto(atele, at::AT_POSIZIONE);
     std::vector<char> buffer(
         static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_RECORD)), ' ');
     sbCostruisciRecordDenunciaAziendale(parametri, posizione, buffer.data());
@@ -173,16 +174,16 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
     std::string ultimoLavoratore;
     for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
         const char* d = m.data();
-        if (std::memcmp(d + mt::MT_TIPO.offset, "DC", 2) != 0 ||
+        if (std::memcmp(pds::posto(d, mt::MT_TIPO), "DC", 2) != 0 ||
             pds::intero(d, mt::MT_ANNO) != anno || pds::intero(d, mt::MT_MESE) != mese ||
-            std::memcmp(d + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA) != 0)
+            std::memcmp(pds::posto(d, mt::MT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA) != 0)
             break;
         if (*pds::posto(d, mt::MT_OPZIONE_N) == 'S') continue;
         sbMostraProgresso(finestra, fmt::format(" | |Dip.            [{:20.20}] [{:20.20}]|",
-                                                std::string(d + mt::MT_COGNOME.offset, 20),
-                                                std::string(d + mt::MT_NOME.offset, 20)));
+                                                std::string(pds::posto(d, mt::MT_COGNOME), 20),
+                                                std::string(pds::posto(d, mt::MT_NOME), 20)));
         if (*pds::posto(d, mt::MT_505) == ' ') acc.nessunoDaCalcolare = false;
-        const std::string lavoratore(d + mt::MT_LAVORATORE.offset, 16);
+        const std::string lavoratore(pds::posto(d, mt::MT_LAVORATORE), 16);
         const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);
         // The worker's pay data: the key of his record with 1 and 0 in the last two integers.
         auto chiaveDati = [&](std::vector<char>& k, const char* tipo) {
@@ -221,7 +222,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         // Each worker counts once, whatever the number of his records.
         if (lavoratore != ultimoLavoratore) {
             const bool escluso = *pds::posto(m.data(), mt::MT_TIPO_506) == 'S';
-            const char t = d[mt::MT_TIPO_LAVORATORE.offset];
+            const char t = pds::lettera(d, mt::MT_TIPO_LAVORATORE);
             if (t != 'Z' && t != 'T' && t != 'V') {
                 const bool sostituito = fnEsisteDipSost(lavoratore.c_str()) == 1;
                 if (!sostituito && !escluso) ++acc.addetti;
@@ -259,7 +260,7 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
                       PrimoErrore& errore, int mascheraModuli, uint32_t finestra) {
     const int codiceAzienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const char* posizione = atele + at::AT_POSIZIONE.offset;
+    const char* posizione = pds::posto(atele, at::AT_POSIZIONE);
     Accumuli acc;
     Dec{}.salva(acc.dare, LD);
     Dec{}.salva(acc.avere, LD);
@@ -307,11 +308,11 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
     pds::setIntero(atele, at::AT_ADDETTI, acc.addetti);
     pds::setIntero(atele, at::AT_NUMERO_RECORD, acc.record);
-    atele[at::AT_CONGELATO.offset] = 'N';
-    std::memcpy(atele + at::AT_TOTALE_1.offset, acc.dare, LD);
-    std::memcpy(atele + at::AT_TOTALE_1_RIPORTO.offset, acc.dare, LD);
-    std::memcpy(atele + at::AT_TOTALE_2.offset, acc.avere, LD);
-    std::memcpy(atele + at::AT_TOTALE_2_RIPORTO.offset, acc.avere, LD);
+    pds::setLettera(atele, at::AT_CONGELATO, 'N');
+    std::memcpy(pds::posto(atele, at::AT_TOTALE_1), acc.dare, LD);
+    std::memcpy(pds::posto(atele, at::AT_TOTALE_1_RIPORTO), acc.dare, LD);
+    std::memcpy(pds::posto(atele, at::AT_TOTALE_2), acc.avere, LD);
+    std::memcpy(pds::posto(atele, at::AT_TOTALE_2_RIPORTO), acc.avere, LD);
     char somma[LD];
     acc.percentuali.salva(somma, LD);
     pds::setIntero(atele, at::AT_FORZA_AZIENDALE, fnForzaAziendaleEquivalente(somma, acc.addetti));
@@ -323,7 +324,7 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     sbVociAdesioneRecessoFondi(parametri, denuncia.data(), azienda, &fondi);
     // The union data of the month (and, in 2015, of its flagged months).
     sbVociSindacaliDenuncia(parametri, azienda, denuncia.data());
-    if (acc.nessunoDaCalcolare) atele[at::AT_CALCOLATO.offset] = 'N';
+    if (acc.nessunoDaCalcolare) pds::setLettera(atele, at::AT_CALCOLATO, 'N');
 }
 
 int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, uint32_t finestra) {
@@ -351,8 +352,8 @@ int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, ui
                  rc = atele.leggiSuccessivo(letto)) {
                 if (!selezionato(r.data(), parametri)) continue;
                 std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
-                sbCostruisciRecordDenunciaAziendale(parametri, r.data() + at::AT_POSIZIONE.offset,
-                                                    denuncia.data());
+                sbCostruisciRecordDenunciaAziendale(
+                    parametri, pds::posto(r.data(), at::AT_POSIZIONE), denuncia.data());
                 sbRecuperoCF30AnnoPrecedente(parametri, denuncia.data(), azienda);
                 if (!arretrati || daChiedere == 0) continue;
                 sbRiportaArretratiSgravioEdilizia(parametri, denuncia.data(), azienda,
@@ -388,11 +389,11 @@ int calcolaDenuncia(char* parametri, const char* azienda, int mascheraModuli, ui
 void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posizione,
                                          char* denuncia) {
     std::memset(denuncia, ' ', LUNGHEZZA_RECORD);
-    std::memcpy(denuncia + mt::MT_TIPO.offset, "DC", 2);
-    core::salvaInt16(denuncia + mt::MT_MESE.offset, static_cast<int16_t>(meseParametri(parametri)));
-    core::salvaInt16(denuncia + mt::MT_ANNO.offset, static_cast<int16_t>(annoParametri(parametri)));
-    std::memcpy(denuncia + mt::MT_POSIZIONE.offset, posizione, LUNGHEZZA_MATRICOLA);
-    core::salvaInt16(denuncia + mt::MT_PROGRESSIVO.offset, 0);
+    std::memcpy(pds::posto(denuncia, mt::MT_TIPO), "DC", 2);
+    pds::setIntero(denuncia, mt::MT_MESE, meseParametri(parametri));
+    pds::setIntero(denuncia, mt::MT_ANNO, annoParametri(parametri));
+    std::memcpy(pds::posto(denuncia, mt::MT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA);
+    pds::setIntero(denuncia, mt::MT_PROGRESSIVO, 0);
 }
 
 int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti) {

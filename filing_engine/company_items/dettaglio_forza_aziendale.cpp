@@ -52,17 +52,17 @@ Dichiarazione leggiDichiarazione(int azienda, int anno, int mese, const char* po
     }
     d.aperta = true;
     Record r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_MTELE)), '\0');
-    std::memcpy(r.data() + mt::MT_TIPO.offset, "DC", 2);
-    isam::stint(anno, r.data() + mt::MT_ANNO.offset);
-    isam::stint(mese, r.data() + mt::MT_MESE.offset);
-    std::memcpy(r.data() + mt::MT_POSIZIONE.offset, posizione, mt::MT_POSIZIONE.lunghezza);
-    std::fill_n(r.data() + mt::MT_LAVORATORE.offset, mt::MT_LAVORATORE.lunghezza, ' ');
-    isam::stint(0, r.data() + mt::MT_PROGRESSIVO.offset);
+    std::memcpy(pds::posto(r.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(r.data(), mt::MT_ANNO, anno);
+    pds::setIntero(r.data(), mt::MT_MESE, mese);
+    std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), posizione, mt::MT_POSIZIONE.lunghezza);
+    std::fill_n(pds::posto(r.data(), mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza, ' ');
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (std::memcmp(r.data() + mt::MT_TIPO.offset, "DC", 2) != 0 ||
-            isam::ldint(r.data() + mt::MT_ANNO.offset) != anno ||
-            isam::ldint(r.data() + mt::MT_MESE.offset) != mese ||
-            std::memcmp(r.data() + mt::MT_POSIZIONE.offset, posizione,
+        if (std::memcmp(pds::posto(r.data(), mt::MT_TIPO), "DC", 2) != 0 ||
+            pds::intero(r.data(), mt::MT_ANNO) != anno ||
+            pds::intero(r.data(), mt::MT_MESE) != mese ||
+            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
                         mt::MT_POSIZIONE.lunghezza) != 0)
             break;
         d.record.push_back(r);
@@ -71,12 +71,12 @@ Dichiarazione leggiDichiarazione(int azienda, int anno, int mese, const char* po
 }
 
 bool stessoLavoratore(const Record& a, const Record& b) {
-    return std::memcmp(a.data() + mt::MT_LAVORATORE.offset, b.data() + mt::MT_LAVORATORE.offset,
-                       mt::MT_LAVORATORE.lunghezza) == 0;
+    return std::memcmp(pds::posto(a.data(), mt::MT_LAVORATORE),
+                       pds::posto(b.data(), mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) == 0;
 }
 
 bool nonInForza(const Record& r) {
-    return r[mt::MT_TIPO_506.offset] == NON_IN_FORZA;
+    return pds::lettera(r, mt::MT_TIPO_506) == NON_IN_FORZA;
 }
 
 // The worker's records to examine, the first of each worker: a record not in force is taken only
@@ -87,10 +87,10 @@ std::vector<const Record*> lavoratoriDaEsaminare(const std::vector<Record>& tutt
     for (std::size_t i = 0; i < tutti.size(); ++i) {
         const Record& r = tutti[i];
         if (nonInForza(r)) {
-            const int successivo = isam::ldint(r.data() + mt::MT_PROGRESSIVO.offset) + 1;
+            const int successivo = pds::intero(r.data(), mt::MT_PROGRESSIVO) + 1;
             const auto prossimo = std::find_if(tutti.begin(), tutti.end(), [&](const Record& s) {
                 return stessoLavoratore(s, r) &&
-                       isam::ldint(s.data() + mt::MT_PROGRESSIVO.offset) == successivo;
+                       pds::intero(s.data(), mt::MT_PROGRESSIVO) == successivo;
             });
             if (prossimo != tutti.end() && !nonInForza(*prossimo)) continue;
         }
@@ -110,27 +110,27 @@ struct Lavoratore {
 };
 
 bool contrattoInserimento(const Record& r) {
-    const int codice = isam::ldint(r.data() + mt::MT_QUALIFICA.offset);
+    const int codice = pds::intero(r.data(), mt::MT_QUALIFICA);
     if (codice == 0) return false;
     std::vector<char> q(LUNGHEZZA_QUALIFICA, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, LAYOUT_QUALIFICA, "/usr/pag/base/tabqu",
                                             q.data(), 0) <= 0)
         return false;
-    const char* contratto = q.data() + pds::tabqu::TQ_70.offset;
+    const char* contratto = pds::posto(q.data(), pds::tabqu::TQ_70);
     return std::memcmp(contratto, "C1", 2) == 0 || std::memcmp(contratto, "C2", 2) == 0;
 }
 
 Lavoratore figure(const Record& r) {
     Lavoratore l{&r, 0, 0, 0, false, false, false, false, {}, {}};
-    l.qualifica1 = r[mt::MT_TIPO_LAVORATORE.offset];
-    l.qualifica2 = r[mt::MT_PART_TIME.offset];
-    l.qualifica3 = r[mt::MT_TEMPO_DETERMINATO.offset];
-    l.contribuzione73 = std::memcmp(r.data() + mt::MT_TIPO_CONTRIBUZIONE.offset, "73", 2) == 0;
+    l.qualifica1 = pds::lettera(r, mt::MT_TIPO_LAVORATORE);
+    l.qualifica2 = pds::lettera(r, mt::MT_PART_TIME);
+    l.qualifica3 = pds::lettera(r, mt::MT_TEMPO_DETERMINATO);
+    l.contribuzione73 = std::memcmp(pds::posto(r.data(), mt::MT_TIPO_CONTRIBUZIONE), "73", 2) == 0;
     l.inserimento = contrattoInserimento(r);
     l.nonInForza = nonInForza(r);
-    l.percentualeIntermittente = core::Dec::carica(r.data() + mt::MT_485.offset, 7);
+    l.percentualeIntermittente = pds::dec(r.data(), mt::MT_485);
     l.intermittente = l.percentualeIntermittente.segno() >= 0;
-    l.partTime = core::Dec::carica(r.data() + mt::MT_PERCENTUALE_PART_TIME.offset, 7);
+    l.partTime = pds::dec(r.data(), mt::MT_PERCENTUALE_PART_TIME);
     return l;
 }
 
@@ -218,7 +218,7 @@ int fnDettaglioNumLav_ForzaAziendale_Elabora(const char* archivioLavoro, int azi
     const Dichiarazione d = leggiDichiarazione(azienda, anno, mese, posizioneInps);
     if (!d.aperta) return -1;
     for (const Record* r : lavoratoriDaEsaminare(d.record)) {
-        if (fnEsisteDipSost(r->data() + mt::MT_LAVORATORE.offset) == 1) continue;
+        if (fnEsisteDipSost(pds::posto(r->data(), mt::MT_LAVORATORE)) == 1) continue;
         const Lavoratore l = figure(*r);
         std::string testo;
         if (modo != 0)
@@ -240,7 +240,7 @@ int fnDettaglioNumLav_ForzaAziendale_CalcolaTotali(int azienda, int anno, int me
         ElencoSostituiti sostituiti(azienda, anno, mese, posizioneInps);
         const Dichiarazione d = leggiDichiarazione(azienda, anno, mese, posizioneInps);
         for (const Record* r : lavoratoriDaEsaminare(d.record)) {
-            if (fnEsisteDipSost(r->data() + mt::MT_LAVORATORE.offset) == 1) continue;
+            if (fnEsisteDipSost(pds::posto(r->data(), mt::MT_LAVORATORE)) == 1) continue;
             const Lavoratore l = figure(*r);
             if (esclusoPerQualifica1(l.qualifica1) || l.contribuzione73 ||
                 esclusoPerQualifiche(l) || l.inserimento || l.nonInForza)

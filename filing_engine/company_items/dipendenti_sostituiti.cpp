@@ -12,6 +12,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -46,9 +47,9 @@ int fnAggiungiDipSost(int dipendente, const char* lavoratore) {
     isam::ArchivioAperto a(percorsoLista(), 'u', 'a');
     if (!a) return -1;
     std::vector<char> r = recordVuoto(a.lunghezzaRecord());
-    core::salvaInt16(r.data() + ds::DS_NUMERO.offset, static_cast<int16_t>(dipendente));
+    pds::setIntero(r.data(), ds::DS_NUMERO, dipendente);
     if (lavoratore != nullptr)
-        std::memcpy(r.data() + ds::DS_CODICE_LAVORATORE.offset, lavoratore,
+        std::memcpy(pds::posto(r.data(), ds::DS_CODICE_LAVORATORE), lavoratore,
                     ds::DS_CODICE_LAVORATORE.lunghezza);
     return a.aggiungi({r.data(), static_cast<std::size_t>(a.lunghezzaRecord())});
 }
@@ -58,7 +59,7 @@ int fnEsisteDipSost(const char* lavoratore) {
     isam::ArchivioAperto a(percorsoLista(), 'r', 'm');
     if (!a || a.selezionaChiave(CHIAVE_LAVORATORE) != 0) return 0;
     std::vector<char> r = recordVuoto(a.lunghezzaRecord());
-    std::memcpy(r.data() + ds::DS_CODICE_LAVORATORE.offset, lavoratore,
+    std::memcpy(pds::posto(r.data(), ds::DS_CODICE_LAVORATORE), lavoratore,
                 ds::DS_CODICE_LAVORATORE.lunghezza);
     return a.leggiEsatto({r.data(), static_cast<std::size_t>(a.lunghezzaRecord())}) == 0 ? 1 : 0;
 }

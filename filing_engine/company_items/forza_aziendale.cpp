@@ -90,7 +90,7 @@ bool sostituito(const char* r, int azienda, int anno, int mese) {
     ContestoRapportoCorrente contesto{r};
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
         percorsoPaghe(azienda, "buste").c_str(), annoPrima, mesePrima,
-        isam::ldint(r + dp::DIP_NUMERO.offset), "AB", 0, mesePrima, ' ', 0, 0,
+        pds::intero(r, dp::DIP_NUMERO), "AB", 0, mesePrima, ' ', 0, 0,
         fnVisitaBustaRapportoCorrente, &contesto);
     return contesto.trovata == 0;
 }
@@ -99,10 +99,10 @@ void registraSostituito(const char* r, int azienda, int anno) {
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
             percorsoPaghe(azienda, "dip").c_str(), anagrafica.data(), anno,
-            isam::ldint(r + dp::DIP_NUMERO.offset), labor::files::MODO_LEGGI, 0) != 0)
+            pds::intero(r, dp::DIP_NUMERO), labor::files::MODO_LEGGI, 0) != 0)
         return;
-    fnRegistraDipendenteSostituito(isam::ldint(anagrafica.data() + dp::DIP_NUMERO.offset),
-                                   anagrafica.data() + dp::DIP_CODICE_LAVORATORE.offset);
+    fnRegistraDipendenteSostituito(pds::intero(anagrafica.data(), dp::DIP_NUMERO),
+                                   pds::posto(anagrafica.data(), dp::DIP_CODICE_LAVORATORE));
 }
 
 // The employee's position carries the registration number.
@@ -110,7 +110,7 @@ bool dellaPosizione(const char* r, int azienda, const char* posizioneInps) {
     if (fnHaPosizioneINPSDipendente(r) == 0) return false;
     std::vector<char> posizione(LUNGHEZZA_RECORD_POSIZIONE, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, r, posizione.data()) <= 0) return false;
-    return std::memcmp(posizione.data() + pds::inps::IN_CODICE.offset, posizioneInps,
+    return std::memcmp(pds::posto(posizione.data(), pds::inps::IN_CODICE), posizioneInps,
                        static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
 }
 
@@ -118,13 +118,13 @@ bool dellaPosizione(const char* r, int azienda, const char* posizioneInps) {
 // needs (qualification, supplementary data, contribution type of the employee's payslip of the
 // month) must succeed; else the employee counts.
 bool contaNellaForza(const char* r, int azienda, int anno, int mese) {
-    const int codice = isam::ldint(r + dp::DIP_QUALIFICA_301.offset);
+    const int codice = pds::intero(r, dp::DIP_QUALIFICA_301);
     if (codice == 0) return true;
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0'), supplementari(LUNGHEZZA_RECORD, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, LAYOUT_QUALIFICA, "/usr/pag/base/tabqu",
                                             qualifica.data(), 0) <= 0)
         return true;
-    const int numero = isam::ldint(r + dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(r, dp::DIP_NUMERO);
     if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
             percorsoPaghe(azienda, "dipa").c_str(), supplementari.data(), anno, numero,
             labor::files::MODO_LEGGI, 0) != 0)
@@ -158,7 +158,7 @@ void impostaParametri(char* parametri, int dipendente, int primo, int secondo, i
 int fnVisitaBustaRapportoCorrente(char* busta, void* contesto) {
     auto* c = static_cast<ContestoRapportoCorrente*>(contesto);
     if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(c->anagrafica, busta) == 1 ||
-        busta[pds::buste::BU_218.offset] == BUSTA_RAPPORTO_CORRENTE) {
+        pds::lettera(busta, pds::buste::BU_218) == BUSTA_RAPPORTO_CORRENTE) {
         c->trovata = 1;
         return FERMA;
     }
@@ -178,15 +178,16 @@ int fnContaDipendentiForzaAziendale(int azienda, int anno, int mese, const char*
     char* r = record.data();
     int contati = 0;
     if (isam::isamkey(fd, dp::CHIAVE_LAVORATORE) == 0) {
-        r[dp::DIP_TIPO.offset] = 'A';
-        isam::stint(anno, r + dp::DIP_ANNO.offset);
-        std::fill_n(r + dp::DIP_CODICE_LAVORATORE.offset, dp::DIP_CODICE_LAVORATORE.lunghezza, ' ');
-        for (int rc = isam::isamrg(fd, r, 0); rc == 0 && r[dp::DIP_TIPO.offset] == 'A' &&
-                                              isam::ldint(r + dp::DIP_ANNO.offset) == anno;
+        pds::setLettera(r, dp::DIP_TIPO, 'A');
+        pds::setIntero(r, dp::DIP_ANNO, anno);
+        std::fill_n(pds::posto(r, dp::DIP_CODICE_LAVORATORE), dp::DIP_CODICE_LAVORATORE.lunghezza,
+                    ' ');
+        for (int rc = isam::isamrg(fd, r, 0); rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A' &&
+                                              pds::intero(r, dp::DIP_ANNO) == anno;
              rc = isam::isamrn(fd, r, 0)) {
             if (sostituito(r, azienda, anno, mese)) registraSostituito(r, azienda, anno);
             if (*pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != '7' ||
-                !spazi(r + dp::DIP_CODICE_1550.offset, dp::DIP_CODICE_1550.lunghezza) ||
+                !spazi(pds::posto(r, dp::DIP_CODICE_1550), dp::DIP_CODICE_1550.lunghezza) ||
                 fnEsisteBustaDipendenteAnno(anno, mese, r, 1, azienda) != 0 ||
                 !dellaPosizione(r, azienda, posizioneInps))
                 continue;
@@ -205,17 +206,17 @@ void sbElaboraCessatiAnnoPrecedente(char* parametri, const char* recordAzienda) 
     std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
     char* r = record.data();
     if (record.size() < LUNGHEZZA_RECORD) return;
-    r[dp::DIP_TIPO.offset] = 'A';
-    isam::stint(anno - 1, r + dp::DIP_ANNO.offset);
-    std::fill_n(r + dp::DIP_CODICE_LAVORATORE.offset, dp::DIP_CODICE_LAVORATORE.lunghezza, ' ');
-    isam::stint(0, r + dp::DIP_NUMERO.offset);
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    pds::setIntero(r, dp::DIP_ANNO, anno - 1);
+    std::fill_n(pds::posto(r, dp::DIP_CODICE_LAVORATORE), dp::DIP_CODICE_LAVORATORE.lunghezza, ' ');
+    pds::setIntero(r, dp::DIP_NUMERO, 0);
     std::set<std::string> trattati;
     std::vector<char> mtele(LUNGHEZZA_RECORD, '\0');
     for (int rc = dipendenti.leggiDaChiave(record);
-         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' &&
-         isam::ldint(r + dp::DIP_ANNO.offset) == anno - 1;
+         rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A' &&
+         pds::intero(r, dp::DIP_ANNO) == anno - 1;
          rc = dipendenti.leggiSuccessivo(record)) {
-        const std::string lavoratore(r + dp::DIP_CODICE_LAVORATORE.offset,
+        const std::string lavoratore(pds::posto(r, dp::DIP_CODICE_LAVORATORE),
                                      dp::DIP_CODICE_LAVORATORE.lunghezza);
         if (trattati.count(lavoratore) != 0 || !daContributoAnnuale(r, anno)) continue;
         if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore.c_str(), 1,
@@ -223,9 +224,9 @@ void sbElaboraCessatiAnnoPrecedente(char* parametri, const char* recordAzienda) 
             fnPreparaRecordMteleDC(parametri, mtele.data(), r, nullptr) != 0)
             continue;
         trattati.insert(lavoratore);
-        impostaParametri(parametri, isam::ldint(r + dp::DIP_NUMERO.offset),
+        impostaParametri(parametri, pds::intero(r, dp::DIP_NUMERO),
                          pds::intero(r, dp::DIP_CENTRO_COSTO), pds::intero(r, dp::DIP_SEDE_LAVORO),
-                         isam::ldint(r + dp::DIP_POSIZIONE_INPS.offset));
+                         pds::intero(r, dp::DIP_POSIZIONE_INPS));
         sbPostaContributoAnnuale(parametri, mtele.data(), recordAzienda, r, nullptr, nullptr);
         impostaParametri(parametri, 0, 0, 0, 0);
     }

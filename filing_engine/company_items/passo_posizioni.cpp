@@ -71,7 +71,7 @@ constexpr TipoRegistro tipiRegistro[] = {{'D', 0}, {'C', 1}, {'P', 2},
                                          {'I', 3}, {'E', 4}, {'M', 5}};
 
 bool dichiarato(const char* registro, const TipoRegistro& t) {
-    return registro[lv::LV_DICHIARATO.offsetDi(t.indiceFlag)] == 'S';
+    return pds::lettera(registro, lv::LV_DICHIARATO, t.indiceFlag) == 'S';
 }
 
 // Registry kinds whose records this step builds now: employees, collaborators and payees. The
@@ -166,12 +166,12 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
     const bool conFiltro = filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri);
     Buffer r = buffer(posizioni.lunghezzaRecord());
-    r[pds::inps::IN_TIPO.offset] = 'A';
-    isam::stint(azienda, r.data() + pds::inps::IN_DITTA.offset);
-    isam::stint(0, r.data() + pds::inps::IN_NUMERO.offset);
+    pds::setLettera(r, pds::inps::IN_TIPO, 'A');
+    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
+    pds::setIntero(r.data(), pds::inps::IN_NUMERO, 0);
     for (int rc = posizioni.leggiDaChiave(r);
-         rc == 0 && r[pds::inps::IN_TIPO.offset] == 'A' &&
-         isam::ldint(r.data() + pds::inps::IN_DITTA.offset) == azienda;
+         rc == 0 && pds::lettera(r, pds::inps::IN_TIPO) == 'A' &&
+         pds::intero(r.data(), pds::inps::IN_DITTA) == azienda;
          rc = posizioni.leggiSuccessivo(r)) {
         const std::string_view codice = campo(r.data(), pds::inps::IN_CODICE);
         if (vuoto(codice) || (conFiltro && codice != filtro)) continue;
@@ -189,9 +189,9 @@ int fnLeggiPosizioneLavinps(int azienda, int numero, char* record) {
         return -1;
     }
     Buffer r = buffer(a.lunghezzaRecord());
-    r[pds::inps::IN_TIPO.offset] = 'A';
-    isam::stint(azienda, r.data() + pds::inps::IN_DITTA.offset);
-    isam::stint(numero, r.data() + pds::inps::IN_NUMERO.offset);
+    pds::setLettera(r, pds::inps::IN_TIPO, 'A');
+    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
+    pds::setIntero(r.data(), pds::inps::IN_NUMERO, numero);
     if (a.leggiEsatto(r) != 0) return 0;
     std::copy(r.begin(), r.end(), record);
     return 1;
@@ -200,53 +200,54 @@ int fnLeggiPosizioneLavinps(int azienda, int numero, char* record) {
 int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
     if (!filtroPosizioneImpostato(parametri)) return 0;
     Buffer posizione = buffer();
-    const int numero = isam::ldint(recordRegistro + lv::LV_POSIZIONE_INPS.offset);
+    const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_INPS);
     if (fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
         return 0;
     return campo(posizione.data(), pds::inps::IN_CODICE) != filtroPosizione(parametri) ? 1 : 0;
 }
 
 int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
-    return isam::ldint(recordDipendente + pds::dip::DIP_POSIZIONE_INPS.offset) != 0 ? 1 : 0;
+    return pds::intero(recordDipendente, pds::dip::DIP_POSIZIONE_INPS) != 0 ? 1 : 0;
 }
 
 void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {
-    copia(recordTeleR + tr::TR_TIPO.offset, tipo, tr::TR_TIPO.lunghezza);
+    copia(pds::posto(recordTeleR, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
     for (const auto* c :
          {&mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
         copia(recordTeleR + c->offset, recordLavoratore + c->offset, c->lunghezza);
-    isam::stint(1, recordTeleR + tr::TR_PROGRESSIVO_2.offset);
-    isam::stint(0, recordTeleR + tr::TR_PROGRESSIVO_3.offset);
+    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_2, 1);
+    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_3, 0);
 }
 
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,
                                     const char* recordRegistro, const char* /*recordPosizione*/,
                                     char* recordLavoratore, char tipo) {
-    copia(recordLavoratore + mt::MT_COGNOME.offset, recordRegistro + lv::LV_COGNOME.offset, 25);
-    copia(recordLavoratore + mt::MT_NOME.offset, recordRegistro + lv::LV_NOME.offset,
+    copia(pds::posto(recordLavoratore, mt::MT_COGNOME), pds::posto(recordRegistro, lv::LV_COGNOME),
+          25);
+    copia(pds::posto(recordLavoratore, mt::MT_NOME), pds::posto(recordRegistro, lv::LV_NOME),
           mt::MT_NOME.lunghezza);
     switch (tipo) {
         case 'C':
         case 'P':
-            copia(recordLavoratore + mt::MT_TIPO_RAPPORTO.offset,
-                  recordRegistro + lv::LV_1823.offset, 2);
-            copia(recordLavoratore + mt::MT_ATTIVITA.offset, recordRegistro + lv::LV_1825.offset,
-                  2);
-            copia(recordLavoratore + mt::MT_CONTRATTO_COLLABORATORE.offset,
-                  recordRegistro + lv::LV_1827.offset, 3);
+            copia(pds::posto(recordLavoratore, mt::MT_TIPO_RAPPORTO),
+                  pds::posto(recordRegistro, lv::LV_1823), 2);
+            copia(pds::posto(recordLavoratore, mt::MT_ATTIVITA),
+                  pds::posto(recordRegistro, lv::LV_1825), 2);
+            copia(pds::posto(recordLavoratore, mt::MT_CONTRATTO_COLLABORATORE),
+                  pds::posto(recordRegistro, lv::LV_1827), 3);
             break;
         case 'D': {
             // The municipality: the registry's code when it has one. The look-up of the code by
             // the position's or the registry's place name needs the municipalities' layout.
             if (!vuoto(campo(recordRegistro, lv::LV_COMUNE)))
-                copia(recordLavoratore + mt::MT_COMUNE.offset,
-                      recordRegistro + lv::LV_COMUNE.offset, 4);
-            const int32_t inizio = core::caricaInt32(recordRegistro + lv::LV_DATA_INIZIO.offset);
+                copia(pds::posto(recordLavoratore, mt::MT_COMUNE),
+                      pds::posto(recordRegistro, lv::LV_COMUNE), 4);
+            const int32_t inizio = pds::data(recordRegistro, lv::LV_DATA_INIZIO);
             if (inizio > 0) {
                 const core::DataCivile d = core::dataDaNumero(inizio);
                 if (d.anno == annoParametri(parametri) && d.mese == meseParametri(parametri)) {
-                    isam::stint(d.giorno, recordLavoratore + mt::MT_GIORNO_ASSUNZIONE.offset);
-                    copia(recordLavoratore + mt::MT_CODICE_ASSUNZIONE.offset, "1 ", 2);
+                    pds::setIntero(recordLavoratore, mt::MT_GIORNO_ASSUNZIONE, d.giorno);
+                    copia(pds::posto(recordLavoratore, mt::MT_CODICE_ASSUNZIONE), "1 ", 2);
                 }
             }
             break;
@@ -264,8 +265,8 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
     Buffer posizione = buffer();
     if (tipo == 'D') {
         const int32_t fineMese = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
-        const int32_t inizio = core::caricaInt32(recordRegistro + lv::LV_DATA_INIZIO.offset);
-        const int numero = isam::ldint(recordRegistro + lv::LV_POSIZIONE_INPS.offset);
+        const int32_t inizio = pds::data(recordRegistro, lv::LV_DATA_INIZIO);
+        const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_INPS);
         if (fineMese < inizio || numero == 0 ||
             fnPosizioneINPSEsclusaDaFiltro(parametri, recordRegistro) != 0 ||
             fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
@@ -282,19 +283,19 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
                            settimane.data(), LUNGHEZZA_RECORD_LAVORATORE, LAYOUT_TELE_R) != 0)
         return 1;
     char* r = lavoratore.data();
-    r[mt::MT_TIPO.offset] = tipo;
+    pds::setLettera(r, mt::MT_TIPO, tipo);
     r[mt::MT_TIPO.offset + 1] = 'C';
-    isam::stint(mese, r + mt::MT_MESE.offset);
-    isam::stint(anno, r + mt::MT_ANNO.offset);
+    pds::setIntero(r, mt::MT_MESE, mese);
+    pds::setIntero(r, mt::MT_ANNO, anno);
     if (tipo == 'D') {
         const char* codice = filtroPosizioneImpostato(parametri)
                                  ? pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE)
-                                 : posizione.data() + pds::inps::IN_CODICE.offset;
-        copia(r + mt::MT_POSIZIONE.offset, codice, mt::MT_POSIZIONE.lunghezza);
+                                 : pds::posto(posizione.data(), pds::inps::IN_CODICE);
+        copia(pds::posto(r, mt::MT_POSIZIONE), codice, mt::MT_POSIZIONE.lunghezza);
     }
-    copia(r + mt::MT_LAVORATORE.offset, recordRegistro + lv::LV_CODICE_LAVORATORE.offset,
+    copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(recordRegistro, lv::LV_CODICE_LAVORATORE),
           mt::MT_LAVORATORE.lunghezza);
-    isam::stint(1, r + mt::MT_PROGRESSIVO.offset);
+    pds::setIntero(r, mt::MT_PROGRESSIVO, 1);
     // A worker who already has his record of the month (from the payroll, say) keeps it.
     Buffer esistente = lavoratore;
     if (isam::isamrk(mteleHandle, esistente.data(), 0) == 0) return 0;
@@ -330,25 +331,25 @@ int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav
     }
     if (registro.selezionaChiave(lv::CHIAVE_LAVORATORE) != 0) return 1;
     Buffer r = buffer(registro.lunghezzaRecord());
-    r[lv::LV_TIPO.offset] = 'A';
-    isam::stint(0, r.data() + lv::LV_ANNO.offset);
-    std::fill_n(r.data() + lv::LV_CODICE_LAVORATORE.offset, lv::LV_CODICE_LAVORATORE.lunghezza,
+    pds::setLettera(r, lv::LV_TIPO, 'A');
+    pds::setIntero(r.data(), lv::LV_ANNO, 0);
+    std::fill_n(pds::posto(r.data(), lv::LV_CODICE_LAVORATORE), lv::LV_CODICE_LAVORATORE.lunghezza,
                 ' ');
     if (primoLavoratore != nullptr)
-        copia(r.data() + lv::LV_CODICE_LAVORATORE.offset, primoLavoratore,
+        copia(pds::posto(r.data(), lv::LV_CODICE_LAVORATORE), primoLavoratore,
               lv::LV_CODICE_LAVORATORE.lunghezza);
-    isam::stint(0, r.data() + lv::LV_NUMERO.offset);
-    for (int rc = registro.leggiDaChiave(r); rc == 0 && r[lv::LV_TIPO.offset] == 'A';
+    pds::setIntero(r.data(), lv::LV_NUMERO, 0);
+    for (int rc = registro.leggiDaChiave(r); rc == 0 && pds::lettera(r, lv::LV_TIPO) == 'A';
          rc = registro.leggiSuccessivo(r)) {
         if (primoLavoratore != nullptr &&
-            std::memcmp(r.data() + lv::LV_CODICE_LAVORATORE.offset, primoLavoratore,
+            std::memcmp(pds::posto(r.data(), lv::LV_CODICE_LAVORATORE), primoLavoratore,
                         lv::LV_CODICE_LAVORATORE.lunghezza) != 0)
             break;
         sbMostraProgresso(
             finestraProgresso,
             fmt::format(" | |Lav.    [{:04d}]  [{:20.20}] [{:20.20}]|",
-                        isam::ldint(r.data() + lv::LV_NUMERO.offset),
-                        campo(r.data(), lv::LV_COGNOME), campo(r.data(), lv::LV_NOME)));
+                        pds::intero(r.data(), lv::LV_NUMERO), campo(r.data(), lv::LV_COGNOME),
+                        campo(r.data(), lv::LV_NOME)));
         for (const TipoRegistro& t : tipiRegistro) {
             if ((lettera != 'T' && lettera != t.tipo) || !dichiarato(r.data(), t)) continue;
             if (fnCreaDenunciaDaRegistroLav(parametri, recordAziendaLav, r.data(), t.tipo,

@@ -132,7 +132,7 @@ std::vector<std::string> recordLato(char lato) {
     if (!a) return v;
     std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        if (lato == ' ' || r[dv::DV_LATO.offset] == lato) v.push_back(r);
+        if (lato == ' ' || pds::lettera(r, dv::DV_LATO) == lato) v.push_back(r);
     return v;
 }
 
@@ -159,8 +159,8 @@ int fnLeggiDescrizioneQualifica(char lettera, char* descrizione) {
     isam::ArchivioAperto a(TQUAL, 'r', 'm');
     if (!a) return 1;
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
-    r[pds::tqual::TQL_TIPO.offset] = 'A';
-    r[pds::tqual::TQL_CATEGORIA.offset] = lettera;
+    pds::setLettera(r, pds::tqual::TQL_TIPO, 'A');
+    pds::setLettera(r, pds::tqual::TQL_CATEGORIA, lettera);
     if (a.leggiEsatto(r) != 0) return 1;
     std::memcpy(descrizione, pds::posto(r.data(), pds::tqual::TQL_DESCRIZIONE),
                 pds::tqual::TQL_DESCRIZIONE.lunghezza);
@@ -182,7 +182,7 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
             if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 1, CODICE_TABELLA_QUALIFICHE,
                                                     "/usr/pag/base/tabqu", tabella.data(), 1) == 1)
                 std::memcpy(codice,
-                            pds::posto(tabella.data(), teleR[tr::TR_834.offset] == 'S'
+                            pds::posto(tabella.data(), pds::lettera(teleR, tr::TR_834) == 'S'
                                                            ? pds::tabqu::TQ_CODICE_CONTRIBUTO_S
                                                            : pds::tabqu::TQ_CODICE_CONTRIBUTO),
                             LUNGHEZZA_CODICE);
@@ -193,12 +193,12 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
         for (const pds::Campo* c : {&tr::TR_1308, &tr::TR_1448})
             if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
-        lato = riga[rq::RQ_TIPO.offset] == 'A' ? 'D' : 'C';
+        lato = pds::lettera(riga, rq::RQ_TIPO) == 'A' ? 'D' : 'C';
         std::memcpy(codice, pds::posto(riga, rq::RQ_CODICE), LUNGHEZZA_CODICE);
     }
     std::vector<char> r(LUNGHEZZA_RECORD_DM10_VIRTUALE, ' ');
     char* v = r.data();
-    v[dv::DV_LATO.offset] = lato;
+    pds::setLettera(v, dv::DV_LATO, lato);
     std::memcpy(pds::posto(v, dv::DV_CODICE), codice, LUNGHEZZA_CODICE);
     pds::setIntero(v, dv::DV_ALIQUOTA_CENTESIMI, centesimi(aliquota));
     const bool esiste = leggiChiave(fd, v);
@@ -222,7 +222,7 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
         if (!esiste) {
             std::memset(d, ' ', dv::DV_DESCRIZIONE.lunghezza);
             char descrizione[pds::tqual::TQL_DESCRIZIONE.lunghezza];
-            const char categoria = mtele[mt::MT_TIPO_LAVORATORE.offset];
+            const char categoria = pds::lettera(mtele, mt::MT_TIPO_LAVORATORE);
             if (std::memcmp(codice, " -- ", LUNGHEZZA_CODICE) == 0) {
                 std::memcpy(d, "Altri codici DM", 15);
             } else if (categoria != ' ' && categoria != '\0') {
@@ -391,7 +391,7 @@ int fnUsaSedeLegaleDaStudio(int azienda) {
                                "dall'apposita gestione nei LAVORI DI SERVIZIO");
         return -1;
     }
-    if (studio[pds::studio::ST_SEDE_LEGALE.offset] != 'S') return 1;
+    if (pds::lettera(studio, pds::studio::ST_SEDE_LEGALE) != 'S') return 1;
     std::vector<char> unica(LUNGHEZZA_UNICA, ' ');
     if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return 1;
     return vuoto(pds::posto(unica.data(), SECONDO_INDIRIZZO.via), SECONDO_INDIRIZZO.via.lunghezza)
@@ -417,9 +417,10 @@ void sbImpostaIndirizzoAzienda(char* stampa) {
     std::memcpy(pds::posto(a, sv::SV_COMUNE), pds::posto(u, via->comune), sv::SV_COMUNE.lunghezza);
     std::memcpy(pds::posto(a, sv::SV_PROVINCIA), pds::posto(u, via->provincia),
                 sv::SV_PROVINCIA.lunghezza);
-    std::memcpy(pds::posto(a, sv::SV_CODICE_FISCALE),
-                pds::posto(u, u[un::AUFLAGCFALT.offset] == 'X' ? un::AUCODFIALT : un::AUCODFI),
-                sv::SV_CODICE_FISCALE.lunghezza);
+    std::memcpy(
+        pds::posto(a, sv::SV_CODICE_FISCALE),
+        pds::posto(u, pds::lettera(u, un::AUFLAGCFALT) == 'X' ? un::AUCODFIALT : un::AUCODFI),
+        sv::SV_CODICE_FISCALE.lunghezza);
 }
 
 int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const char* atele) {
@@ -469,7 +470,7 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
                 isam::ArchivioAperto inps("/usr/pag/base/inps", 'r', 'm');
                 if (inps) {
                     std::vector<char> p(static_cast<std::size_t>(inps.lunghezzaRecord()), '\0');
-                    p[pds::inps::IN_TIPO.offset] = 'A';
+                    pds::setLettera(p, pds::inps::IN_TIPO, 'A');
                     pds::setIntero(p.data(), pds::inps::IN_DITTA, azienda);
                     pds::setIntero(p.data(), pds::inps::IN_NUMERO, numero);
                     if (inps.leggiEsatto(p) == 0)
@@ -527,22 +528,22 @@ int fnStampaDm10VirtualeAzienda(char* stampa, const char* recordAzienda) {
     const bool filtrato = !vuoto(filtro, LUNGHEZZA_POSIZIONE);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::recordVuoto(at::tracciato, r.data(), static_cast<int>(r.size()));
-    r[at::AT_TIPO.offset] = 'A';
+    pds::setLettera(r, at::AT_TIPO, 'A');
     pds::setIntero(r.data(), at::AT_ANNO, anno);
     pds::setIntero(r.data(), at::AT_MESE, mese);
     pds::setIntero(r.data(), at::AT_DITTA, azienda);
-    std::memset(r.data() + at::AT_POSIZIONE.offset, ' ', LUNGHEZZA_POSIZIONE);
-    if (filtrato) std::memcpy(r.data() + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE);
+    std::memset(pds::posto(r.data(), at::AT_POSIZIONE), ' ', LUNGHEZZA_POSIZIONE);
+    if (filtrato) std::memcpy(pds::posto(r.data(), at::AT_POSIZIONE), filtro, LUNGHEZZA_POSIZIONE);
     int stampate = 0;
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[at::AT_TIPO.offset] != 'A' || pds::intero(r.data(), at::AT_ANNO) != anno ||
+        if (pds::lettera(r, at::AT_TIPO) != 'A' || pds::intero(r.data(), at::AT_ANNO) != anno ||
             pds::intero(r.data(), at::AT_MESE) != mese ||
             pds::intero(r.data(), at::AT_DITTA) != azienda)
             break;
         if (filtrato &&
-            std::memcmp(r.data() + at::AT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE) != 0)
+            std::memcmp(pds::posto(r.data(), at::AT_POSIZIONE), filtro, LUNGHEZZA_POSIZIONE) != 0)
             break;
-        if (vuoto(r.data() + at::AT_POSIZIONE.offset, LUNGHEZZA_POSIZIONE)) continue;
+        if (vuoto(pds::posto(r.data(), at::AT_POSIZIONE), LUNGHEZZA_POSIZIONE)) continue;
         const int fd = fnCreaArchivioDm10Vir();
         if (fd < 0) return -1;
         fnCaricaDm10VirDaDipendenti(stampa, r.data(), fd);

@@ -37,17 +37,17 @@ int fnTotaleVociQV(const char*, const char* recordAzienda, const char* recordDen
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     pds::setTesto(chiave.data(), da::DA_TIPO, "QV");
-    std::memcpy(chiave.data() + da::DA_MESE.offset, recordDenuncia + mt::MT_MESE.offset, 2);
-    std::memcpy(chiave.data() + da::DA_ANNO.offset, recordDenuncia + mt::MT_ANNO.offset, 2);
-    std::memcpy(chiave.data() + da::DA_POSIZIONE.offset, recordDenuncia + mt::MT_POSIZIONE.offset,
-                da::DA_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(chiave.data(), da::DA_MESE), pds::posto(recordDenuncia, mt::MT_MESE), 2);
+    std::memcpy(pds::posto(chiave.data(), da::DA_ANNO), pds::posto(recordDenuncia, mt::MT_ANNO), 2);
+    std::memcpy(pds::posto(chiave.data(), da::DA_POSIZIONE),
+                pds::posto(recordDenuncia, mt::MT_POSIZIONE), da::DA_POSIZIONE.lunghezza);
     core::Dec somma;
     std::vector<char> r = chiave;
     for (int rc = archivio.leggiDaChiave(r);
          rc == 0 && std::memcmp(r.data(), chiave.data(), FINE_CHIAVE_PERIODO) == 0;
          rc = archivio.leggiSuccessivo(r)) {
-        if (tralasciaMarcate != 0 && r[da::DA_QV_246.offset] == 'X') continue;
-        somma += campi::decimale(r.data(), da::DA_IMPORTO_QV.offset);
+        if (tralasciaMarcate != 0 && pds::lettera(r, da::DA_QV_246) == 'X') continue;
+        somma += pds::dec(r.data(), da::DA_IMPORTO_QV);
     }
     campi::salvaDecimale(totale, 0, somma);
     return 0;

@@ -47,17 +47,16 @@ EsitoBuste esaminaBuste(const char* parametri) {
     if (!buste) return esito;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
     std::vector<char> anagrafica(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     std::vector<char> voci(LUNGHEZZA_RECORD, 0), nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     int dipendenteLetto = -1, esitoAnagrafica = -1;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || campi::intero(p, bu::BU_ANNO.offset) != anno) break;
-        if (campi::intero(p, bu::BU_MESE.offset) != mese || p[bu::BU_GENERE.offset] != 'B')
-            continue;
-        const int dipendente = campi::intero(p, bu::BU_DIPENDENTE.offset);
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno) break;
+        if (pds::intero(p, bu::BU_MESE) != mese || pds::lettera(p, bu::BU_GENERE) != 'B') continue;
+        const int dipendente = pds::intero(p, bu::BU_DIPENDENTE);
         if (dipendente != dipendenteLetto) {
             dipendenteLetto = dipendente;
             esitoAnagrafica = labor::files::fnLAVAccessoAnagraficaDipendentiW32(
@@ -73,7 +72,7 @@ EsitoBuste esaminaBuste(const char* parametri) {
             fnVerificaCampiBustaOpzioneS(anagrafica.data(), voci.data()) == 1 ||
             fnHaPosizioneINPSBusta(p) != 1)
             continue;
-        if (core::caricaInt32(p + bu::BU_DATA_CESSAZIONE.offset) > 0) {
+        if (pds::data(p, bu::BU_DATA_CESSAZIONE) > 0) {
             char totale[campi::LUNGHEZZA_DECIMALE_CAMPO];
             esito.totale.salva(totale, campi::LUNGHEZZA_DECIMALE_CAMPO);
             sbSommaContributoAspiFineRapporto(nuovoConguaglio.data(), totale);
@@ -95,9 +94,9 @@ void sbVerificaCessazioneAzienda(const char* parametri, const char* azienda) {
     const EsitoBuste esito = esaminaBuste(parametri);
     if (!esito.visto || esito.totale.segno() <= 0) return;
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
-    base::FieldCat(azienda + dt::DT_RAGIONE_SOCIALE.offset, dt::DT_RAGIONE_SOCIALE.lunghezza,
-                   azienda + dt::DT_RAGIONE_SOCIALE_2.offset, dt::DT_RAGIONE_SOCIALE_2.lunghezza,
-                   nome.data(), LUNGHEZZA_NOME_AZIENDA);
+    base::FieldCat(pds::posto(azienda, dt::DT_RAGIONE_SOCIALE), dt::DT_RAGIONE_SOCIALE.lunghezza,
+                   pds::posto(azienda, dt::DT_RAGIONE_SOCIALE_2),
+                   dt::DT_RAGIONE_SOCIALE_2.lunghezza, nome.data(), LUNGHEZZA_NOME_AZIENDA);
     nome.erase(nome.find_last_not_of(' ') + 1);
     std::string mese = nomeMese(meseParametri(parametri));
     mese.erase(mese.find_last_not_of(' ') + 1);
@@ -107,7 +106,7 @@ void sbVerificaCessazioneAzienda(const char* parametri, const char* azienda) {
         "cessata, occorre riportare il Contributo ASpI/NASpI per interruzione rapporto di lavoro, "
         "nell'ultimo mese di attivit\xe0 aziendale.\nSi vuole riportare detto contributo nella "
         "denuncia di questo mese?",
-        campi::intero(azienda, dt::DT_DITTA.offset), nome, mese, annoParametri(parametri));
+        pds::intero(azienda, dt::DT_DITTA), nome, mese, annoParametri(parametri));
     if (base::KalMessaggio(0, 0, 0, STILE_DOMANDA, testo.c_str()) == 0)
         statoCalcolo().fineRapportoTutti = true;
 }

@@ -134,20 +134,20 @@ class Tabelle {
         std::vector<char> r(LUNGHEZZA_POSIZIONE_INPS, ' ');
         std::string codice;
         if (fnLeggiPosizioneINPS_Busta(azienda_, busta, r.data()) > 0)
-            codice.assign(r.data() + pds::inps::IN_CODICE.offset, LUNGHEZZA_POSIZIONE);
+            codice.assign(pds::posto(r.data(), pds::inps::IN_CODICE), LUNGHEZZA_POSIZIONE);
         return posizioni_.emplace(numero, std::move(codice)).first->second;
     }
 
     // The association code of the payslip's contract and level (blank when none).
     const std::string& associazione(const char* busta) {
-        std::string chiave(busta + bu::BU_CONTRATTO.offset, 2);
-        chiave += busta[bu::BU_LIVELLO.offset];
+        std::string chiave(pds::posto(busta, bu::BU_CONTRATTO), 2);
+        chiave += pds::lettera(busta, bu::BU_LIVELLO);
         auto it = associazioni_.find(chiave);
         if (it != associazioni_.end()) return it->second;
         std::vector<char> r(LUNGHEZZA_RECORD, ' ');
         std::memcpy(pds::posto(r.data(), pds::tabco::TC_CONTRATTO), chiave.data(),
                     pds::tabco::TC_CONTRATTO.lunghezza);
-        r[pds::tabco::TC_LIVELLO.offset] = chiave[2];
+        pds::setLettera(r, pds::tabco::TC_LIVELLO, chiave[2]);
         std::string codice(LUNGHEZZA_CODICE, ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABELLA_CONTRATTI, TABELLA_CONTRATTI,
                                                 r.data(), 0) == 1)
@@ -164,8 +164,9 @@ class Tabelle {
         std::string codice(LUNGHEZZA_CODICE, ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(numero, 0, CODICE_TABELLA_SINDACATI,
                                                 TABELLA_SINDACATI, r.data(), 0) == 1 &&
-            !vuoto(r.data() + pds::sindac::SI_CODICE_INPS.offset, 4))
-            fnCodiceSindacatoUniemens(r.data() + pds::sindac::SI_CODICE_INPS.offset, codice.data());
+            !vuoto(pds::posto(r.data(), pds::sindac::SI_CODICE_INPS), 4))
+            fnCodiceSindacatoUniemens(pds::posto(r.data(), pds::sindac::SI_CODICE_INPS),
+                                      codice.data());
         return sindacati_.emplace(numero, std::move(codice)).first->second;
     }
 
@@ -176,7 +177,7 @@ class Tabelle {
         std::vector<char> c(LUNGHEZZA_RECORD, ' ');
         int numero = 0;
         if (fnLeggiCausa(causale, c.data()) == 1) {
-            const char* classe = c.data() + pds::causa::CA_CLASSE.offset;
+            const char* classe = pds::posto(c.data(), pds::causa::CA_CLASSE);
             if (std::memcmp(classe, "TRSIN", 5) == 0 && (classe[5] == ' ' || classe[5] == '\0'))
                 numero = pds::intero(c.data(), pds::causa::CA_SINDACATO);
         }
@@ -252,7 +253,7 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
 
     std::vector<char> r(static_cast<std::size_t>(st::tracciato.lunghezza), '\0');
     pds::recordVuoto(st::tracciato, r.data());
-    r[st::ST_TIPO.offset] = 'A';
+    pds::setLettera(r, st::ST_TIPO, 'A');
     pds::setIntero(r.data(), st::ST_1, anno);
     pds::setIntero(r.data(), st::ST_3, mese);
     std::memcpy(pds::posto(r.data(), st::ST_CODICE_LAVORATORE),
@@ -260,14 +261,15 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
                 st::ST_CODICE_LAVORATORE.lunghezza);
     std::memcpy(pds::posto(r.data(), st::ST_21), associazione.data(), LUNGHEZZA_CODICE);
     std::memcpy(pds::posto(r.data(), st::ST_27), sindacato.data(), LUNGHEZZA_CODICE);
-    r[st::ST_40.offset] = supplementare[da::DA_FLAG_SINDACALE.offset] == 'S' ? 'S' : 'N';
+    pds::setLettera(r, st::ST_40,
+                    pds::lettera(supplementare, da::DA_FLAG_SINDACALE) == 'S' ? 'S' : 'N');
     fnScriviSindTmp(r.data());
 }
 
 // Puts the payslip key at the first payslip of `dipendente` in `mese` of `anno`.
 void chiaveBusta(std::vector<char>& b, int anno, int dipendente, int mese) {
     std::fill(b.begin(), b.end(), '\0');
-    b[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(b, bu::BU_TIPO, 'B');
     pds::setIntero(b.data(), bu::BU_ANNO, anno);
     pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(b.data(), bu::BU_MESE, mese);
@@ -315,7 +317,7 @@ int fnCodiceSindacatoUniemens(const char* sindacato, char* codice) {
     if (!a) return -1;
     namespace cs = pds::codsind;
     Buffer b(a, cs::tracciato.lunghezza);
-    b.r()[cs::CS_TIPO.offset] = 'A';
+    pds::setLettera(b.r(), cs::CS_TIPO, 'A');
     std::memcpy(pds::posto(b.r(), cs::CS_SINDACATO), sindacato, cs::CS_SINDACATO.lunghezza);
     if (a.leggiEsatto(b.record) != 0) return 0;
     std::memcpy(codice, pds::posto(b.r(), cs::CS_CODICE_UNIEMENS),
@@ -350,7 +352,7 @@ void sbRaccogliSindacatiMese(const char* parametri, const char* denuncia, const 
     int rc = buste.leggiDaChiave(letto);
     while (rc == 0) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno) break;
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno) break;
         const int dipendente = pds::intero(p, bu::BU_DIPENDENTE);
         const int meseBusta = pds::intero(p, bu::BU_MESE);
         if (meseBusta != mese) {
@@ -359,7 +361,7 @@ void sbRaccogliSindacatiMese(const char* parametri, const char* denuncia, const 
             rc = buste.leggiDaChiave(letto);
             continue;
         }
-        const char genere = p[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(p, bu::BU_GENERE);
         if ((genere == 'A' || genere == 'B') &&
             lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(p, altriDati.data(), lf::MODO_LEGGI,
                                                           ditta, 0) == 0 &&
@@ -406,11 +408,11 @@ void sbScriviSindacatiTeleDA(const char* azienda, const char* denuncia) {
     int progressivo = ultimoProgressivoSN(da, base.data());
 
     Buffer g(sind, st::tracciato.lunghezza);
-    g.r()[st::ST_TIPO.offset] = 'B';
+    pds::setLettera(g.r(), st::ST_TIPO, 'B');
     std::string associazione;
     for (int rc = sind.leggiDaChiave(g.record); rc == 0; rc = sind.leggiSuccessivo(g.record)) {
         const char* r = g.r();
-        if (r[st::ST_TIPO.offset] != 'B') break;
+        if (pds::lettera(r, st::ST_TIPO) != 'B') break;
         const bool prima =
             associazione.empty() ||
             std::memcmp(associazione.data(), pds::posto(r, st::ST_21), LUNGHEZZA_CODICE) != 0;
@@ -426,14 +428,14 @@ void sbScriviSindacatiTeleDA(const char* azienda, const char* denuncia) {
         std::memcpy(pds::posto(s, td::TDASINFEDER), pds::posto(r, st::ST_27), LUNGHEZZA_CODICE);
         const Dec iscritti = pds::dec(r, st::ST_IMPORTO);
         pds::setDec(s, td::TDASINNUM, iscritti);
-        if (r[st::ST_40.offset] == 'S' && iscritti >= Dec::daIntero(ISCRITTI_MINIMI_RSA))
+        if (pds::lettera(r, st::ST_40) == 'S' && iscritti >= Dec::daIntero(ISCRITTI_MINIMI_RSA))
             pds::setDec(s, td::TDASINNUMRSA, iscritti);
         fnScriviRecord(da.handle(), sn.data(), nome.c_str());
     }
 }
 
 void sbVociSindacaliDenuncia(const char* parametri, const char* azienda, const char* denuncia) {
-    if (azienda[dt::DT_DATI_SINDACALI.offset] != 'S') return;
+    if (pds::lettera(azienda, dt::DT_DATI_SINDACALI) != 'S') return;
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const bool periodoDichiarato = anno > 2015 || (anno == 2015 && mese >= 4);
     if (anno == 2015 && pds::intero(azienda, dt::DT_MESE_RECUPERO_2015) == mese) {
@@ -452,13 +454,13 @@ int fnLeggiTabEbs(int fondo, int anno, int mese, char* codiceDatore, char* codic
     isam::ArchivioAperto t(TABELLA_EBS, 'r', 'm');
     if (!t || t.selezionaChiave(CHIAVE_EBS_VALIDITA) != 0) return 0;
     Buffer b(t, eb::tracciato.lunghezza);
-    b.r()[eb::EB_TIPO.offset] = 'S';
+    pds::setLettera(b.r(), eb::EB_TIPO, 'S');
     pds::setIntero(b.r(), eb::EB_FONDO, fondo);
     const int periodo = anno * 100 + mese;
     int trovato = 0;
     for (int rc = t.leggiDaChiave(b.record); rc == 0; rc = t.leggiSuccessivo(b.record)) {
         const char* r = b.r();
-        if (r[eb::EB_TIPO.offset] != 'S' || pds::intero(r, eb::EB_FONDO) != fondo) break;
+        if (pds::lettera(r, eb::EB_TIPO) != 'S' || pds::intero(r, eb::EB_FONDO) != fondo) break;
         if (pds::intero(r, eb::EB_ANNO) * 100 + pds::intero(r, eb::EB_MESE) > periodo) continue;
         if (codiceDatore != nullptr)
             std::memcpy(codiceDatore, pds::posto(r, eb::EB_CODICE_DATORE),
@@ -507,7 +509,7 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
 
     // The part of the contribution that the pay item's own amount already carries.
     const bool conCarico =
-        fondo[rfo::RFO_INDICATORE.offset] == '1' &&
+        pds::lettera(fondo, rfo::RFO_INDICATORE) == '1' &&
         !vuoto(pds::posto(fondo, rfo::RFO_SECONDO_CODICE), rfo::RFO_SECONDO_CODICE.lunghezza) &&
         indiceImporto >= 0 && indiceImporto < NUMERO_IMPORTI_CARICO;
     Dec caricoDatore, caricoLavoratore;

@@ -188,8 +188,8 @@ PeriodoEventoSettimanale periodoVoce(const char* causali, int indice) {
 }
 
 bool conDate(const char* causali, int indice) {
-    return core::caricaInt32(causali + cb::CB_DATA_INIZIO.offsetDi(indice)) > 0 &&
-           core::caricaInt32(causali + cb::CB_DATA_FINE.offsetDi(indice)) > 0;
+    return pds::data(causali, cb::CB_DATA_INIZIO, indice) > 0 &&
+           pds::data(causali, cb::CB_DATA_FINE, indice) > 0;
 }
 
 // The leave codes of "CONOR" items written from the attendance sheet.

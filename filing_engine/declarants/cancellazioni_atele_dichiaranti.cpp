@@ -13,6 +13,7 @@
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -41,21 +42,21 @@ int cancellaCategoria(const char* parametri, int modo, char categoria, bool conF
     const int ultimoMese = ultimoMeseParametri(parametri);
     const bool filtra = conFiltro && filtroPosizioneImpostato(parametri);
     const std::string_view filtro = filtroPosizione(parametri).substr(0, caratteriFiltro);
-    r[AT_TIPO.offset] = 'A';
-    isam::stint(anno, r + AT_ANNO.offset);
-    isam::stint(mese, r + AT_MESE.offset);
-    isam::stint(azienda, r + AT_DITTA.offset);
-    std::fill_n(r + AT_POSIZIONE.offset, AT_POSIZIONE.lunghezza, ' ');
-    if (filtra) std::memcpy(r + AT_POSIZIONE.offset, filtro.data(), filtro.size());
+    pds::setLettera(r, AT_TIPO, 'A');
+    pds::setIntero(r, AT_ANNO, anno);
+    pds::setIntero(r, AT_MESE, mese);
+    pds::setIntero(r, AT_DITTA, azienda);
+    std::fill_n(pds::posto(r, AT_POSIZIONE), AT_POSIZIONE.lunghezza, ' ');
+    if (filtra) std::memcpy(pds::posto(r, AT_POSIZIONE), filtro.data(), filtro.size());
     const bool suPiuMesi = modo == 1;
     for (int rc = a.leggiDaChiave(record); rc == 0;) {
-        if (r[AT_TIPO.offset] != 'A' || isam::ldint(r + AT_ANNO.offset) != anno) break;
-        const int m = isam::ldint(r + AT_MESE.offset);
-        const bool stessaAzienda = isam::ldint(r + AT_DITTA.offset) == azienda;
+        if (pds::lettera(r, AT_TIPO) != 'A' || pds::intero(r, AT_ANNO) != anno) break;
+        const int m = pds::intero(r, AT_MESE);
+        const bool stessaAzienda = pds::intero(r, AT_DITTA) == azienda;
         if (suPiuMesi ? m > ultimoMese : (m != mese || !stessaAzienda)) break;
-        const bool scelto =
-            stessaAzienda && r[AT_CATEGORIA.offset] == categoria &&
-            (!filtra || std::memcmp(r + AT_POSIZIONE.offset, filtro.data(), filtro.size()) == 0);
+        const bool scelto = stessaAzienda && pds::lettera(r, AT_CATEGORIA) == categoria &&
+                            (!filtra || std::memcmp(pds::posto(r, AT_POSIZIONE), filtro.data(),
+                                                    filtro.size()) == 0);
         if (!scelto) {
             rc = a.leggiSuccessivo(record);
             continue;

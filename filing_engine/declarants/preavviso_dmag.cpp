@@ -113,8 +113,8 @@ void sbPreavvisoVociBustaDmag(const char* parametri, const char* dipendente, con
         const int codice = pds::intero(voci.data(), cb::CB_CODICE, n);
         if (codice == 0) break;
         if (!vocePreavviso(codice)) continue;
-        const int32_t dal = core::caricaInt32(voci.data() + cb::CB_DATA_INIZIO.offsetDi(n));
-        const int32_t al = core::caricaInt32(voci.data() + cb::CB_DATA_FINE.offsetDi(n));
+        const int32_t dal = pds::data(voci.data(), cb::CB_DATA_INIZIO, n);
+        const int32_t al = pds::data(voci.data(), cb::CB_DATA_FINE, n);
         const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, n);
         perOgniMesePeriodo(
             parametri, dipendente, azienda, dal, al,

@@ -78,8 +78,8 @@ class VociBusta {
         int codice;
         const char* definizione;
         const char* causali;
-        Dec importo() const { return campi::decimale(causali, cb::CB_IMPORTO.offsetDi(indice)); }
-        Dec quantita() const { return campi::decimale(causali, cb::CB_QUANTITA.offsetDi(indice)); }
+        Dec importo() const { return pds::dec(causali, cb::CB_IMPORTO, indice); }
+        Dec quantita() const { return pds::dec(causali, cb::CB_QUANTITA, indice); }
         const char* personalizzazione() const { return pds::posto(definizione, cau::CA_CLASSE); }
         bool sottocodice(const char* codice4) const {
             return std::memcmp(pds::posto(definizione, cau::CA_CODICE_DM10), codice4, 4) == 0;
@@ -149,9 +149,6 @@ bool gruppoPreavviso(const char* p) {
                      "DANT14", "DANT15", "DANT16"});
 }
 
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
 int annoDi(int32_t giorno) {
     return core::dataDaNumero(giorno).anno;
 }
@@ -172,7 +169,7 @@ bool fuoriFinestraLuglio2022Giugno2023(const char* parametri, int32_t assunzione
 
 int esonero2021_2022(const char* parametri, const char* busta, int tipoEsonero, int primo) {
     if (tipoEsonero != primo && tipoEsonero != primo + 1) return 0;
-    const int32_t assunzione = data(busta, bu::BU_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const int anno = annoDi(assunzione);
     if (anno == 2021) return periodoRun(parametri) >= 202110 ? 1 : 0;
     if (anno == 2022) return fuoriFinestraLuglio2022Giugno2023(parametri, assunzione) ? 1 : 0;
@@ -181,7 +178,7 @@ int esonero2021_2022(const char* parametri, const char* busta, int tipoEsonero, 
 
 int esonero2023(const char* parametri, const char* busta, int tipoEsonero, int primo) {
     if (tipoEsonero != primo && tipoEsonero != primo + 1) return 0;
-    if (annoDi(data(busta, bu::BU_DATA_ASSUNZIONE.offset)) != 2023) return 0;
+    if (annoDi(pds::data(busta, bu::BU_DATA_ASSUNZIONE)) != 2023) return 0;
     return periodoRun(parametri) >= 202307 ? 1 : 0;
 }
 
@@ -235,7 +232,7 @@ void sbTotaliVoci10465(const char* causali, char* totale1, char* totale2, char* 
         const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice == 0) break;
         if (codice >= 10465 && codice <= 10467)
-            aggiungi(totali[codice - 10465], campi::decimale(causali, cb::CB_IMPORTO.offsetDi(i)));
+            aggiungi(totali[codice - 10465], pds::dec(causali, cb::CB_IMPORTO, i));
     }
 }
 
@@ -328,7 +325,7 @@ int fnTotalePreavvisoBustaCessazione(char* parametri, const char* dipendente, co
         const char genere = *pds::posto(r.data(), bu::BU_GENERE);
         if (genere != 'C' && genere != 'L') continue;
         if (pds::data(r.data(), bu::BU_DATA_ASSUNZIONE_CIL) !=
-                data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset) ||
+                pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE) ||
             pds::intero(r.data(), bu::BU_CODICE_CIL) == 0 ||
             pds::intero(r.data(), bu::BU_NUMERO_POSIZIONE_CIL) !=
                 pds::intero(posizione, pds::posagr::PA_POSIZIONE))
@@ -361,7 +358,7 @@ int fnIsCessazioneConPreavviso(char* parametri, const char* dipendente, const ch
     const char genere = *pds::posto(busta, bu::BU_GENERE);
     if (genere == 'A' || genere == 'B') {
         sbTotalePreavvisoMensilita(busta, totale);
-        cessata = data(busta, bu::BU_DATA_CESSAZIONE.offset) != 0;
+        cessata = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
     }
     if (fnTotalePreavvisoBustaCessazione(parametri, dipendente, posizione, azienda, mese, totale) ==
         1)
@@ -476,21 +473,21 @@ int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const
     if (flag != 0 || (maschera != 512 && maschera != 1024 && maschera != 131072)) return 0;
     std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
     for (int slot = 0; slot < pr::PR_EVENTO.ripetizioni; ++slot) {
-        const int codiceEvento = campi::intero(r.data(), pr::PR_EVENTO.offsetDi(slot));
+        const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, slot);
         if (codiceEvento == 0 ||
             fnLeggiEvento(codiceEvento, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
             continue;
         const int causale = pds::intero(evento.data(), pds::eventi::EV_CAUSALE);
         if (causale == 0) continue;
         std::string causali(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
-        core::salvaInt16(causali.data() + cb::CB_CODICE.offsetDi(0), static_cast<int16_t>(causale));
+        pds::setIntero(causali.data(), cb::CB_CODICE, causale, 0);
         VociBusta voci(causali.data(), true);
         if (voci.voci().empty()) continue;
         const auto& v = voci.voci().front();
         if (!personalizzazione(v.personalizzazione(), "CONOR") ||
             *pds::posto(v.definizione, cau::CA_CATEGORIA) == '4' || !v.sottocodice(codice))
             continue;
-        aggiungi(totaleOre, campi::decimale(r.data(), pr::PR_ORE_EVENTO.offsetDi(slot)));
+        aggiungi(totaleOre, pds::dec(r.data(), pr::PR_ORE_EVENTO, slot));
         return 1;
     }
     return 0;
@@ -510,7 +507,7 @@ int fnIsEsonero40_41(const char* parametri, const char* busta, int tipoEsonero) 
 }
 int fnIsEsonero42_43(const char* parametri, const char* busta, int tipoEsonero) {
     if (tipoEsonero != 42 && tipoEsonero != 43) return 0;
-    if (annoDi(data(busta, bu::BU_DATA_ASSUNZIONE.offset)) != 2023) return 0;
+    if (annoDi(pds::data(busta, bu::BU_DATA_ASSUNZIONE)) != 2023) return 0;
     return fnConfrontaConPeriodoDenuncia(parametri, 9, 2023, PERIODO_NON_SUCCESSIVO);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc1.hpp"
 
+#include "platform/descriptors/campi.hpp"
 using namespace kal::filing;
 
 namespace {
@@ -38,9 +39,9 @@ bool leggiAziendaLavoro(int azienda, std::vector<char>& record) {
 void avvisaIndiciErrati(int azienda, const std::vector<char>& lavditte) {
     namespace ld = kal::pds::lavditte;
     std::string nome(LUNGHEZZA_NOME_AZIENDA, ' ');
-    kal::base::FieldCat(lavditte.data() + ld::LD_RAGIONE_SOCIALE.offset,
+    kal::base::FieldCat(kal::pds::posto(lavditte, ld::LD_RAGIONE_SOCIALE),
                         ld::LD_RAGIONE_SOCIALE.lunghezza,
-                        lavditte.data() + ld::LD_RAGIONE_SOCIALE_2.offset,
+                        kal::pds::posto(lavditte, ld::LD_RAGIONE_SOCIALE_2),
                         ld::LD_RAGIONE_SOCIALE_2.lunghezza, nome.data(), LUNGHEZZA_NOME_AZIENDA);
     nome.erase(nome.find_last_not_of(' ') + 1);
     const std::string testo = fmt::format(

@@ -35,21 +35,21 @@ int fnCercaBustaConguaglioPeriodo(const char* parametri, int azienda, int dipend
     const int anno = pds::intero(recordLavoratore, pds::mtele::MT_ANNO);
     const int mese = pds::intero(recordLavoratore, pds::mtele::MT_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    pds::setLettera(r, bu::BU_GENERE, 'B');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     int trovato = 0;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
             pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
-        if (r[bu::BU_GENERE.offset] != 'B') continue;
+        if (pds::lettera(r, bu::BU_GENERE) != 'B') continue;
         if (fnLeggiPosizioneINPS_Busta(azienda, r.data(), posizione.data()) <= 0) continue;
         std::memcpy(busta, r.data(), r.size());
         trovato = 1;

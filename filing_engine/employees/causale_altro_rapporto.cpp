@@ -14,6 +14,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -25,17 +26,13 @@ namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
-
 bool contieneCausale(int azienda, const char* busta, int codice) {
     std::vector<char> voci(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVLeggiRecordCausaleWithPathNameW32(busta, voci.data(), lf::MODO_LEGGI, azienda,
                                                    0) != 0)
         return false;
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int c = intero(voci.data(), cb::CB_CODICE.offsetDi(i));
+        const int c = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (c == 0) break;
         if (c == codice) return true;
     }
@@ -48,13 +45,14 @@ int fnVisitaBustaAltroRapporto(char* busta, void* contesto) {
     auto* c = static_cast<ContestoAltroRapporto*>(contesto);
     if (busta == nullptr || c == nullptr || c->busta == nullptr || c->dipendente == nullptr)
         return 1;
-    const int proprio = intero(c->busta, bu::BU_DIPENDENTE.offset);
-    const int visitato = intero(busta, bu::BU_DIPENDENTE.offset);
-    if (visitato == proprio && busta[bu::BU_GENERE.offset] == c->busta[bu::BU_GENERE.offset] &&
-        intero(busta, bu::BU_NUMERO.offset) == intero(c->busta, bu::BU_NUMERO.offset))
+    const int proprio = pds::intero(c->busta, bu::BU_DIPENDENTE);
+    const int visitato = pds::intero(busta, bu::BU_DIPENDENTE);
+    if (visitato == proprio &&
+        pds::lettera(busta, bu::BU_GENERE) == pds::lettera(c->busta, bu::BU_GENERE) &&
+        pds::intero(busta, bu::BU_NUMERO) == pds::intero(c->busta, bu::BU_NUMERO))
         return 1;
-    const int32_t data = core::caricaInt32(busta + bu::BU_DATA_ASSUNZIONE.offset);
-    const int32_t assunzione = core::caricaInt32(c->dipendente + dp::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t data = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+    const int32_t assunzione = pds::data(c->dipendente, dp::DIP_DATA_ASSUNZIONE);
     if (visitato == proprio ? data < assunzione : data <= assunzione) return 1;
     if (PAG_fnBustePagaStessaDenunciaUniemens(c->azienda, c->busta, nullptr, busta) != 1) return 1;
     if (!contieneCausale(c->azienda, busta, c->codiceCausale)) return 1;
@@ -66,9 +64,9 @@ int fnItemInAltroRapporto(ContestoAltroRapporto* contesto) {
     if (contesto == nullptr || contesto->busta == nullptr || contesto->dipendente == nullptr)
         return 0;
     contesto->trovato = false;
-    const int anno = intero(contesto->busta, bu::BU_ANNO.offset);
-    const int mese = intero(contesto->busta, bu::BU_MESE.offset);
-    const char* codice = contesto->dipendente + dp::DIP_CODICE_LAVORATORE.offset;
+    const int anno = pds::intero(contesto->busta, bu::BU_ANNO);
+    const int mese = pds::intero(contesto->busta, bu::BU_MESE);
+    const char* codice = pds::posto(contesto->dipendente, dp::DIP_CODICE_LAVORATORE);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/dip", contesto->azienda);
     const std::string buste = fmt::format("/usr/pag/{:04d}/buste", contesto->azienda);
 
@@ -78,14 +76,15 @@ int fnItemInAltroRapporto(ContestoAltroRapporto* contesto) {
         isam::ArchivioAperto archivio(percorso, 'r', 'm');
         if (!archivio || archivio.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return 0;
         std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-        r[dp::DIP_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
-        std::memcpy(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codice, 16);
+        pds::setLettera(r, dp::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), dp::DIP_ANNO, anno);
+        std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codice, 16);
         for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-            if (r[dp::DIP_TIPO.offset] != 'A' || intero(r.data(), dp::DIP_ANNO.offset) != anno ||
-                std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codice, 16) != 0)
+            if (pds::lettera(r, dp::DIP_TIPO) != 'A' ||
+                pds::intero(r.data(), dp::DIP_ANNO) != anno ||
+                std::memcmp(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codice, 16) != 0)
                 break;
-            numeri.push_back(intero(r.data(), dp::DIP_NUMERO.offset));
+            numeri.push_back(pds::intero(r.data(), dp::DIP_NUMERO));
         }
     }
     for (int numero : numeri) {

@@ -35,10 +35,6 @@ constexpr int LUNGHEZZA_BUSTA = 2048;
 // Years searched for the current relationship: the given year and the 98 before it.
 constexpr int ANNI_RICERCA = 99;
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 // The payroll archive of the current company folder, read-only; an open failure is shown.
 struct ArchivioBuste {
     isam::ArchivioAperto archivio{"buste", 'r', 'm'};
@@ -60,19 +56,19 @@ struct ArchivioBuste {
     // after it; false at the end of the archive.
     bool posiziona(int anno, int dipendente, int mese) {
         std::fill(r.begin(), r.end(), 0);
-        r[bu::BU_TIPO.offset] = 'B';
-        core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-        core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-        r[bu::BU_GENERE.offset] = 'A';
+        pds::setLettera(r, bu::BU_TIPO, 'B');
+        pds::setIntero(r.data(), bu::BU_ANNO, anno);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(r.data(), bu::BU_MESE, mese);
+        pds::setLettera(r, bu::BU_GENERE, 'A');
         return archivio.leggiDaChiave(r) == 0;
     }
     bool successivo() { return archivio.leggiSuccessivo(r) == 0; }
-    int anno() const { return intero(r.data(), bu::BU_ANNO.offset); }
-    int mese() const { return intero(r.data(), bu::BU_MESE.offset); }
-    int dipendente() const { return intero(r.data(), bu::BU_DIPENDENTE.offset); }
-    char tipo() const { return r[bu::BU_TIPO.offset]; }
-    char genere() const { return r[bu::BU_GENERE.offset]; }
+    int anno() const { return pds::intero(r.data(), bu::BU_ANNO); }
+    int mese() const { return pds::intero(r.data(), bu::BU_MESE); }
+    int dipendente() const { return pds::intero(r.data(), bu::BU_DIPENDENTE); }
+    char tipo() const { return pds::lettera(r, bu::BU_TIPO); }
+    char genere() const { return pds::lettera(r, bu::BU_GENERE); }
     void copiaIn(char* busta) const {
         std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
     }
@@ -104,7 +100,7 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
                     tq::TQ_CONGUAGLIO_168.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }
-    return labor::svc4::LeggiArchivioLire_Euro(intero(busta, bu::BU_QUALIFICA.offset), modo,
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), modo,
                                                TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                                recordQualifica, 1);
 }
@@ -120,9 +116,9 @@ bool tipoTra(const char* tipo, std::initializer_list<const char*> codici) {
 }  // namespace
 
 char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int azienda) {
-    char codice = busta[bu::BU_PART_TIME.offset];
+    char codice = pds::lettera(busta, bu::BU_PART_TIME);
     if (codice == 'P') {
-        const char tipo = dipendente[pds::dip::DIP_PART_TIME_TIPO.offset];
+        const char tipo = pds::lettera(dipendente, pds::dip::DIP_PART_TIME_TIPO);
         if (tipo == 'M' || tipo == 'V') codice = tipo;
     }
     if (codice == 'F') return codice;
@@ -157,7 +153,7 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
     char tipo[2];
     if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
         if (*pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE) != 'Z') {
-            risultato = busta[bu::BU_198.offset];
+            risultato = pds::lettera(busta, bu::BU_198);
             // The exemption kinds that turn an open-ended code into 'D' are tested by routines
             // built with the hiring exemptions; until then only the "88" rule applies.
             if (risultato == 'I' && std::memcmp(tipo, "88", 2) == 0) risultato = 'S';
@@ -166,7 +162,7 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
         if (tipoTra(tipo, {"H0", "H1"})) risultato = 'D';
     }
     if (nc != nullptr && anno > ANNO_REGOLE_APPRENDISTI) {
-        if (dipendente[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '6' ||
+        if (pds::lettera(dipendente, pds::dip::DIP_CLASSE_LAVORATORE) == '6' ||
             pds::inizia(nc, ab::AB_TIPO_CONTRIBUZIONE, "82"))
             risultato = 'A';
         const char codice = *pds::posto(nc, ab::AB_CODICE_RAPPORTO);
@@ -179,8 +175,8 @@ int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipend
                                        char* busta) {
     ArchivioBuste buste;
     if (!buste) return -1;
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
-    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
+    const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     for (int y = anno; y > anno - ANNI_RICERCA; --y) {
         for (bool ok = buste.posiziona(y, numero, 0); ok; ok = buste.successivo()) {
@@ -190,9 +186,9 @@ int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipend
             if (buste.genere() != 'A' && buste.genere() != 'B') continue;
             if (fnHaPosizioneINPSBusta(r) == 0) continue;
             if (fnIsPosizioneINPSBustaDiversa(parametri, r) != 0) continue;
-            if (core::caricaInt32(r + bu::BU_DATA_ASSUNZIONE.offset) != assunzione) continue;
+            if (pds::data(r, bu::BU_DATA_ASSUNZIONE) != assunzione) continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r) == 0 &&
-                r[bu::BU_218.offset] != '5')
+                pds::lettera(r, bu::BU_218) != '5')
                 continue;
             if (busta != nullptr) buste.copiaIn(busta);
             return 1;
@@ -206,9 +202,9 @@ int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* 
     *lettera = ' ';
     *primaData = 0;
     *secondaData = 0;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     int mesePrecedente = 0, annoPrecedente = 0;
     sbMeseAnnoPrecedente(mese, anno, &mesePrecedente, &annoPrecedente);
 
@@ -227,10 +223,10 @@ int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* 
             if (buste.anno() != periodo[0] || buste.mese() != periodo[1]) break;
             const char* r = buste.r.data();
             if (buste.genere() != 'A' && buste.genere() != 'B') continue;
-            if (!letteraEventoRapporto(r[bu::BU_LETTERA_EVENTO.offset])) continue;
-            *lettera = r[bu::BU_LETTERA_EVENTO.offset];
-            *primaData = core::caricaInt32(r + bu::BU_DATA_EVENTO.offset);
-            *secondaData = core::caricaInt32(r + bu::BU_DATA_EVENTO_2.offset);
+            if (!letteraEventoRapporto(pds::lettera(r, bu::BU_LETTERA_EVENTO))) continue;
+            *lettera = pds::lettera(r, bu::BU_LETTERA_EVENTO);
+            *primaData = pds::data(r, bu::BU_DATA_EVENTO);
+            *secondaData = pds::data(r, bu::BU_DATA_EVENTO_2);
             trovato = 1;
         }
     }

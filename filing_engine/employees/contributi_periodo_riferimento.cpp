@@ -125,7 +125,7 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
     std::vector<char> dc(LUNGHEZZA_RECORD, ' ');
     if (fnCercaRecordMteleDC(azienda, intero(busta, bu::BU_ANNO.offset),
                              intero(busta, bu::BU_MESE.offset), nullptr,
-                             dipendente + dp::DIP_CODICE_LAVORATORE.offset, 1, dc.data()) != 1)
+                             pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE), 1, dc.data()) != 1)
         return {};
     if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
@@ -148,15 +148,15 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
         sup = copiaRecord(rapporto, LUNGHEZZA_RECORD);
 
     std::vector<char> busta(LUNGHEZZA_RECORD, 0);
-    busta[bu::BU_TIPO.offset] = 'B';
-    isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
-    isam::stint(numeroDipendente, busta.data() + bu::BU_DIPENDENTE.offset);
-    isam::stint(mese, busta.data() + bu::BU_MESE.offset);
-    busta[bu::BU_GENERE.offset] = 'L';
-    isam::stint(intero(dip.data(), dp::DIP_QUALIFICA.offset),
-                busta.data() + bu::BU_QUALIFICA_CIL.offset);
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
+    pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numeroDipendente);
+    pds::setIntero(busta.data(), bu::BU_MESE, mese);
+    pds::setLettera(busta, bu::BU_GENERE, 'L');
+    pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL,
+                   intero(dip.data(), dp::DIP_QUALIFICA.offset));
     // The qualification in the version of the first day of the period.
-    core::salvaInt32(busta.data() + bu::BU_DATA_CIL.offset, core::numeroGiorno(anno, mese, 1));
+    pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
     *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_297) == 'S' ? 'S'
                                                   : *pds::posto(dip.data(), dp::DIP_1768) == 'S'
                                                       ? 'D'
@@ -189,13 +189,13 @@ void fnContributiPeriodoRiferimento(const char* parametri, const char* recordAzi
         isam::ArchivioAperto buste("buste", 'r', 'm');
         if (!buste) return;
         busta.resize(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-        busta[bu::BU_TIPO.offset] = 'B';
-        isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
-        isam::stint(numeroDipendente, busta.data() + bu::BU_DIPENDENTE.offset);
-        isam::stint(mese, busta.data() + bu::BU_MESE.offset);
-        busta[bu::BU_GENERE.offset] = 'B';
-        isam::stint(pds::intero(libro, fp::FP_NUMERO_AGGIORNAMENTO, slot),
-                    busta.data() + bu::BU_NUMERO.offset);
+        pds::setLettera(busta, bu::BU_TIPO, 'B');
+        pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numeroDipendente);
+        pds::setIntero(busta.data(), bu::BU_MESE, mese);
+        pds::setLettera(busta, bu::BU_GENERE, 'B');
+        pds::setIntero(busta.data(), bu::BU_NUMERO,
+                       pds::intero(libro, fp::FP_NUMERO_AGGIORNAMENTO, slot));
         trovata = buste.leggiEsatto(busta) == 0;
     }
     if (busta.size() < LUNGHEZZA_RECORD) busta.resize(LUNGHEZZA_RECORD, 0);

@@ -108,7 +108,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
                                    const char* mtele, char* teleR, char* teleR2,
                                    const char* importoDaAggiungere, const char* importo) {
     const core::Dec contributoPrecedente = decimale(teleR, tr::TR_CONTRIBUTO.offset);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
     const int anno = annoParametri(parametri);
     const bool spettacolo =
@@ -139,7 +139,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
         salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, aliquota);
     } else {
         // Option S: the rate is the sum of the contract amounts in force at the payslip's date.
-        sbSommaVociContrattoAllaData(busta, qualifica.data(), teleR + tr::TR_ALIQUOTA.offset);
+        sbSommaVociContrattoAllaData(busta, qualifica.data(), pds::posto(teleR, tr::TR_ALIQUOTA));
     }
     const core::Dec aliquota = decimale(teleR, tr::TR_ALIQUOTA.offset);
 
@@ -153,9 +153,9 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     // The leave of the families holidays, permits and reduced hours accrued in earlier periods.
     for (const char famiglia : {'F', 'P', 'A'})
         sbVariazioniFeriePermessi(parametri, recordAzienda, dipendente, supplementare, mtele, teleR,
-                                  busta, vociBusta, teleR + tr::TR_BASE_FERIE.offset,
-                                  teleR + tr::TR_CONTRIBUTO_FERIE.offset,
-                                  teleR + tr::TR_ALIQUOTA.offset, famiglia);
+                                  busta, vociBusta, pds::posto(teleR, tr::TR_BASE_FERIE),
+                                  pds::posto(teleR, tr::TR_CONTRIBUTO_FERIE),
+                                  pds::posto(teleR, tr::TR_ALIQUOTA), famiglia);
     sbRiattribuisciFringeBenefit2022(parametri, mtele, mtele, dipendente, vociBusta);
     sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
 

@@ -72,10 +72,6 @@ constexpr char PTA[] = "PTA";
 
 constexpr const char* TABCAE = "/usr/pag/base/tabcae";
 
-int32_t dataCampo(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
-
 bool codiceLiberoOPta(const char* codice) {
     const bool vuoto = (codice[0] == ' ' || codice[0] == '\0') &&
                        (codice[1] == ' ' || codice[1] == '\0') &&
@@ -99,16 +95,15 @@ void imposta(int indicatore) {
 // The kind of the worker's records the period belongs to: "P" when it starts in another month
 // than the payslip's.
 char tipoRecord(const char* busta) {
-    const core::DataCivile inizio =
-        core::dataDaNumero(dataCampo(busta, bu::BU_PERIODO_INIZIO.offset));
+    const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
     return inizio.mese != pds::intero(busta, bu::BU_MESE) ? 'P' : 'C';
 }
 
 // The last day the period counts: its end, or the end of the arrangement when that falls earlier
 // in the period-start month.
 int32_t ultimoGiornoPeriodo(const char* supplementari, const char* busta) {
-    const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
-    const int32_t fine = dataCampo(busta, bu::BU_PERIODO_FINE.offset);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
     const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     if (fineRapporto <= 0 || fineRapporto >= fine) return fine;
     const core::DataCivile a = core::dataDaNumero(inizio);
@@ -164,10 +159,10 @@ int fnVisitaBustaBonusP(char* busta, void* dati) {
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return 1;
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(voci.data() + cb::CB_CODICE.offset + 2 * i);
+        const int codice = core::caricaInt16(pds::posto(voci.data(), cb::CB_CODICE) + 2 * i);
         if (codice <= 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 &&
-            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "BONUSP", 6) == 0) {
+            std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "BONUSP", 6) == 0) {
             *trovato = 1;
             break;
         }
@@ -193,11 +188,11 @@ void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
     const int cassaEdile = pds::intero(busta, bu::BU_110);
     if (cassaEdile == 0) {
         const Dec rateo = Dec::dividi(base, Dec::daIntero(12));
-        if (azienda[dt::DT_TREDICESIMA.offset] == 'S' &&
-            dipendente[dp::DIP_TREDICESIMA.offset] == 'S')
+        if (pds::lettera(azienda, dt::DT_TREDICESIMA) == 'S' &&
+            pds::lettera(dipendente, dp::DIP_TREDICESIMA) == 'S')
             mensile += rateo;
-        if (azienda[dt::DT_QUATTORDICESIMA.offset] == 'S' &&
-            dipendente[dp::DIP_QUATTORDICESIMA.offset] == 'S')
+        if (pds::lettera(azienda, dt::DT_QUATTORDICESIMA) == 'S' &&
+            pds::lettera(dipendente, dp::DIP_QUATTORDICESIMA) == 'S')
             mensile += rateo;
     } else {
         std::vector<char> tabella(static_cast<std::size_t>(pds::tabcae::tracciato.lunghezza), ' ');
@@ -205,7 +200,7 @@ void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
                                                 tabella.data(), 1) == 1)
             mensile += percento(base, pds::dec(tabella.data(), pds::tabcae::TCE_40));
     }
-    const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const core::DataCivile meseInizio = core::dataDaNumero(inizio);
     const Dec giornaliera =
         Dec::dividi(mensile, Dec::daIntero(fnGiorniMese(meseInizio.mese, meseInizio.anno)));
@@ -226,7 +221,7 @@ void sbImpostaEventoPTA_TeleR(const char* parametri, const char* azienda, int fd
 
     const int ditta = aziendaParametri(parametri);
     const char tipo = tipoRecord(busta);
-    const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     if (tipo == 'C') {
         if (fnAccessoRecordTeleR(ditta, mtele, r, 'C', ACCESSO_LEGGI) != 0) return;
         imposta(INDICATORE_PTA_RECORD_C);
@@ -253,7 +248,7 @@ void sbImpostaEventoPTA_TeleR(const char* parametri, const char* azienda, int fd
 
     // The weeks the period closes: on a Saturday, on its last day and on a month's last day,
     // up to the end of the arrangement.
-    const int32_t fine = dataCampo(busta, bu::BU_PERIODO_FINE.offset);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
     const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     bool marcata = false;
     for (int32_t giorno = inizio; inizio > 0 && giorno <= fine; ++giorno) {
@@ -286,15 +281,15 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
                                const char* supplementari, const char* busta, const char* altriDati,
                                const char* chiaveLavoratore) {
     char categoria[2];
-    sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                          pds::posto(altriDati, ab::AB_CATEGORIA), categoria);
-    if (dipendente[dp::DIP_SPETTACOLO.offset] != 'S') return;
+    if (pds::lettera(dipendente, dp::DIP_SPETTACOLO) != 'S') return;
     if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) == 0 &&
         fnIsCategoriaSpettacoloSY_SX_SZ(categoria) == 0)
         return;
     if (annoParametri(parametri) <= 2014) return;
     if (fnBustaBaseConBonusP(busta) == 0) return;
-    const int32_t inizio = dataCampo(busta, bu::BU_PERIODO_INIZIO.offset);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const int32_t fineRapporto = pds::data(supplementari, da::DA_FINE_RAPPORTO);
     if (fineRapporto <= 0 || fineRapporto < inizio) return;
 
@@ -324,13 +319,13 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
         const core::DataCivile d = core::dataDaNumero(giorno);
         pds::posto(r, cg::TCGTR_PER)[0] = 'A';
         pds::posto(r, cg::TCGTR_PER)[1] = tipo;
-        std::memcpy(r + cg::TCGMESE.offset, chiaveLavoratore + cg::TCGMESE.offset,
+        std::memcpy(pds::posto(r, cg::TCGMESE), pds::posto(chiaveLavoratore, cg::TCGMESE),
                     static_cast<std::size_t>(cg::TCGGIORNO.offset - cg::TCGMESE.offset));
-        core::salvaInt16(r + cg::TCGGIORNO.offset, static_cast<int16_t>(d.giorno));
-        core::salvaInt16(r + cg::TCGANNORIF.offset, static_cast<int16_t>(d.anno));
-        core::salvaInt16(r + cg::TCGMESERIF.offset, static_cast<int16_t>(d.mese));
+        pds::setIntero(r, cg::TCGGIORNO, d.giorno);
+        pds::setIntero(r, cg::TCGANNORIF, d.anno);
+        pds::setIntero(r, cg::TCGMESERIF, d.mese);
         char data[4];
-        fnNomeGiornoSettimana(d.anno, d.mese, d.giorno, data, r + cg::TCGNOMEGIORNO.offset,
+        fnNomeGiornoSettimana(d.anno, d.mese, d.giorno, data, pds::posto(r, cg::TCGNOMEGIORNO),
                               cg::TCGNOMEGIORNO.lunghezza);
         archivio.leggiEsatto(
             std::span<char>(record.data(), static_cast<std::size_t>(archivio.lunghezzaRecord())));
@@ -341,7 +336,7 @@ void sbImpostaEventoPTA_TeleCG(const GiornoLavorabile* giorni, const char* param
             std::memcpy(pds::posto(r, cg::TCGEVECOD, slot), PTA, cg::TCGEVECOD.lunghezza);
             pds::setDec(r, cg::TCGEVEORE, voce.oreTotali * Dec::daIntero(100), slot);
         }
-        char& stato = r[cg::TCGTIPCOP.offset];
+        char& stato = *pds::posto(r, cg::TCGTIPCOP);
         if (stato == ' ' || stato == 'X') stato = '2';
         if (fnScriviRecord(archivio.handle(), r, "tele_cg") != 0) return;
     }

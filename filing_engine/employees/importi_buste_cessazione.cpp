@@ -35,19 +35,20 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         return 1;
     }
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
-    std::memcpy(b.data() + bu::BU_ANNO.offset, chiave + bu::BU_ANNO.offset, 2);
-    std::memcpy(b.data() + bu::BU_DIPENDENTE.offset, chiave + bu::BU_DIPENDENTE.offset, 2);
-    std::memcpy(b.data() + bu::BU_MESE.offset, chiave + bu::BU_MESE.offset, 2);
-    b[bu::BU_GENERE.offset] = 'C';
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    std::memcpy(pds::posto(b.data(), bu::BU_ANNO), pds::posto(chiave, bu::BU_ANNO), 2);
+    std::memcpy(pds::posto(b.data(), bu::BU_DIPENDENTE), pds::posto(chiave, bu::BU_DIPENDENTE), 2);
+    std::memcpy(pds::posto(b.data(), bu::BU_MESE), pds::posto(chiave, bu::BU_MESE), 2);
+    pds::setLettera(b, bu::BU_GENERE, 'C');
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        if (b[bu::BU_TIPO.offset] != 'B' ||
-            std::memcmp(b.data() + bu::BU_ANNO.offset, chiave + bu::BU_ANNO.offset, 2) != 0 ||
-            std::memcmp(b.data() + bu::BU_DIPENDENTE.offset, chiave + bu::BU_DIPENDENTE.offset,
-                        2) != 0 ||
-            std::memcmp(b.data() + bu::BU_MESE.offset, chiave + bu::BU_MESE.offset, 2) != 0)
+        if (pds::lettera(b, bu::BU_TIPO) != 'B' ||
+            std::memcmp(pds::posto(b.data(), bu::BU_ANNO), pds::posto(chiave, bu::BU_ANNO), 2) !=
+                0 ||
+            std::memcmp(pds::posto(b.data(), bu::BU_DIPENDENTE),
+                        pds::posto(chiave, bu::BU_DIPENDENTE), 2) != 0 ||
+            std::memcmp(pds::posto(b.data(), bu::BU_MESE), pds::posto(chiave, bu::BU_MESE), 2) != 0)
             break;
-        const char genere = b[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(b, bu::BU_GENERE);
         if ((genere != 'C' && genere != 'I' && genere != 'L') ||
             fnHaPosizioneINPSBusta(b.data()) != 1)
             continue;

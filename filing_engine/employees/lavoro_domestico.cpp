@@ -60,14 +60,14 @@ Dec oreDomicilio(const char* busta) {
 void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzienda,
                        const char* recordLavoratore, const char* dipendente,
                        const char* supplementari, const char* busta) {
-    if (busta[bu::BU_GENERE.offset] != 'B' ||
-        fnEsclusioneCausaleSettimane(recordAzienda, campi::intero(busta, bu::BU_DIPENDENTE.offset),
-                                     campi::intero(busta, bu::BU_ANNO.offset),
-                                     campi::intero(busta, bu::BU_MESE.offset)) != 0)
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        fnEsclusioneCausaleSettimane(recordAzienda, pds::intero(busta, bu::BU_DIPENDENTE),
+                                     pds::intero(busta, bu::BU_ANNO),
+                                     pds::intero(busta, bu::BU_MESE)) != 0)
         return;
     const int parte = fnIsBustaPartTime(dipendente, busta) != 0 &&
-                              dipendente[pds::dip::DIP_TIPO_PART_TIME.offset] == 'I' &&
-                              dipendente[pds::dip::DIP_CLASSE_ORARIO.offset] == '3' &&
+                              pds::lettera(dipendente, pds::dip::DIP_TIPO_PART_TIME) == 'I' &&
+                              pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '3' &&
                               fnHaCodiciEventoSettimana(teleR) != 0
                           ? 1
                           : 0;
@@ -84,9 +84,9 @@ void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzi
 }  // namespace
 
 int fnDatePeriodoDomestico(const char* consegna, PeriodoDomestico& periodo) {
-    periodo.inizio = core::caricaInt32(consegna + dm::DO_INIZIO_PERIODO.offset);
-    periodo.fine = core::caricaInt32(consegna + dm::DO_FINE_PERIODO.offset);
-    periodo.riferimento = core::caricaInt32(consegna + dm::DO_DATA_RIFERIMENTO.offset);
+    periodo.inizio = pds::data(consegna, dm::DO_INIZIO_PERIODO);
+    periodo.fine = pds::data(consegna, dm::DO_FINE_PERIODO);
+    periodo.riferimento = pds::data(consegna, dm::DO_DATA_RIFERIMENTO);
     return periodo.inizio > 0 && periodo.fine > 0 ? 0 : 1;
 }
 
@@ -99,17 +99,16 @@ int fnPeriodoDomesticoDaDichiarare(const PeriodoDomestico& periodo, int32_t prim
 }
 
 void sbDataPeriodoDomestico(char* teleR, const PeriodoDomestico& periodo) {
-    char* data = teleR + tr::TR_DATA_DOMESTICO.offset;
+    char* data = pds::posto(teleR, tr::TR_DATA_DOMESTICO);
     const int32_t attuale = core::caricaInt32(data);
     if (attuale <= 0 || attuale > periodo.riferimento) core::salvaInt32(data, periodo.riferimento);
 }
 
 int fnSommaImponibileDomestico(char* teleR, const char* busta) {
-    char* importo = teleR + tr::TR_IMPORTO_DOMESTICO.offset;
+    char* importo = pds::posto(teleR, tr::TR_IMPORTO_DOMESTICO);
     const int lunghezza = tr::TR_IMPORTO_DOMESTICO.lunghezza;
     const Dec somma =
-        Dec::carica(importo, lunghezza) + Dec::carica(busta + bu::BU_IMPONIBILE_CONTRIBUTI.offset,
-                                                      bu::BU_IMPONIBILE_CONTRIBUTI.lunghezza);
+        Dec::carica(importo, lunghezza) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     if (!somma.entraIn(lunghezza)) return 1;
     somma.salva(importo, lunghezza);
     return 0;
@@ -141,21 +140,21 @@ int fnPeriodiLavoroDomestico(RigaEvento* righe, const char* recordLavoratore, ch
         base::errdisp(99, fmt::format("Errore <{}> in apertura archivio : domi", errore).c_str());
         return -1;
     }
-    const int annoBusta = campi::intero(busta, bu::BU_ANNO.offset);
-    const int meseBusta = campi::intero(busta, bu::BU_MESE.offset);
-    const int dipendenteBusta = campi::intero(busta, bu::BU_DIPENDENTE.offset);
-    riga[dm::DO_TIPO.offset] = 'B';
-    core::salvaInt16(riga.data() + dm::DO_ANNO_BUSTA.offset, static_cast<int16_t>(annoBusta));
-    core::salvaInt16(riga.data() + dm::DO_MESE_BUSTA.offset, static_cast<int16_t>(meseBusta));
-    core::salvaInt16(riga.data() + dm::DO_DIPENDENTE.offset, static_cast<int16_t>(dipendenteBusta));
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const int dipendenteBusta = pds::intero(busta, bu::BU_DIPENDENTE);
+    pds::setLettera(riga, dm::DO_TIPO, 'B');
+    pds::setIntero(riga.data(), dm::DO_ANNO_BUSTA, annoBusta);
+    pds::setIntero(riga.data(), dm::DO_MESE_BUSTA, meseBusta);
+    pds::setIntero(riga.data(), dm::DO_DIPENDENTE, dipendenteBusta);
     auto dellaBusta = [&]() {
-        return riga[dm::DO_TIPO.offset] == 'B' &&
-               campi::intero(riga.data(), dm::DO_ANNO_BUSTA.offset) == annoBusta &&
-               campi::intero(riga.data(), dm::DO_MESE_BUSTA.offset) == meseBusta &&
-               campi::intero(riga.data(), dm::DO_DIPENDENTE.offset) == dipendenteBusta;
+        return pds::lettera(riga, dm::DO_TIPO) == 'B' &&
+               pds::intero(riga.data(), dm::DO_ANNO_BUSTA) == annoBusta &&
+               pds::intero(riga.data(), dm::DO_MESE_BUSTA) == meseBusta &&
+               pds::intero(riga.data(), dm::DO_DIPENDENTE) == dipendenteBusta;
     };
 
-    const int32_t assunzione = core::caricaInt32(dipendente + pds::dip::DIP_DATA_ASSUNZIONE.offset);
+    const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     PeriodoEventoSettimanale evento;
     evento.recordDate = consegna.data();
     evento.posizioneInizio = dm::DO_INIZIO_PERIODO.offset;
@@ -196,8 +195,8 @@ int fnElaboraLavoroDomestico(RigaEvento* righe, const char* parametri, const cha
                              const char* altriDati, const char* recordLavoratore,
                              const char* causali, int anno, int mese) {
     const int indice = fnCercaVoceClasse(causali, "LADOM");
-    if (indice < 0 || dipendente[pds::dip::DIP_LAVORO_DOMICILIO.offset] == 'N') return 0;
-    const int codice = campi::intero(causali, pds::cbuste::CB_CODICE.offsetDi(indice));
+    if (indice < 0 || pds::lettera(dipendente, pds::dip::DIP_LAVORO_DOMICILIO) == 'N') return 0;
+    const int codice = pds::intero(causali, pds::cbuste::CB_CODICE, indice);
 
     isam::ArchivioAperto teleR(percorsoArchivioLav(aziendaParametri(parametri), "tele_r"), 'u',
                                'm');

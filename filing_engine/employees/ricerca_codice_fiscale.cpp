@@ -43,13 +43,13 @@ EsitoRicerca cercaInArchivio(const std::string& percorso, int anno, const std::s
     if (!a || a.lunghezzaRecord() < dp::DIP_ANNO.offset + dp::DIP_ANNO.lunghezza) return esito;
     std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* r = buffer.data();
-    r[dp::DIP_TIPO.offset] = 'A';
-    isam::stint(primoCodice, r + dp::DIP_NUMERO.offset);
-    isam::stint(anno, r + dp::DIP_ANNO.offset);
-    for (int rc = a.leggiDaChiave(buffer); rc == 0 && r[dp::DIP_TIPO.offset] == 'A';
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    pds::setIntero(r, dp::DIP_NUMERO, primoCodice);
+    pds::setIntero(r, dp::DIP_ANNO, anno);
+    for (int rc = a.leggiDaChiave(buffer); rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A';
          rc = a.leggiSuccessivo(buffer)) {
         if (pds::intero(r, dp::DIP_ANNO) != anno) continue;
-        if (std::memcmp(r + dp::DIP_CODICE_LAVORATORE.offset, codice.data(),
+        if (std::memcmp(pds::posto(r, dp::DIP_CODICE_LAVORATORE), codice.data(),
                         LUNGHEZZA_CODICE_FISCALE) != 0)
             continue;
         esito.ultimoVisto = pds::intero(r, dp::DIP_NUMERO);

@@ -40,10 +40,6 @@ constexpr int ANNI_RICERCA = 99;
 constexpr int ANNI_FINESTRA_CIG_MINIMO = 2;
 constexpr int ANNI_FINESTRA_CIG_MASSIMO = 6;
 
-int intero(const char* r, int offset) {
-    return core::caricaInt16(r + offset);
-}
-
 void mostraApertura(const char* archivio, int errore) {
     char testo[128];
     std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, archivio);
@@ -52,11 +48,11 @@ void mostraApertura(const char* archivio, int errore) {
 
 void chiaveBusta(std::vector<char>& r, int anno, int dipendente, int mese) {
     std::fill(r.begin(), r.end(), 0);
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    r[bu::BU_GENERE.offset] = 'A';
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    pds::setLettera(r, bu::BU_GENERE, 'A');
 }
 
 // The years from the event's start to the run's period: the difference of the years, one more
@@ -67,10 +63,6 @@ int anniDallInizio(int annoRun, int meseRun, int32_t inizio) {
     return annoRun - d.anno + (meseRun >= d.mese ? 1 : 0);
 }
 
-core::Dec decimale(const char* r, int offset) {
-    return core::Dec::carica(r + offset, 7);
-}
-
 // a / b; a zero divisor gives zero and a warning naming the employee and the field.
 core::Dec dividiSegnalando(core::Dec a, core::Dec b, const char* busta, const char* campo) {
     bool zero = false;
@@ -79,8 +71,8 @@ core::Dec dividiSegnalando(core::Dec a, core::Dec b, const char* busta, const ch
         char testo[160];
         std::snprintf(testo, sizeof testo,
                       "Dipendente %d: %s a zero, quota della busta %d/%d non calcolata",
-                      intero(busta, bu::BU_DIPENDENTE.offset), campo,
-                      intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset));
+                      pds::intero(busta, bu::BU_DIPENDENTE), campo, pds::intero(busta, bu::BU_MESE),
+                      pds::intero(busta, bu::BU_ANNO));
         fnScriviMessaggioReport(0, testo);
     }
     return q;
@@ -100,11 +92,11 @@ int fnCercaBustaAnniPrecedenti(const char* parametri, int dipendente, int anno, 
         int trovato = 0;
         chiaveBusta(r, y, dipendente, 0);
         for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != y ||
-                intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente)
+            if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != y ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
                 break;
-            if (y == annoRun && intero(r.data(), bu::BU_MESE.offset) > meseRun) break;
-            const char genere = r[bu::BU_GENERE.offset];
+            if (y == annoRun && pds::intero(r.data(), bu::BU_MESE) > meseRun) break;
+            const char genere = pds::lettera(r, bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0) continue;
             if (fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0) continue;
@@ -117,16 +109,16 @@ int fnCercaBustaAnniPrecedenti(const char* parametri, int dipendente, int anno, 
 }
 
 char fnFlagDatePeriodoAzienda(int azienda, const char* recordAzienda) {
-    if (recordAzienda != nullptr) return recordAzienda[pds::ditte::DT_569.offset];
+    if (recordAzienda != nullptr) return pds::lettera(recordAzienda, pds::ditte::DT_569);
     std::vector<char> record(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
     if (fnLeggiAziendaArea(azienda, record.data(), "pag", "ditte", 0) != 0) return ' ';
-    return record[pds::ditte::DT_569.offset];
+    return pds::lettera(record, pds::ditte::DT_569);
 }
 
 int fnAnniFinestraCig(const char* parametri, const char* recordAzienda) {
     int anni = ANNI_FINESTRA_CIG_MINIMO;
-    const bool eventiMese = recordAzienda[pds::ditte::DT_341.offset] == 'S';
-    const bool eventi11_12 = recordAzienda[pds::ditte::DT_572.offset] == 'S';
+    const bool eventiMese = pds::lettera(recordAzienda, pds::ditte::DT_341) == 'S';
+    const bool eventi11_12 = pds::lettera(recordAzienda, pds::ditte::DT_572) == 'S';
     if (!eventiMese && !eventi11_12) return anni;
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     char percorso[64];
@@ -138,18 +130,17 @@ int fnAnniFinestraCig(const char* parametri, const char* recordAzienda) {
     // events of kinds 11 and 12.
     auto scorri = [&](bool soloTipi11_12) {
         std::fill(r.begin(), r.end(), 0);
-        core::salvaInt16(r.data() + pds::evcig::EC_ANNO_2.offset, static_cast<int16_t>(annoRun));
-        core::salvaInt16(r.data() + pds::evcig::EC_MESE_2.offset, static_cast<int16_t>(meseRun));
+        pds::setIntero(r.data(), pds::evcig::EC_ANNO_2, annoRun);
+        pds::setIntero(r.data(), pds::evcig::EC_MESE_2, meseRun);
         for (int rc = a.leggiDaChiave(r); rc == 0 && anni < ANNI_FINESTRA_CIG_MASSIMO;
              rc = a.leggiSuccessivo(r)) {
-            if (intero(r.data(), pds::evcig::EC_ANNO_2.offset) != annoRun ||
-                intero(r.data(), pds::evcig::EC_MESE_2.offset) != meseRun)
+            if (pds::intero(r.data(), pds::evcig::EC_ANNO_2) != annoRun ||
+                pds::intero(r.data(), pds::evcig::EC_MESE_2) != meseRun)
                 break;
-            const int tipo = intero(r.data(), pds::evcig::EC_TIPO.offset);
+            const int tipo = pds::intero(r.data(), pds::evcig::EC_TIPO);
             if (soloTipi11_12 && tipo != 11 && tipo != 12) continue;
-            const int span =
-                anniDallInizio(annoRun, meseRun,
-                               core::caricaInt32(r.data() + pds::evcig::EC_PERIODO_INIZIO.offset));
+            const int span = anniDallInizio(annoRun, meseRun,
+                                            pds::data(r.data(), pds::evcig::EC_PERIODO_INIZIO));
             anni = std::clamp(span, anni, ANNI_FINESTRA_CIG_MASSIMO);
         }
     };
@@ -177,18 +168,16 @@ void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char
     if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(),
                                                         labor::files::MODO_LEGGI, 0) != 0)
         return;
-    if (recordAzienda[pds::ditte::DT_572.offset] != 'S') return;
+    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
     // The R data's value that enables the quotas.
     if (pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO) == 0) return;
-    if (core::caricaInt32(dipendente + d::DIP_DATA_2023.offset) >
-        core::caricaInt32(busta + bu::BU_DATA.offset))
-        return;
-    const core::Dec mensile = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
-    const core::Dec oreMensili = decimale(dipendente, d::DIP_ORE_MENSILI.offset);
-    const core::Dec oreTempoPieno = decimale(dipendente, d::DIP_ORE_TEMPO_PIENO.offset);
-    const core::Dec percentuale = decimale(dipendente, d::DIP_PERCENTUALE_PART_TIME.offset);
+    if (pds::data(dipendente, d::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA)) return;
+    const core::Dec mensile = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
+    const core::Dec oreMensili = pds::dec(dipendente, d::DIP_ORE_MENSILI);
+    const core::Dec oreTempoPieno = pds::dec(dipendente, d::DIP_ORE_TEMPO_PIENO);
+    const core::Dec percentuale = pds::dec(dipendente, d::DIP_PERCENTUALE_PART_TIME);
     core::Dec giornaliera;
-    if (busta[bu::BU_PART_TIME.offset] == 'F') {
+    if (pds::lettera(busta, bu::BU_PART_TIME) == 'F') {
         giornaliera = dividiSegnalando(mensile, oreMensili, busta, "ore mensili");
     } else if (!percentuale.zero()) {
         giornaliera = core::Dec::dividi(
@@ -196,17 +185,17 @@ void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char
             core::Dec::daIntero(100));
     } else {
         giornaliera = dividiSegnalando(mensile, oreTempoPieno, busta, "ore a tempo pieno") *
-                      decimale(dipendente, d::DIP_ORE_GIORNALIERE.offset);
+                      pds::dec(dipendente, d::DIP_ORE_GIORNALIERE);
     }
     const core::Dec oraria = dividiSegnalando(mensile, oreTempoPieno, busta, "ore a tempo pieno");
-    giornaliera.salva(busta + bu::BU_PAGA_GIORNALIERA.offset, 7);
-    oraria.salva(busta + bu::BU_PAGA_ORARIA.offset, 7);
+    pds::setDec(busta, bu::BU_PAGA_GIORNALIERA, giornaliera);
+    pds::setDec(busta, bu::BU_PAGA_ORARIA, oraria);
 }
 
 long fnReleaseBusta(const char* busta) {
-    return labor::svc5::fnRelease_ToLongW32(intero(busta, bu::BU_RILASCIO.offsetDi(0)),
-                                            intero(busta, bu::BU_RILASCIO.offsetDi(1)),
-                                            intero(busta, bu::BU_RILASCIO.offsetDi(2)));
+    return labor::svc5::fnRelease_ToLongW32(pds::intero(busta, bu::BU_RILASCIO, 0),
+                                            pds::intero(busta, bu::BU_RILASCIO, 1),
+                                            pds::intero(busta, bu::BU_RILASCIO, 2));
 }
 
 int fnIsBustaAltroRapportoDenuncia(const char* parametri, const void* /*nonUsato*/,
@@ -214,8 +203,8 @@ int fnIsBustaAltroRapportoDenuncia(const char* parametri, const void* /*nonUsato
                                    const char* nuovoConguaglio, const char* recordPosizione) {
     namespace lf = labor::files;
     namespace mt = pds::mtele;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int numero = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), anno, numero, lf::MODO_LEGGI,
@@ -227,15 +216,15 @@ int fnIsBustaAltroRapportoDenuncia(const char* parametri, const void* /*nonUsato
     if (fnQualificaContribuzioneDiversa(recordDenuncia, supplementari.data(), busta, parametri) > 0)
         return 1;
     if (fnCodificaTipoRapportoPT_FT(busta, dipendente.data(), azienda) !=
-        recordDenuncia[mt::MT_PART_TIME.offset])
+        pds::lettera(recordDenuncia, mt::MT_PART_TIME))
         return 1;
     if (fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente.data(),
                                       supplementari.data(), busta, nuovoConguaglio) !=
-        recordDenuncia[mt::MT_TEMPO_DETERMINATO.offset])
+        pds::lettera(recordDenuncia, mt::MT_TEMPO_DETERMINATO))
         return 1;
     if (recordPosizione != nullptr &&
-        std::memcmp(recordPosizione + pds::inps::IN_CODICE.offset,
-                    recordDenuncia + mt::MT_POSIZIONE.offset, LUNGHEZZA_POSIZIONE) != 0)
+        std::memcmp(pds::posto(recordPosizione, pds::inps::IN_CODICE),
+                    pds::posto(recordDenuncia, mt::MT_POSIZIONE), LUNGHEZZA_POSIZIONE) != 0)
         return 1;
     return 0;
 }
@@ -247,10 +236,10 @@ int fnUltimoNumeroBusta(const char* busta, char* precedente) {
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    for (int numero = intero(busta, bu::BU_NUMERO.offset) - 1; numero >= 0; --numero) {
+    for (int numero = pds::intero(busta, bu::BU_NUMERO) - 1; numero >= 0; --numero) {
         // The payslip's key, its number put back below.
         std::memcpy(r.data(), busta, static_cast<std::size_t>(bu::BU_NUMERO.fine()));
-        core::salvaInt16(r.data() + bu::BU_NUMERO.offset, static_cast<int16_t>(numero));
+        pds::setIntero(r.data(), bu::BU_NUMERO, numero);
         if (a.leggiEsatto(r) == 0) {
             if (precedente != nullptr)
                 std::memcpy(precedente, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
@@ -262,25 +251,25 @@ int fnUltimoNumeroBusta(const char* busta, char* precedente) {
 
 void sbDatePeriodoBusta(const char* parametri, const char* recordAzienda, const char* busta,
                         char* inizio, char* fine, int32_t* giornoInizio, int32_t* giornoFine) {
-    const int anno = intero(busta, bu::BU_ANNO.offset), mese = intero(busta, bu::BU_MESE.offset);
-    const int32_t dataInizio = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
-    const int32_t dataFine = core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
+    const int32_t dataInizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t dataFine = pds::data(busta, bu::BU_PERIODO_FINE);
     int32_t dal, al;
-    if (recordAzienda[pds::ditte::DT_569.offset] != 'S' && dataInizio != 0 && dataFine != 0) {
+    if (pds::lettera(recordAzienda, pds::ditte::DT_569) != 'S' && dataInizio != 0 &&
+        dataFine != 0) {
         dal = dataInizio;
         al = dataFine;
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
-        if (intero(busta, bu::BU_NUMERO.offset) != 0 && busta[bu::BU_218.offset] != '5') {
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_218) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
-                const int32_t fineprecedente =
-                    core::caricaInt32(precedente.data() + bu::BU_DATA.offset);
+                const int32_t fineprecedente = pds::data(precedente.data(), bu::BU_DATA);
                 if (fineprecedente != 0) dal = fineprecedente + 1;
             }
         }
         al = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-        const int32_t dataBusta = core::caricaInt32(busta + bu::BU_DATA.offset);
+        const int32_t dataBusta = pds::data(busta, bu::BU_DATA);
         if (fnEsisteBustaBasePrecedente(parametri, busta, aziendaParametri(parametri), nullptr) ==
                 1 &&
             dataBusta != 0 && dataBusta < al)
@@ -307,7 +296,7 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
         return -1;
     }
     const int annoRun = annoParametri(parametri), azienda = aziendaParametri(parametri);
-    const char* codice = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
+    const char* codice = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
     std::vector<char> d(static_cast<std::size_t>(dip.lunghezzaRecord()), 0);
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     std::vector<char> nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
@@ -317,27 +306,28 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
     // a walk over the whole archive.
     const bool perCodice = dip.selezionaChiave(dp::CHIAVE_LAVORATORE) >= 0;
     if (perCodice) {
-        d[dp::DIP_TIPO.offset] = 'A';
-        core::salvaInt16(d.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(annoRun));
-        std::memcpy(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codice,
+        pds::setLettera(d, dp::DIP_TIPO, 'A');
+        pds::setIntero(d.data(), dp::DIP_ANNO, annoRun);
+        std::memcpy(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), codice,
                     dp::DIP_CODICE_LAVORATORE.lunghezza);
     }
     for (int rc = perCodice ? dip.leggiDaChiave(d) : dip.leggiPrimo(d); rc == 0;
          rc = dip.leggiSuccessivo(d)) {
-        const bool stesso = intero(d.data(), dp::DIP_ANNO.offset) == annoRun &&
-                            std::memcmp(d.data() + dp::DIP_CODICE_LAVORATORE.offset, codice,
+        const bool stesso = pds::intero(d.data(), dp::DIP_ANNO) == annoRun &&
+                            std::memcmp(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), codice,
                                         dp::DIP_CODICE_LAVORATORE.lunghezza) == 0;
         if (!stesso) {
             if (perCodice) break;
             continue;
         }
-        const int numero = intero(d.data(), dp::DIP_NUMERO.offset);
+        const int numero = pds::intero(d.data(), dp::DIP_NUMERO);
         chiaveBusta(r, annoRun, numero, 0);
         for (int rb = buste.leggiDaChiave(r); rb == 0; rb = buste.leggiSuccessivo(r)) {
-            if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != annoRun ||
-                intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+            if (pds::lettera(r, bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != annoRun ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
                 break;
-            const char genere = r[bu::BU_GENERE.offset];
+            const char genere = pds::lettera(r, bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0 ||
                 fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0)
@@ -349,7 +339,7 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
                                                nc.data(), posizione) != 0)
                 continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
-                r[bu::BU_218.offset] != '5')
+                pds::lettera(r, bu::BU_218) != '5')
                 continue;
             std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
             return 1;
@@ -360,13 +350,13 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
 
 int fnHaEventoCigBusta(const char* recordAzienda, const char* busta) {
     char percorso[128];
-    if (fnPathArchivioEvCigBs(intero(recordAzienda, pds::ditte::DT_DITTA.offset), percorso,
+    if (fnPathArchivioEvCigBs(pds::intero(recordAzienda, pds::ditte::DT_DITTA), percorso,
                               sizeof percorso) == 0)
         return 0;
     std::vector<char> r(static_cast<std::size_t>(pds::evcigbs::tracciato.lunghezza), 0);
     int fd = -1, trovato = 0;
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, r.data()) == 1) {
-        const int tipo = intero(r.data(), pds::evcigbs::EB_TIPO_CIG.offset);
+        const int tipo = pds::intero(r.data(), pds::evcigbs::EB_TIPO_CIG);
         if ((tipo >= 1 && tipo <= 8) || tipo == 10) {
             trovato = 1;
             break;

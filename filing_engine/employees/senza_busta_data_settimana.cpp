@@ -24,16 +24,14 @@ int32_t fnDataSettimanaSenzaBusta(const char* recordAzienda, const char* busta) 
     const bool presenzeConDate = *pds::posto(recordAzienda, dt::DT_424) == 'S' &&
                                  *pds::posto(recordAzienda, dt::DT_569) == 'S' &&
                                  *pds::posto(recordAzienda, dt::DT_1024) != 'S';
-    int32_t data = core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset);
+    int32_t data = pds::data(busta, bu::BU_PERIODO_INIZIO);
     if (data == 0 || presenzeConDate) {
-        data = core::numeroGiorno(core::caricaInt16(busta + bu::BU_ANNO.offset),
-                                  core::caricaInt16(busta + bu::BU_MESE.offset), 1);
-        if (core::caricaInt16(busta + bu::BU_NUMERO.offset) != 0 &&
-            busta[bu::BU_218.offset] != '5') {
+        data =
+            core::numeroGiorno(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE), 1);
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_218) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
-                const int32_t dataPrecedente =
-                    core::caricaInt32(precedente.data() + bu::BU_DATA.offset);
+                const int32_t dataPrecedente = pds::data(precedente.data(), bu::BU_DATA);
                 data = dataPrecedente != 0 ? dataPrecedente + 1 : 0;
             }
         }

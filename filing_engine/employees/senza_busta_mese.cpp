@@ -139,10 +139,6 @@ Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
     return Buffer(static_cast<std::size_t>(lunghezza), 0);
 }
 
-int intero(const char* record, int offset) {
-    return core::caricaInt16(record + offset);
-}
-
 std::string_view campo(const char* record, const pds::Campo& c) {
     return {record + c.offset, static_cast<std::size_t>(c.lunghezza)};
 }
@@ -151,7 +147,7 @@ bool classe(const char* causa, std::string_view nome) {
     char cercata[6];
     std::fill(std::begin(cercata), std::end(cercata), ' ');
     std::memcpy(cercata, nome.data(), std::min(nome.size(), sizeof cercata));
-    return std::memcmp(causa + ca::CA_CLASSE.offset, cercata, sizeof cercata) == 0;
+    return std::memcmp(pds::posto(causa, ca::CA_CLASSE), cercata, sizeof cercata) == 0;
 }
 
 class DipendenteSenzaBusta {
@@ -245,7 +241,7 @@ void DipendenteSenzaBusta::avvisoBustaIlleggibile(const char* busta, const char*
     fnScriviRigaReport(
         codiceAzienda_,
         fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
-                    intero(dipendente_, dp::DIP_NUMERO.offset), campo(dipendente_, dp::DIP_COGNOME),
+                    pds::intero(dipendente_, dp::DIP_NUMERO), campo(dipendente_, dp::DIP_COGNOME),
                     campo(dipendente_, dp::DIP_NOME))
             .c_str(),
         1);
@@ -253,9 +249,8 @@ void DipendenteSenzaBusta::avvisoBustaIlleggibile(const char* busta, const char*
         codiceAzienda_,
         fmt::format("la busta {}{:<2d} del mese {:2d}/{:4d} non e' stata elaborata: errore <{}> "
                     "in lettura {}.",
-                    busta[bu::BU_GENERE.offset], intero(busta, bu::BU_NUMERO.offset),
-                    intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset), errore,
-                    dati)
+                    pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+                    pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO), errore, dati)
             .c_str(),
         0);
 }
@@ -324,16 +319,16 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
     if (fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1) return SENZA_BUSTA_FATTO;
     impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO_CIL),
                            pds::intero(busta, bu::BU_CANTIERE_CIL),
-                           intero(busta, bu::BU_NUMERO_POSIZIONE.offset));
+                           pds::intero(busta, bu::BU_NUMERO_POSIZIONE));
     cessazioneVista_ = true;
-    if (busta[bu::BU_GENERE.offset] == 'L') bustaLVista_ = true;
+    if (pds::lettera(busta, bu::BU_GENERE) == 'L') bustaLVista_ = true;
     if (!decimale(busta, bu::BU_437.offset).zero()) {
         a1_ = decimale(busta, bu::BU_437.offset);
         a2_ = pds::dec(busta, bu::BU_IMPORTO_451_CIL) - pds::dec(busta, bu::BU_IMPORTO_CIL_1);
         a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
         a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
         a5_ = pds::dec(busta, bu::BU_IMPORTO_ELAM_CIL);
-        if (dipendente_[dp::DIP_1947.offset] == 'S')
+        if (pds::lettera(dipendente_, dp::DIP_1947) == 'S')
             a6_ = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);
         if (contenuto_ != 0 || cercaRiferimento() == 1) contenuto_ |= CONTENUTO_CESSAZIONE;
     }
@@ -375,8 +370,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
 }
 
 int DipendenteSenzaBusta::bustaBase(const char* busta) {
-    impostaCodiciParametri(intero(busta, bu::BU_112.offset), intero(busta, bu::BU_114.offset),
-                           intero(busta, bu::BU_POSIZIONE_INPS.offset));
+    impostaCodiciParametri(pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114),
+                           pds::intero(busta, bu::BU_POSIZIONE_INPS));
     Buffer causali = buffer();
     const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
     if (errore != 0) {
@@ -389,7 +384,8 @@ int DipendenteSenzaBusta::bustaBase(const char* busta) {
         riferimentoNoto_ = true;
         contenuto_ |= CONTENUTO_CESSAZIONE;
     }
-    if (busta[bu::BU_MOTIVO_CESSAZIONE.offset] == PREAVVISO_ESCLUSO) return SENZA_BUSTA_FATTO;
+    if (pds::lettera(busta, bu::BU_MOTIVO_CESSAZIONE) == PREAVVISO_ESCLUSO)
+        return SENZA_BUSTA_FATTO;
     char importo[LUNGHEZZA_DECIMALE] = {};
     lf::fnLAVLeggiImportoCausaleW32(causali.data(), importo, "PREAV ", 0);
     const Dec preavviso = Dec::carica(importo, LUNGHEZZA_DECIMALE);
@@ -399,10 +395,8 @@ int DipendenteSenzaBusta::bustaBase(const char* busta) {
     lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0);
     // The notice period's dates are those of the payslip's first notice-pay item.
     const int voce = fnCercaVoceClasse(causali.data(), "PREAV");
-    const int32_t inizio =
-        voce >= 0 ? core::caricaInt32(causali.data() + cb::CB_DATA_INIZIO.offsetDi(voce)) : 0;
-    const int32_t fine =
-        voce >= 0 ? core::caricaInt32(causali.data() + cb::CB_DATA_FINE.offsetDi(voce)) : 0;
+    const int32_t inizio = voce >= 0 ? pds::data(causali.data(), cb::CB_DATA_INIZIO, voce) : 0;
+    const int32_t fine = voce >= 0 ? pds::data(causali.data(), cb::CB_DATA_FINE, voce) : 0;
     sbGruppoEventoPreavviso(teleP_.data(), parametri_, azienda_, dipendente_, busta, altri.data(),
                             sbuste.data(), inizio, fine, preavviso);
     std::memcpy(riferimento_.data(), busta, LUNGHEZZA_RECORD);
@@ -417,22 +411,22 @@ int DipendenteSenzaBusta::passoBuste() {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return SENZA_BUSTA_ERRORE;
     }
-    const int numero = intero(dipendente_, dp::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente_, dp::DIP_NUMERO);
     Buffer b = buffer(buste.lunghezzaRecord());
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno_));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese_));
-    b[bu::BU_GENERE.offset] = 'A';
-    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b.data(), bu::BU_ANNO, anno_);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(b.data(), bu::BU_MESE, mese_);
+    pds::setLettera(b, bu::BU_GENERE, 'A');
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || intero(p, bu::BU_ANNO.offset) != anno_ ||
-            intero(p, bu::BU_DIPENDENTE.offset) != numero || intero(p, bu::BU_MESE.offset) != mese_)
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno_ ||
+            pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese_)
             break;
         if (fnHaPosizioneINPSBusta(p) == 0 || fnIsPosizioneINPSBustaDiversa(parametri_, p) != 0)
             continue;
-        const char genere = p[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(p, bu::BU_GENERE);
         int esito = SENZA_BUSTA_FATTO;
         if (genere == 'C' || genere == 'L')
             esito = bustaCessazione(p);
@@ -449,17 +443,16 @@ void DipendenteSenzaBusta::tfrNumerica() {
     if (!(mese_ == 2 || (mese_ == 1 && bustaLVista_))) return;
     Buffer scheda = buffer();
     if (lf::fnLAVAccessoNumericaDipendentiW32(
-            scheda.data(), intero(dipendente_, dp::DIP_ANNO.offset) - 1,
-            intero(dipendente_, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 1) != 0)
+            scheda.data(), pds::intero(dipendente_, dp::DIP_ANNO) - 1,
+            pds::intero(dipendente_, dp::DIP_NUMERO), lf::MODO_LEGGI, 1) != 0)
         return;
     if (riferimentoNoto_ &&
-        core::dataDaNumero(core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset))
-                .anno == anno_) {
+        core::dataDaNumero(pds::data(riferimento_.data(), bu::BU_DATA_CESSAZIONE)).anno == anno_) {
         Buffer dc = buffer(), teleP = buffer();
         for (int mese = 1; mese <= mese_; ++mese) {
             for (int n = 1; fnCercaRecordMteleDC(codiceAzienda_, anno_, mese, nullptr,
-                                                 dipendente_ + dp::DIP_CODICE_LAVORATORE.offset, n,
-                                                 dc.data()) == 1;
+                                                 pds::posto(dipendente_, dp::DIP_CODICE_LAVORATORE),
+                                                 n, dc.data()) == 1;
                  ++n) {
                 if (fnAccessoRecordTeleP(codiceAzienda_, dc.data(), teleP.data(), dc[1],
                                          ACCESSO_LEGGI) == 0 &&
@@ -481,11 +474,11 @@ int DipendenteSenzaBusta::passiDatati() {
         Buffer dicembre = buffer();
         char totale[LUNGHEZZA_DECIMALE];
         Dec::daIntero(0).salva(totale, LUNGHEZZA_DECIMALE);
-        const int numero = intero(dipendente_, dp::DIP_NUMERO.offset);
+        const int numero = pds::intero(dipendente_, dp::DIP_NUMERO);
         if (fnCercaRecordMteleDC(codiceAzienda_, 2012, 12, nullptr,
-                                 dipendente_ + dp::DIP_CODICE_LAVORATORE.offset, 1,
+                                 pds::posto(dipendente_, dp::DIP_CODICE_LAVORATORE), 1,
                                  dicembre.data()) == 1 &&
-            intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE.offset) != 0 &&
+            pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
             salvaDecimale(teleP_.data(), tp::TP_728.offset,
@@ -564,7 +557,7 @@ int DipendenteSenzaBusta::passiDatati() {
     // record is of the declaration period and the employee's F data take it.
     if (fnFlagDatiSupplementariF(dipendente_) == 1 && preambolo()) {
         Buffer fondo = buffer(), teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
-        if (fnFondoSolidarietaConFlag(azienda_, intero(dipendente_, dp::DIP_POSIZIONE_INPS.offset),
+        if (fnFondoSolidarietaConFlag(azienda_, pds::intero(dipendente_, dp::DIP_POSIZIONE_INPS),
                                       nullptr, fondo.data()) == 1 &&
             fnPeriodoRecordCorrente(fondo.data(), parametri_) == 1 && leggiTeleR(teleR.data()) &&
             fnVociTeleRVDaFlagMese(parametri_, azienda_, dipendente_, nullptr, teleR.data(),
@@ -605,11 +598,11 @@ int DipendenteSenzaBusta::passiDatati() {
         preambolo()) {
         Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
         if (qualificaRiferimento(qualifica.data()) &&
-            core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0 &&
-            fnRicalcoloDecontribuzioneMese2020(
-                parametri_, azienda_, dipendente_, mtele_.data(), qualifica.data(),
-                intero(riferimento_.data(), bu::BU_MESE.offset),
-                intero(riferimento_.data(), bu::BU_ANNO.offset)) >= 1)
+            pds::data(riferimento_.data(), bu::BU_DATA_CESSAZIONE) != 0 &&
+            fnRicalcoloDecontribuzioneMese2020(parametri_, azienda_, dipendente_, mtele_.data(),
+                                               qualifica.data(),
+                                               pds::intero(riferimento_.data(), bu::BU_MESE),
+                                               pds::intero(riferimento_.data(), bu::BU_ANNO)) >= 1)
             passoConTeleR();
     }
     return SENZA_BUSTA_FATTO;
@@ -709,7 +702,7 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
         0)
         return -1;
     char categoria[2];
-    sbCodiceOPredefinito(dipendente_ + dp::DIP_CATEGORIA.offset,
+    sbCodiceOPredefinito(pds::posto(dipendente_, dp::DIP_CATEGORIA),
                          pds::posto(altri.data(), ab::AB_CATEGORIA), categoria);
     const std::string_view codice(categoria, 2);
     if (codice == "ST" || codice == "SZ" ||
@@ -720,8 +713,8 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
     Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
     if (codiceNR00(teleR.data())) {
         fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
-        core::salvaInt16(teleP_.data() + tp::TP_1282.offset,
-                         static_cast<int16_t>(pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA)));
+        pds::setIntero(teleP_.data(), tp::TP_1282,
+                       pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
         sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
     }
     contenuto_ |= CONTENUTO_PASSO_DATATO;
@@ -775,8 +768,8 @@ void DipendenteSenzaBusta::riscriviTeleR() {
         fnPreparaRecordTeleR(parametri_, dipendente_, mtele_.data());
         return;
     }
-    std::memcpy(teleR.data() + pds::tele_r::TR_CATEGORIA.offset,
-                dipendente_ + dp::DIP_CATEGORIA.offset,
+    std::memcpy(pds::posto(teleR.data(), pds::tele_r::TR_CATEGORIA),
+                pds::posto(dipendente_, dp::DIP_CATEGORIA),
                 static_cast<std::size_t>(dp::DIP_CATEGORIA.lunghezza));
     fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1], ACCESSO_SCRIVI);
     sbImpostaIndicatoreSezione(INDICATORE_TELE_R_RISCRITTO);
@@ -851,8 +844,8 @@ int DipendenteSenzaBusta::faseFinale() {
         // reduction goes to the public-sector declaration.
         Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
         if (fnRiduzioneIVSNonRinviata(parametri_, azienda_) == 1 &&
-            fnLavoratoreDmaConRiduzione(codiceAzienda_, mtele_.data() + mt::MT_LAVORATORE.offset) ==
-                0 &&
+            fnLavoratoreDmaConRiduzione(codiceAzienda_,
+                                        pds::posto(mtele_.data(), mt::MT_LAVORATORE)) == 0 &&
             fnAccessoRecordTeleR(codiceAzienda_, mtele_.data(), teleR.data(), mtele_[1],
                                  ACCESSO_LEGGI) == 0) {
             char base[LUNGHEZZA_DECIMALE];
@@ -874,7 +867,7 @@ int DipendenteSenzaBusta::faseFinale() {
           Indicatore{CONTENUTO_SEZIONI_L2011, 73}})
         if (contenuto_ & i.bit) sbImpostaIndicatoreSezione(i.byte);
     if (contenuto_ & CONTENUTO_QUALIFICA) {
-        const char* categoria = dipendente_ + dp::DIP_CATEGORIA.offset;
+        const char* categoria = pds::posto(dipendente_, dp::DIP_CATEGORIA);
         const std::string_view codice(categoria, 2);
         if (fnIsCategoriaPM_MF(dipendente_, categoria) == 1) {
             if (anno_ <= ULTIMO_ANNO_RETRIBUZIONE_MEDIA)
@@ -893,9 +886,8 @@ int DipendenteSenzaBusta::faseFinale() {
         } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
                    fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
             riscriviTeleR();
-            core::salvaInt16(
-                teleP_.data() + tp::TP_1282.offset,
-                static_cast<int16_t>(pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA)));
+            pds::setIntero(teleP_.data(), tp::TP_1282,
+                           pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
             sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
         }
     }
@@ -926,11 +918,11 @@ int DipendenteSenzaBusta::elabora() {
 
     if (contenuto_ == 0 && !riferimentoNoto_) {
         int esito = fnCercaUltimaBustaRapportoCorrente(
-            parametri_, dipendente_, intero(dipendente_, dp::DIP_ANNO.offset), riferimento_.data());
+            parametri_, dipendente_, pds::intero(dipendente_, dp::DIP_ANNO), riferimento_.data());
         if (esito == 0)
-            esito = fnCercaBustaAnniPrecedenti(
-                parametri_, intero(dipendente_, dp::DIP_NUMERO.offset),
-                intero(dipendente_, dp::DIP_ANNO.offset) - 1, riferimento_.data());
+            esito = fnCercaBustaAnniPrecedenti(parametri_, pds::intero(dipendente_, dp::DIP_NUMERO),
+                                               pds::intero(dipendente_, dp::DIP_ANNO) - 1,
+                                               riferimento_.data());
         if (esito < 0) return SENZA_BUSTA_ERRORE;
         riferimentoNoto_ = esito == 1;
     }
@@ -944,7 +936,7 @@ int DipendenteSenzaBusta::elabora() {
     if (contenuto_ == 0)
         impostaCodiciParametri(pds::intero(dipendente_, dp::DIP_CENTRO_COSTO),
                                pds::intero(dipendente_, dp::DIP_CANTIERE),
-                               intero(dipendente_, dp::DIP_POSIZIONE_INPS.offset));
+                               pds::intero(dipendente_, dp::DIP_POSIZIONE_INPS));
 
     if (!cessazioneVista_) sbPostaPF30AccantonamentoTFR(teleP_.data(), parametri_, dipendente_);
     sbPostaPF30NumericaTFR(teleP_.data(), parametri_, dipendente_, azienda_);
@@ -973,11 +965,11 @@ int DipendenteSenzaBusta::elabora() {
                                     causali_.data(), mtele_.data(),
                                     MODO_DATI_LAVORATORE_SENZA_BUSTA, moduli_) != 0)
         return SENZA_BUSTA_TRALASCIATO;
-    sbImpostaFlagTipoDipendente(dipendente_, nullptr, mtele_.data() + mt::MT_TIPO_506.offset);
+    sbImpostaFlagTipoDipendente(dipendente_, nullptr, pds::posto(mtele_.data(), mt::MT_TIPO_506));
     if (fnEventiMeseSenzaBusta(parametri_, azienda_, dipendente_, supplementari_, mtele_.data(),
                                riferimento_.data(), dataSettimana, moduli_) == 1)
         contenuto_ |= CONTENUTO_EVENTI;
-    if (core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset) != 0) {
+    if (pds::data(riferimento_.data(), bu::BU_DATA_CESSAZIONE) != 0) {
         if (passoTeleP2011() != SENZA_BUSTA_FATTO) return SENZA_BUSTA_ERRORE;
         contributoAspiCessazione();
     }
@@ -1013,9 +1005,9 @@ int DipendenteSenzaBusta::passoTeleP2011() {
 // contribution of the base payslips of January instead.
 void DipendenteSenzaBusta::contributoAspiCessazione() {
     const core::DataCivile cessazione =
-        core::dataDaNumero(core::caricaInt32(riferimento_.data() + bu::BU_DATA_CESSAZIONE.offset));
-    if (cessazione.mese != intero(riferimento_.data(), bu::BU_MESE.offset)) return;
-    const std::string_view motivo(riferimento_.data() + bu::BU_MOTIVO_CESSAZIONE.offset, 2);
+        core::dataDaNumero(pds::data(riferimento_.data(), bu::BU_DATA_CESSAZIONE));
+    if (cessazione.mese != pds::intero(riferimento_.data(), bu::BU_MESE)) return;
+    const std::string_view motivo(pds::posto(riferimento_.data(), bu::BU_MOTIVO_CESSAZIONE), 2);
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (anno_ == 2018 && mese_ == 2 && (motivo == "1Q" || motivo == "1U")) {
         if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(),

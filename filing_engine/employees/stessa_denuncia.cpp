@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -27,8 +28,8 @@ struct DatiBusta {
 };
 
 bool leggiDipendente(int azienda, const char* busta, DatiBusta& d) {
-    const int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-    const int numero = core::caricaInt16(busta + bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     const std::string dip = fmt::format("/usr/pag/{:04d}/dip", azienda);
     const std::string dipa = fmt::format("/usr/pag/{:04d}/dipa", azienda);
     return labor::files::fnLAVAccessoAnagraficaDipendentiExW32(dip.c_str(), d.dipendente.data(),
@@ -42,9 +43,7 @@ bool leggiDipendente(int azienda, const char* busta, DatiBusta& d) {
 int PAG_fnBustePagaStessaDenunciaUniemens(int azienda, const char* busta1,
                                           const char* nuovoConguaglio1, const char* busta2) {
     using namespace labor::files;
-    if (core::caricaInt16(busta1 + bu::BU_QUALIFICA.offset) !=
-        core::caricaInt16(busta2 + bu::BU_QUALIFICA.offset))
-        return 0;
+    if (pds::intero(busta1, bu::BU_QUALIFICA) != pds::intero(busta2, bu::BU_QUALIFICA)) return 0;
     DatiBusta d1, d2;
     if (nuovoConguaglio1 != nullptr)
         std::memcpy(d1.nuovoConguaglio.data(), nuovoConguaglio1, LUNGHEZZA_DATI);
@@ -55,12 +54,12 @@ int PAG_fnBustePagaStessaDenunciaUniemens(int azienda, const char* busta1,
     if (fnCodificaTipoRapportoPT_FT(busta1, d1.dipendente.data(), azienda) !=
         fnCodificaTipoRapportoPT_FT(busta2, d2.dipendente.data(), azienda))
         return 0;
-    const char ind1 = fnCodificaTipoRapportoInd_Det(
-        azienda, core::caricaInt16(busta1 + bu::BU_ANNO.offset), d1.dipendente.data(),
-        d1.supplementari.data(), busta1, d1.nuovoConguaglio.data());
-    const char ind2 = fnCodificaTipoRapportoInd_Det(
-        azienda, core::caricaInt16(busta2 + bu::BU_ANNO.offset), d2.dipendente.data(),
-        d2.supplementari.data(), busta2, d2.nuovoConguaglio.data());
+    const char ind1 = fnCodificaTipoRapportoInd_Det(azienda, pds::intero(busta1, bu::BU_ANNO),
+                                                    d1.dipendente.data(), d1.supplementari.data(),
+                                                    busta1, d1.nuovoConguaglio.data());
+    const char ind2 = fnCodificaTipoRapportoInd_Det(azienda, pds::intero(busta2, bu::BU_ANNO),
+                                                    d2.dipendente.data(), d2.supplementari.data(),
+                                                    busta2, d2.nuovoConguaglio.data());
     return ind1 == ind2 ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -62,7 +63,7 @@ int fnIsDaMaggio2023(int mese, int anno) {
 }
 
 int fnIsTipoEvento15_18(const char* evento) {
-    const int tipo = core::caricaInt16(evento + pds::evcig::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, pds::evcig::EC_TIPO);
     return tipo >= 15 && tipo <= 18 ? 1 : 0;
 }
 

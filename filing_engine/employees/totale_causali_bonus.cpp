@@ -35,7 +35,7 @@ constexpr int LAYOUT_TELE_P = 6;
 constexpr std::string_view CLASSI_BONUS[] = {"BONUSP", "BONU13", "BONU14", "BONU15", "BONU16"};
 
 bool classeBonus(const char* causa) {
-    const std::string_view classe(causa + pds::causa::CA_CLASSE.offset, 6);
+    const std::string_view classe(pds::posto(causa, pds::causa::CA_CLASSE), 6);
     for (std::string_view c : CLASSI_BONUS)
         if (c == classe) return true;
     return false;
@@ -62,7 +62,7 @@ int sbTotaleCausaliBonus(char* teleP, const char* parametri, const char* azienda
             totale += pds::dec(voci, cb::CB_IMPORTO, i);
     }
     if (totale.zero()) return BONUS_NESSUNO;
-    if (azienda[pds::ditte::DT_569.offset] != 'S') {
+    if (pds::lettera(azienda, pds::ditte::DT_569) != 'S') {
         riporta(teleP, totale, supplementari);
         return BONUS_RECORD_CORRENTE;
     }

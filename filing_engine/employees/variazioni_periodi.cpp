@@ -55,19 +55,20 @@ void codiciPeriodo(const char* parametri, const char* recordCorrente, int anno, 
     std::vector<char> dc(LUNGHEZZA_RECORD, ' ');
     const int azienda = aziendaParametri(parametri);
     if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                             recordCorrente + mt::MT_LAVORATORE.offset, 1, dc.data()) != 1)
+                             pds::posto(recordCorrente, mt::MT_LAVORATORE), 1, dc.data()) != 1)
         return;
     const int posizione = mt::MT_POSIZIONE.offset;
     if (std::memcmp(dc.data() + posizione, recordCorrente + posizione, 10) != 0)
-        std::memcpy(r + rv::RV_292.offset, dc.data() + posizione, 10);
-    r[rv::RV_302.offset] = dc[mt::MT_TIPO_LAVORATORE.offset];
+        std::memcpy(pds::posto(r, rv::RV_292), dc.data() + posizione, 10);
+    pds::setLettera(r, rv::RV_302, pds::lettera(dc, mt::MT_TIPO_LAVORATORE));
     for (const auto& [da, a] : {std::pair{&mt::MT_PART_TIME, &rv::RV_303},
                                 std::pair{&mt::MT_TEMPO_DETERMINATO, &rv::RV_304}})
         if (dc[da->offset] != recordCorrente[da->offset]) r[a->offset] = dc[da->offset];
-    std::memcpy(r + rv::RV_305.offset, dc.data() + mt::MT_TIPO_CONTRIBUZIONE.offset, 2);
+    std::memcpy(pds::posto(r, rv::RV_305), pds::posto(dc.data(), mt::MT_TIPO_CONTRIBUZIONE), 2);
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) == 1)
-        std::memcpy(r + rv::RV_307.offset, teleR.data() + pds::tele_r::TR_CATEGORIA.offset, 2);
+        std::memcpy(pds::posto(r, rv::RV_307), pds::posto(teleR.data(), pds::tele_r::TR_CATEGORIA),
+                    2);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
         return;
     char categoria[2] = {' ', ' '};
     if (dipendente != nullptr && altriDati != nullptr)
-        sbCodiceOPredefinito(dipendente + dp::DIP_CATEGORIA.offset,
+        sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                              pds::posto(altriDati, pds::abuste::AB_CATEGORIA), categoria);
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     const bool conCategoria = categoria[0] != ' ' || categoria[1] != ' ';
@@ -90,15 +91,15 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
         mese = 12;
         anno = annoRun - 1;
     }
-    core::salvaInt16(r + rv::RV_ANNO_RIFERIMENTO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r + rv::RV_MESE_RIFERIMENTO.offset, static_cast<int16_t>(mese));
+    pds::setIntero(r, rv::RV_ANNO_RIFERIMENTO, anno);
+    pds::setIntero(r, rv::RV_MESE_RIFERIMENTO, mese);
     // Reference years up to 2014 of a payslip carry the entity position codes (440, 144)
     // instead of those of the reference period's records.
     constexpr int ULTIMO_ANNO_CODICI_ENTE = 2014;
     if (busta != nullptr && anno <= ULTIMO_ANNO_CODICI_ENTE)
         fnCodiciPosizioneEnteBusta(aziendaParametri(parametri), busta,
-                                   r + rv::RV_CODICE_ENTE_POSIZIONE_2.offset,
-                                   r + rv::RV_CODICE_ENTE_POSIZIONE.offset);
+                                   pds::posto(r, rv::RV_CODICE_ENTE_POSIZIONE_2),
+                                   pds::posto(r, rv::RV_CODICE_ENTE_POSIZIONE));
     else
         codiciPeriodo(parametri, recordCorrente, anno, mese, r);
 
@@ -106,21 +107,22 @@ void sbScriviVariazioneRetributiva(const char* parametri, const char* recordCorr
     std::memset(denominazione, ' ', sizeof denominazione);
     if (nome != nullptr) {
         std::memcpy(denominazione, nome, strnlen(nome, LUNGHEZZA_NOME));
-        std::memcpy(r + rv::RV_DENOMINAZIONE.offset, denominazione, LUNGHEZZA_NOME);
+        std::memcpy(pds::posto(r, rv::RV_DENOMINAZIONE), denominazione, LUNGHEZZA_NOME);
     }
-    if (importo != nullptr) std::memcpy(r + rv::RV_278.offset, importo, 7);
-    if (contributi != nullptr) std::memcpy(r + rv::RV_285.offset, contributi, 7);
+    if (importo != nullptr) std::memcpy(pds::posto(r, rv::RV_278), importo, 7);
+    if (contributi != nullptr) std::memcpy(pds::posto(r, rv::RV_285), contributi, 7);
 
     if (std::memcmp(denominazione, "FERIE ", 6) == 0 ||
         std::memcmp(denominazione, "ROL   ", 6) == 0) {
         if (scaduta(annoRun, labor::svc5::fnMesiTrascorsiW32(anno, mese, annoRun, meseRun))) {
             fnScriviRecordTeleRV(parametri, recordOrigine, "MC", r);
-            DatiLavoratoreLista dati{0, recordCorrente + mt::MT_LAVORATORE.offset, nullptr,
+            DatiLavoratoreLista dati{0, pds::posto(recordCorrente, mt::MT_LAVORATORE), nullptr,
                                      nullptr};
             if (dipendente != nullptr)
-                dati = {core::caricaInt16(dipendente + dp::DIP_NUMERO.offset),
-                        dipendente + dp::DIP_CODICE_LAVORATORE.offset,
-                        dipendente + dp::DIP_COGNOME.offset, dipendente + dp::DIP_NOME.offset};
+                dati = {pds::intero(dipendente, dp::DIP_NUMERO),
+                        pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                        pds::posto(dipendente, dp::DIP_COGNOME),
+                        pds::posto(dipendente, dp::DIP_NOME)};
             fnScriviLavTmp(&dati, LISTA_VARIAZIONI_SCADUTE);
             return;
         }

@@ -36,7 +36,7 @@ bool pieno(const char* r, const pds::Campo& campo) {
 
 // Payslip walk: stops at the first payslip marked '1' at 218.
 int visitaBustaContrassegnata(char* busta, void* dati) {
-    if (busta[pds::buste::BU_218.offset] != '1') return 1;
+    if (pds::lettera(busta, pds::buste::BU_218) != '1') return 1;
     *static_cast<int*>(dati) = 1;
     return 2;
 }
@@ -59,11 +59,11 @@ void sbCodiceOPredefinito(const char* predefinito, const char* codice, char* des
 }
 
 int fnIsBustaPartTime(const char* /*dipendente*/, const char* busta) {
-    return busta[pds::buste::BU_PART_TIME.offset] == 'P' ? 1 : 0;
+    return pds::lettera(busta, pds::buste::BU_PART_TIME) == 'P' ? 1 : 0;
 }
 
 int fnIsCategoriaSpettacoloSport(const char* dipendente, const char* categoria) {
-    if (dipendente[pds::dip::DIP_SPETTACOLO.offset] != 'S') return 0;
+    if (pds::lettera(dipendente, pds::dip::DIP_SPETTACOLO) != 'S') return 0;
     // Without a category the employee's flag decides alone.
     if (categoria == nullptr) return 1;
     static constexpr const char* categorie[] = {"SC", "SR", "SI", "ST", "SY", "SX", "SZ"};
@@ -94,8 +94,8 @@ int fnEsisteBustaDipendenteAnno(int anno, int mese, const char* dipendente, int 
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     int trovata = 0;
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-        percorso, anno, mese, core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset), "AB", 0,
-        mese, ' ', 0, 0, visitaBustaContrassegnata, &trovata);
+        percorso, anno, mese, pds::intero(dipendente, pds::dip::DIP_NUMERO), "AB", 0, mese, ' ', 0,
+        0, visitaBustaContrassegnata, &trovata);
     return trovata;
 }
 
@@ -122,19 +122,19 @@ int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipend
     int32_t cessazione = pds::data(dipendente, dp::DIP_DATA_CESSAZIONE);
     if (cessazione == 0) {
         std::vector<char> busta(LUNGHEZZA_BUSTA, 0);
-        const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+        const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
         const bool trovata = fnCercaBustaAnniPrecedenti(parametri, numero, anno, busta.data()) == 1;
         const char* b = busta.data();
         // The month's own base payslip of the relationship still running: not ended.
-        const bool inCorso = trovata && b[bu::BU_GENERE.offset] == 'B' &&
-                             core::caricaInt16(b + bu::BU_ANNO.offset) == anno &&
-                             core::caricaInt16(b + bu::BU_MESE.offset) == mese &&
-                             core::caricaInt32(b + bu::BU_DATA_ASSUNZIONE.offset) ==
-                                 core::caricaInt32(dipendente + dp::DIP_DATA_ASSUNZIONE.offset) &&
-                             core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset) == 0;
+        const bool inCorso = trovata && pds::lettera(b, bu::BU_GENERE) == 'B' &&
+                             pds::intero(b, bu::BU_ANNO) == anno &&
+                             pds::intero(b, bu::BU_MESE) == mese &&
+                             pds::data(b, bu::BU_DATA_ASSUNZIONE) ==
+                                 pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE) &&
+                             pds::data(b, bu::BU_DATA_CESSAZIONE) == 0;
         if (!inCorso &&
             fnCercaUltimaBustaRapportoCorrente(parametri, dipendente, anno, busta.data()) == 1)
-            cessazione = core::caricaInt32(b + bu::BU_DATA_CESSAZIONE.offset);
+            cessazione = pds::data(b, bu::BU_DATA_CESSAZIONE);
     }
     if (cessazione <= 0) return 0;
     const core::DataCivile data = core::dataDaNumero(cessazione);

@@ -9,6 +9,7 @@
 #include "platform/isam/campi.hpp"
 #include "platform/labor/svc4.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -22,7 +23,7 @@ int fnClasseVoce(int codice, char* classe) {
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_CAUSA, "/usr/pag/base/causa",
                                             causa.data(), 0) < 1)
         return 0;
-    std::memcpy(classe, causa.data() + ca::CA_CLASSE.offset, ca::CA_CLASSE.lunghezza);
+    std::memcpy(classe, pds::posto(causa.data(), ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
     return 1;
 }
 
@@ -31,7 +32,7 @@ int fnCercaVoceClasse(const char* causali, std::string_view classe) {
     std::fill(std::begin(cercata), std::end(cercata), ' ');
     std::memcpy(cercata, classe.data(), std::min(classe.size(), sizeof cercata));
     for (int i = 0; i < NUMERO_VOCI_BUSTA; ++i) {
-        const int codice = isam::ldint(causali + pds::cbuste::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, pds::cbuste::CB_CODICE, i);
         if (codice <= 0) break;
         char trovata[ca::CA_CLASSE.lunghezza];
         if (fnClasseVoce(codice, trovata) == 1 &&

@@ -54,7 +54,7 @@ int fnLeggiVociEsoneroTeleRV(int azienda, int anno, int mese, const char* posizi
         std::memcpy(pds::posto(r.data(), vv::RVV_LAVORATORE), lavoratore,
                     vv::RVV_LAVORATORE.lunghezza);
     // The key up to the position, or up to the kind, month and year without a position.
-    const std::vector<char> chiave(r.begin(), r.begin() + vv::RVV_LAVORATORE.offset);
+    const std::vector<char> chiave(r.data(), pds::posto(r, vv::RVV_LAVORATORE));
     const std::size_t lunghezzaChiave =
         posizione != nullptr ? vv::RVV_LAVORATORE.offset : vv::RVV_POSIZIONE.offset;
 

@@ -503,7 +503,7 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
             std::memcpy(pds::posto(r.data(), rv::RV_MESE), pds::posto(teleR, tr::TR_MESE),
                         rv::RV_PROGRESSIVO_3.offset - rv::RV_MESE.offset);
             pds::setIntero(r.data(), rv::RV_PROGRESSIVO_3, 0);
-            const std::vector<char> chiave(r.begin(), r.begin() + rv::RV_PROGRESSIVO_3.offset);
+            const std::vector<char> chiave(r.data(), pds::posto(r, rv::RV_PROGRESSIVO_3));
             for (int rc = rv.leggiDaChiave(r);
                  rc == 0 && std::memcmp(r.data(), chiave.data(), chiave.size()) == 0;
                  rc = rv.leggiSuccessivo(r)) {

@@ -54,7 +54,7 @@ int esisteBustaGenere(const char* busta, int azienda, char genere) {
     if (r.size() < static_cast<std::size_t>(BU_NUMERO.offset + 2)) return 0;
     std::memcpy(r.data(), busta, BU_GENERE.offset);  // letter, year, employee, month
     r[BU_GENERE.offset] = genere;
-    core::salvaInt16(r.data() + BU_NUMERO.offset, 0);
+    pds::setIntero(r.data(), BU_NUMERO, 0);
     return buste.leggiEsatto(r) == 0 ? 1 : 0;
 }
 
@@ -63,19 +63,19 @@ bool classeAutotr(int codice) {
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", causa.data(),
                                             1) < 1)
         return false;
-    return std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "AUTOTR", 6) == 0;
+    return std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "AUTOTR", 6) == 0;
 }
 
 }  // namespace
 
 void sbImpostaGiorniImportoVoce(VoceDM10* voce, const char* busta) {
-    const char genere = busta[BU_GENERE.offset];
-    if (!(genere == 'B' || (genere == 'A' && busta[BU_BASE_N.offset] == 'N'))) return;
-    const int16_t settimane = core::caricaInt16(busta + BU_46.offset);
+    const char genere = pds::lettera(busta, BU_GENERE);
+    if (!(genere == 'B' || (genere == 'A' && pds::lettera(busta, BU_BASE_N) == 'N'))) return;
+    const auto settimane = static_cast<int16_t>(pds::intero(busta, BU_46));
     voce->Settimane = settimane;
-    const Dec giorni = dec(busta + BU_48.offset);
-    const Dec fattore = dec(busta + BU_ORE_GIORNALIERE.offset);
-    if (busta[BU_PART_TIME.offset] == 'P' && settimane != 0) {
+    const Dec giorni = dec(pds::posto(busta, BU_48));
+    const Dec fattore = dec(pds::posto(busta, BU_ORE_GIORNALIERE));
+    if (pds::lettera(busta, BU_PART_TIME) == 'P' && settimane != 0) {
         // The part-time payslip keeps hours at 48: days are hours over hours per day; a missing
         // factor gives no days rather than a division by zero.
         voce->Giorni = intero(Dec::dividi(giorni, fattore));
@@ -88,7 +88,7 @@ void sbImpostaGiorniImportoVoce(VoceDM10* voce, const char* busta) {
 
 int fnTotaleCausaliAUTOTR(const char* busta, char* totale) {
     std::memset(totale, 0, LUNGHEZZA_DEC);
-    const char genere = busta[BU_GENERE.offset];
+    const char genere = pds::lettera(busta, BU_GENERE);
     std::vector<char> causali(LUNGHEZZA_RECORD, ' ');
     const char* elenco;
     const pds::Campo* campoCodice;
@@ -127,7 +127,7 @@ int fnEsisteBustaTipoAAzienda(const char* busta, int azienda) {
 }
 
 int fnMesiPeriodicitaVersamento(const char* tcosol) {
-    switch (tcosol[pds::tcosol::TS_PERIODICITA.offset]) {
+    switch (pds::lettera(tcosol, pds::tcosol::TS_PERIODICITA)) {
         case '1':
             return 1;
         case '2':
@@ -161,8 +161,8 @@ int fnCodiceEsclusoTabellaTabe(const char* tabqu, int anno, const char* codice) 
     using namespace pds::tabe;
     for (int i = 0; i < TE_CODICE_ESCLUSO.ripetizioni; ++i)
         if (std::memcmp(tabe.data() + TE_CODICE_ESCLUSO.offsetDi(i), codice, 4) == 0)
-            return tabe[TE_FLAG_ESCLUSO.offsetDi(i)] == 'X' ||
-                           tabqu[pds::tabqu::TQ_ESCLUSI_TUTTI.offset] == 'S'
+            return pds::lettera(tabe, TE_FLAG_ESCLUSO, i) == 'X' ||
+                           pds::lettera(tabqu, pds::tabqu::TQ_ESCLUSI_TUTTI) == 'S'
                        ? 1
                        : 0;
     return 0;

@@ -36,9 +36,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DEC = 7;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 
-int intero(const char* r, int o) {
-    return core::caricaInt16(r + o);
-}
 Dec dec(const char* campo) {
     return Dec::carica(campo, LUNGHEZZA_DEC);
 }
@@ -51,8 +48,8 @@ bool isGenereCIL(char g) {
 }
 
 bool categoriaWR(const char* qualifica) {
-    return qualifica[tq::TQ_TIPO_LAVORATORE.offset] == 'W' ||
-           qualifica[tq::TQ_TIPO_LAVORATORE.offset] == 'R';
+    return pds::lettera(qualifica, tq::TQ_TIPO_LAVORATORE) == 'W' ||
+           pds::lettera(qualifica, tq::TQ_TIPO_LAVORATORE) == 'R';
 }
 bool categoriaApprendisti(const char* categoria) {
     return std::memcmp(categoria, "PB", 2) == 0 || std::memcmp(categoria, "M1", 2) == 0;
@@ -61,7 +58,7 @@ bool categoriaApprendisti(const char* categoria) {
 // The qualification of the employee record and the category code of the payslip.
 bool leggiQualificaDipendente(const char* dipendente, const char* busta, char* qualifica,
                               char* categoria) {
-    const int codice = intero(dipendente, pds::dip::DIP_QUALIFICA.offset);
+    const int codice = pds::intero(dipendente, pds::dip::DIP_QUALIFICA);
     pds::setIntero(qualifica, tq::TQ_CODICE, codice);
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_QUALIFICHE,
                                             "/usr/pag/base/tabqu", qualifica, 1) != 1)
@@ -70,15 +67,15 @@ bool leggiQualificaDipendente(const char* dipendente, const char* busta, char* q
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) != 0)
         std::memset(altriDati.data(), ' ', altriDati.size());
-    sbCodiceOPredefinito(dipendente + pds::dip::DIP_CATEGORIA.offset,
-                         altriDati.data() + pds::abuste::AB_CATEGORIA.offset, categoria);
+    sbCodiceOPredefinito(pds::posto(dipendente, pds::dip::DIP_CATEGORIA),
+                         pds::posto(altriDati.data(), pds::abuste::AB_CATEGORIA), categoria);
     return true;
 }
 
 // The payslip's contribution base and the qualification record of its period; false when the
 // payslip is of another kind or its qualification cannot be read.
 bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (!isGenereAB(genere) && !isGenereCIL(genere)) return false;
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     const bool conConguaglio =
@@ -94,8 +91,9 @@ bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
 // The two rates of the rate record in force at the payslip's date; false when there is none.
 bool aliquoteDecorrenza(const char* qualifica, const char* busta, const pds::Campo& primaAliquota,
                         const pds::Campo& secondaAliquota, Dec* prima, Dec* seconda) {
-    const char* data = busta + (isGenereCIL(busta[bu::BU_GENERE.offset]) ? bu::BU_DATA_CIL.offset
-                                                                         : bu::BU_DATA.offset);
+    const char* data =
+        busta + (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)) ? bu::BU_DATA_CIL.offset
+                                                                 : bu::BU_DATA.offset);
     std::vector<char> aliquote(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
     if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_SETTORE),
                                               pds::intero(qualifica, tq::TQ_FASCIA), data,
@@ -130,8 +128,8 @@ bool posta(const char* parametri, const char* mtele, const char* qualifica, cons
 // Whether the worker record is of the step's month, or of the month after when the step's month
 // carried no item.
 bool meseDelPasso(const char* parametri, const char* mtele, int anno, int mese) {
-    if (intero(mtele, pds::mtele::MT_ANNO.offset) != anno) return false;
-    const int meseRecord = intero(mtele, pds::mtele::MT_MESE.offset);
+    if (pds::intero(mtele, pds::mtele::MT_ANNO) != anno) return false;
+    const int meseRecord = pds::intero(mtele, pds::mtele::MT_MESE);
     if (meseRecord == mese) return true;
     if (meseRecord != mese + 1) return false;
     VoceDM10 voce;
@@ -150,12 +148,12 @@ int visitaBusta2018(char* busta, void* dati) {
     Dec imponibile;
     if (!imponibileEQualifica(busta, qualifica.data(), &imponibile)) return 1;
     char categoria[2];
-    std::memcpy(categoria, accumulo->dipendente + pds::dip::DIP_CATEGORIA.offset, 2);
-    if (isGenereAB(busta[bu::BU_GENERE.offset])) {
+    std::memcpy(categoria, pds::posto(accumulo->dipendente, pds::dip::DIP_CATEGORIA), 2);
+    if (isGenereAB(pds::lettera(busta, bu::BU_GENERE))) {
         std::vector<char> altriDati(LUNGHEZZA_RECORD, ' ');
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                         labor::files::MODO_LEGGI, 0) == 0)
-            std::memcpy(categoria, altriDati.data() + pds::abuste::AB_CATEGORIA.offset, 2);
+            std::memcpy(categoria, pds::posto(altriDati.data(), pds::abuste::AB_CATEGORIA), 2);
     }
     if (categoriaWR(qualifica.data()) || categoriaApprendisti(categoria))
         accumulo->totale += imponibile;
@@ -178,19 +176,19 @@ void sbTotaleBusteApprendisti2015(const char* dipendente, char* totale) {
         base::errdisp(99, testo);
         return;
     }
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, 2015);
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, 9);
-    r[bu::BU_GENERE.offset] = 'A';
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, 2015);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(r.data(), bu::BU_MESE, 9);
+    pds::setLettera(r, bu::BU_GENERE, 'A');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     Dec somma = dec(totale);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != 2015 ||
-            intero(r.data(), bu::BU_DIPENDENTE.offset) != numero)
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != 2015 ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
             break;
         std::memset(qualifica.data(), ' ', qualifica.size());
         Dec imponibile;
@@ -204,7 +202,7 @@ void sbTotaleBusteApprendisti2015(const char* dipendente, char* totale) {
 void sbTotaleBusteApprendisti2018(const char* dipendente, char* totale) {
     Accumulo2018 accumulo{dipendente, dec(totale)};
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        2018, 1, intero(dipendente, pds::dip::DIP_NUMERO.offset), "ABCIL", 0, 6, 32, 0, 0,
+        2018, 1, pds::intero(dipendente, pds::dip::DIP_NUMERO), "ABCIL", 0, 6, 32, 0, 0,
         visitaBusta2018, &accumulo);
     accumulo.totale.salva(totale, LUNGHEZZA_DEC);
 }

@@ -32,19 +32,20 @@ int fnIsNuovaAssunzioneStessoCFEntroAgosto2019(int azienda, const char* dipenden
     const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
     const int32_t limite = core::numeroGiorno(2019, 9, 1);
-    const char* codice = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
+    const char* codice = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
 
     dip.selezionaChiave(dp::CHIAVE_LAVORATORE);
     std::vector<char> r(
         static_cast<std::size_t>(std::max(dip.lunghezzaRecord(), LUNGHEZZA_DIPENDENTE)), '\0');
-    r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
-    std::memcpy(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codice, LUNGHEZZA_CODICE);
-    core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, 0);
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    pds::setIntero(r.data(), dp::DIP_ANNO, anno);
+    std::memcpy(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codice, LUNGHEZZA_CODICE);
+    pds::setIntero(r.data(), dp::DIP_NUMERO, 0);
     std::span<char> record(r.data(), static_cast<std::size_t>(dip.lunghezzaRecord()));
     for (int rc = dip.leggiDaChiave(record); rc == 0; rc = dip.leggiSuccessivo(record)) {
-        if (r[dp::DIP_TIPO.offset] != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
-            std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codice, LUNGHEZZA_CODICE) != 0)
+        if (pds::lettera(r, dp::DIP_TIPO) != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno ||
+            std::memcmp(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codice,
+                        LUNGHEZZA_CODICE) != 0)
             break;
         if (pds::intero(r.data(), dp::DIP_NUMERO) == numero) continue;
         const int32_t data = pds::data(r.data(), dp::DIP_DATA_ASSUNZIONE);

@@ -26,7 +26,7 @@ void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipe
                       const char* busta, const char* qualifica, const char* aliquota,
                       const char* /*azienda*/) {
     if (!pds::inizia(dipendente, pds::dip::DIP_1947, "S")) return;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     Dec base, tasso;
     if (genere == 'A' || genere == 'B') {
         char primo[LUNGHEZZA_DECIMALE];

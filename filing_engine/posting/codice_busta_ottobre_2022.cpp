@@ -17,10 +17,10 @@ int fnCodicePresenteInBustaDaOttobre2022(const char* busta, const char* causali,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (anno < 2022 || (anno == 2022 && mese < 10)) return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere != 'A' && genere != 'B') return 0;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = core::caricaInt16(causali + pds::cbuste::CB_CODICE.offset + 2 * i);
+        const int codice = core::caricaInt16(pds::posto(causali, pds::cbuste::CB_CODICE) + 2 * i);
         if (codice == 0) break;
         if (codice == voce) return 1;
     }

@@ -11,6 +11,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -49,12 +50,14 @@ int leggiCodice(const char* codice, char* record, bool* apertura) {
     if (tabella.lunghezzaRecord() != LUNGHEZZA_RECORD_CODICE_DM10) return isam::ELUNGHEZZA;
     // The key's second part holds the code's short description: the code's record is the first
     // one from the code with the lowest second part.
-    std::memcpy(record + pds::codm10::CDM_CODICE.offset, chiave, 4);
-    std::memset(record + pds::codm10::CDM_CHIAVE2.offset, '\0', pds::codm10::CDM_CHIAVE2.lunghezza);
+    std::memcpy(pds::posto(record, pds::codm10::CDM_CODICE), chiave, 4);
+    std::memset(pds::posto(record, pds::codm10::CDM_CHIAVE2), '\0',
+                pds::codm10::CDM_CHIAVE2.lunghezza);
     const int errore = tabella.leggiDaChiave(std::span<char>(record, LUNGHEZZA_RECORD_CODICE_DM10));
     if (errore == isam::ENOCURR) return isam::ENOREC;
     if (errore != 0) return errore;
-    return std::memcmp(record + pds::codm10::CDM_CODICE.offset, chiave, 4) == 0 ? 0 : isam::ENOREC;
+    return std::memcmp(pds::posto(record, pds::codm10::CDM_CODICE), chiave, 4) == 0 ? 0
+                                                                                    : isam::ENOREC;
 }
 
 }  // namespace

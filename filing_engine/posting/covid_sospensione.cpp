@@ -62,7 +62,7 @@ int fnCodiceCovidPosizione(const char* parametri, int numeroPosizione, char* cod
                                             TABELLA_POSIZIONI, "/usr/pag/base/inps",
                                             posizione.data(), 0) != 1)
         return 0;
-    const char* c = posizione.data() + pds::inps::IN_CODICE_COVID.offset;
+    const char* c = pds::posto(posizione.data(), pds::inps::IN_CODICE_COVID);
     if (std::string_view(c, 4) == "    " || c[0] == '\0') return 0;
     // The validity of the position's code: from year and month to year and month.
     namespace in = pds::inps;
@@ -89,8 +89,8 @@ int fnPostaVoceCodicePosizione(const char* parametri, const char* chiaveLavorato
     sbInizializzaVoceDM10(&voce, parametri, chiaveLavoratore);
     voce.RecordQualifica = recordQualifica;
     if (recordQualifica == nullptr &&
-        (chiaveLavoratore[pds::mtele::MT_TIPO_LAVORATORE.offset] == 'S' ||
-         chiaveLavoratore[pds::mtele::MT_TIPO_LAVORATORE.offset] == 'U'))
+        (pds::lettera(chiaveLavoratore, pds::mtele::MT_TIPO_LAVORATORE) == 'S' ||
+         pds::lettera(chiaveLavoratore, pds::mtele::MT_TIPO_LAVORATORE) == 'U'))
         voce.Collaboratore = 1;
     std::memcpy(voce.Codice, codice, 4);
     const Dec valore = Dec::carica(importo, LUNGHEZZA_DECIMALE);
@@ -114,8 +114,8 @@ int sbPostaVoceCovid(const VoceDM10* voce) {
         return 0;
     if (voce->Sezione == 13 && !fasceSezione13(voce->Azienda)) return 0;
     char segno = '+';
-    if (voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D') {
-        if (voce->RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] != 'X') return 0;
+    if (pds::lettera(voce->RecordCodice, pds::codm10::CDM_TIPO) == 'D') {
+        if (pds::lettera(voce->RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) != 'X') return 0;
         segno = '-';
     }
     std::vector<char> parametri(LUNGHEZZA_PARAMETRI, ' ');
@@ -135,11 +135,11 @@ int sbPostaVoceCovid(const VoceDM10* voce) {
     std::memcpy(pds::posto(chiave.data(), mt::MT_TIPO), "DC", 2);
     pds::setIntero(chiave.data(), mt::MT_MESE, voce->Mese);
     pds::setIntero(chiave.data(), mt::MT_ANNO, voce->Anno);
-    std::memcpy(chiave.data() + mt::MT_POSIZIONE.offset, voce->PosizioneInps,
+    std::memcpy(pds::posto(chiave.data(), mt::MT_POSIZIONE), voce->PosizioneInps,
                 sizeof voce->PosizioneInps);
-    std::memcpy(chiave.data() + mt::MT_LAVORATORE.offset, voce->CodiceLavoratore,
+    std::memcpy(pds::posto(chiave.data(), mt::MT_LAVORATORE), voce->CodiceLavoratore,
                 sizeof voce->CodiceLavoratore);
-    core::salvaInt16(chiave.data() + mt::MT_PROGRESSIVO.offset, 0);
+    pds::setIntero(chiave.data(), mt::MT_PROGRESSIVO, 0);
     return fnPostaVoceCodicePosizione(p, chiave.data(), voce->RecordQualifica, voce->Importo,
                                       voce->NumeroPosizioneInps, segno);
 }

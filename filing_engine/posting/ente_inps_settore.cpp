@@ -24,13 +24,12 @@ constexpr int CODICE_TABELLA_SETTORE = 65;
 }  // namespace
 
 int fnEsisteEnteCodice0001(const char* /*parametri*/, const char* busta) {
-    int settore = core::caricaInt16(busta + bu::BU_SETTORE.offset);
+    int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) {
         std::vector<char> dipendente(LUNGHEZZA_RECORD, 0);
         if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
-                dipendente.data(), core::caricaInt16(busta + bu::BU_ANNO.offset),
-                core::caricaInt16(busta + bu::BU_DIPENDENTE.offset), labor::files::MODO_LEGGI,
-                0) != 0)
+                dipendente.data(), pds::intero(busta, bu::BU_ANNO),
+                pds::intero(busta, bu::BU_DIPENDENTE), labor::files::MODO_LEGGI, 0) != 0)
             return 0;
         settore = pds::intero(dipendente.data(), pds::dip::DIP_SETTORE);
     }

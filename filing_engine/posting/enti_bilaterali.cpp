@@ -110,7 +110,7 @@ void postaItemAssistenza(const char* parametri, const char* mtele, const char* b
     const int anno = intero(busta, bu::BU_ANNO.offset);
     Dec somma = pds::dec(nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA) +
                 pds::dec(nuovoConguaglio, ab::AB_ULTERIORE_ASSISTENZA);
-    const char* codiceQuota = tcoass + ta::TA_CODICE_QUOTA_FISSA.offset;
+    const char* codiceQuota = pds::posto(tcoass, ta::TA_CODICE_QUOTA_FISSA);
     const Dec quota = decimale(tcoass, ta::TA_QUOTA_FISSA.offset);
     if (!bianco(codiceQuota, 4) && !quota.zero()) {
         const Dec fissa = quota + quotaAggiunta;
@@ -119,7 +119,7 @@ void postaItemAssistenza(const char* parametri, const char* mtele, const char* b
         if (somma.segno() < 0) somma = Dec();
     }
     if (!somma.zero())
-        postaItem9003(parametri, mtele, mese, anno, tcoass + ta::TA_CODICE_ENTE.offset, somma);
+        postaItem9003(parametri, mtele, mese, anno, pds::posto(tcoass, ta::TA_CODICE_ENTE), somma);
 }
 
 // The arrears of the 2010 bodies from the payslips of the two months before the month they
@@ -147,7 +147,7 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
     sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
         const char* codice = tabebi.data() + eb::EB_CODICE_ITEM.offsetDi(i);
-        if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4) ||
+        if (pds::lettera(tabebi, eb::EB_DICHIARA_ITEM, i) != 'S' || bianco(codice, 4) ||
             !inSpan(codice, contesto->codici))
             continue;
         const Dec totale =
@@ -155,8 +155,8 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
         if (totale.zero()) continue;
         char campo[LUNGHEZZA_DECIMALE];
         salva(campo, totale);
-        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
-                           pds::posto(riga, en::EN_IMPONIBILE), campo,
+        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, pds::lettera(tabebi, eb::EB_PARTE_ITEM),
+                           codice, pds::posto(riga, en::EN_IMPONIBILE), campo,
                            pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, contesto->parametri, contesto->mtele,
@@ -169,11 +169,11 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
 labor::bilaterali::StrutturaENBILBUS richiestaRighe(const char* busta, int azienda, int ente) {
     labor::bilaterali::StrutturaENBILBUS richiesta;
     labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&richiesta);
-    richiesta.TipoRecord = busta[bu::BU_TIPO.offset];
+    richiesta.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
     richiesta.Anno = intero(busta, bu::BU_ANNO.offset);
     richiesta.Dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
     richiesta.Mese = intero(busta, bu::BU_MESE.offset);
-    richiesta.Genere = busta[bu::BU_GENERE.offset];
+    richiesta.Genere = pds::lettera(busta, bu::BU_GENERE);
     richiesta.Numero = intero(busta, bu::BU_NUMERO.offset);
     richiesta.Ditta = azienda;
     richiesta.CodiceEnte = ente;
@@ -196,8 +196,8 @@ int fnBustaArretratiEnti2010(char* busta, void* dati) {
     }
     std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
     if (!leggiTcoass(conguaglio.data(), tcoass.data())) return 1;
-    const char* codice = tcoass.data() + ta::TA_CODICE_ENTE.offset;
-    if (tcoass[ta::TA_DICHIARA_ITEM.offset] != 'S' || bianco(codice, 4) ||
+    const char* codice = pds::posto(tcoass.data(), ta::TA_CODICE_ENTE);
+    if (pds::lettera(tcoass, ta::TA_DICHIARA_ITEM) != 'S' || bianco(codice, 4) ||
         !inSpan(codice, contesto->codici))
         return 1;
     postaItemAssistenza(contesto->parametri, contesto->mtele, busta, conguaglio.data(),
@@ -313,7 +313,7 @@ int fnEnteBilateraleRiga9003(char* riga, void* dati) {
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
     if (!leggiAliquota(intero(tabebi.data(), eb::EB_ALIQUOTA.offset), tcosol.data()))
         return labor::bilaterali::VISITA_PROSEGUI;
-    if (tcosol[ts::TS_PERIODICITA.offset] == '1')
+    if (pds::lettera(tcosol, ts::TS_PERIODICITA) == '1')
         sbPostaContributoEnteTcosol(riga, contesto->parametri, contesto->mtele, contesto->busta,
                                     tcosol.data(), contesto->qualifica);
     else if (fnBustaPostaPeriodo(contesto->busta, aziendaParametri(contesto->parametri)))
@@ -375,7 +375,7 @@ void sbPostaContributoEnteTcosol(const char* riga, const char* parametri, const 
     const Dec contributo = pds::dec(riga, en::EN_CONTRIBUTO_SOLIDARIETA);
     const Dec base = pds::dec(riga, en::EN_IMPONIBILE_SOLIDARIETA);
     if (contributo.zero() || base.zero()) return;
-    const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
+    const char* codice = pds::posto(tcosol, ts::TS_CODICE_DM10);
     const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
                        intero(busta, bu::BU_MESE.offset) == meseParametri(parametri) &&
                        fnRegistraCodicePostato(codice) == 0;
@@ -390,15 +390,15 @@ void sbPostaVociEnteRiga9003(const char* riga, const char* parametri, const char
     sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
         const char* codice = tabebi + eb::EB_CODICE_ITEM.offsetDi(i);
-        if (tabebi[eb::EB_DICHIARA_ITEM.offsetDi(i)] != 'S' || bianco(codice, 4)) continue;
+        if (pds::lettera(tabebi, eb::EB_DICHIARA_ITEM, i) != 'S' || bianco(codice, 4)) continue;
         if (fnCodiceEnteEscluso2010(anno, mese, codice)) continue;
         const Dec totale =
             pds::dec(riga, en::EN_QUOTA_AZIENDA, i) + pds::dec(riga, en::EN_QUOTA_DIPENDENTE, i);
         if (totale.zero()) continue;
         char campo[LUNGHEZZA_DECIMALE];
         salva(campo, totale);
-        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, tabebi[eb::EB_PARTE_ITEM.offset], codice,
-                           pds::posto(riga, en::EN_IMPONIBILE), campo,
+        sbAccumulaVoceEnte(accumulo, NUMERO_VOCI_ENTE, pds::lettera(tabebi, eb::EB_PARTE_ITEM),
+                           codice, pds::posto(riga, en::EN_IMPONIBILE), campo,
                            pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, parametri, mtele,
@@ -415,11 +415,11 @@ void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const
 
     std::vector<char> tcoass(LUNGHEZZA_RECORD, 0);
     if (!leggiTcoass(nuovoConguaglio, tcoass.data())) return;
-    const char* codice = tcoass.data() + ta::TA_CODICE_ENTE.offset;
-    if (tcoass[ta::TA_DICHIARA_ITEM.offset] == 'S' && !bianco(codice, 4) &&
+    const char* codice = pds::posto(tcoass.data(), ta::TA_CODICE_ENTE);
+    if (pds::lettera(tcoass, ta::TA_DICHIARA_ITEM) == 'S' && !bianco(codice, 4) &&
         !fnCodiceEnteEscluso2010(annoParametri(parametri), meseParametri(parametri), codice)) {
         Dec arrest;
-        if (std::memcmp(tcoass.data() + ta::TA_CODICE_QUOTA_FISSA.offset, "EBMQ", 4) == 0 &&
+        if (std::memcmp(pds::posto(tcoass.data(), ta::TA_CODICE_QUOTA_FISSA), "EBMQ", 4) == 0 &&
             vociBusta != nullptr) {
             char campo[LUNGHEZZA_DECIMALE];
             if (labor::files::fnLAVLeggiImportoCausaleW32(vociBusta, campo, "ARREST", 0) == 0) {
@@ -432,9 +432,9 @@ void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const
 
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
     if (!leggiAliquota(intero(tcoass.data(), ta::TA_ALIQUOTA.offset), tcosol.data()) ||
-        bianco(tcosol.data() + ts::TS_CODICE_DM10.offset, 4))
+        bianco(pds::posto(tcosol.data(), ts::TS_CODICE_DM10), 4))
         return;
-    if (tcosol[ts::TS_PERIODICITA.offset] == '1')
+    if (pds::lettera(tcosol, ts::TS_PERIODICITA) == '1')
         sbPostaContributoTcoass(parametri, mtele, busta, nuovoConguaglio, tcosol.data(), qualifica);
     else if (fnBustaPostaPeriodo(busta, azienda))
         sbPostaContributoTcoassPeriodo(parametri, mtele, busta, tcosol.data());
@@ -448,7 +448,7 @@ void sbPostaContributoTcoass(const char* parametri, const char* mtele, const cha
     std::memcpy(contributo, pds::posto(nuovoConguaglio, ab::AB_CONTRIBUTO_ASSISTENZA),
                 LUNGHEZZA_DECIMALE);
     labor::svc4::fnArrotondLire_EuroW32(contributo, 0, statoCalcolo().gestioneEuro);
-    const char* codice = tcosol + ts::TS_CODICE_DM10.offset;
+    const char* codice = pds::posto(tcosol, ts::TS_CODICE_DM10);
     const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
                        fnRegistraCodicePostato(codice) == 0;
     postaCodice(parametri, mtele, busta, qualifica, codice,

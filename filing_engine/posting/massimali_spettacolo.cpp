@@ -57,8 +57,8 @@ Dec percento(Dec valore, Dec aliquota) {
 // The daily ceiling of the payslip's year; false when the year has no record.
 bool massimaleGiornaliero(const char* busta, Dec* massimale) {
     std::vector<char> enpals(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(core::caricaInt16(busta + pds::buste::BU_ANNO.offset),
-                                            0, CODICE_TABELLA_ENPALS, "/usr/pag/base/enpals",
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, pds::buste::BU_ANNO), 0,
+                                            CODICE_TABELLA_ENPALS, "/usr/pag/base/enpals",
                                             enpals.data(), 1) != 1)
         return false;
     *massimale = decimale(enpals.data(), pds::enpals::EN_MASSIMALE_GIORNALIERO.offset);
@@ -132,13 +132,13 @@ constexpr int ULTIMO_MESE_RICALCOLO = 9;
 template <typename Azione>
 void perRecordMese(int fdMtele, const char* mtele, int mese, Azione fai) {
     std::vector<char> r(LUNGHEZZA_RECORD, 0);
-    const int anno = core::caricaInt16(mtele + mt::MT_ANNO.offset);
+    const int anno = pds::intero(mtele, mt::MT_ANNO);
     for (int rc = isam::isamrf(fdMtele, r.data(), 0); rc == 0;
          rc = isam::isamrn(fdMtele, r.data(), 0)) {
-        if (r[0] != mtele[0] || core::caricaInt16(r.data() + mt::MT_MESE.offset) != mese ||
-            core::caricaInt16(r.data() + mt::MT_ANNO.offset) != anno ||
-            std::memcmp(r.data() + mt::MT_LAVORATORE.offset, mtele + mt::MT_LAVORATORE.offset,
-                        mt::MT_LAVORATORE.lunghezza) != 0)
+        if (r[0] != mtele[0] || pds::intero(r.data(), mt::MT_MESE) != mese ||
+            pds::intero(r.data(), mt::MT_ANNO) != anno ||
+            std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
+                        pds::posto(mtele, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
             continue;
         if (!fai(r.data())) return;
     }
@@ -179,7 +179,7 @@ struct Ricalcolo {
 
 int fnBustaSopraMassimale(char* busta, void* dati) {
     auto& r = *static_cast<Ricalcolo*>(dati);
-    const int mese = core::caricaInt16(busta + pds::buste::BU_MESE.offset);
+    const int mese = pds::intero(busta, pds::buste::BU_MESE);
     if (mese > ULTIMO_MESE_RICALCOLO) return 2;
     if (mese != r.meseCorrente) {
         r.confronta();

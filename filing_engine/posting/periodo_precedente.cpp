@@ -63,9 +63,9 @@ void sbImpostaPeriodoPrecedenteVoce(const VoceDM10* voce, char* record) {
         // term, contribution kind and, from the pay record, the category.
         std::memcpy(pds::posto(record, rv::RV_292), pds::posto(mtele.data(), mt::MT_POSIZIONE),
                     rv::RV_292.lunghezza);
-        record[rv::RV_302.offset] = mtele[mt::MT_TIPO_LAVORATORE.offset];
-        record[rv::RV_303.offset] = mtele[mt::MT_PART_TIME.offset];
-        record[rv::RV_304.offset] = mtele[mt::MT_TEMPO_DETERMINATO.offset];
+        pds::setLettera(record, rv::RV_302, pds::lettera(mtele, mt::MT_TIPO_LAVORATORE));
+        pds::setLettera(record, rv::RV_303, pds::lettera(mtele, mt::MT_PART_TIME));
+        pds::setLettera(record, rv::RV_304, pds::lettera(mtele, mt::MT_TEMPO_DETERMINATO));
         std::memcpy(pds::posto(record, rv::RV_305),
                     pds::posto(mtele.data(), mt::MT_TIPO_CONTRIBUZIONE), rv::RV_305.lunghezza);
         std::vector<char> teleR(2252, ' ');

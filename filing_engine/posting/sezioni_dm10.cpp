@@ -150,8 +150,8 @@ int fnImpostaRecordSezione(VoceDM10* voce) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, i.lunghezza, i.layout) != 0) return 0;
     r[0] = i.tipo[0];
     r[1] = gruppoLavoratore(i.gruppo) ? voce->TipoChiave : i.tipo[1];
-    if (voce->Sezione == 2) r[pds::tele_da::DA_SEGNO_SEZIONE.offset] = 'A';
-    if (voce->Sezione == 3) r[pds::tele_da::DA_SEGNO_SEZIONE.offset] = 'R';
+    if (voce->Sezione == 2) pds::setLettera(r, pds::tele_da::DA_SEGNO_SEZIONE, 'A');
+    if (voce->Sezione == 3) pds::setLettera(r, pds::tele_da::DA_SEGNO_SEZIONE, 'R');
     pds::setIntero(r, tr::TR_MESE, voce->Mese);
     pds::setIntero(r, tr::TR_ANNO, voce->Anno);
     std::memcpy(pds::posto(r, tr::TR_POSIZIONE), voce->PosizioneInps, tr::TR_POSIZIONE.lunghezza);
@@ -223,12 +223,12 @@ int fnConfrontaRecordSezione(const VoceDM10* voce, const char* record, int soloC
         if (pds::intero(record, rv::RV_GIORNI_N) != 0 && !core::Dec::carica(voce->Ore, 7).zero())
             return 3;
         return voce->Qualificatore == ' ' ||
-                       voce->Qualificatore == record[rv::RV_QUALIFICATORE_N.offset]
+                       voce->Qualificatore == pds::lettera(record, rv::RV_QUALIFICATORE_N)
                    ? 1
                    : 3;
     }
-    if (voce->Sezione == 2 && record[pds::tele_da::DA_SEGNO_SEZIONE.offset] != 'A') return 3;
-    if (voce->Sezione == 3 && record[pds::tele_da::DA_SEGNO_SEZIONE.offset] != 'R') return 3;
+    if (voce->Sezione == 2 && pds::lettera(record, pds::tele_da::DA_SEGNO_SEZIONE) != 'A') return 3;
+    if (voce->Sezione == 3 && pds::lettera(record, pds::tele_da::DA_SEGNO_SEZIONE) != 'R') return 3;
     return 1;
 }
 

@@ -47,7 +47,7 @@ bool sospensione(int posizioneFlag, const char* busta, int azienda, const char* 
     return fnTestSospensioneCovidDipendente(posizioneFlag, intero(busta, bu::BU_ANNO.offset),
                                             intero(busta, bu::BU_MESE.offset),
                                             intero(busta, bu::BU_DIPENDENTE.offset), azienda,
-                                            mtele + pds::mtele::MT_POSIZIONE.offset) == 1;
+                                            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1;
 }
 
 // The suspension items of the payslip; marks the mtele record for items of kind '3'. Without
@@ -64,18 +64,19 @@ Dec vociSospensione(const char* busta, char* mtele) {
         const int codice = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
-        const std::string_view classe(causa.data() + ca::CA_CLASSE.offset, 6);
+        const std::string_view classe(pds::posto(causa.data(), ca::CA_CLASSE), 6);
         if (classe != "INPSOS" && classe != "ALTSOS") continue;
         segnata = true;
         // A suspension item of kind '3' marks the worker's record.
-        if (causa[ca::CA_CATEGORIA.offset] == '3') mtele[pds::mtele::MT_505.offset] = 'X';
+        if (pds::lettera(causa, ca::CA_CATEGORIA) == '3')
+            pds::setLettera(mtele, pds::mtele::MT_505, 'X');
     }
     if (!segnata) {
         std::vector<char> supplementari(LUNGHEZZA_RECORD, 0);
         if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                 supplementari.data(), intero(busta, bu::BU_ANNO.offset),
                 intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) == 0 &&
-            supplementari[pds::dipc::DC_SOSPESO.offset] == 'X')
+            pds::lettera(supplementari, pds::dipc::DC_SOSPESO) == 'X')
             totale += pds::dec(busta, bu::BU_705);
     }
     return totale;
@@ -119,7 +120,7 @@ Dec contributiEnti(const char* busta, const char* altriDati) {
 
 void sbPostaSospensioneCovid(const char* parametri, char* mtele, const char* busta,
                              const char* qualifica, int numeroPosizione) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere != 'A' && genere != 'B') return;
     std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0) return;

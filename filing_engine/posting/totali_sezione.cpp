@@ -51,15 +51,14 @@ bool voceAmmessa(const char* classe, int modo) {
 // True for an "AD" item whose code marks its small items for removal and whose amount is below
 // 0.50.
 bool voceADDaRimuovere(const char* record) {
-    if (Dec::carica(record + da::DA_BASE_AD.offset, LUNGHEZZA_DECIMALE) >= *Dec::daTesto("0.50"))
-        return false;
+    if (pds::dec(record, da::DA_BASE_AD) >= *Dec::daTesto("0.50")) return false;
     VoceDM10 voce;
     sbInizializzaVoceDM10(&voce, nullptr, nullptr);
-    std::memcpy(voce.Codice, record + da::DA_CODICE_AD.offset, 4);
+    std::memcpy(voce.Codice, pds::posto(record, da::DA_CODICE_AD), 4);
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) return false;
     // Both marks of the code (133 and 134) set: its small debit items are removed.
-    return voce.RecordCodice[pds::codm10::CDM_FLAG_IMPONIBILE.offset] == 'X' &&
-           voce.RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] == 'X';
+    return pds::lettera(voce.RecordCodice, pds::codm10::CDM_FLAG_IMPONIBILE) == 'X' &&
+           pds::lettera(voce.RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) == 'X';
 }
 
 int segnaEventi(const char* contesto, const char* chiaveBusta, bool soloNovDic) {
@@ -80,7 +79,7 @@ int segnaEventi(const char* contesto, const char* chiaveBusta, bool soloNovDic) 
         if (pds::intero(r.data(), ec::EC_POSIZIONE) != dipendente) continue;
         const int tipo = pds::intero(r.data(), ec::EC_TIPO);
         if (soloNovDic && tipo != 11 && tipo != 12) continue;
-        r[ec::EC_DICHIARATO.offset] = 'N';
+        pds::setLettera(r, ec::EC_DICHIARATO, 'N');
         pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "");
         if (evcig.riscrivi(r) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", evcig.errore(), "evcig");
@@ -153,11 +152,11 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
             if (nome == "tele_rv" && tipo[0] == 'A' &&
                 !voceAmmessa(pds::posto(r.data(), pds::tele_rv::RV_DENOMINAZIONE), modoVoci))
                 continue;
-            if (teleDA && tipo[0] == 'Q' && tipo[1] == 'V' && r[da::DA_QV_246.offset] == 'X')
+            if (teleDA && tipo[0] == 'Q' && tipo[1] == 'V' && pds::lettera(r, da::DA_QV_246) == 'X')
                 continue;
             if (aggiorna && tipo[0] == 'A' && tipo[1] == 'D' && voceADDaRimuovere(r.data())) {
-                Dec().salva(r.data() + da::DA_BASE_AD.offset, LUNGHEZZA_DECIMALE);
-                Dec().salva(r.data() + da::DA_IMPORTO_AD.offset, LUNGHEZZA_DECIMALE);
+                pds::setDec(r.data(), da::DA_BASE_AD, Dec());
+                pds::setDec(r.data(), da::DA_IMPORTO_AD, Dec());
                 if (a.cancella(registrato) != 0) {
                     mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", a.errore(),
                                          percorso);
@@ -166,10 +165,10 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
                 }
                 // The reconciliation follows the removal: the item is set to its cleared amount.
                 char codice[5] = {};
-                std::memcpy(codice, r.data() + da::DA_CODICE_AD.offset, 4);
+                std::memcpy(codice, pds::posto(r.data(), da::DA_CODICE_AD), 4);
                 fnAggiornaRilSalBase(azienda, anno, mese, posizione, lavoratore,
                                      primoIntero < 0 ? 0 : primoIntero, codice,
-                                     r.data() + da::DA_IMPORTO_AD.offset, 0);
+                                     pds::posto(r.data(), da::DA_IMPORTO_AD), 0);
             }
             somma += Dec::carica(r.data() + offsetImporto, LUNGHEZZA_DECIMALE);
         }

@@ -64,7 +64,7 @@ int fnScriviRecordTeleRV(const char* parametri, const char* recordLavoratore, co
     }
     std::vector<char> r(LUNGHEZZA_TELE_RV, 0);
     std::memcpy(r.data(), record, LUNGHEZZA_CHIAVE);
-    core::salvaInt16(r.data() + rv::RV_PROGRESSIVO_3.offset, 0);
+    pds::setIntero(r.data(), rv::RV_PROGRESSIVO_3, 0);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), record, LUNGHEZZA_CHIAVE) != 0) break;
         if (!stessaIdentita(r.data(), record)) continue;
@@ -79,7 +79,7 @@ int fnScriviRecordTeleRV(const char* parametri, const char* recordLavoratore, co
     }
     const int progressivo = fnProssimoProgressivoTele(record, percorso.c_str());
     if (progressivo < 0) return 1;
-    core::salvaInt16(record + rv::RV_PROGRESSIVO_3.offset, static_cast<int16_t>(progressivo));
+    pds::setIntero(record, rv::RV_PROGRESSIVO_3, progressivo);
     if (a.aggiungi(std::span<const char>(record, LUNGHEZZA_TELE_RV)) != 0) {
         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", a.errore(), "tele_rv");
         return 1;

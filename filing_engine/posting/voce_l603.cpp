@@ -46,7 +46,7 @@ bool codicePA(const char* codice) {
 
 int fnVisitaBustaL603(char* busta, void* dati) {
     auto& c = *static_cast<ContestoL603*>(dati);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'A' || genere == 'B') {
         std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
         std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');

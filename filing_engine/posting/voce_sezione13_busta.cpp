@@ -46,7 +46,7 @@ char qualificatore(const char* parametri, const char* busta) {
                                             "/usr/pag/base/inps", posizione.data(), 0) != 1)
         return ' ';
     if (fnPeriodoDenunciaNelIntervallo(parametri, posizione.data()) != 1) return ' ';
-    return posizione[pds::inps::IN_CIG.offset] == 'S' ? 'X' : ' ';
+    return pds::lettera(posizione, pds::inps::IN_CIG) == 'S' ? 'X' : ' ';
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ char qualificatore(const char* parametri, const char* busta) {
 void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const char* recordAzienda,
                                const char* dipendente, const char* busta, const char* qualifica) {
     if (recordAzienda == nullptr || dipendente == nullptr) return;
-    if (dipendente[pds::dip::DIP_SEZIONE_13.offset] != 'S') return;
+    if (pds::lettera(dipendente, pds::dip::DIP_SEZIONE_13) != 'S') return;
     auto voce = std::make_unique<VoceDM10>();
     sbInizializzaVoceDM10(voce.get(), parametri, mtele);
     voce->RecordQualifica = qualifica;
@@ -81,10 +81,10 @@ void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const c
             FLAG_SOSPENSIONE_COVID, intero(busta, pds::buste::BU_ANNO.offset),
             intero(busta, pds::buste::BU_MESE.offset),
             intero(busta, pds::buste::BU_DIPENDENTE.offset), aziendaParametri(parametri),
-            mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
+            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return;
-    const bool debito = voce->RecordCodice[pds::codm10::CDM_TIPO.offset] == 'D';
-    if (debito && voce->RecordCodice[pds::codm10::CDM_FLAG_IMPORTO.offset] != 'X') return;
+    const bool debito = pds::lettera(voce->RecordCodice, pds::codm10::CDM_TIPO) == 'D';
+    if (debito && pds::lettera(voce->RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) != 'X') return;
     fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce->Importo,
                                intero(busta, pds::buste::BU_POSIZIONE_INPS.offset),
                                debito ? '+' : '-');

@@ -98,8 +98,8 @@ int fnVociCongediDaCausali(const char* parametri, const char* dipendente,
         if (codiceVoce == 0) break;
         if (pds::dec(causali, cb::CB_TARIFFA, r).zero()) continue;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
-        const std::string_view classe(causa.data() + pds::causa::CA_CLASSE.offset, 6);
-        const std::string_view codice(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4);
+        const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6);
+        const std::string_view codice(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4);
         if (!rigaGestita(classe, codice)) continue;
         if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(voce.data(), LUNGHEZZA_VOCE_INFORMATIVA,
                                                        RIEMPITIVO_VOCE) != 0)
@@ -112,15 +112,15 @@ int fnVociCongediDaCausali(const char* parametri, const char* dipendente,
         pds::setTesto(v, vo::RVV_TESTO, "");
         if (const char* persona = assistito(classe, codice, dipendente, nuovoConguaglio, sbuste))
             std::memcpy(pds::posto(v, vo::RVV_TESTO), persona, LUNGHEZZA_CODICE_FISCALE);
-        int anno = core::caricaInt16(busta + bu::BU_ANNO.offset);
-        int mese = core::caricaInt16(busta + bu::BU_MESE.offset);
+        int anno = pds::intero(busta, bu::BU_ANNO);
+        int mese = pds::intero(busta, bu::BU_MESE);
         if (codiceDatato(codice)) {
             const core::DataCivile d = core::dataDaNumero(pds::data(causali, cb::CB_DATA_FINE, r));
             anno = d.anno;
             mese = d.mese;
             if (codice == "S121" || codice == "S122" || codice == "S123") {
                 std::memset(pds::posto(v, vo::RVV_TESTO), ' ', LUNGHEZZA_CODICE_FISCALE);
-                v[vo::RVV_TESTO.offset] = 'N';
+                pds::setLettera(v, vo::RVV_TESTO, 'N');
             }
         }
         pds::setIntero(v, vo::RVV_ANNO_RIFERIMENTO, anno);
@@ -152,8 +152,8 @@ int fnBustaCONOR(char* busta, void* dati) {
         const int codiceVoce = pds::intero(causali.data(), cb::CB_CODICE, r);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
-        if (std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "CONOR", 5) != 0 ||
-            std::memcmp(causa.data() + pds::causa::CA_CODICE_DM10.offset, "S123", 4) != 0)
+        if (std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "CONOR", 5) != 0 ||
+            std::memcmp(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), "S123", 4) != 0)
             continue;
         fnVociCongediDaCausali(contesto->parametri, contesto->dipendente, nuovoConguaglio.data(),
                                busta, causali.data(), contesto->mtele, sbuste.data(), r);

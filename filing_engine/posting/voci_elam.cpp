@@ -29,10 +29,10 @@ constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 
 int annoBusta(const char* busta) {
-    return core::caricaInt16(busta + bu::BU_ANNO.offset);
+    return pds::intero(busta, bu::BU_ANNO);
 }
 int meseBusta(const char* busta) {
-    return core::caricaInt16(busta + bu::BU_MESE.offset);
+    return pds::intero(busta, bu::BU_MESE);
 }
 
 // The identifier of the worker's ELAM items: the date at 249 of the F data of `anno` (the
@@ -55,7 +55,7 @@ int fnTotaleVoceDaOttobre2022(const char* busta, const char* causali, int voce, 
     if (busta == nullptr || totale == nullptr) return 0;
     const int anno = annoBusta(busta);
     if (anno < 2022 || (anno == 2022 && meseBusta(busta) < 10)) return 0;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     Dec aggiunta;
     if (genere == 'A' || genere == 'B') {
         if (causali == nullptr) return 0;
@@ -117,12 +117,11 @@ int fnPostaVociELAMMensili(const char* parametri, const char* dipendente, const 
 int fnPostaELAMImporto(const char* parametri, const char* record, const char* dipendente,
                        const char* importo) {
     if (record == nullptr || importo == nullptr || Dec::carica(importo, LD).zero()) return 0;
-    const int anno = core::caricaInt16(record + pds::mtele::MT_ANNO.offset);
+    const int anno = pds::intero(record, pds::mtele::MT_ANNO);
     char identificativo[9];
     if (!identificativoELAM(dipendente, identificativo, anno)) return 0;
     fnPostaVoceTeleRVTesto(parametri, record, "ELAM", anno,
-                           core::caricaInt16(record + pds::mtele::MT_MESE.offset), identificativo,
-                           importo);
+                           pds::intero(record, pds::mtele::MT_MESE), identificativo, importo);
     return 0;
 }
 

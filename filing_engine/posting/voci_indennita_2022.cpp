@@ -35,7 +35,7 @@ int postaVociClasse(const char* parametri, const char* causali, const char* mtel
         const char* importo = pds::posto(causali, cb::CB_IMPORTO, i);
         if (core::Dec::carica(importo, LD).zero()) continue;
         if (fnLeggiCausa(voce, causa.data()) != 1 ||
-            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, classe, 6) != 0)
+            std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), classe, 6) != 0)
             continue;
         esito = fnPostaVoceTeleRVBase(parametri, mtele, codice, "N", anno, mese, base, importo,
                                       nullptr);
@@ -53,8 +53,8 @@ int fnPostaVociINDENN(const char* parametri, const char* busta, const char* caus
     if (annoParametri(parametri) != 2022) return 0;
     namespace bu = pds::buste;
     return postaVociClasse(parametri, causali, mtele, "INDENN", "L031",
-                           core::caricaInt16(busta + bu::BU_ANNO.offset),
-                           core::caricaInt16(busta + bu::BU_MESE.offset), nullptr);
+                           pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                           nullptr);
 }
 
 int fnPostaVociINDEN2(const char* parametri, const char* causali, const char* mtele,

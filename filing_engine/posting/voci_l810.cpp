@@ -56,7 +56,7 @@ int fnL810_Busta(char* busta, void* dati) {
     auto& s = *static_cast<SommaMese*>(dati);
     std::vector<char> posizione(LUNGHEZZA_RECORD, '\0');
     if (fnLeggiPosizioneINPS_Busta(s.azienda, busta, posizione.data()) <= 0) return 3;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'A' || genere == 'B') {
         std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
         if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
@@ -96,7 +96,7 @@ int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavor
                const char* dipendente, const char* supplementari) {
     if (parametri == nullptr || mtele == nullptr || chiaveLavoratore == nullptr ||
         dipendente == nullptr || supplementari == nullptr ||
-        supplementari[pds::dipa::DA_FLAG_L810.offset] != 'S')
+        pds::lettera(supplementari, pds::dipa::DA_FLAG_L810) != 'S')
         return 0;
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri), meseDenuncia = meseParametri(parametri);
@@ -119,7 +119,7 @@ int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavor
             pds::setIntero(r.data(), mt::MT_ANNO, anno);
             pds::setIntero(r.data(), mt::MT_MESE, 0);
             pds::setTesto(r.data(), mt::MT_POSIZIONE, "");
-            const int numero = core::caricaInt16(dipendente + dp::DIP_NUMERO.offset);
+            const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
             for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
                 const int mese = pds::intero(r.data(), mt::MT_MESE);
                 if (!pds::inizia(r.data(), mt::MT_TIPO, std::string_view(mtele, 2)) ||
@@ -130,7 +130,7 @@ int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavor
                                 mt::MT_LAVORATORE.lunghezza) != 0)
                     continue;
                 // The worker kind of the record: 'A' and 'I' records add nothing.
-                const char genere = r[mt::MT_TEMPO_DETERMINATO.offset];
+                const char genere = pds::lettera(r, mt::MT_TEMPO_DETERMINATO);
                 if (genere == 'A' || genere == 'I') continue;
                 const Dec importo = importoMese(parametri, r.data(), numero, anno, mese);
                 totale += importo;
@@ -143,9 +143,9 @@ int fnVociL810(const char* parametri, const char* mtele, const char* chiaveLavor
     }
     if (totale.zero()) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            core::caricaInt16(dipendente + dp::DIP_QUALIFICA.offset), 1, CODICE_TABELLA_QUALIFICHE,
-            "/usr/pag/base/tabqu", qualifica.data(), 1) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, dp::DIP_QUALIFICA), 1,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
         return 0;
     voce.RecordQualifica = qualifica.data();
     std::memcpy(voce.Codice, "L810", sizeof voce.Codice);

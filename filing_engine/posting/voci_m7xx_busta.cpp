@@ -40,7 +40,7 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 
 bool bustaBaseOAggiuntiva(const char* busta) {
-    return busta[bu::BU_GENERE.offset] == 'A' || busta[bu::BU_GENERE.offset] == 'B';
+    return pds::lettera(busta, bu::BU_GENERE) == 'A' || pds::lettera(busta, bu::BU_GENERE) == 'B';
 }
 
 bool leggiQualifica(int qualifica, std::vector<char>& record) {
@@ -54,7 +54,7 @@ Dec aliquotaVoce(const char* parametri, const char* dipendente, const char* supp
                  const char* qualifica, const char* aliquota, int conteggio) {
     Dec r = campi::decimale(aliquota, 0);
     const Dec p = pds::dec(qualifica, pds::tabqu::TQ_PERCENTUALE_RIDUZIONE);
-    if (std::memcmp(dipendente + dp::DIP_CATEGORIA.offset, "SP", 2) != 0 && !p.zero())
+    if (std::memcmp(pds::posto(dipendente, dp::DIP_CATEGORIA), "SP", 2) != 0 && !p.zero())
         r = r - Dec::dividi(r * p, Dec::daIntero(100));
     if (fnIsFlagAttivoDaLuglio2013(parametri, supplementare)) r = Dec::dividi(r, Dec::daIntero(2));
     char campo[7];
@@ -75,9 +75,10 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     // The item goes to the employee code of the worker's master record of the year.
     std::vector<char> parametriVoce(parametri, parametri + LUNGHEZZA_PARAMETRI);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (fnLeggiAnagraficaDipendente(azienda, anno, dipendente + dp::DIP_CODICE_LAVORATORE.offset,
+    if (fnLeggiAnagraficaDipendente(azienda, anno,
+                                    pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
                                     anagrafica.data()) == 1) {
-        const int numero = campi::intero(anagrafica.data(), dp::DIP_NUMERO.offset);
+        const int numero = pds::intero(anagrafica.data(), dp::DIP_NUMERO);
         if (numero != pds::intero(parametri, pds::parametri::PAR_DIPENDENTE))
             pds::setIntero(parametriVoce.data(), pds::parametri::PAR_DIPENDENTE, numero);
     }
@@ -102,8 +103,8 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
         const bool daConguaglio =
             fnIsTipoLavoratoreSportSpettacolo(mtele) &&
             (anno > 2015 || (anno == 2015 && meseParametri(parametri) >= 11)) &&
-            dipendente[dp::DIP_ORE_DICHIARATE.offset] != 'S' &&
-            dipendente[dp::DIP_1831.offset] != 'S';
+            pds::lettera(dipendente, dp::DIP_ORE_DICHIARATE) != 'S' &&
+            pds::lettera(dipendente, dp::DIP_1831) != 'S';
         const char* giorniOre = daConguaglio ? conguaglio.data() : altriDati.data();
         voce.Giorni = static_cast<int16_t>(
             voce.Giorni +
@@ -152,7 +153,8 @@ struct BusteMese {
 // mode 0.
 int fnM7XX_Busta(char* busta, void* dati) {
     auto* m = static_cast<BusteMese*>(dati);
-    if (m->modo == 0 && busta[bu::BU_GENERE.offset] == 'A' && busta[bu::BU_BASE_N.offset] == 'N')
+    if (m->modo == 0 && pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+        pds::lettera(busta, bu::BU_BASE_N) == 'N')
         return 1;
     const int rc = fnPostaVoceM7XXBusta(m->parametri, m->mtele, m->dipendente, m->supplementare,
                                         busta, 0, nullptr, nullptr);
@@ -172,8 +174,8 @@ int fnVociM7XXMese(const char* parametri, const char* mtele, const char* dipende
     const int mese = pds::intero(mtele, pds::mtele::MT_MESE);
     BusteMese m{parametri, mtele, dipendente, supplementare, modo};
     if (labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-            anno, mese, campi::intero(dipendente, dp::DIP_NUMERO.offset),
-            modo == 0 ? "ACIL" : "ABCIL", 0, mese, ' ', 0, 0, fnM7XX_Busta, &m) < 0)
+            anno, mese, pds::intero(dipendente, dp::DIP_NUMERO), modo == 0 ? "ACIL" : "ABCIL", 0,
+            mese, ' ', 0, 0, fnM7XX_Busta, &m) < 0)
         return -1;
     return m.esito;
 }

@@ -45,7 +45,8 @@ struct Somma {
 int sommaVoce(const char* r, void* contesto) {
     auto* s = static_cast<Somma*>(contesto);
     if (pds::intero(r, rv_::RV_PROGRESSIVO) != s->primo ||
-        pds::intero(r, rv_::RV_PROGRESSIVO_2) != s->secondo || r[rv_::RV_CODICE_N.offset] != '$')
+        pds::intero(r, rv_::RV_PROGRESSIVO_2) != s->secondo ||
+        pds::lettera(r, rv_::RV_CODICE_N) != '$')
         return 0;
     s->totale += pds::dec(r, rv_::RV_IMPORTO_N);
     s->trovato = 1;

@@ -39,16 +39,16 @@ bool isGenereCIL(char genere) {
 
 // The month's first payslip of the worker, which posts the items of the month once.
 bool primaBustaMese(const char* busta, int azienda) {
-    if (campi::intero(busta, bu::BU_NUMERO.offset) != 0) return false;
-    const char genere = busta[bu::BU_GENERE.offset];
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     return genere == 'A' || (genere == 'B' && fnEsisteBustaTipoAAzienda(busta, azienda) == 0);
 }
 
 // The DM10 code of an item's definition: 57, else the number at 55 as "%-4d"; blank when none.
 std::string codiceDM10(const char* causa) {
-    std::string codice(causa + ca::CA_CODICE_DM10.offset, 4);
+    std::string codice(pds::posto(causa, ca::CA_CODICE_DM10), 4);
     if (codice == "    ") {
-        const int numero = campi::intero(causa, ca::CA_55.offset);
+        const int numero = pds::intero(causa, ca::CA_55);
         if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
     }
     return codice;
@@ -89,19 +89,19 @@ void sbPostaVociPeriodoBuste(const char* parametri, const char* /*azienda*/, con
     }
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int dipendente = campi::intero(busta, bu::BU_DIPENDENTE.offset);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    r[bu::BU_TIPO.offset] = busta[bu::BU_TIPO.offset];
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setLettera(r, bu::BU_TIPO, pds::lettera(busta, bu::BU_TIPO));
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != busta[bu::BU_TIPO.offset] ||
-            campi::intero(r.data(), bu::BU_ANNO.offset) != anno ||
-            campi::intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente ||
-            campi::intero(r.data(), bu::BU_MESE.offset) != mese)
+        if (pds::lettera(r, bu::BU_TIPO) != pds::lettera(busta, bu::BU_TIPO) ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
-        if (isGenereCIL(r[bu::BU_GENERE.offset]))
+        if (isGenereCIL(pds::lettera(r, bu::BU_GENERE)))
             postaVociBusta(parametri, mtele, qualifica, r.data());
     }
 }

@@ -64,18 +64,18 @@ int rateDelMese(int ditta, int posizione, int anno, int mese, const char* tabe,
     }
     const int denuncia = periodo(anno, mese);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[im::IM_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + im::IM_DITTA.offset, static_cast<int16_t>(ditta));
-    core::salvaInt16(r.data() + im::IM_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    pds::setLettera(r, im::IM_TIPO, 'A');
+    pds::setIntero(r.data(), im::IM_DITTA, ditta);
+    pds::setIntero(r.data(), im::IM_POSIZIONE, posizione);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[im::IM_TIPO.offset] != 'A' || campi::intero(r.data(), im::IM_DITTA.offset) != ditta ||
-            campi::intero(r.data(), im::IM_POSIZIONE.offset) != posizione)
+        if (pds::lettera(r, im::IM_TIPO) != 'A' || pds::intero(r.data(), im::IM_DITTA) != ditta ||
+            pds::intero(r.data(), im::IM_POSIZIONE) != posizione)
             break;
         const int dovuta = periodoCampi(r.data(), im::IM_ANNO, im::IM_MESE);
         if (dovuta > denuncia) break;
         // An earlier instalment already taken by another declaration is not taken twice; one
         // taken by this month's declaration is taken again when the month is computed again.
-        if (dovuta < denuncia && r[im::IM_USATO.offset] == 'S' &&
+        if (dovuta < denuncia && pds::lettera(r, im::IM_USATO) == 'S' &&
             periodoCampi(r.data(), im::IM_ANNO_USO, im::IM_MESE_USO) != denuncia)
             continue;
         if (!codice->empty() ||
@@ -85,15 +85,15 @@ int rateDelMese(int ditta, int posizione, int anno, int mese, const char* tabe,
             codice->assign(CODICE_MOBILITA_SENZA_IMPORTO);
         else
             codice->assign(pds::posto(tabe, pds::tabe::TE_CODICE_MOBILITA), 4);
-        r[im::IM_USATO.offset] = 'S';
-        core::salvaInt16(r.data() + im::IM_ANNO_USO.offset, static_cast<int16_t>(anno));
-        core::salvaInt16(r.data() + im::IM_MESE_USO.offset, static_cast<int16_t>(mese));
+        pds::setLettera(r, im::IM_USATO, 'S');
+        pds::setIntero(r.data(), im::IM_ANNO_USO, anno);
+        pds::setIntero(r.data(), im::IM_MESE_USO, mese);
         if (archivio.riscrivi(r) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", archivio.errore(),
                                  PERCORSO_RATE);
             return -1;
         }
-        *totale += campi::decimale(r.data(), im::IM_IMPORTO.offset);
+        *totale += pds::dec(r.data(), im::IM_IMPORTO);
     }
     return 0;
 }
@@ -112,16 +112,16 @@ int lavoratoriMobilita(int ditta, int posizione, std::vector<LavoratoreMobilita>
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[imd::IMD_TIPO.offset] = 'S';
-    core::salvaInt16(r.data() + imd::IMD_POSIZIONE.offset, static_cast<int16_t>(posizione));
+    pds::setLettera(r, imd::IMD_TIPO, 'S');
+    pds::setIntero(r.data(), imd::IMD_POSIZIONE, posizione);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[imd::IMD_TIPO.offset] != 'S' ||
-            campi::intero(r.data(), imd::IMD_POSIZIONE.offset) != posizione)
+        if (pds::lettera(r, imd::IMD_TIPO) != 'S' ||
+            pds::intero(r.data(), imd::IMD_POSIZIONE) != posizione)
             break;
-        if (campi::decimale(r.data(), imd::IMD_IMPORTO.offset).zero()) continue;
-        lavoratori->push_back(
-            {campi::intero(r.data(), imd::IMD_DIPENDENTE.offset),
-             std::string(r.data() + imd::IMD_LAVORATORE.offset, imd::IMD_LAVORATORE.lunghezza)});
+        if (pds::dec(r.data(), imd::IMD_IMPORTO).zero()) continue;
+        lavoratori->push_back({pds::intero(r.data(), imd::IMD_DIPENDENTE),
+                               std::string(pds::posto(r.data(), imd::IMD_LAVORATORE),
+                                           imd::IMD_LAVORATORE.lunghezza)});
     }
     return 0;
 }
@@ -130,7 +130,8 @@ int lavoratoriMobilita(int ditta, int posizione, std::vector<LavoratoreMobilita>
 
 int fnIsFlagAttivoDaLuglio2013(const char* parametri, const char* supplementare) {
     // The July 2013 grant: the supplementary data's flag at 304 and its last month.
-    if (supplementare == nullptr || supplementare[pds::dipa::DA_RECUPERO_FONDO.offset] != 'S')
+    if (supplementare == nullptr ||
+        pds::lettera(supplementare, pds::dipa::DA_RECUPERO_FONDO) != 'S')
         return 0;
     const int periodo = annoParametri(parametri) * 100 + meseParametri(parametri);
     if (periodo < ANNO_INIZIO * 100 + MESE_INIZIO) return 0;
@@ -195,8 +196,8 @@ int fnContributoMobilita(char* parametri, const char* lavoratore, const char* az
     auto voce = std::make_unique<VoceDM10>();
     int postate = 0;
     for (std::size_t i = 0; i < lavoratori.size(); ++i) {
-        std::memcpy(chiave.data() + pds::mtele::MT_LAVORATORE.offset, lavoratori[i].codice.data(),
-                    pds::mtele::MT_LAVORATORE.lunghezza);
+        std::memcpy(pds::posto(chiave.data(), pds::mtele::MT_LAVORATORE),
+                    lavoratori[i].codice.data(), pds::mtele::MT_LAVORATORE.lunghezza);
         pds::setIntero(parametri, par::PAR_DIPENDENTE, lavoratori[i].dipendente);
         // The reconciliation of the share goes to the worker's own key when his employee record
         // of the year is at hand.

@@ -42,9 +42,9 @@ int fnVisitaBustaANTTRE(char* busta, void* contesto) {
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) != 1)
             continue;
-        if (std::memcmp(definizione.data() + ca::CA_CLASSE.offset, PERSONALIZZAZIONE, 6) != 0)
+        if (std::memcmp(pds::posto(definizione.data(), ca::CA_CLASSE), PERSONALIZZAZIONE, 6) != 0)
             continue;
-        c.classe = definizione[ca::CA_UNITA.offset];
+        c.classe = pds::lettera(definizione, ca::CA_UNITA);
         c.importo = pds::dec(causali.data(), cb::CB_IMPORTO, i);
         c.trovato = true;
         return 2;

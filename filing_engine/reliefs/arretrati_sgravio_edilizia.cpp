@@ -164,12 +164,13 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
         posizioneBusta(LUNGHEZZA_RECORD), qualifica(LUNGHEZZA_RECORD), mtele(LUNGHEZZA_RECORD);
     if (dip.selezionaChiave(dp::CHIAVE_LAVORATORE) != 0) return;
     std::fill(d.begin(), d.end(), ' ');
-    d[dp::DIP_TIPO.offset] = 'A';
+    pds::setLettera(d, dp::DIP_TIPO, 'A');
     pds::setIntero(d.data(), dp::DIP_ANNO, anno);
     pds::setIntero(d.data(), dp::DIP_NUMERO, 0);
     std::string ultimoContato;
     for (int rc = dip.leggiDaChiave(d); rc == 0; rc = dip.leggiSuccessivo(d)) {
-        if (pds::intero(d.data(), dp::DIP_ANNO) != anno || d[dp::DIP_TIPO.offset] != 'A') break;
+        if (pds::intero(d.data(), dp::DIP_ANNO) != anno || pds::lettera(d, dp::DIP_TIPO) != 'A')
+            break;
         const int numero = pds::intero(d.data(), dp::DIP_NUMERO);
         if (!pds::inizia(d.data(), dp::DIP_FLAG_SGRAVIO, "S") ||
             fnHaPosizioneINPSDipendente(d.data()) == 0)
@@ -178,24 +179,24 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
         if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementare.data(), anno, numero,
                                                                  lf::MODO_LEGGI, 0) != 0)
             continue;
-        const std::string lavoratore(d.data() + dp::DIP_CODICE_LAVORATORE.offset, 16);
+        const std::string lavoratore(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), 16);
 
         std::fill(b.begin(), b.end(), '\0');
-        b[bu::BU_TIPO.offset] = 'B';
+        pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b.data(), bu::BU_ANNO, anno);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
         pds::setIntero(b.data(), bu::BU_MESE, 1);
-        b[bu::BU_GENERE.offset] = 'A';
+        pds::setLettera(b, bu::BU_GENERE, 'A');
         int meseLibero = -1;
         bool libero = false;
         for (int rb = buste.leggiDaChiave(b); rb == 0; rb = buste.leggiSuccessivo(b)) {
-            if (b[bu::BU_TIPO.offset] != 'B' || pds::intero(b.data(), bu::BU_ANNO) != anno ||
+            if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b.data(), bu::BU_ANNO) != anno ||
                 pds::intero(b.data(), bu::BU_DIPENDENTE) != numero ||
                 pds::intero(b.data(), bu::BU_MESE) > ultimoMese)
                 break;
-            const char genere = b[bu::BU_GENERE.offset];
+            const char genere = pds::lettera(b, bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
-            if (b[bu::BU_PART_TIME.offset] == 'P') continue;
+            if (pds::lettera(b, bu::BU_PART_TIME) == 'P') continue;
             if (fnLeggiPosizioneINPS_Busta(azienda, b.data(), posizioneBusta.data()) <= 0) continue;
             if (!codicePosizione.empty() &&
                 pds::testo(posizioneBusta.data(), pds::inps::IN_CODICE) != codicePosizione)
@@ -231,7 +232,7 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
             if (fnChiaveSgravioSupplementare(supplementare.data(), b.data(), &chiave) != 0)
                 daTabella = leggiSgravio(chiave, sgravio);
             if (!daTabella) sgravio = salvato;
-            if (std::string_view(sgravio.data() + sg::SG_CODICE.offset, 4) != "L206" ||
+            if (std::string_view(pds::posto(sgravio.data(), sg::SG_CODICE), 4) != "L206" ||
                 fnPreparaDatiQualifica(b.data(), nc.data(), qualifica.data()) != 1) {
                 pulisci();
                 continue;

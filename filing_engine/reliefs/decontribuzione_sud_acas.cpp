@@ -66,7 +66,8 @@ void sbPostaVoceACAS(char* parametri, const char* chiaveLavoratore, const char* 
     if (fnTestSospensioneCovidDipendente(
             FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
             pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
-            aziendaParametri(parametri), chiaveLavoratore + pds::mtele::MT_POSIZIONE.offset) == 1)
+            aziendaParametri(parametri),
+            pds::posto(chiaveLavoratore, pds::mtele::MT_POSIZIONE)) == 1)
         fnPostaVoceCodicePosizione(parametri, chiaveLavoratore, voce->RecordQualifica, importo,
                                    pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
 }

@@ -156,13 +156,13 @@ Dec vociRinnovo(const char* parametri, const char* recordLavoratore, const char*
     char totale[LD];
     Dec{}.salva(totale, LD);
     if (ricalcolo)
-        fnTotaleVociTeleRV_NC(aziendaParametri(parametri), annoParametri(parametri),
-                              meseParametri(parametri), recordLavoratore + mt::MT_POSIZIONE.offset,
-                              recordLavoratore + mt::MT_LAVORATORE.offset,
-                              pds::intero(teleR, tr::TR_PROGRESSIVO),
-                              pds::intero(teleR, tr::TR_PROGRESSIVO_2), totale);
+        fnTotaleVociTeleRV_NC(
+            aziendaParametri(parametri), annoParametri(parametri), meseParametri(parametri),
+            pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+            pds::posto(recordLavoratore, mt::MT_LAVORATORE), pds::intero(teleR, tr::TR_PROGRESSIVO),
+            pds::intero(teleR, tr::TR_PROGRESSIVO_2), totale);
     else
-        fnSommaVociM7XXPendenti(parametri, recordLavoratore + mt::MT_LAVORATORE.offset,
+        fnSommaVociM7XXPendenti(parametri, pds::posto(recordLavoratore, mt::MT_LAVORATORE),
                                 pds::intero(teleR, tr::TR_PROGRESSIVO),
                                 pds::intero(teleR, tr::TR_PROGRESSIVO_2), totale);
     return importo(totale);
@@ -176,7 +176,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 3;
 
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     const bool conConguaglio =
@@ -185,7 +185,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
                                                    c.parametri, nullptr, c.recordLavoratore, busta,
                                                    conguaglio.data(), posizione.data()) == 0;
     if (c.busta != nullptr) {
-        const char genereRif = c.busta[bu::BU_GENERE.offset];
+        const char genereRif = pds::lettera(c.busta, bu::BU_GENERE);
         const int numeroRif = pds::intero(c.busta, bu::BU_NUMERO);
         // A payslip 'B' of the same worker record before the reference takes the whole month.
         if ((genere == 'B' && genereRif == 'A') ||
@@ -423,8 +423,8 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         Dec{}.salva(campo, LD);
         const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
         fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
-                                    'C', anno, mese, recordLavoratore + mt::MT_POSIZIONE.offset,
-                                    recordLavoratore + mt::MT_LAVORATORE.offset,
+                                    'C', anno, mese, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                                    pds::posto(recordLavoratore, mt::MT_LAVORATORE),
                                     pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
                                     pds::intero(teleR, tr::TR_PROGRESSIVO_2), campo, 0, 1);
         teleS = importo(campo);

@@ -141,11 +141,11 @@ int codiciDipendente(int azienda, int anno, const char* codiceFiscale, std::vect
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    r[dp::DIP_TIPO.offset] = 'A';
-    for (int rc = a.leggiDaChiave(r); rc == 0 && r[dp::DIP_TIPO.offset] == 'A';
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    for (int rc = a.leggiDaChiave(r); rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A';
          rc = a.leggiSuccessivo(r))
         if (pds::intero(r.data(), dp::DIP_ANNO) == anno &&
-            std::memcmp(r.data() + dp::DIP_CODICE_LAVORATORE.offset, codiceFiscale,
+            std::memcmp(pds::posto(r.data(), dp::DIP_CODICE_LAVORATORE), codiceFiscale,
                         dp::DIP_CODICE_LAVORATORE.lunghezza) == 0)
             codici->push_back(pds::intero(r.data(), dp::DIP_NUMERO));
     return 0;
@@ -176,7 +176,7 @@ int fnDecontribuzioneSud_LeggiTeleRil(const char* parametri, const char* chiaveL
     const int azienda = aziendaParametri(parametri);
     std::vector<int> codici;
     if (codiciDipendente(azienda, annoParametri(parametri),
-                         chiaveLavoratore + mt::MT_LAVORATORE.offset, &codici) < 0)
+                         pds::posto(chiaveLavoratore, mt::MT_LAVORATORE), &codici) < 0)
         return -1;
     ContestoTeleRil c{};
     c.azienda = azienda;
@@ -193,8 +193,8 @@ int fnDecontribuzioneSud_LeggiTeleRil(const char* parametri, const char* chiaveL
     for (int codice : codici) {
         c.dipendente = codice;
         esito = fnScorriTeleRilDipendente(azienda, anno, mese, codice,
-                                          chiaveLavoratore + mt::MT_POSIZIONE.offset, visitaTeleRil,
-                                          &c);
+                                          pds::posto(chiaveLavoratore, mt::MT_POSIZIONE),
+                                          visitaTeleRil, &c);
         if (esito < 0) return -1;
     }
     if (sgravato != nullptr) (Dec::carica(sgravato, LD) + c.sgravato).salva(sgravato, LD);
@@ -208,9 +208,10 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const char* filtro = posizione != nullptr         ? posizione
-                         : chiaveRicalcolo != nullptr ? chiaveRicalcolo + mt::MT_POSIZIONE.offset
-                                                      : nullptr;
+    const char* filtro = posizione != nullptr ? posizione
+                         : chiaveRicalcolo != nullptr
+                             ? pds::posto(chiaveRicalcolo, mt::MT_POSIZIONE)
+                             : nullptr;
 
     const std::string nomeMarcatori = ricalcolo ? "mtel7002" : "mtele700";
     const std::string percorsoMarcatori = env::KalGetEnv32("HOME") + "/" + nomeMarcatori;
@@ -236,7 +237,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
     std::memcpy(m.data(), "DS", 2);
     pds::setIntero(m.data(), mt::MT_MESE, mese);
     pds::setIntero(m.data(), mt::MT_ANNO, anno);
-    std::memset(m.data() + mt::MT_LAVORATORE.offset, ' ', mt::MT_LAVORATORE.lunghezza);
+    std::memset(pds::posto(m.data(), mt::MT_LAVORATORE), ' ', mt::MT_LAVORATORE.lunghezza);
     std::vector<char> lavoratore(mt::tracciato.lunghezza, '\0');
     std::vector<char> dc(mt::tracciato.lunghezza, '\0');
     std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
@@ -254,14 +255,14 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
             pds::intero(m.data(), mt::MT_MESE) != mese)
             continue;
         if (filtro != nullptr &&
-            std::memcmp(m.data() + mt::MT_POSIZIONE.offset, filtro, LUNGHEZZA_POSIZIONE) != 0)
+            std::memcmp(pds::posto(m.data(), mt::MT_POSIZIONE), filtro, LUNGHEZZA_POSIZIONE) != 0)
             continue;
         std::fill(lavoratore.begin(), lavoratore.end(), '\0');
         std::memcpy(lavoratore.data(), m.data(), LUNGHEZZA_CHIAVE_LAVORATORE);
         std::memcpy(lavoratore.data(), "DC", 2);
-        const char* codiceLavoratore = lavoratore.data() + mt::MT_LAVORATORE.offset;
+        const char* codiceLavoratore = pds::posto(lavoratore.data(), mt::MT_LAVORATORE);
         if (fnCercaRecordMtele(azienda, "DC", anno, mese,
-                               lavoratore.data() + mt::MT_POSIZIONE.offset, codiceLavoratore,
+                               pds::posto(lavoratore.data(), mt::MT_POSIZIONE), codiceLavoratore,
                                pds::intero(lavoratore.data(), mt::MT_PROGRESSIVO),
                                dc.data()) == 1 &&
             pds::inizia(dc.data(), mt::MT_OPZIONE_N, "S"))
@@ -284,7 +285,7 @@ int fnDecontribuzioneSudRegistra(char* parametri, const char* posizione,
         std::fill(busta.begin(), busta.end(), '\0');
         std::memcpy(busta.data(), pds::posto(m.data(), coda::M7_BUSTA), coda::M7_BUSTA.lunghezza);
         if (buste.leggiEsatto(busta) != 0) continue;
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(busta, bu::BU_GENERE);
         const char* conguaglio = nullptr;
         if (genere == 'A' || genere == 'B') {
             if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(

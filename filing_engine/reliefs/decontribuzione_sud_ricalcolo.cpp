@@ -133,7 +133,7 @@ int fnBustaRicalcoloTeleR2(char* busta, void* dati) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
-    if (busta[bu::BU_GENERE.offset] == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0) {
+    if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0) {
         RicercaBustaB ricerca{c->parametri, c->recordLavoratore};
         lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, numero, "B", 0, mese, ' ', 0, 0,
                                                  visitaBustaB, &ricerca);
@@ -188,7 +188,7 @@ int recordDelMese(int azienda, const char* recordLavoratore, int mese, int anno)
     int numero = 0;
     for (int progressivo = 1;; ++progressivo) {
         const int esito = fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                                               recordLavoratore + mt::MT_LAVORATORE.offset,
+                                               pds::posto(recordLavoratore, mt::MT_LAVORATORE),
                                                progressivo, dc.data());
         if (esito < 0) return -1;
         if (esito == 0) return numero;
@@ -211,7 +211,7 @@ int fnRicalcolaTeleR2Mese(char* parametri, const char* recordAzienda, const char
     int ricalcolati = 0;
     for (int progressivo = 1;; ++progressivo) {
         if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                                 recordLavoratore + mt::MT_LAVORATORE.offset, progressivo,
+                                 pds::posto(recordLavoratore, mt::MT_LAVORATORE), progressivo,
                                  dc.data()) != 1)
             break;
         if (!ricalcolaRecord(parametri, recordAzienda, dipendente, supplementari, dc.data(),
@@ -260,7 +260,7 @@ int fnRicalcoloDecontribuzioneMese2020(char* parametri, const char* recordAziend
     bool aperto = false;
     for (int progressivo = 1;; ++progressivo) {
         if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
-                                 recordLavoratore + mt::MT_LAVORATORE.offset, progressivo,
+                                 pds::posto(recordLavoratore, mt::MT_LAVORATORE), progressivo,
                                  dc.data()) != 1 ||
             fnAccessoRecordTeleR2(azienda, dc.data(), teleR2.data(), dc[1], ACCESSO_LEGGI) != 0)
             break;
@@ -290,7 +290,7 @@ int fnPostaDESULuglio2022(char* parametri, const char* recordAzienda, const char
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const char* codice = recordLavoratore + mt::MT_LAVORATORE.offset;
+    const char* codice = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
     auto dichiarataNelMese = [&](int m) {
         return fnTotaleVociTeleRV(azienda, anno, m, nullptr, codice, -1, -1, "DESU", LUGLIO,
                                   ANNO_DESU, nullptr) == 1;

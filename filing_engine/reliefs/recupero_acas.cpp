@@ -39,7 +39,7 @@ void sbPostaRecuperoACAS(const char* parametri, const char* mtele, const char* b
     if (fnTestSospensioneCovidDipendente(
             FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
             pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
-            aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) == 1)
+            aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1)
         fnPostaVoceCodicePosizione(parametri, mtele, qualifica, differenza,
                                    pds::intero(busta, bu::BU_POSIZIONE_INPS), '-');
 }

@@ -93,7 +93,7 @@ struct Visita {
 // Posts the reductions of one payslip of the month before, when it is of the worker's position.
 int fnVisitaBustaRiduzioneIVSAprile2022(char* busta, void* dati) {
     auto& v = *static_cast<Visita*>(dati);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     const bool base = genere == 'A' || genere == 'B';
     const pds::Campo* const* origini = base ? BUSTA_CHIAVI_AB : BUSTA_CHIAVI_CIL;
     if (pds::intero(busta, *origini[2]) != v.posizione) return VISITA_AVANTI;

@@ -44,7 +44,7 @@ bool testoVuoto(const char* testo) {
 
 // The line's text right-aligned in 178 characters, as the log shows it.
 std::string testoAllineato(const char* rigaLog) {
-    const char* testo = rigaLog + bl::BL_TESTO.offset;
+    const char* testo = pds::posto(rigaLog, bl::BL_TESTO);
     const std::size_t n = strnlen(testo, LUNGHEZZA_TESTO);
     return std::string(LUNGHEZZA_TESTO - n, ' ') + std::string(testo, n);
 }
@@ -84,7 +84,7 @@ std::string modelloDatiS(const char* busta, core::Dec& aliquota) {
     if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(),
                                                         labor::files::MODO_LEGGI_ESTESO, 0) != 0)
         return {};
-    aliquota = campi::decimale(dati.data(), pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO.offset);
+    aliquota = pds::dec(dati.data(), pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO);
     std::string testo = aliquota.testo(3);
     if (const auto punto = testo.find('.'); punto != std::string::npos) testo[punto] = ',';
     if (!testo.empty() && testo.back() == '0') testo.pop_back();
@@ -206,8 +206,8 @@ int fnAnalizzaRigaLogRiduzioneIVS(const char* rigaLog, const char* modello, void
 int fnVisitaRigaLogRiduzioneIVS(const char* rigaLog, void* contesto) {
     if (rigaLog == nullptr || contesto == nullptr) return 1;
     const auto& c = *static_cast<ContestoLogRiduzioneIVS*>(contesto);
-    if (campi::intero(rigaLog, bl::BL_SEZIONE.offset) != c.sezione) return 1;
-    if (testoVuoto(rigaLog + bl::BL_TESTO.offset)) return 1;
+    if (pds::intero(rigaLog, bl::BL_SEZIONE) != c.sezione) return 1;
+    if (testoVuoto(pds::posto(rigaLog, bl::BL_TESTO))) return 1;
     const int anno = static_cast<int>(pds::intero(rigaLog, bl::BL_ANNO));
     const int mese = static_cast<int>(pds::intero(rigaLog, bl::BL_MESE));
     if (anno < 2022) return 1;

@@ -114,7 +114,7 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
             baseMese = arrotondatoValuta(Dec::dividi(baseTotale, Dec::daIntero(ultimo - primo + 1)),
                                          ARROTONDA_UNITA);
             const Dec percentuale =
-                aliquotaMensile(annoBusta, meseBusta, voce + rv::TRVKINFOCAUS.offset, aliquota);
+                aliquotaMensile(annoBusta, meseBusta, pds::posto(voce, rv::TRVKINFOCAUS), aliquota);
             importoMese = arrotondatoValuta(Dec::dividi(baseMese * percentuale, Dec::daIntero(100)),
                                             ARROTONDA_CENTESIMI);
         }
@@ -122,7 +122,7 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
 
     int esito = 0;
     Dec basiDate, importiDati;
-    const char* codice = voce + rv::TRVKINFOCAUS.offset;
+    const char* codice = pds::posto(voce, rv::TRVKINFOCAUS);
     for (int m = primo; m <= ultimo; ++m) {
         Dec baseM = baseMese, importoM = importoMese;
         if (ripartita != 0 && m == ultimo && ultimo > primo) {
@@ -132,16 +132,16 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
         basiDate = basiDate + baseM;
         importiDati = importiDati + importoM;
         if (importoM.zero()) continue;
-        std::memset(voce + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
+        std::memset(pds::posto(voce, rv::TRVKINFOID), ' ', LUNGHEZZA_IDENTIFICATIVO);
         pds::setDec(voce, rv::RVV_BASE_ACCUMULATA, arrotondatoValuta(baseM, ARROTONDA_UNITA));
         if (baseEsposta(annoBusta, meseBusta, causale, aliquotaData)) {
-            voce[rv::TRVKINFOID.offset] = 'N';
+            pds::setLettera(voce, rv::TRVKINFOID, 'N');
             pds::setDec(voce, rv::TRVKINFOBASE, baseM);
         } else {
             char testo[LARGHEZZA_BASE + 1] = {};
             base::cfload(testo, voce, rv::RVV_BASE_ACCUMULATA.offset,
                          rv::RVV_BASE_ACCUMULATA.lunghezza, TIPO_DECIMALE, LARGHEZZA_BASE, 0);
-            std::memcpy(voce + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
+            std::memcpy(pds::posto(voce, rv::TRVKINFOID), testo, strnlen(testo, LARGHEZZA_BASE));
             pds::setDec(voce, rv::TRVKINFOBASE, Dec());
         }
         pds::setIntero(voce, rv::TRVKINFOANNO, anno);
@@ -151,7 +151,7 @@ int fnPostaRiduzioneIVSRipartita(const char* parametri, const char* dipendente, 
         if (esito < 1) return esito;
         char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};
         if (fnIsCodiceRiduzioneAliquotaIVSDipendente(codiceTesto) == 1)
-            fnAggiornaRilSal(parametri, codiceTesto, voce + rv::TRVKINFOIMP.offset, denuncia);
+            fnAggiornaRilSal(parametri, codiceTesto, pds::posto(voce, rv::TRVKINFOIMP), denuncia);
     }
     return esito;
 }

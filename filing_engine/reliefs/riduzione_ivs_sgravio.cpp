@@ -38,7 +38,7 @@ constexpr int ARROTONDA_UNITA = 1;
 
 // The relief item of the relief code; null when the code has none.
 const char* codiceSgravio(const char* sgravio) {
-    const char* codice = sgravio + pds::sgravi::SG_CODICE.offset;
+    const char* codice = pds::posto(sgravio, pds::sgravi::SG_CODICE);
     if (std::memcmp(codice, "R900", 4) == 0 || std::memcmp(codice, "R812", 4) == 0) return "M042";
     if (std::memcmp(codice, "R790", 4) == 0) return "M043";
     return nullptr;
@@ -71,17 +71,17 @@ int fnPostaVoceSgravioRiduzioneIVS(const char* parametri, const char* denuncia, 
     char* v = voce.data();
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(v, LUNGHEZZA_VOCE_INFORMATIVA, LAYOUT_VOCE) != 0)
         return -1;
-    std::memcpy(v + rv::TRVKINFOCAUS.offset, codice, 4);
-    std::memset(v + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
+    std::memcpy(pds::posto(v, rv::TRVKINFOCAUS), codice, 4);
+    std::memset(pds::posto(v, rv::TRVKINFOID), ' ', LUNGHEZZA_IDENTIFICATIVO);
     std::memcpy(pds::posto(v, rv::RVV_BASE_ACCUMULATA), imponibile,
                 rv::RVV_BASE_ACCUMULATA.lunghezza);
     char testo[LARGHEZZA_BASE + 1] = {};
     base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza,
                  TIPO_DECIMALE, LARGHEZZA_BASE, 0);
-    std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
+    std::memcpy(pds::posto(v, rv::TRVKINFOID), testo, strnlen(testo, LARGHEZZA_BASE));
     pds::setIntero(v, rv::TRVKINFOANNO, anno);
     pds::setIntero(v, rv::TRVKINFOMESE, mese);
-    std::memcpy(v + rv::TRVKINFOIMP.offset, importo, 7);
+    std::memcpy(pds::posto(v, rv::TRVKINFOIMP), importo, 7);
     if (fnAggiornaVoceTeleRV(parametri, v, denuncia) < 1) return -1;
     const char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};
     fnAggiornaRilSal(parametri, codiceTesto, importo, denuncia);
@@ -102,7 +102,7 @@ int fnPostaRiduzioneIVSSgravio(char* parametri, const char* /*recordAzienda*/,
     const bool riduzione = voce >= 10465 && voce <= 10470;
     bool codificata = false;
     if (!riduzione && definizione != nullptr) {
-        const char* codiceVoce = definizione + pds::causa::CA_CODICE_DM10.offset;
+        const char* codiceVoce = pds::posto(definizione, pds::causa::CA_CODICE_DM10);
         const int meseRif =
             static_cast<int>(pds::intero(definizione, pds::causa::CA_MESE_RIFERIMENTO));
         const int annoRif =

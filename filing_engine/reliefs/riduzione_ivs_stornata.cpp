@@ -31,10 +31,9 @@ struct ContestoStorno {
 };
 
 bool stessaBusta(const char* a, const char* b) {
-    return campi::intero(a, bu::BU_DIPENDENTE.offset) ==
-               campi::intero(b, bu::BU_DIPENDENTE.offset) &&
-           a[bu::BU_GENERE.offset] == b[bu::BU_GENERE.offset] &&
-           campi::intero(a, bu::BU_NUMERO.offset) == campi::intero(b, bu::BU_NUMERO.offset);
+    return pds::intero(a, bu::BU_DIPENDENTE) == pds::intero(b, bu::BU_DIPENDENTE) &&
+           pds::lettera(a, bu::BU_GENERE) == pds::lettera(b, bu::BU_GENERE) &&
+           pds::intero(a, bu::BU_NUMERO) == pds::intero(b, bu::BU_NUMERO);
 }
 
 int visitaBusta(char* busta, void* dati) {
@@ -56,8 +55,8 @@ int visitaBusta(char* busta, void* dati) {
 
 bool stornataPerDipendente(int azienda, int numero, const char* busta, int causale) {
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
-    const int anno = campi::intero(busta, bu::BU_ANNO.offset);
-    const int mese = campi::intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     ContestoStorno contesto{busta, causale};
     labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
         percorso.c_str(), anno, mese, numero, "AB", 0, mese, ' ', 0, 0, visitaBusta, &contesto);
@@ -79,8 +78,7 @@ int fnRiduzioneIVSStornataAltraBusta(int azienda, const char* dipendente, const 
 int fnRiduzioneIVSStornataAltraBustaDip(int azienda, const char* dipendente, const char* busta,
                                         int causale) {
     if (dipendente == nullptr || busta == nullptr) return 0;
-    return stornataPerDipendente(azienda, campi::intero(busta, bu::BU_DIPENDENTE.offset), busta,
-                                 causale)
+    return stornataPerDipendente(azienda, pds::intero(busta, bu::BU_DIPENDENTE), busta, causale)
                ? 1
                : 0;
 }

@@ -43,23 +43,23 @@ int fnPostaRiduzioneIVSBustaTFR(const char* parametri, const char* denuncia, con
         return 0;
     const core::Dec base = imponibile != nullptr ? campi::decimale(imponibile, 0) : core::Dec();
     pds::setDec(v, rv::RVV_BASE_ACCUMULATA, arrotondatoValuta(base, ARROTONDA_UNITA));
-    std::memset(v + rv::TRVKINFOID.offset, ' ', LUNGHEZZA_IDENTIFICATIVO);
-    const int anno = campi::intero(denuncia, pds::mtele::MT_ANNO.offset);
+    std::memset(pds::posto(v, rv::TRVKINFOID), ' ', LUNGHEZZA_IDENTIFICATIVO);
+    const int anno = pds::intero(denuncia, pds::mtele::MT_ANNO);
     if (fnRiduzioneIVSMaggiorata(anno, nullptr, pds::posto(v, rv::RVV_BASE_ACCUMULATA)) == 1) {
         std::memcpy(codice, "L098", 4);
-        v[rv::TRVKINFOID.offset] = 'N';
+        pds::setLettera(v, rv::TRVKINFOID, 'N');
         std::memcpy(pds::posto(v, rv::TRVKINFOBASE), pds::posto(v, rv::RVV_BASE_ACCUMULATA),
                     rv::TRVKINFOBASE.lunghezza);
     } else {
         char testo[LARGHEZZA_BASE + 1] = {};
         base::cfload(testo, v, rv::RVV_BASE_ACCUMULATA.offset, rv::RVV_BASE_ACCUMULATA.lunghezza,
                      TIPO_DECIMALE, LARGHEZZA_BASE, 0);
-        std::memcpy(v + rv::TRVKINFOID.offset, testo, strnlen(testo, LARGHEZZA_BASE));
+        std::memcpy(pds::posto(v, rv::TRVKINFOID), testo, strnlen(testo, LARGHEZZA_BASE));
     }
-    std::memcpy(v + rv::TRVKINFOCAUS.offset, codice, 4);
+    std::memcpy(pds::posto(v, rv::TRVKINFOCAUS), codice, 4);
     pds::setIntero(v, rv::TRVKINFOANNO, anno);
-    pds::setIntero(v, rv::TRVKINFOMESE, campi::intero(denuncia, pds::mtele::MT_MESE.offset));
-    std::memcpy(v + rv::TRVKINFOIMP.offset, importo, 7);
+    pds::setIntero(v, rv::TRVKINFOMESE, pds::intero(denuncia, pds::mtele::MT_MESE));
+    std::memcpy(pds::posto(v, rv::TRVKINFOIMP), importo, 7);
     const int esito = fnAggiornaVoceTeleRV(parametri, v, denuncia);
     if (esito > 0) {
         char codiceTesto[5] = {codice[0], codice[1], codice[2], codice[3], '\0'};

@@ -99,12 +99,12 @@ core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, c
                                             0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
                                             sgravio.data(), 1) != 1)
         return core::Dec{};
-    const char* codice = sgravio.data() + sg::SG_CODICE.offset;
+    const char* codice = pds::posto(sgravio.data(), sg::SG_CODICE);
     if (fnCodiceEsclusoTabellaTabe(qualifica, pds::intero(busta, bu::BU_ANNO), codice) != 1)
         return core::Dec{};
     core::Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero()) {
-        if (isGenereCIL(busta[bu::BU_GENERE.offset]))
+        if (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)))
             aliquota = pds::dec(sgravio.data(), sg::SG_ALIQUOTA);
         else
             aliquota = pds::dec(busta, bu::BU_726);
@@ -121,7 +121,7 @@ void sbCalcolaSgravi(const char* parametri, const char* recordAzienda, const cha
     char secondo[LUNGHEZZA_DECIMALE];
     sbImportiRiferimentoTFR(parametri, recordAzienda, datiDipendente, busta, qualifica, primo,
                             secondo);
-    const bool ab = isGenereAB(busta[bu::BU_GENERE.offset]);
+    const bool ab = isGenereAB(pds::lettera(busta, bu::BU_GENERE));
     core::Dec totale = aliquoteCodiciQualifica(qualifica, pds::intero(busta, bu::BU_ANNO));
 
     if (pds::inizia(dipendente, pds::dip::DIP_FLAG_SGRAVIO, "S")) {

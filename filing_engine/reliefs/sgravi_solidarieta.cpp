@@ -109,11 +109,11 @@ bool dipendenteDellaPosizione(int azienda, const char* dipendente, const char* p
         return false;
     std::vector<char> recordPosizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, recordPosizione.data()) <= 0 ||
-        std::memcmp(recordPosizione.data() + pds::inps::IN_CODICE.offset, posizione,
+        std::memcmp(pds::posto(recordPosizione.data(), pds::inps::IN_CODICE), posizione,
                     LUNGHEZZA_MATRICOLA) != 0)
         return false;
     return fnLeggiSgravioDipendente(dipendente, sgravio) == 1 &&
-           std::memcmp(sgravio + sg::SG_CODICE.offset, codiceSgravio, 4) == 0;
+           std::memcmp(pds::posto(sgravio, sg::SG_CODICE), codiceSgravio, 4) == 0;
 }
 
 // The six lines of the 2014 warning: the position's reliefs exceed the table's maximum.
@@ -164,13 +164,14 @@ int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
     dip.selezionaChiave(dp::CHIAVE_LAVORATORE);
     const int lunghezza = dip.lunghezzaRecord();
     std::vector<char> r(static_cast<std::size_t>(lunghezza), '\0');
-    r[dp::DIP_TIPO.offset] = 'A';
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
     pds::setIntero(r.data(), dp::DIP_ANNO, anno);
     // The worker's own copy, so that what the visit does cannot disturb the walk.
     std::vector<char> dipendente(std::max(lunghezza, LUNGHEZZA_RECORD), '\0');
     std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, '\0');
     for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (r[dp::DIP_TIPO.offset] != 'A' || intero(r.data(), dp::DIP_ANNO.offset) != anno) break;
+        if (pds::lettera(r, dp::DIP_TIPO) != 'A' || intero(r.data(), dp::DIP_ANNO.offset) != anno)
+            break;
         if (!dipendenteDellaPosizione(azienda, r.data(), posizione, codiceSgravio, sgravio.data()))
             continue;
         std::memcpy(dipendente.data(), r.data(), r.size());
@@ -205,7 +206,7 @@ int fnTrovaVoceSolidarieta(char* busta, void* dati) {
         const int codice = intero(voci.data(), cb::CB_CODICE.offsetDi(i));
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
-            fnIsClasseSolidarieta(causa.data() + pds::causa::CA_CLASSE.offset) != 1)
+            fnIsClasseSolidarieta(pds::posto(causa.data(), pds::causa::CA_CLASSE)) != 1)
             continue;
         contesto.trovata = true;
         std::memcpy(contesto.riferimento, pds::posto(busta, pds::buste::BU_ALIQUOTA),
@@ -224,13 +225,14 @@ int fnPostaSgravi(const char* parametri, const char* mtele, const char* /*dipend
         return 0;
     std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, 0);
     if (fnLeggiSgravioDipendente(anagrafica.data(), sgravio.data()) != 1 ||
-        std::memcmp(sgravio.data() + sg::SG_CODICE.offset, "L930", 4) != 0)
+        std::memcmp(pds::posto(sgravio.data(), sg::SG_CODICE), "L930", 4) != 0)
         return 0;
 
     Dec importo;
-    if (!sgravioMese2014(
-            aziendaParametri(parametri), anno, DICEMBRE, numero, mtele + mt::MT_LAVORATORE.offset,
-            fnAliquotaSgravioDipendente(anagrafica.data(), sgravio.data()), &importo) ||
+    if (!sgravioMese2014(aziendaParametri(parametri), anno, DICEMBRE, numero,
+                         pds::posto(mtele, mt::MT_LAVORATORE),
+                         fnAliquotaSgravioDipendente(anagrafica.data(), sgravio.data()),
+                         &importo) ||
         importo.zero())
         return 0;
 
@@ -247,7 +249,7 @@ int fnPostaSgravi(const char* parametri, const char* mtele, const char* /*dipend
 
 void sbSgravioContrattiSolidarieta2014(char* parametri, const char* denuncia, int anno) {
     const int azienda = aziendaParametri(parametri);
-    const char* posizione = denuncia + mt::MT_POSIZIONE.offset;
+    const char* posizione = pds::posto(denuncia, mt::MT_POSIZIONE);
     Dec massimo = Dec::daIntero(-1), totale;
     fnPercorriDipendentiSgravio(
         azienda, anno, posizione, "L930", [&](const char* dipendente, const char* sgravio) {
@@ -257,7 +259,7 @@ void sbSgravioContrattiSolidarieta2014(char* parametri, const char* denuncia, in
             for (int mese = MARZO; mese <= DICEMBRE; ++mese) {
                 Dec sgravioMese;
                 if (!sgravioMese2014(azienda, anno, mese, numero,
-                                     dipendente + dp::DIP_CODICE_LAVORATORE.offset, aliquota,
+                                     pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE), aliquota,
                                      &sgravioMese))
                     continue;
                 if (massimo.segno() < 0)

@@ -90,7 +90,7 @@ bool eventoCigSolidarieta(int azienda, const char* busta, int codiceVoce) {
                azienda, intero(busta, bu::BU_ANNO.offset), intero(busta, bu::BU_MESE.offset),
                intero(busta, bu::BU_POSIZIONE_INPS.offset),
                intero(riga.data(), pds::evcigbs::EB_EVENTO.offset), evento.data()) == 1 &&
-           std::memcmp(evento.data() + pds::evcig::EC_TIPO_CONTRIBUZIONE.offset,
+           std::memcmp(pds::posto(evento.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE),
                        TIPO_CIG_SOLIDARIETA, 2) == 0;
 }
 
@@ -117,7 +117,7 @@ int fnAccumulaBustaSolidarieta(char* busta, void* dati) {
             if (!aliquota.zero()) a.contributiEsclusi += percentuale(imponibile, aliquota);
         }
     }
-    if (busta[bu::BU_GENERE.offset] != 'B') return 1;
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 1;
 
     a.trovata = true;
     a.riferimento = pds::dec(busta, pds::buste::BU_ALIQUOTA);
@@ -130,7 +130,7 @@ int fnAccumulaBustaSolidarieta(char* busta, void* dati) {
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 &&
             fnIsVoceSolidarieta(c.azienda, busta, c.codiceSgravio, codice,
-                                causa.data() + pds::causa::CA_CLASSE.offset) == 1)
+                                pds::posto(causa.data(), pds::causa::CA_CLASSE)) == 1)
             a.riduzione += decimale(voci.data(), cb::CB_IMPORTO.offsetDi(i));
     }
     return 1;
@@ -156,7 +156,7 @@ ContributiMese contributiMese(int azienda, int anno, int mese, const char* lavor
     for (int progressivo = 1; fnCercaRecordMteleDC(azienda, anno, mese, nullptr, lavoratore,
                                                    progressivo, dc.data()) == 1;
          ++progressivo) {
-        const char* posizione = dc.data() + mt::MT_POSIZIONE.offset;
+        const char* posizione = pds::posto(dc.data(), mt::MT_POSIZIONE);
         const int progressivoDC = intero(dc.data(), mt::MT_PROGRESSIVO.offset);
         if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) == 1) {
             esito.quotaLavoratore +=
@@ -239,7 +239,7 @@ int fnCalcolaSgravioContrattiSolidarieta(char* parametri, const char* azienda, c
                                          int anno, const char* codiceSgravio, int tipoMessaggio,
                                          char* totale) {
     const int codiceAzienda = aziendaParametri(parametri);
-    const char* posizione = denuncia + mt::MT_POSIZIONE.offset;
+    const char* posizione = pds::posto(denuncia, mt::MT_POSIZIONE);
     Dec massimo = Dec::daIntero(-1), complessivo;
     bool limitato = false, senzaDate = false;
     const Dec venti = Dec::daIntero(20);
@@ -258,7 +258,7 @@ int fnCalcolaSgravioContrattiSolidarieta(char* parametri, const char* azienda, c
                 return true;
             }
             const int numero = intero(dipendente, dp::DIP_NUMERO.offset);
-            const char* lavoratore = dipendente + dp::DIP_CODICE_LAVORATORE.offset;
+            const char* lavoratore = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
             const Dec aliquota = fnAliquotaSgravioDipendente(dipendente, sgravio);
             Dec delLavoratore;
             for (int m = annoInizio * 12 + meseInizio - 1; m <= annoFine * 12 + meseFine - 1; ++m) {

@@ -74,7 +74,7 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
     if (!pds::inizia(recordAzienda, dt::DT_SGRAVI_DENUNCIA, "S") ||
         !pds::inizia(dipendente, pds::dip::DIP_FLAG_SGRAVIO, "S"))
         return;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     const char tipoContribuzione = pds::testo(qualifica, tq::TQ_TIPO_CONTRIBUZIONE)[0];
     const char tipoFondo = pds::testo(qualifica, tq::TQ_TIPO_FONDO)[0];
     if (isGenereAB(genere)) {
@@ -92,7 +92,7 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
                                             0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
                                             sgravio.data(), 1) != 1)
         return;
-    const char* codice = sgravio.data() + sg::SG_CODICE.offset;
+    const char* codice = pds::posto(sgravio.data(), sg::SG_CODICE);
     const std::string_view c(codice, 4);
     Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero())
@@ -102,7 +102,7 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
 
     Dec base = pds::dec(busta, isGenereCIL(genere) ? bu::BU_BASE_SGRAVIO_CIL : bu::BU_BASE_SGRAVIO);
     if (base.zero()) return;
-    if (fnTotaleVociTeleRVPerCodice(parametri, mtele + pds::mtele::MT_LAVORATORE.offset, -1,
+    if (fnTotaleVociTeleRVPerCodice(parametri, pds::posto(mtele, pds::mtele::MT_LAVORATORE), -1,
                                     datiDipendente, codice) == 1)
         return;
 

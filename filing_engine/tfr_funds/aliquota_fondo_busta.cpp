@@ -36,7 +36,7 @@ constexpr const char* FONDO_ESCLUSO = "11";
 void sbSottraiAliquotaFondo(const char* azienda, const char* busta, char* aliquota) {
     if (azienda == nullptr || busta == nullptr || aliquota == nullptr) return;
     const int numeroAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     std::vector<char> base(LUNGHEZZA_RECORD, '\0');
     const char* b = busta;
     if (genere == 'C' || genere == 'I' || genere == 'L') {
@@ -54,7 +54,7 @@ void sbSottraiAliquotaFondo(const char* azienda, const char* busta, char* aliquo
     if (fnLeggiFondoSolidarietaDaDati(
             numeroAzienda, pds::intero(azienda, pds::ditte::DT_FONDO_SOLIDARIETA),
             pds::intero(b, bu::BU_POSIZIONE_INPS), fondo.data(), b, altri.data()) != 1 ||
-        std::memcmp(fondo.data() + pds::fonsol::FS_TIPO_FONDO.offset, FONDO_ESCLUSO, 2) == 0)
+        std::memcmp(pds::posto(fondo.data(), pds::fonsol::FS_TIPO_FONDO), FONDO_ESCLUSO, 2) == 0)
         return;
 
     core::Dec quota;
@@ -63,7 +63,7 @@ void sbSottraiAliquotaFondo(const char* azienda, const char* busta, char* aliquo
     const int chiave2 = pds::intero(conguaglio.data(), pds::abuste::AB_FASCIA);
     if (chiave1 != 0 && chiave2 != 0) {
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        if (lf::fnLAVTrovaDecorrenzaW32(chiave1, chiave2, b + bu::BU_DATA.offset,
+        if (lf::fnLAVTrovaDecorrenzaW32(chiave1, chiave2, pds::posto(b, bu::BU_DATA),
                                         elemento.data()) >= 0) {
             quota = pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_CIGS_DIPENDENTE);
             trovata = true;

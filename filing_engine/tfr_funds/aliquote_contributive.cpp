@@ -78,14 +78,14 @@ bool aliquoteFondoAltriGeneri(const char* busta, const char* parametri, const ch
                                             0);
     const char rapporto = fnCodificaTipoRapportoInd_Det(
         azienda, annoParametri(parametri), dipendente.data(), supplementari, busta, nullptr);
-    if (fondo[fs::FS_ESCLUDI_DIRIGENTI.offset] == 'S' &&
+    if (pds::lettera(fondo, fs::FS_ESCLUDI_DIRIGENTI) == 'S' &&
         (pds::inizia(qualifica.data(), tq::TQ_70, "D1") ||
          pds::inizia(qualifica.data(), tq::TQ_70, "D2")))
         return false;
-    if (fondo[fs::FS_SOLO_INDETERMINATO.offset] == 'S' && rapporto != 'I') return false;
+    if (pds::lettera(fondo, fs::FS_SOLO_INDETERMINATO) == 'S' && rapporto != 'I') return false;
 
     char r1[7] = {}, r2[7] = {};
-    if (fondo[fs::FS_FORZA_AZIENDALE.offset] != 'S') {
+    if (pds::lettera(fondo, fs::FS_FORZA_AZIENDALE) != 'S') {
         fnElaboraPosizioniINPSAziendaV(azienda, busta, fondo, rapporto, nullptr, r1, r2);
     } else {
         // The rates by the workforce follow the INPS position of the month's base payslip.
@@ -127,7 +127,7 @@ void sbCalcolaAliquoteContributive(const char* busta, const char* parametri, cha
         *pds::posto(supplementari.data(), pds::dipa::DA_SENZA_FONDO) == 'S')
         return;
 
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     Dec base, a1, a2;
     if (isGenereAB(genere)) {
         base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
@@ -154,7 +154,7 @@ void sbCalcolaDifferenzeAliquote(const char* parametri, const char* busta,
                                  char* differenza2) {
     salva(differenza1, Dec());
     salva(differenza2, Dec());
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (!isGenereAB(genere) && !isGenereCIL(genere)) return;
     std::vector<char> conguaglio;
     const char* nc = nuovoConguaglio;

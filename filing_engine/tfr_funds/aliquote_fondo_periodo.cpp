@@ -59,8 +59,8 @@ void salva(char* campo, Dec valore) {
 int fnLeggiTipoFondoSolidarieta(const char* codice, int lunghezza, char* record) {
     if (codice == nullptr || record == nullptr || lunghezza <= 0) return -1;
     std::vector<char> letto(LUNGHEZZA_RECORD_TIPO_FONDO, ' ');
-    letto[ft::FT_TIPO.offset] = 'A';
-    std::memcpy(letto.data() + ft::FT_CODICE.offset, codice, 2);
+    pds::setLettera(letto, ft::FT_TIPO, 'A');
+    std::memcpy(pds::posto(letto.data(), ft::FT_CODICE), codice, 2);
     const int rc =
         labor::svc4::LeggiArchivioLire_Euro(0, 0, 'A', "/usr/pag/base/fosoltip", letto.data(), 0);
     if (rc != 1) return rc < 0 ? -1 : 0;
@@ -91,21 +91,21 @@ int fnAliquotaFondoPeriodo(int azienda, int mese, int anno, const char* fondo, c
 
     std::vector<char> tipo(LUNGHEZZA_RECORD_TIPO_FONDO, '\0');
     if (modoForza == 'S' && forza != nullptr &&
-        fnLeggiTipoFondoSolidarieta(usato.data() + fs::FS_TIPO_FONDO.offset,
+        fnLeggiTipoFondoSolidarieta(pds::posto(usato.data(), fs::FS_TIPO_FONDO),
                                     LUNGHEZZA_RECORD_TIPO_FONDO, tipo.data()) == 1) {
         if (alternativo != 0 && anno == 2021 && (codice == 10018 || codice == 10019)) {
             // In 2021 the declaration splits these funds at three workers: up to 3.00 the fund
             // 10016, above it the type's second band.
-            Dec().salva(tipo.data() + ft::FT_FASCIA0_DA.offset, 7);
-            Dec::daScalato(300000).salva(tipo.data() + ft::FT_FASCIA0_A.offset, 7);
-            core::salvaInt16(tipo.data() + ft::FT_FASCIA0_FONDO.offset, 10016);
-            Dec::daScalato(301000).salva(tipo.data() + ft::FT_FASCIA1_DA.offset, 7);
-            Dec::daIntero(9999999).salva(tipo.data() + ft::FT_FASCIA1_A.offset, 7);
+            Dec().salva(pds::posto(tipo.data(), ft::FT_FASCIA0_DA), 7);
+            pds::setDec(tipo.data(), ft::FT_FASCIA0_A, Dec::daScalato(300000));
+            pds::setIntero(tipo.data(), ft::FT_FASCIA0_FONDO, 10016);
+            pds::setDec(tipo.data(), ft::FT_FASCIA1_DA, Dec::daScalato(301000));
+            pds::setDec(tipo.data(), ft::FT_FASCIA1_A, Dec::daIntero(9999999));
         }
         const int fascia = fnFasciaForzaFondo(tipo.data(), forza);
         if (fascia >= 0) {
-            if (std::memcmp(usato.data() + fs::FS_TIPO_FONDO.offset, "11", 2) == 0 && fascia == 2 &&
-                Dec::carica(forza, 7) > Dec::daIntero(50) &&
+            if (std::memcmp(pds::posto(usato.data(), fs::FS_TIPO_FONDO), "11", 2) == 0 &&
+                fascia == 2 && Dec::carica(forza, 7) > Dec::daIntero(50) &&
                 periodoComeGennaio2023(azienda, mese, anno, alternativo)) {
                 gennaio2023 = true;
                 mese = 1;

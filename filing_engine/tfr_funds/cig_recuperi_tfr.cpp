@@ -82,7 +82,7 @@ Dec recuperiRecord(const char* r, bool* ha) {
     *ha = false;
     for (int j = 0; j < SLOT; ++j)
         if (codiceRecupero(r + ril::RIL_CODICE.offsetDi(j))) {
-            totale += Dec::carica(r + ril::RIL_IMPORTO.offsetDi(j), LD);
+            totale += pds::dec(r, ril::RIL_IMPORTO, j);
             *ha = true;
         }
     return totale;
@@ -98,9 +98,9 @@ struct Filtro {
     bool conta(const char* r) const {
         if (accentrata) return true;
         std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, 0);
-        if (labor::svc4::LeggiArchivioLire_Euro(
-                core::caricaInt16(r + ril::RIL_NUMERO_POSIZIONE.offset), azienda,
-                CODICE_TABELLA_POSIZIONI, "/usr/pag/base/inps", posizione.data(), 1) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(r, ril::RIL_NUMERO_POSIZIONE), azienda,
+                                                CODICE_TABELLA_POSIZIONI, "/usr/pag/base/inps",
+                                                posizione.data(), 1) != 1)
             return true;
         return pds::inizia(posizione.data(), pds::inps::IN_CODICE,
                            std::string_view(matricola, pds::inps::IN_CODICE.lunghezza));
@@ -113,13 +113,12 @@ void perRecordDelMese(isam::ArchivioAperto& archivio, int chiave, int anno, int 
                       Visita visita) {
     archivio.selezionaChiave(chiave);
     std::vector<char> r(LUNGHEZZA_RIL, '\0');
-    r[ril::RIL_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
+    pds::setLettera(r, ril::RIL_TIPO, 'A');
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' ||
-            core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
+        if (pds::lettera(r, ril::RIL_TIPO) != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         visita(r.data());
     }
@@ -159,15 +158,15 @@ int fnVerificaRecuperiTFR(const char* record, int azienda, const char* limite) {
         bool ha = false;
         if (!filtro.conta(r)) return;
         recuperiRecord(r, &ha);
-        const int numero = core::caricaInt16(r + ril::RIL_DIPENDENTE.offset);
+        const int numero = pds::intero(r, ril::RIL_DIPENDENTE);
         if (!ha || !elencati.insert(numero).second) return;
         std::vector<char> anagrafica(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
         if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(dip.c_str(), anagrafica.data(),
                                                                 anno, numero, 1, 0) != 0)
             std::memset(anagrafica.data(), ' ', anagrafica.size());
         std::snprintf(riga, sizeof riga, "- %04d %25.25s %25.25s", numero,
-                      anagrafica.data() + pds::dip::DIP_COGNOME.offset,
-                      anagrafica.data() + pds::dip::DIP_NOME.offset);
+                      pds::posto(anagrafica.data(), pds::dip::DIP_COGNOME),
+                      pds::posto(anagrafica.data(), pds::dip::DIP_NOME));
         fnScriviRigaReport(azienda, riga, 0);
     });
     for (const char* testo : RIGHE_RIMEDIO)

@@ -130,7 +130,7 @@ bool ripartisciRecord(char* r, const char* codice, Dec& residuo, VoceEccedenza& 
 
 int fnRipartisciCompensazioneTeleRil(const char* atele, int azienda, char* compensazione,
                                      const char* codice) {
-    PosizioniCoinvolte posizioni(azienda, atele + at::AT_POSIZIONE.offset);
+    PosizioniCoinvolte posizioni(azienda, pds::posto(atele, at::AT_POSIZIONE));
     isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_ril"), 'u', 'm');
     if (!archivio) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "tele_ril");
@@ -144,11 +144,11 @@ int fnRipartisciCompensazioneTeleRil(const char* atele, int azienda, char* compe
     Dec residuo = Dec::carica(compensazione, LD);
     int esito = 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    r[ril::RIL_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
+    pds::setLettera(r, ril::RIL_TIPO, 'A');
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+        if (pds::lettera(r, ril::RIL_TIPO) != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
             pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
         if (!posizioni.coinvolta(pds::intero(r.data(), ril::RIL_NUMERO_POSIZIONE))) continue;

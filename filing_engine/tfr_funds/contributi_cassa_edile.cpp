@@ -179,15 +179,15 @@ int fnContributiCassaEdileImporto(const char* ditta, const char* dipendente, con
         std::memcpy(datiCassa.data(), busta, lf::LUNGHEZZA_RECORD_BUSTA);
     }
     c.nuovo = s5::fnIsNewCalcoloContributiCassaEdile_W32(
-                  datiCassa.data(), core::caricaInt16(ditta + pds::ditte::DT_DITTA.offset)) != 0;
+                  datiCassa.data(), pds::intero(ditta, pds::ditte::DT_DITTA)) != 0;
 
     std::vector<char> qualifica(static_cast<std::size_t>(pds::tabqu::tracciato.lunghezza), ' ');
     if (c.nuovo) {
         c.qualificaLetta =
-            labor::svc4::LeggiArchivioLire_Euro(
-                core::caricaInt16(busta + pds::buste::BU_QUALIFICA.offset), 0,
-                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu", qualifica.data(), 1) == 1;
-        c.classeQualifica = std::string_view(qualifica.data() + pds::tabqu::TQ_70.offset, 2);
+            labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, pds::buste::BU_QUALIFICA), 0,
+                                                CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                                qualifica.data(), 1) == 1;
+        c.classeQualifica = std::string_view(pds::posto(qualifica.data(), pds::tabqu::TQ_70), 2);
     }
 
     const Dec base = decimale(importo, 0);

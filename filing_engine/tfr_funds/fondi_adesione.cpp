@@ -70,7 +70,7 @@ bool dellaPosizione(int azienda, const char* dipendente, const char* posizione) 
     if (fnHaPosizioneINPSDipendente(dipendente) == 0) return false;
     std::vector<char> inps(LUNGHEZZA_BUFFER_POSIZIONE, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, inps.data()) <= 0) return false;
-    return std::memcmp(inps.data() + pds::inps::IN_CODICE.offset, posizione,
+    return std::memcmp(pds::posto(inps.data(), pds::inps::IN_CODICE), posizione,
                        static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
 }
 
@@ -119,14 +119,14 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
         return;
     std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
     char* r = record.data();
-    r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
-    std::memset(r + dp::DIP_CODICE_LAVORATORE.offset, ' ', dp::DIP_CODICE_LAVORATORE.lunghezza);
-    const char* posizione = denuncia + pds::mtele::MT_POSIZIONE.offset;
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    pds::setIntero(r, dp::DIP_ANNO, anno);
+    std::memset(pds::posto(r, dp::DIP_CODICE_LAVORATORE), ' ', dp::DIP_CODICE_LAVORATORE.lunghezza);
+    const char* posizione = pds::posto(denuncia, pds::mtele::MT_POSIZIONE);
     // A person with several employee records of the year is one worker of his fund item.
     std::string ultimoPostato;
     for (int rc = dipendenti.leggiDaChiave(record);
-         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
+         rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
         sbContaCodiceFondo(tabella, pds::posto(r, dp::DIP_FONDO));
@@ -135,7 +135,7 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
         if (std::memcmp(voce, VOCE_SENZA_FONDO, LUNGHEZZA_CODICE) == 0 &&
             *pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != CATEGORIA_SENZA_FONDO)
             continue;
-        const std::string lavoratore(r + dp::DIP_CODICE_LAVORATORE.offset,
+        const std::string lavoratore(pds::posto(r, dp::DIP_CODICE_LAVORATORE),
                                      dp::DIP_CODICE_LAVORATORE.lunghezza);
         if (lavoratore == ultimoPostato) continue;
         posta(parametri, denuncia, voce, ' ', 1);

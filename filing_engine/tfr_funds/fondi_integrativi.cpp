@@ -89,10 +89,10 @@ bool leggiAliquota(int chiave, char* tcosol) {
                                                               PERCORSO_ALIQUOTE, tcosol, 1) == 1;
 }
 bool mensile(const char* tcosol) {
-    return tcosol[ts::TS_PERIODICITA.offset] == '1';
+    return pds::lettera(tcosol, ts::TS_PERIODICITA) == '1';
 }
 bool conCodiceEAliquota(const char* tcosol) {
-    return !bianco(tcosol + ts::TS_CODICE_DM10.offset, 4) &&
+    return !bianco(pds::posto(tcosol, ts::TS_CODICE_DM10), 4) &&
            !decimale(tcosol, ts::TS_ALIQUOTA.offset).zero();
 }
 
@@ -135,7 +135,7 @@ void postaQuota(const char* parametri, const char* mtele, const char* busta, con
     if (importo.segno() <= 0) return;
     const VoceDM10 voce =
         postaContributo(parametri, mtele, busta, qualifica, codice, importo, aliquota, prima);
-    if (fondo != nullptr && fondo[fo::FO_SOSPENSIONE_COVID.offset] == 'S')
+    if (fondo != nullptr && pds::lettera(fondo, fo::FO_SOSPENSIONE_COVID) == 'S')
         sbPostaContributoSospensioneCovid(parametri, mtele, busta, voce, !prima);
 }
 
@@ -160,8 +160,8 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
         const int codiceVoce = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
-        if (!inElenco(causa.data() + pds::causa::CA_CLASSE.offset, CLASSI_FONDO_MAPPATE) ||
-            !bianco(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4))
+        if (!inElenco(pds::posto(causa.data(), pds::causa::CA_CLASSE), CLASSI_FONDO_MAPPATE) ||
+            !bianco(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4))
             continue;
         char chiave[5] = {};
         const int mappata =
@@ -176,8 +176,8 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
             chiaveAliquota = intero(fondo.data(), fo::FO_ALIQUOTA_SECONDA.offset);
         if (!leggiAliquota(chiaveAliquota, tcosol.data()) || !conCodiceEAliquota(tcosol.data()))
             continue;
-        const char* codice = tcosol.data() + ts::TS_CODICE_DM10.offset;
-        const char* aliquota = tcosol.data() + ts::TS_ALIQUOTA.offset;
+        const char* codice = pds::posto(tcosol.data(), ts::TS_CODICE_DM10);
+        const char* aliquota = pds::posto(tcosol.data(), ts::TS_ALIQUOTA);
         const bool postaOra = modo == 0 || (modo == -1 && mensile(tcosol.data())) ||
                               (modo == MODO_MAPPATE_PERIODICHE && !mensile(tcosol.data()));
         if (postaOra) {
@@ -215,17 +215,18 @@ int fnScansionaBustePeriodo(const char* busta, int azienda, int primoMese, int u
     const int anno = intero(busta, bu::BU_ANNO.offset);
     const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
     std::vector<char> r(lunghezza, ' ');
-    r[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(r.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(dipendente));
-    core::salvaInt16(r.data() + bu::BU_MESE.offset, static_cast<int16_t>(primoMese));
-    r[bu::BU_GENERE.offset] = 'A';
-    core::salvaInt16(r.data() + bu::BU_NUMERO.offset, 0);
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, primoMese);
+    pds::setLettera(r, bu::BU_GENERE, 'A');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (r[bu::BU_TIPO.offset] != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno) break;
-        const char genere = r[bu::BU_GENERE.offset];
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno)
+            break;
+        const char genere = pds::lettera(r, bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         const int mese = intero(r.data(), bu::BU_MESE.offset);
         if (mese < primoMese || mese > ultimoMese ||
@@ -246,7 +247,7 @@ void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele,
     if (fnTestSospensioneCovidDipendente(
             FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
             intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
-            aziendaParametri(parametri), mtele + pds::mtele::MT_POSIZIONE.offset) != 1)
+            aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return;
     char segno = '-';
     if (pds::inizia(voce.RecordCodice, pds::codm10::CDM_TIPO, "D")) {
@@ -259,7 +260,7 @@ void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele,
 }
 
 bool fnBustaPostaPeriodo(const char* busta, int azienda) {
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'B') return intero(busta, bu::BU_NUMERO.offset) == 0;
     return genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0;
 }
@@ -267,7 +268,7 @@ bool fnBustaPostaPeriodo(const char* busta, int azienda) {
 void sbPostaContributiFondo(const char* parametri, const char* mtele, const char* busta,
                             const char* qualifica) {
     std::vector<char> salvato(LUNGHEZZA_RECORD, 0);
-    std::memset(salvato.data() + ts::TS_CODICE_DM10.offset, ' ', 4);
+    std::memset(pds::posto(salvato.data(), ts::TS_CODICE_DM10), ' ', 4);
     const int codiceFondo = intero(busta, bu::BU_CODICE_FONDO.offset);
     const int sottocodice = intero(busta, bu::BU_SOTTOCODICE_FONDO.offset);
     if (codiceFondo == 0 || sottocodice == 0) return;
@@ -286,12 +287,12 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
     for (const auto& q : quote) {
         if (!leggiAliquota(intero(fondo.data(), q.offsetChiave), tcosol.data())) continue;
         const bool primoSalvato =
-            q.tipo == PRIMA_QUOTA || (bianco(salvato.data() + ts::TS_CODICE_DM10.offset, 4) &&
+            q.tipo == PRIMA_QUOTA || (bianco(pds::posto(salvato.data(), ts::TS_CODICE_DM10), 4) &&
                                       decimale(salvato.data(), ts::TS_ALIQUOTA.offset).zero());
         if (primoSalvato) salvato = tcosol;
         if (decimale(busta, q.offsetImporto).zero()) continue;
-        const char* codice = tcosol.data() + ts::TS_CODICE_DM10.offset;
-        const char* aliquota = tcosol.data() + ts::TS_ALIQUOTA.offset;
+        const char* codice = pds::posto(tcosol.data(), ts::TS_CODICE_DM10);
+        const char* aliquota = pds::posto(tcosol.data(), ts::TS_ALIQUOTA);
         if (mensile(tcosol.data())) {
             if (q.tipo == PRIMA_QUOTA)
                 sbPostaPrimaQuotaFondo(parametri, mtele, busta, codice, aliquota, qualifica,
@@ -307,8 +308,8 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
 
     // The fund-class pay items, under the first rate record found.
     if (conCodiceEAliquota(salvato.data())) {
-        const char* codice = salvato.data() + ts::TS_CODICE_DM10.offset;
-        const char* aliquota = salvato.data() + ts::TS_ALIQUOTA.offset;
+        const char* codice = pds::posto(salvato.data(), ts::TS_CODICE_DM10);
+        const char* aliquota = pds::posto(salvato.data(), ts::TS_ALIQUOTA);
         if (mensile(salvato.data()))
             sbPostaCausaliFondo(parametri, mtele, busta, codice, aliquota, qualifica);
         else if (fnBustaPostaPeriodo(busta, azienda))
@@ -341,8 +342,8 @@ void sbPostaCausaliFondo(const char* parametri, const char* mtele, const char* b
         const int codiceVoce = pds::intero(voci.data(), pds::cbuste::CB_CODICE, i);
         if (codiceVoce == 0) break;
         if (fnLeggiCausa(codiceVoce, causa.data()) != 1) continue;
-        if (!inElenco(causa.data() + pds::causa::CA_CLASSE.offset, CLASSI_FONDO) ||
-            !bianco(causa.data() + pds::causa::CA_CODICE_DM10.offset, 4))
+        if (!inElenco(pds::posto(causa.data(), pds::causa::CA_CLASSE), CLASSI_FONDO) ||
+            !bianco(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4))
             continue;
         Dec base = pds::dec(voci.data(), pds::cbuste::CB_IMPORTO, i);
         if (base.segno() < 0) base = -base;
@@ -355,10 +356,10 @@ int fnLeggiFondoCausale(int fondo, int sottocodice, int causale, char* chiaveFon
     if (!archivio) return -1;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     if (r.size() < static_cast<std::size_t>(fc::tracciato.lunghezza)) return 0;
-    r[fc::FC_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + fc::FC_FONDO.offset, static_cast<int16_t>(fondo));
-    core::salvaInt16(r.data() + fc::FC_SOTTOCODICE.offset, static_cast<int16_t>(sottocodice));
-    core::salvaInt16(r.data() + fc::FC_CAUSALE.offset, static_cast<int16_t>(causale));
+    pds::setLettera(r, fc::FC_TIPO, 'A');
+    pds::setIntero(r.data(), fc::FC_FONDO, fondo);
+    pds::setIntero(r.data(), fc::FC_SOTTOCODICE, sottocodice);
+    pds::setIntero(r.data(), fc::FC_CAUSALE, causale);
     if (archivio.leggiEsatto(r) != 0) return 0;
     // The fund's key: code and sub-code in the places of the fund record.
     pds::setIntero(chiaveFondo, pds::fondo::FO_CODICE, pds::intero(r.data(), fc::FC_FONDO_MAPPATO));

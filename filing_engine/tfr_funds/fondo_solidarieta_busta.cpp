@@ -24,8 +24,9 @@ constexpr const char* TIPO_11 = "11";
 }  // namespace
 
 int fnIsFondoTipo11(const char* fondo) {
-    return fondo != nullptr && std::memcmp(fondo + fs::FS_TIPO_FONDO.offset, TIPO_11, 2) == 0 ? 1
-                                                                                              : 0;
+    return fondo != nullptr && std::memcmp(pds::posto(fondo, fs::FS_TIPO_FONDO), TIPO_11, 2) == 0
+               ? 1
+               : 0;
 }
 
 int fnFondoSolidarietaBusta(const char* azienda, const char* busta, int* tipo11) {

@@ -61,8 +61,8 @@ class DipendentiInForza {
                 percorso_.c_str(), dip.data(), anno_, numero, labor::files::MODO_LEGGI, 0) != 0)
             return true;
         const bool conta =
-            !(dip[pds::dip::DIP_CLASSE_LAVORATORE.offset] == '7' &&
-              std::memcmp(dip.data() + pds::dip::DIP_CODICE_1550.offset, "Z000", 4) == 0);
+            !(pds::lettera(dip, pds::dip::DIP_CLASSE_LAVORATORE) == '7' &&
+              std::memcmp(pds::posto(dip.data(), pds::dip::DIP_CODICE_1550), "Z000", 4) == 0);
         cache_[numero] = conta;
         return conta;
     }
@@ -86,8 +86,8 @@ std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
     };
     std::vector<Posizione> tutte;
     r[0] = 'A';
-    core::salvaInt16(r.data() + pds::inps::IN_DITTA.offset, static_cast<int16_t>(azienda));
-    core::salvaInt16(r.data() + pds::inps::IN_NUMERO.offset, 0);
+    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
+    pds::setIntero(r.data(), pds::inps::IN_NUMERO, 0);
     for (int rc = inps.leggiDaChiave(record); rc == 0; rc = inps.leggiSuccessivo(record)) {
         if (r[0] != 'A' || pds::intero(r.data(), pds::inps::IN_DITTA) != azienda) break;
         const int gruppo = r.size() >= static_cast<std::size_t>(pds::inps::IN_GRUPPO_FONDO.fine())
@@ -110,18 +110,18 @@ void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
     if (r.size() < static_cast<std::size_t>(bd::BD_VALORE.offset + 7)) return;
     const std::span<char> record(r);
     r[0] = 'A';
-    core::salvaInt16(r.data() + bd::BD_POSIZIONE.offset, static_cast<int16_t>(posizione));
-    core::salvaInt16(r.data() + bd::BD_ANNO.offset, static_cast<int16_t>(m.anno));
-    core::salvaInt16(r.data() + bd::BD_MESE.offset, static_cast<int16_t>(m.mese));
-    core::salvaInt16(r.data() + bd::BD_DIPENDENTE.offset, 0);
+    pds::setIntero(r.data(), bd::BD_POSIZIONE, posizione);
+    pds::setIntero(r.data(), bd::BD_ANNO, m.anno);
+    pds::setIntero(r.data(), bd::BD_MESE, m.mese);
+    pds::setIntero(r.data(), bd::BD_DIPENDENTE, 0);
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
         if (r[0] != 'A' || pds::intero(r.data(), bd::BD_POSIZIONE) != posizione ||
             pds::intero(r.data(), bd::BD_ANNO) != m.anno ||
             pds::intero(r.data(), bd::BD_MESE) != m.mese)
             break;
         if (!inForza.conta(pds::intero(r.data(), bd::BD_DIPENDENTE))) continue;
-        const Dec valore = Dec::carica(r.data() + bd::BD_VALORE.offset, 7);
-        switch (r[bd::BD_GENERE.offset]) {
+        const Dec valore = pds::dec(r.data(), bd::BD_VALORE);
+        switch (pds::lettera(r, bd::BD_GENERE)) {
             case 'F':
                 ++m.tempoPieno;
                 break;

@@ -109,10 +109,10 @@ void sbStampaListaTabelleSolidarieta(int azienda, int anno) {
         if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                 anagrafica.c_str(), dipendente.data(), anno, numero, 1, 0) != 0)
             continue;
-        const std::string nome = std::string(dipendente.data() + pds::dip::DIP_COGNOME.offset,
+        const std::string nome = std::string(pds::posto(dipendente.data(), pds::dip::DIP_COGNOME),
                                              pds::dip::DIP_COGNOME.lunghezza) +
                                  " " +
-                                 std::string(dipendente.data() + pds::dip::DIP_NOME.offset,
+                                 std::string(pds::posto(dipendente.data(), pds::dip::DIP_NOME),
                                              pds::dip::DIP_NOME.lunghezza);
         fnScriviRigaReport(azienda, fmt::format("Dip : [{:04d}] [{:51.51}]", numero, nome).c_str(),
                            0);

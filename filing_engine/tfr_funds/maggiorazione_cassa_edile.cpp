@@ -10,6 +10,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/svc4.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -33,7 +34,7 @@ bool leggiTabella(int codice, char tipo, std::vector<char>& record) {
 int fnMaggiorazioneCassaEdile(const char* ditta, const char* busta, const char* dipendente,
                               char* importo, const char* ore, const char* divisore, char parte,
                               int modoSelettore) {
-    const int codice = core::caricaInt16(busta + pds::buste::BU_110.offset);
+    const int codice = pds::intero(busta, pds::buste::BU_110);
     if (codice == 0) return 1;
     std::vector<char> principale, secondo;
     if (!leggiTabella(codice, tc::TIPO_PRINCIPALE, principale) ||
@@ -42,7 +43,7 @@ int fnMaggiorazioneCassaEdile(const char* ditta, const char* busta, const char* 
     const Dec valore = decimale(importo, 0);
     Dec contributi;
     int esito = 0;
-    if (principale[tc::TCE_MAGGIORAZIONE.offset] == 'S') {
+    if (pds::lettera(principale, tc::TCE_MAGGIORAZIONE) == 'S') {
         char calcolati[LD];
         if (fnContributiCassaEdileImporto(ditta, dipendente, busta, principale.data(), importo,
                                           calcolati, ore, divisore, parte,

@@ -42,19 +42,19 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    b[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(b.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(b.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(b.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    b[bu::BU_GENERE.offset] = 'A';
-    core::salvaInt16(b.data() + bu::BU_NUMERO.offset, 0);
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    pds::setLettera(b, bu::BU_GENERE, 'A');
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
-        if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
             pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
             break;
-        const char genere = p[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(p, bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
         if (fnHaPosizioneINPSBusta(p) == 0 || fnIsPosizioneINPSBustaDiversa(parametri, p) != 0)
             continue;
@@ -66,7 +66,7 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
             continue;
         if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_1).zero()) *primo = -1;
         if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_2).zero()) *secondo = -1;
-        if (p[bu::BU_1920.offset] == 'S') *terzo = -1;
+        if (pds::lettera(p, bu::BU_1920) == 'S') *terzo = -1;
     }
 }
 

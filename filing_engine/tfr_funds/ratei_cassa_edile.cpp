@@ -10,6 +10,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -38,16 +39,16 @@ bool maturaRatei(uint32_t tipiBassi, uint32_t tipiAlti) {
 void sbRateiEventoCassaEdile(const char* dipendente, const char* busta, const char* ditta,
                              uint32_t tipiBassi, uint32_t tipiAlti, char stato, char* primo,
                              char* secondo) {
-    if (core::caricaInt16(busta + pds::buste::BU_110.offset) != 0) {
+    if (pds::intero(busta, pds::buste::BU_110) != 0) {
         fnMaggiorazioneCassaEdile(ditta, busta, dipendente, primo, nullptr, nullptr, 'P', 0);
         fnMaggiorazioneCassaEdile(ditta, busta, dipendente, secondo, nullptr, nullptr, 'R', 0);
         return;
     }
     if (stato != STATO_EVENTO_RETRIBUITO || !maturaRatei(tipiBassi, tipiAlti)) return;
-    const bool tredicesima = ditta[pds::ditte::DT_TREDICESIMA.offset] == 'S' &&
-                             dipendente[pds::dip::DIP_TREDICESIMA.offset] == 'S';
-    const bool quattordicesima = ditta[pds::ditte::DT_QUATTORDICESIMA.offset] == 'S' &&
-                                 dipendente[pds::dip::DIP_QUATTORDICESIMA.offset] == 'S';
+    const bool tredicesima = pds::lettera(ditta, pds::ditte::DT_TREDICESIMA) == 'S' &&
+                             pds::lettera(dipendente, pds::dip::DIP_TREDICESIMA) == 'S';
+    const bool quattordicesima = pds::lettera(ditta, pds::ditte::DT_QUATTORDICESIMA) == 'S' &&
+                                 pds::lettera(dipendente, pds::dip::DIP_QUATTORDICESIMA) == 'S';
     for (char* importo : {primo, secondo}) {
         const Dec valore = decimale(importo, 0);
         const Dec dodicesimo = Dec::dividi(valore, Dec::daIntero(12));

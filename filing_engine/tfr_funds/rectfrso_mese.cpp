@@ -36,15 +36,15 @@ bool fnScorriRectfrsoMese(const char* parametri, const char* dipendente, int num
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + rs::RS_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + rs::RS_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(r.data() + rs::RS_DIPENDENTE.offset, static_cast<int16_t>(numeroDipendente));
+    pds::setIntero(r.data(), rs::RS_ANNO, anno);
+    pds::setIntero(r.data(), rs::RS_MESE, mese);
+    pds::setIntero(r.data(), rs::RS_DIPENDENTE, numeroDipendente);
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), rs::RS_ANNO) != anno ||
             pds::intero(r.data(), rs::RS_MESE) != mese ||
             pds::intero(r.data(), rs::RS_DIPENDENTE) != numeroDipendente)
             break;
-        if (r[rs::RS_TIPO.offset] != 'A') continue;
+        if (pds::lettera(r, rs::RS_TIPO) != 'A') continue;
         if (numeroPosizione >= 0 && pds::intero(r.data(), rs::RS_POSIZIONE) != numeroPosizione)
             continue;
         visita(r.data());

@@ -84,7 +84,7 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
                                             accentrata ? -1 : numeroPosizione, [&](const char* r) {
                                                 const Dec importo = pds::dec(r, rs::RS_IMPORTO);
                                                 if (importo.zero()) return;
-                                                if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                                                if (pds::lettera(r, rs::RS_TIPO_QUOTA) == 'X')
                                                     post = post + importo;
                                                 else
                                                     ante = ante + importo;
@@ -93,7 +93,7 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
                                             });
     if (!letto) return;
 
-    const char genere = busta[pds::buste::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, pds::buste::BU_GENERE);
     if (genere == 'A' || genere == 'B') {
         std::vector<char> datiR(LUNGHEZZA_RECORD, 0);
         if (labor::files::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(busta, datiR.data(), 1,

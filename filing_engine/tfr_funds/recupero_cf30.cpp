@@ -48,7 +48,7 @@ bool dellaPosizione(int azienda, const char* dipendente, const char* posizione) 
     if (fnHaPosizioneINPSDipendente(dipendente) == 0) return false;
     std::vector<char> inps(LUNGHEZZA_RECORD, '\0');
     if (fnLeggiPosizioneINPS_Dipendente(azienda, dipendente, inps.data()) <= 0) return false;
-    return std::memcmp(inps.data() + pds::inps::IN_CODICE.offset, posizione,
+    return std::memcmp(pds::posto(inps.data(), pds::inps::IN_CODICE), posizione,
                        static_cast<std::size_t>(pds::inps::IN_CODICE.lunghezza)) == 0;
 }
 
@@ -64,14 +64,14 @@ void sbScorriDipendentiAccantonamentoTFR(int tipo, char* totale, char* parametri
     if (dipendenti.lunghezzaRecord() < LUNGHEZZA_RECORD) return;
     std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
     char* r = record.data();
-    r[dp::DIP_TIPO.offset] = 'A';
-    core::salvaInt16(r + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
-    std::memset(r + dp::DIP_CODICE_LAVORATORE.offset, ' ', dp::DIP_CODICE_LAVORATORE.lunghezza);
-    const char* posizione = denuncia + pds::mtele::MT_POSIZIONE.offset;
+    pds::setLettera(r, dp::DIP_TIPO, 'A');
+    pds::setIntero(r, dp::DIP_ANNO, anno);
+    std::memset(pds::posto(r, dp::DIP_CODICE_LAVORATORE), ' ', dp::DIP_CODICE_LAVORATORE.lunghezza);
+    const char* posizione = pds::posto(denuncia, pds::mtele::MT_POSIZIONE);
     Dec somma = Dec::carica(totale, LD);
     std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
     for (int rc = dipendenti.leggiDaChiave(record);
-         rc == 0 && r[dp::DIP_TIPO.offset] == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
+         rc == 0 && pds::lettera(r, dp::DIP_TIPO) == 'A' && pds::intero(r, dp::DIP_ANNO) == anno;
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
         const int numero = pds::intero(r, dp::DIP_NUMERO);
@@ -102,7 +102,7 @@ int sbRecuperoCF30AnnoPrecedente(char* parametri, const char* denuncia, const ch
     std::vector<char> accantonamento(at::tracciato.lunghezza, '\0');
     if (fnLeggiAccantonamentoTFR(annoPrecedente, accantonamento.data(), codiceAzienda) != 0)
         return 0;
-    if (accantonamento[at::AT_SALDO_DEFINITIVO.offset] != 'X' ||
+    if (pds::lettera(accantonamento, at::AT_SALDO_DEFINITIVO) != 'X' ||
         pds::intero(accantonamento.data(), at::AT_MESE_SALDO) != meseParametri(parametri))
         return 0;
     char totale[LD];

@@ -80,7 +80,7 @@ bool calcoloNuovo(const char* recordAzienda, const char* busta) {
         std::memcpy(dati.data(), busta, lf::LUNGHEZZA_RECORD_BUSTA);
     }
     return labor::svc5::fnIsNewCalcoloContributiCassaEdile_W32(
-               dati.data(), core::caricaInt16(recordAzienda + pds::ditte::DT_DITTA.offset)) != 0;
+               dati.data(), pds::intero(recordAzienda, pds::ditte::DT_DITTA)) != 0;
 }
 
 // The items of the payslip of row type `riga` whose definition is read and passes `ammessa`,
@@ -133,15 +133,15 @@ void sbImportoElementiCassaEdile(const char* parametri, const char* recordAziend
         char importo[LD];
         elementi.salva(importo, LD);
         sbRiproporzionaImporto(dipendente, busta, nullptr, importo,
-                               dipendente + dp::DIP_ORE_MENSILI.offset, giorniLavorati,
-                               dipendente + dp::DIP_ORE_TEMPO_PIENO.offset, oreLavorate,
-                               busta + bu::BU_ORE.offset);
+                               pds::posto(dipendente, dp::DIP_ORE_MENSILI), giorniLavorati,
+                               pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO), oreLavorate,
+                               pds::posto(busta, bu::BU_ORE));
         const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
         const int mese = pds::intero(parametri, pds::parametri::PAR_MESE);
         const int32_t primo = core::numeroGiorno(anno, mese, 1);
         const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-        if (core::caricaInt32(busta + bu::BU_PERIODO_INIZIO.offset) != primo ||
-            core::caricaInt32(busta + bu::BU_PERIODO_FINE.offset) != ultimo)
+        if (pds::data(busta, bu::BU_PERIODO_INIZIO) != primo ||
+            pds::data(busta, bu::BU_PERIODO_FINE) != ultimo)
             sbRiproporzionaImporto(dipendente, busta, nullptr, importo, giorniLavorati,
                                    giorniPeriodo, oreLavorate, orePeriodo, nullptr);
         elementi = Dec::carica(importo, LD);

@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 
 namespace {
@@ -28,8 +29,8 @@ int fnLeggiAccantonamentoTFR(int anno, char* record, int azienda) {
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    r[at::AT_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + at::AT_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setLettera(r, at::AT_TIPO, 'A');
+    pds::setIntero(r.data(), at::AT_ANNO, anno);
     const std::size_t n = std::min(r.size(), static_cast<std::size_t>(at::tracciato.lunghezza));
     if (a.leggiEsatto(r) == 0) {
         std::memcpy(record, r.data(), n);

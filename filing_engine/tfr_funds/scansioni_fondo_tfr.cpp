@@ -105,7 +105,7 @@ void aggiungi(char* r, const pds::Campo& campo, Dec importo, int ripetizione = 0
 }
 
 bool classe(const char* causa, std::string_view nome) {
-    return std::string_view(causa + ca::CA_CLASSE.offset, 6) == nome;
+    return std::string_view(pds::posto(causa, ca::CA_CLASSE), 6) == nome;
 }
 
 bool leggiFondo(int codice, int sottocodice, int tabella, Buffer& record) {
@@ -130,7 +130,7 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
     for (const Copia& d : DATI_FONDO_DIPENDENTE)
         std::memcpy(pds::posto(c, d.destinazione), pds::posto(dipendente, d.origine),
                     d.destinazione.lunghezza);
-    c[tp::TP_1300.offset] = datiSupplementari[pds::dipa::DA_DATO_FONDO.offset];
+    pds::setLettera(c, tp::TP_1300, pds::lettera(datiSupplementari, pds::dipa::DA_DATO_FONDO));
     Buffer altroFondo = buffer();
     const int codiceAltro = conSecondo ? pds::intero(secondo.data(), fo::FO_ALTRO_FONDO) : 0;
     if (codiceAltro != 0 && leggiFondo(codiceAltro, 0, TABELLA_FONDO, altroFondo))
@@ -142,8 +142,8 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
                     pds::posto(fondo.data(), fo::FO_CODICE_FONDO), tp::TP_FONDO_CODICE.lunghezza);
     const char* destinazione = nullptr;
     if (conSecondo) {
-        const char tipo = secondo[fo::FO_TIPO_FONDO.offset];
-        if (secondo[fo::FO_ESCLUSO.offset] == 'F' &&
+        const char tipo = pds::lettera(secondo, fo::FO_TIPO_FONDO);
+        if (pds::lettera(secondo, fo::FO_ESCLUSO) == 'F' &&
             (!pds::dec(secondo.data(), fo::FO_IMPORTO_101).zero() ||
              !pds::dec(secondo.data(), fo::FO_ALIQUOTA).zero()))
             destinazione = "QFIS";
@@ -175,7 +175,7 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
     // The block from the first fund field to the end of the fund's amount.
     std::memcpy(pds::posto(teleP, tp::TP_FONDO_486), pds::posto(c, tp::TP_FONDO_486),
                 static_cast<std::size_t>(tp::TP_FONDO_IMPORTO.fine() - tp::TP_FONDO_486.offset));
-    teleP[tp::TP_1300.offset] = copia[tp::TP_1300.offset];
+    pds::setLettera(teleP, tp::TP_1300, pds::lettera(copia, tp::TP_1300));
     Buffer aggiornato(dipendente, dipendente + LUNGHEZZA_RECORD);
     pds::setIntero(aggiornato.data(), dp::DIP_MESE_FONDO, meseParametri(parametri));
     pds::setIntero(aggiornato.data(), dp::DIP_ANNO_FONDO, annoParametri(parametri));
@@ -196,9 +196,9 @@ void importiFondo(char* teleP, const char* busta) {
             aggiungi(teleP, tp::TP_537, pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
     const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     if (sottocodice == 0 || !leggiFondo(codice, sottocodice, TABELLA_FONDO_SOTTOCODICE, secondo) ||
-        secondo[fo::FO_ESCLUSO.offset] == 'F')
+        pds::lettera(secondo, fo::FO_ESCLUSO) == 'F')
         return;
-    switch (secondo[fo::FO_TIPO_FONDO.offset]) {
+    switch (pds::lettera(secondo, fo::FO_TIPO_FONDO)) {
         case '1':
             aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_663));
             break;
@@ -237,7 +237,7 @@ void vociTFR(char* teleP, const char* parametri, const char* dipendente, const c
         if (classe(causa.data(), "QUIRCO")) {
             aggiungi(teleP, tp::TP_1286, importo);
         } else if (classe(causa.data(), "QUIRFI")) {
-            const int mesi = busta[bu::BU_1920.offset] != 'S'
+            const int mesi = pds::lettera(busta, bu::BU_1920) != 'S'
                                  ? 1
                                  : (pds::intero(busta, bu::BU_NUMERO) == 0 ? 3 : 2);
             int mese = pds::intero(nuovoConguaglio, ab::AB_NC_MESE_RIFERIMENTO);
@@ -281,7 +281,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
     sbRilevaQuoteTFRMese(parametri, recordAzienda, dipendente, mtele, &primo, &secondo, &terzo);
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0 ||
-        qualifica[pds::tabqu::TQ_TF03.offset] != 'S')
+        pds::lettera(qualifica, pds::tabqu::TQ_TF03) != 'S')
         return;
     const Dec base = pds::dec(busta, bu::BU_677);
     Dec o, t;
@@ -302,7 +302,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
 
 bool primaBustaMese(const char* parametri, const char* busta) {
     if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     return genere == 'B' ||
            (genere == 'A' && fnEsisteBustaBaseAzienda(busta, aziendaParametri(parametri)) == 0);
 }
@@ -324,14 +324,14 @@ int vociTesoreria(const char* mtele, char* teleP, const char* parametri, const c
         Buffer b = buffer(buste.lunghezzaRecord());
         // The payslip's key up to the month: kind, year, employee, month.
         std::memcpy(b.data(), busta, static_cast<std::size_t>(bu::BU_MESE.fine()));
-        b[bu::BU_GENERE.offset] = 'C';
+        pds::setLettera(b, bu::BU_GENERE, 'C');
         pds::setIntero(b.data(), bu::BU_NUMERO, 0);
         for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
             char* p = b.data();
-            if (p[bu::BU_TIPO.offset] != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
                 pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
                 break;
-            const char genere = p[bu::BU_GENERE.offset];
+            const char genere = pds::lettera(p, bu::BU_GENERE);
             if (genere != 'C' && genere != 'L') continue;
             cessazione = true;
             if (genere == 'L') bustaL = true;

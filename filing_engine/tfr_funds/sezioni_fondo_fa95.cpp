@@ -119,7 +119,7 @@ void sbPostaCausaliFA95(char* teleP, const char* parametri, const char* /*dipend
                         const char* /*busta*/, const char* altriDati, const char* causali) {
     bool sezioneScritta = false;
     for (int i = 0; i < NUMERO_VOCI_BUSTA; ++i) {
-        const int codice = isam::ldint(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) break;
         char testo[6];
         if (fnClasseVoce(codice, testo) != 1) continue;

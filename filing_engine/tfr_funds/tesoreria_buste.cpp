@@ -42,9 +42,9 @@ bool schedaInUso(int azienda, int anno, int numero) {
     isam::ArchivioAperto dip(fmt::format("/usr/pag/{:04d}/dip", azienda), 'u', 'a');
     if (!dip) return false;
     std::vector<char> scheda(LUNGHEZZA_RECORD, 0);
-    scheda[pds::dip::DIP_TIPO.offset] = LETTERA_SCHEDA;
-    core::salvaInt16(scheda.data() + pds::dip::DIP_NUMERO.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(scheda.data() + pds::dip::DIP_ANNO.offset, static_cast<int16_t>(anno));
+    pds::setLettera(scheda, pds::dip::DIP_TIPO, LETTERA_SCHEDA);
+    pds::setIntero(scheda.data(), pds::dip::DIP_NUMERO, numero);
+    pds::setIntero(scheda.data(), pds::dip::DIP_ANNO, anno);
     return dip.leggiEsatto(scheda) == isam::ELOCKED;
 }
 
@@ -72,19 +72,19 @@ int bustePeriodo(int azienda, int anno, int mese, int numero, bool aggiornamento
                                   aggiornamento ? 'u' : 'r', aggiornamento ? 'a' : 'm');
     if (!archivio) return -1;
     std::string busta(LUNGHEZZA_RECORD, '\0');
-    busta[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(busta.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(busta.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(busta.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
-    busta[bu::BU_GENERE.offset] = 'A';
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
+    pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(busta.data(), bu::BU_MESE, mese);
+    pds::setLettera(busta, bu::BU_GENERE, 'A');
     int rc = archivio.leggiDaChiave(busta);
     for (; rc == 0; rc = archivio.leggiSuccessivo(busta)) {
-        if (busta[bu::BU_TIPO.offset] != 'B' ||
-            core::caricaInt16(busta.data() + bu::BU_ANNO.offset) != anno ||
-            core::caricaInt16(busta.data() + bu::BU_DIPENDENTE.offset) != numero ||
-            core::caricaInt16(busta.data() + bu::BU_MESE.offset) != mese)
+        if (pds::lettera(busta, bu::BU_TIPO) != 'B' ||
+            pds::intero(busta.data(), bu::BU_ANNO) != anno ||
+            pds::intero(busta.data(), bu::BU_DIPENDENTE) != numero ||
+            pds::intero(busta.data(), bu::BU_MESE) != mese)
             break;
-        if (busta[bu::BU_GENERE.offset] == 'B' || busta[bu::BU_BASE_N.offset] == 'N')
+        if (pds::lettera(busta, bu::BU_GENERE) == 'B' || pds::lettera(busta, bu::BU_BASE_N) == 'N')
             buste.push_back(busta);
     }
     // A payslip held by another user is left alone together with the rest of the month: the
@@ -174,8 +174,8 @@ int scrivi(const std::string& busta, int azienda, int anno, int numero, const ch
 
 void mostraBustaMancante(int azienda, const char* dipendente, int numero, int mese, int anno) {
     char nome[51];
-    base::FieldCat(dipendente + pds::dip::DIP_COGNOME.offset, pds::dip::DIP_COGNOME.lunghezza,
-                   dipendente + pds::dip::DIP_NOME.offset, pds::dip::DIP_NOME.lunghezza, nome,
+    base::FieldCat(pds::posto(dipendente, pds::dip::DIP_COGNOME), pds::dip::DIP_COGNOME.lunghezza,
+                   pds::posto(dipendente, pds::dip::DIP_NOME), pds::dip::DIP_NOME.lunghezza, nome,
                    sizeof nome);
     const std::string testo = fmt::format(
         "Azienda: {:04d}\nDip.   : {:04d} {}\nPeriodo: {}/{}\n\nerrore in aggiornamento del campo "
@@ -192,7 +192,7 @@ int sbAggiornaFondoTesoreriaBuste(const char* parametri, const char* dipendente,
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int numero = core::caricaInt16(dipendente + pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const bool verifica = (opzioni & TESORERIA_VERIFICA_SCHEDA) != 0;
 
     // A card held by the payroll would miss the amounts written into the payslips: both are left

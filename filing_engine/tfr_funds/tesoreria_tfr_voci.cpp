@@ -73,7 +73,7 @@ Dec pf30Novembre(int azienda, int anno, const char* teleP) {
 
 int fnPostaFondoTesoreriaBusta(const char* parametri, const char*, char* busta, char* teleP) {
     Dec f;
-    const char genere = busta[bu::BU_GENERE.offset];
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'C' || genere == 'I') {
         const Dec lordo = pds::dec(busta, bu::BU_TFR_LORDO),
                   accantonato = pds::dec(busta, bu::BU_TFR_ACCANTONATO);
@@ -147,17 +147,16 @@ int fnSommaPF30TeleRil(int azienda, int dipendente, int anno, int mese, char* to
         return -1;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    r[ril::RIL_TIPO.offset] = 'A';
-    core::salvaInt16(r.data() + ril::RIL_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(r.data() + ril::RIL_MESE.offset, static_cast<int16_t>(mese));
+    pds::setLettera(r, ril::RIL_TIPO, 'A');
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
     int trovato = 0;
     Dec somma;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (r[ril::RIL_TIPO.offset] != 'A' ||
-            core::caricaInt16(r.data() + ril::RIL_ANNO.offset) != anno ||
-            core::caricaInt16(r.data() + ril::RIL_MESE.offset) != mese)
+        if (pds::lettera(r, ril::RIL_TIPO) != 'A' || pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese)
             break;
-        if (core::caricaInt16(r.data() + ril::RIL_DIPENDENTE.offset) != dipendente) continue;
+        if (pds::intero(r.data(), ril::RIL_DIPENDENTE) != dipendente) continue;
         for (int i = 0; i < codici.ripetizioni; ++i) {
             if (!pds::inizia(r.data(), codici, "PF30", i)) continue;
             trovato = 1;
@@ -204,9 +203,9 @@ void PAG_fnImpostaSostitutivaTFR_Definitivo(char* parametri, int numeroAziende,
         if (!saldo && !acconto) continue;
 
         char nome[LUNGHEZZA_NOME + 1] = {};
-        base::FieldCat(ditta.data() + pds::ditte::DT_RAGIONE_SOCIALE.offset,
+        base::FieldCat(pds::posto(ditta.data(), pds::ditte::DT_RAGIONE_SOCIALE),
                        pds::ditte::DT_RAGIONE_SOCIALE.lunghezza,
-                       ditta.data() + pds::ditte::DT_RAGIONE_SOCIALE_2.offset,
+                       pds::posto(ditta.data(), pds::ditte::DT_RAGIONE_SOCIALE_2),
                        pds::ditte::DT_RAGIONE_SOCIALE_2.lunghezza, nome, LUNGHEZZA_NOME);
         int fine = LUNGHEZZA_NOME;
         while (fine > 0 && nome[fine - 1] == ' ')

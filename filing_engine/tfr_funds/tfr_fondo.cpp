@@ -69,9 +69,6 @@ constexpr std::string_view CODICI_CON_IMPORTO[] = {"CF01", "CF02", "CF03", "CF11
                                                    "PA10", "PA20", "PF10", "PF20", "PF30", "TF01",
                                                    "TF02", "TF12", "TF13", "TF14", "TF16"};
 
-int32_t data(const char* record, int offset) {
-    return core::caricaInt32(record + offset);
-}
 Dec centesimi(Dec valore) {
     char campo[LD];
     valore.salva(campo, LD);
@@ -95,7 +92,7 @@ int periodoData(int32_t giorno) {
     return periodo(d.anno, d.mese);
 }
 bool assuntoPrima2007(const char* dipendente) {
-    return data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE.offset) < core::numeroGiorno(2007, 1, 1);
+    return pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE) < core::numeroGiorno(2007, 1, 1);
 }
 
 bool leggiFondo(const char* dipendente, std::vector<char>& fondo) {
@@ -130,7 +127,7 @@ struct Accumulo {
 bool meseSospeso(const char* parametri, const char* mtele, int anno, int mese, int dipendente) {
     return fnTestSospensioneCovidDipendente(FLAG_SOSPENSIONE_COVID, anno, mese, dipendente,
                                             aziendaParametri(parametri),
-                                            mtele + pds::mtele::MT_POSIZIONE.offset) == 1;
+                                            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1;
 }
 
 void postaCovid(const char* parametri, const char* mtele, Dec importo, int posizione, char segno) {
@@ -152,7 +149,7 @@ Dec arretratiFondoBusta(int azienda, const char* busta) {
         if (codice == 0) break;
         const Dec importo = pds::dec(voci.data(), cb::CB_IMPORTO, i);
         if (importo.segno() < 0 && fnLeggiCausa(codice, causa.data()) == 1 &&
-            std::memcmp(causa.data() + pds::causa::CA_CLASSE.offset, "ARRFON", 6) == 0)
+            std::memcmp(pds::posto(causa.data(), pds::causa::CA_CLASSE), "ARRFON", 6) == 0)
             totale -= importo;
     }
     return totale;
@@ -335,7 +332,7 @@ int fnRivalutazioneQuoteTFR(const char* parametri, const char* mesi, char* impor
             break;
         }
         char aliquota[LD];
-        std::memcpy(aliquota, istat.data() + pds::istat::IS_ALIQUOTA.offset, LD);
+        std::memcpy(aliquota, pds::posto(istat.data(), pds::istat::IS_ALIQUOTA), LD);
         labor::svc4::sbNewTroncaDecimaliW32(aliquota, 2);
         interessi += quota.scalato() * Dec::carica(aliquota, LD).scalato() * (fine - scadenza);
     }
@@ -374,16 +371,16 @@ int fnEsisteBustaRapportoCorrente(const char* dipendente, int anno, int mese, in
     }
     const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
     std::string busta(LUNGHEZZA_RECORD, '\0');
-    busta[bu::BU_TIPO.offset] = 'B';
-    core::salvaInt16(busta.data() + bu::BU_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(busta.data() + bu::BU_DIPENDENTE.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(busta.data() + bu::BU_MESE.offset, static_cast<int16_t>(mese));
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
+    pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numero);
+    pds::setIntero(busta.data(), bu::BU_MESE, mese);
     for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
         if (busta[0] != 'B' || intero(busta.data(), bu::BU_ANNO.offset) != anno ||
             intero(busta.data(), bu::BU_DIPENDENTE.offset) != numero ||
             intero(busta.data(), bu::BU_MESE.offset) > meseFine)
             break;
-        const char genere = busta[bu::BU_GENERE.offset];
+        const char genere = pds::lettera(busta, bu::BU_GENERE);
         if ((genere == 'A' || genere == 'B') &&
             labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, busta.data()) == 1)
             return 1;

@@ -22,7 +22,8 @@ int fnTfrSolidarietaGiaConfermato(const char* busta, int azienda, const char* mt
     std::vector<char> r(LUNGHEZZA_MTELE, '\0');
     if (fnCercaRecordMtele(azienda, "DC", static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
                            static_cast<int>(pds::intero(busta, bu::BU_MESE)),
-                           mtele + mt::MT_POSIZIONE.offset, mtele + mt::MT_LAVORATORE.offset,
+                           pds::posto(mtele, mt::MT_POSIZIONE),
+                           pds::posto(mtele, mt::MT_LAVORATORE),
                            static_cast<int>(pds::intero(mtele, mt::MT_PROGRESSIVO)), r.data()) != 1)
         return 0;
     return *pds::posto(r.data(), mt::MT_CONFERMA_RECUPERO_TFR) == 'S' ? 1 : 0;

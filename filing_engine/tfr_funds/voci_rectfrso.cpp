@@ -83,7 +83,7 @@ void sbVociRectfrso(char* parametri, const char* mtele, const char* /*azienda*/,
     const bool letto = fnScorriRectfrsoMese(parametri, dipendente,
                                             accentrata ? -1 : numeroPosizione, [&](const char* r) {
                                                 const Dec importo = pds::dec(r, rs::RS_IMPORTO);
-                                                if (r[rs::RS_TIPO_QUOTA.offset] == 'X')
+                                                if (pds::lettera(r, rs::RS_TIPO_QUOTA) == 'X')
                                                     post = post + importo;
                                                 else
                                                     ante = ante + importo;

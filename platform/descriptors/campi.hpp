@@ -13,6 +13,7 @@
 // catalogue fault, so these accessors take the width from the field and nowhere else.
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <string_view>
 
@@ -87,6 +88,70 @@ inline core::Dec dec(const char* record, const Campo& campo, int ripetizione = 0
 // of the value's sign, as `Dec::salva` stores it).
 inline bool setDec(char* record, const Campo& campo, core::Dec valore, int ripetizione = 0) {
     return valore.salva(posto(record, campo, ripetizione), campo.lunghezza);
+}
+
+// A one-character field (a kind, a flag, a letter code).
+inline char lettera(const char* record, const Campo& campo, int ripetizione = 0) {
+    return *posto(record, campo, ripetizione);
+}
+inline void setLettera(char* record, const Campo& campo, char valore, int ripetizione = 0) {
+    *posto(record, campo, ripetizione) = valore;
+}
+
+// The same accessors on a record image held in a container (std::string, std::vector<char>,
+// std::array<char, N>, std::string_view for reading).
+template <class T>
+concept Immagine = requires(T& t) {
+    { t.data() } -> std::convertible_to<const char*>;
+};
+
+template <Immagine T>
+auto posto(T& record, const Campo& campo, int ripetizione = 0) {
+    return posto(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+std::string_view testo(const T& record, const Campo& campo, int ripetizione = 0) {
+    return testo(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+bool inizia(const T& record, const Campo& campo, std::string_view valore, int ripetizione = 0) {
+    return inizia(record.data(), campo, valore, ripetizione);
+}
+template <Immagine T>
+void setTesto(T& record, const Campo& campo, std::string_view valore, int ripetizione = 0) {
+    setTesto(record.data(), campo, valore, ripetizione);
+}
+template <Immagine T>
+int intero(const T& record, const Campo& campo, int ripetizione = 0) {
+    return intero(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+void setIntero(T& record, const Campo& campo, long valore, int ripetizione = 0) {
+    setIntero(record.data(), campo, valore, ripetizione);
+}
+template <Immagine T>
+int32_t data(const T& record, const Campo& campo, int ripetizione = 0) {
+    return data(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+void setData(T& record, const Campo& campo, int32_t numeroGiorno, int ripetizione = 0) {
+    setData(record.data(), campo, numeroGiorno, ripetizione);
+}
+template <Immagine T>
+core::Dec dec(const T& record, const Campo& campo, int ripetizione = 0) {
+    return dec(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+bool setDec(T& record, const Campo& campo, core::Dec valore, int ripetizione = 0) {
+    return setDec(record.data(), campo, valore, ripetizione);
+}
+template <Immagine T>
+char lettera(const T& record, const Campo& campo, int ripetizione = 0) {
+    return lettera(record.data(), campo, ripetizione);
+}
+template <Immagine T>
+void setLettera(T& record, const Campo& campo, char valore, int ripetizione = 0) {
+    setLettera(record.data(), campo, valore, ripetizione);
 }
 
 }  // namespace kal::pds

@@ -10,6 +10,7 @@
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::svc5 {
 
 namespace {
@@ -33,9 +34,9 @@ int fnImpostaStruttura_ArchDipCauW32(StrutturaArchDipCau* struttura, int ditta,
     sbInizializzaStruttura_ArchDipCauW32(struttura);
     if (anagrafica == nullptr || ditta < 1 || ditta > 9999) return -1;
     std::snprintf(struttura->Cartella, sizeof struttura->Cartella, "/usr/pag/%04d", ditta);
-    struttura->TipoRecord = anagrafica[pds::dip::DIP_TIPO.offset];
-    struttura->Anno = core::caricaInt16(anagrafica + pds::dip::DIP_ANNO.offset);
-    struttura->Dipendente = core::caricaInt16(anagrafica + pds::dip::DIP_NUMERO.offset);
+    struttura->TipoRecord = pds::lettera(anagrafica, pds::dip::DIP_TIPO);
+    struttura->Anno = pds::intero(anagrafica, pds::dip::DIP_ANNO);
+    struttura->Dipendente = pds::intero(anagrafica, pds::dip::DIP_NUMERO);
     struttura->Anagrafica = anagrafica;
     return 0;
 }
@@ -50,10 +51,9 @@ int fnLetturaArchivioDipCAU_W32(const StrutturaArchDipCau* struttura, Visitatore
     if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_CAUSALE_FISSA) return -1;
 
     std::vector<char> chiave(LUNGHEZZA_CAUSALE_FISSA, 0);
-    chiave[dc::DC_TIPO.offset] = struttura->TipoRecord;
-    core::salvaInt16(chiave.data() + dc::DC_ANNO.offset, static_cast<int16_t>(struttura->Anno));
-    core::salvaInt16(chiave.data() + dc::DC_DIPENDENTE.offset,
-                     static_cast<int16_t>(struttura->Dipendente));
+    pds::setLettera(chiave, dc::DC_TIPO, struttura->TipoRecord);
+    pds::setIntero(chiave.data(), dc::DC_ANNO, struttura->Anno);
+    pds::setIntero(chiave.data(), dc::DC_DIPENDENTE, struttura->Dipendente);
 
     std::vector<char> record = chiave;
     int visitati = 0;

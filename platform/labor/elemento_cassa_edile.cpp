@@ -8,6 +8,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::svc5 {
 
 int fnLeggiElementoCaeAziBsAssociatoCEW32(const char* ditta, int tabella, char* elemento) {
@@ -17,9 +18,9 @@ int fnLeggiElementoCaeAziBsAssociatoCEW32(const char* ditta, int tabella, char* 
     isam::ArchivioAperto archivio("/usr/pag/base/caeazi", 'r', 'm');
     if (!archivio) return 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    core::salvaInt16(r.data() + pds::caeazi::CZ_DITTA.offset,
-                     core::caricaInt16(ditta + pds::ditte::DT_DITTA.offset));
-    core::salvaInt16(r.data() + pds::caeazi::CZ_TABELLA.offset, static_cast<int16_t>(tabella));
+    pds::setIntero(r.data(), pds::caeazi::CZ_DITTA,
+                   core::caricaInt16(pds::posto(ditta, pds::ditte::DT_DITTA)));
+    pds::setIntero(r.data(), pds::caeazi::CZ_TABELLA, tabella);
     if (archivio.leggiEsatto(r) != 0) return 0;
     std::copy_n(r.begin(), std::min<std::size_t>(r.size(), LUNGHEZZA_ELEMENTO_CASSA_EDILE),
                 elemento);

@@ -8,6 +8,7 @@
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::bilaterali {
 
 namespace {
@@ -40,11 +41,11 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
     if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
 
     std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);
-    chiave[en::EN_TIPO.offset] = struttura->TipoRecord;
+    pds::setLettera(chiave, en::EN_TIPO, struttura->TipoRecord);
     salva(chiave.data(), en::EN_ANNO, struttura->Anno);
     salva(chiave.data(), en::EN_DIPENDENTE, struttura->Dipendente);
     salva(chiave.data(), en::EN_MESE, struttura->Mese);
-    chiave[en::EN_GENERE.offset] = struttura->Genere;
+    pds::setLettera(chiave, en::EN_GENERE, struttura->Genere);
     salva(chiave.data(), en::EN_NUMERO, struttura->Numero);
     salva(chiave.data(), en::EN_DITTA, struttura->Ditta);
     salva(chiave.data(), en::EN_CODICE_ENTE, struttura->CodiceEnte);
@@ -53,7 +54,7 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
     int visitate = 0;
     for (int rc = archivio.leggiDaChiave(riga); rc == 0; rc = archivio.leggiSuccessivo(riga)) {
         if (std::memcmp(riga.data(), chiave.data(), LUNGHEZZA_CHIAVE_BUSTA) != 0) break;
-        const int ente = core::caricaInt16(riga.data() + en::EN_CODICE_ENTE.offset);
+        const int ente = pds::intero(riga.data(), en::EN_CODICE_ENTE);
         if (struttura->CodiceEnte != 0 && ente != struttura->CodiceEnte) break;
         ++visitate;
         if (visitatore == nullptr) continue;

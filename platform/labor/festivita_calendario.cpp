@@ -4,6 +4,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::svc5 {
 
 namespace {
@@ -21,9 +22,9 @@ void sbSettaFestivitaSantoPatronoW32(char* calendario, const char* azienda, int 
                                      const char* /*dipendente*/, int /*codiceDipendente*/,
                                      int /*anno*/) {
     if (calendario == nullptr || azienda == nullptr || mese < 1 || mese > 12) return;
-    if (core::caricaInt16(azienda + dt::DT_SANTO_PATRONO_MESE.offset) != mese) return;
-    const int giorno = core::caricaInt16(azienda + dt::DT_SANTO_PATRONO_GIORNO.offset);
-    const int anno = core::caricaInt16(calendario + ca::CA_ANNO.offset);
+    if (pds::intero(azienda, dt::DT_SANTO_PATRONO_MESE) != mese) return;
+    const int giorno = pds::intero(azienda, dt::DT_SANTO_PATRONO_GIORNO);
+    const int anno = pds::intero(calendario, ca::CA_ANNO);
     if (!core::dataValida(anno, mese, giorno)) return;
     const int cella = core::giornoSettimana(core::numeroGiorno(anno, mese, 1)) - 2 + giorno;
     char* classe = calendario + ca::CA_GRIGLIA.offsetDi(mese - 1) + cella;

@@ -51,10 +51,10 @@ int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int a
     std::array<char, pannello::tracciato.lunghezza> record{};
     for (int mese = daMese; mese <= aMese; ++mese) {
         pds::recordVuoto(pannello::tracciato, record.data());
-        record[pannello::PN_SEZIONE.offset] = lettera[0];
-        isam::stint(anno, record.data() + pannello::PN_ANNO.offset);
-        isam::stint(mese, record.data() + pannello::PN_MESE.offset);
-        base::oggi(record.data() + pannello::PN_DATA_CALCOLO.offset);
+        pds::setLettera(record, pannello::PN_SEZIONE, lettera[0]);
+        pds::setIntero(record.data(), pannello::PN_ANNO, anno);
+        pds::setIntero(record.data(), pannello::PN_MESE, mese);
+        base::oggi(pds::posto(record.data(), pannello::PN_DATA_CALCOLO));
         if (archivio.aggiungi(record) == 0) continue;
         if (archivio.errore() != isam::EDUPL || archivio.riscrivi(record) != 0) return 1;
     }
@@ -132,9 +132,9 @@ int accediDipendente(const std::string& percorso, char* dati, int anno, int nume
                      char lettera = 'A', int lunghezza = LUNGHEZZA_RECORD_DIPENDENTE) {
     if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
     if (modo == MODO_LEGGI) std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
-    dati[pds::dip::DIP_TIPO.offset] = lettera;
-    isam::stint(numero, dati + pds::dip::DIP_NUMERO.offset);
-    isam::stint(anno, dati + pds::dip::DIP_ANNO.offset);
+    pds::setLettera(dati, pds::dip::DIP_TIPO, lettera);
+    pds::setIntero(dati, pds::dip::DIP_NUMERO, numero);
+    pds::setIntero(dati, pds::dip::DIP_ANNO, anno);
     return accediRecord(percorso, dati, lunghezza, modo);
 }
 
@@ -220,14 +220,14 @@ bool visitaCausaliClasse(const char* causali, const char* classe, Visita visita)
     std::vector<char> definizione(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
     namespace cb = pds::cbuste;
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = core::caricaInt16(causali + cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice == 0) break;
         std::fill(definizione.begin(), definizione.end(), 0);
-        definizione[pds::causa::CA_TIPO.offset] = ' ';
-        core::salvaInt16(definizione.data() + pds::causa::CA_CODICE.offset,
-                         static_cast<int16_t>(codice));
+        pds::setLettera(definizione, pds::causa::CA_TIPO, ' ');
+        pds::setIntero(definizione.data(), pds::causa::CA_CODICE, codice);
         if (tabella.leggiEsatto(definizione) != 0) continue;
-        if (cercata.compare(0, cercata.size(), definizione.data() + pds::causa::CA_CLASSE.offset,
+        if (cercata.compare(0, cercata.size(),
+                            pds::posto(definizione.data(), pds::causa::CA_CLASSE),
                             cercata.size()) != 0)
             continue;
         if (!visita(i, definizione.data())) break;
@@ -266,7 +266,7 @@ int fnLAVTrovaEsposizioneCausaleW32(const char* causali, const char* classe, int
     if (causali == nullptr || classe == nullptr) return 0;
     int esposizione = 0;
     visitaCausaliClasse(causali, classe, [&](int, const char* definizione) {
-        esposizione = static_cast<unsigned char>(definizione[pds::causa::CA_UNITA.offset]);
+        esposizione = static_cast<unsigned char>(pds::lettera(definizione, pds::causa::CA_UNITA));
         return false;
     });
     return esposizione;
@@ -347,26 +347,26 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     // The kinds sort as characters: blank comes before every letter.
     busta[bu::BU_TIPO.offset] = 'B';
-    isam::stint(anno, busta.data() + bu::BU_ANNO.offset);
-    isam::stint(dipendente, busta.data() + bu::BU_DIPENDENTE.offset);
-    isam::stint(daMese, busta.data() + bu::BU_MESE.offset);
-    busta[bu::BU_GENERE.offset] = ' ';
-    isam::stint(-32768, busta.data() + bu::BU_NUMERO.offset);
+    pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(busta.data(), bu::BU_MESE, daMese);
+    pds::setLettera(busta, bu::BU_GENERE, ' ');
+    pds::setIntero(busta.data(), bu::BU_NUMERO, -32768);
     const std::string filtro = generi != nullptr ? std::string(generi) : std::string();
     // With a copy of at least a payslip's length, so that the visitor may read any field of it.
     std::vector<char> copia(std::max<std::size_t>(busta.size(), LUNGHEZZA_RECORD_BUSTA), 0);
     int contati = 0;
     for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
         const char* b = busta.data();
-        if (b[bu::BU_TIPO.offset] != 'B' || isam::ldint(b + bu::BU_ANNO.offset) != anno ||
-            isam::ldint(b + bu::BU_DIPENDENTE.offset) != dipendente)
+        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != dipendente)
             break;
-        const int mese = isam::ldint(b + bu::BU_MESE.offset);
+        const int mese = pds::intero(b, bu::BU_MESE);
         if (mese > aMese) break;
-        const char g = b[bu::BU_GENERE.offset];
+        const char g = pds::lettera(b, bu::BU_GENERE);
         if (limite == -1 && mese == aMese &&
             (g > static_cast<char>(genere) ||
-             (g == static_cast<char>(genere) && isam::ldint(b + bu::BU_NUMERO.offset) >= numero)))
+             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) >= numero)))
             break;
         if (!filtro.empty() && filtro.find(g) == std::string::npos) continue;
         if (visitatore == nullptr) {

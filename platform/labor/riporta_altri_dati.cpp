@@ -5,6 +5,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::files {
 
 int fnLAVRiportaAltriDatiW32(const char* busta, char* altriDati) {
@@ -15,7 +16,7 @@ int fnLAVRiportaAltriDatiW32(const char* busta, char* altriDati) {
     constexpr int fine = bu::BU_NUMERO.offset + bu::BU_NUMERO.lunghezza;
     static_assert(ab::AB_ANNO.offset == inizio &&
                   ab::AB_NUMERO.offset + ab::AB_NUMERO.lunghezza == fine);
-    altriDati[ab::AB_TIPO.offset] = 'D';
+    pds::setLettera(altriDati, ab::AB_TIPO, 'D');
     std::memcpy(altriDati + inizio, busta + inizio, fine - inizio);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::svc5 {
 
 int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int ditta, int, int) {
@@ -29,12 +30,10 @@ int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int dit
 
 int fnLicenziamentoRapportoCorrenteW32(const char* anagrafica, const char* busta) {
     if (anagrafica == nullptr || busta == nullptr) return 0;
-    if (core::caricaInt32(busta + pds::buste::BU_DATA_CESSAZIONE.offset) <= 0) return 0;
-    const int32_t assunzione = core::caricaInt32(anagrafica + pds::dip::DIP_DATA_ASSUNZIONE.offset);
-    return assunzione == 0 ||
-                   core::caricaInt32(busta + pds::buste::BU_DATA_ASSUNZIONE.offset) == assunzione
-               ? 1
-               : 0;
+    if (pds::data(busta, pds::buste::BU_DATA_CESSAZIONE) <= 0) return 0;
+    const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
+    return assunzione == 0 || pds::data(busta, pds::buste::BU_DATA_ASSUNZIONE) == assunzione ? 1
+                                                                                             : 0;
 }
 
 long fnRelease_ToLongW32(int principale, int secondaria, int revisione) {

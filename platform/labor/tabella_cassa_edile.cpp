@@ -3,6 +3,7 @@
 #include "platform/descriptors/home/voce_assoggettamento_cae.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::svc5 {
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::labor::files {
 
 namespace {
@@ -37,20 +38,20 @@ int fnLAVTrovaDecorrenzaW32(int settore, int fascia, const char* data, char* ele
     if (record.size() < static_cast<std::size_t>(is::IS_REQUISITO_MASSIMO.offset +
                                                  is::IS_REQUISITO_MASSIMO.lunghezza))
         return -1;
-    record[is::IS_TIPO.offset] = TIPO_ELEMENTO;
-    isam::stint(settore, record.data() + is::IS_SETTORE.offset);
-    isam::stint(fascia, record.data() + is::IS_FASCIA.offset);
-    isam::stint(-32768, record.data() + is::IS_ELEMENTO.offset);
+    pds::setLettera(record, is::IS_TIPO, TIPO_ELEMENTO);
+    pds::setIntero(record.data(), is::IS_SETTORE, settore);
+    pds::setIntero(record.data(), is::IS_FASCIA, fascia);
+    pds::setIntero(record.data(), is::IS_ELEMENTO, -32768);
 
     std::vector<int32_t> decorrenze;
     std::vector<char> inVigore, successivo;
     int32_t inizioInVigore = 0, inizioSuccessivo = 0;
     for (int rc = tabella.leggiDaChiave(record); rc == 0; rc = tabella.leggiSuccessivo(record)) {
-        if (record[is::IS_TIPO.offset] != TIPO_ELEMENTO ||
-            isam::ldint(record.data() + is::IS_SETTORE.offset) != settore ||
-            isam::ldint(record.data() + is::IS_FASCIA.offset) != fascia)
+        if (pds::lettera(record, is::IS_TIPO) != TIPO_ELEMENTO ||
+            pds::intero(record.data(), is::IS_SETTORE) != settore ||
+            pds::intero(record.data(), is::IS_FASCIA) != fascia)
             break;
-        const int32_t inizio = core::caricaInt32(record.data() + is::IS_DECORRENZA.offset);
+        const int32_t inizio = pds::data(record.data(), is::IS_DECORRENZA);
         decorrenze.push_back(inizio);
         if (inizio <= giorno) {
             if (inVigore.empty() || inizio > inizioInVigore) {

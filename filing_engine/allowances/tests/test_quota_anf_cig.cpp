@@ -149,7 +149,7 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
     pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
     pds::setIntero(busta.data(), bu::BU_MESE, 6);
-    busta[bu::BU_GENERE.offset] = 'B';
+    pds::setLettera(busta, bu::BU_GENERE, 'B');
     pds::setIntero(busta.data(), bu::BU_POSIZIONE_INPS, 1);
     pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 6, 3));
     pds::setData(busta.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 6, 6));
@@ -161,7 +161,7 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
         pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, voce, i);
         std::string e(2048, '\0');
         namespace eb = pds::evcigbs;
-        e[eb::EB_TIPO.offset] = 'A';
+        pds::setLettera(e, eb::EB_TIPO, 'A');
         e.replace(eb::EB_ANNO.offset, 9, busta.substr(bu::BU_ANNO.offset, 9));
         pds::setIntero(e.data(), eb::EB_TIPO_CIG, 9);
         pds::setIntero(e.data(), eb::EB_PROGRESSIVO, i + 1);
@@ -179,7 +179,7 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
         pds::setTesto(a.data(), ec::EC_TIPO_CONTRIBUZIONE, i == 0 ? "89" : "84");
         pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE,
                       i == 0 ? "TICKETPRIMO00001" : "TICKETSECONDO002");
-        a[ec::EC_MASSIMALE_2022.offset] = 'N';
+        pds::setLettera(a, ec::EC_MASSIMALE_2022, 'N');
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
     }
     const std::string par = parametri(2024, 6);

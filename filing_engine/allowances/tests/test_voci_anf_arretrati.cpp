@@ -66,10 +66,10 @@ class VociANFArretrati : public ::testing::Test {
             std::string r(512, ' ');
             namespace cd = pds::codm10;
             r.replace(cd::CDM_CODICE.offset, 4, c);
-            r[cd::CDM_TIPO.offset] = 'D';
-            r[cd::CDM_FLAG_LAVORATORI.offset] = 'X';
-            r[cd::CDM_FLAG_IMPONIBILE.offset] = 'X';
-            r[cd::CDM_FLAG_IMPORTO.offset] = 'X';
+            pds::setLettera(r, cd::CDM_TIPO, 'D');
+            pds::setLettera(r, cd::CDM_FLAG_LAVORATORI, 'X');
+            pds::setLettera(r, cd::CDM_FLAG_IMPONIBILE, 'X');
+            pds::setLettera(r, cd::CDM_FLAG_IMPORTO, 'X');
             pds::setIntero(r.data(), cd::CDM_SEZIONE, 123);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }
@@ -89,11 +89,11 @@ class VociANFArretrati : public ::testing::Test {
     void TearDown() override { sbCancellaArchivioCodiciPostati(); }
     void busta(int anno, int mese) {
         b.assign(2048, '\0');
-        b[bu::BU_TIPO.offset] = 'B';
+        pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b.data(), bu::BU_ANNO, anno);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b.data(), bu::BU_MESE, mese);
-        b[bu::BU_GENERE.offset] = 'B';
+        pds::setLettera(b, bu::BU_GENERE, 'B');
     }
     void assegno(const char* importo) {
         std::memcpy(pds::posto(b.data(), bu::BU_440), dec7(importo).data(), 7);

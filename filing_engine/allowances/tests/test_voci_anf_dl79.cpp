@@ -67,11 +67,11 @@ class VociANF_DL79 : public ::testing::Test {
         pds::setIntero(supplementari.data(), da::DA_NUMERO, DIPENDENTE);
         pds::setIntero(supplementari.data(), da::DA_ANNO, 2021);
         pds::setTesto(supplementari.data(), da::DA_CODICE_FISCALE_VOCI, RICHIEDENTE);
-        b[bu::BU_TIPO.offset] = 'B';
+        pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b.data(), bu::BU_ANNO, 2021);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b.data(), bu::BU_MESE, 9);
-        b[bu::BU_GENERE.offset] = 'B';
+        pds::setLettera(b, bu::BU_GENERE, 'B');
     }
     void riga(int r, int codice, const char* importo) {
         pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, codice, r);
@@ -87,7 +87,7 @@ class VociANF_DL79 : public ::testing::Test {
         pds::setIntero(r.data(), ba::BA_MESE_PERIODO, mese);
         std::memcpy(pds::posto(r.data(), ba::BA_IMPORTO_RECUPERATO), dec7(importo).data(), 7);
         std::memcpy(pds::posto(r.data(), ba::BA_SECONDO_IMPORTO), dec7(secondo).data(), 7);
-        r[ba::BA_FLAG_72.offset] = nonDichiarare;
+        pds::setLettera(r, ba::BA_FLAG_72, nonDichiarare);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busanfp", r), 0);
     }
     int posta(int anno = 2021, int mese = 9) {

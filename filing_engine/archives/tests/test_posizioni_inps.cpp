@@ -10,13 +10,14 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "testing/archivi_prova.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 namespace {
 
 using namespace prova_anagrafica;
 
 std::string codiceDi(const char* posizione) {
-    return std::string(posizione + pds::inps::IN_CODICE.offset, 10);
+    return std::string(pds::posto(posizione, pds::inps::IN_CODICE), 10);
 }
 
 class PosizioniInps : public FixturePaghe {

@@ -187,7 +187,7 @@ TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     EXPECT_EQ(pds::intero(r.data(), ca::CA_CODICE), 1);
     EXPECT_EQ(pds::intero(r.data(), ca::CA_ANNO), 2024);
     // January 2024 starts on a Monday: no leading 'N'; September 2024 on a Sunday: six.
-    EXPECT_NE(r[ca::CA_GRIGLIA.offsetDi(0)], 'N');
+    EXPECT_NE(pds::lettera(r, ca::CA_GRIGLIA, 0), 'N');
     EXPECT_EQ(std::string(r.data() + ca::CA_GRIGLIA.offsetDi(8), 7), "NNNNNND");
     const auto contatore = [&](const pds::Campo& c, int mese) {
         return core::caricaInt16(r.data() + c.offsetDi(mese - 1));
@@ -201,8 +201,8 @@ TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     EXPECT_EQ(pds::intero(sei.data(), ca::CA_LAVORATIVI, 0), 25);
     std::vector<char> pulito(LUNGHEZZA_CALENDARIO, 'x');
     ASSERT_EQ(fnCalendarioPredefinito(2024, 1, pulito.data()), 0);
-    EXPECT_EQ(std::string(pulito.data() + ca::CA_GRIGLIA.offset, 42),
-              std::string(r.data() + ca::CA_GRIGLIA.offset, 42));
+    EXPECT_EQ(std::string(pds::posto(pulito.data(), ca::CA_GRIGLIA), 42),
+              std::string(pds::posto(r.data(), ca::CA_GRIGLIA), 42));
 }
 
 }  // namespace

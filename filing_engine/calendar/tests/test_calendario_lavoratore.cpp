@@ -208,7 +208,8 @@ TEST_F(CalendarioLavoratore, SettimanaCortaDalPrimoMese) {
     // Only January decides: a calendar without Saturdays off in January is a six-day one.
     std::string misto = calendario(3, 2024, 1);
     std::string sei = calendario(3, 2024, 2);
-    std::memcpy(misto.data() + ca::CA_GRIGLIA.offset, sei.data() + ca::CA_GRIGLIA.offset, 42);
+    std::memcpy(pds::posto(misto.data(), ca::CA_GRIGLIA), pds::posto(sei.data(), ca::CA_GRIGLIA),
+                42);
     aggiungiRecord(CALENDA, misto);
     EXPECT_EQ(fnVerificaCalendarioMese(AZIENDA, 3, 2024, 6, DIPENDENTE), 0);
 }
@@ -595,7 +596,7 @@ class SettimaneAccreditate : public FixturePaghe {
     }
 
     static int conteggio(const std::string& r, int k) {
-        return core::caricaInt16(r.data() + pds::tele_r::TRACCSET1.offset + 2 * k);
+        return core::caricaInt16(pds::posto(r.data(), pds::tele_r::TRACCSET1) + 2 * k);
     }
     static char marca(const std::string& r, int k) {
         return r[static_cast<std::size_t>(pds::tele_r::TR_MARCA_ACCREDITO.offsetDi(k))];

@@ -260,7 +260,7 @@ TEST_F(CostruisciSettimane, MesePrecedenteInRPNuovoConRecordIndicatori) {
 }
 
 TEST_F(CostruisciSettimane, SettimaneSenzaEventiDelMeseDiAssunzioneInRP) {
-    azienda[pds::ditte::DT_569.offset] = 'S';
+    pds::setLettera(azienda, pds::ditte::DT_569, 'S');
     pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE, giorno(2024, 5, 20));
     // Without the mode's bit 0 they stay out.
     ASSERT_EQ(costruisci(0), 0);
@@ -289,7 +289,7 @@ TEST_F(CostruisciSettimane, ArchiviMancanti) {
                           dipendente.data(), vuoto.data(), "UC", 24, nullptr, giorno(2024, 6, 11),
                           azienda.data(), vuoto.data(), vuoto.data(), zeri.data(), vuoto.data(), 0),
         1);
-    azienda[pds::ditte::DT_424.offset] = 'S';
+    pds::setLettera(azienda, pds::ditte::DT_424, 'S');
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: /usr/pag/0002/pres");
     EXPECT_EQ(costruisci(), 1);
     EXPECT_TRUE(prompt.esaurito());

@@ -523,7 +523,7 @@ TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     EXPECT_EQ(pds::dec(dati.data(), tr::TR_RETRIBUZIONE_TEORICA), ore("1500"));
     // The stored record, read by the key bytes alone.
     std::string letto = dati;
-    std::memset(letto.data() + tr::TR_PROGRESSIVO_3.offset, 0,
+    std::memset(pds::posto(letto.data(), tr::TR_PROGRESSIVO_3), 0,
                 letto.size() - tr::TR_PROGRESSIVO_3.offset);
     const int fd = isam::isamoo("/usr/lav/0001/tele_r", 'r', 'm');
     ASSERT_GE(fd, 0);

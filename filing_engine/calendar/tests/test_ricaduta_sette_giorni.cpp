@@ -140,7 +140,7 @@ TEST_F(RicadutaSetteGiorni, PeriodoConLaPagaPersa) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.unita) + " " + c.quantita + " " + c.percentuale);
         voce(giorno(2024, 6, 20), giorno(2024, 6, 22), c.quantita, c.percentuale, c.importo);
-        causa[pds::causa::CA_UNITA.offset] = c.unita;
+        pds::setLettera(causa, pds::causa::CA_UNITA, c.unita);
         PeriodoEventoSettimanale p;
         ASSERT_EQ(fnPeriodoCarenzaRicaduta(nullptr, nullptr, nullptr, b.data(), causali.data(), 0,
                                            causa.data(), &p),

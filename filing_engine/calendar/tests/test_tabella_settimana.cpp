@@ -170,8 +170,7 @@ TEST(CodiciTipoEventoSettimana, CodiciAgliEstremiDellaTabella) {
 TEST(SettimanaCigMesePrecedente, DateTipiEQualificatori) {
     std::vector<char> parametri(LUNGHEZZA_PARAMETRI, 0);
     std::vector<char> dipendente(2048, 0);
-    core::salvaInt32(dipendente.data() + pds::dip::DIP_DATA_ASSUNZIONE.offset,
-                     core::numeroGiorno(2016, 1, 15));
+    pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2016, 1, 15));
     struct Caso {
         int anno, mese;
         int32_t data;

@@ -99,14 +99,13 @@ class CalcoloContributoAddizionale : public ::testing::Test {
                   0);
 
         busta[0] = 'B';
-        core::salvaInt16(busta.data() + bu::BU_ANNO.offset, 2024);
-        core::salvaInt16(busta.data() + bu::BU_DIPENDENTE.offset, DIPENDENTE);
-        core::salvaInt16(busta.data() + bu::BU_MESE.offset, 3);
-        busta[bu::BU_GENERE.offset] = 'B';
-        core::salvaInt16(busta.data() + bu::BU_POSIZIONE_INPS.offset, 1);
-        core::salvaInt16(busta.data() + bu::BU_QUALIFICA.offset, QUALIFICA);
-        core::salvaInt32(busta.data() + bu::BU_PERIODO_INIZIO.offset,
-                         core::numeroGiorno(2024, 3, 1));
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(busta.data(), bu::BU_MESE, 3);
+        pds::setLettera(busta, bu::BU_GENERE, 'B');
+        pds::setIntero(busta.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setIntero(busta.data(), bu::BU_QUALIFICA, QUALIFICA);
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         std::string nuovo(2048, '\0');
         namespace ab = pds::abuste;
@@ -118,14 +117,14 @@ class CalcoloContributoAddizionale : public ::testing::Test {
             lf::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), nuovo.data(), lf::MODO_SCRIVI, 1),
             0);
 
-        core::salvaInt16(evento.data() + ec::EC_ANNO.offset, 2024);
-        core::salvaInt16(evento.data() + ec::EC_MESE.offset, 3);
-        core::salvaInt16(evento.data() + ec::EC_POSIZIONE.offset, 1);
-        core::salvaInt16(evento.data() + ec::EC_EVENTO.offset, 4);
-        core::salvaInt16(evento.data() + ec::EC_TIPO.offset, 1);
-        core::salvaInt16(evento.data() + ec::EC_DIPENDENTE.offset, DIPENDENTE);
+        pds::setIntero(evento.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(evento.data(), ec::EC_MESE, 3);
+        pds::setIntero(evento.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(evento.data(), ec::EC_EVENTO, 4);
+        pds::setIntero(evento.data(), ec::EC_TIPO, 1);
+        pds::setIntero(evento.data(), ec::EC_DIPENDENTE, DIPENDENTE);
         evento.replace(ec::EC_41.offset, 5, "AUT-4");
-        evento[ec::EC_265.offset] = 'X';
+        pds::setLettera(evento, ec::EC_265, 'X');
         evento.replace(ec::EC_ALIQUOTA.offset, 7, dec7("10"));
 
         std::string riga = testing::CostruttoreRecord("evcigbs")

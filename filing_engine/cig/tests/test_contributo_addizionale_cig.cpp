@@ -46,11 +46,11 @@ Dec dec(const char* testo) {
 std::string evento(int tipo, int anno = 2024, int mese = 3, int numero = 1, int posizione = 1) {
     std::string e(ec::tracciato.lunghezza, '\0');
     pds::recordVuoto(ec::tracciato, e.data());
-    core::salvaInt16(e.data() + ec::EC_ANNO.offset, static_cast<int16_t>(anno));
-    core::salvaInt16(e.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(e.data() + ec::EC_POSIZIONE.offset, static_cast<int16_t>(posizione));
-    core::salvaInt16(e.data() + ec::EC_EVENTO.offset, static_cast<int16_t>(numero));
-    core::salvaInt16(e.data() + ec::EC_TIPO.offset, static_cast<int16_t>(tipo));
+    pds::setIntero(e.data(), ec::EC_ANNO, anno);
+    pds::setIntero(e.data(), ec::EC_MESE, mese);
+    pds::setIntero(e.data(), ec::EC_POSIZIONE, posizione);
+    pds::setIntero(e.data(), ec::EC_EVENTO, numero);
+    pds::setIntero(e.data(), ec::EC_TIPO, tipo);
     return e;
 }
 
@@ -79,8 +79,8 @@ class IndiceEventiCig : public ::testing::Test {
 TEST_F(IndiceEventiCig, ChiaveMancanteAggiuntaEArchivioRiaperto) {
     creaConChiavi(2);
     std::string e = evento(1);
-    core::salvaInt16(e.data() + ec::EC_ANNO_3.offset, 2024);
-    core::salvaInt16(e.data() + ec::EC_MESE_3.offset, 4);
+    pds::setIntero(e.data(), ec::EC_ANNO_3, 2024);
+    pds::setIntero(e.data(), ec::EC_MESE_3, 4);
     ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
 
     std::optional<isam::ArchivioAperto> evcig;
@@ -91,8 +91,8 @@ TEST_F(IndiceEventiCig, ChiaveMancanteAggiuntaEArchivioRiaperto) {
     // The reopened archive reads the existing event by the payment period.
     ASSERT_EQ(evcig->selezionaChiave(2), 0);
     std::vector<char> r(e.size(), '\0');
-    core::salvaInt16(r.data() + ec::EC_ANNO_3.offset, 2024);
-    core::salvaInt16(r.data() + ec::EC_MESE_3.offset, 4);
+    pds::setIntero(r.data(), ec::EC_ANNO_3, 2024);
+    pds::setIntero(r.data(), ec::EC_MESE_3, 4);
     ASSERT_EQ(evcig->leggiDaChiave(r), 0);
     EXPECT_EQ(std::string(r.data(), r.size()), e);
     // A second check finds the key at once.
@@ -136,7 +136,7 @@ class EventoFigurativo : public ::testing::TestWithParam<CasoFigurativo> {};
 TEST_P(EventoFigurativo, Validita) {
     const CasoFigurativo& c = GetParam();
     std::string e = evento(c.tipo, c.anno, c.mese);
-    e[ec::EC_PROROGA_FONDO.offset] = c.proroga;
+    pds::setLettera(e, ec::EC_PROROGA_FONDO, c.proroga);
     imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
     EXPECT_EQ(fnIsEventoFigurativoValido(e.data()), c.valido);
 }
@@ -197,12 +197,12 @@ class CodiceContributoCig : public ::testing::TestWithParam<CasoCodice> {};
 TEST_P(CodiceContributoCig, PerTipoEvento) {
     const CasoCodice& c = GetParam();
     std::string e = evento(c.tipo);
-    e[ec::EC_265.offset] = c.autorizzato;
-    e[ec::EC_257.offset] = c.informazione;
+    pds::setLettera(e, ec::EC_265, c.autorizzato);
+    pds::setLettera(e, ec::EC_257, c.informazione);
     imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
-    e[ec::EC_798.offset] = c.flag798;
-    e[ec::EC_799.offset] = c.flag799;
-    core::salvaInt16(e.data() + ec::EC_SOTTOTIPO.offset, static_cast<int16_t>(c.sottotipo));
+    pds::setLettera(e, ec::EC_798, c.flag798);
+    pds::setLettera(e, ec::EC_799, c.flag799);
+    pds::setIntero(e.data(), ec::EC_SOTTOTIPO, c.sottotipo);
     imposta(e, ec::EC_CODICE_DM10, "Z858");
     std::string azienda(2048, ' ');
     *pds::posto(azienda.data(), pds::ditte::DT_387) = c.flagAzienda387;
@@ -259,12 +259,12 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     imposta(fondo, pds::fonsol::FS_CODICE_ADDIZIONALE_ORDINARIO_2022, "M393");
     char codice[4];
     std::string e = evento(9);
-    e[ec::EC_265.offset] = 'X';
+    pds::setLettera(e, ec::EC_265, 'X');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
-    e[ec::EC_257.offset] = 'S';
+    pds::setLettera(e, ec::EC_257, 'S');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 1);
     EXPECT_EQ(std::string(codice, 4), "F238");
-    core::salvaInt16(e.data() + ec::EC_TIPO.offset, 13);
+    pds::setIntero(e.data(), ec::EC_TIPO, 13);
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
     EXPECT_EQ(std::string(codice, 4), "F242");
     imposta(e, ec::EC_TIPO_CONTRIBUZIONE, "16");
@@ -272,13 +272,13 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     EXPECT_EQ(std::string(codice, 4), "A107");
     // Under the single 2022 ceiling the fund's second code.
     e = evento(9);
-    e[ec::EC_265.offset] = 'X';
-    e[ec::EC_257.offset] = 'S';
-    e[ec::EC_MASSIMALE_2022.offset] = 'S';
-    core::salvaInt32(e.data() + ec::EC_274.offset, core::numeroGiorno(2022, 3, 1));
+    pds::setLettera(e, ec::EC_265, 'X');
+    pds::setLettera(e, ec::EC_257, 'S');
+    pds::setLettera(e, ec::EC_MASSIMALE_2022, 'S');
+    pds::setData(e.data(), ec::EC_274, core::numeroGiorno(2022, 3, 1));
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
     EXPECT_EQ(std::string(codice, 4), "M393");
-    core::salvaInt16(e.data() + ec::EC_TIPO.offset, 1);
+    pds::setIntero(e.data(), ec::EC_TIPO, 1);
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
 }
 
@@ -301,7 +301,7 @@ class DettaglioContributo : public ::testing::Test {
     static std::string autorizzato(int numero, const char* autorizzazione) {
         std::string e = evento(1, 2024, 3, numero);
         imposta(e, ec::EC_41, autorizzazione);
-        core::salvaInt16(e.data() + ec::EC_DIPENDENTE.offset, 7);
+        pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
         return e;
     }
 };
@@ -354,11 +354,11 @@ TEST_F(DettaglioContributo, SettimaneRiscritteConLoStessoProgressivo) {
 
     const auto righe = prova::tutti("/usr/lav/0001/cigcongq");
     ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(core::caricaInt16(righe[0].data() + cq::CCQ_PROGRESSIVO.offset), 1);
+    EXPECT_EQ(pds::intero(righe[0].data(), cq::CCQ_PROGRESSIVO), 1);
     EXPECT_EQ(righe[0].substr(cq::CCQ_AUTORIZZAZIONE_PRECEDENTE.offset, 5), "AUT-1");
-    EXPECT_EQ(campi::decimale(righe[0].data(), cq::CCQ_SETTIMANE.offset).testo(0), "4");
-    EXPECT_EQ(core::caricaInt16(righe[1].data() + cq::CCQ_PROGRESSIVO.offset), 2);
-    EXPECT_EQ(core::caricaInt16(righe[1].data() + cq::CCQ_DIPENDENTE_PRECEDENTE.offset), 7);
+    EXPECT_EQ(pds::dec(righe[0].data(), cq::CCQ_SETTIMANE).testo(0), "4");
+    EXPECT_EQ(pds::intero(righe[1].data(), cq::CCQ_PROGRESSIVO), 2);
+    EXPECT_EQ(pds::intero(righe[1].data(), cq::CCQ_DIPENDENTE_PRECEDENTE), 7);
     EXPECT_EQ(righe[1].substr(cq::CCQ_AUTORIZZAZIONE.offset, 5), "AUT-5");
 }
 

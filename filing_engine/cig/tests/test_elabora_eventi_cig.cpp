@@ -167,7 +167,7 @@ TEST_F(ElaboraEventiCig, EventoAutorizzatoDelMesePresoESegnato) {
     registraCig();
     aggiungiRecord("/usr/pag/0001/evcig", eventoCig(1).dati());
     EXPECT_EQ(elabora(), 1);
-    EXPECT_EQ(eventoArchiviato()[ec::EC_DICHIARATO.offset], 'S');
+    EXPECT_EQ(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');
     EXPECT_EQ(riga(2024, 6, 12).tipiBassi, TIPO_CGO);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ElaboraEventiCig, EventoNonAutorizzatoNonElaborato) {
     registraCig();
     aggiungiRecord("/usr/pag/0001/evcig", eventoCig(1).testo("EC_10", " ").dati());
     EXPECT_EQ(elabora(), 0);
-    EXPECT_NE(eventoArchiviato()[ec::EC_DICHIARATO.offset], 'S');
+    EXPECT_NE(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');
     EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_LIBERO);
 }
 
@@ -185,9 +185,9 @@ TEST_F(ElaboraEventiCig, Tipo15DelNuovoSistemaNelSecondoPasso) {
     aggiungiRecord("/usr/pag/0001/evcig", eventoCig(15).testo("EC_41", "").dati());
     EXPECT_EQ(elabora(), 1);
     const std::string ev = eventoArchiviato();
-    EXPECT_EQ(ev[ec::EC_257.offset], 'N');
-    EXPECT_EQ(ev[ec::EC_265.offset], ' ');
-    EXPECT_EQ(ev[ec::EC_DICHIARATO.offset], 'S');
+    EXPECT_EQ(pds::lettera(ev, ec::EC_257), 'N');
+    EXPECT_EQ(pds::lettera(ev, ec::EC_265), ' ');
+    EXPECT_EQ(pds::lettera(ev, ec::EC_DICHIARATO), 'S');
     const RigaEvento& r = riga(2024, 6, 12);
     EXPECT_EQ(r.tipiBassi, TIPO_COR);
     EXPECT_EQ(r.qualificatoriBassi & ((1u << 8) | (1u << 1)), (1u << 8) | (1u << 1));

@@ -88,7 +88,7 @@ class EventiCigPeriodo : public FixtureEventiCig {
         isam::ArchivioAperto a(radice.home() + "/" + ARCHIVIO_EVENTI_PERIODO, 'r', 'm');
         std::vector<char> v(static_cast<std::size_t>(et::tracciato.lunghezza), 0);
         for (int rc = a.leggiPrimo(v); rc == 0; rc = a.leggiSuccessivo(v))
-            codici.emplace_back(v.data() + et::ET_CODICE.offset, 3);
+            codici.emplace_back(pds::posto(v.data(), et::ET_CODICE), 3);
         return codici;
     }
 };

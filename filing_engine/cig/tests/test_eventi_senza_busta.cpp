@@ -119,15 +119,14 @@ TEST_F(EventiSenzaBusta, EventiCigEFondoDelMeseNellaTabellaENelleSettimane) {
         TearDown();
         SetUp();
         eventoLuglio(c.fondo);
-        const int32_t cessazione =
-            core::caricaInt32(b.data() + pds::buste::BU_DATA_CESSAZIONE.offset);
+        const int32_t cessazione = pds::data(b.data(), pds::buste::BU_DATA_CESSAZIONE);
         ASSERT_EQ(eventi(), 1);
         EXPECT_EQ(rigaMese(6, 12).tipiBassi, c.tipo);
         // The payslip's period starts on Saturday 1 June: the free days after it are out of
         // service, the event days keep their events, the termination date is given back.
         EXPECT_EQ(rigaMese(6, 29).stato, GIORNO_NON_IN_FORZA);
         EXPECT_EQ(rigaMese(6, 12).stato, GIORNO_EVENTO);
-        EXPECT_EQ(core::caricaInt32(b.data() + pds::buste::BU_DATA_CESSAZIONE.offset), cessazione);
+        EXPECT_EQ(pds::data(b.data(), pds::buste::BU_DATA_CESSAZIONE), cessazione);
 
         settimane();
         // The June week of the event is declared with July as a CIG week of the month before.

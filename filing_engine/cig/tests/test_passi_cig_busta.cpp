@@ -50,7 +50,7 @@ constexpr int Q_UNIEMENS_CIG = 2;
 std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
     sbCreaCalendarioPredefinito(anno, 1, 0, 0, r.data());
-    core::salvaInt16(r.data() + pds::calenda::CA_CODICE.offset, 1);
+    pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
     return std::string(r.begin(), r.end());
 }
 
@@ -271,7 +271,7 @@ TEST_F(PassiCigBusta, GiorniUniemensCigDaAprile2021) {
 // Monday 11 to Monday 18 March in his resumption record: the leave days of the first table give
 // MV3, and the Saturday of the leave, not worked and without event, takes it from the Friday.
 TEST_F(PassiCigBusta, CongedoConorNelCalendarioDelMese) {
-    azienda[pds::ditte::DT_424.offset] = 'S';
+    pds::setLettera(azienda, pds::ditte::DT_424, 'S');
     creaArchivio("tabqu", "/usr/pag/base/tabqu");
     aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
                                               .testo("TQ_TIPO", "2")

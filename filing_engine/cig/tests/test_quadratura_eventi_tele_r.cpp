@@ -78,7 +78,7 @@ class QuadraturaEventiTeleR : public ::testing::Test {
     static std::vector<core::Dec> importi(const std::string& r, int n) {
         std::vector<core::Dec> v;
         for (int i = 0; i < n; ++i)
-            v.push_back(core::Dec::carica(r.data() + tr::TR_EVENTO_IMPORTO.offsetDi(i), 7));
+            v.push_back(pds::dec(r.data(), tr::TR_EVENTO_IMPORTO, i));
         return v;
     }
 };

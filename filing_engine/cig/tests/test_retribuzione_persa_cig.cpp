@@ -60,11 +60,11 @@ TEST_P(RetribuzionePersaVoce, PerMetodo) {
     namespace bu = pds::buste;
     std::string busta(2048, '\0');
     busta[0] = 'B';
-    core::salvaInt16(busta.data() + bu::BU_ANNO.offset, 2024);
-    core::salvaInt16(busta.data() + bu::BU_DIPENDENTE.offset, 7);
-    core::salvaInt16(busta.data() + bu::BU_MESE.offset, 3);
-    busta[bu::BU_GENERE.offset] = 'B';
-    core::salvaInt32(busta.data() + bu::BU_PERIODO_INIZIO.offset, core::numeroGiorno(2024, 3, 1));
+    pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, 7);
+    pds::setIntero(busta.data(), bu::BU_MESE, 3);
+    pds::setLettera(busta, bu::BU_GENERE, 'B');
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
     if (c.giornoAssunzione != 0)
         pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE,
                      core::numeroGiorno(2024, 3, c.giornoAssunzione));
@@ -130,22 +130,21 @@ class SettimaneUtilizzate : public ::testing::Test {
                               int meseAl = 0) {
         std::string e(ec::tracciato.lunghezza, '\0');
         pds::recordVuoto(ec::tracciato, e.data());
-        core::salvaInt16(e.data() + ec::EC_ANNO.offset, 2024);
-        core::salvaInt16(e.data() + ec::EC_MESE.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(e.data() + ec::EC_POSIZIONE.offset, 1);
-        core::salvaInt16(e.data() + ec::EC_EVENTO.offset, static_cast<int16_t>(numero));
-        core::salvaInt16(e.data() + ec::EC_TIPO.offset, 1);
-        core::salvaInt16(e.data() + ec::EC_DIPENDENTE.offset, 7);
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, mese);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), ec::EC_EVENTO, numero);
+        pds::setIntero(e.data(), ec::EC_TIPO, 1);
+        pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
         e.replace(ec::EC_41.offset, 5, "AUT-" + std::to_string(numero));
-        core::salvaInt32(e.data() + ec::EC_56.offset, core::numeroGiorno(2023, 12, 1));
-        core::salvaInt32(e.data() + ec::EC_PERIODO_INIZIO.offset,
-                         core::numeroGiorno(2024, mese, dal));
-        core::salvaInt32(e.data() + ec::EC_PERIODO_FINE.offset,
-                         core::numeroGiorno(2024, meseAl ? meseAl : mese, al));
-        e[ec::EC_256.offset] = 'E';
-        e[ec::EC_262.offset] = 'N';
-        e[ec::EC_264.offset] = 'S';
-        e[ec::EC_265.offset] = 'X';
+        pds::setData(e.data(), ec::EC_56, core::numeroGiorno(2023, 12, 1));
+        pds::setData(e.data(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, mese, dal));
+        pds::setData(e.data(), ec::EC_PERIODO_FINE,
+                     core::numeroGiorno(2024, meseAl ? meseAl : mese, al));
+        pds::setLettera(e, ec::EC_256, 'E');
+        pds::setLettera(e, ec::EC_262, 'N');
+        pds::setLettera(e, ec::EC_264, 'S');
+        pds::setLettera(e, ec::EC_265, 'X');
         e.replace(ec::EC_TIPO_CONTRIBUZIONE.offset, 2, tipo);
         return e;
     }
@@ -161,7 +160,7 @@ TEST_F(SettimaneUtilizzate, OgniSettimanaUnaVoltaETipiEsclusi) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", evento(2, 5, 19, 23, "96")), 0);
     // Another employee's event does not count.
     std::string altro = evento(2, 6, 26, 29);
-    core::salvaInt16(altro.data() + ec::EC_DIPENDENTE.offset, 8);
+    pds::setIntero(altro.data(), ec::EC_DIPENDENTE, 8);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", altro), 0);
     const std::string corrente = evento(3, 7, 4, 15);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", corrente), 0);

@@ -28,9 +28,9 @@ TEST_F(EventiFondoSolidarieta, ArchivioTemporaneoTieneUnEventoUnaVolta) {
     isam::ArchivioAperto a(radice.home() + "/evcigtmp", 'r', 'm');
     std::vector<char> v(static_cast<std::size_t>(et::tracciato.lunghezza), 0);
     ASSERT_EQ(a.leggiPrimo(v), 0);
-    EXPECT_EQ(core::caricaInt16(v.data() + et::ET_EVENTO.offset), EVENTO);
-    EXPECT_EQ(core::caricaInt16(v.data() + et::ET_ANNO_INIZIO.offset), 2024);
-    EXPECT_EQ(core::caricaInt16(v.data() + et::ET_MESE_INIZIO.offset), 6);
+    EXPECT_EQ(pds::intero(v.data(), et::ET_EVENTO), EVENTO);
+    EXPECT_EQ(pds::intero(v.data(), et::ET_ANNO_INIZIO), 2024);
+    EXPECT_EQ(pds::intero(v.data(), et::ET_MESE_INIZIO), 6);
     // An archive not built adds nothing.
     EXPECT_EQ(fnScriviEvCigTemporaneo("evcigtm3", ev.data(), "SLR"), 0);
 }
@@ -189,7 +189,7 @@ TEST_F(SegnaEventiCig, EventoCopertoDallaBustaSegnatoNelMese) {
     registraBusta(b);
     aggiungiRecord("/usr/pag/0001/evcig", evento().dati());
     EXPECT_EQ(segna(), 1);
-    EXPECT_EQ(eventoArchiviato()[ec::EC_DICHIARATO.offset], 'S');
+    EXPECT_EQ(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');
     EXPECT_EQ(riga(2024, 6, 12).tipiBassi, TIPO_FIS);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SegnaEventiCig, SecondoPassoSuEventiPagatiDelMese) {
                    evento().testo("EC_257", "S").intero("EC_MESE_2", 7).dati());
     EXPECT_EQ(segna(), 1);
     // Filed under another month: covered but not marked as declared now.
-    EXPECT_NE(eventoArchiviato()[ec::EC_DICHIARATO.offset], 'S');
+    EXPECT_NE(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');
     EXPECT_EQ(riga(2024, 6, 12).tipiBassi, TIPO_FIS);
 }
 
@@ -237,8 +237,8 @@ TEST_F(SegnaEventiCig, BustaSuccessivaAllargaLeDateDellEvento) {
     aggiungiRecord("/usr/pag/0001/evcig", evento().dati());
     EXPECT_EQ(segna(), 1);
     const std::string ev = eventoArchiviato();
-    EXPECT_EQ(core::caricaInt32(ev.data() + ec::EC_PERIODO_INIZIO.offset), giorno(2024, 6, 3));
-    EXPECT_EQ(core::caricaInt32(ev.data() + ec::EC_PERIODO_FINE.offset), giorno(2024, 6, 21));
+    EXPECT_EQ(pds::data(ev.data(), ec::EC_PERIODO_INIZIO), giorno(2024, 6, 3));
+    EXPECT_EQ(pds::data(ev.data(), ec::EC_PERIODO_FINE), giorno(2024, 6, 21));
 }
 
 }  // namespace

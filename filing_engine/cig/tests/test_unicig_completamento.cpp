@@ -88,16 +88,15 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
                          int meseFine = 0) {
         std::string e = prova::recordTele("unicig_r", std::string("U") + tipo, 2022, 3, POSIZIONE,
                                           LAVORATORE, 1, 1, n);
-        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, CAUSALE_CIG);
-        core::salvaInt32(e.data() + ur::TUCDATAIN.offset, core::numeroGiorno(anno, mese, dal));
-        core::salvaInt32(e.data() + ur::TUCDATAFINE.offset,
-                         core::numeroGiorno(anno, meseFine ? meseFine : mese, al));
+        pds::setIntero(e.data(), ur::UR_CAUSALE, CAUSALE_CIG);
+        pds::setData(e.data(), ur::TUCDATAIN, core::numeroGiorno(anno, mese, dal));
+        pds::setData(e.data(), ur::TUCDATAFINE,
+                     core::numeroGiorno(anno, meseFine ? meseFine : mese, al));
         e.replace(ur::TUCIDENT.offset, 16, std::string(16, ' '));
         return e;
     }
     static void settimana(std::string& e, int g, int numero, char copertura) {
-        core::salvaInt16(e.data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g),
-                         static_cast<int16_t>(numero));
+        pds::setIntero(e.data(), ur::UR_SETTIMANA_NUMERO, numero, g);
         e[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = copertura;
     }
     static void totale(std::string& e, int i, const char* codice, const char* importo) {
@@ -110,12 +109,12 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
                               const char* id = "", int mese = 3, char tipo = 'C') {
         std::string g = prova::recordTele("tele_cg", std::string("U") + tipo, 2022, 3, POSIZIONE,
                                           LAVORATORE, 1, 1, giornoN);
-        core::salvaInt16(g.data() + cg::TCGMESERIF.offset, static_cast<int16_t>(mese));
-        core::salvaInt16(g.data() + cg::TCGANNORIF.offset, 2022);
-        g[cg::TCGLAV.offset] = lavorato;
-        g[cg::TCGTIPCOP.offset] = copertura;
+        pds::setIntero(g.data(), cg::TCGMESERIF, mese);
+        pds::setIntero(g.data(), cg::TCGANNORIF, 2022);
+        pds::setLettera(g, cg::TCGLAV, lavorato);
+        pds::setLettera(g, cg::TCGTIPCOP, copertura);
         g.replace(cg::TCGEVE1COD.offset, 3, codice ? codice : "   ");
-        g[cg::TCGEVE1TIP.offset] = codice ? 'T' : ' ';
+        pds::setLettera(g, cg::TCGEVE1TIP, codice ? 'T' : ' ');
         g.replace(cg::TCGEVE1ID.offset, 16, (std::string(id) + std::string(16, ' ')).substr(0, 16));
         return g;
     }
@@ -158,7 +157,7 @@ TEST_F(CompletamentoUnicig, LavoratoreDelloSpettacoloGiudicatoSuiGiorni) {
     completa();
     const auto r = prova::tutti(UNICIG_R);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(core::caricaInt16(r[0].data() + ur::UR_SETTIMANA_NUMERO.offset), 0)
+    EXPECT_EQ(pds::intero(r[0].data(), ur::UR_SETTIMANA_NUMERO), 0)
         << "the week groups are cleared";
     EXPECT_EQ(decimaleIn(r[0], ur::TUCIMPASSFAM.offset), core::Dec{})
         << "a day of coverage 2 stops the allowances";
@@ -172,7 +171,7 @@ TEST_F(CompletamentoUnicig, IdentificativoDallUltimoGiornoConEvento) {
     std::string e = elemento(1, 10, 14);
     EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), e.data()), 1);
     EXPECT_EQ(e.substr(ur::TUCIDENT.offset, 1), "B");
-    EXPECT_EQ(e[ur::TUCTIPO.offset], 'T');
+    EXPECT_EQ(pds::lettera(e, ur::TUCTIPO), 'T');
     std::string aCavallo = elemento(1, 25, 3, 3, 'C', 2022, 4);
     EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), aCavallo.data()), 0);
     EXPECT_EQ(aCavallo.substr(ur::TUCIDENT.offset, 16), std::string(16, ' '));
@@ -188,8 +187,8 @@ TEST_F(CompletamentoUnicig, DetrazioniConUnGiornoDiEventoNonLavorato) {
         creaArchivio("unicig_r", UNICIG_R);
         creaArchivio("tele_cg", TELE_CG);
         std::string e = elemento(1, 10, 14);
-        e[ur::TUCDETLAV.offset] = 'N';
-        e[ur::TUCDETFAM.offset] = 'N';
+        pds::setLettera(e, ur::TUCDETLAV, 'N');
+        pds::setLettera(e, ur::TUCDETFAM, 'N');
         aggiungiRecord(UNICIG_R, e);
         aggiungiRecord(TELE_CG, giorno(11, c.lavorato, '1', "COR", "A"));
         *pds::posto(dipendente.data(), pds::dip::DIP_DETRAZIONI_LAVORATORE) = c.flag543;
@@ -197,8 +196,8 @@ TEST_F(CompletamentoUnicig, DetrazioniConUnGiornoDiEventoNonLavorato) {
         completa();
         const auto r = prova::tutti(UNICIG_R);
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0][ur::TUCDETLAV.offset], c.atteso);
-        EXPECT_EQ(r[0][ur::TUCDETFAM.offset], c.atteso);
+        EXPECT_EQ(pds::lettera(r[0], ur::TUCDETLAV), c.atteso);
+        EXPECT_EQ(pds::lettera(r[0], ur::TUCDETFAM), c.atteso);
     }
 }
 
@@ -298,11 +297,11 @@ TEST_F(CompletamentoUnicig, GiorniLavoratiFuoriDaiPeriodiONonDiEvento) {
         const auto r = prova::tutti(TELE_CG);
         ASSERT_EQ(r.size(), std::size(giorni));
         for (const std::string& g : r) {
-            const int n = core::caricaInt16(g.data() + cg::TCGGIORNO.offset);
-            const int m = core::caricaInt16(g.data() + cg::TCGMESERIF.offset);
+            const int n = pds::intero(g.data(), cg::TCGGIORNO);
+            const int m = pds::intero(g.data(), cg::TCGMESERIF);
             for (const Giorno& atteso : giorni)
                 if (atteso.giorno == n && atteso.mese == m) {
-                    EXPECT_EQ(g[cg::TCGLAV.offset], atteso.atteso) << m << "/" << n;
+                    EXPECT_EQ(pds::lettera(g, cg::TCGLAV), atteso.atteso) << m << "/" << n;
                 }
         }
     }
@@ -314,7 +313,7 @@ TEST_F(CompletamentoUnicig, GennaioNonToccaDicembre) {
     std::string g = giorno(20, 'S', '1', "COR", "A", 12);
     aggiungiRecord(TELE_CG, g);
     ASSERT_EQ(sbGiorniLavoratiUnicig(par.data(), mtele.data()), 0);
-    EXPECT_EQ(prova::tutti(TELE_CG)[0][cg::TCGLAV.offset], 'S');
+    EXPECT_EQ(pds::lettera(prova::tutti(TELE_CG)[0], cg::TCGLAV), 'S');
 }
 
 }  // namespace

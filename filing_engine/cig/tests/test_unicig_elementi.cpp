@@ -64,7 +64,7 @@ int32_t domenica(int settimana) {
 }
 
 int numero(const std::vector<std::string>& r, std::size_t k, int g) {
-    return core::caricaInt16(r[k].data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g));
+    return pds::intero(r[k].data(), ur::UR_SETTIMANA_NUMERO, g);
 }
 std::string codici(const std::string& r, int g) {
     std::string c(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), 57);
@@ -128,8 +128,7 @@ class CostruisciElementi : public prova_anagrafica::FixturePaghe {
         std::string base =
             prova::recordTele("unicig_r", "UC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1, 0);
         for (int g = 0; g < 3; ++g) {
-            core::salvaInt16(base.data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g),
-                             static_cast<int16_t>(10 + g));
+            pds::setIntero(base.data(), ur::UR_SETTIMANA_NUMERO, 10 + g, g);
             base[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = '1';
             std::memset(base.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), ' ', 57);
             std::memcpy(base.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), "MALCSRCOR", 9);
@@ -198,10 +197,10 @@ TEST_F(CostruisciElementi, UnElementoPerEventoConLeSueSettimane) {
     ASSERT_EQ(r.size(), 2u) << "the base element is deleted";
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(core::caricaInt16(r[k].data() + ur::UR_PROGRESSIVO_3.offset), int(k) + 1);
-        EXPECT_EQ(r[k][ur::TUCTIPOELEM.offset], 'A');
-        EXPECT_EQ(core::caricaInt16(r[k].data() + ur::UR_CAUSALE.offset), CAUSALE_CIG);
-        EXPECT_EQ(core::caricaInt16(r[k].data() + ur::UR_EVENTO_CIG.offset), int(k) + 7);
+        EXPECT_EQ(pds::intero(r[k].data(), ur::UR_PROGRESSIVO_3), int(k) + 1);
+        EXPECT_EQ(pds::lettera(r[k], ur::TUCTIPOELEM), 'A');
+        EXPECT_EQ(pds::intero(r[k].data(), ur::UR_CAUSALE), CAUSALE_CIG);
+        EXPECT_EQ(pds::intero(r[k].data(), ur::UR_EVENTO_CIG), int(k) + 7);
         EXPECT_EQ(campo(r[k], ur::UR_BUSTA), b.substr(0, 10));
         EXPECT_EQ(campo(r[k], ur::TUCIBAN), IBAN);
         // Both events are of item 701, which stands on the attendance of weeks 10 and 12: each
@@ -211,7 +210,7 @@ TEST_F(CostruisciElementi, UnElementoPerEventoConLeSueSettimane) {
         EXPECT_EQ(numero(r, k, 2), 0);
         EXPECT_EQ(codici(r[k], 0), "   COR") << "MAL filtered out, CSR blanked in place";
     }
-    EXPECT_EQ(core::caricaInt32(r[1].data() + ur::TUCDATAIN.offset), domenica(12) + 1);
+    EXPECT_EQ(pds::data(r[1].data(), ur::TUCDATAIN), domenica(12) + 1);
     EXPECT_EQ(fnIndicatoriRecordLavoratore()[4], 'S');
 }
 
@@ -327,12 +326,12 @@ TEST_F(CostruisciElementi, ElementoDelDicembrePrecedenteInGennaio) {
     presenza(core::numeroGiorno(2022, 12, 20));
     datiRetributivi = prova::recordTele("tele_r", "RC", 2023, 1, POSIZIONE, LAVORATORE, 1, 1);
     std::string base = prova::recordTele("unicig_r", "UP", 2023, 1, POSIZIONE, LAVORATORE, 1, 1, 0);
-    core::salvaInt16(base.data() + ur::UR_ANNO_RIFERIMENTO.offset, 2022);
-    core::salvaInt16(base.data() + ur::UR_MESE_RIFERIMENTO.offset, 12);
-    core::salvaInt16(base.data() + ur::UR_SETTIMANA_NUMERO.offset, 52);
-    base[ur::UR_SETTIMANA_TIPO.offset] = '1';
-    std::memset(base.data() + ur::UR_SETTIMANA_EVENTI.offset, ' ', 57);
-    std::memcpy(base.data() + ur::UR_SETTIMANA_EVENTI.offset, "COR", 3);
+    pds::setIntero(base.data(), ur::UR_ANNO_RIFERIMENTO, 2022);
+    pds::setIntero(base.data(), ur::UR_MESE_RIFERIMENTO, 12);
+    pds::setIntero(base.data(), ur::UR_SETTIMANA_NUMERO, 52);
+    pds::setLettera(base, ur::UR_SETTIMANA_TIPO, '1');
+    std::memset(pds::posto(base.data(), ur::UR_SETTIMANA_EVENTI), ' ', 57);
+    std::memcpy(pds::posto(base.data(), ur::UR_SETTIMANA_EVENTI), "COR", 3);
     aggiungiRecord(UNICIG_R, base);
     ASSERT_EQ(fnCostruisciElementiUnicig(par.data(), azienda.data(), datiRetributivi.data(),
                                          dipendente.data(), supplementare.data(), b.data(),
@@ -343,7 +342,7 @@ TEST_F(CostruisciElementi, ElementoDelDicembrePrecedenteInGennaio) {
         if (r[1] == 'P') p.push_back(r);
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(numero(p, 0, 0), 52);
-    EXPECT_EQ(core::caricaInt16(p[0].data() + ur::UR_EVENTO_CIG.offset), 3);
+    EXPECT_EQ(pds::intero(p[0].data(), ur::UR_EVENTO_CIG), 3);
 }
 
 TEST_F(CostruisciElementi, CodiceSindacaleSoloSeLaBustaNonHaTrattenuto) {
@@ -383,7 +382,7 @@ TEST_F(CostruisciElementi, SenzaElementoBaseNienteDaFare) {
 TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
     std::string e = prova::tutti(UNICIG_R)[0];
     e.replace(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offset), 6, "CORCSR");
-    prova::dec7("10").copy(e.data() + ur::UR_EVENTO_IMPORTO.offset, 7);
+    prova::dec7("10").copy(pds::posto(e.data(), ur::UR_EVENTO_IMPORTO), 7);
     creaArchivio("unicig_r", UNICIG_R);
     aggiungiRecord(UNICIG_R, e);
     EXPECT_EQ(fnImportiEventiUnicig(par.data(), azienda.data(), dipendente.data(),
@@ -393,7 +392,7 @@ TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
     ASSERT_EQ(r.size(), 1u);
     // No temporary event: COR keeps the total it had, CSR left at zero is taken out.
     EXPECT_EQ(r[0].substr(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offset), 6), "COR   ");
-    EXPECT_EQ(core::Dec::carica(r[0].data() + ur::UR_EVENTO_IMPORTO.offset, 7), dec("10"));
+    EXPECT_EQ(pds::dec(r[0].data(), ur::UR_EVENTO_IMPORTO), dec("10"));
 
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/unicig_r");
@@ -443,7 +442,7 @@ class AssegniElemento : public CostruisciElementi {
     std::string elemento() {
         std::string e =
             prova::recordTele("unicig_r", "UC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1, 1);
-        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, CAUSALE_CIG);
+        pds::setIntero(e.data(), ur::UR_CAUSALE, CAUSALE_CIG);
         e.replace(ur::TUCIDENT.offset, 16, "TICKET0000000001");
         return e;
     }
@@ -461,8 +460,8 @@ TEST_F(AssegniElemento, GiorniPerImportoGiornalieroFinoAlMensile) {
         giorniCig(c.giorni);
         std::string e = elemento();
         sbImportiANFElemento(par.data(), supplementare.data(), b.data(), e.data());
-        EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), dec(c.primo));
-        EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPANFDL79.offset, 7), dec(c.secondo));
+        EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPASSFAM), dec(c.primo));
+        EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPANFDL79), dec(c.secondo));
     }
 }
 
@@ -470,11 +469,11 @@ TEST_F(AssegniElemento, SenzaCigsolNienteESenzaSbusteUnVentiseiesimo) {
     pds::setDec(b.data(), pds::buste::BU_ANF_MENSILE, *core::Dec::daTesto("52"));
     std::string e = elemento();
     sbImportiANFElemento(par.data(), supplementare.data(), b.data(), e.data());
-    EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), core::Dec{});
+    EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPASSFAM), core::Dec{});
     giorniCig(3);
     sbImportiANFElemento(par.data(), supplementare.data(), b.data(), e.data());
-    EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), dec("6"));
-    EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPANFDL79.offset, 7), core::Dec{});
+    EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPASSFAM), dec("6"));
+    EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPANFDL79), core::Dec{});
 }
 
 TEST_F(AssegniElemento, DaGiugno2022LAssegnoVaNellaVoce0035) {
@@ -485,7 +484,7 @@ TEST_F(AssegniElemento, DaGiugno2022LAssegnoVaNellaVoce0035) {
     std::string e = elemento();
     e.replace(2, 2, std::string("\x06\x00", 2));
     sbImportiANFElemento(par.data(), supplementare.data(), b.data(), e.data());
-    EXPECT_EQ(core::Dec::carica(e.data() + ur::TUCIMPASSFAM.offset, 7), core::Dec{});
+    EXPECT_EQ(pds::dec(e.data(), ur::TUCIMPASSFAM), core::Dec{});
     const auto voci = prova::tutti("/usr/lav/0001/unicigrv");
     ASSERT_EQ(voci.size(), 1u);
     namespace rv = pds::tele_rv_voce;

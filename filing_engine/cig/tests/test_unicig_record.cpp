@@ -19,6 +19,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 namespace {
 
@@ -36,7 +37,7 @@ std::string elemento(int numero, int elementoN, char tipo = 'C') {
 
 // Week group g: number, coverage and codes ("AORCGO").
 void settimana(std::string& r, int g, int numero, char copertura, const std::string& codici) {
-    core::salvaInt16(r.data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g), static_cast<int16_t>(numero));
+    pds::setIntero(r.data(), ur::UR_SETTIMANA_NUMERO, numero, g);
     r[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = copertura;
     std::memset(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), ' ', 57);
     std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), codici.data(), codici.size());
@@ -45,11 +46,11 @@ void settimana(std::string& r, int g, int numero, char copertura, const std::str
 void totale(std::string& r, int i, const char* codice, const char* importo, int conteggio) {
     std::memcpy(r.data() + ur::UR_EVENTO_CODICE.offsetDi(i), codice, 3);
     std::memcpy(r.data() + ur::UR_EVENTO_IMPORTO.offsetDi(i), prova::dec7(importo).data(), 7);
-    core::salvaInt16(r.data() + ur::UR_EVENTO_NUMERO.offsetDi(i), static_cast<int16_t>(conteggio));
+    pds::setIntero(r.data(), ur::UR_EVENTO_NUMERO, conteggio, i);
 }
 
 int numero(const std::string& r, int g) {
-    return core::caricaInt16(r.data() + ur::UR_SETTIMANA_NUMERO.offsetDi(g));
+    return pds::intero(r.data(), ur::UR_SETTIMANA_NUMERO, g);
 }
 char copertura(const std::string& r, int g) {
     return r[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))];
@@ -62,10 +63,10 @@ std::string codiceTotale(const std::string& r, int i) {
     return std::string(r.data() + ur::UR_EVENTO_CODICE.offsetDi(i), 3);
 }
 core::Dec importoTotale(const std::string& r, int i) {
-    return core::Dec::carica(r.data() + ur::UR_EVENTO_IMPORTO.offsetDi(i), 7);
+    return pds::dec(r.data(), ur::UR_EVENTO_IMPORTO, i);
 }
 int conteggioTotale(const std::string& r, int i) {
-    return core::caricaInt16(r.data() + ur::UR_EVENTO_NUMERO.offsetDi(i));
+    return pds::intero(r.data(), ur::UR_EVENTO_NUMERO, i);
 }
 core::Dec dec(const char* t) {
     return *core::Dec::daTesto(t);
@@ -165,10 +166,10 @@ TEST_F(ElementiUnicig, NumeroDelProssimoElementoECercaPerVoceEdEvento) {
     isam::isamcl(fdVuoto);
 
     std::string base = elemento(1, 0), a = elemento(1, 1), b = elemento(1, 3);
-    core::salvaInt16(a.data() + ur::UR_CAUSALE.offset, 701);
-    core::salvaInt16(a.data() + ur::UR_EVENTO_CIG.offset, 4);
-    core::salvaInt16(b.data() + ur::UR_CAUSALE.offset, 701);
-    core::salvaInt16(b.data() + ur::UR_EVENTO_CIG.offset, 5);
+    pds::setIntero(a.data(), ur::UR_CAUSALE, 701);
+    pds::setIntero(a.data(), ur::UR_EVENTO_CIG, 4);
+    pds::setIntero(b.data(), ur::UR_CAUSALE, 701);
+    pds::setIntero(b.data(), ur::UR_EVENTO_CIG, 5);
     settimana(b, 0, 12, '1', "COR");
     registra(base);
     registra(a);
@@ -178,12 +179,12 @@ TEST_F(ElementiUnicig, NumeroDelProssimoElementoECercaPerVoceEdEvento) {
     EXPECT_EQ(fnProssimoElementoUnicig(fd, base.data()), 4);
 
     std::string cercato = elemento(1, 0);
-    core::salvaInt16(cercato.data() + ur::UR_CAUSALE.offset, 701);
-    core::salvaInt16(cercato.data() + ur::UR_EVENTO_CIG.offset, 5);
+    pds::setIntero(cercato.data(), ur::UR_CAUSALE, 701);
+    pds::setIntero(cercato.data(), ur::UR_EVENTO_CIG, 5);
     EXPECT_EQ(fnCercaElementoUnicig(fd, cercato.data()), 1);
-    EXPECT_EQ(core::caricaInt16(cercato.data() + ur::UR_PROGRESSIVO_3.offset), 3);
+    EXPECT_EQ(pds::intero(cercato.data(), ur::UR_PROGRESSIVO_3), 3);
     EXPECT_EQ(numero(cercato, 0), 12);
-    core::salvaInt16(cercato.data() + ur::UR_EVENTO_CIG.offset, 6);
+    pds::setIntero(cercato.data(), ur::UR_EVENTO_CIG, 6);
     EXPECT_EQ(fnCercaElementoUnicig(fd, cercato.data()), 0);
     isam::isamcl(fd);
 }
@@ -246,8 +247,8 @@ class RicercaUnicig : public ElementiUnicig {
                                  .dati();
         ASSERT_EQ(prova::aggiungi("/usr/pag/0001/evcig", evento), 0);
         std::string e = elemento(1, 1);
-        std::memcpy(e.data() + ur::UR_BUSTA.offset, b.data(), 10);
-        core::salvaInt16(e.data() + ur::UR_CAUSALE.offset, 701);
+        std::memcpy(pds::posto(e.data(), ur::UR_BUSTA), b.data(), 10);
+        pds::setIntero(e.data(), ur::UR_CAUSALE, 701);
         registra(e);
     }
     std::string b;

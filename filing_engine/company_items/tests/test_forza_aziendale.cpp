@@ -55,11 +55,10 @@ TEST(VisitaBustaRapportoCorrente, FermaSullaBustaDelRapportoCorrente) {
     };
     for (const Caso& c : casi) {
         std::string anagrafica(2048, '\0'), busta(2400, '\0');
-        core::salvaInt32(anagrafica.data() + dp::DIP_DATA_ASSUNZIONE.offset,
-                         c.assunzioneAnagrafica);
-        core::salvaInt32(busta.data() + bu::BU_DATA_ASSUNZIONE.offset, c.assunzioneBusta);
-        core::salvaInt32(busta.data() + bu::BU_DATA_CESSAZIONE.offset, c.cessazione);
-        busta[bu::BU_218.offset] = c.byte218;
+        pds::setData(anagrafica.data(), dp::DIP_DATA_ASSUNZIONE, c.assunzioneAnagrafica);
+        pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, c.assunzioneBusta);
+        pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE, c.cessazione);
+        pds::setLettera(busta, bu::BU_218, c.byte218);
         ContestoRapportoCorrente contesto{anagrafica.data()};
         EXPECT_EQ(fnVisitaBustaRapportoCorrente(busta.data(), &contesto), c.esito)
             << c.assunzioneBusta << " " << c.cessazione << " " << c.byte218;
@@ -112,16 +111,16 @@ class CessatiAnnoPrecedente : public ::testing::Test {
     static void dipendente(int numero, const char* lavoratore, int32_t cessazione = 0,
                            char contributo = 'S') {
         std::string r(2048, ' ');
-        r[dp::DIP_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, static_cast<int16_t>(numero));
-        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, ANNO - 1);
+        pds::setLettera(r, dp::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), dp::DIP_NUMERO, numero);
+        pds::setIntero(r.data(), dp::DIP_ANNO, ANNO - 1);
         r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore);
-        core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2020, 5, 1));
+        pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 5, 1));
         pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, cessazione);
         pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, 1);
         pds::setIntero(r.data(), dp::DIP_CENTRO_COSTO, 4);
         pds::setIntero(r.data(), dp::DIP_SEDE_LAVORO, 5);
-        r[dp::DIP_CONTRIBUTO_ANNUALE.offset] = contributo;
+        pds::setLettera(r, dp::DIP_CONTRIBUTO_ANNUALE, contributo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
     }
 
@@ -182,25 +181,24 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
 
     static void aggiungiDipendente(const Dipendente& d, int anno) {
         std::string r(2048, ' ');
-        r[dp::DIP_TIPO.offset] = 'A';
-        core::salvaInt16(r.data() + dp::DIP_NUMERO.offset, static_cast<int16_t>(d.numero));
-        core::salvaInt16(r.data() + dp::DIP_ANNO.offset, static_cast<int16_t>(anno));
+        pds::setLettera(r, dp::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), dp::DIP_NUMERO, d.numero);
+        pds::setIntero(r.data(), dp::DIP_ANNO, anno);
         r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore(d.numero));
-        core::salvaInt32(r.data() + dp::DIP_DATA_ASSUNZIONE.offset, core::numeroGiorno(2005, 1, 1));
-        r[dp::DIP_CLASSE_LAVORATORE.offset] = d.stato;
+        pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2005, 1, 1));
+        pds::setLettera(r, dp::DIP_CLASSE_LAVORATORE, d.stato);
         pds::setIntero(r.data(), dp::DIP_SOSTITUZIONE, d.sostituzione);
         pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, d.cessazione);
         r.replace(dp::DIP_CODICE_1550.offset, 4, d.codice1550);
-        core::salvaInt16(r.data() + dp::DIP_POSIZIONE_INPS.offset,
-                         static_cast<int16_t>(d.posizione));
+        pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, d.posizione);
         pds::setIntero(r.data(), dp::DIP_QUALIFICA_301, d.qualifica);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
         namespace da = pds::dipa;
         std::string a(2048, ' ');
-        a[da::DA_TIPO.offset] = 'A';
+        pds::setLettera(a, da::DA_TIPO, 'A');
         pds::setIntero(a.data(), da::DA_NUMERO, d.numero);
         pds::setIntero(a.data(), da::DA_ANNO, anno);
-        a[da::DA_TIPO_LAVORATORE.offset] = d.tipoLavoratore;
+        pds::setLettera(a, da::DA_TIPO_LAVORATORE, d.tipoLavoratore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", a), 0);
     }
 
@@ -217,7 +215,7 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
         // The new-adjustment data ('E') under the payslip's key.
         const auto chiave = static_cast<std::size_t>(bu::BU_NUMERO.fine());
         nc.replace(0, chiave, b, 0, chiave);
-        nc[ab::AB_TIPO.offset] = 'E';
+        pds::setLettera(nc, ab::AB_TIPO, 'E');
         pds::setTesto(nc.data(), ab::AB_TIPO_CONTRIBUZIONE, contribuzione);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
     }

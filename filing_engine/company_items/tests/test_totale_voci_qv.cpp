@@ -42,7 +42,7 @@ class TotaleVociQV : public ::testing::Test {
         std::string r = prova::recordTele("tele_da", tipo, 2021, mese, posizione, "", progressivo);
         r.replace(static_cast<std::size_t>(da::DA_CODICE_QV.offset), 4, "M050");
         r.replace(static_cast<std::size_t>(da::DA_IMPORTO_QV.offset), 7, prova::dec7(importo));
-        r[da::DA_QV_246.offset] = marca;
+        pds::setLettera(r, da::DA_QV_246, marca);
         testing::aggiungiRecord(TELE_DA, r);
     }
 

@@ -233,9 +233,9 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
                   0);
         namespace cb = pds::cbuste;
         std::string voci = b;
-        voci[cb::CB_TIPO.offset] = 'C';
+        pds::setLettera(voci, cb::CB_TIPO, 'C');
         voci.resize(2048, '\0');
-        std::fill(voci.begin() + cb::CB_CODICE.offset, voci.end(), '\0');
+        std::fill(pds::posto(voci, cb::CB_CODICE), voci.data() + voci.size(), '\0');
         pds::setIntero(voci.data(), cb::CB_CODICE, d.causale);
         aggiungiRecord("/usr/pag/0001/cbuste", voci);
     }
@@ -302,7 +302,7 @@ TEST_F(VociSindacali, IscrittiRappresentanzaAziendale) {
             pds::setTesto(r.data(), st::ST_21, "ASS001");
             pds::setTesto(r.data(), st::ST_27, "F00001");
             pds::setDec(r.data(), st::ST_IMPORTO, dec("0"));
-            r[st::ST_40.offset] = k == c.lavoratori - 1 ? c.flag : 'N';
+            pds::setLettera(r, st::ST_40, k == c.lavoratori - 1 ? c.flag : 'N');
             fnAccodaSindTmp(r.data());
         }
         sbScriviSindacatiTeleDA(azienda.data(), denuncia.data());
@@ -349,7 +349,7 @@ TEST_F(VociSindacali, MesiDel2015) {
         for (int m = 0; m < dt::DT_MESI_RECUPERO_2015.ripetizioni; ++m)
             azienda[static_cast<std::size_t>(dt::DT_MESI_RECUPERO_2015.offsetDi(m))] =
                 c.mesiSegnati[m];
-        azienda[dt::DT_DATI_SINDACALI.offset] = c.flagAzienda;
+        pds::setLettera(azienda, dt::DT_DATI_SINDACALI, c.flagAzienda);
         esegui();
         EXPECT_EQ(righeSN(), c.atteso) << c.anno << "/" << c.mese;
     }
@@ -513,7 +513,7 @@ TEST_F(VociSindacaliFondo, ContributiRiga) {
     };
     for (const Caso& c : casi) {
         creaArchivio("tele_da", TELE_DA);
-        fondo[pds::riga_fondo::RFO_INDICATORE.offset] = c.indicatore;
+        pds::setLettera(fondo, pds::riga_fondo::RFO_INDICATORE, c.indicatore);
         sbPostaContributiFondo(par.data(), mtele.data(), qualifica.data(), c.lato, busta.data(),
                                voci.data(), 1, importi.data(), c.indiceImporto, fondo.data(),
                                datiDipendente.data());

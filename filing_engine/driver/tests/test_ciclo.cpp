@@ -46,7 +46,7 @@ class CicloPersone : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(fnCambiaCartellaAzienda(1, "pag"), 0);
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[pds::parametri::PAR_SEZIONE.offset] = 'D';
+        pds::setLettera(par_.dati, pds::parametri::PAR_SEZIONE, 'D');
         pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
         pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);

@@ -59,7 +59,7 @@ class CalcoloMensile : public ::testing::Test {
     ParametriMensilizzazione parametri(char lettera, const std::string& filtro = "") {
         ParametriMensilizzazione p;
         std::fill(std::begin(p.dati), std::end(p.dati), ' ');
-        p.dati[pds::parametri::PAR_SEZIONE.offset] = lettera;
+        pds::setLettera(p.dati, pds::parametri::PAR_SEZIONE, lettera);
         pds::setIntero(p.dati, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(p.dati, pds::parametri::PAR_MESE, 3);
         pds::setIntero(p.dati, pds::parametri::PAR_ULTIMO_MESE, 3);

@@ -128,7 +128,7 @@ class MeseCompleto : public ::testing::Test {
             kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
         std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        par_.dati[pds::parametri::PAR_SEZIONE.offset] = 'D';
+        pds::setLettera(par_.dati, pds::parametri::PAR_SEZIONE, 'D');
         pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
         pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
         pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);

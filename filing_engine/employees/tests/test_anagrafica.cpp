@@ -389,7 +389,7 @@ TEST_F(RecordDelMese, TrovaIlRecordDellaStessaPosizioneECodici) {
     std::string r = candidato(9, "1234567890", "F");
     ASSERT_EQ(cerca(r, b), 1);
     EXPECT_EQ(r.substr(pds::mtele::MT_COGNOME.offset, 7), "TROVATO");
-    EXPECT_EQ(core::caricaInt16(r.data() + pds::mtele::MT_PROGRESSIVO.offset), 3);
+    EXPECT_EQ(pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO), 3);
 
     std::string altro = candidato(9, "1234567890", "F");
     altro.replace(pds::mtele::MT_LAVORATORE.offset, 16, "ALTROLAVORATORE ");
@@ -410,7 +410,7 @@ TEST_F(RecordDelMese, TipoContribuzioneDelCandidato) {
     for (const auto& c : casi) {
         const std::string candidatoR = candidato(1, "1234567890", "F", "", c.tipoCandidato);
         std::string payslip = b;
-        payslip[pds::buste::BU_1797.offset] = c.segno1797[0];
+        pds::setLettera(payslip, pds::buste::BU_1797, c.segno1797[0]);
         EXPECT_EQ(fnQualificaContribuzioneDiversa(candidatoR.data(), dipa.data(), payslip.data(),
                                                   p.data()),
                   c.atteso)

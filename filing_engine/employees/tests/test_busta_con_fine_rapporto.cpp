@@ -12,6 +12,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace kal::filing {
 namespace {
 
@@ -23,7 +24,7 @@ std::string busta(int mese, int32_t cessazione) {
                         .intero("BU_MESE", mese)
                         .testo("BU_GENERE", "A")
                         .dati();
-    core::salvaInt32(b.data() + pds::buste::BU_DATA_CESSAZIONE.offset, cessazione);
+    pds::setData(b.data(), pds::buste::BU_DATA_CESSAZIONE, cessazione);
     return b;
 }
 

@@ -29,7 +29,7 @@ namespace {
 // same layout behind its own letter.
 void chiaveBusta(std::string& compagno, const std::string& busta) {
     namespace bu = pds::buste;
-    std::memcpy(compagno.data() + bu::BU_ANNO.offset, pds::posto(busta.data(), bu::BU_ANNO),
+    std::memcpy(pds::posto(compagno.data(), bu::BU_ANNO), pds::posto(busta.data(), bu::BU_ANNO),
                 bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
 }
 

@@ -221,7 +221,7 @@ class FringeBenefit : public ::testing::Test {
     static std::string causali(char lettera, const std::string& b,
                                const std::vector<std::pair<int, const char*>>& voci) {
         std::string r(pds::cbuste::tracciato.lunghezza, '\0');
-        r[pds::cbuste::CB_TIPO.offset] = lettera;
+        pds::setLettera(r, pds::cbuste::CB_TIPO, lettera);
         for (const pds::Campo* c :
              {&pds::cbuste::CB_ANNO, &pds::cbuste::CB_DIPENDENTE, &pds::cbuste::CB_MESE,
               &pds::cbuste::CB_GENERE, &pds::cbuste::CB_NUMERO})

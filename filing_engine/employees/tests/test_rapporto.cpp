@@ -209,10 +209,10 @@ TEST_F(RapportoCorrente, AnnoPiuRecenteMesePiuBasso) {
     aggiungiBusta(2024, 1, 'C');             // another kind
     char b[2048];
     ASSERT_EQ(cerca(2024, 3, b), 1);
-    EXPECT_EQ(core::caricaInt16(b + pds::buste::BU_ANNO.offset), 2023);
-    EXPECT_EQ(core::caricaInt16(b + pds::buste::BU_MESE.offset), 2);
+    EXPECT_EQ(pds::intero(b, pds::buste::BU_ANNO), 2023);
+    EXPECT_EQ(pds::intero(b, pds::buste::BU_MESE), 2);
     ASSERT_EQ(cerca(2024, 4, b), 1);
-    EXPECT_EQ(core::caricaInt16(b + pds::buste::BU_MESE.offset), 4);
+    EXPECT_EQ(pds::intero(b, pds::buste::BU_MESE), 4);
     EXPECT_EQ(cerca(2022, 12, nullptr), 0);
 }
 

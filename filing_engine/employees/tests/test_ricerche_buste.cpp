@@ -48,8 +48,8 @@ TEST_F(RicercheBuste, AnniPrecedentiUltimaBustaDellAnnoPiuRecente) {
     char b[2048];
     const std::string p = parametri(2024, 3);
     EXPECT_EQ(fnCercaBustaAnniPrecedenti(p.data(), 5, 2024, b), 1);
-    EXPECT_EQ(core::caricaInt16(b + bu::BU_ANNO.offset), 2023);
-    EXPECT_EQ(core::caricaInt16(b + bu::BU_MESE.offset), 6);
+    EXPECT_EQ(pds::intero(b, bu::BU_ANNO), 2023);
+    EXPECT_EQ(pds::intero(b, bu::BU_MESE), 6);
     EXPECT_EQ(fnCercaBustaAnniPrecedenti(p.data(), 9, 2024, b), 0);
     // Filtered on position 2: no payslip of that position.
     const std::string filtrato = parametri(2024, 3, "2222222222");
@@ -245,7 +245,7 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
     const std::string d = denuncia("1111111111", "F", " ");
     char b[2048];
     ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), d.data(), b), 1);
-    EXPECT_EQ(core::caricaInt16(b + bu::BU_MESE.offset), 2);
+    EXPECT_EQ(pds::intero(b, bu::BU_MESE), 2);
     const std::string altro = denuncia("1111111111", "P", " ");
     EXPECT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), altro.data(), b), 0);
 }
@@ -304,11 +304,8 @@ TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
                                     .data("DIP_DATA_2023", 2020, 1, 1)
                                     .dati();
         sbQuotaOrariaRBuste(ditta.data(), dip.data(), b.data());
-        EXPECT_EQ(core::Dec::carica(b.data() + bu::BU_PAGA_GIORNALIERA.offset, 7).testo(2),
-                  c.giornaliera)
-            << c.nome;
-        EXPECT_EQ(core::Dec::carica(b.data() + bu::BU_PAGA_ORARIA.offset, 7).testo(2), c.oraria)
-            << c.nome;
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_PAGA_GIORNALIERA).testo(2), c.giornaliera) << c.nome;
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_PAGA_ORARIA).testo(2), c.oraria) << c.nome;
     }
     fnChiudiReport();
     std::string testo;

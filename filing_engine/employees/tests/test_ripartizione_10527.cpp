@@ -68,7 +68,7 @@ class Ripartizione10527 : public ::testing::Test {
                             const std::vector<std::pair<int, const char*>>& v) {
         namespace cb = pds::cbuste;
         std::string r(cb::tracciato.lunghezza, '\0');
-        r[cb::CB_TIPO.offset] = 'C';
+        pds::setLettera(r, cb::CB_TIPO, 'C');
         for (const pds::Campo* c :
              {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
             pds::copia(r.data(), b.data(), *c);

@@ -221,7 +221,7 @@ TEST(FinestreEsoneri, MesiETipiDiCiascunaFinestra) {
 TEST(FinestreEsoneri, FinestreConDatiSupplementari) {
     std::string s(2048, '\0');
     pds::setData(s.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
-    s[pds::dipa::DA_CONDIZIONATO_2020.offset] = 'S';
+    pds::setLettera(s, pds::dipa::DA_CONDIZIONATO_2020, 'S');
     const std::string maggio2020 = prova::parametri(2020, 5);
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 13), 1);
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 11), 0);
@@ -230,7 +230,7 @@ TEST(FinestreEsoneri, FinestreConDatiSupplementari) {
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 7), 0)
         << "hired before 2019";
     pds::setData(s.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 2));
-    s[pds::dipa::DA_CONDIZIONATO_2020.offset] = 'N';
+    pds::setLettera(s, pds::dipa::DA_CONDIZIONATO_2020, 'N');
     EXPECT_EQ(fnIsFinestraTipiCondizionati2020(maggio2020.data(), s.data(), 7), 0);
 
     pds::setTesto(s.data(), pds::dipa::DA_ESONERO_TIPO_3, "S");

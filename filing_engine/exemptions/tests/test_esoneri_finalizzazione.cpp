@@ -384,7 +384,7 @@ class FinalizzazioneAzienda : public PostingEsonero {
         dati.assign(2048, '\0');
         EXPECT_EQ(fnLAVAccessoNumericaDipendentiW32(dati.data(), 2021, 7, MODO_SCRIVI, 1), 0);
         dati.assign(2048, '\0');
-        dati[pds::dipa::DA_ESONERO_PRESENTE.offset] = 'S';
+        pds::setLettera(dati, pds::dipa::DA_ESONERO_PRESENTE, 'S');
         pds::setData(dati.data(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2015, 3, 1));
         pds::setIntero(dati.data(), pds::dipa::DA_TIPO_ESONERO, 1);
         EXPECT_EQ(
@@ -481,7 +481,7 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     EXPECT_EQ(pds::testo(voci[2].data(), tda::DA_CODICE_RT), "M304");
     EXPECT_EQ(letto(voci[2], tda::DA_IMPORTO_RT), dec("50"));
     const std::string giugno = teleRGiugno();
-    EXPECT_EQ(giugno[pds::tele_r::TR_1679.offset], 'L');
+    EXPECT_EQ(pds::lettera(giugno, pds::tele_r::TR_1679), 'L');
     EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_1680), core::numeroGiorno(2021, 6, 20));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));

@@ -301,14 +301,14 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
         scrivi(teleR2, pds::tele_r2::TR2_512, "50");
         const Supplementari s = Supplementari();
         std::string sup = s.dati;
-        sup[da::DA_PERCENTUALE_RIDOTTA.offset] = c.ridotta;
+        pds::setLettera(sup, da::DA_PERCENTUALE_RIDOTTA, c.ridotta);
         std::string intera(7, '\0');
         sbCapienzaMeseEsonero(c.tipo, c.dueParti, c.anno, c.mese, c.contratto, sup.data(),
                               teleR.data(), teleR2.data(), intera.data());
         SCOPED_TRACE("kind " + std::to_string(c.tipo));
         EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec(c.capienza));
         EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.quotaScritta));
-        EXPECT_EQ(teleR[tr::TR_1827.offset], c.segno);
+        EXPECT_EQ(pds::lettera(teleR, tr::TR_1827), c.segno);
         if (c.quota[0] != '-') {
             EXPECT_EQ(letto(intera, 0), dec("700"));
         }
@@ -327,7 +327,7 @@ class ImportoAnnuo : public ::testing::Test {
         radice.cartellaDati("/usr/pag/base");
         kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::string r(2048, '\0');
-        r[pds::tabe::TE_TIPO.offset] = '1';
+        pds::setLettera(r, pds::tabe::TE_TIPO, '1');
         pds::setIntero(r.data(), pds::tabe::TE_NUMERO, 1);
         scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_2, "3250");

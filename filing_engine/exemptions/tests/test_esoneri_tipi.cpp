@@ -211,7 +211,7 @@ TEST(CodiciEsonero, TipiDiContribuzioneEQualifiche) {
     std::string qualifica(2048, ' ');
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B2"), 1);
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B3"), 0);
-    qualifica[pds::tabqu::TQ_TIPO_QUALIFICA.offset] = '5';
+    pds::setLettera(qualifica, pds::tabqu::TQ_TIPO_QUALIFICA, '5');
     EXPECT_EQ(fnQualificaTipoD(qualifica.data(), "B2"), 0) << "category 5 never passes";
 }
 
@@ -226,8 +226,8 @@ class DatiSupplementariF : public ::testing::Test {
                           .intero("DIP_NUMERO", 12)
                           .intero("DIP_ANNO", 2023)
                           .dati();
-        dipendente_[pds::dip::DIP_SPETTACOLO.offset] = 'S';
-        dipendente_[pds::dip::DIP_1857.offset] = '2';
+        pds::setLettera(dipendente_, pds::dip::DIP_SPETTACOLO, 'S');
+        pds::setLettera(dipendente_, pds::dip::DIP_1857, '2');
     }
     void scriviDatiF(const char* codice, char flag) {
         std::string f = CostruttoreRecord("dipf")
@@ -237,7 +237,7 @@ class DatiSupplementariF : public ::testing::Test {
                             .dati();
         std::memcpy(pds::posto(f.data(), pds::dipf::DF_CODICE), codice,
                     pds::dipf::DF_CODICE.lunghezza);
-        f[pds::dipf::DF_300.offset] = flag;
+        pds::setLettera(f, pds::dipf::DF_300, flag);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipf", f), 0);
     }
 
@@ -432,7 +432,7 @@ TEST(CodiceEsoneroConVoci, CodiceDellElencoNonCumulabileConVoci) {
         std::string r(512, ' ');
         pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
         pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
-        if (codice[3] == '9') r[pds::codm10::CDM_CUMULO_INCENTIVO.offset] = 'X';
+        if (codice[3] == '9') pds::setLettera(r, pds::codm10::CDM_CUMULO_INCENTIVO, 'X');
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
     int numero = 0;

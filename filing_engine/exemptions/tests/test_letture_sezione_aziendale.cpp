@@ -68,7 +68,7 @@ class LettureSezioneAziendale : public ::testing::Test {
             pds::setTesto(x, ril::RIL_CODICE_DEBITO, "", k);
             pds::setTesto(x, ril::RIL_CODICE, "", k);
         }
-        x[ril::RIL_TIPO.offset] = 'A';
+        pds::setLettera(x, ril::RIL_TIPO, 'A');
         pds::setIntero(x, ril::RIL_ANNO, 2024);
         pds::setIntero(x, ril::RIL_MESE, 3);
         pds::setIntero(x, ril::RIL_NUMERO_POSIZIONE, numero);

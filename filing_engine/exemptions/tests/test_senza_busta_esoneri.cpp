@@ -83,13 +83,13 @@ class SenzaBustaEsoneri : public ::testing::Test {
         std::string codice(512, ' ');
         namespace cd = pds::codm10;
         codice.replace(cd::CDM_CODICE.offset, 4, "NEET");
-        codice[cd::CDM_FLAG_LAVORATORI.offset] = 'X';
-        codice[cd::CDM_FLAG_IMPONIBILE.offset] = 'X';
-        codice[cd::CDM_FLAG_IMPORTO.offset] = 'X';
+        pds::setLettera(codice, cd::CDM_FLAG_LAVORATORI, 'X');
+        pds::setLettera(codice, cd::CDM_FLAG_IMPONIBILE, 'X');
+        pds::setLettera(codice, cd::CDM_FLAG_IMPORTO, 'X');
         pds::setIntero(codice.data(), cd::CDM_SEZIONE, 5);
         kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice);
         std::string tabe(2048, '\0');
-        tabe[pds::tabe::TE_TIPO.offset] = '1';
+        pds::setLettera(tabe, pds::tabe::TE_TIPO, '1');
         pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
         scrivi(tabe, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
@@ -126,7 +126,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
                           .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
                           .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente_);
-        supplementari_[pds::dipa::DA_ESONERO_PRESENTE.offset] = 'S';
+        pds::setLettera(supplementari_, pds::dipa::DA_ESONERO_PRESENTE, 'S');
         scriviData(supplementari_, pds::dipa::DA_DATA_ASSUNZIONE, 2018, 1, 8);
         scriviData(supplementari_, pds::dipa::DA_FINE_ESONERO, 2020, 12, 31);
         pds::setIntero(supplementari_.data(), pds::dipa::DA_TIPO_ESONERO, 7);
@@ -191,7 +191,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
             ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c), 0);
         }
         std::string lavoratore = prova::recordTele("mtele", "DC", 2018, m, POSIZIONE, LAVORATORE);
-        lavoratore[pds::mtele::MT_TEMPO_DETERMINATO.offset] = 'I';
+        pds::setLettera(lavoratore, pds::mtele::MT_TEMPO_DETERMINATO, 'I');
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         std::string teleR(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);

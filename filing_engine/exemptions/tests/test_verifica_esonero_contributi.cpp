@@ -66,7 +66,7 @@ class VerificaEsoneroContributi : public ::testing::Test {
         std::string r = chiave('R', posizione, codice);
         r.resize(2048, '\0');
         pds::setIntero(r.data(), tr::TR_PROGRESSIVO_2, 1);
-        r[tr::TR_INDICATORE_SEZIONE_140.offset] = 'S';
+        pds::setLettera(r, tr::TR_INDICATORE_SEZIONE_140, 'S');
         pds::setIntero(r.data(), tr::TR_TIPO_ESONERO, 0);
         // An event amount: the first of group 1.
         core::Dec::daTesto("50").value().salva(r.data() + fnOffsetImportoEvento1(1), 7);

@@ -65,7 +65,7 @@ TEST(AiutiContributi, PeriodoDelContributo) {
     };
     for (const Caso& c : casi) {
         std::string tcosol(2048, ' ');
-        tcosol[ts::TS_PERIODICITA.offset] = c.periodicita;
+        pds::setLettera(tcosol, ts::TS_PERIODICITA, c.periodicita);
         for (int k = 0; k < 4; ++k)
             pds::setIntero(tcosol.data(), ts::TS_MESE_VERSAMENTO, c.mesi[k], k);
         int primo = 0;
@@ -75,7 +75,7 @@ TEST(AiutiContributi, PeriodoDelContributo) {
         }
     }
     std::string altro(2048, ' ');
-    altro[ts::TS_PERIODICITA.offset] = '9';
+    pds::setLettera(altro, ts::TS_PERIODICITA, '9');
     EXPECT_EQ(fnMesiPeriodicitaVersamento(altro.data()), 0);
 }
 
@@ -139,9 +139,9 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
     };
     for (const Caso& c : casi) {
         std::string busta(2048, ' ');
-        busta[bu::BU_GENERE.offset] = c.genere;
-        busta[bu::BU_BASE_N.offset] = c.baseN;
-        busta[bu::BU_PART_TIME.offset] = c.partTime;
+        pds::setLettera(busta, bu::BU_GENERE, c.genere);
+        pds::setLettera(busta, bu::BU_BASE_N, c.baseN);
+        pds::setLettera(busta, bu::BU_PART_TIME, c.partTime);
         pds::setIntero(busta.data(), bu::BU_46, c.settimane);
         pds::setDec(busta.data(), bu::BU_48, testing::dec(c.giorni48));
         pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, testing::dec(c.fattore));
@@ -155,8 +155,8 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
     // Other payslips leave the posting as it is.
     for (const auto& [genere, baseN] : {std::pair{'A', ' '}, std::pair{'C', 'N'}}) {
         std::string busta(2048, ' ');
-        busta[bu::BU_GENERE.offset] = genere;
-        busta[bu::BU_BASE_N.offset] = baseN;
+        pds::setLettera(busta, bu::BU_GENERE, genere);
+        pds::setLettera(busta, bu::BU_BASE_N, baseN);
         pds::setIntero(busta.data(), bu::BU_46, 3);
         VoceDM10 v;
         sbInizializzaVoceDM10(&v, nullptr, nullptr);
@@ -183,7 +183,7 @@ TEST(AiutiContributi, TotaleDelleVociAutotr) {
         kal::testing::aggiungiRecord("/usr/pag/base/causa", r);
     }
     std::string busta(2048, ' ');
-    busta[bu::BU_GENERE.offset] = 'C';
+    pds::setLettera(busta, bu::BU_GENERE, 'C');
     const int codici[] = {5, 6, 5, 0, 7};
     const char* importi[] = {"-12.40", "50.00", "3.60", "0", "99.00"};
     for (int i = 0; i < 5; ++i) {

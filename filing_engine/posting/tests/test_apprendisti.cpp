@@ -168,7 +168,7 @@ class Apprendisti : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            if (r[rv::RV_TIPO.offset] == 'N')
+            if (pds::lettera(r, rv::RV_TIPO) == 'N')
                 voci.push_back(std::string(pds::testo(r.data(), rv::RV_CODICE_N)) + " " +
                                std::to_string(pds::intero(r.data(), rv::RV_MESE)) + " " +
                                testing::importo(r.data(), rv::RV_IMPONIBILE_N) + " " +

@@ -71,7 +71,7 @@ class SospensioneCovid : public ::testing::Test {
     static void aggiungiCodice(const char* codice, int sezione, char tipo) {
         std::string r(512, ' ');
         pds::setTesto(r.data(), cdm::CDM_CODICE, codice);
-        r[cdm::CDM_TIPO.offset] = tipo;
+        pds::setLettera(r, cdm::CDM_TIPO, tipo);
         for (const pds::Campo* c :
              {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
             pds::setTesto(r.data(), *c, "X");
@@ -199,7 +199,7 @@ TEST_F(SospensioneCovid, Sezione13SoloConLeFasceDellAzienda) {
         kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
         std::string ditta =
             testing::CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
-        ditta[pds::ditte::DT_FASCE_SEZIONE_13.offset] = c.fasce;
+        pds::setLettera(ditta, pds::ditte::DT_FASCE_SEZIONE_13, c.fasce);
         pds::setDec(ditta.data(), pds::ditte::DT_SOGLIE_FASCE, *Dec::daTesto(c.soglia), 3);
         kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta);
         VoceDM10 v = voce("SC06", "10");

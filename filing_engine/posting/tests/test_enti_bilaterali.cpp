@@ -103,7 +103,7 @@ std::vector<Item9003> items9003() {
     if (fd < 0) return esito;
     std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
     for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
-        if (r[ts::TS_TIPO.offset] != 'H') continue;
+        if (pds::lettera(r, ts::TS_TIPO) != 'H') continue;
         esito.push_back({std::string(pds::testo(r.data(), ts::TS_CODICE_H)),
                          pds::intero(r.data(), ts::TSCBMESE), pds::intero(r.data(), ts::TSCBANNO),
                          testing::importo(r.data(), ts::TSCBIMP),

@@ -235,7 +235,7 @@ TEST_F(MappaturaBusta, QualificaSoloPerIGeneriCheLaHanno) {
     std::vector<char> qualifica(2048, 0);
     for (auto [genere, attesa] : {std::pair{'B', 1}, {'M', 1}, {'Z', 0}, {'D', 0}}) {
         std::string b = busta('1', "2000");
-        b[pds::buste::BU_GENERE.offset] = genere;
+        pds::setLettera(b, pds::buste::BU_GENERE, genere);
         pds::setIntero(b.data(), pds::buste::BU_QUALIFICA_MN, 1);
         EXPECT_EQ(fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()), attesa) << genere;
     }

@@ -85,7 +85,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                                 .intero("CA_CODICE", codice)
                                 .testo("CA_CLASSE", classe)
                                 .dati();
-            c[pds::causa::CA_CATEGORIA.offset] = tipo;
+            pds::setLettera(c, pds::causa::CA_CATEGORIA, tipo);
             kal::testing::aggiungiRecord("/usr/pag/base/causa", c);
         }
         EXPECT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
@@ -152,19 +152,19 @@ TEST_F(SospensioneCovidBusta, VociDiSospensioneEMarcaDelTipo3) {
     voci({{501, "30"}, {502, "5"}});
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "30.00");
-    EXPECT_EQ(mtele[pds::mtele::MT_505.offset], 'X');
+    EXPECT_EQ(pds::lettera(mtele, pds::mtele::MT_505), 'X');
 }
 
 TEST_F(SospensioneCovidBusta, SenzaVociIlContributoDellAnnoSospeso) {
     dipendente('S');
     voci({{999, "30"}});
     std::vector<char> supplementari(2048, 0);
-    supplementari[pds::dipc::DC_SOSPESO.offset] = 'X';
+    pds::setLettera(supplementari, pds::dipc::DC_SOSPESO, 'X');
     labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
         supplementari.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 0);
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "70.00");
-    EXPECT_NE(mtele[pds::mtele::MT_505.offset], 'X');
+    EXPECT_NE(pds::lettera(mtele, pds::mtele::MT_505), 'X');
 }
 
 TEST_F(SospensioneCovidBusta, DatiRDelCodice2AncheSenzaSospensione) {

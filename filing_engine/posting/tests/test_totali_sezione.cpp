@@ -157,7 +157,7 @@ TEST_F(TotaliSezione, QVSegnatiEsclusi) {
     kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", qv);
     qv = prova::recordTele("tele_da", "QV", ANNO, MESE, POSIZIONE, "", 2);
     salvaDec(qv, da::DA_IMPORTO_QV, "5");
-    qv[da::DA_QV_246.offset] = 'X';
+    pds::setLettera(qv, da::DA_QV_246, 'X');
     kal::testing::aggiungiRecord("/usr/lav/0001/tele_da", qv);
     // Two types in one call, each at its own offset; the total is added to what it held.
     voceAD(3, "AD02", "1");
@@ -224,7 +224,7 @@ class EventiCig : public ::testing::Test {
         pds::setIntero(r.data(), ec::EC_TIPO, tipo);
         pds::setIntero(r.data(), ec::EC_MESE_2, mese);
         pds::setIntero(r.data(), ec::EC_ANNO_2, ANNO);
-        r[ec::EC_DICHIARATO.offset] = 'S';
+        pds::setLettera(r, ec::EC_DICHIARATO, 'S');
         pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "TICKET000000001");
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", r);
     }
@@ -232,7 +232,7 @@ class EventiCig : public ::testing::Test {
     static std::string azzerati() {
         std::string esito;
         for (const std::string& r : records("/usr/pag/0001/evcig")) {
-            const bool azzerato = r[ec::EC_DICHIARATO.offset] == 'N' &&
+            const bool azzerato = pds::lettera(r, ec::EC_DICHIARATO) == 'N' &&
                                   pds::testo(r.data(), ec::EC_RIFERIMENTO) == std::string(15, ' ');
             if (azzerato) esito += std::to_string(pds::intero(r.data(), ec::EC_ANNO));
         }

@@ -60,7 +60,7 @@ class VoceL603 : public ::testing::Test {
         std::string codice(512, ' ');
         pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "L603");
         namespace cdm = pds::codm10;
-        codice[cdm::CDM_TIPO.offset] = 'D';
+        pds::setLettera(codice, cdm::CDM_TIPO, 'D');
         for (const pds::Campo* c :
              {&cdm::CDM_FLAG_LAVORATORI, &cdm::CDM_FLAG_IMPONIBILE, &cdm::CDM_FLAG_IMPORTO})
             pds::setTesto(codice.data(), *c, "X");
@@ -83,7 +83,7 @@ class VoceL603 : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_ANNO, anno);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b.data(), bu::BU_MESE, mese);
-        b[bu::BU_GENERE.offset] = genere;
+        pds::setLettera(b, bu::BU_GENERE, genere);
         const bool cessazione = genere == 'C' || genere == 'I' || genere == 'L';
         pds::setDec(b.data(), cessazione ? bu::BU_437 : bu::BU_IMPONIBILE_CONTRIBUTI,
                     testing::dec(base));

@@ -46,7 +46,7 @@ std::string busta(int anno, int mese, char genere) {
     pds::setIntero(b.data(), bu::BU_ANNO, anno);
     pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
     pds::setIntero(b.data(), bu::BU_MESE, mese);
-    b[bu::BU_GENERE.offset] = genere;
+    pds::setLettera(b, bu::BU_GENERE, genere);
     return b;
 }
 

@@ -127,7 +127,7 @@ TEST_F(VociL810, NienteDaDichiarare) {
         kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
         kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         if (c.conBusta) busta(1, 'B', "100", "0");
-        supplementari_[pds::dipa::DA_FLAG_L810.offset] = c.flag;
+        pds::setLettera(supplementari_, pds::dipa::DA_FLAG_L810, c.flag);
         pds::setIntero(dipendente_.data(), pds::dip::DIP_QUALIFICA, c.qualifica);
         EXPECT_EQ(vociL810(9), 0);
         EXPECT_TRUE(postati().empty());

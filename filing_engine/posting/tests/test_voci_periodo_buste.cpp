@@ -40,7 +40,7 @@ std::string busta(int dipendente, int mese, char genere, int numero,
     pds::setIntero(b.data(), bu::BU_ANNO, 2024);
     pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(b.data(), bu::BU_MESE, mese);
-    b[bu::BU_GENERE.offset] = genere;
+    pds::setLettera(b, bu::BU_GENERE, genere);
     pds::setIntero(b.data(), bu::BU_NUMERO, numero);
     int i = 0;
     for (const Voce& v : voci) {

@@ -33,7 +33,7 @@ TEST(VociSingole, FlagAttivoDaLuglio2013) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string supplementare(2048, '\0');
-        supplementare[pds::dipa::DA_RECUPERO_FONDO.offset] = c.flag;
+        pds::setLettera(supplementare, pds::dipa::DA_RECUPERO_FONDO, c.flag);
         pds::setIntero(supplementare.data(), pds::dipa::DA_MESE_FINE_LUGLIO_2013, c.meseFine);
         pds::setIntero(supplementare.data(), pds::dipa::DA_ANNO_FINE_LUGLIO_2013, c.annoFine);
         const std::string p = prova_anagrafica::parametri(c.anno, c.mese);

@@ -361,9 +361,9 @@ class MaggiorazioneCassaEdile : public CassaEdile {
     // The fund's two records: percentage 10 + 5, contributions counted; one item of 2 %.
     void tabelle(const char* aggiuntivaSecondo, char maggiorazione = 'S') {
         scriviVoce(tabella_, 0, {.tipo = 'P', .abilita17 = '1', .aliquota2 = "2"});
-        tabella_[tc::TCE_MAGGIORAZIONE.offset] = maggiorazione;
-        dec("10").salva(tabella_.data() + tc::TCE_PERC_GRATIFICA.offset, 7);
-        dec("5").salva(tabella_.data() + tc::TCE_PERC_AGGIUNTIVA.offset, 7);
+        pds::setLettera(tabella_, tc::TCE_MAGGIORAZIONE, maggiorazione);
+        pds::setDec(tabella_.data(), tc::TCE_PERC_GRATIFICA, dec("10"));
+        pds::setDec(tabella_.data(), tc::TCE_PERC_AGGIUNTIVA, dec("5"));
         kal::testing::aggiungiRecord("/usr/pag/base/tabcae", tabella_);
         kal::testing::aggiungiRecord("/usr/pag/base/tabcae",
                                      CostruttoreRecord("tabcae")

@@ -54,7 +54,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
     const std::string parametri = prova::parametri(2024, 3);
     const std::string azienda(2048, ' ');
     std::string supplementari(2048, ' ');
-    supplementari[pds::dipa::DA_DATO_FONDO.offset] = 'X';
+    pds::setLettera(supplementari, pds::dipa::DA_DATO_FONDO, 'X');
     std::string busta = CostruttoreRecord("buste")
                             .testo("BU_TIPO", "B")
                             .intero("BU_ANNO", 2024)
@@ -69,7 +69,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
     // The other data ('D') under the payslip's key.
     const auto chiave = static_cast<std::size_t>(pds::buste::BU_NUMERO.fine());
     altri.replace(0, chiave, busta, 0, chiave);
-    altri[pds::abuste::AB_TIPO.offset] = 'D';
+    pds::setLettera(altri, pds::abuste::AB_TIPO, 'D');
     kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
     const std::string zeri(2048, '\0');
     for (const Caso& c : casi) {
@@ -97,7 +97,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
         EXPECT_EQ(IndicatoriSezioniLavoratore[20], 'S');
         EXPECT_EQ(pds::testo(p, tp::TP_FONDO_486), c.copiati ? "AB" : std::string(2, '\0'));
         EXPECT_EQ(importo(p, tp::TP_FONDO_IMPORTO), c.copiati ? "100.00" : "0.00");
-        EXPECT_EQ(p[tp::TP_1300.offset], c.copiati ? 'X' : '\0');
+        EXPECT_EQ(pds::lettera(p, tp::TP_1300), c.copiati ? 'X' : '\0');
         const std::string scritto = prova::tutti("/usr/pag/0001/dip").at(0);
         EXPECT_EQ(pds::intero(scritto.data(), dp::DIP_MESE_FONDO), c.copiati ? 3 : c.mese);
     }

@@ -139,10 +139,10 @@ TEST_F(ElementoCassaEdile, TrovatoPerAziendaETabella) {
                                                                        .dati()),
               0);
     ASSERT_EQ(s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta_.data(), 3, elemento_), 1);
-    EXPECT_EQ(elemento_[pds::caeazi::CZ_ATTIVO.offset], 'S');
+    EXPECT_EQ(pds::lettera(elemento_, pds::caeazi::CZ_ATTIVO), 'S');
     // Another table of the same company, or no table.
     EXPECT_EQ(s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta_.data(), 4, elemento_), 0);
-    EXPECT_EQ(elemento_[pds::caeazi::CZ_ATTIVO.offset], ' ');
+    EXPECT_EQ(pds::lettera(elemento_, pds::caeazi::CZ_ATTIVO), ' ');
     EXPECT_EQ(s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta_.data(), 0, elemento_), 0);
 }
 

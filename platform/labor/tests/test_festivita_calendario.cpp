@@ -8,6 +8,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/festivita_calendario.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace {
 
 using namespace kal;
@@ -18,7 +19,7 @@ namespace dt = pds::ditte;
 // replaced by 'E' (a Sunday holiday), 'L' otherwise, with its counters.
 std::vector<char> giugno2024() {
     std::vector<char> r(ca::tracciato.lunghezza, 0);
-    core::salvaInt16(r.data() + ca::CA_ANNO.offset, 2024);
+    pds::setIntero(r.data(), ca::CA_ANNO, 2024);
     char* g = r.data() + ca::CA_GRIGLIA.offsetDi(5);
     const std::string celle =
         "NNNNNSE"
@@ -28,14 +29,14 @@ std::vector<char> giugno2024() {
         "LLLLLSD"
         "NNNNNNN";
     std::copy(celle.begin(), celle.end(), g);
-    core::salvaInt16(r.data() + ca::CA_LAVORATIVI.offsetDi(5), 20);
+    pds::setIntero(r.data(), ca::CA_LAVORATIVI, 20, 5);
     return r;
 }
 
 std::string ditta(int mese, int giorno) {
     std::string d(dt::tracciato.lunghezza, ' ');
-    core::salvaInt16(d.data() + dt::DT_SANTO_PATRONO_MESE.offset, static_cast<int16_t>(mese));
-    core::salvaInt16(d.data() + dt::DT_SANTO_PATRONO_GIORNO.offset, static_cast<int16_t>(giorno));
+    pds::setIntero(d.data(), dt::DT_SANTO_PATRONO_MESE, mese);
+    pds::setIntero(d.data(), dt::DT_SANTO_PATRONO_GIORNO, giorno);
     return d;
 }
 
@@ -60,8 +61,8 @@ TEST(FestivitaCalendario, SantoPatronoDellAzienda) {
         labor::svc5::sbSettaFestivitaSantoPatronoW32(
             r.data(), ditta(c.meseSanto, c.giornoSanto).data(), c.mese, nullptr, -1, -1);
         EXPECT_EQ(*cella, c.dopo) << c.meseSanto << "/" << c.giornoSanto << " in " << c.mese;
-        EXPECT_EQ(core::caricaInt16(r.data() + ca::CA_LAVORATIVI.offsetDi(5)), c.lavorativi);
-        EXPECT_EQ(core::caricaInt16(r.data() + ca::CA_FESTIVI.offsetDi(5)), c.festivi);
+        EXPECT_EQ(pds::intero(r.data(), ca::CA_LAVORATIVI, 5), c.lavorativi);
+        EXPECT_EQ(pds::intero(r.data(), ca::CA_FESTIVI, 5), c.festivi);
     }
     std::vector<char> r = giugno2024();
     labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), nullptr, 6, nullptr, -1, -1);

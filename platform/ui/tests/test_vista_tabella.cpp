@@ -15,6 +15,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
+#include "platform/descriptors/campi.hpp"
 namespace {
 
 using namespace kal;
@@ -36,7 +37,7 @@ struct PresentatoreRegistrato : ui::PresentatoreVistaTabella {
 // Skips company 2 and marks the others in their name.
 struct Filtro : ui::IRecordRead {
     int OnRecordRead(toolbox::AISRecord& r) override {
-        if (core::caricaInt16(r.Buffer().data() + ld::LD_DITTA.offset) == 2) return 0;
+        if (pds::intero(r.Buffer().data(), ld::LD_DITTA) == 2) return 0;
         r.Dati()[ld::LD_RAGIONE_SOCIALE.offset + 10] = '*';
         return 1;
     }
@@ -102,7 +103,7 @@ TEST_F(VistaTabellaTest, ListsFromTheStartKeyThroughFilterAndFillerAndGivesTheCh
     EXPECT_EQ(presentatore_.righe, attese);
     EXPECT_EQ(presentatore_.testo, "Scegliere la ditta");
     EXPECT_EQ(k.size(), static_cast<size_t>(ld::tracciato.lunghezza));
-    EXPECT_EQ(core::caricaInt16(k.data() + ld::LD_DITTA.offset), 4)
+    EXPECT_EQ(pds::intero(k.data(), ld::LD_DITTA), 4)
         << "the chosen line gives back its record, as the filter left it";
     EXPECT_EQ(k[ld::LD_RAGIONE_SOCIALE.offset + 10], '*');
 }
