@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
@@ -30,8 +29,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::decimale;
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
@@ -263,7 +260,7 @@ int fnContaGiorniCarenzaInfortunio(const char* dipendente, const char* azienda,
     const bool numeroZero = pds::intero(assenza, as::AS_NUMERO) == 0;
     const bool fondoS = flagFondoEdile(busta, pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
     const bool tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
-    const bool oltre22 = decimale(dipendente, pds::dip::DIP_ORE_MENSILI.offset) > Dec::daIntero(22);
+    const bool oltre22 = pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI) > Dec::daIntero(22);
     const bool conFondo = pds::intero(busta, bu::BU_110) != 0;
     const bool orario = testOrario(dipendente, azienda, assenza);
     const bool mantieni = numeroZero || fondoS;
@@ -351,13 +348,13 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
         const std::string_view classe(pds::posto(causa.data(), pds::causa::CA_CLASSE),
                                       pds::causa::CA_CLASSE.lunghezza);
         Dec quota;
-        const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+        const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         if ((tipo == 'M' && classe.substr(0, 5) == "CAREN") ||
             (tipo == 'I' && classe == "CAREIF")) {
-            Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(i));
+            Dec quantita = pds::dec(causali, cb::CB_QUANTITA, i);
             if (*pds::posto(causa.data(), pds::causa::CA_UNITA) == 'H')
-                quantita = Dec::dividi(quantita, decimale(busta, bu::BU_ORE_GIORNALIERE.offset));
-            const Dec giornaliero = Dec::dividi(decimale(causali, cb::CB_IMPORTO.offsetDi(i)),
+                quantita = Dec::dividi(quantita, pds::dec(busta, bu::BU_ORE_GIORNALIERE));
+            const Dec giornaliero = Dec::dividi(pds::dec(causali, cb::CB_IMPORTO, i),
                                                 Dec::daIntero(quantita.parteIntera()));
             quota = giornaliero * Dec::daIntero(fnGiorniCarenzaNelMese(tipo, dipendente, azienda,
                                                                        parametri, busta, assenza));
@@ -372,12 +369,12 @@ void sbImportoAssenzaMesePrecedente(const char* dipendente, const char* azienda,
                     ? fnGiorniFEINFNelMese(dipendente, azienda, parametri, busta, assenza)
                     : fnGiorniFEINTNelMese(dipendente, azienda, parametri, busta, assenza);
             if (giorni != 0) {
-                quota = Dec::daIntero(giorni) * decimale(causali, cb::CB_TARIFFA.offsetDi(i));
+                quota = Dec::daIntero(giorni) * pds::dec(causali, cb::CB_TARIFFA, i);
                 if (classe[5] == 'H') quota = quota * oreGiornaliere;
             }
         } else if (tipo == 'I' &&
                    (classe == "CARINF" || classe == "HHLINF" || classe == "GGLINF")) {
-            quota = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+            quota = pds::dec(causali, cb::CB_IMPORTO, i);
         }
         if (!quota.zero()) *accumulatore += quota.arrotondato(core::Dec::DECIMALI);
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -51,8 +50,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int SABATO = 6;
@@ -529,7 +526,7 @@ void scriviGiornoCalendario(const DatiGiorno& d, char copertura, const RigaEvent
             vuoto(r.identificativo, LUNGHEZZA_IDENTIFICATIVO)) {
             namespace dp = pds::dip;
             const DatiLavoratoreLista lavoratore{
-                intero(d.dipendente, dp::DIP_NUMERO.offset),
+                pds::intero(d.dipendente, dp::DIP_NUMERO),
                 pds::posto(d.dipendente, dp::DIP_CODICE_LAVORATORE),
                 pds::posto(d.dipendente, dp::DIP_COGNOME), pds::posto(d.dipendente, dp::DIP_NOME)};
             fnScriviLavTmp(&lavoratore, LISTA_MALATTIA_SENZA_CERTIFICATO);

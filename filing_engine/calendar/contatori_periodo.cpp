@@ -43,8 +43,8 @@ void sbContatoriRecordPeriodo(const char* mtele, const char* dipendente, char* r
     if (fnContatoriPeriodoRicalcolabili(mtele) != 1) return;
     std::vector<char> supplementari(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-            supplementari.data(), intero(dipendente, dp::DIP_ANNO.offset),
-            intero(dipendente, dp::DIP_NUMERO.offset), lf::MODO_LEGGI, 0) != 0)
+            supplementari.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
         return;
     const bool partTime = pds::lettera(busta, bu::BU_PART_TIME) == 'P';
     const int flag = partTime && pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I' &&

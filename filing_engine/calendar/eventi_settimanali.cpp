@@ -32,8 +32,6 @@ namespace {
 namespace bu = pds::buste;
 namespace dp = pds::dip;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int SABATO = 6;
@@ -122,12 +120,12 @@ bool importoGiornalieroTipo3(const Contesto& c, bool cinque, int* flagClassi, ch
     if (pds::lettera(c.busta, bu::BU_PART_TIME) == 'F') {
         base = c.mensile;
     } else {
-        const Dec percentuale = decimale(c.busta, bu::BU_PERCENTUALE_PART_TIME.offset);
+        const Dec percentuale = pds::dec(c.busta, bu::BU_PERCENTUALE_PART_TIME);
         if (!percentuale.zero())
             base = Dec::dividi(c.mensile * percentuale, Dec::daIntero(100));
         else
-            base = Dec::dividi(c.mensile, decimale(c.dipendente, dp::DIP_ORE_TEMPO_PIENO.offset)) *
-                   decimale(c.dipendente, dp::DIP_305.offset);
+            base = Dec::dividi(c.mensile, pds::dec(c.dipendente, dp::DIP_ORE_TEMPO_PIENO)) *
+                   pds::dec(c.dipendente, dp::DIP_305);
     }
     importo = Dec::dividi(base, giorni);
     return true;
@@ -254,17 +252,17 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     if (s <= 0 || e < s) return 0;
 
     Contesto c{azienda, parametri, dipendente, busta, periodo};
-    c.codiceDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    c.annoBusta = intero(busta, bu::BU_ANNO.offset);
-    c.meseBusta = intero(busta, bu::BU_MESE.offset);
+    c.codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    c.annoBusta = pds::intero(busta, bu::BU_ANNO);
+    c.meseBusta = pds::intero(busta, bu::BU_MESE);
     c.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     c.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     c.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                fnIsPartTimeTipoR(dipendente, busta) != 0;
-    c.oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-    c.pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
-    c.pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
-    c.mensile = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
+    c.oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    c.pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    c.pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+    c.mensile = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
 
     // Step 3: with the option, the period only starts on a day whose attendance has the class.
     const char* eventoCig = opzioni.soloGiorniConClasse ? nullptr : periodo.eventoCig;
@@ -285,8 +283,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
     bool conImportoTipo3 = false;
     Dec importoTipo3;
-    if (c.tipo3 && intero(busta, bu::BU_110.offset) == 0 &&
-        pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_39).zero()) {
+    if (c.tipo3 && pds::intero(busta, bu::BU_110) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+        pds::dec(busta, bu::BU_39).zero()) {
         if (solo(tb, ta, 22))
             conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
     }
@@ -301,11 +299,10 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
         c.tariffaRicostruita = Dec::dividi(c.mensile - c.astfr, periodo.divisore);
         if (pds::lettera(busta, bu::BU_PART_TIME) == 'P' &&
             pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I') {
-            const Dec oreBusta = decimale(busta, bu::BU_ORE.offset);
+            const Dec oreBusta = pds::dec(busta, bu::BU_ORE);
             if (!oreBusta.zero())
                 c.tariffaRicostruita = Dec::dividi(
-                    c.tariffaRicostruita * decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset),
-                    oreBusta);
+                    c.tariffaRicostruita * pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO), oreBusta);
         }
     }
 
@@ -493,7 +490,7 @@ void sbMediaGiornalieraEvento(Dec& tariffa, const char* azienda, const char* par
                               const char* ultimo, Dec& oreEvento, Dec importo, int* flagClassi,
                               char* classi, uint32_t tipiBassi, uint32_t tipiAlti) {
     const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
-    const int codice = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
     int giorni = 0;
     Dec ore;
     for (int32_t g = core::caricaInt32(primo); g > 0 && g <= core::caricaInt32(ultimo); ++g) {

@@ -38,7 +38,6 @@ namespace {
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
-using campi::decimale;
 using core::Dec;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
@@ -113,8 +112,8 @@ void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
                  const char* causa, const uint32_t* qualificatori, const Corsa& corsa,
                  int* flagClassi, char* classi) {
     const std::string_view classe = classeVoce(causa);
-    const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
-    Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(indice));
+    const Dec quantita = pds::dec(causali, cb::CB_QUANTITA, indice);
+    Dec importo = pds::dec(causali, cb::CB_IMPORTO, indice);
     if (importo.segno() < 0) importo = -importo;
     const char unita = pds::lettera(causa, ca::CA_UNITA);
     PeriodoEventoSettimanale p;
@@ -236,7 +235,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
             if (fnEventoPresenzaDellaVoce(azienda, busta, r.data(), s, causa, archivioEventi) != 1)
                 continue;
             dellaVoce = true;
-            corsa.ore += decimale(r.data(), pds::pres::PR_ORE_EVENTO.offsetDi(s));
+            corsa.ore += pds::dec(r.data(), pds::pres::PR_ORE_EVENTO, s);
         }
         if (!dellaVoce) {
             chiudi();
@@ -245,7 +244,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
         if (corsa.giorni == 0) corsa.primo = g;
         corsa.ultimo = g;
         ++corsa.giorni;
-        if (settimanale) corsa.oreLavorate += decimale(r.data(), pds::pres::PR_ORE.offset);
+        if (settimanale) corsa.oreLavorate += pds::dec(r.data(), pds::pres::PR_ORE);
         if (spettacolo || (settimanale && core::giornoSettimana(g) == SABATO)) chiudi();
     }
     chiudi();
@@ -298,9 +297,9 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
     const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
     int esito = 0;
 
-    const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-    const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
-    const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    const Dec pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    const Dec pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
     const bool orario = pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '1';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
@@ -324,8 +323,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         const std::string_view classe = classeVoce(causa.data());
         const int32_t dal = pds::data(causali, cb::CB_DATA_INIZIO, i);
         const int32_t al = pds::data(causali, cb::CB_DATA_FINE, i);
-        const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(i));
-        const Dec importoVoce = decimale(causali, cb::CB_IMPORTO.offsetDi(i));
+        const Dec quantita = pds::dec(causali, cb::CB_QUANTITA, i);
+        const Dec importoVoce = pds::dec(causali, cb::CB_IMPORTO, i);
         if (conOrari) {
             if (quantita.zero() || !daPresenze(classe)) continue;
             uint32_t qualificatori[2] = {};

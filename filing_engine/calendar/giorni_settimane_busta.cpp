@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "platform/core/codifiche.hpp"
@@ -20,8 +19,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -40,8 +37,8 @@ constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 // A vertical part-time month that the relationship does not fill: hired after its first day or
 // ended before its last.
 bool meseParziale(const char* dipendente, const char* busta) {
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const int32_t primo = core::numeroGiorno(anno, mese, 1);
     const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
     const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
@@ -82,7 +79,7 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     Dec g, ore;
     if (pds::lettera(busta, bu::BU_PART_TIME) != 'P') {
         g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
-                    : decimale(busta, bu::BU_48.offset)) +
+                    : pds::dec(busta, bu::BU_48)) +
             ulteriori;
         if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')
             ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);
@@ -111,8 +108,7 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
                 ore = oreLavorate;
                 if (!oreLavorate.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
                     g = lavorati;
-                    if (flagOre != 0)
-                        ore = lavorati * decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+                    if (flagOre != 0) ore = lavorati * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
                 }
             }
         }

@@ -24,7 +24,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 namespace ca = pds::calenda;
 namespace bu = pds::buste;
@@ -71,7 +70,7 @@ Dec oreRetribuzioneFigurativa(const char* busta, Dec oreGiornaliere) {
             continue;
         if (std::string_view(pds::posto(causa.data(), pds::causa::CA_CLASSE), 6) != "RETFIG")
             continue;
-        const Dec quantita = decimale(causali.data(), cb::CB_QUANTITA.offsetDi(i));
+        const Dec quantita = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         ore +=
             pds::lettera(causa, pds::causa::CA_UNITA) == 'H' ? quantita : quantita * oreGiornaliere;
     }
@@ -97,7 +96,7 @@ int fnOreTeoricheMeseCalendario(const char* dipendente, const char* busta, const
                        contatore(calendario.data(), ca::CA_FESTIVI, mese) +
                        contatore(calendario.data(), ca::CA_4_NOVEMBRE, mese) +
                        contatore(calendario.data(), ca::CA_84, mese);
-    const Dec oreGiornaliere = decimale(dipendente, pds::dip::DIP_ORE_GIORNALIERE.offset);
+    const Dec oreGiornaliere = pds::dec(dipendente, pds::dip::DIP_ORE_GIORNALIERE);
     (Dec::daIntero(giorni) * oreGiornaliere - oreRetribuzioneFigurativa(busta, oreGiornaliere))
         .salva(ore, LD);
     return 0;

@@ -60,7 +60,7 @@ bool classeHandicap(const char* causa) {
 }
 
 Dec percentuale(const char* causa, int k) {
-    return decimale(causa, ca::CA_PERCENTUALE.offsetDi(k));
+    return pds::dec(causa, ca::CA_PERCENTUALE, k);
 }
 
 Dec voce(const char* causali, const pds::Campo& campo, int i) {
@@ -97,7 +97,7 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
     Dec somma;
     for (int k = 0; k < 4; ++k)
         somma += alla(pds::dec(busta, *BU_COMPONENTI[k]),
-                      decimale(causa.data(), ca::CA_PERCENTUALE_COMPONENTE.offsetDi(k)));
+                      pds::dec(causa.data(), ca::CA_PERCENTUALE_COMPONENTE, k));
     std::vector<char> causali(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), labor::files::MODO_LEGGI,
                                                  0) == 0) {
@@ -118,9 +118,9 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
             pds::intero(busta, bu::BU_DIPENDENTE), labor::files::MODO_LEGGI, 0) != 0)
         return 1;
     if (fnIsBustaPartTime(dipendente.data(), busta) == 1)
-        somma = arrotondato(
-            Dec::dividi(somma, decimale(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO.offset)) *
-            decimale(dipendente.data(), dp::DIP_305.offset));
+        somma =
+            arrotondato(Dec::dividi(somma, pds::dec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO)) *
+                        pds::dec(dipendente.data(), dp::DIP_305));
     lavoro.base = somma;
     return 1;
 }
@@ -137,7 +137,7 @@ void sbBaseRetributivaMesePrecedente(const char* busta, Dec& base, int codiceCau
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         anno, mese, pds::intero(busta, bu::BU_DIPENDENTE), nullptr, 0, mese, ' ', 0, 0,
         fnBaseRetributivaBusta, &lavoro);
-    base = lavoro.base.zero() ? decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset) : lavoro.base;
+    base = lavoro.base.zero() ? pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE) : lavoro.base;
 }
 
 void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, const char* causa,
@@ -161,8 +161,8 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
     }
     const bool oreOGiorni = unita == 'H' || unita == 'G';
     Dec base = tariffa;
-    if (ridotta && unita == 'H') base = decimale(busta, bu::BU_PAGA_ORARIA.offset);
-    if (ridotta && unita == 'G') base = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    if (ridotta && unita == 'H') base = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    if (ridotta && unita == 'G') base = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
     salvaVoce(causali, cb::CB_IMPORTO, indice,
               oreOGiorni ? importo + base * quantita : importo + tariffa);
     if (!quantita.zero() && oreOGiorni)
@@ -189,10 +189,10 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
         return;
 
     // 1. The months' bases of the four additional pays.
-    const Dec orePieno = decimale(dipendente, dp::DIP_ORE_TEMPO_PIENO.offset);
+    const Dec orePieno = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
     Dec mesi[4];
     if (fnIsBustaPartTime(dipendente, busta) == 1) {
-        const Dec base305 = decimale(dipendente, dp::DIP_305.offset);
+        const Dec base305 = pds::dec(dipendente, dp::DIP_305);
         mesi[0] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, dipendente,
                            dp::DIP_RAPPORTO_TREDICESIMA, base305);
         mesi[1] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_QUATTORDICESIMA, dipendente,
@@ -211,7 +211,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     const int32_t fineVoce = pds::data(causali, cb::CB_DATA_FINE, indice);
     const int meseBusta =
         meseAssoluto(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
-    Dec base = decimale(busta, bu::BU_RETRIBUZIONE_MENSILE.offset);
+    Dec base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     if (fineVoce > 0) {
         const core::DataCivile fine = core::dataDaNumero(fineVoce);
         if (meseAssoluto(fine.anno, fine.mese) + 1 == meseBusta)
@@ -220,7 +220,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
 
     // 3. The divisor of the rate.
     const Dec divisore = classe(causa) == "CON151" && pds::lettera(causa, ca::CA_UNITA) == 'G'
-                             ? decimale(dipendente, dp::DIP_ORE_MENSILI.offset)
+                             ? pds::dec(dipendente, dp::DIP_ORE_MENSILI)
                              : orePieno;
 
     // 4-5. One accrual per additional pay, taken off the rate.

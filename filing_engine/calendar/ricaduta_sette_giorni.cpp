@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -23,8 +22,6 @@ namespace {
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace as = pds::assenza;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -57,9 +54,9 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
     if (a.leggiDaChiave(r) != 0) return false;
     const char genere = pds::lettera(r, bu::BU_GENERE);
     if (pds::lettera(r, bu::BU_TIPO) != 'B' ||
-        intero(r.data(), bu::BU_ANNO.offset) != intero(busta, bu::BU_ANNO.offset) ||
-        intero(r.data(), bu::BU_DIPENDENTE.offset) != intero(busta, bu::BU_DIPENDENTE.offset) ||
-        intero(r.data(), bu::BU_MESE.offset) != intero(busta, bu::BU_MESE.offset) ||
+        pds::intero(r.data(), bu::BU_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
+        pds::intero(r.data(), bu::BU_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
+        pds::intero(r.data(), bu::BU_MESE) != pds::intero(busta, bu::BU_MESE) ||
         (genere != 'M' && genere != 'N'))
         return false;
     if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
@@ -92,7 +89,7 @@ int fnRicadutaSetteGiorni(const char* /*azienda*/, const char* /*dipendente*/,
 int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const char* parametri,
                              const char* busta, const char* causali, int indice, const char* causa,
                              PeriodoEventoSettimanale* periodo) {
-    const Dec quantita = decimale(causali, cb::CB_QUANTITA.offsetDi(indice));
+    const Dec quantita = pds::dec(causali, cb::CB_QUANTITA, indice);
     const Dec percentuale = pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice);
     const Dec cento = Dec::daIntero(100);
     if (quantita.zero() || percentuale.segno() <= 0 || percentuale == cento) return 0;
@@ -102,7 +99,7 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
     if (fnRicadutaSetteGiorni(azienda, dipendente, parametri, busta, 0, causali, indice) != 1)
         return 0;
 
-    Dec importo = decimale(causali, cb::CB_IMPORTO.offsetDi(indice));
+    Dec importo = pds::dec(causali, cb::CB_IMPORTO, indice);
     if (importo.segno() < 0) importo = -importo;
     // The item pays `percentuale` of the pay: the rest of the rebuilt rate is the lost pay.
     const Dec perso =
@@ -120,7 +117,7 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
         p.importo = perso;
         p.esposizione = 'G';
     }
-    p.ore = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
+    p.ore = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     p.tipiBassi = TIPO_EVENTO_MALATTIA;
     *periodo = p;
     return 1;

@@ -8,7 +8,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
@@ -36,7 +35,6 @@ namespace {
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
-using campi::intero;
 
 namespace mt = pds::mtele;
 
@@ -52,7 +50,7 @@ bool bianco(const char* testo, int lunghezza) {
 }
 
 bool periodoProprio(const char* evento, int anno, int mese) {
-    return intero(evento, ec::EC_ANNO.offset) == anno && intero(evento, ec::EC_MESE.offset) == mese;
+    return pds::intero(evento, ec::EC_ANNO) == anno && pds::intero(evento, ec::EC_MESE) == mese;
 }
 
 struct EventoBuste {
@@ -74,7 +72,7 @@ struct EventoBuste {
 // The month's main payslip: the additional payslip number 0, or the base
 // payslip number 0 when the month has none.
 bool principale(const char* b, int azienda) {
-    if (intero(b, bu::BU_NUMERO.offset) != 0) return false;
+    if (pds::intero(b, bu::BU_NUMERO) != 0) return false;
     if (*pds::posto(b, bu::BU_GENERE) == 'B') return true;
     return *pds::posto(b, bu::BU_GENERE) == 'A' && fnEsisteBustaBaseAzienda(b, azienda) == 0;
 }
@@ -85,7 +83,7 @@ int visitaBusta(char* b, void* dati) {
     const bool perVoci =
         (lettera == 'B' || lettera == 'I') && pds::lettera(e.evento, ec::EC_440) != 'S';
     if ((lettera == 'B' || lettera == 'I') &&
-        intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(e.evento, ec::EC_POSIZIONE.offset))
+        pds::intero(b, bu::BU_POSIZIONE_INPS) != pds::intero(e.evento, ec::EC_POSIZIONE))
         return 3;
     if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
         const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
@@ -128,7 +126,7 @@ int visitaBusta(char* b, void* dati) {
 // The tests of the first pass.
 bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese) {
     if (periodoProprio(e, anno, mese) && *pds::posto(e, ec::EC_257) != 'N') return false;
-    const int tipo = intero(e, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo >= 6 && tipo <= 8) return true;
     if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
     return *pds::posto(e, ec::EC_10) == 'S' ||
@@ -143,8 +141,8 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
 // company's.
 bool recordAltraPosizione(const char* parametri, const char* busta, const char* evento,
                           const char* recordLavoratore, std::vector<char>& copia) {
-    const int numero = intero(evento, ec::EC_POSIZIONE.offset);
-    if (numero == intero(busta, bu::BU_POSIZIONE_INPS.offset)) return false;
+    const int numero = pds::intero(evento, ec::EC_POSIZIONE);
+    if (numero == pds::intero(busta, bu::BU_POSIZIONE_INPS)) return false;
     std::vector<char> posizione(LUNGHEZZA_RECORD_POSIZIONE, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(numero, aziendaParametri(parametri), 'A',
                                             ARCHIVIO_POSIZIONI, posizione.data(), 1) <= 0)
@@ -167,10 +165,10 @@ bool seguitoAltraPosizione(const char* parametri, const char* azienda, const cha
     if (modo != 0) return false;
     if (supplementari == nullptr) return true;
     std::vector<char> trovato(LUNGHEZZA_RECORD_LAVORATORE, ' ');
-    if (fnCercaRecordMteleDC(
-            aziendaParametri(parametri), anno, mese, pds::posto(altro.data(), mt::MT_POSIZIONE),
-            pds::posto(altro.data(), mt::MT_LAVORATORE),
-            intero(altro.data(), mt::MT_PROGRESSIVO.offset), trovato.data()) == 0) {
+    if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
+                             pds::posto(altro.data(), mt::MT_POSIZIONE),
+                             pds::posto(altro.data(), mt::MT_LAVORATORE),
+                             pds::intero(altro.data(), mt::MT_PROGRESSIVO), trovato.data()) == 0) {
         std::vector<char> copiaParametri(parametri, parametri + LUNGHEZZA_PARAMETRI);
         sbCreaDenunciaDaUltimaBusta(copiaParametri.data(), azienda, dipendente, supplementari,
                                     moduli, 'S');
@@ -195,8 +193,8 @@ void sbContributoAddizionaleEventi(const char* parametri, const char* busta, con
     pds::setIntero(e.data(), ec::EC_MESE_3, mese);
     if (evcig->leggiDaChiave(e) != 0) return;
     do {
-        if (intero(e.data(), ec::EC_ANNO_3.offset) != anno ||
-            intero(e.data(), ec::EC_MESE_3.offset) != mese)
+        if (pds::intero(e.data(), ec::EC_ANNO_3) != anno ||
+            pds::intero(e.data(), ec::EC_MESE_3) != mese)
             break;
         if (*pds::posto(e.data(), ec::EC_265) != 'X' || *pds::posto(e.data(), ec::EC_264) != 'S' ||
             bianco(pds::posto(e.data(), ec::EC_41), ec::EC_41.lunghezza) ||
@@ -222,9 +220,9 @@ int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char
                             const char* recordLavoratore) {
     EventoBuste e{righe, parametri, azienda, dipendente, busta,  evento,          preso,
                   anno,  mese,      modo,    flagClassi, classi, recordLavoratore};
-    const int meseEvento = intero(evento, ec::EC_MESE.offset);
-    lf::fnLAVFunzioneStandardLetturaBusteW32(intero(evento, ec::EC_ANNO.offset), meseEvento,
-                                             intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0,
+    const int meseEvento = pds::intero(evento, ec::EC_MESE);
+    lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(evento, ec::EC_ANNO), meseEvento,
+                                             pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0,
                                              meseEvento, ' ', 0, 0, visitaBusta, &e);
     return 0;
 }
@@ -263,7 +261,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                     if (fnCercaRecordMteleDC(aziendaParametri(parametri), anno, mese,
                                              pds::posto(altro.data(), mt::MT_POSIZIONE),
                                              pds::posto(altro.data(), mt::MT_LAVORATORE),
-                                             intero(altro.data(), mt::MT_PROGRESSIVO.offset),
+                                             pds::intero(altro.data(), mt::MT_PROGRESSIVO),
                                              trovato.data()) == 0) {
                         std::vector<char> copiaParametri(parametri,
                                                          parametri + LUNGHEZZA_PARAMETRI);

@@ -51,8 +51,6 @@ namespace eb = pds::evcigbs;
 namespace ec = pds::evcig;
 namespace ed = pds::evcigdip;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
@@ -114,7 +112,7 @@ int bitCodice(const char* codice) {
 GenereEvento genereEvento(const char* parametri, const char* evento, bool prorogaFondo,
                           bool pagamentoDiretto, const char* fondo) {
     GenereEvento g;
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool diretto = fnIsEventoCigDiretto(parametri, evento) == 1;
     if (fnCodiceEventoCig(tipo, diretto, g.codice) == 0) return g;
     const int b = bitCodice(g.codice);
@@ -158,7 +156,7 @@ bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
     fondo.assign(2048, ' ');
     return fnLeggiFondoSolidarieta(
                aziendaParametri(parametri), pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
-               intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
+               pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta) == 1;
 }
 
 // The advance totals of the payslip: the second column of its "CIGOIA" (ordinary) and "CIGSIA"
@@ -223,7 +221,7 @@ void tariffaEOre(const char* busta, char unita, Dec importo, Dec* tariffa, Dec* 
 // the hourly rate of his CIG days.
 bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipendente,
                   const char* busta, int* flagClassi, char* classi, Dec* totale) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_110) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return false;
     const core::DataCivile inizio = core::dataDaNumero(pds::intero(busta, bu::BU_PERIODO_INIZIO));
@@ -237,7 +235,7 @@ bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipend
     const bool cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, inizio.anno, inizio.mese),
-            inizio.anno, inizio.mese, intero(busta, bu::BU_DIPENDENTE.offset)) == 1;
+            inizio.anno, inizio.mese, pds::intero(busta, bu::BU_DIPENDENTE)) == 1;
     int32_t fine =
         core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
     const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
@@ -271,7 +269,7 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
                                   campo, secondo, causa, evento, bustaCorrente);
         return;
     }
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     if (tipo >= 1 && tipo <= 4)
         fnVociCigAnticipata(parametri, mtele, azienda, dipendente, busta, nuovoConguaglio, campo,
                             causa, evento);
@@ -295,7 +293,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         isam::ArchivioAperto causa(CAUSA, 'r', 'm');
         if (!cbuste || !causa) return 0;
     }
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     Dec ordinaria, straordinaria, divisore;
     bool conDivisore = false;
     if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) == 0) {
@@ -303,11 +301,11 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             oreMeseTipo3(azienda, parametri, dipendente, busta, flagClassi, classi, &divisore);
         totaliAnticipo(causali.data(), &ordinaria, &straordinaria);
     }
-    const int numeroEvento = intero(evento, ec::EC_EVENTO.offset);
+    const int numeroEvento = pds::intero(evento, ec::EC_EVENTO);
     if (tipo15_18(tipo)) {
         std::vector<char> record(static_cast<std::size_t>(ed::tracciato.lunghezza), 0);
         if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
-                             intero(busta, bu::BU_DIPENDENTE.offset), record.data()) == 1) {
+                             pds::intero(busta, bu::BU_DIPENDENTE), record.data()) == 1) {
             for (int i = 0; i < NUMERO_VOCI; ++i) {
                 if (core::caricaInt16(pds::posto(causali.data(), cb::CB_CODICE, i)) != 0) continue;
                 core::salvaInt16(pds::posto(causali.data(), cb::CB_CODICE, i),
@@ -323,8 +321,8 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         }
     }
     const bool pagatoOra = *pds::posto(evento, ec::EC_257) != 'S' ||
-                           (intero(evento, ec::EC_ANNO.offset) == annoPagamento &&
-                            intero(evento, ec::EC_MESE.offset) == mesePagamento);
+                           (pds::intero(evento, ec::EC_ANNO) == annoPagamento &&
+                            pds::intero(evento, ec::EC_MESE) == mesePagamento);
     char percorso[256];
     int esito = 0;
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
@@ -390,8 +388,8 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
         }
         int fd = -1;
         while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, lavoro.data()) == 1) {
-            if (intero(lavoro.data(), eb::EB_EVENTO.offset) != numeroEvento ||
-                intero(lavoro.data(), eb::EB_CAUSALE.offset) != codice)
+            if (pds::intero(lavoro.data(), eb::EB_EVENTO) != numeroEvento ||
+                pds::intero(lavoro.data(), eb::EB_CAUSALE) != codice)
                 continue;
             if (mtele != nullptr)
                 postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
@@ -418,17 +416,17 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
         if (!causa) return 0;
     }
     std::vector<char> record(static_cast<std::size_t>(ed::tracciato.lunghezza), 0);
-    if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
-                         intero(busta, bu::BU_DIPENDENTE.offset), record.data()) == 0)
+    if (fnEsisteEvCigDip(aziendaParametri(parametri), evento, pds::intero(busta, bu::BU_DIPENDENTE),
+                         record.data()) == 0)
         return 0;
     Dec importo = pds::dec(record.data(), ed::ED_IMPORTO_DIRETTO);
     if (importo.zero()) return 0;
     const Dec massimo = pds::dec(record.data(), ed::ED_IMPORTO_MASSIMO);
-    if (massimo > importo && intero(evento, ec::EC_CONTEGGIO_246.offset) != 0 &&
-        intero(evento, ec::EC_CONTEGGIO_248.offset) != 0)
+    if (massimo > importo && pds::intero(evento, ec::EC_CONTEGGIO_246) != 0 &&
+        pds::intero(evento, ec::EC_CONTEGGIO_248) != 0)
         importo = massimo;
 
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     Dec ordinaria, straordinaria;
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) == 0)
@@ -441,7 +439,7 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
         isam::ArchivioAperto archivio(CAUSA, 'r', 'm');
         for (int rc = archivio.leggiPrimo(causa); rc == 0; rc = archivio.leggiSuccessivo(causa)) {
             if (fnClasseCigPagamentoDiretto(tipo, classeDi(causa.data())) == 1) {
-                codiceVoce = intero(causa.data(), ca::CA_CODICE.offset);
+                codiceVoce = pds::intero(causa.data(), ca::CA_CODICE);
                 break;
             }
         }
@@ -451,8 +449,8 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
         postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                         bustaCorrente, evento, causa.data(), importo, Dec{});
     if (*pds::posto(evento, ec::EC_257) == 'S' &&
-        (intero(evento, ec::EC_ANNO.offset) != annoPagamento ||
-         intero(evento, ec::EC_MESE.offset) != mesePagamento))
+        (pds::intero(evento, ec::EC_ANNO) != annoPagamento ||
+         pds::intero(evento, ec::EC_MESE) != mesePagamento))
         return 0;
 
     const int32_t dal = pds::intero(evento, ec::EC_PERIODO_INIZIO);

@@ -9,7 +9,6 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
@@ -60,7 +59,6 @@ namespace ec = pds::evcig;
 namespace ed = pds::evcigdip;
 namespace pr = pds::pres;
 namespace lf = labor::files;
-using campi::intero;
 using core::Dec;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
@@ -116,7 +114,7 @@ bool bianco(const char* testo, int lunghezza) {
 }
 
 bool periodoProprio(const char* evento, int anno, int mese) {
-    return intero(evento, ec::EC_ANNO.offset) == anno && intero(evento, ec::EC_MESE.offset) == mese;
+    return pds::intero(evento, ec::EC_ANNO) == anno && pds::intero(evento, ec::EC_MESE) == mese;
 }
 
 // The payslip's or the company's solidarity fund record; false when there is none.
@@ -125,7 +123,7 @@ bool leggiFondo(const char* azienda, const char* parametri, const char* busta,
     fondo.assign(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, ' ');
     return fnLeggiFondoSolidarieta(
                aziendaParametri(parametri), pds::intero(azienda, pds::ditte::DT_CAMPO_FONDO),
-               intero(busta, bu::BU_POSIZIONE_INPS.offset), fondo.data(), busta) == 1;
+               pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data(), busta) == 1;
 }
 
 // Writes the event with its code into the period's temporary archive; true when a code applies.
@@ -174,7 +172,7 @@ bool esisteClasse(isam::ArchivioAperto& causa, const char* classe) {
 // The events of the period that the walk takes, by its two keys.
 bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) {
     if (*pds::posto(e, ec::EC_257) != 'N' && periodoProprio(e, anno, mese)) return false;
-    if (tipoTra(intero(e, ec::EC_TIPO.offset), {6, 7, 8})) return true;
+    if (tipoTra(pds::intero(e, ec::EC_TIPO), {6, 7, 8})) return true;
     if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
         return *pds::posto(e, ec::EC_265) == 'X' || *pds::posto(e, ec::EC_10) == 'S';
@@ -194,7 +192,7 @@ bool esisteBase(const char* busta, const char* parametri) {
 int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const char* fondo,
                              char* codice) {
     if (fnIsPeriodoDaMarzo2017(parametri) != 1 || *pds::posto(evento, ec::EC_265) != 'X') return 0;
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
     const char* scelto = nullptr;
@@ -229,7 +227,7 @@ int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const ch
 
 int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const char* /*dipendente*/,
                            const char* busta, const char* evento, int anno, int mese) {
-    const ClassiTipo* classi = classiDelTipo(intero(evento, ec::EC_TIPO.offset));
+    const ClassiTipo* classi = classiDelTipo(pds::intero(evento, ec::EC_TIPO));
     if (classi == nullptr) return 0;
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
     if (lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0) != 0) return 0;
@@ -245,13 +243,13 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
         isam::ArchivioAperto righe(percorso, 'r', 'm');
         if (!righe) return 0;
     }
-    const int numeroEvento = intero(evento, ec::EC_EVENTO.offset);
+    const int numeroEvento = pds::intero(evento, ec::EC_EVENTO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     std::vector<char> riga(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     int scritti = 0;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(causali.data(), cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (pds::dec(causali.data(), cb::CB_QUANTITA, i).zero()) continue;
         if (!leggiCausa(codice, causa.data())) continue;
@@ -259,8 +257,8 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
         int fd = -1;
         int rc = 0;
         while ((rc = fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data())) == 1) {
-            if (intero(riga.data(), eb::EB_EVENTO.offset) != numeroEvento ||
-                intero(riga.data(), eb::EB_CAUSALE.offset) != codice)
+            if (pds::intero(riga.data(), eb::EB_EVENTO) != numeroEvento ||
+                pds::intero(riga.data(), eb::EB_CAUSALE) != codice)
                 continue;
             if (diretto && !periodoProprio(evento, anno, mese)) continue;
             if (pds::intero(riga.data(), eb::EB_DATA_INIZIO) == 0) continue;
@@ -275,11 +273,11 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
 int fnEventoCigDaPagamentoDiretto(const char* azienda, const char* parametri,
                                   const char* /*dipendente*/, const char* busta, const char* evento,
                                   int anno, int mese) {
-    const ClassiTipo* classi = classiDelTipo(intero(evento, ec::EC_TIPO.offset));
+    const ClassiTipo* classi = classiDelTipo(pds::intero(evento, ec::EC_TIPO));
     if (classi == nullptr) return 0;
     std::vector<char> record(static_cast<std::size_t>(ed::tracciato.lunghezza), 0);
-    if (fnEsisteEvCigDip(aziendaParametri(parametri), evento,
-                         intero(busta, bu::BU_DIPENDENTE.offset), record.data()) != 1)
+    if (fnEsisteEvCigDip(aziendaParametri(parametri), evento, pds::intero(busta, bu::BU_DIPENDENTE),
+                         record.data()) != 1)
         return 0;
     if (Dec::carica(pds::posto(record.data(), ed::ED_IMPORTO_DIRETTO),
                     ed::ED_IMPORTO_DIRETTO.lunghezza)
@@ -296,18 +294,18 @@ int fnEventoCigDaPagamentoDiretto(const char* azienda, const char* parametri,
 int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const char* dipendente,
                                int fdBuste, const char* busta, const char* evento, int* scritto,
                                int anno, int mese, int /*modo*/) {
-    const int annoEvento = intero(evento, ec::EC_ANNO.offset);
-    const int meseEvento = intero(evento, ec::EC_MESE.offset);
-    const int numeroDipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int annoEvento = pds::intero(evento, ec::EC_ANNO);
+    const int meseEvento = pds::intero(evento, ec::EC_MESE);
+    const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const char segno = *pds::posto(evento, ec::EC_256);
     const bool perPosizione = segno == 'B' || segno == 'I';
     const bool diretto = !perPosizione || *pds::posto(evento, ec::EC_440) == 'S';
-    const bool stessoPeriodo = intero(busta, bu::BU_ANNO.offset) == annoEvento &&
-                               intero(busta, bu::BU_MESE.offset) == meseEvento;
+    const bool stessoPeriodo = pds::intero(busta, bu::BU_ANNO) == annoEvento &&
+                               pds::intero(busta, bu::BU_MESE) == meseEvento;
     if (!stessoPeriodo) {
         // A payslip of another period carries the event only as the month's main payslip.
         const char genere = *pds::posto(busta, bu::BU_GENERE);
-        const int numero = intero(busta, bu::BU_NUMERO.offset);
+        const int numero = pds::intero(busta, bu::BU_NUMERO);
         if ((genere == 'A' && (numero != 0 || esisteBase(busta, parametri))) ||
             (genere == 'B' && numero != 0))
             return 0;
@@ -322,14 +320,14 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
     std::vector<char> copia(evento, evento + ec::tracciato.lunghezza);
     for (int rc = isam::isamrg(fdBuste, b.data(), 0); rc == 0;
          rc = isam::isamrn(fdBuste, b.data(), 0)) {
-        if (b[0] != 'B' || intero(b.data(), bu::BU_ANNO.offset) != annoEvento ||
-            intero(b.data(), bu::BU_MESE.offset) != meseEvento ||
-            intero(b.data(), bu::BU_DIPENDENTE.offset) != numeroDipendente)
+        if (b[0] != 'B' || pds::intero(b.data(), bu::BU_ANNO) != annoEvento ||
+            pds::intero(b.data(), bu::BU_MESE) != meseEvento ||
+            pds::intero(b.data(), bu::BU_DIPENDENTE) != numeroDipendente)
             break;
         const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
-        if (perPosizione && intero(b.data(), bu::BU_POSIZIONE_INPS.offset) !=
-                                intero(evento, ec::EC_POSIZIONE.offset))
+        if (perPosizione &&
+            pds::intero(b.data(), bu::BU_POSIZIONE_INPS) != pds::intero(evento, ec::EC_POSIZIONE))
             continue;
         std::memcpy(copia.data(), evento, copia.size());
         if (stessoPeriodo) {
@@ -340,13 +338,13 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
             char* dal = pds::posto(copia.data(), ec::EC_PERIODO_INIZIO);
             char* al = pds::posto(copia.data(), ec::EC_PERIODO_FINE);
             if (fine > 0 && core::caricaInt32(al) > fine) core::salvaInt32(al, fine);
-            if (intero(busta, bu::BU_NUMERO.offset) != 0 && inizio > 0 &&
+            if (pds::intero(busta, bu::BU_NUMERO) != 0 && inizio > 0 &&
                 core::caricaInt32(dal) < inizio)
                 core::salvaInt32(dal, inizio);
         }
         int esito = 0;
         if (diretto) {
-            const bool principale = intero(b.data(), bu::BU_NUMERO.offset) == 0 &&
+            const bool principale = pds::intero(b.data(), bu::BU_NUMERO) == 0 &&
                                     (genere != 'A' || !esisteBase(b.data(), parametri));
             if (principale)
                 esito = fnEventoCigDaPagamentoDiretto(azienda, parametri, dipendente, b.data(),
@@ -410,7 +408,7 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
     }
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int numeroDipendente = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     b[0] = 'B';
     pds::setIntero(b.data(), bu::BU_ANNO, anno);
@@ -421,9 +419,9 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
     int esito = BUSTE_PERIODO_NESSUNA;
     if (buste.selezionaChiave(0) != 0) return esito;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        if (b[0] != 'B' || intero(b.data(), bu::BU_ANNO.offset) != anno ||
-            intero(b.data(), bu::BU_DIPENDENTE.offset) != numeroDipendente ||
-            intero(b.data(), bu::BU_MESE.offset) != mese)
+        if (b[0] != 'B' || pds::intero(b.data(), bu::BU_ANNO) != anno ||
+            pds::intero(b.data(), bu::BU_DIPENDENTE) != numeroDipendente ||
+            pds::intero(b.data(), bu::BU_MESE) != mese)
             break;
         const char genere = *pds::posto(b.data(), bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
@@ -502,10 +500,10 @@ int fnEventoCigInSettimaneCalendario(const char* codice, const char* recordLavor
         for (int slot : {cg::TCGEVE1COD.offset, cg::TCGEVE2COD.offset, cg::TCGEVE3COD.offset}) {
             if (std::memcmp(giorno.data() + slot, codice, LUNGHEZZA_CODICE) != 0) continue;
             char data[4], domenica[4], sabato[4];
-            sbComponiData(intero(giorno.data(), cg::TCGGIORNO.offset),
-                          intero(giorno.data(), cg::TCGMESE.offset),
-                          intero(giorno.data(), cg::TCGANNO.offset), data);
-            sbDateSettimana(fnProgressivoSettimana(data), intero(giorno.data(), cg::TCGANNO.offset),
+            sbComponiData(pds::intero(giorno.data(), cg::TCGGIORNO),
+                          pds::intero(giorno.data(), cg::TCGMESE),
+                          pds::intero(giorno.data(), cg::TCGANNO), data);
+            sbDateSettimana(fnProgressivoSettimana(data), pds::intero(giorno.data(), cg::TCGANNO),
                             domenica, sabato);
             const int32_t inizio = core::caricaInt32(domenica);
             const int32_t fine = core::caricaInt32(sabato);

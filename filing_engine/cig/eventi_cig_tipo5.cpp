@@ -4,7 +4,6 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -17,8 +16,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::intero;
 
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
@@ -39,18 +36,17 @@ bool cercaEventi(int azienda, const char* busta, isam::ArchivioAperto& evcig, in
     if (fnPathArchivioEvCigBs(azienda, percorso, sizeof percorso) == 0) return false;
     std::vector<char> riga(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     std::vector<char> evento(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int fd = -1;
     bool esito = false;
     while (!esito && fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
-        if (intero(riga.data(), eb::EB_TIPO_CIG.offset) != TIPO_CIG_5) continue;
+        if (pds::intero(riga.data(), eb::EB_TIPO_CIG) != TIPO_CIG_5) continue;
         std::fill(evento.begin(), evento.end(), 0);
         pds::setIntero(evento.data(), ec::EC_ANNO, anno);
         pds::setIntero(evento.data(), ec::EC_MESE, mese);
-        pds::setIntero(evento.data(), ec::EC_POSIZIONE,
-                       intero(busta, bu::BU_POSIZIONE_INPS.offset));
-        pds::setIntero(evento.data(), ec::EC_EVENTO, intero(riga.data(), eb::EB_EVENTO.offset));
+        pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+        pds::setIntero(evento.data(), ec::EC_EVENTO, pds::intero(riga.data(), eb::EB_EVENTO));
         if (evcig.leggiEsatto(evento) != 0) continue;
         if (!pds::inizia(evento.data(), ec::EC_10, "S") ||
             bianco(pds::posto(evento.data(), ec::EC_41), ec::EC_41.lunghezza))
@@ -92,12 +88,12 @@ int fnEventoCigTipo5Mese(const char* parametri, const char* busta, int* trovato,
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", evcig.errore(), "evcig");
         return 0;
     }
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int trovatoQui = 0;
     ScansioneMese s{aziendaParametri(parametri), &evcig, &trovatoQui, segnato};
     const int letti = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        intero(busta, bu::BU_ANNO.offset), mese, intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0,
-        mese, ' ', 0, 0, fnVisitaBustaTipo5, &s);
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese,
+        ' ', 0, 0, fnVisitaBustaTipo5, &s);
     if (letti < 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", letti, "buste");
         return -1;

@@ -39,8 +39,6 @@ namespace cb = pds::cbuste;
 namespace ec = pds::evcig;
 namespace ap = pds::altri_periodi;
 namespace rb = pds::rbuste;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
@@ -67,8 +65,8 @@ int32_t sogliaDicembre2004() {
 }
 
 int codiceEventoSlot(const char* rbuste, int slot) {
-    return slot < 3 ? intero(rbuste, rb::RB_EVENTO_FONDO.offsetDi(slot))
-                    : intero(rbuste, rb::RB_EVENTO_SOLFIG.offset);
+    return slot < 3 ? pds::intero(rbuste, rb::RB_EVENTO_FONDO, slot)
+                    : pds::intero(rbuste, rb::RB_EVENTO_SOLFIG);
 }
 
 bool bianco(const char* testo, int lunghezza) {
@@ -98,7 +96,7 @@ int giorniPeriodo(const char* azienda, const char* parametri, const char* dipend
 }  // namespace
 
 int sbPeriodiEventiFondoSolidarieta(char* altriDati, const char* rbuste, const char* evento) {
-    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    const int numero = pds::intero(evento, ec::EC_EVENTO);
     const int32_t inizio = pds::intero(evento, ec::EC_PERIODO_INIZIO);
     const int32_t fine = pds::intero(evento, ec::EC_PERIODO_FINE);
     for (int k = 0; k < SLOT_FONDO_SOLIDARIETA; ++k) {
@@ -128,21 +126,21 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         isam::ArchivioAperto prova(CAUSA, 'r', 'm');
         if (!prova) return 0;
     }
-    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    const int numero = pds::intero(evento, ec::EC_EVENTO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool nuovoSistema =
         fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_265) == 'X';
     const bool senzaAutorizzazione = bianco(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza);
     // A directly paid event is written only in the payment month of its own period.
-    const bool altroPeriodo = diretto && (intero(evento, ec::EC_ANNO.offset) != anno ||
-                                          intero(evento, ec::EC_MESE.offset) != mese);
+    const bool altroPeriodo = diretto && (pds::intero(evento, ec::EC_ANNO) != anno ||
+                                          pds::intero(evento, ec::EC_MESE) != mese);
     if (altroPeriodo && mtele == nullptr) return 0;
 
     // The company items of the benefit, with the fund's table record.
     std::vector<char> tabellaFondo(LUNGHEZZA_RECORD_TABE, 0);
     const bool conVoci =
-        mtele != nullptr && intero(evento, ec::EC_TIPO.offset) != TIPO_EVENTO_NON_POSTATO &&
-        labor::svc4::LeggiArchivioLire_Euro(intero(rbuste.data(), rb::RB_TABELLA_FONDO.offset), 0,
+        mtele != nullptr && pds::intero(evento, ec::EC_TIPO) != TIPO_EVENTO_NON_POSTATO &&
+        labor::svc4::LeggiArchivioLire_Euro(pds::intero(rbuste.data(), rb::RB_TABELLA_FONDO), 0,
                                             CODICE_LAYOUT_TABE_FONDO, "/usr/pag/base/tabe",
                                             tabellaFondo.data(), 1) == 1;
     auto postaVoci = [&](const char* voci, int riga) {

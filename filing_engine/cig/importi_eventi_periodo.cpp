@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/cig/importi_eventi_cig.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -14,7 +13,6 @@ namespace kal::filing {
 namespace {
 
 namespace tr = pds::tele_r;
-using campi::intero;
 using core::Dec;
 
 constexpr int LD = tr::TR_EVENTO_IMPORTO.lunghezza;
@@ -41,18 +39,18 @@ bool settimaneScoperte(const char* record) {
 void sbImportiEventiRecordPeriodo(const char* parametri, const char* recordAzienda,
                                   const char* dipendente, const char* mtele, char* record) {
     if (record == nullptr) return;
-    int mese = intero(record, tr::TR_MESE.offset);
-    int anno = intero(record, tr::TR_ANNO.offset);
+    int mese = pds::intero(record, tr::TR_MESE);
+    int anno = pds::intero(record, tr::TR_ANNO);
     if (isTipo(record, "CC")) {
         mese = pds::intero(record, tr::TR_MESE_RIFERIMENTO_C);
         anno = pds::intero(record, tr::TR_ANNO_RIFERIMENTO_C);
     } else if (isTipo(record, "RP")) {
-        mese = intero(record, tr::TR_MESE_RIFERIMENTO.offset);
-        anno = intero(record, tr::TR_ANNO_RIFERIMENTO.offset);
+        mese = pds::intero(record, tr::TR_MESE_RIFERIMENTO);
+        anno = pds::intero(record, tr::TR_ANNO_RIFERIMENTO);
     }
     const bool rp = isTipo(record, "RP");
-    const int meseChiave = intero(record, tr::TR_MESE.offset);
-    const int annoChiave = intero(record, tr::TR_ANNO.offset);
+    const int meseChiave = pds::intero(record, tr::TR_MESE);
+    const int annoChiave = pds::intero(record, tr::TR_ANNO);
     bool risolto = false;
 
     for (int i = 0; i < NUMERO_EVENTI; ++i) {

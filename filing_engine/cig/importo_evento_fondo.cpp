@@ -30,7 +30,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 namespace bu = pds::buste;
 namespace eb = pds::evcigbs;
@@ -207,8 +206,8 @@ int fnGiorniFondoPresenze(const char* dipendente, const char* primo, const char*
         pds::setIntero(r.data(), pr::PR_GIORNO, g);
         pds::setIntero(r.data(), pr::PR_DIPENDENTE, numero);
         if (presenze.leggiEsatto(r) != 0) continue;
-        const Dec oreOrario = decimale(
-            orario.data(), pds::orari::OR_ORE_GIORNO.offsetDi(core::giornoSettimana(giorno) - 1));
+        const Dec oreOrario =
+            pds::dec(orario.data(), pds::orari::OR_ORE_GIORNO, core::giornoSettimana(giorno) - 1);
         for (int s = 0; s < SLOT_PRESENZE; ++s) {
             char evento[LUNGHEZZA_EVENTO] = {};
             if (fnLeggiEvento(pds::intero(r.data(), pr::PR_EVENTO, s), archivioEventi, evento) != 1)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -20,7 +19,6 @@ namespace {
 namespace ca = pds::causa;
 namespace ev = pds::eventi;
 namespace pr = pds::pres;
-using campi::intero;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
 constexpr int CODICE_LAYOUT_CAUSA = 32;
@@ -38,7 +36,7 @@ int fnIsEventoCigPresenze(int codice, int fdEventi) {
     if (codice == 0) return 0;
     std::vector<char> evento(LUNGHEZZA_EVENTO, ' ');
     if (fnLeggiEvento(codice, fdEventi, evento.data()) != 1) return 0;
-    const int voce = intero(evento.data(), ev::EV_CAUSALE.offset);
+    const int voce = pds::intero(evento.data(), ev::EV_CAUSALE);
     if (voce == 0) return 0;
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(voce, 0, CODICE_LAYOUT_CAUSA, CAUSA, causa.data(), 0) !=
@@ -49,8 +47,7 @@ int fnIsEventoCigPresenze(int codice, int fdEventi) {
 
 int fnSlotCigPresenza(const char* presenza, int fdEventi) {
     for (int i = 0; i < SLOT_PRESENZA; ++i)
-        if (fnIsEventoCigPresenze(intero(presenza, pr::PR_EVENTO.offsetDi(i)), fdEventi) == 1)
-            return i;
+        if (fnIsEventoCigPresenze(pds::intero(presenza, pr::PR_EVENTO, i), fdEventi) == 1) return i;
     return -1;
 }
 

@@ -43,9 +43,6 @@ namespace cb = pds::cbuste;
 namespace cd = pds::cigcongd;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
@@ -169,7 +166,7 @@ int visitaBusta(char* busta, void* dati) {
                                       : pds::intero(datiR.data(), rb::RB_CAUSALE_FONDO, k);
             if (codice == 0) continue;
             for (int i = 0; i < RIGHE_VOCI; ++i)
-                if (intero(causali.data(), cb::CB_CODICE.offsetDi(i)) == codice)
+                if (pds::intero(causali.data(), cb::CB_CODICE, i) == codice)
                     sbRetribuzionePersaVoce(b, i, nullptr, s.retribuzionePersa, s.cigcongd);
         }
         return 1;
@@ -177,7 +174,7 @@ int visitaBusta(char* busta, void* dati) {
     if (fnIsEventoFigurativoValido(s.evento) != 1) return 1;
     const std::string percorsoEvCigBs = fmt::format("/usr/pag/{:04d}/evcigbs", s.azienda);
     for (int i = 0; i < RIGHE_VOCI; ++i) {
-        const int codice = intero(causali.data(), cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         Causale c;
         if (!leggiCausale(codice, c)) continue;
@@ -195,7 +192,7 @@ int visitaBusta(char* busta, void* dati) {
 
 void sbRetribuzionePersaVoce(const BustaRetribuzionePersa& b, int riga, const char* evento,
                              Dec* retribuzionePersa, char* cigcongd) {
-    const int codice = intero(b.causali, cb::CB_CODICE.offsetDi(riga));
+    const int codice = pds::intero(b.causali, cb::CB_CODICE, riga);
     const Dec quantita = pds::dec(b.causali, cb::CB_QUANTITA, riga);
     const int dipendente = pds::intero(b.busta, bu::BU_DIPENDENTE);
     // 1. The hours of the item, or those the employee's evcigdip record cuts them to.

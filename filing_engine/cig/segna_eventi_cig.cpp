@@ -65,7 +65,7 @@ bool copre(VerificaEvento& v, const char* b) {
     std::vector<char> nuovi(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), lf::MODO_LEGGI, 0) != 0) return false;
     if (lf::fnLAVAccessoDatiArchivioRBusteW32(b, rbuste.data(), lf::MODO_LEGGI, 0) != 0 ||
-        intero(rbuste.data(), pds::rbuste::RB_TABELLA_FONDO.offset) == 0)
+        pds::intero(rbuste.data(), pds::rbuste::RB_TABELLA_FONDO) == 0)
         return false;
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(b, nuovi.data(), lf::MODO_LEGGI, 0) != 0)
         return false;
@@ -76,11 +76,10 @@ bool copre(VerificaEvento& v, const char* b) {
 
 int visitaBusta(char* b, void* dati) {
     auto& v = *static_cast<VerificaEvento*>(dati);
-    if (intero(b, bu::BU_POSIZIONE_INPS.offset) != intero(v.evento, ec::EC_POSIZIONE.offset))
-        return 3;
+    if (pds::intero(b, bu::BU_POSIZIONE_INPS) != pds::intero(v.evento, ec::EC_POSIZIONE)) return 3;
     ++v.trovate;
     if (std::memcmp(b, v.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
-        if (intero(b, bu::BU_NUMERO.offset) != 0) {
+        if (pds::intero(b, bu::BU_NUMERO) != 0) {
             // A further payslip of the month widens the event to its own period.
             const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
             const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
@@ -90,8 +89,8 @@ int visitaBusta(char* b, void* dati) {
             if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
         }
     } else if (stessoPeriodo(b, bu::BU_ANNO.offset, bu::BU_MESE.offset,
-                             intero(v.busta, bu::BU_ANNO.offset),
-                             intero(v.busta, bu::BU_MESE.offset)) ||
+                             pds::intero(v.busta, bu::BU_ANNO),
+                             pds::intero(v.busta, bu::BU_MESE)) ||
                !v.altriMesi) {
         return 1;
     }
@@ -105,7 +104,7 @@ int visitaBusta(char* b, void* dati) {
 
 // The tests of the first pass on an event filed under the declaration period.
 bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mese) {
-    const int tipo = intero(e, ec::EC_TIPO.offset);
+    const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo != TIPO_FONDO && tipo != TIPO_FONDO_NON_POSTATO) return false;
     if (*pds::posto(e, ec::EC_257) != 'N' &&
         stessoPeriodo(e, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese))
@@ -133,7 +132,7 @@ int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const cha
                              const char* azienda, const char* dipendente, char* evento, int anno,
                              int mese, int modo, int* coperto) {
     const char genere = *pds::posto(busta, bu::BU_GENERE);
-    const int numero = intero(busta, bu::BU_NUMERO.offset);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
     const bool altriMesi =
         modo != 0 &&
         ((genere == 'A' &&
@@ -141,10 +140,10 @@ int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const cha
          (genere == 'B' && numero != 0));
     VerificaEvento v{righe, parametri, busta,     azienda, dipendente, evento,
                      anno,  mese,      altriMesi, 0,       coperto};
-    const int meseEvento = intero(evento, ec::EC_MESE.offset);
+    const int meseEvento = pds::intero(evento, ec::EC_MESE);
     const int letti = lf::fnLAVFunzioneStandardLetturaBusteW32(
-        intero(evento, ec::EC_ANNO.offset), meseEvento, intero(busta, bu::BU_DIPENDENTE.offset),
-        "AB", 0, meseEvento, ' ', 0, 0, visitaBusta, &v);
+        pds::intero(evento, ec::EC_ANNO), meseEvento, pds::intero(busta, bu::BU_DIPENDENTE), "AB",
+        0, meseEvento, ' ', 0, 0, visitaBusta, &v);
     if (letti < 0) return -1;
     return v.trovate == 0 ? 1 : 0;
 }
@@ -180,7 +179,7 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
                 [&](const char* r) { return daVerificarePeriodo(parametri, r, anno, mese); }))
         return -1;
     if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [](const char* r) {
-            const int tipo = intero(r, ec::EC_TIPO.offset);
+            const int tipo = pds::intero(r, ec::EC_TIPO);
             return (tipo == TIPO_FONDO || tipo == TIPO_FONDO_NON_POSTATO) &&
                    *pds::posto(r, ec::EC_257) == 'S';
         }))

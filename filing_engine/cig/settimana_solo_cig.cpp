@@ -34,8 +34,6 @@ namespace {
 namespace cb = pds::cbuste;
 namespace ec = pds::evcig;
 namespace eb = pds::evcigbs;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -69,7 +67,7 @@ bool tipoDellaFamiglia(int famiglia, int tipo) {
 // counted in days.
 Dec oreVoce(const char* voci, const char* busta, int codice) {
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int c = intero(voci, cb::CB_CODICE.offsetDi(i));
+        const int c = pds::intero(voci, cb::CB_CODICE, i);
         if (c == 0) break;
         if (c != codice) continue;
         std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
@@ -109,11 +107,11 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
     int esito = 0;
     int fd = -1;
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
-        if (!tipoDellaFamiglia(famiglia, intero(riga.data(), eb::EB_TIPO_CIG.offset))) continue;
-        const int letto = fnLeggiEventoCIG(
-            codiceAzienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
-            pds::intero(busta, bu::BU_POSIZIONE_INPS), intero(riga.data(), eb::EB_EVENTO.offset),
-            evento.data());
+        if (!tipoDellaFamiglia(famiglia, pds::intero(riga.data(), eb::EB_TIPO_CIG))) continue;
+        const int letto = fnLeggiEventoCIG(codiceAzienda, pds::intero(busta, bu::BU_ANNO),
+                                           pds::intero(busta, bu::BU_MESE),
+                                           pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                           pds::intero(riga.data(), eb::EB_EVENTO), evento.data());
         if (letto < 0) {
             esito = 1;
             break;
@@ -139,7 +137,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
                                     nullptr);
             if (giorni <= 0) continue;
             oreCigGiorno =
-                Dec::dividi(oreVoce(voci, busta, intero(riga.data(), eb::EB_CAUSALE.offset)),
+                Dec::dividi(oreVoce(voci, busta, pds::intero(riga.data(), eb::EB_CAUSALE)),
                             Dec::daIntero(giorni));
             oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         }

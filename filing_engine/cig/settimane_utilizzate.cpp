@@ -31,8 +31,6 @@ namespace cd = pds::cigcongd;
 namespace ec = pds::evcig;
 namespace ed = pds::evcigdip;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int SLOT_SETTIMANE = 260;
@@ -73,23 +71,23 @@ bool tipoContribuzioneEscluso(const char* evento) {
 }
 
 bool daContare(const char* corrente, const char* e) {
-    return intero(e, ec::EC_POSIZIONE.offset) == intero(corrente, ec::EC_POSIZIONE.offset) &&
-           intero(e, ec::EC_DIPENDENTE.offset) == intero(corrente, ec::EC_DIPENDENTE.offset) &&
+    return pds::intero(e, ec::EC_POSIZIONE) == pds::intero(corrente, ec::EC_POSIZIONE) &&
+           pds::intero(e, ec::EC_DIPENDENTE) == pds::intero(corrente, ec::EC_DIPENDENTE) &&
            *pds::posto(e, ec::EC_264) == 'S' && *pds::posto(e, ec::EC_265) == 'X' &&
            *pds::posto(e, ec::EC_262) == 'N' &&
            !vuoto(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza) &&
            pds::intero(e, ec::EC_56) != 0 &&
            pds::intero(e, ec::EC_PERIODO_INIZIO) <= pds::intero(corrente, ec::EC_PERIODO_FINE) &&
-           tipoCompatibile(intero(corrente, ec::EC_TIPO.offset), intero(e, ec::EC_TIPO.offset)) &&
+           tipoCompatibile(pds::intero(corrente, ec::EC_TIPO), pds::intero(e, ec::EC_TIPO)) &&
            !tipoContribuzioneEscluso(e);
 }
 
 // The weeks of an event paid by the hours of evcigdip: the hours over the worker's daily hours,
 // over the days of the worker's week (5 or 6).
 Dec settimaneDaOre(int azienda, const char* e, Dec ore) {
-    const int anno = intero(e, ec::EC_ANNO.offset);
-    const int mese = intero(e, ec::EC_MESE.offset);
-    const int numero = intero(e, ec::EC_DIPENDENTE.offset);
+    const int anno = pds::intero(e, ec::EC_ANNO);
+    const int mese = pds::intero(e, ec::EC_MESE);
+    const int numero = pds::intero(e, ec::EC_DIPENDENTE);
     std::vector<char> dipendente(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_DIPENDENTE), 0);
     const bool conDipendente = lf::fnLAVAccessoAnagraficaDipendentiW32(
                                    dipendente.data(), anno, numero, lf::MODO_LEGGI, 0) == 0;
@@ -109,7 +107,7 @@ Dec settimaneDaOre(int azienda, const char* e, Dec ore) {
         oreGiorno = pds::dec(dipendente.data(), pds::dip::DIP_ORE_GIORNALIERE);
     if (oreGiorno.zero()) return Dec{};
     const int codiceOrario =
-        conDipendente ? intero(dipendente.data(), pds::dip::DIP_CODICE_ORARIO.offset) : 0;
+        conDipendente ? pds::intero(dipendente.data(), pds::dip::DIP_CODICE_ORARIO) : 0;
     const int calendario = fnLeggiCodiceCalendario(azienda, numero, codiceOrario, anno, mese);
     const int giorniSettimana =
         fnVerificaCalendarioMese(azienda, calendario, anno, mese, numero) != 0 ? 5 : 6;
@@ -172,8 +170,8 @@ int fnEsisteEvCigDipEvento(int, const char* evento, Dec* oreMassime) {
 int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* evento,
                           Dec* settimane, char* cigcongd) {
     *settimane = Dec{};
-    const int ditta = intero(azienda, pds::ditte::DT_DITTA.offset);
-    const int tipo = intero(evento, ec::EC_TIPO.offset);
+    const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const int tipo = pds::intero(evento, ec::EC_TIPO);
     // 1. The window: back from the Saturday that ends the event's week.
     int32_t fineFinestra = pds::intero(evento, ec::EC_PERIODO_FINE);
     if (fineFinestra <= 0) return 0;
@@ -198,15 +196,14 @@ int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* ev
         anno = ANNO_PRIMO_EVENTO;
         mese = 1;
     }
-    const int fine = intero(evento, ec::EC_ANNO.offset) * 100 + intero(evento, ec::EC_MESE.offset);
+    const int fine = pds::intero(evento, ec::EC_ANNO) * 100 + pds::intero(evento, ec::EC_MESE);
     std::vector<char> e(static_cast<std::size_t>(evcig.lunghezzaRecord()), 0);
     pds::setIntero(e.data(), ec::EC_ANNO, anno);
     pds::setIntero(e.data(), ec::EC_MESE, mese);
     std::vector<char> dettaglio(static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG), 0);
     if (evcig.selezionaChiave(0) != 0 || evcig.leggiDaChiave(e) != 0) return 0;
     do {
-        if (intero(e.data(), ec::EC_ANNO.offset) * 100 + intero(e.data(), ec::EC_MESE.offset) >
-            fine)
+        if (pds::intero(e.data(), ec::EC_ANNO) * 100 + pds::intero(e.data(), ec::EC_MESE) > fine)
             break;
         if (!daContare(evento, e.data())) continue;
         // 3. The event's weeks.

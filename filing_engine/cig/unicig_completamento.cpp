@@ -40,7 +40,6 @@ namespace {
 namespace ur = pds::unicig_r;
 namespace cg = pds::tele_cg;
 using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_CODICE = 3;
@@ -120,7 +119,7 @@ void perGiorniElemento(isam::ArchivioAperto& calendario, const char* elemento, F
     for (int rc = calendario.leggiDaChiave(g);
          rc == 0 && std::memcmp(g.data(), elemento, FINE_CHIAVE_ELEMENTO) == 0;
          rc = calendario.leggiSuccessivo(g)) {
-        const int giorno = intero(g.data(), cg::TCGGIORNO.offset);
+        const int giorno = pds::intero(g.data(), cg::TCGGIORNO);
         if (giorno < dal || giorno > al) continue;
         if (!f(g.data())) return;
     }
@@ -163,7 +162,7 @@ int fnSettimaneUnicigCoperte(const char* parametri, const char* mtele, int* cope
     std::vector<char> r = chiaveElementi(famiglia, tipo, mtele);
     if (UniemensCig_fnMergeSettimane(aziendaParametri(parametri), r.data()) != 1) return *coperto;
     for (int g = 0; g < NUMERO_SETTIMANE_TELE_R; ++g)
-        if (intero(r.data(), ur::UR_SETTIMANA_NUMERO.offsetDi(g)) != 0 &&
+        if (pds::intero(r.data(), ur::UR_SETTIMANA_NUMERO, g) != 0 &&
             *pds::posto(r.data(), ur::UR_SETTIMANA_TIPO, g) != '1')
             *coperto = 0;
     return *coperto;
@@ -358,12 +357,12 @@ int sbGiorniLavoratiUnicig(const char* parametri, const char* mtele) {
          rc == 0 && std::memcmp(g.data(), chiave.data(), FINE_CHIAVE_LAVORATORE) == 0;
          rc = calendario.leggiSuccessivo(g)) {
         if (*pds::posto(g.data(), cg::TCGLAV) != 'S') continue;
-        const int meseGiorno = intero(g.data(), cg::TCGMESERIF.offset);
+        const int meseGiorno = pds::intero(g.data(), cg::TCGMESERIF);
         const auto* tabella = meseGiorno == mese       ? &corrente
                               : meseGiorno == mese - 1 ? &precedente
                                                        : nullptr;
         if (tabella == nullptr) continue;
-        const int giorno = intero(g.data(), cg::TCGGIORNO.offset);
+        const int giorno = pds::intero(g.data(), cg::TCGGIORNO);
         const bool segnato =
             giorno >= 1 && giorno <= GIORNI_MESE && (*tabella)[static_cast<std::size_t>(giorno)];
         if (segnato && fnGiornoTeleCgHaEventi(g.data()) == 1) continue;

@@ -107,7 +107,7 @@ bool tipoCigElemento(int tipo) {
 }
 
 int numeroGruppo(const char* r, int g) {
-    return intero(r, ur::UR_SETTIMANA_NUMERO.offsetDi(g));
+    return pds::intero(r, ur::UR_SETTIMANA_NUMERO, g);
 }
 // Code i of week group g: the group's 57 bytes hold the 19 codes of the month's event table.
 char* codiceGruppo(char* r, int g, int i) {
@@ -164,7 +164,7 @@ std::string percorsoEvCigBs(int azienda) {
 // The code of the event for the week: the type's code, FDR for a fund CDR, the fund's codes (or
 // AIO / AIS) for AOR and ASR under the single ceiling.
 void codiceSettimana(const char* azienda, const char* evento, const char* busta, char* codice) {
-    sbCodiceEventoTipoCig(intero(evento, ec::EC_TIPO.offset), codice);
+    sbCodiceEventoTipoCig(pds::intero(evento, ec::EC_TIPO), codice);
     if (fnIsCdrFondo(codice, busta) == 1) {
         std::memcpy(codice, "FDR", LUNGHEZZA_CODICE);
         return;
@@ -188,10 +188,10 @@ void codiceSettimana(const char* azienda, const char* evento, const char* busta,
 // `causale`.
 bool presenzaConCausale(const char* presenza, int causale, std::vector<char>& definizione) {
     for (int i = 0; i < SLOT_PRESENZA; ++i) {
-        const int codice = intero(presenza, pr::PR_EVENTO.offsetDi(i));
+        const int codice = pds::intero(presenza, pr::PR_EVENTO, i);
         if (codice == 0) continue;
         if (fnLeggiEvento(codice, NESSUN_ARCHIVIO_EVENTI, definizione.data()) != 1) continue;
-        if (intero(definizione.data(), pds::eventi::EV_CAUSALE.offset) == causale) return true;
+        if (pds::intero(definizione.data(), pds::eventi::EV_CAUSALE) == causale) return true;
     }
     return false;
 }
@@ -320,11 +320,11 @@ int fnIsAorAsrMassimaleUnico(const char* codice, const char* busta) {
 }
 
 int fnCausaleCigEvento(int azienda, const char* evento, const char* busta, const char* voci) {
-    const char* classe = classeTipoCig(intero(evento, ec::EC_TIPO.offset));
+    const char* classe = classeTipoCig(pds::intero(evento, ec::EC_TIPO));
     if (classe == nullptr) return 0;
     const std::string percorso = percorsoEvCigBs(azienda);
     if (percorso.empty()) return 0;
-    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    const int numero = pds::intero(evento, ec::EC_EVENTO);
     std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
     std::vector<char> base(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
@@ -342,16 +342,15 @@ int fnCausaleCigEvento(int azienda, const char* evento, const char* busta, const
 void sbSettimaneEvento(const char* azienda, int dipendente, int causale, char* elemento,
                        const char* evento, const char* busta) {
     isam::ArchivioAperto presenze(
-        fmt::format("/usr/pag/{:04d}/pres", intero(azienda, pds::ditte::DT_DITTA.offset)), 'r',
-        'm');
+        fmt::format("/usr/pag/{:04d}/pres", pds::intero(azienda, pds::ditte::DT_DITTA)), 'r', 'm');
     if (!presenze) return;
     char codice[LUNGHEZZA_CODICE];
     codiceSettimana(azienda, evento, busta, codice);
     // Week numbers count from the year of the days they hold: a previous-month element of a
     // January declaration numbers its December weeks in the year before.
-    const int riferimento = intero(elemento, ur::UR_ANNO_RIFERIMENTO.offset);
+    const int riferimento = pds::intero(elemento, ur::UR_ANNO_RIFERIMENTO);
     const int anno =
-        elemento[1] == 'P' && riferimento != 0 ? riferimento : intero(elemento, ur::UR_ANNO.offset);
+        elemento[1] == 'P' && riferimento != 0 ? riferimento : pds::intero(elemento, ur::UR_ANNO);
     int g = 0;
     while (g < NUMERO_SETTIMANE_TELE_R && numeroGruppo(elemento, g) != 0) {
         if (!settimanaConCausale(presenze, dipendente, causale, numeroGruppo(elemento, g), anno)) {
@@ -400,9 +399,9 @@ int fnImportoCausaleDipCau(const char* personalizzazione, int azienda, const cha
 
 void sbImportoMensileANFSupplementare(const char* busta, Dec* importo) {
     *importo = Dec{};
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     if (mese < 1 || mese > 12) return;
     const bool secondoSemestre = mese >= 7;
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, 0);
@@ -440,7 +439,7 @@ int fnPostaANFUnicig(const char* parametri, const char* supplementare, Dec impor
 void sbImportiANFElemento(const char* parametri, const char* supplementare, const char* busta,
                           char* elemento) {
     const int azienda = aziendaParametri(parametri);
-    const int causale = intero(elemento, ur::UR_CAUSALE.offset);
+    const int causale = pds::intero(elemento, ur::UR_CAUSALE);
     std::vector<char> cigsol(LUNGHEZZA_RECORD_CIGSOL, 0);
     if (fnLeggiCigSol(azienda, causale, busta, cigsol.data()) != 1) return;
 
@@ -450,11 +449,10 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
     std::vector<char> base(LUNGHEZZA_RECORD, 0);
     std::vector<char> evento(LUNGHEZZA_RECORD, 0);
     if (!percorso.empty() && fnLeggiEvCigBs(percorso.c_str(), busta, causale, base.data()) == 1 &&
-        intero(base.data(), eb::EB_TIPO_CIG.offset) == TIPO_CIG_ASSEGNO_ORDINARIO &&
-        fnLeggiEventoCIG(azienda, intero(busta, bu::BU_ANNO.offset),
-                         intero(busta, bu::BU_MESE.offset),
-                         intero(busta, bu::BU_POSIZIONE_INPS.offset),
-                         intero(base.data(), eb::EB_EVENTO.offset), evento.data()) == 1) {
+        pds::intero(base.data(), eb::EB_TIPO_CIG) == TIPO_CIG_ASSEGNO_ORDINARIO &&
+        fnLeggiEventoCIG(azienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                         pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                         pds::intero(base.data(), eb::EB_EVENTO), evento.data()) == 1) {
         const bool speciale = !vuoto(pds::posto(evento.data(), ec::EC_TIPO_CONTRIBUZIONE),
                                      ec::EC_TIPO_CONTRIBUZIONE.lunghezza) &&
                               fnIsTipoEventoCigSpeciale(evento.data()) == 1;
@@ -472,7 +470,7 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
     } else {
         giornaliero = Dec::dividi(mensile, Dec::daIntero(26));
     }
-    const int giorni = intero(cigsol.data(), pds::cigsol::CS_GIORNI_EVENTO.offset);
+    const int giorni = pds::intero(cigsol.data(), pds::cigsol::CS_GIORNI_EVENTO);
     Dec importo = giorni == 26
                       ? mensile
                       : std::min(arrotondato(Dec::daIntero(giorni) * giornaliero), mensile);
@@ -495,10 +493,10 @@ void sbImportiANFElemento(const char* parametri, const char* supplementare, cons
 
 void sbImportoRIPENElemento(int azienda, const char* dipendente, const char* busta,
                             const char* voci, const char* evento, Dec* importo) {
-    if (!tipoCigElemento(intero(evento, ec::EC_TIPO.offset))) return;
+    if (!tipoCigElemento(pds::intero(evento, ec::EC_TIPO))) return;
     const std::string percorso = percorsoEvCigBs(azienda);
     if (percorso.empty()) return;
-    const int numero = intero(evento, ec::EC_EVENTO.offset);
+    const int numero = pds::intero(evento, ec::EC_EVENTO);
     std::vector<char> base(LUNGHEZZA_RECORD, 0);
     Dec ore;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
@@ -555,7 +553,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
     sbFiltraCodiciCIG(t.data());
 
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    const int posizione = intero(busta, bu::BU_POSIZIONE_INPS.offset);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     const int numeroDipendente = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> ev(static_cast<std::size_t>(eventi.lunghezzaRecord()), 0);
     if (ev.size() < static_cast<std::size_t>(ec::EC_MASSIMALE_2022.fine())) return 0;
@@ -563,12 +561,12 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
     pds::setIntero(ev.data(), ec::EC_MESE, mese);
     std::vector<char> m(LUNGHEZZA_ELEMENTO_UNICIG), e(LUNGHEZZA_ELEMENTO_UNICIG);
     for (int rc = eventi.leggiDaChiave(ev);
-         rc == 0 && intero(ev.data(), ec::EC_ANNO.offset) == anno &&
-         intero(ev.data(), ec::EC_MESE.offset) == mese;
+         rc == 0 && pds::intero(ev.data(), ec::EC_ANNO) == anno &&
+         pds::intero(ev.data(), ec::EC_MESE) == mese;
          rc = eventi.leggiSuccessivo(ev)) {
         if (*pds::posto(ev.data(), ec::EC_257) != 'S' ||
-            !tipoCigElemento(intero(ev.data(), ec::EC_TIPO.offset)) ||
-            intero(ev.data(), ec::EC_POSIZIONE.offset) != posizione)
+            !tipoCigElemento(pds::intero(ev.data(), ec::EC_TIPO)) ||
+            pds::intero(ev.data(), ec::EC_POSIZIONE) != posizione)
             continue;
         const int causale = fnCausaleCigEvento(codiceAzienda, ev.data(), busta, voci);
         if (causale == 0) continue;
@@ -585,7 +583,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
                     pds::posto(ev.data(), ec::EC_PERIODO_FINE), 4);
         std::memcpy(pds::posto(e.data(), ur::UR_BUSTA), busta, LUNGHEZZA_CHIAVE_BUSTA);
         pds::setIntero(e.data(), ur::UR_CAUSALE, causale);
-        pds::setIntero(e.data(), ur::UR_EVENTO_CIG, intero(ev.data(), ec::EC_EVENTO.offset));
+        pds::setIntero(e.data(), ur::UR_EVENTO_CIG, pds::intero(ev.data(), ec::EC_EVENTO));
         if (fnCercaElementoUnicig(elementi.handle(), e.data()) != 1)
             core::salvaInt16(
                 pds::posto(e.data(), ur::UR_PROGRESSIVO_3),
@@ -639,7 +637,7 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
                 intero(e.data(), precedente ? ur::UR_MESE_RIFERIMENTO.offset : ur::UR_MESE.offset);
             const int anno =
                 intero(e.data(), precedente ? ur::UR_ANNO_RIFERIMENTO.offset : ur::UR_ANNO.offset);
-            const int evento = intero(e.data(), ur::UR_EVENTO_CIG.offset);
+            const int evento = pds::intero(e.data(), ur::UR_EVENTO_CIG);
             bool trovatoPrima = false;
             for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
                 char* codice = pds::posto(e.data(), ur::UR_EVENTO_CODICE, i);

@@ -49,8 +49,6 @@ namespace as = pds::assenza;
 namespace ec = pds::evcig;
 namespace eb = pds::evcigbs;
 namespace lf = labor::files;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr const char* CAUSA = "/usr/pag/base/causa";
@@ -100,8 +98,8 @@ int leggiCausa(int codice, char* causa, const char* mancante) {
 
 // Same year, employee and month as the key fields of `busta`.
 bool stessoMese(const char* r, int anno, int codice, int mese) {
-    return *pds::posto(r, bu::BU_TIPO) == 'B' && intero(r, bu::BU_ANNO.offset) == anno &&
-           intero(r, bu::BU_DIPENDENTE.offset) == codice && intero(r, bu::BU_MESE.offset) == mese;
+    return *pds::posto(r, bu::BU_TIPO) == 'B' && pds::intero(r, bu::BU_ANNO) == anno &&
+           pds::intero(r, bu::BU_DIPENDENTE) == codice && pds::intero(r, bu::BU_MESE) == mese;
 }
 
 std::vector<char> recordPer(const isam::ArchivioAperto& a) {
@@ -134,7 +132,7 @@ int32_t durata(const char* r) {
 // cannot be had.
 Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
                     const char* busta, int* flagClassi, char* classi) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || intero(busta, bu::BU_110.offset) != 0 ||
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_110) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
         return Dec();
     const core::DataCivile inizio =
@@ -146,8 +144,8 @@ Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipe
             return Dec();
         *flagClassi = 1;
     }
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const int orario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
     const bool sabatoLibero =
         fnIsGiornoFestivoCalendario(azienda, orario, anno, mese,
@@ -276,9 +274,9 @@ void sbCostruisciEventiBustaAgricola(RigaEvento* righe, const char* azienda, con
             base::errdisp(
                 99, fmt::format("Errore <{}> in apertura archivio: buste", a.errore()).c_str());
         } else {
-            const int anno = intero(busta, bu::BU_ANNO.offset);
-            const int codice = intero(busta, bu::BU_DIPENDENTE.offset);
-            const int mese = intero(busta, bu::BU_MESE.offset);
+            const int anno = pds::intero(busta, bu::BU_ANNO);
+            const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
+            const int mese = pds::intero(busta, bu::BU_MESE);
             // The linked payslips met, copied before their events are written: writing them
             // reads the same archive.
             std::vector<std::vector<char>> collegate;
@@ -313,7 +311,7 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
                                     const char* parametri, const char* dipendente,
                                     const char* causali) {
     int mese = 0, anno = 0;
-    sbMeseAnnoPrecedente(intero(malattia, bu::BU_MESE.offset), intero(malattia, bu::BU_ANNO.offset),
+    sbMeseAnnoPrecedente(pds::intero(malattia, bu::BU_MESE), pds::intero(malattia, bu::BU_ANNO),
                          &mese, &anno);
     isam::ArchivioAperto a("buste", 'r', 'm');
     if (!a) {
@@ -321,7 +319,7 @@ void sbEventiMesePrecedenteAgricolo(RigaEvento* righe, const char* malattia, con
             99, fmt::format("Errore <{}> in apertura archivio: {}", a.errore(), "buste").c_str());
         return;
     }
-    const int codice = intero(malattia, bu::BU_DIPENDENTE.offset);
+    const int codice = pds::intero(malattia, bu::BU_DIPENDENTE);
     const char genere = *pds::posto(malattia, bu::BU_GENERE);
     const int32_t inizio = pds::data(malattia, as::AS_INIZIO_EVENTO);
     const int32_t fine = pds::data(malattia, as::AS_FINE_EVENTO);
@@ -396,15 +394,14 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
                        "Attenzione !! Cod. Causale <{}> non presente in archivio") == 0)
             continue;
         const std::string_view classe = classeDi(causa.data());
-        if (classe == "CIGOIA") integrazioneOrdinaria += decimale(c, cb::CB_IMPORTO.offsetDi(i));
-        if (classe == "CIGSIA")
-            integrazioneStraordinaria += decimale(c, cb::CB_IMPORTO.offsetDi(i));
+        if (classe == "CIGOIA") integrazioneOrdinaria += pds::dec(c, cb::CB_IMPORTO, i);
+        if (classe == "CIGSIA") integrazioneStraordinaria += pds::dec(c, cb::CB_IMPORTO, i);
     }
 
     const char opzione = *pds::posto(azienda, pds::ditte::DT_424);
-    const Dec oreGiornaliere = decimale(busta, bu::BU_ORE_GIORNALIERE.offset);
-    const Dec pagaOraria = decimale(busta, bu::BU_PAGA_ORARIA.offset);
-    const Dec pagaGiornaliera = decimale(busta, bu::BU_PAGA_GIORNALIERA.offset);
+    const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    const Dec pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    const Dec pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
     const Dec cento = Dec::daIntero(100);
     // The day's pay of the worker: by the hour for one paid by the hour.
     const Dec pagaBase = *pds::posto(dipendente, pds::dip::DIP_CLASSE_ORARIO) == '1'
@@ -418,8 +415,8 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
             continue;
         const std::string_view classe = classeDi(causa.data());
         const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
-        const Dec quantita = decimale(c, cb::CB_QUANTITA.offsetDi(i));
-        const Dec importo = decimale(c, cb::CB_IMPORTO.offsetDi(i));
+        const Dec quantita = pds::dec(c, cb::CB_QUANTITA, i);
+        const Dec importo = pds::dec(c, cb::CB_IMPORTO, i);
         const Dec percentuale = pds::dec(c, cb::CB_PERCENTUALE, i);
         const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
         const bool donazione = inizia(classe, "DOSAN") || inizia(classe, "DOSAH");
@@ -543,9 +540,9 @@ int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec
     if (fnLeggiEvCigBs(percorso, busta, codice, lavoro.data()) != 1) return 0;
     std::vector<char> evento = recordPer(eventi);
     core::salvaInt16(pds::posto(evento.data(), pds::evcig::EC_ANNO),
-                     static_cast<int16_t>(intero(busta, bu::BU_ANNO.offset)));
+                     static_cast<int16_t>(pds::intero(busta, bu::BU_ANNO)));
     core::salvaInt16(pds::posto(evento.data(), pds::evcig::EC_MESE),
-                     static_cast<int16_t>(intero(busta, bu::BU_MESE.offset)));
+                     static_cast<int16_t>(pds::intero(busta, bu::BU_MESE)));
     std::memcpy(pds::posto(evento.data(), pds::evcig::EC_POSIZIONE),
                 pds::posto(busta, bu::BU_POSIZIONE_INPS), 2);
     std::memcpy(pds::posto(evento.data(), ec::EC_EVENTO), pds::posto(lavoro.data(), eb::EB_EVENTO),

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
@@ -34,9 +33,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 namespace bu = pds::buste;
 namespace lf = labor::files;
@@ -58,16 +54,16 @@ constexpr int TABELLA_CAUSALI = 32;
 constexpr int PERCENTUALE_AGEVOLAZIONE = 30;
 
 int annoBusta(const char* b) {
-    return intero(b, bu::BU_ANNO.offset);
+    return pds::intero(b, bu::BU_ANNO);
 }
 int meseBusta(const char* b) {
-    return intero(b, bu::BU_MESE.offset);
+    return pds::intero(b, bu::BU_MESE);
 }
 bool bustaBase(const char* b) {
-    return *pds::posto(b, bu::BU_GENERE) == 'B' && intero(b, bu::BU_NUMERO.offset) == 0;
+    return *pds::posto(b, bu::BU_GENERE) == 'B' && pds::intero(b, bu::BU_NUMERO) == 0;
 }
 int numeroDipendente(const char* dipendente) {
-    return intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    return pds::intero(dipendente, pds::dip::DIP_NUMERO);
 }
 
 // An amount of a relief row: the field and its occurrence.
@@ -167,7 +163,7 @@ int regolaDicembre(const char* dipendente, const char* busta, Dec& totale) {
     const Dec escluso = x - Dec::carica(quota, LD);
 
     std::vector<char> tabae(LUNGHEZZA_RECORD, '\0');
-    const int settore = intero(bustaTredicesima.data(), bu::BU_SETTORE.offset);
+    const int settore = pds::intero(bustaTredicesima.data(), bu::BU_SETTORE);
     if (settore == 0 ||
         labor::svc4::LeggiArchivioLire_Euro(settore, 0, TABELLA_SETTORE_ENTI, "/usr/pag/base/tabae",
                                             tabae.data(), 1) != 1)
@@ -203,7 +199,7 @@ int agevolazione30(const char* parametri, const char* recordAzienda, const char*
     const std::string percorso = fmt::format("/usr/pag/{:04d}/dipc", aziendaParametri(parametri));
     std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, '\0');
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
-            percorso.c_str(), dipc.data(), intero(dipendente, pds::dip::DIP_ANNO.offset),
+            percorso.c_str(), dipc.data(), pds::intero(dipendente, pds::dip::DIP_ANNO),
             numeroDipendente(dipendente), lf::MODO_LEGGI, 1) != 0)
         return 0;
     namespace dc = pds::dipc;
@@ -440,7 +436,7 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
     if (recordAzienda == nullptr || busta == nullptr || recordRetributivo == nullptr) return;
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const int azienda = intero(recordAzienda, pds::ditte::DT_DITTA.offset);
+    const int azienda = pds::intero(recordAzienda, pds::ditte::DT_DITTA);
     const int anno = annoBusta(busta);
     const int mese = meseBusta(busta);
     for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
@@ -29,9 +28,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::decimale;
-using campi::intero;
 
 namespace bu = pds::buste;
 namespace rb = pds::rbuste;
@@ -98,8 +94,8 @@ core::Dec aliquotaBusta(const char* busta) {
     if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, r.data(), labor::files::MODO_LEGGI,
                                                         0) == 0)
         for (int i = 0; i < ELEMENTI_SURVEY; ++i)
-            if (intero(r.data(), rb::RB_CODICE_ELEMENTO.offsetDi(i)) == ELEMENTO_CONTRIBUTI_INPS) {
-                contributi = decimale(r.data(), rb::RB_IMPORTO_ELEMENTO.offsetDi(i));
+            if (pds::intero(r.data(), rb::RB_CODICE_ELEMENTO, i) == ELEMENTO_CONTRIBUTI_INPS) {
+                contributi = pds::dec(r.data(), rb::RB_IMPORTO_ELEMENTO, i);
                 break;
             }
     contributi -= pds::dec(busta, bu::BU_BASE_SOLIDARIETA);
@@ -108,7 +104,7 @@ core::Dec aliquotaBusta(const char* busta) {
                                                          0) == 0)
         contributi +=
             pds::dec(nc.data(), ab::AB_NC_RIMBORSO) - pds::dec(nc.data(), ab::AB_NC_IMPORTO_1);
-    const core::Dec aliquotaLavoratore = decimale(busta, bu::BU_ALIQUOTA.offset);
+    const core::Dec aliquotaLavoratore = pds::dec(busta, bu::BU_ALIQUOTA);
     if (!ferie.zero()) contributi -= percento(ferie, aliquotaLavoratore);
     // A payslip without pay of its own has no employer rate to give.
     core::Dec aliquota;
@@ -123,14 +119,14 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
                              const char* busta) {
     const int azienda = aziendaParametri(parametri);
     std::vector<char> dc(LUNGHEZZA_RECORD, ' ');
-    if (fnCercaRecordMteleDC(azienda, intero(busta, bu::BU_ANNO.offset),
-                             intero(busta, bu::BU_MESE.offset), nullptr,
+    if (fnCercaRecordMteleDC(azienda, pds::intero(busta, bu::BU_ANNO),
+                             pds::intero(busta, bu::BU_MESE), nullptr,
                              pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE), 1, dc.data()) != 1)
         return {};
     if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) != 1) return {};
-    return decimale(teleR.data(), tr::TR_1448.offset) + decimale(teleR.data(), tr::TR_1308.offset);
+    return pds::dec(teleR.data(), tr::TR_1448) + pds::dec(teleR.data(), tr::TR_1308);
 }
 
 // Without the accruing payslip: the rate of the employee's qualification in the period less its
@@ -153,8 +149,7 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numeroDipendente);
     pds::setIntero(busta.data(), bu::BU_MESE, mese);
     pds::setLettera(busta, bu::BU_GENERE, 'L');
-    pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL,
-                   intero(dip.data(), dp::DIP_QUALIFICA.offset));
+    pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL, pds::intero(dip.data(), dp::DIP_QUALIFICA));
     // The qualification in the version of the first day of the period.
     pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
     *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_297) == 'S' ? 'S'

@@ -1,5 +1,4 @@
 #include "filing_engine/employees/contributo_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
 #include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
 
@@ -38,10 +37,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
-
 namespace bu = pds::buste;
 namespace tr = pds::tele_r;
 namespace tr2 = pds::tele_r2;
@@ -79,7 +74,7 @@ core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
     if (labor::svc4::LeggiArchivioLire_Euro(azienda, codice, CODICE_TABELLA_IPSEMA,
                                             "/usr/pag/base/ipsema", ipsema.data(), 1) != 1)
         return core::Dec{};
-    return decimale(ipsema.data(), pds::ipsema::IP_ALIQUOTA.offset);
+    return pds::dec(ipsema.data(), pds::ipsema::IP_ALIQUOTA);
 }
 
 // Total of the pay items of the entertainment codes 10465 to 10470 and 10474 to 10497.
@@ -107,7 +102,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
                                    const char* busta, const char* altriDati, const char* vociBusta,
                                    const char* mtele, char* teleR, char* teleR2,
                                    const char* importoDaAggiungere, const char* importo) {
-    const core::Dec contributoPrecedente = decimale(teleR, tr::TR_CONTRIBUTO.offset);
+    const core::Dec contributoPrecedente = pds::dec(teleR, tr::TR_CONTRIBUTO);
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
     const int anno = annoParametri(parametri);
@@ -122,8 +117,8 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     if (fnPreparaDatiQualifica(busta, ab ? conguaglio.data() : nullptr, qualifica.data()) != 1)
         return;
-    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset, core::Dec{});
-    salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, core::Dec{});
+    pds::setDec(teleR, tr::TR_CONTRIBUTO, core::Dec{});
+    pds::setDec(teleR, tr::TR_ALIQUOTA, core::Dec{});
 
     if (!soloSpettacolo) {
         char primo[LUNGHEZZA_DECIMALE];
@@ -136,20 +131,20 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
                              core::Dec::carica(sgravio, LUNGHEZZA_DECIMALE);
         if (anno >= ANNO_ALIQUOTA_MARITTIMA)
             aliquota += aliquotaMarittima(dipendente, aziendaParametri(parametri));
-        salvaDecimale(teleR, tr::TR_ALIQUOTA.offset, aliquota);
+        pds::setDec(teleR, tr::TR_ALIQUOTA, aliquota);
     } else {
         // Option S: the rate is the sum of the contract amounts in force at the payslip's date.
         sbSommaVociContrattoAllaData(busta, qualifica.data(), pds::posto(teleR, tr::TR_ALIQUOTA));
     }
-    const core::Dec aliquota = decimale(teleR, tr::TR_ALIQUOTA.offset);
+    const core::Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
 
     // The contribution of the month on the base without the leave variations, which carry
     // their own contribution.
-    const core::Dec baseFerie = decimale(teleR, tr::TR_BASE_FERIE.offset);
-    const core::Dec base = decimale(teleR, tr::TR_IMPONIBILE.offset) - baseFerie;
-    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base);
-    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
-                  core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
+    const core::Dec baseFerie = pds::dec(teleR, tr::TR_BASE_FERIE);
+    const core::Dec base = pds::dec(teleR, tr::TR_IMPONIBILE) - baseFerie;
+    pds::setDec(teleR, tr::TR_IMPONIBILE, base);
+    pds::setDec(teleR, tr::TR_CONTRIBUTO,
+                core::Dec::dividi(base * aliquota, core::Dec::daIntero(100)));
     // The leave of the families holidays, permits and reduced hours accrued in earlier periods.
     for (const char famiglia : {'F', 'P', 'A'})
         sbVariazioniFeriePermessi(parametri, recordAzienda, dipendente, supplementare, mtele, teleR,
@@ -160,28 +155,26 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
 
     if (spettacolo)
-        salvaDecimale(teleR, tr::TR_1469.offset,
-                      decimale(teleR, tr::TR_1469.offset) +
-                          core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
+        pds::setDec(teleR, tr::TR_1469,
+                    pds::dec(teleR, tr::TR_1469) +
+                        core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
 
-    salvaDecimale(teleR, tr::TR_IMPONIBILE.offset, base + baseFerie);
-    salvaDecimale(teleR, tr::TR_CONTRIBUTO.offset,
-                  decimale(teleR, tr::TR_CONTRIBUTO.offset) +
-                      decimale(teleR, tr::TR_CONTRIBUTO_FERIE.offset));
+    pds::setDec(teleR, tr::TR_IMPONIBILE, base + baseFerie);
+    pds::setDec(teleR, tr::TR_CONTRIBUTO,
+                pds::dec(teleR, tr::TR_CONTRIBUTO) + pds::dec(teleR, tr::TR_CONTRIBUTO_FERIE));
     // The employment's percentage reduction of the rate and of the contributions due.
     sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
                                      ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
                                      teleR);
-    core::Dec contributo = decimale(teleR, tr::TR_CONTRIBUTO.offset) +
-                           decimale(teleR, tr::TR_1322.offset) +
-                           decimale(teleR, tr::TR_1469.offset);
+    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) + pds::dec(teleR, tr::TR_1322) +
+                           pds::dec(teleR, tr::TR_1469);
 
     if (isBlank(pds::posto(teleR2, tr2::TR2_519), tr2::TR2_519.lunghezza))
         pds::setDec(teleR2, tr2::TR2_519, core::Dec{});
 
     if (importo == nullptr && !soloSpettacolo)
-        salvaDecimale(teleR, tr::TR_1672.offset,
-                      decimale(teleR, tr::TR_1672.offset) + totaleVociSpettacolo(vociBusta));
+        pds::setDec(teleR, tr::TR_1672,
+                    pds::dec(teleR, tr::TR_1672) + totaleVociSpettacolo(vociBusta));
 
     // The entertainment sectors (those with the INPS body "0001") declare the contributions up
     // to the daily ceiling, and from 2015 the items above it; elsewhere the pay above the
@@ -234,7 +227,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     (contributo - contributoPrecedente).salva(differenza, LUNGHEZZA_DECIMALE);
     fnAggiornaRilSal(parametri, "10  ", differenza, mtele);
 
-    const core::Dec aliquotaTotale = aliquota + decimale(teleR, tr::TR_1448.offset);
+    const core::Dec aliquotaTotale = aliquota + pds::dec(teleR, tr::TR_1448);
     // The two rows of section bases, each with its contribution.
     const std::pair<const pds::Campo&, const pds::Campo&> righe[] = {
         {tr2::TR2_BASE_FONDO, tr2::TR2_CONTRIBUTO_FONDO},
@@ -248,14 +241,14 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     }
 
     if (ab && !soloSpettacolo && importo == nullptr) {
-        core::Dec ulteriore = decimale(teleR, tr::TR_1672.offset);
+        core::Dec ulteriore = pds::dec(teleR, tr::TR_1672);
         ulteriore += pds::dec(busta, bu::BU_705) +
                      (altriDati != nullptr ? pds::dec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE)
                                            : core::Dec{}) -
                      pds::dec(busta, bu::BU_384);
         if (importoDaAggiungere != nullptr)
             ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
-        salvaDecimale(teleR, tr::TR_1672.offset, ulteriore);
+        pds::setDec(teleR, tr::TR_1672, ulteriore);
     }
 }
 

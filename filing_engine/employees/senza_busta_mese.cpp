@@ -11,7 +11,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -99,8 +98,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::salvaDecimale;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -322,8 +319,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
                            pds::intero(busta, bu::BU_NUMERO_POSIZIONE));
     cessazioneVista_ = true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'L') bustaLVista_ = true;
-    if (!decimale(busta, bu::BU_437.offset).zero()) {
-        a1_ = decimale(busta, bu::BU_437.offset);
+    if (!pds::dec(busta, bu::BU_437).zero()) {
+        a1_ = pds::dec(busta, bu::BU_437);
         a2_ = pds::dec(busta, bu::BU_IMPORTO_451_CIL) - pds::dec(busta, bu::BU_IMPORTO_CIL_1);
         a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
         a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
@@ -338,7 +335,7 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
         if (fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data()) !=
             0)
             return SENZA_BUSTA_ERRORE;
-        if (!decimale(busta, bu::BU_437.offset).zero() ||
+        if (!pds::dec(busta, bu::BU_437).zero() ||
             !pds::dec(busta, bu::BU_BASE_SGRAVIO_CIL).zero()) {
             contenuto_ |= CONTENUTO_IMPORTI_CESSAZIONE;
             if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
@@ -379,7 +376,7 @@ int DipendenteSenzaBusta::bustaBase(const char* busta) {
         return SENZA_BUSTA_TRALASCIATO;
     }
     if (fnVerificaCampiBustaOpzioneN(dipendente_, causali.data()) == 1) return SENZA_BUSTA_FATTO;
-    if (!decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset).zero()) {
+    if (!pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero()) {
         std::memcpy(riferimento_.data(), busta, LUNGHEZZA_RECORD);
         riferimentoNoto_ = true;
         contenuto_ |= CONTENUTO_CESSAZIONE;
@@ -456,14 +453,14 @@ void DipendenteSenzaBusta::tfrNumerica() {
                  ++n) {
                 if (fnAccessoRecordTeleP(codiceAzienda_, dc.data(), teleP.data(), dc[1],
                                          ACCESSO_LEGGI) == 0 &&
-                    !decimale(teleP.data(), tp::TP_TFR_CARTA.offset).zero())
+                    !pds::dec(teleP.data(), tp::TP_TFR_CARTA).zero())
                     return;
             }
         }
     }
-    const Dec totale = decimale(teleP_.data(), tp::TP_TFR_CARTA.offset) +
-                       pds::dec(scheda.data(), dp::DIP_TFR_NUMERICA);
-    salvaDecimale(teleP_.data(), tp::TP_TFR_CARTA.offset, totale);
+    const Dec totale =
+        pds::dec(teleP_.data(), tp::TP_TFR_CARTA) + pds::dec(scheda.data(), dp::DIP_TFR_NUMERICA);
+    pds::setDec(teleP_.data(), tp::TP_TFR_CARTA, totale);
     if (!totale.zero()) contenuto_ |= CONTENUTO_TELE_P;
 }
 
@@ -481,9 +478,9 @@ int DipendenteSenzaBusta::passiDatati() {
             pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
-            salvaDecimale(teleP_.data(), tp::TP_728.offset,
-                          decimale(teleP_.data(), tp::TP_728.offset) +
-                              Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            pds::setDec(
+                teleP_.data(), tp::TP_728,
+                pds::dec(teleP_.data(), tp::TP_728) + Dec::carica(totale, LUNGHEZZA_DECIMALE));
             fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
             contenuto_ |= CONTENUTO_TELE_P;
         }
@@ -940,7 +937,7 @@ int DipendenteSenzaBusta::elabora() {
 
     if (!cessazioneVista_) sbPostaPF30AccantonamentoTFR(teleP_.data(), parametri_, dipendente_);
     sbPostaPF30NumericaTFR(teleP_.data(), parametri_, dipendente_, azienda_);
-    if (!decimale(teleP_.data(), tp::TP_PF30.offset).zero() &&
+    if (!pds::dec(teleP_.data(), tp::TP_PF30).zero() &&
         (contenuto_ != 0 || cercaRiferimento() == 1))
         contenuto_ |= CONTENUTO_TELE_P;
     tfrNumerica();

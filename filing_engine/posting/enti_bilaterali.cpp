@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/cig_contributi.hpp"
 #include "filing_engine/posting/accumulo_enti.hpp"
@@ -31,9 +30,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::decimale;
-using campi::intero;
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
@@ -106,12 +102,12 @@ void postaItem9003(const char* parametri, const char* mtele, int mese, int anno,
 // (taken off the sum, which does not go below zero), then the rest of the sum.
 void postaItemAssistenza(const char* parametri, const char* mtele, const char* busta,
                          const char* nuovoConguaglio, const char* tcoass, Dec quotaAggiunta) {
-    const int mese = intero(busta, bu::BU_MESE.offset);
-    const int anno = intero(busta, bu::BU_ANNO.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
     Dec somma = pds::dec(nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA) +
                 pds::dec(nuovoConguaglio, ab::AB_ULTERIORE_ASSISTENZA);
     const char* codiceQuota = pds::posto(tcoass, ta::TA_CODICE_QUOTA_FISSA);
-    const Dec quota = decimale(tcoass, ta::TA_QUOTA_FISSA.offset);
+    const Dec quota = pds::dec(tcoass, ta::TA_QUOTA_FISSA);
     if (!bianco(codiceQuota, 4) && !quota.zero()) {
         const Dec fissa = quota + quotaAggiunta;
         postaItem9003(parametri, mtele, mese, anno, codiceQuota, fissa);
@@ -160,8 +156,8 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
                            pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, contesto->parametri, contesto->mtele,
-                            intero(contesto->busta, bu::BU_MESE.offset),
-                            intero(contesto->busta, bu::BU_ANNO.offset));
+                            pds::intero(contesto->busta, bu::BU_MESE),
+                            pds::intero(contesto->busta, bu::BU_ANNO));
     return labor::bilaterali::VISITA_PROSEGUI;
 }
 
@@ -170,11 +166,11 @@ labor::bilaterali::StrutturaENBILBUS richiestaRighe(const char* busta, int azien
     labor::bilaterali::StrutturaENBILBUS richiesta;
     labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&richiesta);
     richiesta.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    richiesta.Anno = intero(busta, bu::BU_ANNO.offset);
-    richiesta.Dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
-    richiesta.Mese = intero(busta, bu::BU_MESE.offset);
+    richiesta.Anno = pds::intero(busta, bu::BU_ANNO);
+    richiesta.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    richiesta.Mese = pds::intero(busta, bu::BU_MESE);
     richiesta.Genere = pds::lettera(busta, bu::BU_GENERE);
-    richiesta.Numero = intero(busta, bu::BU_NUMERO.offset);
+    richiesta.Numero = pds::intero(busta, bu::BU_NUMERO);
     richiesta.Ditta = azienda;
     richiesta.CodiceEnte = ente;
     richiesta.Busta = busta;
@@ -215,7 +211,7 @@ void sbArretratiEnti2010(const char* parametri, const char* mtele, const char* b
     else
         contesto.codici = ENTI_NOVEMBRE_2010;
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        2010, mese - 2, intero(busta, bu::BU_DIPENDENTE.offset), "AB", 0, mese - 1, ' ', 0, 0,
+        2010, mese - 2, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese - 1, ' ', 0, 0,
         fnBustaArretratiEnti2010, &contesto);
 }
 
@@ -284,10 +280,9 @@ int fnEnteBilateraleRigaCodici(char* riga, void* dati) {
     const auto* contesto = static_cast<const ContestoRighe*>(dati);
     std::vector<char> tabebi(LUNGHEZZA_RECORD, 0);
     if (!leggiTabebi(riga, tabebi.data())) return labor::bilaterali::VISITA_PROSEGUI;
-    const int periodicita = intero(tabebi.data(), eb::EB_PERIODICITA.offset);
+    const int periodicita = pds::intero(tabebi.data(), eb::EB_PERIODICITA);
     int primoMese = 0, mese = 0;
-    if (fnPrimoMesePeriodoEnte(periodicita, intero(riga, bu::BU_MESE.offset), &primoMese, &mese) ==
-        0)
+    if (fnPrimoMesePeriodoEnte(periodicita, pds::intero(riga, bu::BU_MESE), &primoMese, &mese) == 0)
         return labor::bilaterali::VISITA_PROSEGUI;
     if (periodicita == 1)
         sbPostaCodiciEnteBilaterale(riga, contesto->parametri, contesto->mtele, contesto->busta,
@@ -311,7 +306,7 @@ int fnEnteBilateraleRiga9003(char* riga, void* dati) {
     sbPostaVociEnteRiga9003(riga, contesto->parametri, contesto->mtele, contesto->busta,
                             tabebi.data());
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
-    if (!leggiAliquota(intero(tabebi.data(), eb::EB_ALIQUOTA.offset), tcosol.data()))
+    if (!leggiAliquota(pds::intero(tabebi.data(), eb::EB_ALIQUOTA), tcosol.data()))
         return labor::bilaterali::VISITA_PROSEGUI;
     if (pds::lettera(tcosol, ts::TS_PERIODICITA) == '1')
         sbPostaContributoEnteTcosol(riga, contesto->parametri, contesto->mtele, contesto->busta,
@@ -352,7 +347,7 @@ int fnCodiceEnteEscluso2010(int anno, int mese, const char* codice) {
 
 void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const char* mtele,
                                  const char* busta, const char* tabebi, const char* qualifica) {
-    const bool meseCorrente = intero(busta, bu::BU_MESE.offset) == meseParametri(parametri);
+    const bool meseCorrente = pds::intero(busta, bu::BU_MESE) == meseParametri(parametri);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
         const char* codice = tabebi + eb::EB_CODICE_DM10.offsetDi(i);
         const Dec prima = pds::dec(riga, en::EN_QUOTA_AZIENDA, i);
@@ -362,7 +357,7 @@ void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const 
         if (inElenco(codice, {"X000", "XZ00", "S480"})) {
             char autotr[LUNGHEZZA_DECIMALE];
             fnTotaleCausaliAUTOTR(busta, autotr);
-            base = decimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI.offset) +
+            base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) +
                    Dec::carica(autotr, LUNGHEZZA_DECIMALE);
         }
         postaCodice(parametri, mtele, busta, qualifica, codice, base, prima + seconda,
@@ -377,7 +372,7 @@ void sbPostaContributoEnteTcosol(const char* riga, const char* parametri, const 
     if (contributo.zero() || base.zero()) return;
     const char* codice = pds::posto(tcosol, ts::TS_CODICE_DM10);
     const bool conta = fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0 &&
-                       intero(busta, bu::BU_MESE.offset) == meseParametri(parametri) &&
+                       pds::intero(busta, bu::BU_MESE) == meseParametri(parametri) &&
                        fnRegistraCodicePostato(codice) == 0;
     postaCodice(parametri, mtele, busta, qualifica, codice, base, contributo, conta);
 }
@@ -402,7 +397,7 @@ void sbPostaVociEnteRiga9003(const char* riga, const char* parametri, const char
                            pds::posto(riga, en::EN_ARRETRATI));
     }
     sbPostaAccumuloEnti9003(accumulo, NUMERO_VOCI_ENTE, parametri, mtele,
-                            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_ANNO.offset));
+                            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO));
 }
 
 void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const char* busta,
@@ -431,7 +426,7 @@ void sbPostaEnteBilateraleTcoass(const char* parametri, const char* mtele, const
     }
 
     std::vector<char> tcosol(LUNGHEZZA_RECORD, 0);
-    if (!leggiAliquota(intero(tcoass.data(), ta::TA_ALIQUOTA.offset), tcosol.data()) ||
+    if (!leggiAliquota(pds::intero(tcoass.data(), ta::TA_ALIQUOTA), tcosol.data()) ||
         bianco(pds::posto(tcosol.data(), ts::TS_CODICE_DM10), 4))
         return;
     if (pds::lettera(tcosol, ts::TS_PERIODICITA) == '1')
@@ -458,7 +453,7 @@ void sbPostaContributoTcoass(const char* parametri, const char* mtele, const cha
 
 void sbPostaContributoTcoassPeriodo(const char* parametri, const char* mtele, const char* busta,
                                     const char* tcosol) {
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int primoMese = 0;
     if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
     fnScansionaBustePeriodo(
@@ -486,13 +481,13 @@ void sbPostaEntiBilaterali(const char* parametri, const char* mtele, const char*
 void sbPostaCodiciEntePeriodo(const char* parametri, const char* mtele, const char* busta,
                               int primoMese, int ultimoMese, const char* tabebi) {
     scansionaRighePeriodo(parametri, mtele, busta, primoMese, ultimoMese,
-                          intero(tabebi, eb::EB_CODICE.offset), tabebi, nullptr,
+                          pds::intero(tabebi, eb::EB_CODICE), tabebi, nullptr,
                           fnEnteBilateraleRigaPeriodo);
 }
 
 void sbPostaContributoEnteTcosolPeriodo(const char* parametri, const char* mtele, const char* busta,
                                         const char* tcosol, int chiaveTabebi) {
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int primoMese = 0;
     if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
     scansionaRighePeriodo(parametri, mtele, busta, primoMese, mese, chiaveTabebi, nullptr, tcosol,

@@ -61,7 +61,7 @@ bool massimaleGiornaliero(const char* busta, Dec* massimale) {
                                             CODICE_TABELLA_ENPALS, "/usr/pag/base/enpals",
                                             enpals.data(), 1) != 1)
         return false;
-    *massimale = decimale(enpals.data(), pds::enpals::EN_MASSIMALE_GIORNALIERO.offset);
+    *massimale = pds::dec(enpals.data(), pds::enpals::EN_MASSIMALE_GIORNALIERO);
     return true;
 }
 

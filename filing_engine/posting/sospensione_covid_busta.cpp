@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -25,8 +24,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -44,9 +41,9 @@ constexpr int FLAG_SOSPENSIONE_ENTI = 471;
 constexpr int CODICE_R_SOSPESO = 2;
 
 bool sospensione(int posizioneFlag, const char* busta, int azienda, const char* mtele) {
-    return fnTestSospensioneCovidDipendente(posizioneFlag, intero(busta, bu::BU_ANNO.offset),
-                                            intero(busta, bu::BU_MESE.offset),
-                                            intero(busta, bu::BU_DIPENDENTE.offset), azienda,
+    return fnTestSospensioneCovidDipendente(posizioneFlag, pds::intero(busta, bu::BU_ANNO),
+                                            pds::intero(busta, bu::BU_MESE),
+                                            pds::intero(busta, bu::BU_DIPENDENTE), azienda,
                                             pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1;
 }
 
@@ -74,8 +71,8 @@ Dec vociSospensione(const char* busta, char* mtele) {
     if (!segnata) {
         std::vector<char> supplementari(LUNGHEZZA_RECORD, 0);
         if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-                supplementari.data(), intero(busta, bu::BU_ANNO.offset),
-                intero(busta, bu::BU_DIPENDENTE.offset), lf::MODO_LEGGI, 0) == 0 &&
+                supplementari.data(), pds::intero(busta, bu::BU_ANNO),
+                pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) == 0 &&
             pds::lettera(supplementari, pds::dipc::DC_SOSPESO) == 'X')
             totale += pds::dec(busta, bu::BU_705);
     }
@@ -98,7 +95,7 @@ Dec importoDatiR(const char* busta) {
 // The contributions of the sector's bodies held by the further data.
 Dec contributiEnti(const char* busta, const char* altriDati) {
     std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
-    const int settore = intero(busta, bu::BU_SETTORE.offset);
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0 ||
         labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo_nell_intervallo.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
@@ -28,8 +27,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_DECIMALE = 7;
@@ -39,7 +36,7 @@ constexpr int TABELLA_POSIZIONI = 'A';
 
 // The qualifier of the item: 'X' for a position of the wage-guarantee family valid in the period.
 char qualificatore(const char* parametri, const char* busta) {
-    const int numero = intero(busta, pds::buste::BU_POSIZIONE_INPS.offset);
+    const int numero = pds::intero(busta, pds::buste::BU_POSIZIONE_INPS);
     if (numero == 0) return ' ';
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(numero, aziendaParametri(parametri), TABELLA_POSIZIONI,
@@ -61,7 +58,7 @@ void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const c
     std::memcpy(voce->Codice, pds::posto(recordAzienda, pds::ditte::DT_CODICE_SEZIONE_13), 4);
     if (std::string_view(voce->Codice, 4) == "    " || voce->Codice[0] == '\0') return;
     if (fnLeggiTabellaCodiceDM10(voce.get(), voce->RecordCodice) != 1 ||
-        intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE.offset) != SEZIONE_13)
+        pds::intero(voce->RecordCodice, pds::codm10::CDM_SEZIONE) != SEZIONE_13)
         return;
 
     Dec importo = pds::dec(busta, pds::buste::BU_IMPORTO_SEZIONE_13);
@@ -78,15 +75,14 @@ void sbPostaVoceSezione13Busta(const char* parametri, const char* mtele, const c
     fnPostaVoceDM10(voce.get());
 
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, intero(busta, pds::buste::BU_ANNO.offset),
-            intero(busta, pds::buste::BU_MESE.offset),
-            intero(busta, pds::buste::BU_DIPENDENTE.offset), aziendaParametri(parametri),
-            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, pds::buste::BU_ANNO),
+            pds::intero(busta, pds::buste::BU_MESE), pds::intero(busta, pds::buste::BU_DIPENDENTE),
+            aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return;
     const bool debito = pds::lettera(voce->RecordCodice, pds::codm10::CDM_TIPO) == 'D';
     if (debito && pds::lettera(voce->RecordCodice, pds::codm10::CDM_FLAG_IMPORTO) != 'X') return;
     fnPostaVoceCodicePosizione(parametri, mtele, qualifica, voce->Importo,
-                               intero(busta, pds::buste::BU_POSIZIONE_INPS.offset),
+                               pds::intero(busta, pds::buste::BU_POSIZIONE_INPS),
                                debito ? '+' : '-');
 }
 

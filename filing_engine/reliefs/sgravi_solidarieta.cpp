@@ -11,7 +11,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/report.hpp"
@@ -41,8 +40,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -149,7 +146,7 @@ int fnLeggiSgravioDipendente(const char* dipendente, char* sgravio) {
 
 Dec fnAliquotaSgravioDipendente(const char* dipendente, const char* sgravio) {
     const Dec propria = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
-    return propria.zero() ? decimale(sgravio, sg::SG_ALIQUOTA.offset) : propria;
+    return propria.zero() ? pds::dec(sgravio, sg::SG_ALIQUOTA) : propria;
 }
 
 int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
@@ -170,7 +167,7 @@ int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
     std::vector<char> dipendente(std::max(lunghezza, LUNGHEZZA_RECORD), '\0');
     std::vector<char> sgravio(LUNGHEZZA_RECORD_SGRAVIO, '\0');
     for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (pds::lettera(r, dp::DIP_TIPO) != 'A' || intero(r.data(), dp::DIP_ANNO.offset) != anno)
+        if (pds::lettera(r, dp::DIP_TIPO) != 'A' || pds::intero(r.data(), dp::DIP_ANNO) != anno)
             break;
         if (!dipendenteDellaPosizione(azienda, r.data(), posizione, codiceSgravio, sgravio.data()))
             continue;
@@ -182,10 +179,10 @@ int fnPercorriDipendentiSgravio(int azienda, int anno, const char* posizione,
 
 LavoratoreInParametri::LavoratoreInParametri(char* parametri, const char* dipendente)
     : parametri_(parametri) {
-    const int valori[4] = {intero(dipendente, dp::DIP_NUMERO.offset),
+    const int valori[4] = {pds::intero(dipendente, dp::DIP_NUMERO),
                            static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CENTRO_COSTO)),
                            static_cast<int>(pds::intero(dipendente, pds::dip::DIP_CANTIERE)),
-                           intero(dipendente, dp::DIP_POSIZIONE_INPS.offset)};
+                           pds::intero(dipendente, dp::DIP_POSIZIONE_INPS)};
     for (int k = 0; k < 4; ++k) {
         std::memcpy(salvati_[k], pds::posto(parametri, *CAMPI_LAVORATORE[k]), 2);
         pds::setIntero(parametri, *CAMPI_LAVORATORE[k], valori[k]);
@@ -203,7 +200,7 @@ int fnTrovaVoceSolidarieta(char* busta, void* dati) {
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return 1;
     std::vector<char> causa(LUNGHEZZA_RECORD, 0);
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci.data(), cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 ||
             fnIsClasseSolidarieta(pds::posto(causa.data(), pds::causa::CA_CLASSE)) != 1)
@@ -218,7 +215,7 @@ int fnTrovaVoceSolidarieta(char* busta, void* dati) {
 
 int fnPostaSgravi(const char* parametri, const char* mtele, const char* /*dipendente*/,
                   const char* busta, const char* qualifica, int anno) {
-    const int numero = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, numero, lf::MODO_LEGGI,
                                                 0) != 0)
@@ -253,7 +250,7 @@ void sbSgravioContrattiSolidarieta2014(char* parametri, const char* denuncia, in
     Dec massimo = Dec::daIntero(-1), totale;
     fnPercorriDipendentiSgravio(
         azienda, anno, posizione, "L930", [&](const char* dipendente, const char* sgravio) {
-            const int numero = intero(dipendente, dp::DIP_NUMERO.offset);
+            const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
             const Dec aliquota = fnAliquotaSgravioDipendente(dipendente, sgravio);
             Dec lavoratore;
             for (int mese = MARZO; mese <= DICEMBRE; ++mese) {

@@ -8,7 +8,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_busta.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/cig/cig_eventi.hpp"
@@ -43,8 +42,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 namespace bu = pds::buste;
@@ -87,9 +84,9 @@ bool eventoCigSolidarieta(int azienda, const char* busta, int codiceVoce) {
     if (fnLeggiEvCigBs(percorso, busta, codiceVoce, riga.data()) != 1) return false;
     std::vector<char> evento(pds::evcig::tracciato.lunghezza, '\0');
     return fnLeggiEventoCIG(
-               azienda, intero(busta, bu::BU_ANNO.offset), intero(busta, bu::BU_MESE.offset),
-               intero(busta, bu::BU_POSIZIONE_INPS.offset),
-               intero(riga.data(), pds::evcigbs::EB_EVENTO.offset), evento.data()) == 1 &&
+               azienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+               pds::intero(busta, bu::BU_POSIZIONE_INPS),
+               pds::intero(riga.data(), pds::evcigbs::EB_EVENTO), evento.data()) == 1 &&
            std::memcmp(pds::posto(evento.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE),
                        TIPO_CIG_SOLIDARIETA, 2) == 0;
 }
@@ -126,12 +123,12 @@ int fnAccumulaBustaSolidarieta(char* busta, void* dati) {
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0'), causa(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) != 0) return 1;
     for (int i = 0; i < NUMERO_VOCI; ++i) {
-        const int codice = intero(voci.data(), cb::CB_CODICE.offsetDi(i));
+        const int codice = pds::intero(voci.data(), cb::CB_CODICE, i);
         if (codice == 0) break;
         if (fnLeggiCausa(codice, causa.data()) == 1 &&
             fnIsVoceSolidarieta(c.azienda, busta, c.codiceSgravio, codice,
                                 pds::posto(causa.data(), pds::causa::CA_CLASSE)) == 1)
-            a.riduzione += decimale(voci.data(), cb::CB_IMPORTO.offsetDi(i));
+            a.riduzione += pds::dec(voci.data(), cb::CB_IMPORTO, i);
     }
     return 1;
 }
@@ -157,7 +154,7 @@ ContributiMese contributiMese(int azienda, int anno, int mese, const char* lavor
                                                    progressivo, dc.data()) == 1;
          ++progressivo) {
         const char* posizione = pds::posto(dc.data(), mt::MT_POSIZIONE);
-        const int progressivoDC = intero(dc.data(), mt::MT_PROGRESSIVO.offset);
+        const int progressivoDC = pds::intero(dc.data(), mt::MT_PROGRESSIVO);
         if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) == 1) {
             esito.quotaLavoratore +=
                 percentuale(riferimento, pds::dec(teleR.data(), pds::tele_r::TR_IMPONIBILE));
@@ -257,7 +254,7 @@ int fnCalcolaSgravioContrattiSolidarieta(char* parametri, const char* azienda, c
                 senzaDate = true;
                 return true;
             }
-            const int numero = intero(dipendente, dp::DIP_NUMERO.offset);
+            const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
             const char* lavoratore = pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE);
             const Dec aliquota = fnAliquotaSgravioDipendente(dipendente, sgravio);
             Dec delLavoratore;

@@ -161,8 +161,7 @@ int fnContributiCassaEdileImporto(const char* ditta, const char* dipendente, con
     if (c.modo == '3') {
         char oreMese[LD];
         fnOreTeoricheMeseCalendario(dipendente, busta, ditta, oreMese);
-        c.oltreSoglia =
-            decimale(oreMese, 0) > decimale(tabella, pds::tabcae::TCE_SOGLIA_ORE.offset);
+        c.oltreSoglia = decimale(oreMese, 0) > pds::dec(tabella, pds::tabcae::TCE_SOGLIA_ORE);
     }
 
     char elemento[s5::LUNGHEZZA_ELEMENTO_CASSA_EDILE];

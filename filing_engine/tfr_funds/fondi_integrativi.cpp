@@ -93,7 +93,7 @@ bool mensile(const char* tcosol) {
 }
 bool conCodiceEAliquota(const char* tcosol) {
     return !bianco(pds::posto(tcosol, ts::TS_CODICE_DM10), 4) &&
-           !decimale(tcosol, ts::TS_ALIQUOTA.offset).zero();
+           !pds::dec(tcosol, ts::TS_ALIQUOTA).zero();
 }
 
 // Base x rate %, rounded to the currency of the run.
@@ -118,7 +118,7 @@ VoceDM10 postaContributo(const char* parametri, const char* mtele, const char* b
     base.salva(voce.Imponibile, LUNGHEZZA_DECIMALE);
     contributo(base, aliquota).salva(voce.Importo, LUNGHEZZA_DECIMALE);
     sbImpostaGiorniImportoVoce(&voce, busta);
-    const bool meseCorrente = intero(busta, bu::BU_MESE.offset) == meseParametri(parametri);
+    const bool meseCorrente = pds::intero(busta, bu::BU_MESE) == meseParametri(parametri);
     if ((!esclusiRilevati ||
          fnLeggiTeleRilBusta(aziendaParametri(parametri), busta, codice) == 0) &&
         meseCorrente && fnRegistraCodicePostato(codice) == 0)
@@ -165,15 +165,15 @@ void postaCausaliMappate(const char* parametri, const char* mtele, const char* b
             continue;
         char chiave[5] = {};
         const int mappata =
-            fnLeggiFondoCausale(intero(busta, bu::BU_CODICE_FONDO.offset),
-                                intero(busta, bu::BU_SOTTOCODICE_FONDO.offset), codiceVoce, chiave);
+            fnLeggiFondoCausale(pds::intero(busta, bu::BU_CODICE_FONDO),
+                                pds::intero(busta, bu::BU_SOTTOCODICE_FONDO), codiceVoce, chiave);
         if (mappata == 0 || mappata == -1) continue;
         if (!leggiFondo(pds::intero(chiave, fo::FO_CODICE), pds::intero(chiave, fo::FO_SOTTOCODICE),
                         fondo.data()))
             continue;
-        int chiaveAliquota = intero(fondo.data(), fo::FO_ALIQUOTA_PRIMA.offset);
+        int chiaveAliquota = pds::intero(fondo.data(), fo::FO_ALIQUOTA_PRIMA);
         if (chiaveAliquota == 0)
-            chiaveAliquota = intero(fondo.data(), fo::FO_ALIQUOTA_SECONDA.offset);
+            chiaveAliquota = pds::intero(fondo.data(), fo::FO_ALIQUOTA_SECONDA);
         if (!leggiAliquota(chiaveAliquota, tcosol.data()) || !conCodiceEAliquota(tcosol.data()))
             continue;
         const char* codice = pds::posto(tcosol.data(), ts::TS_CODICE_DM10);
@@ -212,8 +212,8 @@ int fnScansionaBustePeriodo(const char* busta, int azienda, int primoMese, int u
     }
     const std::size_t lunghezza = static_cast<std::size_t>(buste.lunghezzaRecord());
     if (lunghezza < static_cast<std::size_t>(LUNGHEZZA_RECORD)) return 0;
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int dipendente = intero(busta, bu::BU_DIPENDENTE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(lunghezza, ' ');
     pds::setLettera(r, bu::BU_TIPO, 'B');
     pds::setIntero(r.data(), bu::BU_ANNO, anno);
@@ -224,13 +224,13 @@ int fnScansionaBustePeriodo(const char* busta, int azienda, int primoMese, int u
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (pds::lettera(r, bu::BU_TIPO) != 'B' || intero(r.data(), bu::BU_ANNO.offset) != anno)
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno)
             break;
         const char genere = pds::lettera(r, bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
-        const int mese = intero(r.data(), bu::BU_MESE.offset);
+        const int mese = pds::intero(r.data(), bu::BU_MESE);
         if (mese < primoMese || mese > ultimoMese ||
-            intero(r.data(), bu::BU_DIPENDENTE.offset) != dipendente)
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
             break;
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(r.data(), conguaglio.data(),
                                                              labor::files::MODO_LEGGI, 0) != 0)
@@ -245,8 +245,8 @@ int fnScansionaBustePeriodo(const char* busta, int azienda, int primoMese, int u
 void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele, const char* busta,
                                        const VoceDM10& voce, bool ogniDebito) {
     if (fnTestSospensioneCovidDipendente(
-            FLAG_SOSPENSIONE_COVID, intero(busta, bu::BU_ANNO.offset),
-            intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset),
+            FLAG_SOSPENSIONE_COVID, pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
             aziendaParametri(parametri), pds::posto(mtele, pds::mtele::MT_POSIZIONE)) != 1)
         return;
     char segno = '-';
@@ -256,12 +256,12 @@ void sbPostaContributoSospensioneCovid(const char* parametri, const char* mtele,
         segno = '+';
     }
     fnPostaVoceCodicePosizione(parametri, mtele, voce.RecordQualifica, voce.Importo,
-                               intero(busta, bu::BU_POSIZIONE_INPS.offset), segno);
+                               pds::intero(busta, bu::BU_POSIZIONE_INPS), segno);
 }
 
 bool fnBustaPostaPeriodo(const char* busta, int azienda) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
-    if (genere == 'B') return intero(busta, bu::BU_NUMERO.offset) == 0;
+    if (genere == 'B') return pds::intero(busta, bu::BU_NUMERO) == 0;
     return genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0;
 }
 
@@ -269,8 +269,8 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
                             const char* qualifica) {
     std::vector<char> salvato(LUNGHEZZA_RECORD, 0);
     std::memset(pds::posto(salvato.data(), ts::TS_CODICE_DM10), ' ', 4);
-    const int codiceFondo = intero(busta, bu::BU_CODICE_FONDO.offset);
-    const int sottocodice = intero(busta, bu::BU_SOTTOCODICE_FONDO.offset);
+    const int codiceFondo = pds::intero(busta, bu::BU_CODICE_FONDO);
+    const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     if (codiceFondo == 0 || sottocodice == 0) return;
     std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
     if (!leggiFondo(codiceFondo, sottocodice, fondo.data())) return;
@@ -288,7 +288,7 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
         if (!leggiAliquota(intero(fondo.data(), q.offsetChiave), tcosol.data())) continue;
         const bool primoSalvato =
             q.tipo == PRIMA_QUOTA || (bianco(pds::posto(salvato.data(), ts::TS_CODICE_DM10), 4) &&
-                                      decimale(salvato.data(), ts::TS_ALIQUOTA.offset).zero());
+                                      pds::dec(salvato.data(), ts::TS_ALIQUOTA).zero());
         if (primoSalvato) salvato = tcosol;
         if (decimale(busta, q.offsetImporto).zero()) continue;
         const char* codice = pds::posto(tcosol.data(), ts::TS_CODICE_DM10);
@@ -365,7 +365,7 @@ int fnLeggiFondoCausale(int fondo, int sottocodice, int causale, char* chiaveFon
     pds::setIntero(chiaveFondo, pds::fondo::FO_CODICE, pds::intero(r.data(), fc::FC_FONDO_MAPPATO));
     pds::setIntero(chiaveFondo, pds::fondo::FO_SOTTOCODICE,
                    pds::intero(r.data(), fc::FC_SOTTOCODICE_MAPPATO));
-    return intero(r.data(), fc::FC_MAPPATA.offset);
+    return pds::intero(r.data(), fc::FC_MAPPATA);
 }
 
 void sbPostaCausaliFondoMappate(const char* parametri, const char* mtele, const char* busta,
@@ -376,7 +376,7 @@ void sbPostaCausaliFondoMappate(const char* parametri, const char* mtele, const 
 void sbPostaFondoPeriodo(const char* parametri, const char* mtele, int tipo, const char* busta,
                          const char* tcosol, const char* codice, const char* aliquota,
                          const char* fondo) {
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     int primoMese = 0;
     if (fnPeriodoContributo(tcosol, mese, &primoMese) == 0) return;
     fnScansionaBustePeriodo(

@@ -51,9 +51,9 @@ int fnMaggiorazioneCassaEdile(const char* ditta, const char* busta, const char* 
             esito = 2;
         contributi = decimale(calcolati, 0) * QUOTA_CONTRIBUTI;
     }
-    Dec aggiuntiva = decimale(secondo.data(), tc::TCE3_PERC_AGGIUNTIVA.offset);
-    if (aggiuntiva.zero()) aggiuntiva = decimale(principale.data(), tc::TCE_PERC_AGGIUNTIVA.offset);
-    const Dec percentuale = decimale(principale.data(), tc::TCE_PERC_GRATIFICA.offset) + aggiuntiva;
+    Dec aggiuntiva = pds::dec(secondo.data(), tc::TCE3_PERC_AGGIUNTIVA);
+    if (aggiuntiva.zero()) aggiuntiva = pds::dec(principale.data(), tc::TCE_PERC_AGGIUNTIVA);
+    const Dec percentuale = pds::dec(principale.data(), tc::TCE_PERC_GRATIFICA) + aggiuntiva;
     (valore + Dec::dividi(valore * percentuale, Dec::daIntero(100)) + contributi)
         .salva(importo, LD);
     return esito;

@@ -42,7 +42,6 @@ namespace kal::filing {
 namespace {
 
 using campi::decimale;
-using campi::intero;
 
 namespace bu = pds::buste;
 namespace lf = labor::files;
@@ -158,8 +157,8 @@ Dec arretratiFondoBusta(int azienda, const char* busta) {
 void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, const char* busta,
                              const char* qualifica, const Accumulo& a) {
     const int azienda = aziendaParametri(parametri);
-    const int anno = intero(busta, bu::BU_ANNO.offset);
-    const int mese = intero(busta, bu::BU_MESE.offset);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
     const Dec quotaBusta = pds::dec(busta, bu::BU_1734);
     if (a.mesi != nullptr && mese >= 1 && mese <= 12) {
         Dec quota = quotaBusta;
@@ -171,7 +170,7 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
         if (scelta > 0 && periodo(anno, mese) > periodoData(scelta) && primaDelMese &&
             !quota.zero() && quota == pds::dec(busta, bu::BU_328) &&
             fnEsisteCausaleClasseBuste(parametri, azienda, anno, mese,
-                                       intero(busta, bu::BU_DIPENDENTE.offset), "COTFRM") == 1 &&
+                                       pds::intero(busta, bu::BU_DIPENDENTE), "COTFRM") == 1 &&
             leggiFondo(dipendente, fondo)) {
             const Dec aliquota = aliquotaFondo(dipendente, fondo);
             if (!aliquota.zero())
@@ -182,7 +181,7 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
         if (!quotaBusta.zero() && a.contatore != nullptr) ++*a.contatore;
     }
     const bool sospeso = a.mtele != nullptr && meseSospeso(parametri, a.mtele, anno, mese,
-                                                           intero(busta, bu::BU_DIPENDENTE.offset));
+                                                           pds::intero(busta, bu::BU_DIPENDENTE));
     const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     // Adds to a total, and for a suspended month declares the amount as relieved.
     auto aggiungi = [&](Dec* totale, Dec importo) {
@@ -227,8 +226,8 @@ struct Scansione {
 
 int visitaBustaFondo(char* busta, void* dati) {
     auto* s = static_cast<Scansione*>(dati);
-    if (fnEsisteVoceFondoPeriodo(&s->voce, intero(busta, bu::BU_MESE.offset),
-                                 intero(busta, bu::BU_ANNO.offset), "CF01") == 1)
+    if (fnEsisteVoceFondoPeriodo(&s->voce, pds::intero(busta, bu::BU_MESE),
+                                 pds::intero(busta, bu::BU_ANNO), "CF01") == 1)
         return 3;
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), 1,
@@ -248,7 +247,7 @@ void sbScandisciBusteFondo(const char* parametri, const char* mtele, const char*
     Scansione s{parametri, dipendente, {}, &accumulo};
     sbInizializzaVoceDM10(&s.voce, parametri, mtele);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     auto scandisci = [&](int a, int da, int fino) {
         if (da > fino) return;
         lf::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), a, da, numero, "AB", 0, fino,
@@ -351,8 +350,8 @@ int fnPostaVociFondoTFR(const char* parametri, const char* mtele, const char* co
     const std::string_view testo(codice, 4);
     if (testo == "CF03") {
         if (valore >= 2012) {
-            voce.Valore1 = intero(mtele, pds::mtele::MT_ANNO.offset);
-            voce.Valore2 = intero(mtele, pds::mtele::MT_MESE.offset);
+            voce.Valore1 = pds::intero(mtele, pds::mtele::MT_ANNO);
+            voce.Valore2 = pds::intero(mtele, pds::mtele::MT_MESE);
         } else {
             voce.Valore1 = valore;
             voce.Valore2 = 12;
@@ -369,16 +368,16 @@ int fnEsisteBustaRapportoCorrente(const char* dipendente, int anno, int mese, in
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), "buste");
         return -1;
     }
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::string busta(LUNGHEZZA_RECORD, '\0');
     pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta.data(), bu::BU_ANNO, anno);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, numero);
     pds::setIntero(busta.data(), bu::BU_MESE, mese);
     for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
-        if (busta[0] != 'B' || intero(busta.data(), bu::BU_ANNO.offset) != anno ||
-            intero(busta.data(), bu::BU_DIPENDENTE.offset) != numero ||
-            intero(busta.data(), bu::BU_MESE.offset) > meseFine)
+        if (busta[0] != 'B' || pds::intero(busta.data(), bu::BU_ANNO) != anno ||
+            pds::intero(busta.data(), bu::BU_DIPENDENTE) != numero ||
+            pds::intero(busta.data(), bu::BU_MESE) > meseFine)
             break;
         const char genere = pds::lettera(busta, bu::BU_GENERE);
         if ((genere == 'A' || genere == 'B') &&
@@ -470,7 +469,7 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
 
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const int numero = intero(dipendente, pds::dip::DIP_NUMERO.offset);
+    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
     const int32_t seconda = pds::data(dipendente, dp::DIP_DATA_SCELTA_2);
     if (seconda > 0 && fnEsisteCausaleClasseBuste(parametri, aziendaParametri(parametri), anno,
@@ -558,8 +557,8 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
         }
         sbAccumulaQuotaTFRBusta(parametri, dipendente, busta, qualifica, a);
         sbTotaleDodiciMesi(mesi, totale);
-        if (meseSospeso(parametri, mtele, intero(busta, bu::BU_ANNO.offset),
-                        intero(busta, bu::BU_MESE.offset), intero(busta, bu::BU_DIPENDENTE.offset)))
+        if (meseSospeso(parametri, mtele, pds::intero(busta, bu::BU_ANNO),
+                        pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE)))
             postaCovid(parametri, mtele, Dec::carica(totale, LD),
                        pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
         char arretrati[LD];
