@@ -98,6 +98,25 @@ inline void setLettera(char* record, const Campo& campo, char valore, int ripeti
     *posto(record, campo, ripetizione) = valore;
 }
 
+// A key part of the given kind over the field's bytes (a key may compare a number's bytes as
+// characters).
+constexpr isam::ParteChiave parteChiave(const Campo& campo, int16_t tipo, int ripetizione = 0) {
+    return {tipo, static_cast<int16_t>(campo.offsetDi(ripetizione)),
+            static_cast<int16_t>(campo.lunghezza)};
+}
+// A key part over the field: characters compare as stored, integers, dates and decimals by value.
+constexpr isam::ParteChiave parteChiave(const Campo& campo, int ripetizione = 0) {
+    int16_t tipo = isam::PARTE_CARATTERI;
+    switch (campo.tipo) {
+        case TipoCampo::Testo: tipo = isam::PARTE_CARATTERI; break;
+        case TipoCampo::Intero: tipo = isam::PARTE_INTERO; break;
+        case TipoCampo::Long:
+        case TipoCampo::Data: tipo = isam::PARTE_LUNGO; break;
+        case TipoCampo::Decimale: tipo = isam::PARTE_DECIMALE; break;
+    }
+    return parteChiave(campo, tipo, ripetizione);
+}
+
 // The same accessors on a record image held in a container (std::string, std::vector<char>,
 // std::array<char, N>, std::string_view for reading).
 template <class T>

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 using namespace kal;
@@ -66,6 +71,42 @@ TEST(Record, ReadsAPayslipImageThroughTheCatalogue) {
     EXPECT_EQ(r.intero(pds::buste::BU_ANNO), 2024);
     EXPECT_EQ(r.intero(pds::buste::BU_DIPENDENTE), 1);
     EXPECT_EQ(r.intero(pds::buste::BU_MESE), 3);
+}
+
+// The accessors over an image the caller holds: the same bytes whether the image is a pointer or
+// a container, each field at its own width, a letter field by itself, and key parts that take
+// the field's place and kind.
+TEST(CampiImmagine, ContainerAndPointerReachTheSameBytesAtEachFieldsWidth) {
+    std::string r(27, '\0');
+    pds::setTesto(r, kTesto, "AB");
+    pds::setLettera(r, kTesto, 'Z');
+    pds::setIntero(r, kIntero, -2);
+    pds::setIntero(r, kLong, 70000);
+    pds::setDec(r, kDec, *core::Dec::daTesto("12.5"));
+    pds::setData(r, kData, 45000);
+    pds::setIntero(r, kSlot, 9, 1);
+    const char* p = r.data();
+    EXPECT_EQ(pds::testo(p, kTesto), "ZB  ");
+    EXPECT_EQ(pds::lettera(r, kTesto), 'Z');
+    EXPECT_EQ(pds::intero(p, kIntero), -2);
+    EXPECT_EQ(r.substr(4, 2), std::string("\xFF\xFE", 2)) << "2 bytes, big-endian";
+    EXPECT_EQ(pds::intero(r, kLong), 70000) << "a long field is read on 4 bytes";
+    EXPECT_EQ(pds::dec(std::string_view(r), kDec).testo(2), "12.50");
+    EXPECT_EQ(pds::data(r, kData), 45000);
+    EXPECT_EQ(pds::intero(r, kSlot, 1), 9);
+    EXPECT_EQ(pds::posto(r, kSlot, 2) - r.data(), 25);
+    EXPECT_EQ(r.size(), 27u);
+
+    constexpr isam::ParteChiave testo = pds::parteChiave(kTesto);
+    constexpr isam::ParteChiave data = pds::parteChiave(kData);
+    constexpr isam::ParteChiave comeTesto = pds::parteChiave(kIntero, isam::PARTE_CARATTERI);
+    EXPECT_EQ((std::array{testo.tipo, testo.inizio, testo.lunghezza}),
+              (std::array<int16_t, 3>{isam::PARTE_CARATTERI, 0, 4}));
+    EXPECT_EQ((std::array{data.tipo, data.inizio, data.lunghezza}),
+              (std::array<int16_t, 3>{isam::PARTE_LUNGO, 17, 4}));
+    EXPECT_EQ((std::array{comeTesto.tipo, comeTesto.inizio, comeTesto.lunghezza}),
+              (std::array<int16_t, 3>{isam::PARTE_CARATTERI, 4, 2}));
+    EXPECT_EQ(pds::parteChiave(kSlot, 2).inizio, 25);
 }
 
 }  // namespace
