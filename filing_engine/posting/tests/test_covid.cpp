@@ -170,7 +170,7 @@ TEST_F(SospensioneCovid, PostingLateraleDelleSezioni6) {
         VoceDM10 v = voce(c.codice, "25");
         ASSERT_EQ(fnLeggiTabellaCodiceDM10(&v, v.RecordCodice), 1);
         v.Sezione = 6;
-        v.RecordCodice[134] = c.flagImporti;
+        pds::setLettera(v.RecordCodice, cdm::CDM_FLAG_IMPORTO, c.flagImporti);
         const Dec prima = importoTeleDA("CV01");
         EXPECT_EQ(sbPostaVoceCovid(&v), c.sospeso ? 1 : 0);
         EXPECT_EQ(importoTeleDA("CV01") - prima, *Dec::daTesto(c.atteso));
@@ -179,7 +179,7 @@ TEST_F(SospensioneCovid, PostingLateraleDelleSezioni6) {
     VoceDM10 v = voce("SD06", "25");
     ASSERT_EQ(fnLeggiTabellaCodiceDM10(&v, v.RecordCodice), 1);
     v.Sezione = 6;
-    v.RecordCodice[134] = ' ';
+    pds::setLettera(v.RecordCodice, cdm::CDM_FLAG_IMPORTO, ' ');
     EXPECT_EQ(sbPostaVoceCovid(&v), 0);
 }
 
