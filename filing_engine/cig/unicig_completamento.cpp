@@ -41,7 +41,10 @@ namespace cg = pds::tele_cg;
 using core::Dec;
 
 constexpr int LUNGHEZZA_CODICE = 3;
-constexpr int FINE_CHIAVE_ELEMENTO = 36;
+// An element's key up to its own progressive; the calendar days of the element share it up to
+// the day number.
+constexpr int FINE_CHIAVE_ELEMENTO = ur::UR_PROGRESSIVO_3.offset;
+static_assert(FINE_CHIAVE_ELEMENTO == cg::TCGGIORNO.offset);
 constexpr int LUNGHEZZA_TELE_R = 2048;
 constexpr int GIORNI_MESE = 31;
 // The worker's elements share the key up to the element progressive.
