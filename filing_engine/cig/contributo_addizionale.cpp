@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/codice_contributo_addizionale.hpp"
@@ -42,9 +41,6 @@ namespace dp = pds::dip;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
 namespace mt = pds::mtele;
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -168,9 +164,9 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
                                dettaglio.data(), nullptr, 1);
     char* d = dettaglio.data();
     pds::setDec(d, cd::CCD_MENSILITA, pds::dec(d, cd::CCD_MENSILITA) * Dec::daIntero(1000));
-    for (int offset : {cd::CCD_DIVISORE_GIORNALIERO.offset, cd::CCD_ORE_CIG.offset,
-                       cd::CCD_DIVISORI_ORARI.offset})
-        salvaDecimale(d, offset, decimale(d, offset) * Dec::daIntero(100));
+    for (const pds::Campo* campo :
+         {&cd::CCD_DIVISORE_GIORNALIERO, &cd::CCD_ORE_CIG, &cd::CCD_DIVISORI_ORARI})
+        pds::setDec(d, *campo, pds::dec(d, *campo) * Dec::daIntero(100));
     // 4. The tables.
     if (retribuzionePersa.zero()) return 0;
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
@@ -21,9 +20,6 @@ namespace cd = pds::cigcongd;
 namespace cq = pds::cigcongq;
 namespace ec = pds::evcig;
 namespace mt = pds::mtele;
-using campi::decimale;
-using campi::intero;
-using campi::salvaDecimale;
 using core::Dec;
 
 constexpr const char* ARCHIVIO_CIGCONGD = "cigcongd";
@@ -31,32 +27,30 @@ constexpr const char* ARCHIVIO_CIGCONGQ = "cigcongq";
 constexpr const char* ERRORE_APERTURA = "Errore <%d> in apertura archivio: %s";
 constexpr const char* ERRORE_SCRITTURA = "Errore <%d> in scrittura archivio: %s";
 
+// The field's bytes taken from where they stand in a record of another layout.
 void copia(char* destinazione, const pds::Campo& campo, const char* origine) {
-    std::memcpy(destinazione + campo.offset, origine, static_cast<std::size_t>(campo.lunghezza));
-}
-
-void salvaIntero(char* record, const pds::Campo& campo, int valore) {
-    core::salvaInt16(record + campo.offset, static_cast<int16_t>(valore));
+    std::memcpy(pds::posto(destinazione, campo), origine, campo.lunghezza);
 }
 
 // Period and position of the worker record, and the current event's authorisation, year and
 // month: the fields both detail records begin with.
 void impostaChiave(char* record, const char* mtele, const char* evento) {
-    salvaIntero(record, cd::CCD_ANNO, pds::intero(mtele, mt::MT_ANNO));
-    salvaIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
+    pds::setIntero(record, cd::CCD_ANNO, pds::intero(mtele, mt::MT_ANNO));
+    pds::setIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
     copia(record, cd::CCD_POSIZIONE, pds::posto(mtele, mt::MT_POSIZIONE));
     copia(record, cd::CCD_AUTORIZZAZIONE, pds::posto(evento, ec::EC_41));
     copia(record, cd::CCD_DATA_AUTORIZZAZIONE, pds::posto(evento, ec::EC_56));
-    salvaIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
-    salvaIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
+    pds::setIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
+    pds::setIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
 }
 
 // The bytes of the cigcongq key that come before the progressive, and those of the earlier event.
 bool stessoEventoPrecedente(const char* a, const char* b) {
-    const int inizio = cq::CCQ_INIZIO_PRECEDENTE.offset;
-    const int fine = cq::CCQ_DIPENDENTE_PRECEDENTE.fine();
+    const auto precedente = static_cast<std::size_t>(cq::CCQ_DIPENDENTE_PRECEDENTE.fine() -
+                                                     cq::CCQ_INIZIO_PRECEDENTE.offset);
     return std::memcmp(a, b, cq::CCQ_PROGRESSIVO.offset) == 0 &&
-           std::memcmp(a + inizio, b + inizio, static_cast<std::size_t>(fine - inizio)) == 0;
+           std::memcmp(pds::posto(a, cq::CCQ_INIZIO_PRECEDENTE),
+                       pds::posto(b, cq::CCQ_INIZIO_PRECEDENTE), precedente) == 0;
 }
 
 bool stessoPeriodoPosizione(const char* a, const char* b) {
@@ -87,11 +81,12 @@ void sbImpostaRecordCigCongQ(char* record, const char* mtele, const char* evento
     impostaChiave(record, mtele, evento);
     copia(record, cq::CCQ_INIZIO_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_INIZIO));
     copia(record, cq::CCQ_FINE_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_FINE));
-    salvaIntero(record, cq::CCQ_TIPO_PRECEDENTE, pds::intero(precedente, ec::EC_TIPO));
+    pds::setIntero(record, cq::CCQ_TIPO_PRECEDENTE, pds::intero(precedente, ec::EC_TIPO));
     copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, pds::posto(precedente, ec::EC_41));
-    salvaIntero(record, cq::CCQ_NUMERO_POSIZIONE_PRECEDENTE,
-                pds::intero(precedente, ec::EC_POSIZIONE));
-    salvaIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE, pds::intero(precedente, ec::EC_DIPENDENTE));
+    pds::setIntero(record, cq::CCQ_NUMERO_POSIZIONE_PRECEDENTE,
+                   pds::intero(precedente, ec::EC_POSIZIONE));
+    pds::setIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE,
+                   pds::intero(precedente, ec::EC_DIPENDENTE));
     pds::setDec(record, cq::CCQ_SETTIMANE, settimane);
 }
 
@@ -105,7 +100,7 @@ int fnProgressivoCigCongQ(int azienda, const char* record) {
     std::vector<char> letto(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     if (letto.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG)) return -1;
     std::memcpy(letto.data(), record, static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG));
-    salvaIntero(letto.data(), cq::CCQ_PROGRESSIVO, 0);
+    pds::setIntero(letto.data(), cq::CCQ_PROGRESSIVO, 0);
     int ultimo = 0;
     if (archivio.selezionaChiave(0) == 0 && archivio.leggiDaChiave(letto) == 0) {
         do {
@@ -121,7 +116,7 @@ int fnProgressivoCigCongQ(int azienda, const char* record) {
 int fnScriviCigCongQ(int azienda, char* record) {
     const int progressivo = fnProgressivoCigCongQ(azienda, record);
     if (progressivo < 0) return -1;
-    salvaIntero(record, cq::CCQ_PROGRESSIVO, progressivo);
+    pds::setIntero(record, cq::CCQ_PROGRESSIVO, progressivo);
     const std::string percorso = percorsoArchivioLav(azienda, ARCHIVIO_CIGCONGQ);
     isam::ArchivioAperto archivio(percorso, 'u', 'm');
     if (!archivio) {
@@ -152,10 +147,9 @@ int fnScriviCigCongD(int azienda, const char* record) {
         // The worker's record of the authorisation gathers the lost pay of each payslip.
         for (const pds::Campo* campo :
              {&cd::CCD_RETRIBUZIONE_PERSA, &cd::CCD_CONTRIBUTO, &cd::CCD_ORE_CIG})
-            salvaDecimale(
-                scritto.data(), campo->offset,
-                decimale(scritto.data(), campo->offset) + decimale(record, campo->offset));
-        copia(scritto.data(), cd::CCD_ALIQUOTA, pds::posto(record, cd::CCD_ALIQUOTA));
+            pds::setDec(scritto.data(), *campo,
+                        pds::dec(scritto.data(), *campo) + pds::dec(record, *campo));
+        pds::copia(scritto.data(), record, cd::CCD_ALIQUOTA);
         esito = archivio.riscrivi(scritto);
     } else {
         std::memcpy(scritto.data(), record, static_cast<std::size_t>(LUNGHEZZA_RECORD_CIGCONG));

@@ -4,7 +4,6 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -18,8 +17,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::intero;
 
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
@@ -51,12 +48,10 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
     while (fnLeggiSuccessivoEvCigBs(percorso, busta, &fd, riga.data()) == 1) {
         if (pds::intero(riga.data(), eb::EB_TIPO_CIG) == RIGA_NON_EVENTO) continue;
         std::fill(evento.begin(), evento.end(), 0);
-        for (auto [campo, valore] :
-             {std::pair{ec::EC_ANNO.offset, pds::intero(busta, bu::BU_ANNO)},
-              std::pair{ec::EC_MESE.offset, pds::intero(busta, bu::BU_MESE)},
-              std::pair{ec::EC_POSIZIONE.offset, pds::intero(busta, bu::BU_POSIZIONE_INPS)},
-              std::pair{ec::EC_EVENTO.offset, pds::intero(riga.data(), eb::EB_EVENTO)}})
-            core::salvaInt16(evento.data() + campo, static_cast<int16_t>(valore));
+        pds::setIntero(evento, ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+        pds::setIntero(evento, ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+        pds::setIntero(evento, ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+        pds::setIntero(evento, ec::EC_EVENTO, pds::intero(riga, eb::EB_EVENTO));
         if (evcig.leggiEsatto(evento) != 0) continue;
         const int32_t ultimo = pds::data(evento.data(), ec::EC_PERIODO_FINE);
         if (ultimo >= assunzione) continue;

@@ -338,11 +338,12 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             break;
         const bool proroga = classe == "CIGFI" || classe == "CGSFI" || classe == "CGDFI";
         const char unita = *pds::posto(causa.data(), ca::CA_UNITA);
-        // One period: the dates at `inizio`/`fine` of `date`.
-        auto scriviPeriodo = [&](const char* date, int inizio, int fine) {
+        // One period: the date fields `inizio`/`fine` (occurrence `riga`) of `date`.
+        auto scriviPeriodo = [&](const char* date, const pds::Campo& inizio, const pds::Campo& fine,
+                                 int riga) {
             if (!pagatoOra) return 0;
-            const int32_t dal = core::caricaInt32(date + inizio);
-            const int32_t al = core::caricaInt32(date + fine);
+            const int32_t dal = pds::data(date, inizio, riga);
+            const int32_t al = pds::data(date, fine, riga);
             if (dal <= 0) return 0;
             const Dec importo = quotaDal2004(importoVoce, azienda, parametri, dipendente, busta,
                                              dal, al, flagClassi, classi);
@@ -351,14 +352,14 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             const GenereEvento g =
                 genereEvento(parametri, evento, proroga, false, fondoNoto ? fondo.data() : nullptr);
             if (g.temporaneo[0] != '\0') fnScriviEvCigTemporaneo("evcigtmp", evento, g.temporaneo);
-            sbMediaGiornalieraEvento(tariffa, azienda, parametri, dipendente, busta, date + inizio,
-                                     date + fine, ore,
-                                     anticipoFamiglia(tipo, ordinaria, straordinaria), flagClassi,
-                                     classi, g.tipi[0], g.tipi[1]);
+            sbMediaGiornalieraEvento(tariffa, azienda, parametri, dipendente, busta,
+                                     pds::posto(date, inizio, riga), pds::posto(date, fine, riga),
+                                     ore, anticipoFamiglia(tipo, ordinaria, straordinaria),
+                                     flagClassi, classi, g.tipi[0], g.tipi[1]);
             PeriodoEventoSettimanale p;
             p.recordDate = date;
-            p.posizioneInizio = inizio;
-            p.posizioneFine = fine;
+            p.posizioneInizio = inizio.offsetDi(riga);
+            p.posizioneFine = fine.offsetDi(riga);
             p.causali = causali.data();
             p.importo = tariffa;
             p.ore = ore;
@@ -381,8 +382,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             if (mtele != nullptr)
                 postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                                 bustaCorrente, evento, causa.data(), importoColonna, Dec{});
-            if (scriviPeriodo(causali.data(), cb::CB_DATA_INIZIO.offsetDi(i),
-                              cb::CB_DATA_FINE.offsetDi(i)) == 1)
+            if (scriviPeriodo(causali.data(), cb::CB_DATA_INIZIO, cb::CB_DATA_FINE, i) == 1)
                 esito = 1;
             continue;
         }
@@ -395,8 +395,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                 postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                                 bustaCorrente, evento, causa.data(), importoColonna,
                                 pds::dec(lavoro.data(), eb::EB_IMPORTO));
-            if (scriviPeriodo(lavoro.data(), eb::EB_DATA_INIZIO.offset, eb::EB_DATA_FINE.offset) ==
-                1)
+            if (scriviPeriodo(lavoro.data(), eb::EB_DATA_INIZIO, eb::EB_DATA_FINE, 0) == 1)
                 esito = 1;
         }
         if (fd >= 0) isam::isamcl(fd);

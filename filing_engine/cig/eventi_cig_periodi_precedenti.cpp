@@ -497,8 +497,9 @@ int fnEventoCigInSettimaneCalendario(const char* codice, const char* recordLavor
     for (int rc = teleCg.leggiDaChiave(giorno); rc == 0; rc = teleCg.leggiSuccessivo(giorno)) {
         if (std::memcmp(giorno.data(), chiave.data(), chiave.size()) != 0) break;
         if (*pds::posto(giorno.data(), cg::TCGTIPCOP) == GIORNO_ESCLUSO) continue;
-        for (int slot : {cg::TCGEVE1COD.offset, cg::TCGEVE2COD.offset, cg::TCGEVE3COD.offset}) {
-            if (std::memcmp(giorno.data() + slot, codice, LUNGHEZZA_CODICE) != 0) continue;
+        for (int k = 0; k < cg::TCGEVECOD.ripetizioni; ++k) {
+            if (pds::testo(giorno, cg::TCGEVECOD, k) != std::string_view(codice, LUNGHEZZA_CODICE))
+                continue;
             char data[4], domenica[4], sabato[4];
             sbComponiData(pds::intero(giorno.data(), cg::TCGGIORNO),
                           pds::intero(giorno.data(), cg::TCGMESE),

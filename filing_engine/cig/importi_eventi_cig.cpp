@@ -141,11 +141,11 @@ int sbValorizzaImportiEventiTeleR(const char* parametri, const char* recordAzien
         std::fill(r.begin(), r.end(), '\0');
         std::memcpy(r.data(), tipo, 2);
         std::memcpy(pds::posto(r.data(), tr::TR_MESE), pds::posto(mtele, tr::TR_MESE),
-                    tr::TR_PROGRESSIVO.offset + 2 - tr::TR_MESE.offset);
+                    tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset);
         for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
             if (std::memcmp(r.data(), tipo, 2) != 0 ||
                 std::memcmp(pds::posto(r.data(), tr::TR_MESE), pds::posto(mtele, tr::TR_MESE),
-                            tr::TR_PROGRESSIVO.offset + 2 - tr::TR_MESE.offset) != 0)
+                            tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset) != 0)
                 break;
             int meseRif = 0, annoRif = 0;
             periodoRiferimento(r.data(), &meseRif, &annoRif);

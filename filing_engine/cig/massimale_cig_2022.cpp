@@ -12,15 +12,15 @@ namespace ec = pds::evcig;
 
 constexpr int ANNO_MASSIMALE_UNICO = 2022;
 
-bool daAnno(const char* evento, int offset) {
-    return core::dataDaNumero(core::caricaInt32(evento + offset)).anno >= ANNO_MASSIMALE_UNICO;
+bool daAnno(const char* evento, const pds::Campo& data) {
+    return core::dataDaNumero(pds::data(evento, data)).anno >= ANNO_MASSIMALE_UNICO;
 }
 
 }  // namespace
 
 int fnTestCigMassimaleUnico2022(const char* evento) {
     if (*pds::posto(evento, ec::EC_MASSIMALE_2022) != 'S') return 0;
-    return daAnno(evento, ec::EC_274.offset) || daAnno(evento, ec::EC_278.offset) ? 1 : 0;
+    return daAnno(evento, ec::EC_274) || daAnno(evento, ec::EC_278) ? 1 : 0;
 }
 
 }  // namespace kal::filing

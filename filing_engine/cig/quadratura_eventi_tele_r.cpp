@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/decimale.hpp"
@@ -20,7 +19,6 @@ namespace kal::filing {
 namespace {
 
 namespace tr = pds::tele_r;
-using campi::decimale;
 using core::Dec;
 
 constexpr int LUNGHEZZA_CODICE = 3;
@@ -113,8 +111,9 @@ int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
         const int massimo = eventiScelti(r, eventoAssenza, intero, &somma);
         const Dec riferimento = intero(pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA));
         if (massimo < 0 || somma <= riferimento) return false;
-        const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(massimo);
-        campi::salvaDecimale(r, offset, riferimento - (somma - intero(decimale(r, offset))));
+        pds::setDec(r, tr::TR_EVENTO_IMPORTO,
+                    riferimento - (somma - intero(pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo))),
+                    massimo);
         return true;
     });
 }
@@ -129,8 +128,8 @@ int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele) {
         const Dec massimale = arrotondatoValuta(
             Dec::dividi(riferimento * fattore, Dec::daIntero(MESI_ANNO)), ARROTONDAMENTO_CENTESIMI);
         if (massimo < 0 || somma <= massimale) return false;
-        const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(massimo);
-        campi::salvaDecimale(r, offset, decimale(r, offset) - (somma - massimale));
+        pds::setDec(r, tr::TR_EVENTO_IMPORTO,
+                    pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo) - (somma - massimale), massimo);
         return true;
     });
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
@@ -28,7 +27,6 @@ namespace {
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
-using campi::intero;
 
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = 10;
 constexpr int TIPO_FONDO = 11;
@@ -40,8 +38,9 @@ bool bianco(const char* testo, int lunghezza) {
     return true;
 }
 
-bool stessoPeriodo(const char* record, int offsetAnno, int offsetMese, int anno, int mese) {
-    return intero(record, offsetAnno) == anno && intero(record, offsetMese) == mese;
+bool stessoPeriodo(const char* record, const pds::Campo& campoAnno, const pds::Campo& campoMese,
+                   int anno, int mese) {
+    return pds::intero(record, campoAnno) == anno && pds::intero(record, campoMese) == mese;
 }
 
 struct VerificaEvento {
@@ -88,14 +87,13 @@ int visitaBusta(char* b, void* dati) {
             if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
             if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
         }
-    } else if (stessoPeriodo(b, bu::BU_ANNO.offset, bu::BU_MESE.offset,
-                             pds::intero(v.busta, bu::BU_ANNO),
+    } else if (stessoPeriodo(b, bu::BU_ANNO, bu::BU_MESE, pds::intero(v.busta, bu::BU_ANNO),
                              pds::intero(v.busta, bu::BU_MESE)) ||
                !v.altriMesi) {
         return 1;
     }
     if (copre(v, b)) {
-        if (stessoPeriodo(v.evento, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, v.anno, v.mese))
+        if (stessoPeriodo(v.evento, ec::EC_ANNO_2, ec::EC_MESE_2, v.anno, v.mese))
             pds::setLettera(v.evento, ec::EC_DICHIARATO, 'S');
         *v.coperto = 1;
     }
@@ -106,8 +104,7 @@ int visitaBusta(char* b, void* dati) {
 bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mese) {
     const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo != TIPO_FONDO && tipo != TIPO_FONDO_NON_POSTATO) return false;
-    if (*pds::posto(e, ec::EC_257) != 'N' &&
-        stessoPeriodo(e, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese))
+    if (*pds::posto(e, ec::EC_257) != 'N' && stessoPeriodo(e, ec::EC_ANNO, ec::EC_MESE, anno, mese))
         return false;
     if (tipo == TIPO_FONDO_NON_POSTATO) return true;
     const bool riferimento = !bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza);

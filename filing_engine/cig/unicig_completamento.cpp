@@ -10,7 +10,6 @@
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
@@ -39,11 +38,13 @@ namespace {
 
 namespace ur = pds::unicig_r;
 namespace cg = pds::tele_cg;
-using campi::decimale;
 using core::Dec;
 
 constexpr int LUNGHEZZA_CODICE = 3;
-constexpr int FINE_CHIAVE_ELEMENTO = 36;
+// An element's key up to its own progressive; the calendar days of the element share it up to
+// the day number.
+constexpr int FINE_CHIAVE_ELEMENTO = ur::UR_PROGRESSIVO_3.offset;
+static_assert(FINE_CHIAVE_ELEMENTO == cg::TCGGIORNO.offset);
 constexpr int LUNGHEZZA_TELE_R = 2048;
 constexpr int GIORNI_MESE = 31;
 // The worker's elements share the key up to the element progressive.
@@ -101,8 +102,8 @@ void perElementi(int fd, const std::vector<char>& chiave, F f) {
         if (!f(r.data())) return;
 }
 
-int giornoData(const char* r, int offset) {
-    const int32_t d = core::caricaInt32(r + offset);
+int giornoData(const char* r, const pds::Campo& campo) {
+    const int32_t d = pds::data(r, campo);
     return d == 0 ? 0 : core::dataDaNumero(d).giorno;
 }
 
@@ -110,8 +111,8 @@ int giornoData(const char* r, int offset) {
 // with each; `f` answers false to end the walk.
 template <typename F>
 void perGiorniElemento(isam::ArchivioAperto& calendario, const char* elemento, F f) {
-    const int dal = giornoData(elemento, ur::TUCDATAIN.offset);
-    const int al = giornoData(elemento, ur::TUCDATAFINE.offset);
+    const int dal = giornoData(elemento, ur::TUCDATAIN);
+    const int al = giornoData(elemento, ur::TUCDATAFINE);
     std::vector<char> g(static_cast<std::size_t>(calendario.lunghezzaRecord()), 0);
     if (g.size() < static_cast<std::size_t>(cg::TCGTIPCOP.fine())) return;
     std::memcpy(g.data(), elemento, FINE_CHIAVE_ELEMENTO);
@@ -218,8 +219,8 @@ void sbMessaggioUnicigMesePrecedente(const char* parametri, const char* dipenden
     base::FieldCat(pds::posto(dipendente, dp::DIP_COGNOME), dp::DIP_COGNOME.lunghezza,
                    pds::posto(dipendente, dp::DIP_NOME), dp::DIP_NOME.lunghezza, nome, 51);
     sbAllTrim(nome);
-    const auto data = [&](int offset) {
-        const core::DataCivile d = core::dataDaNumero(core::caricaInt32(elemento + offset));
+    const auto data = [&](const pds::Campo& campo) {
+        const core::DataCivile d = core::dataDaNumero(pds::data(elemento, campo));
         return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
     };
     char ticket[17] = {};
@@ -231,9 +232,9 @@ void sbMessaggioUnicigMesePrecedente(const char* parametri, const char* dipenden
         "ticket {}. L'evento si riferisce al mese precedente quello di calcolo della denuncia "
         "{}/{:04d}, in questo caso si ricorda di indicare il mese {}/{:04d} nella fase di "
         "generazione del flusso Uniemens-Cig.",
-        pds::intero(dipendente, dp::DIP_NUMERO), nome, data(ur::TUCDATAIN.offset),
-        data(ur::TUCDATAFINE.offset), ticket, nomeMese(meseParametri(parametri)),
-        annoParametri(parametri), nomeMese(inizio.mese), inizio.anno);
+        pds::intero(dipendente, dp::DIP_NUMERO), nome, data(ur::TUCDATAIN), data(ur::TUCDATAFINE),
+        ticket, nomeMese(meseParametri(parametri)), annoParametri(parametri), nomeMese(inizio.mese),
+        inizio.anno);
     fnScriviMessaggioReport(aziendaParametri(parametri), testo.c_str());
 }
 
@@ -312,9 +313,9 @@ int fnQuadraImportiCigUnicig(const char* parametri, const char* mtele, char tipo
     });
     perElementi(fd, chiave, [&](char* e) {
         for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
-            const int offset = ur::UR_EVENTO_IMPORTO.offsetDi(i);
-            if (decimale(e, offset) != massimo) continue;
-            campi::salvaDecimale(e, offset, decimale(e, offset) - eccedenza);
+            const Dec importo = pds::dec(e, ur::UR_EVENTO_IMPORTO, i);
+            if (importo != massimo) continue;
+            pds::setDec(e, ur::UR_EVENTO_IMPORTO, importo - eccedenza, i);
             fnScriviRecord(fd, e, percorso.c_str());
             return false;
         }

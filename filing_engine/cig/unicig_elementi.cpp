@@ -9,7 +9,6 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
@@ -63,8 +62,6 @@ namespace bu = pds::buste;
 namespace pr = pds::pres;
 namespace lf = labor::files;
 namespace svc5 = labor::svc5;
-using campi::decimale;
-using campi::intero;
 using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
@@ -257,7 +254,7 @@ void azzeraCampiEvento(char* r) {
     std::memset(pds::posto(r, ur::TUCIBAN), ' ', ur::TUCIBAN.lunghezza);
     std::memset(pds::posto(r, ur::TUCCODSIN), ' ', ur::TUCCODSIN.lunghezza);
     for (const auto* c : {&ur::TUCIMPASSFAM, &ur::TUCIMPTRAPEN, &ur::TUCIMPANFDL79})
-        campi::salvaDecimale(r, c->offset, Dec{});
+        pds::setDec(r, *c, Dec{});
     *pds::posto(r, ur::TUCDETLAV) = 'N';
     *pds::posto(r, ur::TUCDETFAM) = 'N';
     pds::setIntero(r, ur::TUCDATAIN, 0);
@@ -633,35 +630,33 @@ int fnImportiEventiUnicig(const char* parametri, const char* azienda, const char
              rc == 0 && std::memcmp(e.data(), chiave.data(), fineChiave) == 0;
              rc = isam::isamrn(fd, e.data(), 0)) {
             const bool precedente = tipo == 'P';
-            const int mese =
-                intero(e.data(), precedente ? ur::UR_MESE_RIFERIMENTO.offset : ur::UR_MESE.offset);
-            const int anno =
-                intero(e.data(), precedente ? ur::UR_ANNO_RIFERIMENTO.offset : ur::UR_ANNO.offset);
+            const int mese = pds::intero(e, precedente ? ur::UR_MESE_RIFERIMENTO : ur::UR_MESE);
+            const int anno = pds::intero(e, precedente ? ur::UR_ANNO_RIFERIMENTO : ur::UR_ANNO);
             const int evento = pds::intero(e.data(), ur::UR_EVENTO_CIG);
             bool trovatoPrima = false;
             for (int i = 0; i < NUMERO_CODICI_EVENTO; ++i) {
                 char* codice = pds::posto(e.data(), ur::UR_EVENTO_CODICE, i);
                 if (vuoto(codice, LUNGHEZZA_CODICE)) continue;
-                const int offsetImporto = ur::UR_EVENTO_IMPORTO.offsetDi(i);
                 char totale[7];
                 const std::string c(codice, LUNGHEZZA_CODICE);
                 if (fnImportoEventiCigCodice(parametri, azienda, dipendente, nullptr, e.data(),
                                              mese, anno, c.c_str(), c.c_str(), evento, totale,
                                              "evcigtmp") == 1) {
-                    std::memcpy(e.data() + offsetImporto, totale, sizeof totale);
+                    std::memcpy(pds::posto(e, ur::UR_EVENTO_IMPORTO, i), totale, sizeof totale);
                     trovatoPrima = true;
                 } else if (precedente && !trovatoPrima &&
                            fnImportoEventiCigCodice(parametri, azienda, dipendente, nullptr,
                                                     e.data(), meseParametri(parametri),
                                                     annoParametri(parametri), c.c_str(), c.c_str(),
                                                     evento, totale, "evcigtmp") == 1) {
-                    campi::salvaDecimale(
-                        e.data(), offsetImporto,
-                        decimale(e.data(), offsetImporto) + Dec::carica(totale, sizeof totale));
+                    pds::setDec(
+                        e, ur::UR_EVENTO_IMPORTO,
+                        pds::dec(e, ur::UR_EVENTO_IMPORTO, i) + Dec::carica(totale, sizeof totale),
+                        i);
                 }
-                if (decimale(e.data(), offsetImporto).segno() != 0) continue;
+                if (pds::dec(e, ur::UR_EVENTO_IMPORTO, i).segno() != 0) continue;
                 std::memset(codice, ' ', LUNGHEZZA_CODICE);
-                campi::salvaDecimale(e.data(), offsetImporto, Dec{});
+                pds::setDec(e, ur::UR_EVENTO_IMPORTO, Dec{}, i);
                 core::salvaInt16(pds::posto(e.data(), ur::UR_EVENTO_NUMERO, i), 0);
             }
             sbCompattaCodiciEvento(e.data());

@@ -8,7 +8,6 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/cig/cig_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -141,9 +140,10 @@ void unisciTotale(char* record, const char* elemento, int i) {
             continue;
         }
         if (std::memcmp(c, codice, LUNGHEZZA_CODICE) != 0) continue;
-        const int oi = ur::UR_EVENTO_IMPORTO.offsetDi(j), on = ur::UR_EVENTO_NUMERO.offsetDi(j);
-        campi::salvaDecimale(record, oi, campi::decimale(record, oi) + importo);
-        core::salvaInt16(record + on, static_cast<int16_t>(campi::intero(record, on) + conteggio));
+        pds::setDec(record, ur::UR_EVENTO_IMPORTO,
+                    pds::dec(record, ur::UR_EVENTO_IMPORTO, j) + importo, j);
+        pds::setIntero(record, ur::UR_EVENTO_NUMERO,
+                       pds::intero(record, ur::UR_EVENTO_NUMERO, j) + conteggio, j);
         return;
     }
     if (libera < 0) return;
@@ -273,8 +273,8 @@ void sbFiltraCodiciCIG(char* record) {
         if (fnSettimanaHaCodiceCIG(originale.data(), g) != 1) continue;
         core::salvaInt16(gruppo(record, dest),
                          static_cast<int16_t>(numeroGruppo(originale.data(), g)));
-        *pds::posto(record, ur::UR_SETTIMANA_TIPO, dest) =
-            originale[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))];
+        pds::setLettera(record, ur::UR_SETTIMANA_TIPO,
+                        pds::lettera(originale, ur::UR_SETTIMANA_TIPO, g), dest);
         int cella = 0;
         for (int i = 0; i < CELLE_SETTIMANA; ++i) {
             const char* codice = codiceGruppo(originale.data(), g, i);

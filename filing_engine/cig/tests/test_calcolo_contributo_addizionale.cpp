@@ -36,7 +36,6 @@ namespace cd = pds::cigcongd;
 namespace ec = pds::evcig;
 namespace lf = labor::files;
 using core::Dec;
-using prova::dec7;
 
 constexpr int DIPENDENTE = 7;
 constexpr int QUALIFICA = 5;
@@ -123,9 +122,9 @@ class CalcoloContributoAddizionale : public ::testing::Test {
         pds::setIntero(evento.data(), ec::EC_EVENTO, 4);
         pds::setIntero(evento.data(), ec::EC_TIPO, 1);
         pds::setIntero(evento.data(), ec::EC_DIPENDENTE, DIPENDENTE);
-        evento.replace(ec::EC_41.offset, 5, "AUT-4");
+        pds::setTesto(evento, ec::EC_41, "AUT-4");
         pds::setLettera(evento, ec::EC_265, 'X');
-        evento.replace(ec::EC_ALIQUOTA.offset, 7, dec7("10"));
+        pds::setDec(evento, ec::EC_ALIQUOTA, *Dec::daTesto("10"));
 
         std::string riga = testing::CostruttoreRecord("evcigbs")
                                .testo("EB_TIPO", "A")

@@ -57,7 +57,8 @@ std::string evento(int tipo, int anno = 2024, int mese = 3, int numero = 1, int 
 // Writes the text's bytes at the field (occurrence `ripetizione`), the rest left as it is.
 void imposta(std::string& r, const pds::Campo& campo, const std::string& testo,
              int ripetizione = 0) {
-    r.replace(static_cast<std::size_t>(campo.offsetDi(ripetizione)), testo.size(), testo);
+    ASSERT_LE(testo.size(), std::size_t{campo.lunghezza}) << campo.nome;
+    std::memcpy(pds::posto(r, campo, ripetizione), testo.data(), testo.size());
 }
 
 // ---- key 2 of the events -------------------------------------------------------------------
@@ -330,9 +331,9 @@ TEST_F(DettaglioContributo, RecordDelLavoratoreAccumulato) {
     EXPECT_EQ(pds::dec(d, cd::CCD_ALIQUOTA).testo(2), "6.00");
     // The other fields stay as first written.
     EXPECT_EQ(pds::dec(d, cd::CCD_RETRIBUZIONI).testo(2), "2000.00");
-    EXPECT_EQ(righe[0].substr(cd::CCD_AUTORIZZAZIONE.offset, 5), "AUT-1");
-    EXPECT_EQ(righe[0].substr(cd::CCD_LAVORATORE.offset, 16), "RSSMRA80A01H501U");
-    EXPECT_EQ(righe[0].substr(cd::CCD_COGNOME.offset, 5), "ROSSI");
+    EXPECT_EQ(pds::testo(righe[0], cd::CCD_AUTORIZZAZIONE), "AUT-1          ");
+    EXPECT_EQ(pds::testo(righe[0], cd::CCD_LAVORATORE), "RSSMRA80A01H501U");
+    EXPECT_EQ(pds::testo(righe[0], cd::CCD_COGNOME).substr(0, 5), "ROSSI");
     EXPECT_EQ(pds::intero(d, cd::CCD_ANNO), 2024);
     EXPECT_EQ(pds::intero(d, cd::CCD_MESE_EVENTO), 3);
 }
@@ -355,11 +356,11 @@ TEST_F(DettaglioContributo, SettimaneRiscritteConLoStessoProgressivo) {
     const auto righe = prova::tutti("/usr/lav/0001/cigcongq");
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(pds::intero(righe[0].data(), cq::CCQ_PROGRESSIVO), 1);
-    EXPECT_EQ(righe[0].substr(cq::CCQ_AUTORIZZAZIONE_PRECEDENTE.offset, 5), "AUT-1");
+    EXPECT_EQ(pds::testo(righe[0], cq::CCQ_AUTORIZZAZIONE_PRECEDENTE), "AUT-1          ");
     EXPECT_EQ(pds::dec(righe[0].data(), cq::CCQ_SETTIMANE).testo(0), "4");
     EXPECT_EQ(pds::intero(righe[1].data(), cq::CCQ_PROGRESSIVO), 2);
     EXPECT_EQ(pds::intero(righe[1].data(), cq::CCQ_DIPENDENTE_PRECEDENTE), 7);
-    EXPECT_EQ(righe[1].substr(cq::CCQ_AUTORIZZAZIONE.offset, 5), "AUT-5");
+    EXPECT_EQ(pds::testo(righe[1], cq::CCQ_AUTORIZZAZIONE), "AUT-5          ");
 }
 
 TEST_F(DettaglioContributo, ArchivioMancanteSegnalato) {

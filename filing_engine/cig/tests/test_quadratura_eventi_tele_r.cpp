@@ -55,13 +55,11 @@ class QuadraturaEventiTeleR : public ::testing::Test {
             prova::recordTele("tele_r", "RC", 2022, 3, POSIZIONE, lavoratore, 1, secondo, 0);
         int i = 0;
         for (const Evento& e : eventi) {
-            r.replace(static_cast<std::size_t>(tr::TR_EVENTO_CODICE.offsetDi(i)), 3, e.codice);
-            r.replace(static_cast<std::size_t>(tr::TR_EVENTO_IMPORTO.offsetDi(i)), 7,
-                      prova::dec7(e.importo));
+            pds::setTesto(r, tr::TR_EVENTO_CODICE, e.codice, i);
+            pds::setDec(r, tr::TR_EVENTO_IMPORTO, dec(e.importo), i);
             ++i;
         }
-        r.replace(static_cast<std::size_t>(tr::TR_RETRIBUZIONE_TEORICA.offset), 7,
-                  prova::dec7(riferimento));
+        pds::setDec(r, tr::TR_RETRIBUZIONE_TEORICA, dec(riferimento));
         return r;
     }
 
@@ -157,8 +155,7 @@ TEST_F(QuadraturaEventiTeleR, EventiCigEntroLaQuotaMensile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         svuota();
-        mtele.replace(static_cast<std::size_t>(pds::mtele::MT_MENSILITA.offset), 7,
-                      prova::dec7(c.mensilita));
+        pds::setDec(mtele, pds::mtele::MT_MENSILITA, dec(c.mensilita));
         aggiungiRecord(TELE_R, recordRC({c.eventi[0], c.eventi[1], c.eventi[2]}, "1200"));
         EXPECT_EQ(fnQuadraImportiCigTeleR(par.data(), mtele.data()), 0);
         EXPECT_EQ(importi(prova::tutti(TELE_R)[0], 3),

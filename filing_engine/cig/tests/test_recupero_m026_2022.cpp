@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -82,8 +83,10 @@ class RecuperoM026 : public ::testing::Test {
         namespace ab = pds::abuste;
         *pds::posto(d.data(), ab::AB_TIPO) = 'D';
         // The other data carry the payslip's key after their kind.
-        d.replace(ab::AB_ANNO.offset, ab::AB_NUMERO.fine() - ab::AB_ANNO.offset, b,
-                  bu::BU_ANNO.offset, bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+        static_assert(ab::AB_NUMERO.fine() - ab::AB_ANNO.offset ==
+                      bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+        std::memcpy(pds::posto(d, ab::AB_ANNO), pds::posto(b, bu::BU_ANNO),
+                    static_cast<std::size_t>(ab::AB_NUMERO.fine() - ab::AB_ANNO.offset));
         pds::setTesto(d.data(), ab::AB_CATEGORIA, codice);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", d), 0);
         return b;

@@ -136,7 +136,7 @@ class SettimaneUtilizzate : public ::testing::Test {
         pds::setIntero(e.data(), ec::EC_EVENTO, numero);
         pds::setIntero(e.data(), ec::EC_TIPO, 1);
         pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
-        e.replace(ec::EC_41.offset, 5, "AUT-" + std::to_string(numero));
+        pds::setTesto(e, ec::EC_41, "AUT-" + std::to_string(numero));
         pds::setData(e.data(), ec::EC_56, core::numeroGiorno(2023, 12, 1));
         pds::setData(e.data(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, mese, dal));
         pds::setData(e.data(), ec::EC_PERIODO_FINE,
@@ -145,7 +145,7 @@ class SettimaneUtilizzate : public ::testing::Test {
         pds::setLettera(e, ec::EC_262, 'N');
         pds::setLettera(e, ec::EC_264, 'S');
         pds::setLettera(e, ec::EC_265, 'X');
-        e.replace(ec::EC_TIPO_CONTRIBUZIONE.offset, 2, tipo);
+        pds::setTesto(e, ec::EC_TIPO_CONTRIBUZIONE, tipo);
         return e;
     }
 };
@@ -181,8 +181,8 @@ TEST_F(SettimaneUtilizzate, OgniSettimanaUnaVoltaETipiEsclusi) {
     ASSERT_EQ(righe.size(), 5u);
     std::string contate;
     for (const std::string& r : righe)
-        contate += r.substr(cq::CCQ_AUTORIZZAZIONE_PRECEDENTE.offset, 5) + "=" +
-                   pds::dec(r.data(), cq::CCQ_SETTIMANE).testo(0) + ";";
+        contate += std::string(pds::testo(r, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE).substr(0, 5)) +
+                   "=" + pds::dec(r.data(), cq::CCQ_SETTIMANE).testo(0) + ";";
     EXPECT_EQ(contate, "AUT-1=2;AUT-2=1;AUT-4=1;AUT-5=1;AUT-7=2;");
 
     // A recomputation writes the same records again.

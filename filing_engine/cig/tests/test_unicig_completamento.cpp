@@ -49,9 +49,6 @@ constexpr int CAUSALE_CIG = 701;
 core::Dec dec(const char* t) {
     return *core::Dec::daTesto(t);
 }
-core::Dec decimaleIn(const std::string& r, int offset) {
-    return core::Dec::carica(r.data() + offset, 7);
-}
 
 // Declaration March 2022 of worker RSSMRA80A01H501U (employee 5, mtele kind 'C').
 class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
@@ -92,16 +89,16 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
         pds::setData(e.data(), ur::TUCDATAIN, core::numeroGiorno(anno, mese, dal));
         pds::setData(e.data(), ur::TUCDATAFINE,
                      core::numeroGiorno(anno, meseFine ? meseFine : mese, al));
-        e.replace(ur::TUCIDENT.offset, 16, std::string(16, ' '));
+        pds::setTesto(e, ur::TUCIDENT, "");
         return e;
     }
     static void settimana(std::string& e, int g, int numero, char copertura) {
         pds::setIntero(e.data(), ur::UR_SETTIMANA_NUMERO, numero, g);
-        e[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = copertura;
+        pds::setLettera(e, ur::UR_SETTIMANA_TIPO, copertura, g);
     }
     static void totale(std::string& e, int i, const char* codice, const char* importo) {
-        e.replace(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offsetDi(i)), 3, codice);
-        prova::dec7(importo).copy(e.data() + ur::UR_EVENTO_IMPORTO.offsetDi(i), 7);
+        pds::setTesto(e, ur::UR_EVENTO_CODICE, codice, i);
+        pds::setDec(e, ur::UR_EVENTO_IMPORTO, dec(importo), i);
     }
     // A 'U' day of kind `tipo`, pay-data number 1, of (mese, giorno): worked flag, coverage and
     // an event with its identifier (none when `codice` is null).
@@ -113,9 +110,9 @@ class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {
         pds::setIntero(g.data(), cg::TCGANNORIF, 2022);
         pds::setLettera(g, cg::TCGLAV, lavorato);
         pds::setLettera(g, cg::TCGTIPCOP, copertura);
-        g.replace(cg::TCGEVE1COD.offset, 3, codice ? codice : "   ");
+        pds::setTesto(g, cg::TCGEVE1COD, codice ? codice : "");
         pds::setLettera(g, cg::TCGEVE1TIP, codice ? 'T' : ' ');
-        g.replace(cg::TCGEVE1ID.offset, 16, (std::string(id) + std::string(16, ' ')).substr(0, 16));
+        pds::setTesto(g, cg::TCGEVE1ID, id);
         return g;
     }
     void completa(char tipo = 'C') {
@@ -142,7 +139,7 @@ TEST_F(CompletamentoUnicig, AssegniSoloConTutteLeSettimaneCoperte) {
         aggiungiRecord(UNICIG_R, e2);
         completa();
         for (const std::string& r : prova::tutti(UNICIG_R))
-            EXPECT_EQ(decimaleIn(r, ur::TUCIMPASSFAM.offset), dec(c.atteso));
+            EXPECT_EQ(pds::dec(r, ur::TUCIMPASSFAM), dec(c.atteso));
     }
 }
 
@@ -159,7 +156,7 @@ TEST_F(CompletamentoUnicig, LavoratoreDelloSpettacoloGiudicatoSuiGiorni) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::intero(r[0].data(), ur::UR_SETTIMANA_NUMERO), 0)
         << "the week groups are cleared";
-    EXPECT_EQ(decimaleIn(r[0], ur::TUCIMPASSFAM.offset), core::Dec{})
+    EXPECT_EQ(pds::dec(r[0], ur::TUCIMPASSFAM), core::Dec{})
         << "a day of coverage 2 stops the allowances";
 }
 
@@ -170,11 +167,11 @@ TEST_F(CompletamentoUnicig, IdentificativoDallUltimoGiornoConEvento) {
     aggiungiRecord(TELE_CG, giorno(15, 'N', '1', "COR", "C"));
     std::string e = elemento(1, 10, 14);
     EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), e.data()), 1);
-    EXPECT_EQ(e.substr(ur::TUCIDENT.offset, 1), "B");
+    EXPECT_EQ(pds::testo(e, ur::TUCIDENT).substr(0, 1), "B");
     EXPECT_EQ(pds::lettera(e, ur::TUCTIPO), 'T');
     std::string aCavallo = elemento(1, 25, 3, 3, 'C', 2022, 4);
     EXPECT_EQ(fnIdentificativoDaCalendario(par.data(), aCavallo.data()), 0);
-    EXPECT_EQ(aCavallo.substr(ur::TUCIDENT.offset, 16), std::string(16, ' '));
+    EXPECT_EQ(pds::testo(aCavallo, ur::TUCIDENT), std::string(16, ' '));
 }
 
 TEST_F(CompletamentoUnicig, DetrazioniConUnGiornoDiEventoNonLavorato) {
@@ -210,7 +207,7 @@ TEST_F(CompletamentoUnicig, ElementoDelMesePrecedenteScriveIlPromemoria) {
     testing::RegistroReport registro;
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     std::string e = elemento(1, 25, 28, 2, 'P');
-    e.replace(ur::TUCIDENT.offset, 16, "TK22            ");
+    pds::setTesto(e, ur::TUCIDENT, "TK22");
     aggiungiRecord(UNICIG_R, e);
     completa('P');
     fnChiudiReport();
@@ -252,9 +249,9 @@ TEST_F(QuadraturaUnicig, LEccedenzaEsceDalTotalePiuAlto) {
         EXPECT_EQ(fnQuadraImportiCigUnicig(par.data(), mtele.data(), 'C'), 0);
         const auto r = prova::tutti(UNICIG_R);
         ASSERT_EQ(r.size(), 2u);
-        EXPECT_EQ(decimaleIn(r[0], ur::UR_EVENTO_IMPORTO.offset), dec(c.primoAtteso));
-        EXPECT_EQ(decimaleIn(r[1], ur::UR_EVENTO_IMPORTO.offset), dec(c.secondoAtteso));
-        EXPECT_EQ(decimaleIn(r[0], ur::UR_EVENTO_IMPORTO.offsetDi(1)), dec("900"));
+        EXPECT_EQ(pds::dec(r[0], ur::UR_EVENTO_IMPORTO), dec(c.primoAtteso));
+        EXPECT_EQ(pds::dec(r[1], ur::UR_EVENTO_IMPORTO), dec(c.secondoAtteso));
+        EXPECT_EQ(pds::dec(r[0], ur::UR_EVENTO_IMPORTO, 1), dec("900"));
     }
 }
 
@@ -263,7 +260,7 @@ TEST_F(QuadraturaUnicig, SenzaRecordRPNienteDaQuadrare) {
     totale(p, 0, "COR", "5000");
     aggiungiRecord(UNICIG_R, p);
     EXPECT_EQ(fnQuadraImportiCigUnicig(par.data(), mtele.data(), 'P'), 0);
-    EXPECT_EQ(decimaleIn(prova::tutti(UNICIG_R)[0], ur::UR_EVENTO_IMPORTO.offset), dec("5000"));
+    EXPECT_EQ(pds::dec(prova::tutti(UNICIG_R)[0], ur::UR_EVENTO_IMPORTO), dec("5000"));
 }
 
 TEST_F(CompletamentoUnicig, CorrezioneSenzaArchivioElementiSegnalata) {

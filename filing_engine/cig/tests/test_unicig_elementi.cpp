@@ -67,12 +67,12 @@ int numero(const std::vector<std::string>& r, std::size_t k, int g) {
     return pds::intero(r[k].data(), ur::UR_SETTIMANA_NUMERO, g);
 }
 std::string codici(const std::string& r, int g) {
-    std::string c(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), 57);
+    std::string c(pds::testo(r, ur::UR_SETTIMANA_EVENTI, g));
     const auto fine = c.find_last_not_of(' ');
     return fine == std::string::npos ? std::string() : c.substr(0, fine + 1);
 }
 std::string campo(const std::string& r, const pds::Campo& c) {
-    return r.substr(c.offset, c.lunghezza);
+    return std::string(pds::testo(r, c));
 }
 
 // March 2022: employee 5 of position 1 with a base element of weeks 10, 11 and 12 (codes MAL,
@@ -129,9 +129,8 @@ class CostruisciElementi : public prova_anagrafica::FixturePaghe {
             prova::recordTele("unicig_r", "UC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1, 0);
         for (int g = 0; g < 3; ++g) {
             pds::setIntero(base.data(), ur::UR_SETTIMANA_NUMERO, 10 + g, g);
-            base[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = '1';
-            std::memset(base.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), ' ', 57);
-            std::memcpy(base.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), "MALCSRCOR", 9);
+            pds::setLettera(base, ur::UR_SETTIMANA_TIPO, '1', g);
+            pds::setTesto(base, ur::UR_SETTIMANA_EVENTI, "MALCSRCOR", g);
         }
         aggiungiRecord(UNICIG_R, base);
         fnIndicatoriRecordLavoratore()[4] = ' ';
@@ -269,7 +268,7 @@ TEST_F(CostruisciElementi, DerogaConContribuzioneDiFondoEsponeFDR) {
                        .intero("PR_EVENTO", 51)
                        .dati());
     std::string r = prova::tutti(UNICIG_R)[0];
-    std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(0), "FDRCOR", 6);
+    std::memcpy(pds::posto(r, ur::UR_SETTIMANA_EVENTI), "FDRCOR", 6);
     creaArchivio("unicig_r", UNICIG_R);
     aggiungiRecord(UNICIG_R, r);
     pds::setTesto(b.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "86");
@@ -285,7 +284,7 @@ TEST_F(CostruisciElementi, AssegnoOrdinarioAlMassimaleUnicoSenzaFondoEsponeAIO) 
     *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'S';
     pds::setData(b.data(), pds::evcig::EC_274, core::numeroGiorno(2022, 3, 1));
     std::string r = prova::tutti(UNICIG_R)[0];
-    std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(0), "AORAIO", 6);
+    std::memcpy(pds::posto(r, ur::UR_SETTIMANA_EVENTI), "AORAIO", 6);
     creaArchivio("unicig_r", UNICIG_R);
     aggiungiRecord(UNICIG_R, r);
     costruisci();
@@ -381,7 +380,8 @@ TEST_F(CostruisciElementi, SenzaElementoBaseNienteDaFare) {
 
 TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
     std::string e = prova::tutti(UNICIG_R)[0];
-    e.replace(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offset), 6, "CORCSR");
+    pds::setTesto(e, ur::UR_EVENTO_CODICE, "COR", 0);
+    pds::setTesto(e, ur::UR_EVENTO_CODICE, "CSR", 1);
     prova::dec7("10").copy(pds::posto(e.data(), ur::UR_EVENTO_IMPORTO), 7);
     creaArchivio("unicig_r", UNICIG_R);
     aggiungiRecord(UNICIG_R, e);
@@ -391,7 +391,8 @@ TEST_F(CostruisciElementi, SenzaEventiTemporaneiRestaSoloUnTotaleGiaPresente) {
     const auto r = prova::tutti(UNICIG_R);
     ASSERT_EQ(r.size(), 1u);
     // No temporary event: COR keeps the total it had, CSR left at zero is taken out.
-    EXPECT_EQ(r[0].substr(static_cast<std::size_t>(ur::UR_EVENTO_CODICE.offset), 6), "COR   ");
+    EXPECT_EQ(pds::testo(r[0], ur::UR_EVENTO_CODICE, 0), "COR");
+    EXPECT_EQ(pds::testo(r[0], ur::UR_EVENTO_CODICE, 1), "   ");
     EXPECT_EQ(pds::dec(r[0].data(), ur::UR_EVENTO_IMPORTO), dec("10"));
 
     testing::PromptScriptato prompt;
@@ -443,7 +444,7 @@ class AssegniElemento : public CostruisciElementi {
         std::string e =
             prova::recordTele("unicig_r", "UC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1, 1);
         pds::setIntero(e.data(), ur::UR_CAUSALE, CAUSALE_CIG);
-        e.replace(ur::TUCIDENT.offset, 16, "TICKET0000000001");
+        pds::setTesto(e, ur::TUCIDENT, "TICKET0000000001");
         return e;
     }
 };

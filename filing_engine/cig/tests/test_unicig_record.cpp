@@ -38,14 +38,13 @@ std::string elemento(int numero, int elementoN, char tipo = 'C') {
 // Week group g: number, coverage and codes ("AORCGO").
 void settimana(std::string& r, int g, int numero, char copertura, const std::string& codici) {
     pds::setIntero(r.data(), ur::UR_SETTIMANA_NUMERO, numero, g);
-    r[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))] = copertura;
-    std::memset(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), ' ', 57);
-    std::memcpy(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), codici.data(), codici.size());
+    pds::setLettera(r, ur::UR_SETTIMANA_TIPO, copertura, g);
+    pds::setTesto(r, ur::UR_SETTIMANA_EVENTI, codici, g);
 }
 
 void totale(std::string& r, int i, const char* codice, const char* importo, int conteggio) {
-    std::memcpy(r.data() + ur::UR_EVENTO_CODICE.offsetDi(i), codice, 3);
-    std::memcpy(r.data() + ur::UR_EVENTO_IMPORTO.offsetDi(i), prova::dec7(importo).data(), 7);
+    pds::setTesto(r, ur::UR_EVENTO_CODICE, codice, i);
+    pds::setDec(r, ur::UR_EVENTO_IMPORTO, *core::Dec::daTesto(importo), i);
     pds::setIntero(r.data(), ur::UR_EVENTO_NUMERO, conteggio, i);
 }
 
@@ -53,14 +52,14 @@ int numero(const std::string& r, int g) {
     return pds::intero(r.data(), ur::UR_SETTIMANA_NUMERO, g);
 }
 char copertura(const std::string& r, int g) {
-    return r[static_cast<std::size_t>(ur::UR_SETTIMANA_TIPO.offsetDi(g))];
+    return pds::lettera(r, ur::UR_SETTIMANA_TIPO, g);
 }
 std::string codici(const std::string& r, int g) {
-    std::string c(r.data() + ur::UR_SETTIMANA_EVENTI.offsetDi(g), 57);
+    std::string c(pds::testo(r, ur::UR_SETTIMANA_EVENTI, g));
     return c.substr(0, c.find_last_not_of(' ') + 1);
 }
 std::string codiceTotale(const std::string& r, int i) {
-    return std::string(r.data() + ur::UR_EVENTO_CODICE.offsetDi(i), 3);
+    return std::string(pds::testo(r, ur::UR_EVENTO_CODICE, i));
 }
 core::Dec importoTotale(const std::string& r, int i) {
     return pds::dec(r.data(), ur::UR_EVENTO_IMPORTO, i);
