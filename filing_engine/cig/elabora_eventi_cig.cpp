@@ -278,15 +278,15 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
             }
             return true;
         };
-        auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto passo) {
-            return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese,
-                                         passo);
+        auto scorri = [&](int chiave, const pds::Campo& campoAnno, const pds::Campo& campoMese,
+                          auto passo) {
+            return fnScorriEventiCigMese(evcig, e, chiave, campoAnno, campoMese, anno, mese, passo);
         };
-        if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, [&]() {
+        if (!scorri(1, ec::EC_ANNO_2, ec::EC_MESE_2, [&]() {
                 return !daElaborarePeriodo(parametri, e.data(), anno, mese) || elabora(true);
             }))
             return -1;
-        if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [&]() {
+        if (!scorri(0, ec::EC_ANNO, ec::EC_MESE, [&]() {
                 if (fnIsTipoEvento15_18(e.data()) == 1) {
                     // Events of types 15 to 18 are taken as authorised and paid
                     // directly while they are processed.

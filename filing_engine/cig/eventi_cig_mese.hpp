@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -14,20 +15,20 @@ namespace kal::filing {
 // 0 when the company's payslips can be opened; otherwise the message is shown and -1.
 int fnVerificaArchivioBusteCig();
 
-// Reads into `evento` each event of key `chiave` whose year and month (at `offsetAnno`,
-// `offsetMese`) are `anno` and `mese`, and calls `passo` on it; stops and answers false when
+// Reads into `evento` each event of key `chiave` whose year and month (the fields `campoAnno`,
+// `campoMese`: the event's own or its second period's) are `anno` and `mese`, and calls `passo` on
+// it; stops and answers false when
 // `passo` answers false. A key the archive does not have walks nothing.
 template <class Passo>
 bool fnScorriEventiCigMese(isam::ArchivioAperto& evcig, std::vector<char>& evento, int chiave,
-                           int offsetAnno, int offsetMese, int anno, int mese, Passo passo) {
+                           const pds::Campo& campoAnno, const pds::Campo& campoMese, int anno,
+                           int mese, Passo passo) {
     if (evcig.selezionaChiave(chiave) != 0) return true;
     std::fill(evento.begin(), evento.end(), 0);
-    core::salvaInt16(evento.data() + offsetAnno, static_cast<int16_t>(anno));
-    core::salvaInt16(evento.data() + offsetMese, static_cast<int16_t>(mese));
+    pds::setIntero(evento, campoAnno, anno);
+    pds::setIntero(evento, campoMese, mese);
     for (int rc = evcig.leggiDaChiave(evento); rc == 0; rc = evcig.leggiSuccessivo(evento)) {
-        if (core::caricaInt16(evento.data() + offsetAnno) != anno ||
-            core::caricaInt16(evento.data() + offsetMese) != mese)
-            break;
+        if (pds::intero(evento, campoAnno) != anno || pds::intero(evento, campoMese) != mese) break;
         if (!passo()) return false;
     }
     return true;

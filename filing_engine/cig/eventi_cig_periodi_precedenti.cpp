@@ -374,11 +374,11 @@ int fnScorriEventiCigPeriodo(const char* parametri, const char* busta, const cha
                                    &scritto, anno, mese, modo);
         return true;
     };
-    fnScorriEventiCigMese(
-        evcig, e, 1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset, anno, mese,
-        [&]() { return !pagatoNelPeriodo(parametri, e.data(), anno, mese) || evento(); });
-    fnScorriEventiCigMese(evcig, e, 0, ec::EC_ANNO.offset, ec::EC_MESE.offset, anno, mese,
-                          [&]() { return *pds::posto(e.data(), ec::EC_257) != 'S' || evento(); });
+    fnScorriEventiCigMese(evcig, e, 1, ec::EC_ANNO_2, ec::EC_MESE_2, anno, mese, [&]() {
+        return !pagatoNelPeriodo(parametri, e.data(), anno, mese) || evento();
+    });
+    fnScorriEventiCigMese(evcig, e, 0, ec::EC_ANNO, ec::EC_MESE, anno, mese,
+                          [&]() { return pds::lettera(e, ec::EC_257) != 'S' || evento(); });
     return scritto;
 }
 

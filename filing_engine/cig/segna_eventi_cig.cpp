@@ -168,14 +168,15 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
         return true;
     };
     // A walk of the events of one key filed under `anno`/`mese`.
-    auto scorri = [&](int chiave, int offsetAnno, int offsetMese, auto daVerificare) {
-        return fnScorriEventiCigMese(evcig, e, chiave, offsetAnno, offsetMese, anno, mese,
+    auto scorri = [&](int chiave, const pds::Campo& campoAnno, const pds::Campo& campoMese,
+                      auto daVerificare) {
+        return fnScorriEventiCigMese(evcig, e, chiave, campoAnno, campoMese, anno, mese,
                                      [&]() { return !daVerificare(e.data()) || verifica(); });
     };
-    if (!scorri(1, ec::EC_ANNO_2.offset, ec::EC_MESE_2.offset,
+    if (!scorri(1, ec::EC_ANNO_2, ec::EC_MESE_2,
                 [&](const char* r) { return daVerificarePeriodo(parametri, r, anno, mese); }))
         return -1;
-    if (!scorri(0, ec::EC_ANNO.offset, ec::EC_MESE.offset, [](const char* r) {
+    if (!scorri(0, ec::EC_ANNO, ec::EC_MESE, [](const char* r) {
             const int tipo = pds::intero(r, ec::EC_TIPO);
             return (tipo == TIPO_FONDO || tipo == TIPO_FONDO_NON_POSTATO) &&
                    *pds::posto(r, ec::EC_257) == 'S';
