@@ -38,7 +38,7 @@ namespace tr2 = pds::tele_r2;
 constexpr int LUNGHEZZA_TELE = pds::tele_r::tracciato.lunghezza;
 constexpr int LUNGHEZZA_TELE_R2 = pds::tele_r2::tracciato.lunghezza;
 // The key area of tele_r2 ends with its third progressive.
-constexpr int FINE_CHIAVE_TELE_R = tr2::TR2_PROGRESSIVO_3.offset + tr2::TR2_PROGRESSIVO_3.lunghezza;
+constexpr int FINE_CHIAVE_TELE_R = tr2::TR2_PROGRESSIVO_3.fine();
 constexpr int LAYOUT_VUOTO_TELE_R2 = 34;
 constexpr int LAYOUT_VUOTO_MTELE = 4;
 

@@ -40,7 +40,7 @@ int fnADE_AdeguaArchivioCed() {
         if (isam::ais_indexinfo(a.handle(), &primaria, 1) != 0 || primaria.numeroParti != 3)
             return 0;
         std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-        if (buffer.size() < static_cast<std::size_t>(CED_CODICE_MITTENTE.offset + 2)) return 0;
+        if (buffer.size() < static_cast<std::size_t>(CED_CODICE_MITTENTE.fine())) return 0;
         const std::span<char> record(buffer);
         char* r = buffer.data();
         std::memcpy(pds::posto(r, CED_TIPO), TIPO_CED, CED_TIPO.lunghezza);
@@ -68,7 +68,7 @@ int fnVerificaPersonalizzazioneCed(const char* parametri, int log) {
         return 1;
     }
     std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-    if (buffer.size() < static_cast<std::size_t>(CED_TIPO_MITTENTE.offset + 2)) return 1;
+    if (buffer.size() < static_cast<std::size_t>(CED_TIPO_MITTENTE.fine())) return 1;
     char* r = buffer.data();
     std::memcpy(pds::posto(r, CED_TIPO), TIPO_CED, CED_TIPO.lunghezza);
     pds::setIntero(r, CED_ANNO, 0);

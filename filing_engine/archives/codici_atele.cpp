@@ -43,8 +43,8 @@ void sbCopiaCodiciPosizioneAtele(int fd, char* recordAtele, const char* recordPo
     isam::isamrk(fd, recordAtele, 0);
     int coppia = 0;
     for (int s = 0; s < AT_CODICE.ripetizioni && coppia < NUMERO_COPPIE; ++s) {
-        char* codice = recordAtele + AT_CODICE.offsetDi(s);
-        char* breve = recordAtele + AT_CODICE_BREVE.offsetDi(s);
+        char* codice = pds::posto(recordAtele, AT_CODICE, s);
+        char* breve = pds::posto(recordAtele, AT_CODICE_BREVE, s);
         if (!vuoto(codice, AT_CODICE.lunghezza) || !vuoto(breve, AT_CODICE_BREVE.lunghezza))
             continue;
         std::memcpy(codice, codiceCoppia(recordPosizione, coppia), AT_CODICE.lunghezza);

@@ -24,8 +24,9 @@ namespace {
 constexpr const char* ARCHIVIO_POSIZIONI = "/usr/pag/base/inps";
 constexpr const char* ARCHIVIO_POSIZIONI_LAV = "/usr/lav/base/lavinps";
 
-bool pieno(const char* r, int offset, int lunghezza) {
-    return base::TestCampo(r, offset, lunghezza, base::TIPO_CARATTERI) != 0;
+// True when the text field holds anything but blanks and NULs.
+bool pieno(const char* r, const pds::Campo& campo) {
+    return std::ranges::any_of(pds::testo(r, campo), [](char c) { return c != ' ' && c != '\0'; });
 }
 
 // Walks the company's positions in key order ('A', company, number from 0); the visitor answers
@@ -61,14 +62,11 @@ int verificaCampiOpzione(const char* dipendente, const char* causaliBusta, char 
     if (*pds::posto(dipendente, pds::dip::DIP_OPZIONE) != opzione) return 0;
     const char genere = *pds::posto(causaliBusta, pds::cbuste::CB_GENERE);
     const bool base = genere == 'A' || genere == 'B';
-    const int numero =
-        base ? pds::cbuste::CB_OPZIONE_NUMERO.offset : pds::cbuste::CB_OPZIONE_NUMERO_CIL.offset;
-    const int codice =
-        base ? pds::cbuste::CB_OPZIONE_CODICE.offset : pds::cbuste::CB_OPZIONE_CODICE_CIL.offset;
-    return base::TestCampo(causaliBusta, numero, 2, base::TIPO_INTERO) != 0 &&
-                   pieno(causaliBusta, codice, 2)
-               ? 1
-               : 0;
+    const pds::Campo& numero =
+        base ? pds::cbuste::CB_OPZIONE_NUMERO : pds::cbuste::CB_OPZIONE_NUMERO_CIL;
+    const pds::Campo& codice =
+        base ? pds::cbuste::CB_OPZIONE_CODICE : pds::cbuste::CB_OPZIONE_CODICE_CIL;
+    return pds::intero(causaliBusta, numero) != 0 && pieno(causaliBusta, codice) ? 1 : 0;
 }
 
 }  // namespace

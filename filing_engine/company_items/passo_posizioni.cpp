@@ -55,9 +55,6 @@ bool vuoto(std::string_view testo) {
     return testo.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
 
-std::string_view campo(const char* record, const pds::Campo& c) {
-    return {record + c.offset, c.lunghezza};
-}
 void copia(char* destinazione, const char* sorgente, int lunghezza) {
     std::memcpy(destinazione, sorgente, static_cast<std::size_t>(lunghezza));
 }
@@ -173,7 +170,7 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
          rc == 0 && pds::lettera(r, pds::inps::IN_TIPO) == 'A' &&
          pds::intero(r.data(), pds::inps::IN_DITTA) == azienda;
          rc = posizioni.leggiSuccessivo(r)) {
-        const std::string_view codice = campo(r.data(), pds::inps::IN_CODICE);
+        const std::string_view codice = pds::testo(r.data(), pds::inps::IN_CODICE);
         if (vuoto(codice) || (conFiltro && codice != filtro)) continue;
         if (fnScriviRecordAtele(parametri, CATEGORIA_DIPENDENTI, atele.handle(), recordAzienda,
                                 r.data()) != 0)
@@ -203,7 +200,7 @@ int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegi
     const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_INPS);
     if (fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
         return 0;
-    return campo(posizione.data(), pds::inps::IN_CODICE) != filtroPosizione(parametri) ? 1 : 0;
+    return pds::testo(posizione.data(), pds::inps::IN_CODICE) != filtroPosizione(parametri) ? 1 : 0;
 }
 
 int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
@@ -239,7 +236,7 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
         case 'D': {
             // The municipality: the registry's code when it has one. The look-up of the code by
             // the position's or the registry's place name needs the municipalities' layout.
-            if (!vuoto(campo(recordRegistro, lv::LV_COMUNE)))
+            if (!vuoto(pds::testo(recordRegistro, lv::LV_COMUNE)))
                 copia(pds::posto(recordLavoratore, mt::MT_COMUNE),
                       pds::posto(recordRegistro, lv::LV_COMUNE), 4);
             const int32_t inizio = pds::data(recordRegistro, lv::LV_DATA_INIZIO);
@@ -283,8 +280,8 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
                            settimane.data(), LUNGHEZZA_RECORD_LAVORATORE, LAYOUT_TELE_R) != 0)
         return 1;
     char* r = lavoratore.data();
-    pds::setLettera(r, mt::MT_TIPO, tipo);
-    r[mt::MT_TIPO.offset + 1] = 'C';
+    const char tipoMese[] = {tipo, 'C'};  // the section letter, then C for the current month
+    pds::setTesto(r, mt::MT_TIPO, std::string_view(tipoMese, sizeof tipoMese));
     pds::setIntero(r, mt::MT_MESE, mese);
     pds::setIntero(r, mt::MT_ANNO, anno);
     if (tipo == 'D') {
@@ -348,8 +345,8 @@ int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav
         sbMostraProgresso(
             finestraProgresso,
             fmt::format(" | |Lav.    [{:04d}]  [{:20.20}] [{:20.20}]|",
-                        pds::intero(r.data(), lv::LV_NUMERO), campo(r.data(), lv::LV_COGNOME),
-                        campo(r.data(), lv::LV_NOME)));
+                        pds::intero(r.data(), lv::LV_NUMERO), pds::testo(r.data(), lv::LV_COGNOME),
+                        pds::testo(r.data(), lv::LV_NOME)));
         for (const TipoRegistro& t : tipiRegistro) {
             if ((lettera != 'T' && lettera != t.tipo) || !dichiarato(r.data(), t)) continue;
             if (fnCreaDenunciaDaRegistroLav(parametri, recordAziendaLav, r.data(), t.tipo,

@@ -143,10 +143,9 @@ int fnCreaArchivioDm10Vir() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, dv::DV_LATO.offset, dv::DV_LATO.lunghezza};
-    chiave.parti[1] = {isam::PARTE_CARATTERI, dv::DV_CODICE.offset, dv::DV_CODICE.lunghezza};
-    chiave.parti[2] = {isam::PARTE_INTERO, dv::DV_ALIQUOTA_CENTESIMI.offset,
-                       dv::DV_ALIQUOTA_CENTESIMI.lunghezza};
+    chiave.parti[0] = pds::parteChiave(dv::DV_LATO);
+    chiave.parti[1] = pds::parteChiave(dv::DV_CODICE);
+    chiave.parti[2] = pds::parteChiave(dv::DV_ALIQUOTA_CENTESIMI);
     const int fd =
         isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_DM10_VIRTUALE, 0, &chiave, 1, 'C') == 0
             ? isam::isamoo(percorso.c_str(), 'u', 'a')

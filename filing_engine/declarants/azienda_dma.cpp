@@ -32,7 +32,7 @@ int fnLeggiAziendaDma(int azienda, char* record, int lunghezza, int mostraMessag
         }
         return 1;
     }
-    const int dimensione = std::max(isam::GetRecSize(fd), dt::DT_AZIENDA.offset + 2);
+    const int dimensione = std::max(isam::GetRecSize(fd), dt::DT_AZIENDA.fine());
     std::vector<char> r(static_cast<std::size_t>(dimensione), '\0');
     *pds::posto(r.data(), dt::DT_TIPO) = 'A';
     core::salvaInt16(pds::posto(r.data(), dt::DT_AZIENDA), static_cast<int16_t>(azienda));

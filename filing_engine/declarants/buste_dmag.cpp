@@ -450,8 +450,8 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
             int giorni = 0;
             char orePeriodo[LD] = {};
             sbContaGiorniCalendario(azienda, parametri, dipendente, busta, &giorni, nullptr,
-                                    c + cb::CB_DATA_INIZIO.offsetDi(i),
-                                    c + cb::CB_DATA_FINE.offsetDi(i), orePeriodo, flagClassi,
+                                    pds::posto(c, cb::CB_DATA_INIZIO, i),
+                                    pds::posto(c, cb::CB_DATA_FINE, i), orePeriodo, flagClassi,
                                     classi);
             const Dec d = Dec::daIntero(giorni);
             Dec v = Dec::carica(orePeriodo, LD) - oreVoce;
@@ -502,9 +502,10 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
                 return 1;
             continue;
         }
-        sbMediaGiornalieraEvento(
-            paga, azienda, parametri, dipendente, busta, c + cb::CB_DATA_INIZIO.offsetDi(i),
-            c + cb::CB_DATA_FINE.offsetDi(i), ore, integrazione, flagClassi, classi, classeCig, 0);
+        sbMediaGiornalieraEvento(paga, azienda, parametri, dipendente, busta,
+                                 pds::posto(c, cb::CB_DATA_INIZIO, i),
+                                 pds::posto(c, cb::CB_DATA_FINE, i), ore, integrazione, flagClassi,
+                                 classi, classeCig, 0);
         PeriodoEventoSettimanale p = periodoVoce(c, i);
         p.importo = paga;
         p.ore = ore;

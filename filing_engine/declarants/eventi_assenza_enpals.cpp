@@ -110,7 +110,7 @@ void accodaMese(std::vector<char>& calendario, int mese, const char* azienda, in
                 int anno, std::string& giorni) {
     labor::svc5::sbSettaFestivitaSantoPatronoW32(calendario.data(), azienda, mese, nullptr,
                                                  lavoratore, anno);
-    const char* griglia = calendario.data() + ca::CA_GRIGLIA.offsetDi(mese - 1);
+    const char* griglia = pds::posto(calendario.data(), ca::CA_GRIGLIA, mese - 1);
     for (int cella = 0; cella < ca::CELLE_MESE; ++cella)
         if (griglia[cella] != CELLA_FUORI_MESE) giorni.push_back(griglia[cella]);
 }
@@ -148,9 +148,7 @@ int fnRaccogliEventiDaVoci(const char* azienda, const char* dipendente, const ch
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return 0;
     // The sector keeps its bodies remapped: the entertainment body is "0001".
-    if (std::memcmp(tabae.data() + pds::tabae::TB_CODICE_ENTE_MAPPATO.offsetDi(slot), "0001", 4) !=
-        0)
-        return 0;
+    if (!pds::inizia(tabae.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0001", slot)) return 0;
     const int ditta = pds::intero(azienda, pds::ditte::DT_DITTA);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);

@@ -107,7 +107,7 @@ void sommaBusta(const char* dipendente, const char* busta, const char* causali, 
 
 void salvaNonNegativo(char* teleP, const pds::Campo& campo, Dec valore) {
     if (valore.segno() < 0) valore = Dec{};
-    valore.salva(teleP + campo.offset, LD);
+    pds::setDec(teleP, campo, valore);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -15,10 +16,6 @@ namespace kal::filing {
 
 namespace {
 namespace dd = pds::dmadip;
-constexpr int DD_TIPO = dd::DD_TIPO.offset;
-constexpr int DD_GENERE = dd::DD_GENERE.offset;
-constexpr int DD_LAVORATORE = dd::DD_LAVORATORE.offset;
-constexpr int LUNGHEZZA_LAVORATORE = dd::DD_LAVORATORE.lunghezza;
 }  // namespace
 
 int fnEsisteLavoratoreDmaDip(int azienda, const char* lavoratore, char* record, int lunghezza) {
@@ -28,11 +25,11 @@ int fnEsisteLavoratoreDmaDip(int azienda, const char* lavoratore, char* record, 
     if (fd < 0) return 0;
     const int dimensione = isam::GetRecSize(fd);
     int esito = 0;
-    if (dimensione >= DD_LAVORATORE + LUNGHEZZA_LAVORATORE) {
+    if (dimensione >= dd::DD_LAVORATORE.fine()) {
         std::vector<char> r(static_cast<std::size_t>(dimensione), '\0');
-        r[DD_TIPO] = 'A';
-        core::salvaInt16(r.data() + DD_GENERE, 0);
-        std::memcpy(r.data() + DD_LAVORATORE, lavoratore, LUNGHEZZA_LAVORATORE);
+        pds::setLettera(r, dd::DD_TIPO, 'A');
+        pds::setIntero(r, dd::DD_GENERE, 0);
+        std::memcpy(pds::posto(r, dd::DD_LAVORATORE), lavoratore, dd::DD_LAVORATORE.lunghezza);
         if (isam::isamrk(fd, r.data(), 0) == 0) {
             esito = 1;
             if (record != nullptr && lunghezza > 0)

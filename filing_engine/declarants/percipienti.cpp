@@ -65,15 +65,11 @@ isam::DescrizioneChiave chiaveTerzi(int insieme) {
     isam::DescrizioneChiave d{};
     d.flag = isam::CHIAVE_DUPLICATI;
     d.numeroParti = 4;
-    const auto parte = [](int16_t tipo, const pds::Campo& campo) {
-        return isam::ParteChiave{tipo, static_cast<int16_t>(campo.offset),
-                                 static_cast<int16_t>(campo.lunghezza)};
-    };
-    d.parti[0] = parte(isam::PARTE_CARATTERI, qt::QT_PERCIPIENTE);
-    d.parti[1] = parte(isam::PARTE_INTERO, qt::QT_MESE);
-    d.parti[2] = parte(isam::PARTE_INTERO, qt::QT_CODICE_TRIBUTO);
-    d.parti[3] = insieme == ARCHIVI_CIN ? parte(isam::PARTE_CARATTERI, qt::QT_TIPO_RAPPORTO)
-                                        : parte(isam::PARTE_INTERO, qt::QT_CODICE_RAPPORTO);
+    d.parti[0] = pds::parteChiave(qt::QT_PERCIPIENTE);
+    d.parti[1] = pds::parteChiave(qt::QT_MESE);
+    d.parti[2] = pds::parteChiave(qt::QT_CODICE_TRIBUTO);
+    d.parti[3] = insieme == ARCHIVI_CIN ? pds::parteChiave(qt::QT_TIPO_RAPPORTO)
+                                        : pds::parteChiave(qt::QT_CODICE_RAPPORTO);
     return d;
 }
 
@@ -253,14 +249,10 @@ void sbAggiungiChiaveAtele() {
         d.flag = isam::CHIAVE_DUPLICATI;
         d.numeroParti = 4;
         // "A", year, company, month: the company's records of the year in month order.
-        const auto parte = [](int16_t tipo, const pds::Campo& campo) {
-            return isam::ParteChiave{tipo, static_cast<int16_t>(campo.offset),
-                                     static_cast<int16_t>(campo.lunghezza)};
-        };
-        d.parti[0] = parte(isam::PARTE_CARATTERI, at::AT_TIPO);
-        d.parti[1] = parte(isam::PARTE_INTERO, at::AT_ANNO);
-        d.parti[2] = parte(isam::PARTE_INTERO, at::AT_DITTA);
-        d.parti[3] = parte(isam::PARTE_INTERO, at::AT_MESE);
+        d.parti[0] = pds::parteChiave(at::AT_TIPO);
+        d.parti[1] = pds::parteChiave(at::AT_ANNO);
+        d.parti[2] = pds::parteChiave(at::AT_DITTA);
+        d.parti[3] = pds::parteChiave(at::AT_MESE);
         if (isam::ais_addindex(fd, &d) != 0) base::errdisp(2, "aggiunta chiave FILE ATELE");
     }
     isam::isamcl(fd);

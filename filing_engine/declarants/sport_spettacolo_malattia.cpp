@@ -64,7 +64,7 @@ bool entiSettore(const char* busta, std::vector<char>& tabae) {
 }
 
 bool enteSpettacolo(const std::vector<char>& tabae, int k) {
-    return std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), "0001", 4) == 0;
+    return pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k);
 }
 
 }  // namespace

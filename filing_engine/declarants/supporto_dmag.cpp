@@ -188,8 +188,7 @@ int fnCercaRecordMteleDmag(const char* parametri, int fd, char* record, const ch
     std::memcpy(r.data(), record, static_cast<std::size_t>(mt::tracciatoM.lunghezza));
     core::salvaInt16(pds::posto(r.data(), mt::MT_PROGRESSIVO), 1);
     const auto uguale = [&](const pds::Campo& campo) {
-        return std::memcmp(r.data() + campo.offset, record + campo.offset,
-                           static_cast<std::size_t>(campo.lunghezza)) == 0;
+        return pds::testo(r.data(), campo) == pds::testo(record, campo);
     };
     if (isam::isamkey(fd, 0) != 0) return 0;
     for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
@@ -251,7 +250,7 @@ void sbConvertiGiorniSettimanaCorta(int anno, int codiceCalendario, int dipenden
     labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), azienda, mese, nullptr, dipendente,
                                                  anno);
     // Whether the calendar is of a short week is told by January's grid alone.
-    const char* gennaio = r.data() + ca::CA_GRIGLIA.offsetDi(0);
+    const char* gennaio = pds::posto(r.data(), ca::CA_GRIGLIA, 0);
     if (std::find(gennaio, gennaio + ca::CELLE_MESE, GIORNO_SETTIMANA_CORTA) ==
         gennaio + ca::CELLE_MESE)
         return;

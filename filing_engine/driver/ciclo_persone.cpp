@@ -81,10 +81,6 @@ Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
     return Buffer(static_cast<std::size_t>(lunghezza), 0);
 }
 
-std::string_view campo(const char* record, const pds::Campo& c) {
-    return {record + c.offset, c.lunghezza};
-}
-
 void copia(char* destinazione, const char* sorgente, int lunghezza) {
     std::memcpy(destinazione, sorgente, static_cast<std::size_t>(lunghezza));
 }
@@ -108,8 +104,8 @@ bool haBustaNellAnno(int anno, int dipendente) {
 // The first line of a warning about a person: number, surname and name.
 std::string rigaPersona(const char* persona) {
     return fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
-                       pds::intero(persona, dp::DIP_NUMERO), campo(persona, dp::DIP_COGNOME),
-                       campo(persona, dp::DIP_NOME));
+                       pds::intero(persona, dp::DIP_NUMERO), pds::testo(persona, dp::DIP_COGNOME),
+                       pds::testo(persona, dp::DIP_NOME));
 }
 
 // A payslip whose companion records cannot be read is set aside with a warning: declaring the
@@ -284,10 +280,10 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
                 lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
                                                        0) != 0)
                 continue;
-            sbMostraProgresso(
-                finestraProgresso,
-                fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
-                            campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME)));
+            sbMostraProgresso(finestraProgresso,
+                              fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|",
+                                          dipendente, pds::testo(persona, dp::DIP_COGNOME),
+                                          pds::testo(persona, dp::DIP_NOME)));
             esito = BUSTE_PRESE;
             if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                          datiSupplementari, b.data(), altri.data(), sequenza,
@@ -329,7 +325,7 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
         sbMostraProgresso(
             finestraProgresso,
             fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
-                        campo(persona, dp::DIP_COGNOME), campo(persona, dp::DIP_NOME)));
+                        pds::testo(persona, dp::DIP_COGNOME), pds::testo(persona, dp::DIP_NOME)));
         esito = BUSTE_PRESE;
         if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                      datiSupplementari, b.data(), altri.data(), sequenza,
@@ -386,7 +382,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                      *pds::posto(p, dp::DIP_CLASSE_LAVORATORE) == STATO_SOLO_CON_BUSTE) &&
                     !haBustaNellAnno(anno, dipendente))
                     continue;
-                const std::string lavoratore(campo(p, dp::DIP_CODICE_LAVORATORE));
+                const std::string lavoratore(pds::testo(p, dp::DIP_CODICE_LAVORATORE));
                 if (primoLavoratore != nullptr &&
                     lavoratore !=
                         std::string_view(primoLavoratore, dp::DIP_CODICE_LAVORATORE.lunghezza))

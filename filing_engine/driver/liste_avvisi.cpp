@@ -25,8 +25,8 @@ namespace {
 namespace lt = pds::lav_tmp;
 
 // A fixed-width text field as the C formats read it: up to its first terminator.
-std::string_view campoTesto(const char* record, int offset, int lunghezza) {
-    std::string_view t(record + offset, static_cast<std::size_t>(lunghezza));
+std::string_view campoTesto(const char* record, const pds::Campo& campo) {
+    const std::string_view t = pds::testo(record, campo);
     return t.substr(0, t.find('\0'));
 }
 
@@ -75,8 +75,7 @@ const Motivo* cercaMotivo(int codice) {
 void rigaLavoratore(int azienda, const char* record) {
     const std::string riga =
         fmt::format("- {:04d} {:>25.25} {:>25.25}", pds::intero(record, lt::LT_NUMERO),
-                    campoTesto(record, lt::LT_COGNOME.offset, lt::LT_COGNOME.lunghezza),
-                    campoTesto(record, lt::LT_NOME.offset, lt::LT_NOME.lunghezza));
+                    campoTesto(record, lt::LT_COGNOME), campoTesto(record, lt::LT_NOME));
     fnScriviRigaReport(azienda, riga.c_str(), 0);
 }
 
@@ -128,8 +127,8 @@ int fnAvvisoApprendistaVecchieRegole(const char* recordAzienda, const char* reco
     const std::vector<std::string> righe = {
         fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
                     pds::intero(recordDipendente, dp::DIP_NUMERO),
-                    campoTesto(recordDipendente, dp::DIP_COGNOME.offset, dp::DIP_COGNOME.lunghezza),
-                    campoTesto(recordDipendente, dp::DIP_NOME.offset, dp::DIP_NOME.lunghezza)),
+                    campoTesto(recordDipendente, dp::DIP_COGNOME),
+                    campoTesto(recordDipendente, dp::DIP_NOME)),
         fmt::format("nella  busta  {}{:<2d}  del mese {:2d}/{:4d} \xe8 stata riscontrata la "
                     "qualifica",
                     *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),

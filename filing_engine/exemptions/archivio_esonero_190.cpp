@@ -161,23 +161,18 @@ int fnCreaArchivioEsonero190() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiavi[2]{};
     chiavi[0].numeroParti = 6;
-    const auto parte = [](const pds::Campo& c) {
-        return isam::ParteChiave{
-            c.tipo == pds::TipoCampo::Intero ? isam::PARTE_INTERO : isam::PARTE_CARATTERI,
-            static_cast<int16_t>(c.offset), static_cast<int16_t>(c.lunghezza)};
-    };
-    chiavi[0].parti[0] = parte(es::ES_TIPO);
-    chiavi[0].parti[1] = parte(es::ES_CODICE_FISCALE);
-    chiavi[0].parti[2] = parte(es::ES_ANNO);
-    chiavi[0].parti[3] = parte(es::ES_CODICE);
-    chiavi[0].parti[4] = parte(es::ES_SECONDO_CODICE);
-    chiavi[0].parti[5] = parte(es::ES_RIGA);
+    chiavi[0].parti[0] = pds::parteChiave(es::ES_TIPO);
+    chiavi[0].parti[1] = pds::parteChiave(es::ES_CODICE_FISCALE);
+    chiavi[0].parti[2] = pds::parteChiave(es::ES_ANNO);
+    chiavi[0].parti[3] = pds::parteChiave(es::ES_CODICE);
+    chiavi[0].parti[4] = pds::parteChiave(es::ES_SECONDO_CODICE);
+    chiavi[0].parti[5] = pds::parteChiave(es::ES_RIGA);
     chiavi[1].flag = isam::CHIAVE_DUPLICATI;
     chiavi[1].numeroParti = 4;
-    chiavi[1].parti[0] = parte(es::ES_TIPO);
-    chiavi[1].parti[1] = parte(es::ES_ANNO);
-    chiavi[1].parti[2] = parte(es::ES_CODICE);
-    chiavi[1].parti[3] = parte(es::ES_SECONDO_CODICE);
+    chiavi[1].parti[0] = pds::parteChiave(es::ES_TIPO);
+    chiavi[1].parti[1] = pds::parteChiave(es::ES_ANNO);
+    chiavi[1].parti[2] = pds::parteChiave(es::ES_CODICE);
+    chiavi[1].parti[3] = pds::parteChiave(es::ES_SECONDO_CODICE);
     const int fatto =
         isam::ais_build(percorso.c_str(), LUNGHEZZA_RECORD_ESO190ST, 0, chiavi, 2, 'C');
     const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;

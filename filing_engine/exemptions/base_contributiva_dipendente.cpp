@@ -127,7 +127,7 @@ char flagPremio(const char* codice, const char* posizione) {
                                             CODICE_POSIZIONE_B, "/usr/pag/base/inps", b.data(),
                                             1) != 1)
         return ' ';
-    return b[l572 ? pds::inps::IN_B_PREMIO_L572.offset : pds::inps::IN_B_PREMIO_L238.offset];
+    return pds::lettera(b, l572 ? pds::inps::IN_B_PREMIO_L572 : pds::inps::IN_B_PREMIO_L238);
 }
 
 bool leggiQualifica(int codice, int chiave2, char* qualifica) {

@@ -59,7 +59,7 @@ bool restanteVoci(int azienda, int anno, int mese, const char* posizione, const 
     std::memcpy(pds::posto(r.data(), rvv::RVV_LAVORATORE), lavoratore,
                 rvv::RVV_LAVORATORE.lunghezza);
     // The key up to the worker: kind, period, position and worker.
-    constexpr int LUNGHEZZA_CHIAVE = rvv::RVV_LAVORATORE.offset + rvv::RVV_LAVORATORE.lunghezza;
+    constexpr int LUNGHEZZA_CHIAVE = rvv::RVV_LAVORATORE.fine();
     const std::vector<char> chiave(r.begin(), r.begin() + LUNGHEZZA_CHIAVE);
     bool trovata = false;
     for (int rc = isam::isamrg(fd, r.data(), 0);

@@ -395,18 +395,18 @@ void sbAvvisoMatricolaINPSProvenienza(const char* recordAzienda, int dipendente,
         fnScriviRigaReport(azienda, righe[i].c_str(), i == 0 ? 1 : 0);
 }
 
-int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari, int campo) {
+int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari,
+                            const pds::Campo* campo) {
     if (parametri == nullptr || datiSupplementari == nullptr) return 0;
     const int anno = pds::intero(parametri, par::PAR_ANNO);
     const int m = pds::intero(parametri, par::PAR_MESE);
     int mp = 0, ap = 0;
     sbMeseAnnoPrecedente(m, anno, &mp, &ap);
-    std::vector<int> campi = {da::DA_FINE_SECONDA_PARTE.offset, da::DA_FINE_TERZA_PARTE.offset,
-                              da::DA_FINE_ESONERO.offset};
-    if (campo > 0) campi = {campo};
-    for (int offset : campi) {
-        const core::DataCivile d =
-            core::dataDaNumero(core::caricaInt32(datiSupplementari + offset));
+    std::vector<const pds::Campo*> campi = {&da::DA_FINE_SECONDA_PARTE, &da::DA_FINE_TERZA_PARTE,
+                                            &da::DA_FINE_ESONERO};
+    if (campo != nullptr) campi = {campo};
+    for (const pds::Campo* data : campi) {
+        const core::DataCivile d = core::dataDaNumero(pds::data(datiSupplementari, *data));
         if (d.anno == 0) continue;
         const bool ultimo = d.giorno == fnGiorniMese(d.mese, d.anno);
         if (d.anno == ap && d.mese == mp) return ultimo ? 1 : 0;
@@ -623,7 +623,7 @@ void sbFinalizzaEsoneriAssunzione(const char* parametri, const char* recordAzien
                                   ACCESSO_LEGGI) != 0)
             break;
         if (mese(anno, m) >= mese(2015, 4) &&
-            fnFineEsoneroNelPeriodo(parametri, dati.supplementari.data(), -1) != 0)
+            fnFineEsoneroNelPeriodo(parametri, dati.supplementari.data(), nullptr) != 0)
             Dec{}.salva(riporto, LD);
 
         std::fill(busta.begin(), busta.end(), '\0');

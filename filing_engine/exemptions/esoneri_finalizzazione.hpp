@@ -9,6 +9,8 @@
 // tele_r fields: 1476 quota, 1483 available, 1490 applied, 1497 excess of the month, 1504 carry
 // to the next month, 1048 and 1198 'S' once a recovery was posted. Amounts are 7-byte decimals.
 
+#include "platform/descriptors/tracciato.hpp"
+
 namespace kal::filing {
 
 // Runs the finalisation for the company of the run parameters (year 19, month 21, company 111).
@@ -69,10 +71,11 @@ int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
 void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR);
 
 // 1 when the end date of the exemption falls so that this month no longer carries: one of the
-// supplementary dates 477, 481, 473 (only `campo` when it is positive), the first of them that
-// lies in the previous month or in the run's month, is the last day of the previous month or a
-// day other than the last of the run's month. Else 0.
-int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari, int campo);
+// supplementary dates 477, 481, 473 (only the date field `campo` when one is given), the first of
+// them that lies in the previous month or in the run's month, is the last day of the previous
+// month or a day other than the last of the run's month. Else 0.
+int fnFineEsoneroNelPeriodo(const char* parametri, const char* datiSupplementari,
+                            const pds::Campo* campo);
 
 // Reports a worker taken over by direct transfer without the previous employer's INPS number:
 // four lines of one new message in the company's report.

@@ -159,9 +159,8 @@ Dec applicatiMesiSuccessivi(const char* parametri, const char* lavoratore, int m
         perRecordDelMese(azienda, anno, mese, lavoratore, [&](const char* r, int) {
             if (fnAccessoRecordTeleR(azienda, r, teleR.data(), r[1], ACCESSO_LEGGI) != 0)
                 return false;
-            const int offset =
-                (m == 3 && mese == 3) ? tr::TR_APPLICATO_ESONERO.offset : fnOffsetImportoEvento3(m);
-            totale += decimale(teleR.data(), offset);
+            totale += (m == 3 && mese == 3) ? pds::dec(teleR, tr::TR_APPLICATO_ESONERO)
+                                            : decimale(teleR.data(), fnOffsetImportoEvento3(m));
             return true;
         });
     return totale;

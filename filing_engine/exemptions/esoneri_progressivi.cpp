@@ -409,7 +409,7 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
 
     PresiInCarico presi = presaInCarico(parametri, datiSupplementari, tipo);
     // The totals of the previous month, unless the exemption ended there.
-    if (!(fnFineEsoneroNelPeriodo(parametri, datiSupplementari, da::DA_FINE_ESONERO.offset) != 0 &&
+    if (!(fnFineEsoneroNelPeriodo(parametri, datiSupplementari, &da::DA_FINE_ESONERO) != 0 &&
           !tipoDelPeriodo)) {
         int mp = 0, ap = 0;
         sbMeseAnnoPrecedente(mese, anno, &mp, &ap);
@@ -432,7 +432,7 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
     } else if (!tipoDelPeriodo) {
         conguaglioFinale(parametri, recordAzienda, recordLavoratore, teleR, datiSupplementari,
                          busta, nuovoConguaglio, tipo, presi);
-        if (fnFineEsoneroNelPeriodo(parametri, datiSupplementari, -1) != 0)
+        if (fnFineEsoneroNelPeriodo(parametri, datiSupplementari, nullptr) != 0)
             azzeraCiclo(teleR, &presi);
     }
     totaliDelMese(azienda, anno, mese, lavoratore, proprio, teleR, soloTipo);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -51,9 +52,9 @@ int esisteBustaGenere(const char* busta, int azienda, char genere) {
         return 0;
     }
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), ' ');
-    if (r.size() < static_cast<std::size_t>(BU_NUMERO.offset + 2)) return 0;
+    if (r.size() < static_cast<std::size_t>(BU_NUMERO.fine())) return 0;
     std::memcpy(r.data(), busta, BU_GENERE.offset);  // letter, year, employee, month
-    r[BU_GENERE.offset] = genere;
+    pds::setLettera(r, BU_GENERE, genere);
     pds::setIntero(r.data(), BU_NUMERO, 0);
     return buste.leggiEsatto(r) == 0 ? 1 : 0;
 }
@@ -160,7 +161,7 @@ int fnCodiceEsclusoTabellaTabe(const char* tabqu, int anno, const char* codice) 
         return 0;
     using namespace pds::tabe;
     for (int i = 0; i < TE_CODICE_ESCLUSO.ripetizioni; ++i)
-        if (std::memcmp(tabe.data() + TE_CODICE_ESCLUSO.offsetDi(i), codice, 4) == 0)
+        if (pds::inizia(tabe, TE_CODICE_ESCLUSO, std::string_view(codice, 4), i))
             return pds::lettera(tabe, TE_FLAG_ESCLUSO, i) == 'X' ||
                            pds::lettera(tabqu, pds::tabqu::TQ_ESCLUSI_TUTTI) == 'S'
                        ? 1

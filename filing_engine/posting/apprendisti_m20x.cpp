@@ -83,17 +83,15 @@ bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
                                   busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
     if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr, qualifica) != 1)
         return false;
-    *imponibile =
-        dec(busta + (isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI.offset : bu::BU_437.offset));
+    *imponibile = pds::dec(busta, isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437);
     return true;
 }
 
 // The two rates of the rate record in force at the payslip's date; false when there is none.
 bool aliquoteDecorrenza(const char* qualifica, const char* busta, const pds::Campo& primaAliquota,
                         const pds::Campo& secondaAliquota, Dec* prima, Dec* seconda) {
-    const char* data =
-        busta + (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)) ? bu::BU_DATA_CIL.offset
-                                                                 : bu::BU_DATA.offset);
+    const char* data = pds::posto(
+        busta, isGenereCIL(pds::lettera(busta, bu::BU_GENERE)) ? bu::BU_DATA_CIL : bu::BU_DATA);
     std::vector<char> aliquote(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
     if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_SETTORE),
                                               pds::intero(qualifica, tq::TQ_FASCIA), data,

@@ -39,8 +39,7 @@ int fnEsisteEnteCodice0001(const char* /*parametri*/, const char* busta) {
                                             "/usr/pag/base/tabae", tabae.data(), 1) != 1)
         return 0;
     for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
-        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), "0001", 4) == 0)
-            return 1;
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k)) return 1;
     return 0;
 }
 

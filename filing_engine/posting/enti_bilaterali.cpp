@@ -142,7 +142,7 @@ int fnRigaArretratiEnti2010(char* riga, void* dati) {
     char accumulo[NUMERO_VOCI_ENTE * LUNGHEZZA_VOCE_ENTE];
     sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
-        const char* codice = tabebi.data() + eb::EB_CODICE_ITEM.offsetDi(i);
+        const char* codice = pds::posto(tabebi.data(), eb::EB_CODICE_ITEM, i);
         if (pds::lettera(tabebi, eb::EB_DICHIARA_ITEM, i) != 'S' || bianco(codice, 4) ||
             !inSpan(codice, contesto->codici))
             continue;
@@ -349,7 +349,7 @@ void sbPostaCodiciEnteBilaterale(const char* riga, const char* parametri, const 
                                  const char* busta, const char* tabebi, const char* qualifica) {
     const bool meseCorrente = pds::intero(busta, bu::BU_MESE) == meseParametri(parametri);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
-        const char* codice = tabebi + eb::EB_CODICE_DM10.offsetDi(i);
+        const char* codice = pds::posto(tabebi, eb::EB_CODICE_DM10, i);
         const Dec prima = pds::dec(riga, en::EN_QUOTA_AZIENDA, i);
         const Dec seconda = pds::dec(riga, en::EN_QUOTA_DIPENDENTE, i);
         if (bianco(codice, 4) || (prima.zero() && seconda.zero())) continue;
@@ -384,7 +384,7 @@ void sbPostaVociEnteRiga9003(const char* riga, const char* parametri, const char
     char accumulo[NUMERO_VOCI_ENTE * LUNGHEZZA_VOCE_ENTE];
     sbAzzeraAccumuloEnti(accumulo, NUMERO_VOCI_ENTE);
     for (int i = 0; i < NUMERO_VOCI_ENTE; ++i) {
-        const char* codice = tabebi + eb::EB_CODICE_ITEM.offsetDi(i);
+        const char* codice = pds::posto(tabebi, eb::EB_CODICE_ITEM, i);
         if (pds::lettera(tabebi, eb::EB_DICHIARA_ITEM, i) != 'S' || bianco(codice, 4)) continue;
         if (fnCodiceEnteEscluso2010(anno, mese, codice)) continue;
         const Dec totale =

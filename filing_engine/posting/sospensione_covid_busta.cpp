@@ -103,8 +103,8 @@ Dec contributiEnti(const char* busta, const char* altriDati) {
     Dec totale;
     for (int k = 0; k < ENTI_SETTORE; ++k) {
         const Dec contributo = pds::dec(altriDati, pds::abuste::AB_CONTRIBUTI_ENTI_1, k);
-        const char* codice = tabae.data() + tb::TB_CODICE_ENTE.offsetDi(k);
-        if (std::memcmp(tabae.data() + tb::TB_CODICE_ENTE_MAPPATO.offsetDi(k), ENTE_INPS, 4) == 0)
+        const char* codice = pds::posto(tabae.data(), tb::TB_CODICE_ENTE, k);
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, ENTE_INPS, k))
             totale += contributo;
         else if (std::string_view(codice, 4) != "    " &&
                  std::string_view(codice, 4) != std::string_view("\0\0\0\0", 4))

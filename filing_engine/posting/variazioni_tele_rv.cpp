@@ -25,27 +25,27 @@ constexpr int LUNGHEZZA_TELE_RV = rv::tracciato.lunghezza;
 constexpr int LUNGHEZZA_CHIAVE = rv::RV_PROGRESSIVO_3.offset;
 constexpr int INIZIO_CHIAVE_LAVORATORE = rv::RV_MESE.offset;
 
-struct Tratto {
-    int offset, lunghezza;
-};
-// The fields beyond the key that make two records one.
-constexpr Tratto identita[] = {
-    {rv::RV_ANNO_RIFERIMENTO.offset, 4},
-    {rv::RV_DENOMINAZIONE.offset, rv::RV_DENOMINAZIONE.lunghezza},
-    {rv::RV_292.offset, rv::RV_307.offset + rv::RV_307.lunghezza - rv::RV_292.offset},
-};
+// The fields beyond the key that make two records one: the reference period, the name and the
+// fields from 292 to 308.
+constexpr const pds::Campo* identita[] = {&rv::RV_ANNO_RIFERIMENTO,
+                                          &rv::RV_MESE_RIFERIMENTO,
+                                          &rv::RV_DENOMINAZIONE,
+                                          &rv::RV_292,
+                                          &rv::RV_302,
+                                          &rv::RV_303,
+                                          &rv::RV_304,
+                                          &rv::RV_305,
+                                          &rv::RV_307};
 
 bool stessaIdentita(const char* a, const char* b) {
     if (std::memcmp(a, b, LUNGHEZZA_CHIAVE) != 0) return false;
-    for (const Tratto& t : identita)
-        if (std::memcmp(a + t.offset, b + t.offset, static_cast<std::size_t>(t.lunghezza)) != 0)
-            return false;
+    for (const pds::Campo* c : identita)
+        if (pds::testo(a, *c) != pds::testo(b, *c)) return false;
     return true;
 }
 
-void somma(char* destinazione, const char* origine, int offset) {
-    (core::Dec::carica(destinazione + offset, 7) + core::Dec::carica(origine + offset, 7))
-        .salva(destinazione + offset, 7);
+void somma(char* destinazione, const char* origine, const pds::Campo& campo) {
+    pds::setDec(destinazione, campo, pds::dec(destinazione, campo) + pds::dec(origine, campo));
 }
 
 }  // namespace
@@ -68,8 +68,8 @@ int fnScriviRecordTeleRV(const char* parametri, const char* recordLavoratore, co
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), record, LUNGHEZZA_CHIAVE) != 0) break;
         if (!stessaIdentita(r.data(), record)) continue;
-        somma(r.data(), record, rv::RV_278.offset);
-        somma(r.data(), record, rv::RV_285.offset);
+        somma(r.data(), record, rv::RV_278);
+        somma(r.data(), record, rv::RV_285);
         if (a.riscrivi(r) != 0) {
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", a.errore(), "tele_rv");
             return 1;

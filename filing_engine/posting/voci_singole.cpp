@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
@@ -49,7 +48,7 @@ int periodo(int anno, int mese) {
     return anno * 100 + mese;
 }
 int periodoCampi(const char* r, const pds::Campo& anno, const pds::Campo& mese) {
-    return periodo(campi::intero(r, anno.offset), campi::intero(r, mese.offset));
+    return periodo(pds::intero(r, anno), pds::intero(r, mese));
 }
 
 // The instalments the declaration takes, totalled and marked; the code chosen in `codice`. -1 on

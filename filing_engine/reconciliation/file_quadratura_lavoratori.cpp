@@ -174,17 +174,12 @@ bool scriviLato(int fd, const char* percorso, const char* record, bool debito, i
 
 int fnSezioneUniEmens_FileQuadraturaLavCrea(const char* percorso, int esteso) {
     sbCancellaFileArchivio(percorso);
-    using isam::PARTE_CARATTERI, isam::PARTE_INTERO;
-    const auto parte = [](int16_t tipoParte, const pds::Campo& c) {
-        return isam::ParteChiave{tipoParte, static_cast<int16_t>(c.offset),
-                                 static_cast<int16_t>(c.lunghezza)};
-    };
-    const isam::ParteChiave tipo = parte(PARTE_CARATTERI, rq::RQ_TIPO);
-    const isam::ParteChiave lavoratore = parte(PARTE_INTERO, rq::RQ_LAVORATORE);
-    const isam::ParteChiave anno = parte(PARTE_INTERO, rq::RQ_ANNO);
-    const isam::ParteChiave mese = parte(PARTE_INTERO, rq::RQ_MESE);
-    const isam::ParteChiave genere = parte(PARTE_CARATTERI, rq::RQ_GENERE);
-    const isam::ParteChiave codice = parte(PARTE_CARATTERI, rq::RQ_CODICE);
+    const isam::ParteChiave tipo = pds::parteChiave(rq::RQ_TIPO);
+    const isam::ParteChiave lavoratore = pds::parteChiave(rq::RQ_LAVORATORE);
+    const isam::ParteChiave anno = pds::parteChiave(rq::RQ_ANNO);
+    const isam::ParteChiave mese = pds::parteChiave(rq::RQ_MESE);
+    const isam::ParteChiave genere = pds::parteChiave(rq::RQ_GENERE);
+    const isam::ParteChiave codice = pds::parteChiave(rq::RQ_CODICE);
     const isam::DescrizioneChiave chiavi[] = {
         esteso != 0 ? chiave(false, {tipo, lavoratore, anno, mese, genere, codice})
                     : chiave(false, {tipo, lavoratore, anno, mese, codice}),

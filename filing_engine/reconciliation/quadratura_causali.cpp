@@ -82,10 +82,6 @@ bool pseudoCodice(const char* causale) {
     return uguale(causale, "10  ", LUNGHEZZA_CAUSALE) || uguale(causale, "11  ", LUNGHEZZA_CAUSALE);
 }
 
-isam::ParteChiave testo(const pds::Campo& campo) {
-    return {isam::PARTE_CARATTERI, static_cast<int16_t>(campo.offset),
-            static_cast<int16_t>(campo.lunghezza)};
-}
 isam::DescrizioneChiave chiave(std::initializer_list<isam::ParteChiave> parti) {
     isam::DescrizioneChiave c{};
     c.numeroParti = static_cast<int16_t>(parti.size());
@@ -153,11 +149,8 @@ int fnCreaArchivioQuadraturaCau999(const char* percorso) {
     const std::string contati = percorsoContati(percorso);
     sbCancellaFileArchivio(contati.c_str());
     isam::DescrizioneChiave c =
-        chiave({testo(ct::CT_CODICE_FISCALE),
-                {isam::PARTE_INTERO, static_cast<int16_t>(ct::CT_ELEMENTO.offset),
-                 static_cast<int16_t>(ct::CT_ELEMENTO.lunghezza)},
-                testo(ct::CT_CAUSALE),
-                testo(ct::CT_TIPO)});
+        chiave({pds::parteChiave(ct::CT_CODICE_FISCALE), pds::parteChiave(ct::CT_ELEMENTO),
+                pds::parteChiave(ct::CT_CAUSALE), pds::parteChiave(ct::CT_TIPO)});
     const int esito = isam::ais_build(contati.c_str(), LUNGHEZZA_RECORD_CONTATI, 0, &c, 1, 'C');
     return esito < 0 ? -std::max(isam::get_iserrno(), 1) : esito;
 }
@@ -166,10 +159,11 @@ int QuadraturaAziCau_fnFileTempCrea(const char* percorso) {
     sbCancellaFileArchivio(percorso);
     int esito = isam::ais_open(percorso, 'C');
     if (esito < 0) {
-        isam::DescrizioneChiave c =
-            chiave({testo(rc::RC_TIPO), testo(rc::RC_CAUSALE), testo(rc::RC_TIPO_LAVORATORE),
-                    testo(rc::RC_PART_TIME), testo(rc::RC_TEMPO_DETERMINATO),
-                    testo(rc::RC_TIPO_CONTRIBUZIONE), testo(rc::RC_CATEGORIA)});
+        isam::DescrizioneChiave c = chiave(
+            {pds::parteChiave(rc::RC_TIPO), pds::parteChiave(rc::RC_CAUSALE),
+             pds::parteChiave(rc::RC_TIPO_LAVORATORE), pds::parteChiave(rc::RC_PART_TIME),
+             pds::parteChiave(rc::RC_TEMPO_DETERMINATO),
+             pds::parteChiave(rc::RC_TIPO_CONTRIBUZIONE), pds::parteChiave(rc::RC_CATEGORIA)});
         esito = isam::ais_build(percorso, LUNGHEZZA_RIGA_CAUSALE, 0, &c, 1, 'C');
         if (esito < 0) return -std::max(isam::get_iserrno(), 1);
     }

@@ -63,9 +63,10 @@ void sbRiduzioneAliquoteAgeali(char* totali, const char* dipendente, const char*
         d[i] -= x + y;
     }
     const Dec valore = importo != nullptr ? Dec::carica(importo, LD) : Dec();
-    const Dec e = fnIsCausaleCessazione1A_6A(dipendente, pds::dip::DIP_CODICE_RIDUZIONE.offset) == 1
-                      ? valore
-                      : pds::dec(voci, cb::CB_GIA_DICHIARATO) + valore;
+    const Dec e =
+        fnIsCausaleCessazione1A_6A(dipendente, pds::dip::DIP_CAUSALE_CESSAZIONE.offset) == 1
+            ? valore
+            : pds::dec(voci, cb::CB_GIA_DICHIARATO) + valore;
     const Dec f = b[0] + c[0];
     const Dec g = b[1] + c[1] + f;
     Dec nuovi[SLOT] = {d[0] - e, d[1], d[2]};

@@ -81,13 +81,13 @@ int fnCreaArchivioL207(const char* nome, int lunghezza) {
     sbCancellaFileArchivio(p.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 7;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, rl::RL_TIPO.offset, rl::RL_TIPO.lunghezza};
-    chiave.parti[1] = {isam::PARTE_INTERO, rl::RL_POSIZIONE.offset, rl::RL_POSIZIONE.lunghezza};
-    chiave.parti[2] = {isam::PARTE_INTERO, rl::RL_DIPENDENTE.offset, rl::RL_DIPENDENTE.lunghezza};
-    chiave.parti[3] = {isam::PARTE_INTERO, rl::RL_ANNO.offset, rl::RL_ANNO.lunghezza};
-    chiave.parti[4] = {isam::PARTE_INTERO, rl::RL_MESE.offset, rl::RL_MESE.lunghezza};
-    chiave.parti[5] = {isam::PARTE_CARATTERI, rl::RL_GENERE.offset, rl::RL_GENERE.lunghezza};
-    chiave.parti[6] = {isam::PARTE_INTERO, rl::RL_NUMERO.offset, rl::RL_NUMERO.lunghezza};
+    chiave.parti[0] = pds::parteChiave(rl::RL_TIPO);
+    chiave.parti[1] = pds::parteChiave(rl::RL_POSIZIONE);
+    chiave.parti[2] = pds::parteChiave(rl::RL_DIPENDENTE);
+    chiave.parti[3] = pds::parteChiave(rl::RL_ANNO);
+    chiave.parti[4] = pds::parteChiave(rl::RL_MESE);
+    chiave.parti[5] = pds::parteChiave(rl::RL_GENERE);
+    chiave.parti[6] = pds::parteChiave(rl::RL_NUMERO);
     const int fatto = isam::ais_build(p.c_str(), lunghezza, 0, &chiave, 1, 'C');
     if (fatto != 0) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(), p);

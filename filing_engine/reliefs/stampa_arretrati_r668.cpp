@@ -131,12 +131,11 @@ int fnCreaArchivioArretratiR668() {
     sbCancellaFileArchivio(percorso.c_str());
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 5;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, ar::AR_TIPO.offset, ar::AR_TIPO.lunghezza};
-    chiave.parti[1] = {isam::PARTE_CARATTERI, ar::AR_CODICE_FISCALE.offset,
-                       ar::AR_CODICE_FISCALE.lunghezza};
-    chiave.parti[2] = {isam::PARTE_INTERO, ar::AR_ANNO.offset, ar::AR_ANNO.lunghezza};
-    chiave.parti[3] = {isam::PARTE_INTERO, ar::AR_MESE.offset, ar::AR_MESE.lunghezza};
-    chiave.parti[4] = {isam::PARTE_INTERO, ar::AR_ELEMENTO.offset, ar::AR_ELEMENTO.lunghezza};
+    chiave.parti[0] = pds::parteChiave(ar::AR_TIPO);
+    chiave.parti[1] = pds::parteChiave(ar::AR_CODICE_FISCALE);
+    chiave.parti[2] = pds::parteChiave(ar::AR_ANNO);
+    chiave.parti[3] = pds::parteChiave(ar::AR_MESE);
+    chiave.parti[4] = pds::parteChiave(ar::AR_ELEMENTO);
     const int fatto =
         isam::ais_build(percorso.c_str(), ar::tracciato.lunghezza, 0, &chiave, 1, 'C');
     const int fd = fatto == 0 ? isam::isamoo(percorso.c_str(), 'u', 'a') : -1;

@@ -81,7 +81,7 @@ Dec recuperiRecord(const char* r, bool* ha) {
     Dec totale;
     *ha = false;
     for (int j = 0; j < SLOT; ++j)
-        if (codiceRecupero(r + ril::RIL_CODICE.offsetDi(j))) {
+        if (codiceRecupero(pds::posto(r, ril::RIL_CODICE, j))) {
             totale += pds::dec(r, ril::RIL_IMPORTO, j);
             *ha = true;
         }

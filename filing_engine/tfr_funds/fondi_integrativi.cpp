@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -34,9 +33,6 @@
 namespace kal::filing {
 
 namespace {
-
-using campi::decimale;
-using campi::intero;
 
 namespace bu = pds::buste;
 namespace fo = pds::fondo;
@@ -131,7 +127,7 @@ VoceDM10 postaContributo(const char* parametri, const char* mtele, const char* b
 // that asks for it, the Covid side posting follows.
 void postaQuota(const char* parametri, const char* mtele, const char* busta, const char* codice,
                 const char* aliquota, const char* qualifica, const char* fondo, bool prima) {
-    const Dec importo = decimale(busta, prima ? bu::BU_FONDO.offset : bu::BU_FONDO_2.offset);
+    const Dec importo = pds::dec(busta, prima ? bu::BU_FONDO : bu::BU_FONDO_2);
     if (importo.segno() <= 0) return;
     const VoceDM10 voce =
         postaContributo(parametri, mtele, busta, qualifica, codice, importo, aliquota, prima);
@@ -279,18 +275,18 @@ void sbPostaContributiFondo(const char* parametri, const char* mtele, const char
 
     // The fund's two contributions, each under its own rate record.
     const struct {
-        int offsetChiave;
-        int offsetImporto;
+        const pds::Campo& aliquota;  // the fund's rate record
+        const pds::Campo& importo;   // the payslip's contribution
         TipoPeriodo tipo;
-    } quote[] = {{fo::FO_ALIQUOTA_PRIMA.offset, bu::BU_FONDO.offset, PRIMA_QUOTA},
-                 {fo::FO_ALIQUOTA_SECONDA.offset, bu::BU_FONDO_2.offset, SECONDA_QUOTA}};
+    } quote[] = {{fo::FO_ALIQUOTA_PRIMA, bu::BU_FONDO, PRIMA_QUOTA},
+                 {fo::FO_ALIQUOTA_SECONDA, bu::BU_FONDO_2, SECONDA_QUOTA}};
     for (const auto& q : quote) {
-        if (!leggiAliquota(intero(fondo.data(), q.offsetChiave), tcosol.data())) continue;
+        if (!leggiAliquota(pds::intero(fondo.data(), q.aliquota), tcosol.data())) continue;
         const bool primoSalvato =
             q.tipo == PRIMA_QUOTA || (bianco(pds::posto(salvato.data(), ts::TS_CODICE_DM10), 4) &&
                                       pds::dec(salvato.data(), ts::TS_ALIQUOTA).zero());
         if (primoSalvato) salvato = tcosol;
-        if (decimale(busta, q.offsetImporto).zero()) continue;
+        if (pds::dec(busta, q.importo).zero()) continue;
         const char* codice = pds::posto(tcosol.data(), ts::TS_CODICE_DM10);
         const char* aliquota = pds::posto(tcosol.data(), ts::TS_ALIQUOTA);
         if (mensile(tcosol.data())) {

@@ -107,7 +107,7 @@ std::vector<int> posizioniDelGruppo(int azienda, int posizione) {
 void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
                     DipendentiInForza& inForza) {
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(bd::BD_VALORE.offset + 7)) return;
+    if (r.size() < static_cast<std::size_t>(bd::BD_VALORE.fine())) return;
     const std::span<char> record(r);
     r[0] = 'A';
     pds::setIntero(r.data(), bd::BD_POSIZIONE, posizione);

@@ -124,14 +124,14 @@ void sbPostaCausaliFA95(char* teleP, const char* parametri, const char* /*dipend
         char testo[6];
         if (fnClasseVoce(codice, testo) != 1) continue;
         const std::string_view classe(testo, sizeof testo);
-        const Dec importo = decimale(causali + cb::CB_IMPORTO.offsetDi(i));
+        const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         char positivo[LUNGHEZZA_DEC];
         (importo.segno() < 0 ? -importo : importo).salva(positivo, LUNGHEZZA_DEC);
         for (const Destinazione& d : importiTeleP)
             if (classe == d.classe) somma(pds::posto(teleP, d.campo), positivo);
         int esito = 0;
         if (classe == "FA95GR") {
-            const long long giorni = decimale(causali + cb::CB_QUANTITA.offsetDi(i)).parteIntera();
+            const long long giorni = pds::dec(causali, cb::CB_QUANTITA, i).parteIntera();
             pds::setIntero(teleP, tp::TP_GIORNI_FA95,
                            pds::intero(teleP, tp::TP_GIORNI_FA95) + static_cast<int>(giorni));
         } else if (classe == "AFA95R") {

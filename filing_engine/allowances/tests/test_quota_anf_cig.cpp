@@ -136,7 +136,7 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
     kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
     for (const char* codice : {"L021", "L022"}) {
         std::string r(512, ' ');
-        r.replace(pds::codm10::CDM_CODICE.offset, 4, codice);
+        pds::setTesto(r, pds::codm10::CDM_CODICE, codice);
         pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
     }
@@ -145,7 +145,7 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
     pds::setTesto(c.data(), pds::causa::CA_CLASSE, "CIGOR ");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     // A payslip of 3 to 6 June 2024 with two CIG items, each of CIG from the 4th to the 6th.
-    busta[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
     pds::setIntero(busta.data(), bu::BU_MESE, 6);
@@ -162,7 +162,11 @@ TEST_F(GiorniCigPresenze, QuotaSpostataSulleVociCig) {
         std::string e(2048, '\0');
         namespace eb = pds::evcigbs;
         pds::setLettera(e, eb::EB_TIPO, 'A');
-        e.replace(eb::EB_ANNO.offset, 9, busta.substr(bu::BU_ANNO.offset, 9));
+        pds::setIntero(e, eb::EB_ANNO, pds::intero(busta, bu::BU_ANNO));
+        pds::setIntero(e, eb::EB_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+        pds::setIntero(e, eb::EB_MESE, pds::intero(busta, bu::BU_MESE));
+        pds::setLettera(e, eb::EB_GENERE, pds::lettera(busta, bu::BU_GENERE));
+        pds::setIntero(e, eb::EB_NUMERO, pds::intero(busta, bu::BU_NUMERO));
         pds::setIntero(e.data(), eb::EB_TIPO_CIG, 9);
         pds::setIntero(e.data(), eb::EB_PROGRESSIVO, i + 1);
         pds::setIntero(e.data(), eb::EB_EVENTO, evento);

@@ -65,7 +65,7 @@ class VociANFArretrati : public ::testing::Test {
         for (const char* c : {"L036", "F110", "35  ", "0035", "L019", "H301"}) {
             std::string r(512, ' ');
             namespace cd = pds::codm10;
-            r.replace(cd::CDM_CODICE.offset, 4, c);
+            pds::setTesto(r, cd::CDM_CODICE, c);
             pds::setLettera(r, cd::CDM_TIPO, 'D');
             pds::setLettera(r, cd::CDM_FLAG_LAVORATORI, 'X');
             pds::setLettera(r, cd::CDM_FLAG_IMPONIBILE, 'X');

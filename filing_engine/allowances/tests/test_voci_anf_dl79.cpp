@@ -60,7 +60,7 @@ class VociANF_DL79 : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* codice : {"0036", "L035", "F111"}) {
             std::string r(512, ' ');
-            r.replace(pds::codm10::CDM_CODICE.offset, 4, codice);
+            pds::setTesto(r, pds::codm10::CDM_CODICE, codice);
             pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
             EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
         }

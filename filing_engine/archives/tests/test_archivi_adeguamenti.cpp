@@ -78,10 +78,9 @@ TEST_F(Adeguamenti, LaTabellaCedConTreChiaviERicostruita) {
     // An older table: its primary key has no sender-data code.
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, pds::ced::CED_TIPO.offset,
-                       pds::ced::CED_TIPO.lunghezza};
-    chiave.parti[1] = {isam::PARTE_INTERO, pds::ced::CED_ANNO.offset, 2};
-    chiave.parti[2] = {isam::PARTE_INTERO, pds::ced::CED_MESE.offset, 2};
+    chiave.parti[0] = pds::parteChiave(pds::ced::CED_TIPO);
+    chiave.parti[1] = pds::parteChiave(pds::ced::CED_ANNO);
+    chiave.parti[2] = pds::parteChiave(pds::ced::CED_MESE);
     ASSERT_EQ(
         isam::ais_build("/usr/lav/base/ced", pds::ced::tracciato.lunghezza, 0, &chiave, 1, 'C'), 0);
     kal::testing::aggiungiRecord("/usr/lav/base/ced", ced(0, 0, 5, 1));

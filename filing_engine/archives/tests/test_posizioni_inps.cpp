@@ -107,8 +107,7 @@ TEST_F(PosizioniInps, FiltroDellaDenunciaSuRecordEBusta) {
         const std::string p = parametri(2024, 3, c.filtro);
         std::string lavoratore(2048, ' ');
         sbImpostaPosizioneINPSRecord(p.data(), lavoratore.data(), pos.data());
-        EXPECT_EQ(lavoratore.substr(pds::mtele::MT_POSIZIONE.offset, 10), c.codiceRecord)
-            << c.filtro;
+        EXPECT_EQ(pds::testo(lavoratore, pds::mtele::MT_POSIZIONE), c.codiceRecord) << c.filtro;
         EXPECT_EQ(fnIsPosizioneINPSBustaDiversa(p.data(), b.data()), c.diversa) << c.filtro;
     }
 }

@@ -114,7 +114,7 @@ class CessatiAnnoPrecedente : public ::testing::Test {
         pds::setLettera(r, dp::DIP_TIPO, 'A');
         pds::setIntero(r.data(), dp::DIP_NUMERO, numero);
         pds::setIntero(r.data(), dp::DIP_ANNO, ANNO - 1);
-        r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore);
+        pds::setTesto(r, dp::DIP_CODICE_LAVORATORE, lavoratore);
         pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 5, 1));
         pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, cessazione);
         pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, 1);
@@ -184,12 +184,12 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
         pds::setLettera(r, dp::DIP_TIPO, 'A');
         pds::setIntero(r.data(), dp::DIP_NUMERO, d.numero);
         pds::setIntero(r.data(), dp::DIP_ANNO, anno);
-        r.replace(dp::DIP_CODICE_LAVORATORE.offset, 16, lavoratore(d.numero));
+        pds::setTesto(r, dp::DIP_CODICE_LAVORATORE, lavoratore(d.numero));
         pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2005, 1, 1));
         pds::setLettera(r, dp::DIP_CLASSE_LAVORATORE, d.stato);
         pds::setIntero(r.data(), dp::DIP_SOSTITUZIONE, d.sostituzione);
         pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, d.cessazione);
-        r.replace(dp::DIP_CODICE_1550.offset, 4, d.codice1550);
+        pds::setTesto(r, dp::DIP_CODICE_1550, d.codice1550);
         pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, d.posizione);
         pds::setIntero(r.data(), dp::DIP_QUALIFICA_301, d.qualifica);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);

@@ -134,8 +134,7 @@ class StampaDm10Virtuale : public ::testing::Test {
         // The company's unique master record and the studio's settings.
         const std::string base = radice.cartellaDati("/usr/base");
         archivioBase(base + "/unica", un::tracciato.lunghezza,
-                     {{isam::PARTE_CARATTERI, un::AUTR.offset, un::AUTR.lunghezza},
-                      {isam::PARTE_INTERO, un::AUCODNO.offset, un::AUCODNO.lunghezza}});
+                     {pds::parteChiave(un::AUTR), pds::parteChiave(un::AUCODNO)});
         std::string unica(static_cast<std::size_t>(un::tracciato.lunghezza), ' ');
         char* u = unica.data();
         pds::setTesto(u, un::AUTR, "A");
@@ -147,14 +146,13 @@ class StampaDm10Virtuale : public ::testing::Test {
         pds::setTesto(u, un::AU_SEDE_161, "RM");
         kal::testing::aggiungiRecord("/usr/base/unica", unica);
         namespace st = pds::studio;
-        archivioBase(
-            base + "/studio", 512,
-            {{isam::PARTE_CARATTERI, st::ST_PROCEDURA.offset, st::ST_PROCEDURA.lunghezza}});
+        archivioBase(base + "/studio", 512, {pds::parteChiave(st::ST_PROCEDURA)});
         std::string studio(512, ' ');
         pds::setTesto(studio.data(), st::ST_PROCEDURA, "pagh");
         kal::testing::aggiungiRecord("/usr/base/studio", studio);
         namespace tq = pds::tqual;
-        archivioBase(base + "/tqual", 128, {{isam::PARTE_CARATTERI, tq::TQL_TIPO.offset, 2}});
+        archivioBase(base + "/tqual", 128,
+                     {pds::parteChiave(tq::TQL_TIPO), pds::parteChiave(tq::TQL_CATEGORIA)});
         std::string tqual(128, ' ');
         pds::setTesto(tqual.data(), tq::TQL_TIPO, "A");
         pds::setTesto(tqual.data(), tq::TQL_CATEGORIA, "Q");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
@@ -40,8 +41,9 @@ class TotaleVociQV : public ::testing::Test {
     static void voce(int progressivo, const char* importo, char marca = ' ', int mese = 5,
                      const char* posizione = POSIZIONE, const char* tipo = "QV") {
         std::string r = prova::recordTele("tele_da", tipo, 2021, mese, posizione, "", progressivo);
-        r.replace(static_cast<std::size_t>(da::DA_CODICE_QV.offset), 4, "M050");
-        r.replace(static_cast<std::size_t>(da::DA_IMPORTO_QV.offset), 7, prova::dec7(importo));
+        pds::setTesto(r, da::DA_CODICE_QV, "M050");
+        std::memcpy(pds::posto(r, da::DA_IMPORTO_QV), prova::dec7(importo).data(),
+                    da::DA_IMPORTO_QV.lunghezza);
         pds::setLettera(r, da::DA_QV_246, marca);
         testing::aggiungiRecord(TELE_DA, r);
     }

@@ -89,14 +89,10 @@ isam::DescrizioneChiave chiave(std::initializer_list<isam::ParteChiave> parti) {
 
 // Key parts of the bilateral-code table, and one of its records (64 bytes, as the payroll keeps
 // them): the fund, the employer-side and employee-side codes and the period they apply from.
-constexpr isam::ParteChiave PARTE_EBS_TIPO{isam::PARTE_CARATTERI, eb::EB_TIPO.offset,
-                                           eb::EB_TIPO.lunghezza};
-constexpr isam::ParteChiave PARTE_EBS_FONDO{isam::PARTE_INTERO, eb::EB_FONDO.offset,
-                                            eb::EB_FONDO.lunghezza};
-constexpr isam::ParteChiave PARTE_EBS_ANNO{isam::PARTE_INTERO, eb::EB_ANNO.offset,
-                                           eb::EB_ANNO.lunghezza};
-constexpr isam::ParteChiave PARTE_EBS_MESE{isam::PARTE_INTERO, eb::EB_MESE.offset,
-                                           eb::EB_MESE.lunghezza};
+constexpr isam::ParteChiave PARTE_EBS_TIPO = pds::parteChiave(eb::EB_TIPO);
+constexpr isam::ParteChiave PARTE_EBS_FONDO = pds::parteChiave(eb::EB_FONDO);
+constexpr isam::ParteChiave PARTE_EBS_ANNO = pds::parteChiave(eb::EB_ANNO);
+constexpr isam::ParteChiave PARTE_EBS_MESE = pds::parteChiave(eb::EB_MESE);
 std::string recordEbs(int fondo, const char* codici, int anno, int mese) {
     std::string r(64, ' ');
     pds::setTesto(r.data(), eb::EB_TIPO, "S");
@@ -135,9 +131,7 @@ class VociSindacali : public prova_anagrafica::FixturePaghe {
         for (const char* a : {"inps", "tabco", "sindac", "causa"})
             creaArchivio(a, std::string("/usr/pag/base/") + a);
         creaTabella("/usr/lav/base/codsind", 256,
-                    {chiave({{isam::PARTE_CARATTERI, cs::CS_TIPO.offset, cs::CS_TIPO.lunghezza},
-                             {isam::PARTE_CARATTERI, cs::CS_SINDACATO.offset,
-                              cs::CS_SINDACATO.lunghezza}})});
+                    {chiave({pds::parteChiave(cs::CS_TIPO), pds::parteChiave(cs::CS_SINDACATO)})});
         aggiungiRecord("/usr/pag/base/inps", posizione(1, POSIZIONE));
         aggiungiRecord("/usr/pag/base/inps", posizione(2, ALTRA_POSIZIONE));
         contratto("CC1", "ASS001");
@@ -347,8 +341,7 @@ TEST_F(VociSindacali, MesiDel2015) {
         namespace dt = pds::ditte;
         pds::setIntero(azienda.data(), dt::DT_MESE_RECUPERO_2015, c.meseRecupero);
         for (int m = 0; m < dt::DT_MESI_RECUPERO_2015.ripetizioni; ++m)
-            azienda[static_cast<std::size_t>(dt::DT_MESI_RECUPERO_2015.offsetDi(m))] =
-                c.mesiSegnati[m];
+            pds::setLettera(azienda, dt::DT_MESI_RECUPERO_2015, c.mesiSegnati[m], m);
         pds::setLettera(azienda, dt::DT_DATI_SINDACALI, c.flagAzienda);
         esegui();
         EXPECT_EQ(righeSN(), c.atteso) << c.anno << "/" << c.mese;
@@ -396,10 +389,8 @@ TEST_F(VociSindacali, CodiceSindacatoUniemens) {
 // ignored.
 TEST_F(VociSindacali, CodiciEntiBilaterali) {
     const isam::DescrizioneChiave perCodici =
-        chiave({PARTE_EBS_TIPO,
-                PARTE_EBS_FONDO,
-                {isam::PARTE_CARATTERI, eb::EB_CODICE_DATORE.offset,
-                 eb::EB_CODICE_DATORE.lunghezza + eb::EB_CODICE_LAVORATORE.lunghezza}});
+        chiave({PARTE_EBS_TIPO, PARTE_EBS_FONDO, pds::parteChiave(eb::EB_CODICE_DATORE),
+                pds::parteChiave(eb::EB_CODICE_LAVORATORE)});
     const isam::DescrizioneChiave perValidita =
         chiave({PARTE_EBS_TIPO, PARTE_EBS_FONDO, PARTE_EBS_ANNO, PARTE_EBS_MESE});
     creaTabella("/usr/pag/base/tabebs", 64, {perCodici, perValidita});

@@ -67,9 +67,9 @@ struct Pagamento {
     int progressivo = 0;  // keeps payments of one payee apart in the archive
 };
 
-void parte(isam::DescrizioneChiave& d, int16_t tipo, const pds::Campo& campo) {
-    d.parti[d.numeroParti++] = {tipo, static_cast<int16_t>(campo.offset),
-                                static_cast<int16_t>(campo.lunghezza)};
+// Adds a key part over the field, compared by the field's own kind.
+void parte(isam::DescrizioneChiave& d, const pds::Campo& campo) {
+    d.parti[d.numeroParti++] = pds::parteChiave(campo);
 }
 
 void costruisci(const char* percorso, int lunghezza, std::vector<isam::DescrizioneChiave> chiavi) {
@@ -127,8 +127,8 @@ class Percipienti : public ::testing::Test {
 
         namespace un = pds::unica;
         isam::DescrizioneChiave chiaveAzienda{};
-        parte(chiaveAzienda, isam::PARTE_CARATTERI, un::AUTR);
-        parte(chiaveAzienda, isam::PARTE_INTERO, un::AUCODNO);
+        parte(chiaveAzienda, un::AUTR);
+        parte(chiaveAzienda, un::AUCODNO);
         costruisci("/usr/base/unica", un::tracciato.lunghezza, {chiaveAzienda});
         std::string unica(un::tracciato.lunghezza, ' ');
         pds::setTesto(unica.data(), un::AUTR, "A");
@@ -142,8 +142,8 @@ class Percipienti : public ::testing::Test {
     void archiviFiscali(int insieme) {
         const PercorsiPercipienti p = percorsiPercipienti(insieme);
         isam::DescrizioneChiave chiaveAzienda{};
-        parte(chiaveAzienda, isam::PARTE_CARATTERI, ac::AC_TIPO);
-        parte(chiaveAzienda, isam::PARTE_INTERO, ac::AC_AZIENDA);
+        parte(chiaveAzienda, ac::AC_TIPO);
+        parte(chiaveAzienda, ac::AC_AZIENDA);
         costruisci(p.anagrafica, ac::tracciato.lunghezza, {chiaveAzienda});
         std::string registro(ac::tracciato.lunghezza, ' ');
         pds::setTesto(registro.data(), ac::AC_TIPO, "A");
@@ -153,20 +153,20 @@ class Percipienti : public ::testing::Test {
 
         isam::DescrizioneChiave chiavePagamenti{};
         chiavePagamenti.flag = isam::CHIAVE_DUPLICATI;
-        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_AZIENDA);
-        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_ANNO);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_DICHIARANTE);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_PERCIPIENTE);
-        parte(chiavePagamenti, isam::PARTE_CARATTERI, qt::QT_STATO);
-        parte(chiavePagamenti, isam::PARTE_INTERO, qt::QT_PROGRESSIVO);
+        parte(chiavePagamenti, qt::QT_AZIENDA);
+        parte(chiavePagamenti, qt::QT_ANNO);
+        parte(chiavePagamenti, qt::QT_DICHIARANTE);
+        parte(chiavePagamenti, qt::QT_PERCIPIENTE);
+        parte(chiavePagamenti, qt::QT_STATO);
+        parte(chiavePagamenti, qt::QT_PROGRESSIVO);
         costruisci(p.pagamenti, qt::tracciato.lunghezza, {chiavePagamenti});
 
         isam::DescrizioneChiave chiaveNomi{};
-        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_TIPO);
-        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_PERCIPIENTE);
-        parte(chiaveNomi, isam::PARTE_INTERO, qc::QC_AZIENDA);
-        parte(chiaveNomi, isam::PARTE_INTERO, qc::QC_ANNO);
-        parte(chiaveNomi, isam::PARTE_CARATTERI, qc::QC_CHIAVE_PAGAMENTO);
+        parte(chiaveNomi, qc::QC_TIPO);
+        parte(chiaveNomi, qc::QC_PERCIPIENTE);
+        parte(chiaveNomi, qc::QC_AZIENDA);
+        parte(chiaveNomi, qc::QC_ANNO);
+        parte(chiaveNomi, qc::QC_CHIAVE_PAGAMENTO);
         isam::DescrizioneChiave primaria = chiaveNomi;
         primaria.flag = isam::CHIAVE_DUPLICATI;
         costruisci(p.nominativi, LUNGHEZZA_NOMINATIVI, {primaria, chiaveNomi});

@@ -49,8 +49,8 @@ void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2
     if (!esiste("/usr/base/unica")) {
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::unica::AUTR.offset, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, pds::unica::AUCODNO.offset, 2};
+        chiave.parti[0] = pds::parteChiave(pds::unica::AUTR);
+        chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
         costruisci("/usr/base/unica", LUNGHEZZA_UNICA, {chiave});
     }
     std::string unica(LUNGHEZZA_UNICA, ' ');

@@ -150,8 +150,8 @@ TEST(DescrizioneMappatura, CopiaDallaDescrizioneEntroIlRecord) {
     // The mapping table: 1,024-byte records keyed by 'A' and the 2-byte mapping number.
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 2;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, md::MD_TIPO.offset, 1};
-    chiave.parti[1] = {isam::PARTE_INTERO, md::MD_NUMERO.offset, 2};
+    chiave.parti[0] = pds::parteChiave(md::MD_TIPO);
+    chiave.parti[1] = pds::parteChiave(md::MD_NUMERO);
     ASSERT_EQ(isam::ais_build("/usr/lav/base/mapdm", 1024, 0, &chiave, 1, 0), 0);
     // The description fills the record after the key.
     const std::size_t descrizione = md::MD_NUMERO.fine();

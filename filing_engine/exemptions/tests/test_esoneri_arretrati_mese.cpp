@@ -297,7 +297,7 @@ TEST_F(GruppiEventoEsonero, Gruppi11e12TraTeleRETeleR2) {
     EXPECT_EQ(std::memcmp(pds::posto(teleR2.data(), gruppi), teleR.data() + gruppo11,
                           static_cast<std::size_t>(lunghezza)),
               0);
-    EXPECT_EQ(teleR2[static_cast<std::size_t>(gruppi.offset - 1)], '\0');
+    EXPECT_EQ(pds::posto(teleR2.data(), gruppi)[-1], '\0');  // the byte before the groups
     EXPECT_EQ(teleR2[static_cast<std::size_t>(gruppi.fine())], '\0');
 
     std::string vuoto(4096, '\0');

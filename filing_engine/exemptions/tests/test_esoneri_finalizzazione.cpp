@@ -119,17 +119,19 @@ TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
     // Run of June 2021.
     const std::string p = prova::parametri(2021, 6);
     namespace da = pds::dipa;
-    const int soloFineEsonero = da::DA_FINE_ESONERO.offset;
+    const pds::Campo* const soloFineEsonero = &da::DA_FINE_ESONERO;
     struct Caso {
         const pds::Campo& data;
-        int anno, mese, giorno, campo, atteso;
+        int anno, mese, giorno;
+        const pds::Campo* campo;
+        int atteso;
     } casi[] = {
-        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 31, -1, 1},  // last day of the previous month
-        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 30, -1, 0},
+        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 31, nullptr, 1},  // last day of the previous month
+        {da::DA_FINE_SECONDA_PARTE, 2021, 5, 30, nullptr, 0},
         // A day of the run's month other than its last.
-        {da::DA_FINE_TERZA_PARTE, 2021, 6, 15, -1, 1},
-        {da::DA_FINE_ESONERO, 2021, 6, 30, -1, 0},
-        {da::DA_FINE_ESONERO, 2021, 4, 30, -1, 0},  // an earlier month decides nothing
+        {da::DA_FINE_TERZA_PARTE, 2021, 6, 15, nullptr, 1},
+        {da::DA_FINE_ESONERO, 2021, 6, 30, nullptr, 0},
+        {da::DA_FINE_ESONERO, 2021, 4, 30, nullptr, 0},  // an earlier month decides nothing
         {da::DA_FINE_SECONDA_PARTE, 2021, 6, 15, soloFineEsonero, 0},  // only the date asked for
         {da::DA_FINE_ESONERO, 2021, 6, 15, soloFineEsonero, 1},
     };
@@ -143,7 +145,7 @@ TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
     std::string s(2048, '\0');
     pds::setData(s.data(), pds::dipa::DA_FINE_SECONDA_PARTE, core::numeroGiorno(2021, 6, 30));
     pds::setData(s.data(), pds::dipa::DA_FINE_ESONERO, core::numeroGiorno(2021, 6, 10));
-    EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), -1), 0);
+    EXPECT_EQ(fnFineEsoneroNelPeriodo(p.data(), s.data(), nullptr), 0);
 }
 
 TEST(FinalizzazioneEsonero, CodiceAssunzioneDelTrasferimento) {

@@ -123,7 +123,7 @@ void chiaveBusta(std::string& voci, const std::string& busta) {
 }
 // The payslip's key (type, year, employee, month, kind, number).
 std::string chiave(const std::string& busta) {
-    return busta.substr(bu::BU_TIPO.offset, bu::BU_NUMERO.fine() - bu::BU_TIPO.offset);
+    return busta.substr(0, bu::BU_NUMERO.fine());
 }
 std::string testoCampo(const std::string& record, const pds::Campo& campo) {
     return std::string(pds::testo(record.data(), campo));
@@ -1083,7 +1083,7 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
     ASSERT_EQ(copia.leggiPrimo(r), 0);
     EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
     EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_LAVORATORE),
-              lavoratore.substr(mt::MT_TIPO.offset, mt::MT_PROGRESSIVO.fine()));
+              lavoratore.substr(0, mt::MT_PROGRESSIVO.fine()));
     EXPECT_EQ(letto(r, cpb::CB_IMPORTO), dec("30"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }

@@ -135,7 +135,7 @@ TEST(AiutiEsonero, CodiciDiEsoneroRecuperoERestituzione) {
     EXPECT_STREQ(codice, "BBBB");
     std::string qualifica(2048, ' ');
     pds::setIntero(qualifica.data(), pds::tabqu::TQ_CLASSE_INPS, 5);
-    qualifica.replace(pds::tabqu::TQ_TIPO_QUALIFICA.offset, 2, "2 ");
+    pds::setTesto(qualifica, pds::tabqu::TQ_TIPO_QUALIFICA, "2 ");
     sbCodiceDM10Esonero(2, Supplementari().p(), qualifica.data(), codice);
     EXPECT_STREQ(codice, "BIAG");
     sbCodiceRecuperoEsonero(2, Supplementari().p(), qualifica.data(), codice);

@@ -202,9 +202,9 @@ TEST_F(VisitaEnteEsonero, ContributoAspiDellaBustaDiCessazione) {
     ASSERT_EQ(copia.leggiPrimo(r), 0);
     namespace cpb = pds::copia_buste;
     EXPECT_EQ(pds::testo(r.data(), cpb::CB_CHIAVE_BUSTA),
-              b.substr(pds::buste::BU_TIPO.offset, pds::buste::BU_NUMERO.fine()));
+              b.substr(0, pds::buste::BU_NUMERO.fine()));
     EXPECT_EQ(pds::testo(r.data(), cpb::CB_CHIAVE_LAVORATORE),
-              lavoratore.substr(pds::mtele::MT_TIPO.offset, pds::mtele::MT_PROGRESSIVO.fine()));
+              lavoratore.substr(0, pds::mtele::MT_PROGRESSIVO.fine()));
     EXPECT_EQ(pds::dec(r.data(), cpb::CB_IMPORTO), dec("12.50"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }

@@ -82,7 +82,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::string codice(512, ' ');
         namespace cd = pds::codm10;
-        codice.replace(cd::CDM_CODICE.offset, 4, "NEET");
+        pds::setTesto(codice, cd::CDM_CODICE, "NEET");
         pds::setLettera(codice, cd::CDM_FLAG_LAVORATORI, 'X');
         pds::setLettera(codice, cd::CDM_FLAG_IMPONIBILE, 'X');
         pds::setLettera(codice, cd::CDM_FLAG_IMPORTO, 'X');

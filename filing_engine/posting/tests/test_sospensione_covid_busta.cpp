@@ -119,10 +119,8 @@ class SospensioneCovidBusta : public ::testing::Test {
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
     }
     void voci(std::initializer_list<std::pair<int, const char*>> elenco) const {
-        std::string c = testing::CostruttoreRecord("cbuste")
-                            .testo("CB_TIPO", "C")
-                            .byte(pds::cbuste::CB_ANNO.offset, prova::chiaveBusta(busta))
-                            .dati();
+        std::string c = testing::CostruttoreRecord("cbuste").testo("CB_TIPO", "C").dati();
+        prova::copiaChiaveBusta(c, pds::cbuste::CB_ANNO, busta);
         int i = 0;
         for (auto [codice, importo] : elenco) {
             pds::setIntero(c.data(), pds::cbuste::CB_CODICE, codice, i);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/voci_congedi_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -153,14 +154,9 @@ TEST_F(VociCongediCausali, LaBustaDiMarzoDichiaraSoloLeRigheS123) {
     pds::setTesto(e.data(), pds::abuste::AB_TIPO, "E");
     pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
     pds::setTesto(c.data(), pds::cbuste::CB_TIPO, "C");
-    // The payslip's key, from its year to its number.
-    const std::size_t chiave = bu::BU_NUMERO.fine() - bu::BU_ANNO.offset;
-    std::memcpy(pds::posto(e.data(), pds::abuste::AB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
-                chiave);
-    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
-                chiave);
-    std::memcpy(pds::posto(c.data(), pds::cbuste::CB_ANNO), pds::posto(marzo.data(), bu::BU_ANNO),
-                chiave);
+    prova::copiaChiaveBusta(e, pds::abuste::AB_ANNO, marzo);
+    prova::copiaChiaveBusta(s, pds::sbuste::SB_ANNO, marzo);
+    prova::copiaChiaveBusta(c, pds::cbuste::CB_ANNO, marzo);
     riga(c, 0, 405, "14.00", core::numeroGiorno(2021, 3, 2));
     riga(c, 1, 407, "20.00", core::numeroGiorno(2021, 3, 9));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/codice_busta_ottobre_2022.hpp"
 #include "filing_engine/posting/voci_elam.hpp"
@@ -167,8 +168,7 @@ TEST_F(VociELAM, GliImportiMensiliDeiDatiUlterioriUnaVoceAMese) {
     const std::string b = busta(2022, 11, 'B');
     std::string s(4096, '\0');
     pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
-    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(b.data(), bu::BU_ANNO),
-                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+    prova::copiaChiaveBusta(s, pds::sbuste::SB_ANNO, b);
     namespace sb = pds::sbuste;
     pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("40.00"), 2);  // March
     pds::setDec(s.data(), sb::SB_ARRETRATI_MESE, testing::dec("25.00"), 6);  // July
@@ -185,8 +185,7 @@ TEST_F(VociELAM, SenzaLaVoceNellaBustaNienteImportiMensili) {
     const std::string b = busta(2022, 11, 'B');
     std::string s(4096, '\0');
     pds::setTesto(s.data(), pds::sbuste::SB_TIPO, "S");
-    std::memcpy(pds::posto(s.data(), pds::sbuste::SB_ANNO), pds::posto(b.data(), bu::BU_ANNO),
-                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+    prova::copiaChiaveBusta(s, pds::sbuste::SB_ANNO, b);
     pds::setTesto(s.data(), pds::sbuste::SB_ARRETRATI_MESE, dec7("40.00"));  // January
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s), 0);
     fnPostaVociELAMMensili(par.data(), dipendente.data(), b.data(), causali.data(), mtele.data(),

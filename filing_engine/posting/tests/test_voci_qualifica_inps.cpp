@@ -166,13 +166,13 @@ TEST_F(VociQualificaInps, CodiciDelleVociAUTOTR) {
     for (const auto& [anno, atteso] : {std::pair{2008, "H600 25.00/25.00;"}, {2010, ""}}) {
         nuovoTeleDA();
         const std::string b = busta(anno, 3);
-        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste",
-                                     testing::CostruttoreRecord("cbuste")
-                                         .testo("CB_TIPO", "C")
-                                         .byte(pds::cbuste::CB_ANNO.offset, prova::chiaveBusta(b))
-                                         .intero("CB_CODICE", 401, 0)
-                                         .decimale("CB_IMPORTO", "-25", 0)
-                                         .dati());
+        std::string c = testing::CostruttoreRecord("cbuste")
+                            .testo("CB_TIPO", "C")
+                            .intero("CB_CODICE", 401, 0)
+                            .decimale("CB_IMPORTO", "-25", 0)
+                            .dati();
+        prova::copiaChiaveBusta(c, pds::cbuste::CB_ANNO, b);
+        kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
         const std::string p = parametri(anno, 3), m = mteleDi(anno, 3);
         fnCreaArchivioCodiciPostati();
         sbPostaCodiceAUTOTR(p.data(), m.data(), b.data(), qualifica.data());
