@@ -367,7 +367,7 @@ TEST_F(CalendarioLavoratore, AssuntoNelMeseIlTurnoTornaIndietro) {
                                     .intero("DIP_INIZIO_TURNO", 1, 5)
                                     .data("DIP_DATA_ASSUNZIONE", 2024, 6, 10)
                                     .dati();
-    std::string griglia(calendario(1, 2024, 1).substr(ca::CA_GRIGLIA.offsetDi(5), 42));
+    std::string griglia(pds::testo(calendario(1, 2024, 1), ca::CA_GRIGLIA, 5));
     const int prima = core::giornoSettimana(giorno(2024, 6, 1)) - 1;
     sbApplicaTurnoOrario(assunto.data(), griglia.data(), 2024, 6, prima, prima + 29);
     const auto cella = [&](int g) { return griglia[static_cast<std::size_t>(prima + g - 1)]; };
@@ -378,7 +378,7 @@ TEST_F(CalendarioLavoratore, AssuntoNelMeseIlTurnoTornaIndietro) {
                                    .intero("DIP_INIZIO_TURNO", 1, 5)
                                    .data("DIP_DATA_ASSUNZIONE", 2024, 7, 1)
                                    .dati();
-    std::string intatta(calendario(1, 2024, 1).substr(ca::CA_GRIGLIA.offsetDi(5), 42));
+    std::string intatta(pds::testo(calendario(1, 2024, 1), ca::CA_GRIGLIA, 5));
     const std::string prima_ = intatta;
     sbApplicaTurnoOrario(futuro.data(), intatta.data(), 2024, 6, prima, prima + 29);
     EXPECT_EQ(intatta, prima_);
@@ -596,10 +596,10 @@ class SettimaneAccreditate : public FixturePaghe {
     }
 
     static int conteggio(const std::string& r, int k) {
-        return core::caricaInt16(pds::posto(r.data(), pds::tele_r::TRACCSET1) + 2 * k);
+        return pds::intero(r, pds::tele_r::TR_EVENTO_NUMERO, k);
     }
     static char marca(const std::string& r, int k) {
-        return r[static_cast<std::size_t>(pds::tele_r::TR_MARCA_ACCREDITO.offsetDi(k))];
+        return pds::lettera(r, pds::tele_r::TR_MARCA_ACCREDITO, k);
     }
 };
 
