@@ -34,7 +34,9 @@ class MeseCalendario {
         pds::setIntero(r.data(), ca::CA_CODICE, codice);
         pds::setIntero(r.data(), ca::CA_ANNO, anno);
         if (calenda.leggiEsatto(r) != 0) return;
-        if (r.size() < static_cast<std::size_t>(ca::CA_GRIGLIA.fine())) return;
+        if (mese < 1 || mese > ca::CA_GRIGLIA.ripetizioni ||
+            r.size() < static_cast<std::size_t>(ca::CA_GRIGLIA.fine()))
+            return;
         griglia_ = pds::testo(r, ca::CA_GRIGLIA, mese - 1);
     }
     bool stesso(int anno, int mese) const { return anno == anno_ && mese == mese_; }
