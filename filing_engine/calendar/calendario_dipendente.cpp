@@ -262,7 +262,7 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
         }
         record = originale;
         sbSettaFestivitaSantoPatronoW32(record.data(), azienda, mese, anagrafica.data(), -1, -1);
-        const char* griglia = record.data() + ca::CA_GRIGLIA.offsetDi(mese - 1);
+        const char* griglia = pds::posto(record.data(), ca::CA_GRIGLIA, mese - 1);
         char* turni = griglie.data() + m * ca::CELLE_MESE;
         std::memcpy(turni, griglia, ca::CELLE_MESE);
         std::memcpy(base.data() + m * ca::CELLE_MESE, griglia, ca::CELLE_MESE);

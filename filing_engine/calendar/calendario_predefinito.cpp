@@ -65,7 +65,7 @@ void sbCreaCalendarioPredefinito(int anno, int codice, int meseSantoPatrono, int
     const Giorno p = pasqua(anno);
     const int32_t pasquetta = core::numeroGiorno(anno, p.mese, p.giorno) + 1;
     for (int mese = 1; mese <= 12; ++mese) {
-        char* griglia = record + ca::CA_GRIGLIA.offsetDi(mese - 1);
+        char* griglia = pds::posto(record, ca::CA_GRIGLIA, mese - 1);
         std::memset(griglia, GIORNO_NESSUNO, ca::CELLE_MESE);
         const int32_t primo = core::numeroGiorno(anno, mese, 1);
         const int primaCella = core::giornoSettimana(primo) - 1;

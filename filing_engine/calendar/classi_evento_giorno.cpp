@@ -172,9 +172,8 @@ bool causalePassa(int numero, int causale, const char* causa, const char* evento
     return unaDelle(personalizzazione, c.causali) && condizioneSoddisfatta(c.condizione, causa);
 }
 
-bool presenzaPassa(int numero, uint32_t alti, const char* tipoPresenza) {
+bool presenzaPassa(int numero, uint32_t alti, std::string_view tipo) {
     if (alti != 0 || numero > 15) return false;
-    const std::string_view tipo(tipoPresenza, 3);
     for (std::string_view t : CLASSI[numero].presenze)
         if (!t.empty() && tipo == t) return true;
     return false;
@@ -209,8 +208,8 @@ int fnGiornoHaClasseEvento(int dipendente, const char* data, uint32_t bassi, uin
         char evento[LUNGHEZZA_EVENTO] = {};
         const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, s);
         if (fnLeggiEvento(codiceEvento, archivioEventi, evento) != 1) continue;
-        bool passa =
-            numero >= 0 && presenzaPassa(numero, alti, r.data() + pr::PR_MARCA_EVENTO.offsetDi(s));
+        bool passa = numero >= 0 &&
+                     presenzaPassa(numero, alti, pds::testo(r.data(), pr::PR_MARCA_EVENTO, s));
         if (!passa && numero >= 0) {
             const int causale = pds::intero(evento, pds::eventi::EV_CAUSALE);
             std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');

@@ -42,7 +42,7 @@ int eventoSlot(const std::vector<char>& r, int k) {
 
 // A holiday slot: marked "FES" and naming an event of the event archive.
 bool slotFestivo(const std::vector<char>& r, int k, std::vector<char>& evento) {
-    return std::memcmp(r.data() + pr::PR_MARCA_EVENTO.offsetDi(k), "FES", 3) == 0 &&
+    return pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES" &&
            fnLeggiEvento(eventoSlot(r, k), NESSUN_ARCHIVIO_EVENTI, evento.data()) == 1;
 }
 

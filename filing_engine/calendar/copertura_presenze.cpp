@@ -46,7 +46,7 @@ void leggiSlot(const std::vector<char>& presenza, int k, Slot& s) {
                              s.recordEvento.data()) == 1;
     s.causa = s.evento && fnLeggiCausa(pds::intero(s.recordEvento.data(), ev::EV_CAUSALE),
                                        s.recordCausa.data()) == 1;
-    s.festivo = std::memcmp(presenza.data() + pr::PR_MARCA_EVENTO.offsetDi(k), "FES", 3) == 0;
+    s.festivo = pds::testo(presenza, pr::PR_MARCA_EVENTO, k) == "FES";
     s.ore = pds::dec(presenza.data(), pr::PR_ORE_EVENTO, k);
 }
 

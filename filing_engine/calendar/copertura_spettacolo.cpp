@@ -271,7 +271,7 @@ bool Revisione::festivitaAltroEvento(int32_t giorno, int codice) {
     for (int s = 0; s < SLOT_PRESENZE; ++s) {
         const int evento = pds::intero(presenza_.data(), pr::PR_EVENTO, s);
         if (evento != 0 && evento != codice &&
-            std::memcmp(presenza_.data() + pr::PR_MARCA_EVENTO.offsetDi(s), "FES", 3) == 0)
+            pds::testo(presenza_, pr::PR_MARCA_EVENTO, s) == "FES")
             return true;
     }
     return false;

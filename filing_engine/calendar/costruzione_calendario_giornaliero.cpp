@@ -190,9 +190,9 @@ int fnGiornoTurnoSegnato(int azienda, const char* dipendente, const char* busta,
     if (assunzione.anno == anno && assunzione.mese == mese) posizione -= assunzione.giorno - 1;
     posizione %= lunghezza;
     if (posizione < 0) posizione += lunghezza;
-    const int byte = pds::orari::OR_RIPOSO.offset + posizione;
-    if (byte >= LUNGHEZZA_ORARIO) return 0;
-    return orario[static_cast<std::size_t>(byte)] == 'S' ? 1 : 0;
+    // The record marks the rest days of the rotation's first days only.
+    if (posizione >= pds::orari::OR_RIPOSO.ripetizioni) return 0;
+    return pds::lettera(orario, pds::orari::OR_RIPOSO, posizione) == 'S' ? 1 : 0;
 }
 
 int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametri,

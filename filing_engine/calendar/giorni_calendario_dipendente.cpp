@@ -38,7 +38,7 @@ int fnGiorniCalendarioDipendente(char* giorni, int codiceCalendario, int dipende
     if (calenda.leggiEsatto(r) != 0) return 0;
     labor::svc5::sbSettaFestivitaSantoPatronoW32(r.data(), azienda, mese, nullptr, dipendente,
                                                  anno);
-    const char* griglia = r.data() + ca::CA_GRIGLIA.offsetDi(mese - 1);
+    const char* griglia = pds::posto(r.data(), ca::CA_GRIGLIA, mese - 1);
     // A grid with fewer fillers than its month never writes past the month's last day.
     const int ultimo = core::giorniNelMese(anno, mese);
     int giorno = 1;

@@ -34,9 +34,10 @@ class MeseCalendario {
         pds::setIntero(r.data(), ca::CA_CODICE, codice);
         pds::setIntero(r.data(), ca::CA_ANNO, anno);
         if (calenda.leggiEsatto(r) != 0) return;
-        const std::size_t inizio = static_cast<std::size_t>(ca::CA_GRIGLIA.offsetDi(mese - 1));
-        if (inizio + ca::CELLE_MESE > r.size()) return;
-        griglia_.assign(r.data() + inizio, ca::CELLE_MESE);
+        if (mese < 1 || mese > ca::CA_GRIGLIA.ripetizioni ||
+            r.size() < static_cast<std::size_t>(ca::CA_GRIGLIA.fine()))
+            return;
+        griglia_ = pds::testo(r, ca::CA_GRIGLIA, mese - 1);
     }
     bool stesso(int anno, int mese) const { return anno == anno_ && mese == mese_; }
     // The class of day `giorno` of the month; a blank without a calendar.

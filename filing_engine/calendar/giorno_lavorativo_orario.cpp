@@ -18,7 +18,7 @@ int fnIsGiornoLavorativoOrario(const char* dipendente, int anno, int mese) {
     if (!orari) return 0;
     // The whole record: the flag lies past the part the timetable readers copy.
     std::vector<char> r(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
-    if (r.size() < static_cast<std::size_t>(orr::OR_FESTIVO_LAVORATO.offset + 2)) return 0;
+    if (r.size() < static_cast<std::size_t>(orr::OR_FESTIVO_LAVORATO.fine())) return 0;
     pds::setLettera(r, orr::OR_TIPO, 'A');
     pds::setIntero(r.data(), orr::OR_CODICE, fnCodiceOrarioMese(dipendente, anno, mese));
     if (orari.leggiEsatto(r) != 0) return 0;

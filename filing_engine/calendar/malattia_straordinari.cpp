@@ -24,7 +24,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 namespace tr = pds::tele_r;
 
@@ -80,9 +79,9 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
     for (int rc = teleR.leggiDaChiave(r); rc == 0; rc = teleR.leggiSuccessivo(r)) {
         if (std::memcmp(r.data(), chiave.data(), chiave.size()) != 0) break;
         for (int i = 0; i < tr::TR_EVENTO_CODICE.ripetizioni; ++i) {
-            if (std::memcmp(r.data() + tr::TR_EVENTO_CODICE.offsetDi(i), "MAL", 3) != 0) continue;
-            const int offset = tr::TR_EVENTO_IMPORTO.offsetDi(i);
-            campi::salvaDecimale(r.data(), offset, decimale(r.data(), offset) - riduzione);
+            if (pds::testo(r, tr::TR_EVENTO_CODICE, i) != "MAL") continue;
+            pds::setDec(r, tr::TR_EVENTO_IMPORTO, pds::dec(r, tr::TR_EVENTO_IMPORTO, i) - riduzione,
+                        i);
             daRiscrivere.push_back(r);
             break;
         }

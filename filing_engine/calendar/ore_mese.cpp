@@ -226,8 +226,7 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
              rc = archivio.leggiSuccessivo(r)) {
             bool conConteggi = false;
             for (int k = 0; k < EVENTI_ACCREDITATI; ++k) {
-                const int offset = tr::TRACCSET1.offset + 2 * k;
-                const int conteggio = campi::intero(r.data(), offset);
+                const int conteggio = pds::intero(r, tr::TR_EVENTO_NUMERO, k);
                 if (conteggio == 0) continue;
                 conConteggi = true;
                 char& marca = *pds::posto(r, tr::TR_MARCA_ACCREDITO, k);
@@ -235,8 +234,8 @@ int sbRiproporzionaSettimaneAccreditate(const char* parametri, const char* /*non
                 if (marca != 'X' || divisore.zero()) continue;
                 marca = ' ';
                 const Dec settimane = Dec::dividi(Dec::daIntero(conteggio), divisore);
-                core::salvaInt16(r.data() + offset,
-                                 static_cast<int16_t>(settimane.arrotondato(0).parteIntera()));
+                pds::setIntero(r, tr::TR_EVENTO_NUMERO,
+                               static_cast<int16_t>(settimane.arrotondato(0).parteIntera()), k);
             }
             if (conConteggi) daScrivere.push_back(r);
         }

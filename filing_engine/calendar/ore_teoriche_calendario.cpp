@@ -51,7 +51,7 @@ int leggiCalendario(int codice, int anno, char* record) {
 }
 
 int contatore(const char* calendario, const pds::Campo& campo, int mese) {
-    return core::caricaInt16(calendario + campo.offsetDi(mese - 1));
+    return pds::intero(calendario, campo, mese - 1);
 }
 
 // The hours of the payslip's "RETFIG" items, each in hours or in days of `oreGiornaliere`.

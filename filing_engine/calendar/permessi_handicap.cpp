@@ -22,7 +22,6 @@ namespace kal::filing {
 
 namespace {
 
-using campi::decimale;
 using core::Dec;
 namespace bu = pds::buste;
 namespace ca = pds::causa;
@@ -63,14 +62,6 @@ Dec percentuale(const char* causa, int k) {
     return pds::dec(causa, ca::CA_PERCENTUALE, k);
 }
 
-Dec voce(const char* causali, const pds::Campo& campo, int i) {
-    return decimale(causali, campo.offsetDi(i));
-}
-
-void salvaVoce(char* causali, const pds::Campo& campo, int i, Dec valore) {
-    campi::salvaDecimale(causali, campo.offsetDi(i), valore);
-}
-
 Dec alla(Dec importo, Dec percento) {
     return percento == CENTO ? importo : Dec::dividi(importo * percento, CENTO);
 }
@@ -104,8 +95,8 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
         int componenti = 0;
         for (int i = 0; i < VOCI; ++i) {
             if (pds::intero(causali.data(), cb::CB_CODICE, i) == 0) break;
-            if (causali[static_cast<std::size_t>(cb::CB_SEGNO.offsetDi(i))] != 'T') continue;
-            const Dec totale = voce(causali.data(), cb::CB_IMPORTO, i);
+            if (pds::lettera(causali, cb::CB_SEGNO, i) != 'T') continue;
+            const Dec totale = pds::dec(causali.data(), cb::CB_IMPORTO, i);
             // The first ten components at the definition's percentages from the fifth on.
             somma +=
                 componenti < 10 ? alla(totale, percentuale(causa.data(), 4 + componenti)) : totale;
@@ -149,26 +140,29 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
             if (percentuale(causa, k) < CENTO) ridotta = true;
         if (!(percentuale(causa, 4) > CENTO)) ridotta = true;
     }
-    const Dec quantita = voce(causali, cb::CB_QUANTITA, indice);
-    const Dec tariffa = voce(causali, cb::CB_TARIFFA, indice);
+    const Dec quantita = pds::dec(causali, cb::CB_QUANTITA, indice);
+    const Dec tariffa = pds::dec(causali, cb::CB_TARIFFA, indice);
     if (pds::lettera(causa, ca::CA_MAGGIORAZIONE) != 'S') {
-        salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
+        pds::setDec(causali, cb::CB_IMPORTO, importo, indice);
         return;
     }
     if (*pds::posto(causali, cb::CB_MARCA, indice) == 1) {
-        salvaVoce(causali, cb::CB_IMPORTO, indice, quantita.zero() ? tariffa : tariffa * quantita);
+        pds::setDec(causali, cb::CB_IMPORTO, quantita.zero() ? tariffa : tariffa * quantita,
+                    indice);
         return;
     }
     const bool oreOGiorni = unita == 'H' || unita == 'G';
     Dec base = tariffa;
     if (ridotta && unita == 'H') base = pds::dec(busta, bu::BU_PAGA_ORARIA);
     if (ridotta && unita == 'G') base = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
-    salvaVoce(causali, cb::CB_IMPORTO, indice,
-              oreOGiorni ? importo + base * quantita : importo + tariffa);
+    pds::setDec(causali, cb::CB_IMPORTO, oreOGiorni ? importo + base * quantita : importo + tariffa,
+                indice);
     if (!quantita.zero() && oreOGiorni)
-        salvaVoce(causali, cb::CB_TARIFFA, indice,
-                  base + Dec::dividi(base * pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice),
-                                     CENTO));
+        pds::setDec(
+            causali, cb::CB_TARIFFA,
+            base +
+                Dec::dividi(base * pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice), CENTO),
+            indice);
 }
 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
@@ -224,27 +218,27 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
                              : orePieno;
 
     // 4-5. One accrual per additional pay, taken off the rate.
-    Dec tariffa = voce(causali, cb::CB_TARIFFA, indice);
+    Dec tariffa = pds::dec(causali, cb::CB_TARIFFA, indice);
     for (int k = 0; k < 4; ++k) {
         if (!ratei[k]) continue;
         const Dec rateo = Dec::dividi(Dec::dividi(Dec::dividi(base, orePieno) * mesi[k], divisore),
                                       Dec::daIntero(12));
         tariffa -= arrotondato(rateo);
     }
-    salvaVoce(causali, cb::CB_TARIFFA, indice, tariffa);
-    const Dec quantita = voce(causali, cb::CB_QUANTITA, indice);
+    pds::setDec(causali, cb::CB_TARIFFA, tariffa, indice);
+    const Dec quantita = pds::dec(causali, cb::CB_QUANTITA, indice);
     Dec importo = tariffa * quantita;
 
     // 6. The total, with the item's supplement.
     const Dec percento = pds::dec(causali, pds::cbuste::CB_PERCENTUALE, indice);
     if (percento.zero()) {
-        salvaVoce(causali, cb::CB_IMPORTO, indice, importo);
+        pds::setDec(causali, cb::CB_IMPORTO, importo, indice);
     } else if (!quantita.zero()) {
         importo = Dec::dividi(importo, CENTO) * percento;
         sbTotaleVoceConMaggiorazione(busta, causali, indice, causa, importo);
     } else if (pds::lettera(causa, ca::CA_MAGGIORAZIONE) == 'S') {
-        salvaVoce(causali, cb::CB_TARIFFA, indice,
-                  tariffa + Dec::dividi(tariffa * percento, CENTO));
+        pds::setDec(causali, cb::CB_TARIFFA, tariffa + Dec::dividi(tariffa * percento, CENTO),
+                    indice);
     }
 }
 

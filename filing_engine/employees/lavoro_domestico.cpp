@@ -8,7 +8,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/indici.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
@@ -76,9 +75,9 @@ void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzi
     if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, 0, nullptr) != 0)
         return;
-    const int offset = tr::TR_GIORNI_DOMESTICO.offset;
-    core::salvaInt16(teleR + offset, static_cast<int16_t>(campi::intero(teleR, offset) +
-                                                          core::caricaInt16(giorni)));
+    pds::setIntero(teleR, tr::TR_GIORNI_DOMESTICO,
+                   static_cast<int16_t>(pds::intero(teleR, tr::TR_GIORNI_DOMESTICO) +
+                                        core::caricaInt16(giorni)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/svc4.hpp"
@@ -26,9 +27,8 @@ int fnPreparaRecordTeleR(const char* parametri, const char* dipendente, const ch
                                                    LAYOUT_TELE_R) != 0)
         return 1;
     sbAzzeraIndicatoriDatiAggiuntivi(record.data());
-    const auto& categoria = pds::dip::DIP_CATEGORIA;
-    for (int i = 0; i < categoria.lunghezza; ++i)
-        record[pds::tele_r::TR_CATEGORIA.offset + i] = dipendente[categoria.offset + i];
+    pds::setTesto(record, pds::tele_r::TR_CATEGORIA,
+                  pds::testo(dipendente, pds::dip::DIP_CATEGORIA));
     const int esito = fnAccessoRecordTeleR(aziendaParametri(parametri), chiaveOrigine,
                                            record.data(), chiaveOrigine[1], ACCESSO_SCRIVI);
     IndicatoriSezioniLavoratore[INDICATORE_TELE_R_SCRITTO] = 'S';

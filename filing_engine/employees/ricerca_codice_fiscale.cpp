@@ -40,7 +40,7 @@ EsitoRicerca cercaInArchivio(const std::string& percorso, int anno, const std::s
                              int primoCodice, int numeroPosizione) {
     EsitoRicerca esito;
     isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a || a.lunghezzaRecord() < dp::DIP_ANNO.offset + dp::DIP_ANNO.lunghezza) return esito;
+    if (!a || a.lunghezzaRecord() < dp::DIP_ANNO.fine()) return esito;
     std::vector<char> buffer(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     char* r = buffer.data();
     pds::setLettera(r, dp::DIP_TIPO, 'A');

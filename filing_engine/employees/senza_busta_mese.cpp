@@ -136,10 +136,6 @@ Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
     return Buffer(static_cast<std::size_t>(lunghezza), 0);
 }
 
-std::string_view campo(const char* record, const pds::Campo& c) {
-    return {record + c.offset, static_cast<std::size_t>(c.lunghezza)};
-}
-
 bool classe(const char* causa, std::string_view nome) {
     char cercata[6];
     std::fill(std::begin(cercata), std::end(cercata), ' ');
@@ -238,8 +234,8 @@ void DipendenteSenzaBusta::avvisoBustaIlleggibile(const char* busta, const char*
     fnScriviRigaReport(
         codiceAzienda_,
         fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
-                    pds::intero(dipendente_, dp::DIP_NUMERO), campo(dipendente_, dp::DIP_COGNOME),
-                    campo(dipendente_, dp::DIP_NOME))
+                    pds::intero(dipendente_, dp::DIP_NUMERO),
+                    pds::testo(dipendente_, dp::DIP_COGNOME), pds::testo(dipendente_, dp::DIP_NOME))
             .c_str(),
         1);
     fnScriviRigaReport(

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -57,13 +58,14 @@ void codiciPeriodo(const char* parametri, const char* recordCorrente, int anno, 
     if (fnCercaRecordMteleDC(azienda, anno, mese, nullptr,
                              pds::posto(recordCorrente, mt::MT_LAVORATORE), 1, dc.data()) != 1)
         return;
-    const int posizione = mt::MT_POSIZIONE.offset;
-    if (std::memcmp(dc.data() + posizione, recordCorrente + posizione, 10) != 0)
-        std::memcpy(pds::posto(r, rv::RV_292), dc.data() + posizione, 10);
+    const std::string_view posizione = pds::testo(dc, mt::MT_POSIZIONE);
+    if (posizione != pds::testo(recordCorrente, mt::MT_POSIZIONE))
+        pds::setTesto(r, rv::RV_292, posizione);
     pds::setLettera(r, rv::RV_302, pds::lettera(dc, mt::MT_TIPO_LAVORATORE));
     for (const auto& [da, a] : {std::pair{&mt::MT_PART_TIME, &rv::RV_303},
                                 std::pair{&mt::MT_TEMPO_DETERMINATO, &rv::RV_304}})
-        if (dc[da->offset] != recordCorrente[da->offset]) r[a->offset] = dc[da->offset];
+        if (pds::lettera(dc, *da) != pds::lettera(recordCorrente, *da))
+            pds::setLettera(r, *a, pds::lettera(dc, *da));
     std::memcpy(pds::posto(r, rv::RV_305), pds::posto(dc.data(), mt::MT_TIPO_CONTRIBUZIONE), 2);
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) == 1)

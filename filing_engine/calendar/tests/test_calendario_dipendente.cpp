@@ -152,7 +152,7 @@ TEST(TipiDipendente, SabatiDelTipo3) {
 char classe(const std::vector<char>& r, int mese, int g) {
     const int anno = pds::intero(r.data(), ca::CA_ANNO);
     const int prima = core::giornoSettimana(giorno(anno, mese, 1)) - 1;
-    return r[static_cast<std::size_t>(ca::CA_GRIGLIA.offsetDi(mese - 1) + prima + g - 1)];
+    return pds::testo(r, ca::CA_GRIGLIA, mese - 1)[static_cast<std::size_t>(prima + g - 1)];
 }
 
 std::vector<char> predefinito(int anno, int codice, int meseSanto = 0, int giornoSanto = 0) {
@@ -188,9 +188,9 @@ TEST(CalendarioPredefinito, GrigliaEContatoriDelMese) {
     EXPECT_EQ(pds::intero(r.data(), ca::CA_ANNO), 2024);
     // January 2024 starts on a Monday: no leading 'N'; September 2024 on a Sunday: six.
     EXPECT_NE(pds::lettera(r, ca::CA_GRIGLIA, 0), 'N');
-    EXPECT_EQ(std::string(r.data() + ca::CA_GRIGLIA.offsetDi(8), 7), "NNNNNND");
+    EXPECT_EQ(pds::testo(r, ca::CA_GRIGLIA, 8).substr(0, 7), "NNNNNND");
     const auto contatore = [&](const pds::Campo& c, int mese) {
-        return core::caricaInt16(r.data() + c.offsetDi(mese - 1));
+        return pds::intero(r, c, mese - 1);
     };
     EXPECT_EQ(contatore(ca::CA_LAVORATIVI, 1), 22);
     EXPECT_EQ(contatore(ca::CA_GIORNI_STANDARD, 1), 26);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -16,6 +18,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -367,7 +370,7 @@ TEST_F(CalendarioLavoratore, AssuntoNelMeseIlTurnoTornaIndietro) {
                                     .intero("DIP_INIZIO_TURNO", 1, 5)
                                     .data("DIP_DATA_ASSUNZIONE", 2024, 6, 10)
                                     .dati();
-    std::string griglia(calendario(1, 2024, 1).substr(ca::CA_GRIGLIA.offsetDi(5), 42));
+    std::string griglia(pds::testo(calendario(1, 2024, 1), ca::CA_GRIGLIA, 5));
     const int prima = core::giornoSettimana(giorno(2024, 6, 1)) - 1;
     sbApplicaTurnoOrario(assunto.data(), griglia.data(), 2024, 6, prima, prima + 29);
     const auto cella = [&](int g) { return griglia[static_cast<std::size_t>(prima + g - 1)]; };
@@ -378,10 +381,52 @@ TEST_F(CalendarioLavoratore, AssuntoNelMeseIlTurnoTornaIndietro) {
                                    .intero("DIP_INIZIO_TURNO", 1, 5)
                                    .data("DIP_DATA_ASSUNZIONE", 2024, 7, 1)
                                    .dati();
-    std::string intatta(calendario(1, 2024, 1).substr(ca::CA_GRIGLIA.offsetDi(5), 42));
+    std::string intatta(pds::testo(calendario(1, 2024, 1), ca::CA_GRIGLIA, 5));
     const std::string prima_ = intatta;
     sbApplicaTurnoOrario(futuro.data(), intatta.data(), 2024, 6, prima, prima + 29);
     EXPECT_EQ(intatta, prima_);
+}
+
+TEST_F(CalendarioLavoratore, GiornoSegnatoDelTurno) {
+    // A type-3 worker past the hours threshold on a rotation of 60 days over a five-day calendar:
+    // the record marks the rest days of the first 52 only, the bytes after the marks are not
+    // rotation days even when they hold an 'S'.
+    constexpr int ORARIO_LUNGO = 60;
+    CostruttoreRecord orario("orari");
+    orario.testo("OR_TIPO", "A")
+        .intero("OR_CODICE", ORARIO_LUNGO)
+        .intero("OR_CALENDARIO", ORARIO_LUNGO)
+        .intero("OR_LUNGHEZZA_TURNO", 60)
+        .testo("OR_RIPOSO", "S", 2)
+        .testo("OR_RIPOSO", "S", 51);
+    std::string r = orario.dati();
+    std::fill(pds::posto(r, pds::orari::OR_RIPOSO, pds::orari::OR_RIPOSO.ripetizioni - 1) + 1,
+              pds::posto(r, pds::orari::OR_FESTIVO_LAVORATO), 'S');
+    aggiungiRecord(ORARI, r);
+    aggiungiRecord(CALENDA, calendario(ORARIO_LUNGO, 2024, 1));
+    const std::string bustaPiena =
+        busta(2024, DIPENDENTE, 6, 'B').testo("BU_PART_TIME", "F").dati();
+    const struct {
+        int inizio, giorno, segnato;
+    } casi[] = {
+        {3, 1, 1},  {2, 1, 0},   // rotation day 2 is a rest day, day 1 is not
+        {1, 52, 1},              // the last day the record marks
+        {54, 1, 0}, {58, 3, 0},  // days 53 and 59: past the marks
+        {60, 4, 1},              // day 62 wraps to day 2
+        {0, 1, 0},               // no rotation start in the month
+    };
+    for (const auto& c : casi) {
+        const std::string d = dipendente(ORARIO_LUNGO)
+                                  .testo("DIP_CLASSE_ORARIO", "3")
+                                  .testo("DIP_664", "S")
+                                  .decimale("DIP_ORE_MENSILI", "23")
+                                  .testo("DIP_TIPO_PART_TIME", "R")
+                                  .intero("DIP_INIZIO_TURNO", c.inizio, 5)
+                                  .dati();
+        EXPECT_EQ(fnGiornoTurnoSegnato(AZIENDA, d.data(), bustaPiena.data(), 2024, 6, c.giorno),
+                  c.segnato)
+            << c.inizio << " " << c.giorno;
+    }
 }
 
 TEST_F(CalendarioLavoratore, OreDelGiorno) {
@@ -596,10 +641,10 @@ class SettimaneAccreditate : public FixturePaghe {
     }
 
     static int conteggio(const std::string& r, int k) {
-        return core::caricaInt16(pds::posto(r.data(), pds::tele_r::TRACCSET1) + 2 * k);
+        return pds::intero(r, pds::tele_r::TR_EVENTO_NUMERO, k);
     }
     static char marca(const std::string& r, int k) {
-        return r[static_cast<std::size_t>(pds::tele_r::TR_MARCA_ACCREDITO.offsetDi(k))];
+        return pds::lettera(r, pds::tele_r::TR_MARCA_ACCREDITO, k);
     }
 };
 

@@ -479,9 +479,8 @@ TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
     std::string elemento(ur::tracciato.lunghezza, '\0');
     pds::setTesto(elemento.data(), ur::UR_TIPO, "UC");
     // The pay-data element's key bytes, from the month to the element progressive.
-    elemento.replace(
-        tr::TR_MESE.offset, tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset,
-        dati.substr(tr::TR_MESE.offset, tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset));
+    std::memcpy(pds::posto(elemento, tr::TR_MESE), pds::posto(dati, tr::TR_MESE),
+                tr::TR_PROGRESSIVO.fine() - tr::TR_MESE.offset);
     pds::setIntero(elemento.data(), ur::UR_PROGRESSIVO_2, 1);
     pds::setIntero(elemento.data(), ur::UR_PROGRESSIVO_3, 1);
     aggiungiRecord("/usr/lav/0001/unicig_r", elemento);
@@ -523,8 +522,7 @@ TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     EXPECT_EQ(pds::dec(dati.data(), tr::TR_RETRIBUZIONE_TEORICA), ore("1500"));
     // The stored record, read by the key bytes alone.
     std::string letto = dati;
-    std::memset(pds::posto(letto.data(), tr::TR_PROGRESSIVO_3), 0,
-                letto.size() - tr::TR_PROGRESSIVO_3.offset);
+    std::fill(pds::posto(letto, tr::TR_PROGRESSIVO_3), letto.data() + letto.size(), '\0');
     const int fd = isam::isamoo("/usr/lav/0001/tele_r", 'r', 'm');
     ASSERT_GE(fd, 0);
     ASSERT_EQ(isam::isamrk(fd, letto.data(), 0), 0);
@@ -551,9 +549,8 @@ TEST_F(CostruzioneCalendario, CalendarioDelMesePrecedenteCambiato) {
         pds::setIntero(r.data(), cg::TCGMESE, 2);
         pds::setIntero(r.data(), cg::TCGANNO, 2024);
         // Position, worker and element progressive of the mtele record.
-        const int da = pds::mtele::MT_POSIZIONE.offset;
-        r.replace(da, pds::mtele::MT_PROGRESSIVO.fine() - da,
-                  mtele.substr(da, pds::mtele::MT_PROGRESSIVO.fine() - da));
+        std::memcpy(pds::posto(r, cg::TCGMATRINPS), pds::posto(mtele, pds::mtele::MT_POSIZIONE),
+                    pds::mtele::MT_PROGRESSIVO.fine() - pds::mtele::MT_POSIZIONE.offset);
         pds::setIntero(r.data(), cg::TCGDATRET, 1);
         pds::setIntero(r.data(), cg::TCGGIORNO, g);
         pds::setTesto(r.data(), cg::TCGLAV,

@@ -212,7 +212,8 @@ TEST_F(EventiSettimanali, PagaDelGiornoSecondoLEsposizione) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.esposizione);
         sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
-        b.replace(pds::buste::BU_PAGA_GIORNALIERA.offset, 7, std::string(7, '\0'));
+        std::memset(pds::posto(b, pds::buste::BU_PAGA_GIORNALIERA), 0,
+                    pds::buste::BU_PAGA_GIORNALIERA.lunghezza);
         if (c.esposizione != 'H')
             pds::setDec(b.data(), pds::buste::BU_PAGA_GIORNALIERA, dec("100"));
         PeriodoEventoSettimanale p = periodo(giorno(2024, 6, 12), giorno(2024, 6, 12), PERMESSO);
@@ -264,8 +265,8 @@ TEST_F(EventiSettimanali, IdentificativoDelRecordCollegato) {
 }
 
 TEST_F(EventiSettimanali, RateiDellaTredicesimaSalvoOpzione) {
-    azienda.replace(pds::ditte::DT_TREDICESIMA.offset, 1, "S");
-    dip.replace(pds::dip::DIP_TREDICESIMA.offset, 1, "S");
+    pds::setTesto(azienda, pds::ditte::DT_TREDICESIMA, "S");
+    pds::setTesto(dip, pds::dip::DIP_TREDICESIMA, "S");
     const struct {
         uint32_t opzioni;
         const char* pagaGiorno;
@@ -301,7 +302,7 @@ TEST_F(EventiSettimanali, ImportoGiornalieroDelTipo3DalMese) {
               .testo("DIP_CLASSE_ORARIO", "3")
               .testo("DIP_664", "S")
               .dati();
-    b.replace(pds::buste::BU_PART_TIME.offset, 1, "F");
+    pds::setTesto(b, pds::buste::BU_PART_TIME, "F");
     pds::setDec(b.data(), pds::buste::BU_RETRIBUZIONE_MENSILE, dec("2600"));
     const struct {
         uint32_t tipi;
@@ -477,7 +478,7 @@ TEST_F(EventiVociBusta, VoceSenzaQuantitaODateNonScritta) {
 }
 
 TEST_F(EventiVociBusta, ConOrariLeCorseDiPresenzaDellaVoce) {
-    azienda.replace(pds::ditte::DT_424.offset, 1, "S");
+    pds::setTesto(azienda, pds::ditte::DT_424, "S");
     aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
                                                .testo("EV_TIPO", "A")
                                                .intero("EV_CODICE", 7)

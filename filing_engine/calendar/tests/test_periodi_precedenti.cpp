@@ -44,7 +44,7 @@ std::string gruppoSettimana(int numero, char copertura = '1', const char* codici
     pds::setIntero(r.data(), tr::TR_SETTIMANA_NUMERO, numero);
     pds::setTesto(r.data(), tr::TR_SETTIMANA_TIPO, std::string(1, copertura));
     pds::setTesto(r.data(), tr::TR_SETTIMANA_EVENTI, codici);
-    return r.substr(tr::TR_SETTIMANA_NUMERO.offset, tr::TR_SETTIMANA_NUMERO.passo);
+    return std::string(pds::posto(r, tr::TR_SETTIMANA_NUMERO), tr::TR_SETTIMANA_NUMERO.passo);
 }
 
 TEST(EstremiSettimaneMese, DalLunediAllaDomenica) {

@@ -45,13 +45,13 @@ struct CasoAnagrafica {
 };
 
 int giorno2(const std::string& r, const pds::Campo& c) {
-    return core::caricaInt16(r.data() + c.offset);
+    return pds::intero(r, c);
 }
 std::string testo(const std::string& r, const pds::Campo& c) {
-    return r.substr(c.offset, c.lunghezza);
+    return std::string(pds::testo(r, c));
 }
 std::string dec(const std::string& r, const pds::Campo& c, int decimali = 2) {
-    return core::Dec::carica(r.data() + c.offset, 7).testo(decimali);
+    return pds::dec(r, c).testo(decimali);
 }
 
 class DatiLavoratoreMese : public FixturePaghe {
@@ -388,11 +388,11 @@ TEST_F(RecordDelMese, TrovaIlRecordDellaStessaPosizioneECodici) {
     kal::testing::aggiungiRecord("/usr/lav/0001/mtele", candidato(3, "1234567890", "F", "TROVATO"));
     std::string r = candidato(9, "1234567890", "F");
     ASSERT_EQ(cerca(r, b), 1);
-    EXPECT_EQ(r.substr(pds::mtele::MT_COGNOME.offset, 7), "TROVATO");
+    EXPECT_EQ(pds::testo(r, pds::mtele::MT_COGNOME).substr(0, 7), "TROVATO");
     EXPECT_EQ(pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO), 3);
 
     std::string altro = candidato(9, "1234567890", "F");
-    altro.replace(pds::mtele::MT_LAVORATORE.offset, 16, "ALTROLAVORATORE ");
+    pds::setTesto(altro, pds::mtele::MT_LAVORATORE, "ALTROLAVORATORE");
     EXPECT_EQ(cerca(altro, b), 0);
 
     const std::string senzaPosizione =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
@@ -28,9 +29,7 @@ namespace {
 // The payslip's key after its letter (year to number) into a companion record, whose key has the
 // same layout behind its own letter.
 void chiaveBusta(std::string& compagno, const std::string& busta) {
-    namespace bu = pds::buste;
-    std::memcpy(pds::posto(compagno.data(), bu::BU_ANNO), pds::posto(busta.data(), bu::BU_ANNO),
-                bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+    prova::copiaChiaveBusta(compagno, pds::buste::BU_ANNO, busta);
 }
 
 using namespace prova_anagrafica;

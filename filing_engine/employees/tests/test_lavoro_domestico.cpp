@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
@@ -352,9 +353,7 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
     for (auto [r, lettera] : {std::pair{&altri, "D"}, std::pair{&nuovo, "E"}}) {
         pds::setTesto(r->data(), pds::abuste::AB_TIPO, lettera);
         // The payslip's key after its letter, year to number.
-        std::memcpy(pds::posto(r->data(), pds::abuste::AB_ANNO),
-                    pds::posto(b.data(), pds::buste::BU_ANNO),
-                    pds::buste::BU_NUMERO.fine() - pds::buste::BU_ANNO.offset);
+        prova::copiaChiaveBusta(*r, pds::abuste::AB_ANNO, b);
     }
     aggiungiRecord("/usr/pag/0001/abuste", altri);
     aggiungiRecord("/usr/pag/0001/abuste", nuovo);

@@ -322,11 +322,10 @@ TEST_F(RicercheBuste, EventoCigDellaBusta) {
     EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
     auto evento = [&](int progressivo, int tipo) {
         testing::CostruttoreRecord e("evcigbs");
-        e.testo("EB_TIPO", "A")
-            .byte(pds::evcigbs::EB_ANNO.offset, prova::chiaveBusta(b))
-            .intero("EB_TIPO_CIG", tipo)
-            .intero("EB_PROGRESSIVO", progressivo);
-        return e.dati();
+        e.testo("EB_TIPO", "A").intero("EB_TIPO_CIG", tipo).intero("EB_PROGRESSIVO", progressivo);
+        std::string r = e.dati();
+        prova::copiaChiaveBusta(r, pds::evcigbs::EB_ANNO, b);
+        return r;
     };
     kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", evento(1, 9));
     EXPECT_EQ(fnHaEventoCigBusta(ditta.data(), b.data()), 0);
@@ -387,11 +386,11 @@ TEST(VerificheLavoratore, CodiciEPosizioneDellaBusta) {
 
     const struct {
         char genere;
-        int offset;
-    } offsets[] = {{'A', 162}, {'B', 162}, {'C', 10}, {'I', 10}, {'L', 10},
-                   {'M', 850}, {'N', 850}, {'E', -1}, {'D', -1}};
-    for (const auto& o : offsets)
-        EXPECT_EQ(fnOffsetPosizioneINPS(o.genere), o.offset) << o.genere;
+        int posizione;
+    } posizioni[] = {{'A', 162}, {'B', 162}, {'C', 10}, {'I', 10}, {'L', 10},
+                     {'M', 850}, {'N', 850}, {'E', -1}, {'D', -1}};
+    for (const auto& o : posizioni)
+        EXPECT_EQ(fnOffsetPosizioneINPS(o.genere), o.posizione) << o.genere;
 
     const struct {
         const char* flag;

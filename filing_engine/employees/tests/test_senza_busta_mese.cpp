@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
@@ -134,8 +135,7 @@ class SenzaBustaMese : public ::testing::Test {
             if (senzaVoci && lettera == 'C') continue;
             std::string c = CostruttoreRecord(archivio).dati();
             // The payslip's key behind the companion's own letter.
-            std::memcpy(pds::posto(c.data(), bu::BU_ANNO), pds::posto(r.data(), bu::BU_ANNO),
-                        bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
+            prova::copiaChiaveBusta(c, bu::BU_ANNO, r);
             c[0] = lettera;
             if (lettera == 'E')
                 pds::setTesto(c.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, tipoContribuzione);
