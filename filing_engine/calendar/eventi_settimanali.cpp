@@ -246,8 +246,8 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
             return 0;
         *flagClassi = 1;
     }
-    const int32_t s = core::caricaInt32(periodo.recordDate + periodo.posizioneInizio);
-    const int32_t e = core::caricaInt32(periodo.recordDate + periodo.posizioneFine);
+    const int32_t s = periodo.dataInizio;
+    const int32_t e = periodo.dataFine;
     // A pay item without both dates, or with the last before the first, has no period.
     if (s <= 0 || e < s) return 0;
 

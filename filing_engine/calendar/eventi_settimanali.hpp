@@ -14,11 +14,10 @@ namespace kal::filing {
 
 // What one period brings. Records are the caller's buffers.
 struct PeriodoEventoSettimanale {
-    // The record holding the period's first and last date (stored day numbers) at the two
-    // positions: the payslip's pay-item table, or an authorised CIG event record.
-    const char* recordDate = nullptr;
-    int posizioneInizio = 0;
-    int posizioneFine = 0;
+    // The period's first and last date (day numbers, 0 = none), as the payslip's pay-item table,
+    // an authorised CIG event record or another record holding the period stores them.
+    int32_t dataInizio = 0;
+    int32_t dataFine = 0;
     // The payslip's pay-item table (its "ASTFR" items are read for hourly workers of type 3);
     // may be null.
     const char* causali = nullptr;

@@ -117,12 +117,8 @@ void scriviCorsa(RigaEvento* righe, const char* azienda, const char* parametri,
     if (importo.segno() < 0) importo = -importo;
     const char unita = pds::lettera(causa, ca::CA_UNITA);
     PeriodoEventoSettimanale p;
-    char date[8];
-    core::salvaInt32(date, corsa.primo);
-    core::salvaInt32(date + 4, corsa.ultimo);
-    p.recordDate = date;
-    p.posizioneInizio = 0;
-    p.posizioneFine = 4;
+    p.dataInizio = corsa.primo;
+    p.dataFine = corsa.ultimo;
     p.causali = causali;
     p.rigaCausale = indice;
     // Leave codes and category-4 items rated on the attendance hours.
@@ -339,9 +335,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         const Dec oreVoce = unita == 'G' ? quantita * oreGiornaliere : quantita;
 
         PeriodoEventoSettimanale p;
-        p.recordDate = causali;
-        p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(i);
-        p.posizioneFine = cb::CB_DATA_FINE.offsetDi(i);
+        p.dataInizio = pds::data(causali, cb::CB_DATA_INIZIO, i);
+        p.dataFine = pds::data(causali, cb::CB_DATA_FINE, i);
         p.causali = causali;
         p.rigaCausale = i;
         if (classe == "DOSAN" || classe == "DOSAH") {

@@ -105,9 +105,8 @@ int fnPeriodoCarenzaRicaduta(const char* azienda, const char* dipendente, const 
     const Dec perso =
         Dec::dividi(Dec::dividi(importo, quantita) * (cento - percentuale), percentuale);
     PeriodoEventoSettimanale p;
-    p.recordDate = causali;
-    p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(indice);
-    p.posizioneFine = cb::CB_DATA_FINE.offsetDi(indice);
+    p.dataInizio = pds::data(causali, cb::CB_DATA_INIZIO, indice);
+    p.dataFine = pds::data(causali, cb::CB_DATA_FINE, indice);
     p.causali = causali;
     p.rigaCausale = indice;
     if (pds::lettera(causa, pds::causa::CA_UNITA) == 'H') {

@@ -357,9 +357,8 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
                                      ore, anticipoFamiglia(tipo, ordinaria, straordinaria),
                                      flagClassi, classi, g.tipi[0], g.tipi[1]);
             PeriodoEventoSettimanale p;
-            p.recordDate = date;
-            p.posizioneInizio = inizio.offsetDi(riga);
-            p.posizioneFine = fine.offsetDi(riga);
+            p.dataInizio = pds::data(date, inizio, riga);
+            p.dataFine = pds::data(date, fine, riga);
             p.causali = causali.data();
             p.importo = tariffa;
             p.ore = ore;
@@ -467,9 +466,8 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
         pds::posto(evento, ec::EC_PERIODO_FINE), ore,
         anticipoFamiglia(tipo, ordinaria, straordinaria), flagClassi, classi, g.tipi[0], g.tipi[1]);
     PeriodoEventoSettimanale p;
-    p.recordDate = evento;
-    p.posizioneInizio = ec::EC_PERIODO_INIZIO.offset;
-    p.posizioneFine = ec::EC_PERIODO_FINE.offset;
+    p.dataInizio = pds::data(evento, ec::EC_PERIODO_INIZIO);
+    p.dataFine = pds::data(evento, ec::EC_PERIODO_FINE);
     p.causali = causali.data();
     p.importo = tariffa;
     p.ore = ore;

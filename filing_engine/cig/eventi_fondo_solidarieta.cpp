@@ -228,9 +228,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
                                  Dec(), flagClassi, classi, tipi, 0);
 
         PeriodoEventoSettimanale p;
-        p.recordDate = altriDati;
-        p.posizioneInizio = ap::AP_INIZIO_FONDO.offsetDi(k);
-        p.posizioneFine = ap::AP_FINE_FONDO.offsetDi(k);
+        p.dataInizio = pds::data(altriDati, ap::AP_INIZIO_FONDO, k);
+        p.dataFine = pds::data(altriDati, ap::AP_FINE_FONDO, k);
         p.causali = causali.data();
         p.importo = tariffa;
         p.ore = ore;

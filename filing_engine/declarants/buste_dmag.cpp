@@ -177,9 +177,8 @@ Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipe
 
 PeriodoEventoSettimanale periodoVoce(const char* causali, int indice) {
     PeriodoEventoSettimanale p;
-    p.recordDate = causali;
-    p.posizioneInizio = cb::CB_DATA_INIZIO.offsetDi(indice);
-    p.posizioneFine = cb::CB_DATA_FINE.offsetDi(indice);
+    p.dataInizio = pds::data(causali, cb::CB_DATA_INIZIO, indice);
+    p.dataFine = pds::data(causali, cb::CB_DATA_FINE, indice);
     p.causali = causali;
     p.rigaCausale = indice;
     return p;
@@ -559,9 +558,8 @@ int fnEventiCigDaEvcig(RigaEvento* righe, const char* causa, Dec pagaOraria, Dec
                              pds::posto(evento.data(), ec::EC_PERIODO_FINE), ore, integrazione,
                              flagClassi, classi, classeCig, 0);
     PeriodoEventoSettimanale p;
-    p.recordDate = lavoro.data();
-    p.posizioneInizio = eb::EB_DATA_INIZIO.offset;
-    p.posizioneFine = eb::EB_DATA_FINE.offset;
+    p.dataInizio = pds::data(lavoro.data(), eb::EB_DATA_INIZIO);
+    p.dataFine = pds::data(lavoro.data(), eb::EB_DATA_FINE);
     p.causali = causali;
     p.rigaCausale = indice;
     p.importo = pagaOraria;

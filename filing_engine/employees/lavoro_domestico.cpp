@@ -155,9 +155,6 @@ int fnPeriodiLavoroDomestico(RigaEvento* righe, const char* recordLavoratore, ch
 
     const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     PeriodoEventoSettimanale evento;
-    evento.recordDate = consegna.data();
-    evento.posizioneInizio = dm::DO_INIZIO_PERIODO.offset;
-    evento.posizioneFine = dm::DO_FINE_PERIODO.offset;
     evento.causali = causali;
     evento.tipiBassi = 1u << TIPO_LAVORO_DOMICILIO;
     evento.ore = oreDomicilio(busta);
@@ -182,6 +179,9 @@ int fnPeriodiLavoroDomestico(RigaEvento* righe, const char* recordLavoratore, ch
                                   supplementari, busta);
         }
         esito = 1;
+        // Each line of the delivery is its own period.
+        evento.dataInizio = pds::data(consegna, dm::DO_INIZIO_PERIODO);
+        evento.dataFine = pds::data(consegna, dm::DO_FINE_PERIODO);
         if (fnCostruisciEventiSettimanali(righe, recordAzienda, parametri, dipendente, busta,
                                           evento, &flagClassi, classi.data()) != 0)
             return -1;

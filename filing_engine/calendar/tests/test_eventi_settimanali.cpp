@@ -89,7 +89,6 @@ class EventiSettimanali : public FixturePaghe {
     std::vector<RigaEvento> righe = std::vector<RigaEvento>(RIGHE_FINESTRA);
     std::string classi = std::string(LUNGHEZZA_CLASSI_GIORNO, ' ');
     int flagClassi = 0;
-    std::string date = std::string(2048, '\0');
 
     void SetUp() override {
         FixturePaghe::SetUp();
@@ -111,12 +110,9 @@ class EventiSettimanali : public FixturePaghe {
 
     PeriodoEventoSettimanale periodo(int32_t dal, int32_t al, uint32_t tipiBassi,
                                      uint32_t tipiAlti = 0) {
-        pds::setData(date.data(), cb::CB_DATA_INIZIO, dal);
-        pds::setData(date.data(), cb::CB_DATA_FINE, al);
         PeriodoEventoSettimanale p;
-        p.recordDate = date.data();
-        p.posizioneInizio = cb::CB_DATA_INIZIO.offset;
-        p.posizioneFine = cb::CB_DATA_FINE.offset;
+        p.dataInizio = dal;
+        p.dataFine = al;
         p.tipiBassi = tipiBassi;
         p.tipiAlti = tipiAlti;
         p.ore = dec("8");

@@ -151,8 +151,8 @@ TEST_F(RicadutaSetteGiorni, PeriodoConLaPagaPersa) {
         EXPECT_EQ(p.esposizione, c.unita);
         EXPECT_EQ(p.ore, dec("8"));
         EXPECT_EQ(p.tipiBassi, 1u << 14);
-        EXPECT_EQ(p.posizioneInizio, 1709);
-        EXPECT_EQ(p.posizioneFine, 1869);
+        EXPECT_EQ(p.dataInizio, giorno(2024, 6, 20));
+        EXPECT_EQ(p.dataFine, giorno(2024, 6, 22));
     }
 }
 
