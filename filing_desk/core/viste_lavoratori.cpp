@@ -6,6 +6,7 @@
 #include "filing_desk/core/posizioni_agricole.hpp"
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/campi.hpp"
@@ -56,15 +57,21 @@ void scriviIntero(std::string& testo, std::size_t posizione, int valore) {
     isam::stint(valore, testo.data() + posizione - 1);
 }
 
-// The same helpers over a catalogue field (occurrence `i` of its characters for `carattere`).
+// The same helpers over a catalogue field (character `i` of the field for `carattere`); a text
+// that ends before the field's end holds nothing of it.
+std::string_view campoIn(const std::string& testo, const pds::Campo& campo) {
+    if (testo.size() < static_cast<std::size_t>(campo.fine())) return {};
+    return pds::testo(testo, campo);
+}
 char carattere(const std::string& testo, const pds::Campo& campo, std::size_t i = 0) {
-    return carattere(testo, campo.offset + 1u + i);
+    const std::string_view valore = campoIn(testo, campo);
+    return i < valore.size() ? valore[i] : '\0';
 }
 bool uguale(const std::string& testo, const pds::Campo& campo, std::string_view atteso) {
-    return uguale(testo, campo.offset + 1u, atteso);
+    return campoIn(testo, campo).substr(0, atteso.size()) == atteso;
 }
 int intero(const std::string& testo, const pds::Campo& campo) {
-    return intero(testo, campo.offset + 1u);
+    return campoIn(testo, campo).empty() ? 0 : pds::intero(testo, campo);
 }
 
 std::string adatta(const std::string& valore, std::size_t lunghezza) {
