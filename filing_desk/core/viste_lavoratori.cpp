@@ -57,15 +57,15 @@ void scriviIntero(std::string& testo, std::size_t posizione, int valore) {
     isam::stint(valore, testo.data() + posizione - 1);
 }
 
-// The same helpers over a catalogue field (character `i` of the field for `carattere`); a text
-// that ends before the field's end holds nothing of it.
+// The same helpers over a catalogue field (its first character for `carattere`); a text that
+// ends before the field's end holds nothing of it.
 std::string_view campoIn(const std::string& testo, const pds::Campo& campo) {
     if (testo.size() < static_cast<std::size_t>(campo.fine())) return {};
     return pds::testo(testo, campo);
 }
-char carattere(const std::string& testo, const pds::Campo& campo, std::size_t i = 0) {
+char carattere(const std::string& testo, const pds::Campo& campo) {
     const std::string_view valore = campoIn(testo, campo);
-    return i < valore.size() ? valore[i] : '\0';
+    return valore.empty() ? '\0' : valore[0];
 }
 bool uguale(const std::string& testo, const pds::Campo& campo, std::string_view atteso) {
     return campoIn(testo, campo).substr(0, atteso.size()) == atteso;
@@ -221,7 +221,7 @@ int cFiltraVista::OnRecordRead(toolbox::AISRecord& record) {
     }
     const std::string& b = record.Buffer();
     namespace tr = pds::tele_r;
-    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (carattere(b, tr::TR_PERIODO) != 'C') return 0;
     if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;
     if (!matricola_.empty() && !uguale(b, tr::TR_POSIZIONE, matricola_)) return 0;
     if (!codiceFiscale_.empty() && !uguale(b, tr::TR_LAVORATORE, codiceFiscale_)) return 0;
@@ -253,7 +253,7 @@ int cFiltraVistaDM10::OnRecordRead(toolbox::AISRecord& record) {
 int cFiltraVistaMese::OnRecordRead(toolbox::AISRecord& record) {
     const std::string& b = record.Buffer();
     namespace tr = pds::tele_r;
-    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (carattere(b, tr::TR_PERIODO) != 'C') return 0;
     if (Anno != 0 && intero(b, tr::TR_ANNO) != Anno) return 0;
     if (Mese != 0 && intero(b, tr::TR_MESE) != Mese) return 0;
     if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;
