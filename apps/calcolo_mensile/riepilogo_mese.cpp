@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/isam/campi.hpp"
 #include "platform/isam/errori.hpp"
 
 namespace kal::app {
@@ -31,7 +31,7 @@ struct Conteggio {
     int errore = 0;
 };
 
-// Records of the month in the archive; with `azienda` also of that company (field at `ditta`).
+// Records of the month in the archive; with `azienda` also of that company (field `campoDitta`).
 Conteggio conta(const std::string& percorso, const pds::Campo& campoAnno,
                 const pds::Campo& campoMese, int anno, int mese, const pds::Campo* campoDitta,
                 int azienda) {
@@ -43,11 +43,8 @@ Conteggio conta(const std::string& percorso, const pds::Campo& campoAnno,
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-        if (isam::ldint(r.data() + campoAnno.offset) != anno ||
-            isam::ldint(r.data() + campoMese.offset) != mese)
-            continue;
-        if (campoDitta != nullptr && isam::ldint(r.data() + campoDitta->offset) != azienda)
-            continue;
+        if (pds::intero(r, campoAnno) != anno || pds::intero(r, campoMese) != mese) continue;
+        if (campoDitta != nullptr && pds::intero(r, *campoDitta) != azienda) continue;
         ++c.record;
     }
     return c;

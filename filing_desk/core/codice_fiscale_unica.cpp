@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -27,14 +26,12 @@ void avviso(const std::string& testo) {
 
 // The code at its place in the record; the bytes the record lacks stay blank.
 std::string codiceDalRecord(const std::string& record) {
-    const std::size_t segno = un::AUFLAGCFALT.offset;
-    const std::size_t inizio =
-        record.size() > segno && record[segno] == 'X' ? un::AUCODFIALT.offset : un::AUCODFI.offset;
-    std::string codice(LUNGHEZZA_CODICE_FISCALE, ' ');
-    if (inizio < record.size())
-        codice.replace(0, std::min(LUNGHEZZA_CODICE_FISCALE, record.size() - inizio),
-                       record.substr(inizio, LUNGHEZZA_CODICE_FISCALE));
-    return codice;
+    std::string completo = record;
+    if (completo.size() < static_cast<std::size_t>(un::tracciato.lunghezza))
+        completo.resize(static_cast<std::size_t>(un::tracciato.lunghezza), ' ');
+    const pds::Campo& campo =
+        pds::lettera(completo, un::AUFLAGCFALT) == 'X' ? un::AUCODFIALT : un::AUCODFI;
+    return std::string(pds::testo(completo, campo));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "filing_desk/core/viste_lavoratori.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -325,9 +326,9 @@ void ucLavMenTe::OnStep() {
 bool ucLavMenTe::leggiMittenteDitta() {
     std::string ditta;
     if (!fnLeggiDittaLavoro(CodiceAzienda(), ditta)) return false;
-    const std::size_t offset = pds::lavditte::LD_CODICE_MITTENTE.offset;
-    if (ditta.size() < offset + 2) return false;
-    impostaIntero("TMPRINAI", isam::ldint(ditta.data() + offset));
+    const pds::Campo& mittente = pds::lavditte::LD_CODICE_MITTENTE;
+    if (ditta.size() < static_cast<std::size_t>(mittente.fine())) return false;
+    impostaIntero("TMPRINAI", pds::intero(ditta, mittente));
     return true;
 }
 

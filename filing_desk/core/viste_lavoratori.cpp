@@ -6,6 +6,7 @@
 #include "filing_desk/core/posizioni_agricole.hpp"
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/campi.hpp"
@@ -56,15 +57,21 @@ void scriviIntero(std::string& testo, std::size_t posizione, int valore) {
     isam::stint(valore, testo.data() + posizione - 1);
 }
 
-// The same helpers over a catalogue field (occurrence `i` of its characters for `carattere`).
-char carattere(const std::string& testo, const pds::Campo& campo, std::size_t i = 0) {
-    return carattere(testo, campo.offset + 1u + i);
+// The same helpers over a catalogue field (its first character for `carattere`); a text that
+// ends before the field's end holds nothing of it.
+std::string_view campoIn(const std::string& testo, const pds::Campo& campo) {
+    if (testo.size() < static_cast<std::size_t>(campo.fine())) return {};
+    return pds::testo(testo, campo);
+}
+char carattere(const std::string& testo, const pds::Campo& campo) {
+    const std::string_view valore = campoIn(testo, campo);
+    return valore.empty() ? '\0' : valore[0];
 }
 bool uguale(const std::string& testo, const pds::Campo& campo, std::string_view atteso) {
-    return uguale(testo, campo.offset + 1u, atteso);
+    return campoIn(testo, campo).substr(0, atteso.size()) == atteso;
 }
 int intero(const std::string& testo, const pds::Campo& campo) {
-    return intero(testo, campo.offset + 1u);
+    return campoIn(testo, campo).empty() ? 0 : pds::intero(testo, campo);
 }
 
 std::string adatta(const std::string& valore, std::size_t lunghezza) {
@@ -214,7 +221,7 @@ int cFiltraVista::OnRecordRead(toolbox::AISRecord& record) {
     }
     const std::string& b = record.Buffer();
     namespace tr = pds::tele_r;
-    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (carattere(b, tr::TR_PERIODO) != 'C') return 0;
     if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;
     if (!matricola_.empty() && !uguale(b, tr::TR_POSIZIONE, matricola_)) return 0;
     if (!codiceFiscale_.empty() && !uguale(b, tr::TR_LAVORATORE, codiceFiscale_)) return 0;
@@ -246,7 +253,7 @@ int cFiltraVistaDM10::OnRecordRead(toolbox::AISRecord& record) {
 int cFiltraVistaMese::OnRecordRead(toolbox::AISRecord& record) {
     const std::string& b = record.Buffer();
     namespace tr = pds::tele_r;
-    if (carattere(b, tr::TR_TIPO, 1) != 'C') return 0;
+    if (carattere(b, tr::TR_PERIODO) != 'C') return 0;
     if (Anno != 0 && intero(b, tr::TR_ANNO) != Anno) return 0;
     if (Mese != 0 && intero(b, tr::TR_MESE) != Mese) return 0;
     if (!Tipo.empty() && carattere(b, tr::TR_TIPO) != Tipo[0]) return 0;

@@ -13,6 +13,7 @@
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
@@ -79,7 +80,7 @@ std::string record(std::size_t lunghezza,
     std::string r(lunghezza, ' ');
     for (const auto& [campo, valore] : parti) {
         EXPECT_LE(valore.size(), campo->lunghezza) << campo->nome;
-        r.replace(campo->offset, valore.size(), valore);
+        pds::setTesto(r, *campo, valore);
     }
     return r;
 }

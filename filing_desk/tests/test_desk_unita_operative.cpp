@@ -53,7 +53,7 @@ std::string unita(int ditta, int codice, const char* descrizione, char produttiv
     r[0] = 'A';
     pds::setIntero(r.data(), uo::UOP_CODAZI, ditta);
     pds::setIntero(r.data(), uo::UOP_PROGR, codice);
-    r.replace(uo::UOP_DESCR.offset, std::string(descrizione).size(), descrizione);
+    pds::setTesto(r, uo::UOP_DESCR, descrizione);
     pds::setLettera(r, uo::UOP_PRODFLAG, produttiva);
     pds::setIntero(r.data(), uo::UOP2_POSINPS, posizione);
     return r;
@@ -166,7 +166,7 @@ TEST_F(UnitaOperative, ValidazioneDelCodice) {
 TEST_F(UnitaOperative, UnitaSullaPosizioneInps) {
     toolbox::AISRecord trovato(uo::tracciato2);
     EXPECT_TRUE(fnEsisteUnitaPosizioneInps(DITTA, 0, 2, &trovato));
-    EXPECT_EQ(trovato.Buffer().substr(uo::UOP_DESCR.offset, 4), "SEDE");
+    EXPECT_EQ(pds::testo(trovato.Buffer(), uo::UOP_DESCR).substr(0, 4), "SEDE");
     EXPECT_FALSE(fnEsisteUnitaPosizioneInps(DITTA, 3, 2, nullptr)) << "unit 3 has no position";
     EXPECT_FALSE(fnEsisteUnitaPosizioneInps(DITTA, 0, 7, nullptr));
 }

@@ -159,8 +159,8 @@ class InvioFile : public ::testing::Test {
         radice_.cartellaDati("/usr/base");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::unica::AUTR.offset, 1};
-        chiave.parti[1] = {isam::PARTE_INTERO, pds::unica::AUCODNO.offset, 2};
+        chiave.parti[0] = pds::parteChiave(pds::unica::AUTR);
+        chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
         ASSERT_EQ(isam::ais_build("/usr/base/unica", LUNGHEZZA_UNICA, 0, &chiave, 1, 0), 0);
         for (const auto& [codice, cf] :
              {std::pair{1, "01234567890"}, std::pair{2, "09876543210"}}) {

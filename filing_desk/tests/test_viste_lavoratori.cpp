@@ -7,6 +7,7 @@
 #include <string>
 
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -32,9 +33,13 @@ struct Immagine {
     }
     // The same over a catalogue field of the record.
     Immagine& testo(const pds::Campo& campo, const std::string& t) {
-        return testo(campo.offset + 1u, t);
+        pds::setTesto(b, campo, t);
+        return *this;
     }
-    Immagine& intero(const pds::Campo& campo, int v) { return intero(campo.offset + 1u, v); }
+    Immagine& intero(const pds::Campo& campo, int v) {
+        pds::setIntero(b, campo, v);
+        return *this;
+    }
 };
 
 int filtra(IRecordRead& filtro, const std::string& immagine) {

@@ -437,10 +437,9 @@ TEST_F(ArchiviLavoro, ScorrimentoDelLogDellaBusta) {
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
     namespace bl = pds::bustelog;
-    chiave.parti[0] = {isam::PARTE_CARATTERI, bl::BL_CHIAVE_BUSTA.offset,
-                       bl::BL_CHIAVE_BUSTA.lunghezza};
-    chiave.parti[1] = {isam::PARTE_INTERO, bl::BL_SEZIONE.offset, bl::BL_SEZIONE.lunghezza};
-    chiave.parti[2] = {isam::PARTE_INTERO, bl::BL_RIGA.offset, bl::BL_RIGA.lunghezza};
+    chiave.parti[0] = pds::parteChiave(bl::BL_CHIAVE_BUSTA);
+    chiave.parti[1] = pds::parteChiave(bl::BL_SEZIONE);
+    chiave.parti[2] = pds::parteChiave(bl::BL_RIGA);
     ASSERT_EQ(isam::ais_build("/usr/pag/0001/bustelog2024", 2048, 0, &chiave, 1, 0), 0);
     const int fd = isam::isamoo("/usr/pag/0001/bustelog2024", 'u', 'a');
     ASSERT_GE(fd, 0);

@@ -165,10 +165,8 @@ class Frame : public ::testing::Test {
         radice_.cartellaDati("/usr/pag/base");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
-        chiave.parti[0] = {isam::PARTE_CARATTERI, pds::ditte::DT_TIPO.offset,
-                           pds::ditte::DT_TIPO.lunghezza};
-        chiave.parti[1] = {isam::PARTE_INTERO, pds::ditte::DT_DITTA.offset,
-                           pds::ditte::DT_DITTA.lunghezza};
+        chiave.parti[0] = pds::parteChiave(pds::ditte::DT_TIPO);
+        chiave.parti[1] = pds::parteChiave(pds::ditte::DT_DITTA);
         ASSERT_EQ(isam::ais_build("/usr/pag/base/ditte", 2048, 0, &chiave, 1, 0), 0);
         if (!conAzienda) return;
         int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');

@@ -18,10 +18,6 @@ namespace en = pds::enbilbus;
 // The bytes of the key shared by every row of one payslip of one company: letter to company.
 constexpr int LUNGHEZZA_CHIAVE_BUSTA = en::EN_STATO.offset;
 
-void salva(char* riga, const pds::Campo& campo, int32_t valore) {
-    core::salvaInt16(riga + campo.offset, static_cast<int16_t>(valore));
-}
-
 }  // namespace
 
 void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura) {
@@ -42,13 +38,13 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
 
     std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);
     pds::setLettera(chiave, en::EN_TIPO, struttura->TipoRecord);
-    salva(chiave.data(), en::EN_ANNO, struttura->Anno);
-    salva(chiave.data(), en::EN_DIPENDENTE, struttura->Dipendente);
-    salva(chiave.data(), en::EN_MESE, struttura->Mese);
+    pds::setIntero(chiave, en::EN_ANNO, struttura->Anno);
+    pds::setIntero(chiave, en::EN_DIPENDENTE, struttura->Dipendente);
+    pds::setIntero(chiave, en::EN_MESE, struttura->Mese);
     pds::setLettera(chiave, en::EN_GENERE, struttura->Genere);
-    salva(chiave.data(), en::EN_NUMERO, struttura->Numero);
-    salva(chiave.data(), en::EN_DITTA, struttura->Ditta);
-    salva(chiave.data(), en::EN_CODICE_ENTE, struttura->CodiceEnte);
+    pds::setIntero(chiave, en::EN_NUMERO, struttura->Numero);
+    pds::setIntero(chiave, en::EN_DITTA, struttura->Ditta);
+    pds::setIntero(chiave, en::EN_CODICE_ENTE, struttura->CodiceEnte);
 
     std::vector<char> riga = chiave;
     int visitate = 0;

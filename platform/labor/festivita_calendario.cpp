@@ -12,8 +12,9 @@ namespace {
 namespace ca = pds::calenda;
 namespace dt = pds::ditte;
 
-void aggiungi(char* contatore, int delta) {
-    core::salvaInt16(contatore, static_cast<int16_t>(core::caricaInt16(contatore) + delta));
+// Adds `delta` to occurrence `mese` (0-based) of a monthly counter of the calendar.
+void aggiungi(char* calendario, const pds::Campo& contatore, int mese, int delta) {
+    pds::setIntero(calendario, contatore, pds::intero(calendario, contatore, mese) + delta, mese);
 }
 
 }  // namespace
@@ -27,17 +28,17 @@ void sbSettaFestivitaSantoPatronoW32(char* calendario, const char* azienda, int 
     const int anno = pds::intero(calendario, ca::CA_ANNO);
     if (!core::dataValida(anno, mese, giorno)) return;
     const int cella = core::giornoSettimana(core::numeroGiorno(anno, mese, 1)) - 2 + giorno;
-    char* classe = calendario + ca::CA_GRIGLIA.offsetDi(mese - 1) + cella;
+    char* classe = pds::posto(calendario, ca::CA_GRIGLIA, mese - 1) + cella;
     const int m = mese - 1;
     switch (*classe) {
         case 'D':
             *classe = 'E';
             return;
         case 'L':
-            aggiungi(calendario + ca::CA_LAVORATIVI.offsetDi(m), -1);
+            aggiungi(calendario, ca::CA_LAVORATIVI, m, -1);
             break;
         case 'C':
-            aggiungi(calendario + ca::CA_4_NOVEMBRE.offsetDi(m), -1);
+            aggiungi(calendario, ca::CA_4_NOVEMBRE, m, -1);
             break;
         case 'S':
             break;
@@ -45,7 +46,7 @@ void sbSettaFestivitaSantoPatronoW32(char* calendario, const char* azienda, int 
             return;
     }
     *classe = 'F';
-    aggiungi(calendario + ca::CA_FESTIVI.offsetDi(m), 1);
+    aggiungi(calendario, ca::CA_FESTIVI, m, 1);
 }
 
 }  // namespace kal::labor::svc5

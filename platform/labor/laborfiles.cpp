@@ -243,7 +243,7 @@ int totaleColonnaClasse(const char* causali, char* totale, const char* classe,
     core::Dec().salva(totale, 7);
     if (causali == nullptr || classe == nullptr) return -1;
     const bool letta = visitaCausaliClasse(causali, classe, [&](int i, const char*) {
-        somma += core::Dec::carica(causali + colonna.offsetDi(i), 7);
+        somma += pds::dec(causali, colonna, i);
         return true;
     });
     if (!letta) return -1;
@@ -346,7 +346,7 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     if (!archivio) return -1;
     std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     // The kinds sort as characters: blank comes before every letter.
-    busta[bu::BU_TIPO.offset] = 'B';
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta.data(), bu::BU_ANNO, anno);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(busta.data(), bu::BU_MESE, daMese);

@@ -12,12 +12,13 @@ int fnLAVRiportaAltriDatiW32(const char* busta, char* altriDati) {
     namespace ab = pds::abuste;
     namespace bu = pds::buste;
     if (busta == nullptr || altriDati == nullptr) return -1;
-    constexpr int inizio = bu::BU_ANNO.offset;
-    constexpr int fine = bu::BU_NUMERO.offset + bu::BU_NUMERO.lunghezza;
-    static_assert(ab::AB_ANNO.offset == inizio &&
-                  ab::AB_NUMERO.offset + ab::AB_NUMERO.lunghezza == fine);
+    // The payslip's key, year to number, lies at the same bytes in both records.
+    static_assert(ab::AB_ANNO.offset == bu::BU_ANNO.offset &&
+                  ab::AB_NUMERO.fine() == bu::BU_NUMERO.fine());
+    constexpr int lunghezzaChiave = bu::BU_NUMERO.fine() - bu::BU_ANNO.offset;
     pds::setLettera(altriDati, ab::AB_TIPO, 'D');
-    std::memcpy(altriDati + inizio, busta + inizio, fine - inizio);
+    std::memcpy(pds::posto(altriDati, ab::AB_ANNO), pds::posto(busta, bu::BU_ANNO),
+                lunghezzaChiave);
     return 0;
 }
 

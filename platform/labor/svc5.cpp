@@ -24,7 +24,7 @@ int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int dit
                                 : files::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(),
                                                                             files::MODO_LEGGI, 0);
     if (esito != 0) return -1;
-    std::memcpy(tipo, dati.data() + campo.offset, campo.lunghezza);
+    std::memcpy(tipo, pds::posto(dati, campo), campo.lunghezza);
     return 1;
 }
 
@@ -43,9 +43,8 @@ long fnRelease_ToLongW32(int principale, int secondaria, int revisione) {
 long PAG_fnReleaseBusta_ToLongW32(const char* busta) {
     if (busta == nullptr) return 0;
     const pds::Campo& rilascio = pds::buste::BU_RILASCIO;
-    return fnRelease_ToLongW32(core::caricaInt16(busta + rilascio.offsetDi(0)),
-                               core::caricaInt16(busta + rilascio.offsetDi(1)),
-                               core::caricaInt16(busta + rilascio.offsetDi(2)));
+    return fnRelease_ToLongW32(pds::intero(busta, rilascio, 0), pds::intero(busta, rilascio, 1),
+                               pds::intero(busta, rilascio, 2));
 }
 
 }  // namespace kal::labor::svc5

@@ -35,9 +35,7 @@ int fnLAVTrovaDecorrenzaW32(int settore, int fascia, const char* data, char* ele
     isam::ArchivioAperto tabella("/usr/pag/base/idsett", 'r', 'm');
     if (!tabella) return -1;
     std::vector<char> record(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
-    if (record.size() < static_cast<std::size_t>(is::IS_REQUISITO_MASSIMO.offset +
-                                                 is::IS_REQUISITO_MASSIMO.lunghezza))
-        return -1;
+    if (record.size() < static_cast<std::size_t>(is::IS_REQUISITO_MASSIMO.fine())) return -1;
     pds::setLettera(record, is::IS_TIPO, TIPO_ELEMENTO);
     pds::setIntero(record.data(), is::IS_SETTORE, settore);
     pds::setIntero(record.data(), is::IS_FASCIA, fascia);

@@ -9,6 +9,9 @@
 namespace kal::pds::tele_r {
 
 inline constexpr Campo TR_TIPO{"TR_TIPO", 0, 2, TipoCampo::Testo, 0};
+// The second of the kind's two letters: the period of the record ('C' the declaration month, 'P'
+// the month before it). Not in campi[]: it lies inside TR_TIPO.
+inline constexpr Campo TR_PERIODO{"TR_PERIODO", 1, 1, TipoCampo::Testo, 0, "TR_TIPO"};
 inline constexpr Campo TR_MESE{"TR_MESE", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_ANNO{"TR_ANNO", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_POSIZIONE{"TR_POSIZIONE", 6, 10, TipoCampo::Testo, 0};

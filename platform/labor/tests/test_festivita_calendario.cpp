@@ -20,7 +20,6 @@ namespace dt = pds::ditte;
 std::vector<char> giugno2024() {
     std::vector<char> r(ca::tracciato.lunghezza, 0);
     pds::setIntero(r.data(), ca::CA_ANNO, 2024);
-    char* g = r.data() + ca::CA_GRIGLIA.offsetDi(5);
     const std::string celle =
         "NNNNNSE"
         "LLLLLSD"
@@ -28,7 +27,7 @@ std::vector<char> giugno2024() {
         "LLLLLSD"
         "LLLLLSD"
         "NNNNNNN";
-    std::copy(celle.begin(), celle.end(), g);
+    pds::setTesto(r, ca::CA_GRIGLIA, celle, 5);
     pds::setIntero(r.data(), ca::CA_LAVORATIVI, 20, 5);
     return r;
 }
@@ -56,7 +55,7 @@ TEST(FestivitaCalendario, SantoPatronoDellAzienda) {
     };
     for (const auto& c : casi) {
         std::vector<char> r = giugno2024();
-        char* cella = r.data() + ca::CA_GRIGLIA.offsetDi(5) + 4 + c.giorno;
+        char* cella = pds::posto(r, ca::CA_GRIGLIA, 5) + 4 + c.giorno;
         ASSERT_EQ(*cella, c.prima) << c.giorno;
         labor::svc5::sbSettaFestivitaSantoPatronoW32(
             r.data(), ditta(c.meseSanto, c.giornoSanto).data(), c.mese, nullptr, -1, -1);

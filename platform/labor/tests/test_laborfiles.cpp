@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/file.hpp"
@@ -72,10 +73,12 @@ TEST_F(ArchiviPaghe, CompagniDellaBustaPerModo) {
         std::vector<char> letto(c.lunghezza, 0);
         ASSERT_EQ(c.accesso(b.data(), letto.data(), c.leggi, 0), 0) << c.nome;
         // The companion's letter, then the payslip's key (year, employee, month, kind, number).
-        const std::size_t inizio = bu::BU_ANNO.offset;
-        const std::size_t chiave = static_cast<std::size_t>(bu::BU_NUMERO.fine()) - inizio;
+        const std::size_t chiave =
+            static_cast<std::size_t>(bu::BU_NUMERO.fine() - bu::BU_ANNO.offset);
         EXPECT_EQ(letto[0], c.lettera) << c.nome;
-        EXPECT_EQ(std::string(letto.data() + inizio, chiave), b.substr(inizio, chiave)) << c.nome;
+        EXPECT_EQ(std::string_view(pds::posto(letto, bu::BU_ANNO), chiave),
+                  std::string_view(pds::posto(b, bu::BU_ANNO), chiave))
+            << c.nome;
         EXPECT_EQ(letto[c.lunghezza - 1], 'z') << c.nome;
         const std::string altra = busta(2024, 7, 3, 'B', 1);
         EXPECT_EQ(c.accesso(altra.data(), letto.data(), c.leggi, 0), isam::ENOREC) << c.nome;

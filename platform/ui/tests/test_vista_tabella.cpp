@@ -38,7 +38,7 @@ struct PresentatoreRegistrato : ui::PresentatoreVistaTabella {
 struct Filtro : ui::IRecordRead {
     int OnRecordRead(toolbox::AISRecord& r) override {
         if (pds::intero(r.Buffer().data(), ld::LD_DITTA) == 2) return 0;
-        r.Dati()[ld::LD_RAGIONE_SOCIALE.offset + 10] = '*';
+        pds::posto(r.Dati(), ld::LD_RAGIONE_SOCIALE)[10] = '*';
         return 1;
     }
 };
@@ -105,7 +105,7 @@ TEST_F(VistaTabellaTest, ListsFromTheStartKeyThroughFilterAndFillerAndGivesTheCh
     EXPECT_EQ(k.size(), static_cast<size_t>(ld::tracciato.lunghezza));
     EXPECT_EQ(pds::intero(k.data(), ld::LD_DITTA), 4)
         << "the chosen line gives back its record, as the filter left it";
-    EXPECT_EQ(k[ld::LD_RAGIONE_SOCIALE.offset + 10], '*');
+    EXPECT_EQ(pds::testo(k, ld::LD_RAGIONE_SOCIALE)[10], '*');
 }
 
 TEST_F(VistaTabellaTest, LeavingTheListOrAMissingArchiveGivesNoChoice) {
