@@ -470,7 +470,9 @@ public:
     std::vector<OffsetNumerico> offset() {
         for (std::size_t i = 0; i < v_.size(); ++i) {
             const Token& t = v_[i];
-            if (t.tipo == Token::Nome) {
+            if (t.tipo == Token::Nome && (t.testo == "offset" || t.testo == "offsetDi")) {
+                offsetDiCampo(i);
+            } else if (t.tipo == Token::Nome) {
                 if (!numerica(t.testo) || definite_.indici.count(i) || simbolo(v_, i + 1, "::")) continue;
                 const std::size_t inizio = inizioQualificato(v_, i);
                 if (catalogo(inizio, i) || simbolo(v_, inizio - 1, ".") || simbolo(v_, inizio - 1, "->"))
@@ -639,6 +641,32 @@ private:
         } else {
             trovati_.push_back({riga, nome, Forma::Inclusa, incluse_.at(nome).intestazione});
         }
+    }
+
+    // A catalogue field's place taken by hand (`record + bu::BU_MESE.offset`,
+    // `busta[bu::BU_GENERE.offset]`, `intero(r, F.offsetDi(i))`) instead of through the field's
+    // accessors: counted once per field and file, in the same uses as a constant. A field's offset
+    // that starts a sum of places, closes a range or sizes a key prefix is not counted.
+    void offsetDiCampo(std::size_t i) {
+        if (i < 2 || !simbolo(v_, i - 1, ".") || v_[i - 2].tipo != Token::Nome) return;
+        std::size_t fine = i;
+        if (v_[i].testo == "offsetDi") {
+            if (!simbolo(v_, i + 1, "(") || coppia_[i + 1] >= v_.size()) return;
+            fine = coppia_[i + 1];
+        }
+        const std::size_t inizio = inizioQualificato(v_, i - 2);
+        if (simbolo(v_, inizio - 1, ".") || simbolo(v_, inizio - 1, "->")) return;
+        // A field of the catalogue: qualified by it, or named in capitals as its fields are (a
+        // routine's own `campo.offset` or a table row's `p.offset` is not a catalogue name).
+        const std::string& campo = v_[i - 2].testo;
+        const bool maiuscole = std::none_of(campo.begin(), campo.end(),
+                                            [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        if (!catalogo(inizio, i - 2) && !maiuscole) return;
+        if (contesto(inizio, fine) == Uso::Nessuno) return;
+        std::string nome;
+        for (std::size_t j = inizio; j <= i; ++j) nome += v_[j].testo;
+        if (!segnalate_.insert(nome).second) return;
+        trovati_.push_back({v_[i].riga, nome, Forma::Campo, {}});
     }
 
     // A number: added to a record in a codec call, or given as a field helper's or a wrapper's

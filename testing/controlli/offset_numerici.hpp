@@ -14,6 +14,9 @@
 //     `[](char* d, int od, const char* s, int os) { ... d + od ... s + os ... }`), or whose
 //     parameter named `offset`, `pos`, `posizione` or `inizio` indexes a record parameter or is
 //     passed on as another wrapper's or a field helper's offset;
+//   - a catalogue field's offset used in any of those ways (`record + bu::BU_MESE.offset`,
+//     `busta[bu::BU_GENERE.offset]`), where the field's accessors (platform/descriptors/campi.hpp)
+//     are the way to its bytes;
 //   - a constant or a number of a table of the file (a constant array, or a constant of a struct
 //     of the file or an array of them) whose member the file adds to a record
 //     (`record + blocchi[i].offset`, `r + t.sorgente` with `t` a row of the table).
@@ -43,6 +46,7 @@ enum class Forma {
     Inclusa,    // a constant of an included project header used as an offset, in any of the ways
     Involucro,  // a constant of the file or a number given as the offset of one of its wrappers
     Tabella,    // a constant of the file or a number in a table whose member is added to a record
+    Campo,      // a catalogue field's `.offset` used by hand instead of the field's accessors
 };
 
 struct OffsetNumerico {

@@ -78,7 +78,7 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          {"SLOT_BUSTA"}},
         {"catalogue field named as a constant of the file",
          "constexpr int TR_TIPO = 1692;\nnamespace tr = pds::tele_r;\n"
-         "int f(const char* r) { return pds::intero(r, tr::TR_TIPO) + r[pds::tele_r::TR_TIPO.offset]; }",
+         "int f(const char* r) { return pds::intero(r, tr::TR_TIPO) + pds::lettera(r, pds::tele_r::TR_TIPO); }",
          {}},
         {"a length times an index is a step",
          "constexpr int LUNGHEZZA_CODICE = 3;\nchar* cella(char* celle, int i) { return celle + LUNGHEZZA_CODICE * i; }\n"
@@ -123,6 +123,33 @@ std::vector<std::string> nomi(const std::vector<OffsetNumerico>& trovati) {
     std::vector<std::string> n;
     for (const OffsetNumerico& o : trovati) n.push_back(o.nome);
     return n;
+}
+
+TEST(OffsetNumerici, TrovaICampiDelCatalogoPresiAMano) {
+    const Caso casi[] = {
+        {"field offsets added to a record, subscripting it, given to a field helper",
+         "namespace bu = pds::buste;\n"
+         "int f(const char* b) { return core::caricaInt16(b + bu::BU_MESE.offset); }\n"
+         "bool g(const std::string& b) { return b[bu::BU_GENERE.offset] == 'B'; }\n"
+         "Dec h(const char* c, int i) { return campi::decimale(c, pds::cbuste::CB_IMPORTO.offsetDi(i)); }\n"
+         "int k(const char* b) { return core::caricaInt16(b + bu::BU_MESE.offset) + 1; }",
+         {"bu::BU_MESE.offset", "bu::BU_GENERE.offset", "pds::cbuste::CB_IMPORTO.offsetDi"}},
+        {"accessors, key prefixes, ranges and a nested table's own arithmetic",
+         "namespace bu = pds::buste;\n"
+         "int f(const char* b) { return pds::intero(b, bu::BU_MESE); }\n"
+         "constexpr int LUNGHEZZA_CHIAVE = bu::BU_GENERE.offset;\n"
+         "void g(char* d, const char* s) { std::memcpy(d, s, bu::BU_GENERE.offset); }\n"
+         "std::vector<char> k(const char* r) { return {r, r + bu::BU_NUMERO.offset}; }\n"
+         "int m(int inizio) { return inizio + va::VA_DECIMALE.offset; }\n"
+         "isam::ParteChiave p{isam::PARTE_INTERO, bu::BU_ANNO.offset, 2};",
+         {}},
+    };
+    for (const Caso& c : casi) {
+        const std::vector<OffsetNumerico> trovati = offsetNumerici(c.sorgente);
+        std::vector<std::string> n;
+        for (const OffsetNumerico& o : trovati) n.push_back(o.nome);
+        EXPECT_EQ(n, c.attesi) << c.descrizione << ":\n" << c.sorgente;
+    }
 }
 
 TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
@@ -380,6 +407,8 @@ const char* nomeForma(Forma f) {
             return "offset given to a wrapper of the file";
         case Forma::Tabella:
             return "offset in a table";
+        case Forma::Campo:
+            return "catalogue field's offset used by hand";
     }
     return "";
 }
@@ -451,9 +480,14 @@ TEST(OffsetNumerici, NessunOffsetNumericoNeiSorgenti) {
                     a->second = true;
                     continue;
                 }
-                ADD_FAILURE() << percorso << ':' << o.riga << ' ' << o.nome
-                              << " spells a record offset as a number: reach the field through the "
-                                 "record catalogue";
+                if (o.forma == Forma::Campo)
+                    ADD_FAILURE() << percorso << ':' << o.riga << ' ' << o.nome
+                                  << " takes a field's place by hand: use the field's accessors "
+                                     "(platform/descriptors/campi.hpp)";
+                else
+                    ADD_FAILURE() << percorso << ':' << o.riga << ' ' << o.nome
+                                  << " spells a record offset as a number: reach the field through the "
+                                     "record catalogue";
             }
         }
     }
