@@ -57,7 +57,7 @@ run: build-run
 	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 
 test: build-test
-	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(TESTBUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 gallery: build
 	$(BUILD)/bin/kal_galleria build/gallery
