@@ -217,4 +217,14 @@ int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo) 
     return 1;
 }
 
+void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char genere, int numero) {
+    namespace bu = pds::buste;
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
+    pds::setIntero(busta, bu::BU_ANNO, anno);
+    pds::setIntero(busta, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(busta, bu::BU_MESE, mese);
+    pds::setLettera(busta, bu::BU_GENERE, genere);
+    pds::setIntero(busta, bu::BU_NUMERO, numero);
+}
+
 }  // namespace kal::filing

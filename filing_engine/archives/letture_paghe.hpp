@@ -41,4 +41,8 @@ int fnCercaBustaBase(int azienda, const char* busta, char* record);
 // zeroed first; 1 when either is not zero (both copied), else 0.
 int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo);
 
+// Writes into `busta` the payslip key a read by key starts from: 'B', the year, the employee, the
+// month, the payslip's kind `genere` and its number.
+void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char genere, int numero);
+
 }  // namespace kal::filing

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
@@ -129,12 +130,7 @@ int fnCercaBustaAssenza(const char* busta, char tipo, int* mese, int* anno, int3
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    pds::setLettera(b, bu::BU_TIPO, 'B');
-    pds::setIntero(b.data(), bu::BU_ANNO, annoBusta);
-    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(b.data(), bu::BU_MESE, meseBusta);
-    pds::setLettera(b, bu::BU_GENERE, tipo);
-    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(b.data(), annoBusta, dipendente, meseBusta, tipo, 0);
     int trovato = 0;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();

@@ -8,7 +8,6 @@
 
 #include <fmt/core.h>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/fonte_orari.hpp"

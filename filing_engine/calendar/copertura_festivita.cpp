@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/classe_evento_causale.hpp"
 #include "filing_engine/calendar/copertura_festivita.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_settimana_mese.hpp"
 #include "filing_engine/cig/causale_cigfi.hpp"

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"

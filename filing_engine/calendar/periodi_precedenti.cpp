@@ -10,7 +10,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"

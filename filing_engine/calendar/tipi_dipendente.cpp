@@ -1,6 +1,5 @@
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/malattia_settimane_cig.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"

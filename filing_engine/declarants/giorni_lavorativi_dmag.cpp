@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
 #include "platform/core/codifiche.hpp"

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"

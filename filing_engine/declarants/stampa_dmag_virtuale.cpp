@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
@@ -35,12 +36,7 @@ int fnCercaBustaConguaglioPeriodo(const char* parametri, int azienda, int dipend
     const int anno = pds::intero(recordLavoratore, pds::mtele::MT_ANNO);
     const int mese = pds::intero(recordLavoratore, pds::mtele::MT_MESE);
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    pds::setLettera(r, bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, anno);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(r.data(), bu::BU_MESE, mese);
-    pds::setLettera(r, bu::BU_GENERE, 'B');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(r.data(), anno, dipendente, mese, 'B', 0);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     int trovato = 0;

@@ -13,6 +13,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
@@ -406,12 +407,7 @@ int DipendenteSenzaBusta::passoBuste() {
     }
     const int numero = pds::intero(dipendente_, dp::DIP_NUMERO);
     Buffer b = buffer(buste.lunghezzaRecord());
-    pds::setLettera(b, bu::BU_TIPO, 'B');
-    pds::setIntero(b.data(), bu::BU_ANNO, anno_);
-    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
-    pds::setIntero(b.data(), bu::BU_MESE, mese_);
-    pds::setLettera(b, bu::BU_GENERE, 'A');
-    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(b.data(), anno_, numero, mese_, 'A', 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         char* p = b.data();
         if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno_ ||

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

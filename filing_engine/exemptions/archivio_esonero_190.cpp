@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/tipo_esonero_tele_rv.hpp"

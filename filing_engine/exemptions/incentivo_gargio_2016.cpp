@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_voce_codice.hpp"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/totale_voci_tele_rv.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/anagrafica_dipendente.hpp"

@@ -7,7 +7,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/company_items/tele_da_ac.hpp"
 #include "filing_engine/driver/avanzamento_stampa.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"

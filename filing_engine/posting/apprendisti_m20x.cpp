@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -176,12 +177,7 @@ void sbTotaleBusteApprendisti2015(const char* dipendente, char* totale) {
     }
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    pds::setLettera(r, bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, 2015);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, numero);
-    pds::setIntero(r.data(), bu::BU_MESE, 9);
-    pds::setLettera(r, bu::BU_GENERE, 'A');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(r.data(), 2015, numero, 9, 'A', 0);
     Dec somma = dec(totale);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"

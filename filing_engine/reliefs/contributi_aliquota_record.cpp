@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"

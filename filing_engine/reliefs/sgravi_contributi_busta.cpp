@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/reliefs/sgravi.hpp"

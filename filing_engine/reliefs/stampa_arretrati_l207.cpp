@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"

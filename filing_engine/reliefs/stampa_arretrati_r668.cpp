@@ -8,7 +8,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/anagrafica_dipendente.hpp"

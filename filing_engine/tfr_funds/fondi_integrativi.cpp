@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -211,12 +212,7 @@ int fnScansionaBustePeriodo(const char* busta, int azienda, int primoMese, int u
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(lunghezza, ' ');
-    pds::setLettera(r, bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, anno);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(r.data(), bu::BU_MESE, primoMese);
-    pds::setLettera(r, bu::BU_GENERE, 'A');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(r.data(), anno, dipendente, primoMese, 'A', 0);
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {

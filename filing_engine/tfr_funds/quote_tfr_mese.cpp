@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
@@ -42,12 +42,7 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    pds::setLettera(b, bu::BU_TIPO, 'B');
-    pds::setIntero(b.data(), bu::BU_ANNO, anno);
-    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
-    pds::setIntero(b.data(), bu::BU_MESE, mese);
-    pds::setLettera(b, bu::BU_GENERE, 'A');
-    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    impostaChiaveBusta(b.data(), anno, numero, mese, 'A', 0);
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();

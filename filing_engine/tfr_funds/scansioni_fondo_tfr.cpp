@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/aiuti_costruttori.hpp"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/compila_settimana.hpp"

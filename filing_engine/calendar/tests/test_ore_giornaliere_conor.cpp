@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"

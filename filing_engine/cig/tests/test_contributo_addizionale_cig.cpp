@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/cig/codice_contributo_addizionale.hpp"
 #include "filing_engine/cig/dettaglio_contributo_addizionale.hpp"

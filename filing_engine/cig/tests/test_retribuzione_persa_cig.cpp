@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/cig/dettaglio_contributo_addizionale.hpp"
 #include "filing_engine/cig/retribuzione_persa.hpp"

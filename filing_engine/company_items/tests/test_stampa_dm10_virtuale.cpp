@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company_items/stampa_dm10_virtuale.hpp"
 #include "filing_engine/driver/stampe.hpp"

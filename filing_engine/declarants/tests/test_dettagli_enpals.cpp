@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/reconciliation/stampa_quadratura_dipendenti.hpp"

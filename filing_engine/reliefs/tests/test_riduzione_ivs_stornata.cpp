@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_stornata.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -12,7 +12,6 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
