@@ -138,6 +138,18 @@ int scriviArchiviDichiarazione(const std::string& cartella) {
 
 }  // namespace
 
+std::string codiceFiscaleLavoratore(int n) {
+    constexpr const char* mesi = "ABCDEHLMPRST";
+    constexpr int codici = 40 * 12 * 28;
+    const int k = (n % codici + codici) % codici;
+    return base::completaCodiceFiscale(
+        fmt::format("CGNNMO{:02d}{}{:02d}H501", 60 + k % 40, mesi[k / 40 % 12], 1 + k / 480));
+}
+
+std::string partitaIvaAzienda(int n) {
+    return base::completaPartitaIva(fmt::format("{:010d}", n));
+}
+
 Record ditta(const Azienda& a) {
     namespace d = pds::ditte;
     Record r(d::tracciato);

@@ -8,9 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/descriptors/record.hpp"
 
 namespace kal::generatore {
+
+// The tax code of the n-th generated worker (surname "COGNOME" and a number, name "NOME", born in
+// Rome), with its check letter: every n from 0 to 13,439 has a code of its own, the year of birth
+// from 1960 to 1999 turning first, then the month, then the day from 1 to 28.
+std::string codiceFiscaleLavoratore(int n);
+
+// The VAT number of the n-th generated company: n in its first ten digits, then the check digit.
+std::string partitaIvaAzienda(int n);
 
 // A worker as the registries name him.
 struct Persona {
@@ -33,12 +42,12 @@ struct Azienda {
     int codice = 1;
     int anno = 2024;
     std::string ragioneSociale = "ALFA SRL";
-    std::string codiceFiscale = "01234567897";
+    std::string codiceFiscale = base::completaPartitaIva("0123456789");
     std::string matricolaInps = "1234567890";
     std::string descrizionePosizione = "ALFA SRL SEDE DI ROMA";
     // The sender of the UniEmens file: its code and the person responsible for sending.
     int mittente = 1;
-    std::string responsabileInvio = "TSTRSS80A01H501Z";
+    std::string responsabileInvio = base::completaCodiceFiscale("RSSMRA80A01H501");
     std::string sedeInps = "7000";
     std::vector<Dipendente> dipendenti;
     // Workers of the labour area's own registry, declared without a payslip (from 1 June 2023,

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -56,8 +61,8 @@ TEST(ContaAvvisi, SoloLePrimeRigheNumerate) {
 TEST(GeneratoreAzienda, BusteConCompagneEAnagraficaUnica) {
     kal::testing::RadiceTemporanea radice;
     generatore::Azienda a;
-    a.dipendenti = {{{1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"}, 3},
-                    {{2, "BIANCHI", "ANNA", "TSTBNC85B41H501X"}, 2}};
+    a.dipendenti = {{{1, "COGNOME1", "NOME", generatore::codiceFiscaleLavoratore(1)}, 3},
+                    {{2, "COGNOME2", "NOME", generatore::codiceFiscaleLavoratore(2)}, 2}};
     ASSERT_EQ(generatore::creaAzienda(a), 0);
 
     const auto buste = leggiTutti("/usr/pag/0001/buste", pds::buste::tracciato);
@@ -95,6 +100,71 @@ TEST(GeneratoreAzienda, BusteConCompagneEAnagraficaUnica) {
     EXPECT_EQ(unica[0].intero(u::AUCODNO), 1);
     EXPECT_EQ(unica[0].testoSenzaSpazi(u::AUCODFI), "01234567897");
     EXPECT_EQ(unica[0].immagine().find_first_not_of(' ', u::AUCODFI.fine()), std::string::npos);
+}
+
+// Every tax code and VAT number a generated company of 60 workers holds passes its check character,
+// and no two workers share a code: the company's in the unified registry and as the sender of its
+// file, the workers' in the payroll, in the labour area's registry and on its cards.
+TEST(GeneratoreAzienda, CodiciFiscaliConCarattereDiControllo) {
+    kal::testing::RadiceTemporanea radice;
+    generatore::Azienda a;
+    a.codiceFiscale = generatore::partitaIvaAzienda(7);
+    for (int n = 1; n <= 60; ++n) {
+        const generatore::Persona p{n, "COGNOME" + std::to_string(n), "NOME",
+                                    generatore::codiceFiscaleLavoratore(n)};
+        if (n <= 55)
+            a.dipendenti.push_back({p, 3});
+        else
+            a.registro.push_back(p);
+        a.schede.push_back(p);
+    }
+    a.responsabileInvio = a.schede[0].codiceFiscale;
+    ASSERT_EQ(generatore::creaAzienda(a), 0);
+
+    const struct {
+        const char* logico;
+        const pds::Tracciato& tracciato;
+        const pds::Campo& campo;
+        std::size_t record;
+    } campi[] = {
+        {"/usr/base/unica", pds::unica::tracciato, pds::unica::AUCODFI, 1},
+        {"/usr/lav/base/ced", pds::ced::tracciato, pds::ced::CDCF_PI, 1},
+        {"/usr/lav/base/ced", pds::ced::tracciato, pds::ced::CDCF_PI_SH, 1},
+        {"/usr/lav/base/ced", pds::ced::tracciato, pds::ced::CDCFRESPTRAS, 1},
+        {"/usr/pag/0001/dip", pds::dip::tracciato, pds::dip::DIP_CODICE_LAVORATORE, 55},
+        {"/usr/lav/0001/lavdip", pds::lavdip::tracciato, pds::lavdip::LV_CODICE_LAVORATORE, 5},
+        {"/usr/lav/0001/dip", pds::lavdip::tracciato, pds::lavdip::LV_CODICE_LAVORATORE, 60},
+    };
+    std::set<std::string> lavoratori;
+    for (const auto& c : campi) {
+        const auto record = leggiTutti(c.logico, c.tracciato);
+        EXPECT_EQ(record.size(), c.record) << c.logico;
+        for (const pds::Record& r : record) {
+            const std::string codice(r.testoSenzaSpazi(c.campo));
+            EXPECT_TRUE(base::codiceFiscaleValido(codice)) << c.logico << " " << codice;
+            if (&c.campo == &pds::dip::DIP_CODICE_LAVORATORE) lavoratori.insert(codice);
+        }
+    }
+    EXPECT_EQ(lavoratori.size(), 55u);
+    EXPECT_TRUE(base::partitaIvaValida(a.codiceFiscale));
+}
+
+// The generated codes stay distinct over the benchmarks' largest companies.
+TEST(GeneratoreAzienda, CodiciDistintiPerOgniLavoratore) {
+    std::set<std::string> codici;
+    for (int n = 0; n < 13440; ++n) {
+        const std::string codice = generatore::codiceFiscaleLavoratore(n);
+        ASSERT_TRUE(base::codiceFiscaleValido(codice)) << n << " " << codice;
+        codici.insert(codice);
+    }
+    EXPECT_EQ(codici.size(), 13440u);
+    std::set<std::string> partite;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string codice = generatore::partitaIvaAzienda(n);
+        ASSERT_TRUE(base::partitaIvaValida(codice)) << n << " " << codice;
+        partite.insert(codice);
+    }
+    EXPECT_EQ(partite.size(), 1000u);
 }
 
 }  // namespace
