@@ -21,6 +21,7 @@
 
 #include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -66,8 +67,8 @@ class Installazione {
         // The sender, code 0, which the run's options leave unset.
         generatore::Azienda studio;
         studio.ragioneSociale = "STUDIO PROVA";
-        studio.codiceFiscale = "01234567890";
-        studio.responsabileInvio = "RSSMRA80A01H501U";
+        studio.codiceFiscale = base::completaPartitaIva("0123456789");
+        studio.responsabileInvio = base::completaCodiceFiscale("RSSMRA80A01H501");
         studio.mittente = 0;
         generatore::Scrittore("/usr/lav/base/ced").aggiungi(generatore::mittente(studio));
         genera("ditte_100.lst", 1, 100 / LavoratoriPerAzienda);
@@ -114,7 +115,8 @@ class Installazione {
             dati.ragioneSociale = fmt::format("AZIENDA {}", azienda);
             dati.mittente = 0;
             lavditte.aggiungi(generatore::dittaLavoro(dati));
-            unica.aggiungi(generatore::anagraficaUnica(azienda, fmt::format("{:011d}", azienda)));
+            unica.aggiungi(
+                generatore::anagraficaUnica(azienda, generatore::partitaIvaAzienda(azienda)));
             atele.aggiungi(CostruttoreRecord("atele")
                                .testo("ATTR", "A")
                                .intero("ATANNO", 2024)
@@ -130,7 +132,7 @@ class Installazione {
                                    .intero("MTANNO", 2024)
                                    .intero("MTMESE", 3)
                                    .testo("MTMATRINPS", "1111111111")
-                                   .testo("MTCFDIP", fmt::format("LAVRSS80A01H{:03d}U", i))
+                                   .testo("MTCFDIP", generatore::codiceFiscaleLavoratore(i))
                                    .intero("MTNUMELE", 1)
                                    .testo("MTCOGN", fmt::format("COGNOME {}", i))
                                    .testo("MTNOME", "NOME")

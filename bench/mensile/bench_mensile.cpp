@@ -37,7 +37,8 @@ bool generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
     generatore::Azienda azienda;
     for (int n = 1; n <= dipendenti; ++n)
         azienda.dipendenti.push_back(
-            {{n, fmt::format("COGNOME{:05d}", n), "NOME", fmt::format("TSTLVR80A01{:05d}", n)}, 3});
+            {{n, fmt::format("COGNOME{:05d}", n), "NOME", generatore::codiceFiscaleLavoratore(n)},
+             3});
     int esito = generatore::creaAzienda(azienda);
     // The payroll's causals: none.
     esito |= generatore::scriviArchivio("/usr/pag/base/causa", pds::causa::tracciato, {});

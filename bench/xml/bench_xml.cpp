@@ -14,11 +14,12 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "bench/comune/raccolta_tempi.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/xml/motore_esportazione_xml.hpp"
+#include "tools/generatore/azienda.hpp"
 
 namespace {
 
@@ -29,15 +30,17 @@ using kal::xml::SezioneEsportazione;
 
 constexpr int LavoratoriPerAzienda = 50;
 
+// The tax codes of the sender, of its person and of the company, each with its check character.
+const std::string CodiceStudio = kal::base::completaPartitaIva("0123456789");
 const std::map<std::string, std::string> Testi = {
-    {"CFPersonaMittente", "RSSMRA80A01H501U"},
+    {"CFPersonaMittente", kal::base::completaCodiceFiscale("RSSMRA80A01H501")},
     {"RagSocMittente", "STUDIO PROVA"},
-    {"CFMittente", "01234567890"},
-    {"CFSoftwarehouse", "01234567890"},
+    {"CFMittente", CodiceStudio},
+    {"CFSoftwarehouse", CodiceStudio},
     {"SedeINPS", "7000"},
     {"Tipo", "1"},
     {"AnnoMeseDenuncia", "2024-03"},
-    {"CFAzienda", "01234567890"},
+    {"CFAzienda", kal::generatore::partitaIvaAzienda(1)},
     {"RagSocAzienda", "AZIENDA PROVA"},
     {"Matricola", "1234567890"},
     {"Composizione", "00"},
@@ -89,7 +92,7 @@ std::string cartella() {
 }
 
 std::string codiceFiscale(int i) {
-    return fmt::format("LVR{:013d}", i);
+    return kal::generatore::codiceFiscaleLavoratore(i);
 }
 
 void Motore_Dichiarazione(benchmark::State& state) {
