@@ -16,7 +16,9 @@ void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posi
 
 // The full-time-equivalent workforce of a month from the sum of the workers' percentages (100
 // each full-time worker): (sum - 0.01) / 100, 1 when between 0 and 1, else rounded to the
-// nearest unit; `addetti` when the result is 0.
+// nearest unit, a half away from zero (the whole-number rounding of the base library's mode 4);
+// the hundredth taken off first keeps an exact half of a worker down, so that 250 gives 2 and
+// 250.01 gives 3. `addetti` when the result is 0.
 int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti);
 
 // The treasury-fund items of a position from the workers' totals (7-byte decimals): the quota

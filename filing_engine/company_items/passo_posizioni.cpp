@@ -18,6 +18,7 @@
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/declarants/dichiaranti_alias.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -298,6 +299,9 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
     if (isam::isamrk(mteleHandle, esistente.data(), 0) == 0) return 0;
     sbCompilaDenunciaDaRegistroLav(parametri, recordAziendaLav, recordRegistro, posizione.data(), r,
                                    tipo);
+    // A registry worker has no contribution type, so no working-time ratio of his own (-1): the
+    // company's workforce equivalent counts him by his percentage, as any other employee.
+    if (tipo == 'D') pds::setDec(r, mt::MT_485, core::Dec::daIntero(-1));
     if (tipo == 'D') {
         std::fill(indicatori, indicatori + 4, 'S');
         sbChiaveTeleRDaMtele(r, settimane.data(), "RC");

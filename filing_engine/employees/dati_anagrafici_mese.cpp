@@ -3,6 +3,7 @@
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
 #include "filing_engine/employees/passaggio_diretto.hpp"
+#include "filing_engine/employees/percentuale_orario_semestre.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -414,6 +415,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
         pds::setDec(r, mt::MT_MENSILITA, mensilita);
     }
+    // The working-time ratio by which an intermittent worker counts in the company's workforce.
+    fnImpostaImportoTipiGH(parametri, recordAzienda, dipendente, r);
     // The value kept for the worker in the history archive, else the supplementary data's.
     if (dal(2019, 2)) {
         char storico[64];

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/company_items/denuncia_aziendale.hpp"
+#include "filing_engine/employees/percentuale_orario_semestre.hpp"
 #include "filing_engine/tfr_funds/tests/test_fondi_aziendali_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -26,6 +27,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -83,6 +85,15 @@ TEST(ForzaAziendaleEquivalente, SommaDellePercentuali) {
         {"351", 4, 4},  // 3.5099
         {"0", 3, 3},    // nothing to count: the head count
         {"300", 3, 3},
+        // Rounding to the nearest whole worker, a half going up: the hundredth taken off first
+        // keeps an exact half of a worker (2.4999) down.
+        {"250.01", 3, 3},  // 2.5
+        {"249.01", 3, 2},  // 2.49
+        {"325", 4, 3},     // 3.2499
+        {"30.01", 1, 1},   // 0.3 becomes 1
+        {"1", 1, 1},       // 0.0099 becomes 1
+        {"100.01", 1, 1},  // 1
+        {"0.01", 2, 2},    // 0: the head count
     };
     for (const Caso& c : casi)
         EXPECT_EQ(fnForzaAziendaleEquivalente(dec7(c.somma).data(), c.addetti), c.atteso)
@@ -298,6 +309,108 @@ TEST_F(DenunciaAziendale, RecuperoCompensazioneEFondiDellaPosizione) {
                     importo(r.data(), tr::RIL_IMPORTO, i) + ";";
     EXPECT_EQ(crediti, (std::map<int, std::string>{{1, "PF10 30.00;CF30 50.00;PF20 30.00;"},
                                                    {2, "PF10 0.00;PF20 40.00;"}}));
+}
+
+// The full-time-equivalent workforce of a position from its workers as the month's records
+// carry them: full-timers count 100, part-timers their percentage, intermittent workers their
+// working-time ratio of the half year (485, set as the record is filled), a worker who leaves in
+// the month like the others, contribution type "73" not at all.
+TEST_F(DenunciaAziendale, ForzaAziendaleDaiRecordDeiLavoratori) {
+    struct Lavoratore {
+        const char* codice;
+        const char* tipo;         // contribution type (129)
+        const char* percentuale;  // part-time percentage (274), "0" full time
+        const char* oreGennaio;   // hours of a January base payslip, nullptr none
+        int cessazione;           // day of leaving in the month, 0 none
+        const char* rapporto;     // the ratio the record gets (485)
+    };
+    const Lavoratore pieno1{"LAVORATOREPIENO1", "  ", "0", nullptr, 0, "-1.00"};
+    const Lavoratore pieno2{"LAVORATOREPIENO2", "00", "0", nullptr, 0, "-1.00"};
+    const Lavoratore meta{"LAVORATOREMETA50", "00", "50", nullptr, 0, "-1.00"};
+    const Lavoratore tre4{"LAVORATORE3QUART", "00", "75", nullptr, 0, "-1.00"};
+    const Lavoratore altro3q{"LAVORATOREALTRO3", "00", "75", nullptr, 0, "-1.00"};
+    const Lavoratore cessato{"LAVORATORECESSAT", "00", "0", nullptr, 15, "-1.00"};
+    const Lavoratore h0{"INTERMITTENTEH0X", "H0", "0", "40", 0, "25.00"};
+    const Lavoratore h1{"INTERMITTENTEH1X", "H1", "50", "80", 0, "50.00"};
+    const Lavoratore g0{"INTERMITTENTEG0X", "G0", "0", nullptr, 0, "0.00"};
+    const Lavoratore g1{"INTERMITTENTEG1X", "G1", "0", "160", 0, "100.00"};
+    const Lavoratore tipo73{"LAVORATORETIPO73", "73", "0", nullptr, 0, "-1.00"};
+    struct Caso {
+        const char* nome;
+        std::vector<Lavoratore> lavoratori;
+        int addetti, forza;
+    } const casi[] = {
+        {"two full-timers and one at 50 %: 2.4999", {pieno1, pieno2, meta}, 3, 2},
+        {"two full-timers, 50 % and 75 %: 3.2499", {pieno1, pieno2, meta, tre4}, 4, 3},
+        {"50 % and two at 75 %: 1.9999", {meta, tre4, altro3q}, 3, 2},
+        {"a worker who leaves in the month counts", {pieno1, cessato, meta}, 3, 2},
+        {"intermittent workers by their ratio: 1.7499", {pieno1, h0, h1, g0}, 4, 2},
+        {"one intermittent worker at a quarter: 0.2499 becomes 1", {h0}, 1, 1},
+        {"full months of an intermittent worker: 2.9999", {pieno1, pieno2, g1}, 3, 3},
+        {"type 73 is in the head count only", {pieno1, tipo73, meta}, 3, 1},
+        {"nothing to count: the head count", {g0, tipo73}, 2, 2},
+    };
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", kal::testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 1)
+                                                                .dati()),
+        0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"mtele", "buste", "abuste"})
+            kal::testing::creaArchivio(a, std::string(a) == "mtele"
+                                              ? "/usr/lav/0001/mtele"
+                                              : std::string("/usr/pag/0001/") + a);
+        const std::string p = prova::parametri(ANNO, MESE);
+        int numero = 0;
+        for (const Lavoratore& l : c.lavoratori) {
+            ++numero;
+            const std::string dipendente = kal::testing::CostruttoreRecord("dip")
+                                               .testo("DIP_TIPO", "A")
+                                               .intero("DIP_NUMERO", numero)
+                                               .decimale("DIP_ORE_TEMPO_PIENO", "160")
+                                               .dati();
+            if (l.oreGennaio != nullptr) {
+                const std::string busta = kal::testing::CostruttoreRecord("buste")
+                                              .testo("BU_TIPO", "B")
+                                              .intero("BU_ANNO", ANNO)
+                                              .intero("BU_DIPENDENTE", numero)
+                                              .intero("BU_MESE", 1)
+                                              .testo("BU_GENERE", "B")
+                                              .intero("BU_QUALIFICA", 1)
+                                              .dati();
+                ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
+                for (const char* lettera : {"D", "E"}) {
+                    std::string compagno = kal::testing::CostruttoreRecord("abuste")
+                                               .testo("AB_TIPO", lettera)
+                                               .intero("AB_ANNO", ANNO)
+                                               .intero("AB_DIPENDENTE", numero)
+                                               .intero("AB_MESE", 1)
+                                               .testo("AB_GENERE", "B")
+                                               .decimale("AB_ORE_MESE", l.oreGennaio)
+                                               .testo("AB_TIPO_CONTRIBUZIONE", l.tipo)
+                                               .dati();
+                    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", compagno), 0);
+                }
+            }
+            std::string m = prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, l.codice, 1);
+            pds::setTesto(m.data(), mt::MT_TIPO_CONTRIBUZIONE, l.tipo);
+            pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec(l.percentuale));
+            pds::setIntero(m.data(), mt::MT_GIORNO_CESSAZIONE, l.cessazione);
+            pds::setTesto(m.data(), mt::MT_CODICE_CESSAZIONE, l.cessazione != 0 ? "1A" : "  ");
+            pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
+            *pds::posto(m.data(), mt::MT_505) = 'S';
+            fnImpostaImportoTipiGH(p.data(), ditta_.data(), dipendente.data(), m.data());
+            EXPECT_EQ(pds::dec(m.data(), mt::MT_485).testo(2), l.rapporto) << l.codice;
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m), 0);
+        }
+        EXPECT_EQ(calcola(), 0);
+        const std::string r = atele(POSIZIONE);
+        EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), c.addetti);
+        EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), c.forza);
+    }
 }
 
 // Without the company declarations archive both passes fail to open it: the failure is shown

@@ -9,6 +9,7 @@
 #include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -141,6 +142,8 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroHaRecordDCeRC) {
     ASSERT_EQ(m.leggiPrimo(r), 0);
     EXPECT_EQ(pds::intero(r.data(), mt::MT_GIORNO_ASSUNZIONE), 15);  // hiring day of the month
     EXPECT_EQ(pds::testo(r.data(), mt::MT_CODICE_ASSUNZIONE), "1 ");
+    // No working-time ratio: the workforce equivalent counts him by his percentage.
+    EXPECT_EQ(pds::dec(r.data(), mt::MT_485).testo(2), "-1.00");
     // Section flags 0 to 3.
     EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 5), "SSSS ");
 }

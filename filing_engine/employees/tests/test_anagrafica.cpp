@@ -200,6 +200,20 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
         {"percentuale part-time dalle ore",
          [](Ingresso& in) { in.busta.testo("BU_PART_TIME", "P").decimale("BU_ORE", "30"); }, 0,
          [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_PERCENTUALE_PART_TIME), "75.00"); }},
+        {"rapporto orario semestrale: non si applica a chi non e' intermittente",
+         [](Ingresso& in) {
+             pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "A0");
+         },
+         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_485), "-1.00"); }},
+        {"rapporto orario semestrale: intermittente senza buste nel semestre",
+         [](Ingresso& in) {
+             pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "H1");
+         },
+         0,
+         [](const std::string& r) {
+             EXPECT_EQ(testo(r, mt::MT_TIPO_CONTRIBUZIONE), "H1");
+             EXPECT_EQ(dec(r, mt::MT_485), "0.00");
+         }},
         {"codice contratto novembre 2021",
          [](Ingresso& in) {
              in.anno = 2021;

@@ -12,6 +12,8 @@ inline constexpr Campo RP_ANNO{"RP_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RP_MESE{"RP_MESE", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RP_DIPENDENTE{"RP_DIPENDENTE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RP_CODICE_ORARIO{"RP_CODICE_ORARIO", 7, 2, TipoCampo::Intero, 0};
+// The hours the employee worked in the month, for companies that take them from the resumptions.
+inline constexpr Campo RP_ORE_LAVORATE{"RP_ORE_LAVORATE", 23, 7, TipoCampo::Decimale, 5};
 // The date from which the resumed timetable applies.
 inline constexpr Campo RP_DATA_358{"RP_DATA_358", 358, 4, TipoCampo::Data, 0};
 // The month's periodic events, 31 entries of 8 bytes from 40: the first day (day of the month;
@@ -24,9 +26,9 @@ inline constexpr Campo RP_EVP_FINE{"RP_EVP_FINE",    42, 4, TipoCampo::Data, 0, 
 inline constexpr Campo RP_EVP_CODICE{"RP_EVP_CODICE",  46, 2, TipoCampo::Intero, 0, "",
                                      EVENTI_PERIODICI, 8};
 
-inline constexpr Campo campi[] = {RP_TIPO,       RP_ANNO,          RP_MESE,
-                                  RP_DIPENDENTE, RP_CODICE_ORARIO, RP_DATA_358,
-                                  RP_EVP_INIZIO, RP_EVP_FINE,      RP_EVP_CODICE};
+inline constexpr Campo campi[] = {RP_TIPO,          RP_ANNO,         RP_MESE,     RP_DIPENDENTE,
+                                  RP_CODICE_ORARIO, RP_ORE_LAVORATE, RP_DATA_358, RP_EVP_INIZIO,
+                                  RP_EVP_FINE,      RP_EVP_CODICE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5)};
