@@ -66,7 +66,7 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
             <Sezione nome="Interprof" record="12" campo="TDATR"/>
           </Sezione>
           <Sezione nome="TrattQuotaLav" record="3" campo="ATDATRQUOLAV"/>
-          <Sezione nome="NumDenIndiv" record="3" campo="AT_TOTALE_1"/>
+          <Sezione nome="NumDenIndiv" record="3" campo="ATDADATQUANUM"/>
         </Sezione>
       </Sezione>
       <Sezione nome="PosSportSpet">

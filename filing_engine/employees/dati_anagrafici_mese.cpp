@@ -377,7 +377,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                         .arrotondato(2);
             }
         }
-        pds::setDec(r, mt::MT_PERCENTUALE_PART_TIME, percentuale);
+        pds::setDec(r, mt::MTDPERCPT, percentuale);
 
         if (!orarioCalcolato && nc)
             pds::setDec(r, mt::MT_367, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
@@ -412,7 +412,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 *pds::posto(dipendente, dp::DIP_1606) == 'S')
                 mensilita += Dec::daIntero(1);
         }
-        pds::setDec(r, mt::MT_MENSILITA, mensilita);
+        pds::setDec(r, mt::MTDNUMMENS, mensilita);
     }
     // The value kept for the worker in the history archive, else the supplementary data's.
     if (dal(2019, 2)) {
