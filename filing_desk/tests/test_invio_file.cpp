@@ -66,7 +66,7 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
             <Sezione nome="Interprof" record="12" campo="TDATR"/>
           </Sezione>
           <Sezione nome="TrattQuotaLav" record="3" campo="ATDATRQUOLAV"/>
-          <Sezione nome="NumDenIndiv" record="3" campo="AT_TOTALE_1"/>
+          <Sezione nome="NumDenIndiv" record="3" campo="ATDADATQUANUM"/>
         </Sezione>
       </Sezione>
       <Sezione nome="PosSportSpet">
@@ -227,6 +227,48 @@ class InvioFile : public ::testing::Test {
             r->Campo("ATCFRAPPFIRM")->ImpostaValore("RSSMRA80A01H501U");
         }
         ASSERT_EQ(r->Save(1), 0);
+    }
+
+    // The company declaration of a position as the monthly computation stored it: head count,
+    // workforce, number of individual declarations, debit and credit totals.
+    void datiCalcolati(int azienda, const char* matricola, int lavoratori, int forza, int denunce,
+                       const char* debito, const char* credito) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("ATTR")->ImpostaValore("A");
+        r->Campo("ATANNO")->ImpostaIntero(2024);
+        r->Campo("ATMESE")->ImpostaIntero(3);
+        r->Campo("ATCODAZI")->ImpostaIntero(azienda);
+        r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("ATDANUMLAV")->ImpostaIntero(lavoratori);
+        r->Campo("ATDAFORAZI")->ImpostaIntero(forza);
+        r->Campo("ATDADATQUANUM")->ImpostaIntero(denunce);
+        ASSERT_TRUE(r->Campo("ATDADATQUADEB")->ImpostaValore(debito));
+        ASSERT_TRUE(r->Campo("ATDADATQUACRE")->ImpostaValore(credito));
+        ASSERT_EQ(r->Save(3), 0);
+    }
+
+    // A worker's part-time percentage and number of monthly pays, as his data of the month hold
+    // them.
+    void datiContrattuali(int azienda, const char* matricola, const char* cf,
+                          const char* percentuale, const char* mensilita) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
+        auto r = pds_.RecordVuoto(4);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("MTTR_PER")->ImpostaValore("DC");
+        r->Campo("MTANNO")->ImpostaIntero(2024);
+        r->Campo("MTMESE")->ImpostaIntero(3);
+        r->Campo("MTMATRINPS")->ImpostaValore(matricola);
+        r->Campo("MTCFDIP")->ImpostaValore(cf);
+        r->Campo("MTNUMELE")->ImpostaIntero(1);
+        ASSERT_EQ(r->Refresh(true), 0);
+        ASSERT_TRUE(r->Campo("MTDPERCPT")->ImpostaValore(percentuale));
+        ASSERT_TRUE(r->Campo("MTDNUMMENS")->ImpostaValore(mensilita));
+        ASSERT_EQ(r->Save(3), 0);
     }
 
     // An agricultural position of the month and its workers: tax code and agricultural position.
@@ -1006,6 +1048,63 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     EXPECT_FALSE(listaPA.child("AltriImportiDovuti_Z2"));
     EXPECT_FALSE(listaPA.child("AltriImportiAConguaglio"));
     passaLoSchema();
+}
+
+// The company declaration carries the position's figures as the monthly computation stored them
+// in the company record, the totals in whole euros; the worker carries his part-time percentage
+// and number of monthly pays; no line goes to the error report and the file passes the schema.
+TEST_F(InvioFile, DenunciaAziendaleConIDatiDelCalcolo) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
+    datiContrattuali(1, "1111111111", "BNCLGU80A01H501U", "50", "14");
+    datiCalcolati(1, "1111111111", 2, 2, 2, "183.80", "10.40");
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posizione = doc.document_element().select_node("Azienda/PosContributiva").node();
+    const auto aziendale = posizione.child("DenunciaAziendale");
+    EXPECT_STREQ(aziendale.child_value("NumLavoratori"), "2");
+    EXPECT_STREQ(aziendale.child_value("ForzaAziendale"), "2");
+    const auto quadratura = aziendale.child("DatiQuadraturaRetrContr");
+    EXPECT_STREQ(quadratura.child_value("NumDenIndiv"), "2");
+    EXPECT_STREQ(quadratura.child_value("TotaleADebito"), "184");
+    EXPECT_STREQ(quadratura.child_value("TotaleACredito"), "10");
+    const auto partTime =
+        posizione.select_node("DenunciaIndividuale[CFLavoratore='BNCLGU80A01H501U']").node();
+    EXPECT_STREQ(partTime.child_value("PercPartTime"), "5000");
+    EXPECT_STREQ(partTime.child_value("NumMensilita"), "14000");
+    EXPECT_EQ(prova::contenutoFile(logErrori_), "");
+    passaLoSchema();
+}
+
+// With one company picked and none of a position's workers among those picked, the position's
+// company declaration is still written when the head count the computation stored is above 0
+// and a worker is still to be sent; a position without a head count gets none.
+TEST_F(InvioFile, DenunciaAziendaleSecondoIlNumeroDiLavoratoriDelCalcolo) {
+    ditte({1});
+    posizione(1, "1111111111");
+    posizione(1, "2222222222");
+    lavoratori(1,
+               {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"}},
+               false);
+    datiCalcolati(1, "1111111111", 1, 1, 1, "0", "0");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posizioni = doc.document_element().select_nodes("Azienda/PosContributiva");
+    ASSERT_EQ(posizioni.size(), 1u);
+    const auto posizione = posizioni[0].node();
+    EXPECT_STREQ(posizione.child_value("Matricola"), "1111111111");
+    EXPECT_FALSE(posizione.child("DenunciaIndividuale"));
+    EXPECT_STREQ(posizione.child("DenunciaAziendale").child_value("NumDenIndiv"), "1");
 }
 
 // Public employees of the same entity and seat share one PosPA, found again in the document

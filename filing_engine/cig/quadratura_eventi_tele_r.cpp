@@ -119,7 +119,7 @@ int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
 }
 
 int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele) {
-    const Dec fattore = pds::dec(mtele, pds::mtele::MT_MENSILITA);
+    const Dec fattore = pds::dec(mtele, pds::mtele::MTDNUMMENS);
     return perRecordRC(parametri, mtele, [&](char* r) {
         Dec somma;
         const int massimo = eventiScelti(

@@ -285,7 +285,7 @@ int fnQuadraImportiCigUnicig(const char* parametri, const char* mtele, char tipo
     const Dec fattore =
         // The monthly factor of the cap: the 'RP' record's for the month before.
         tipo == 'P' ? pds::dec(teleR.data(), pds::tele_r::TR_MENSILITA)
-                    : pds::dec(mtele, pds::mtele::MT_MENSILITA);
+                    : pds::dec(mtele, pds::mtele::MTDNUMMENS);
 
     std::vector<char> unito(LUNGHEZZA_ELEMENTO_UNICIG, 0);
     std::memcpy(unito.data(), teleR.data(), std::min<std::size_t>(teleR.size(), unito.size()));

@@ -134,7 +134,7 @@ bool fuoriDallaForza(const char* m, bool sostituito) {
 Dec percentualeLavoratore(const char* m) {
     const Dec forzata = pds::dec(m, mt::MT_485);
     if (forzata.segno() >= 0) return forzata;
-    const Dec percentuale = pds::dec(m, mt::MT_PERCENTUALE_PART_TIME);
+    const Dec percentuale = pds::dec(m, mt::MTDPERCPT);
     if (!percentuale.zero()) return percentuale;
     return Dec::daIntero(100);
 }
@@ -306,16 +306,16 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
 
     // A month without worker records takes the head count the arrears step gave.
     if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
-    pds::setIntero(atele, at::AT_ADDETTI, acc.addetti);
-    pds::setIntero(atele, at::AT_NUMERO_RECORD, acc.record);
-    pds::setLettera(atele, at::AT_CONGELATO, 'N');
-    std::memcpy(pds::posto(atele, at::AT_TOTALE_1), acc.dare, LD);
-    std::memcpy(pds::posto(atele, at::AT_TOTALE_1_RIPORTO), acc.dare, LD);
-    std::memcpy(pds::posto(atele, at::AT_TOTALE_2), acc.avere, LD);
-    std::memcpy(pds::posto(atele, at::AT_TOTALE_2_RIPORTO), acc.avere, LD);
+    pds::setIntero(atele, at::ATDANUMLAV, acc.addetti);
+    pds::setIntero(atele, at::ATDADATQUANUM, acc.record);
+    pds::setLettera(atele, at::ATQUACALMAN, 'N');
+    std::memcpy(pds::posto(atele, at::ATDADATQUADEB), acc.dare, LD);
+    std::memcpy(pds::posto(atele, at::ATDAQUADEB_ORI), acc.dare, LD);
+    std::memcpy(pds::posto(atele, at::ATDADATQUACRE), acc.avere, LD);
+    std::memcpy(pds::posto(atele, at::ATDAQUACRE_ORI), acc.avere, LD);
     char somma[LD];
     acc.percentuali.salva(somma, LD);
-    pds::setIntero(atele, at::AT_FORZA_AZIENDALE, fnForzaAziendaleEquivalente(somma, acc.addetti));
+    pds::setIntero(atele, at::ATDAFORAZI, fnForzaAziendaleEquivalente(somma, acc.addetti));
 
     // The fund membership items of the position: head counts, then joinings and leavings.
     TabellaFondi fondi;

@@ -130,7 +130,7 @@ Lavoratore figure(const Record& r) {
     l.nonInForza = nonInForza(r);
     l.percentualeIntermittente = pds::dec(r.data(), mt::MT_485);
     l.intermittente = l.percentualeIntermittente.segno() >= 0;
-    l.partTime = pds::dec(r.data(), mt::MT_PERCENTUALE_PART_TIME);
+    l.partTime = pds::dec(r.data(), mt::MTDPERCPT);
     return l;
 }
 

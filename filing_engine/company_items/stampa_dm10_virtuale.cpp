@@ -458,7 +458,7 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
                         at::AT_STAMPA_NOME_2.lunghezza);
             sbQuadratura_CalcolaDifferenzaDebitoCredito(
                 azienda, pds::intero(opzioni(stampa), par::PAR_ANNO),
-                pds::posto(atele, at::AT_TOTALE_1), pds::posto(atele, at::AT_TOTALE_2),
+                pds::posto(atele, at::ATDADATQUADEB), pds::posto(atele, at::ATDADATQUACRE),
                 pds::posto(a, at::AT_STAMPA_DIFFERENZA));
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_TESTATA);
             svuotaAreaRiga(a);

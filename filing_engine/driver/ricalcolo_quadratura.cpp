@@ -92,7 +92,7 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     core::Dec::daIntero(0).salva(dare, DECIMALE);
     core::Dec::daIntero(0).salva(avere, DECIMALE);
     // Frozen totals keep what the declaration was sent with.
-    if (*pds::posto(recordAtele, at::AT_CONGELATO) == 'S') return;
+    if (*pds::posto(recordAtele, at::ATQUACALMAN) == 'S') return;
 
     const char* teleR = inModifica.recordTeleR;
     if (teleR != nullptr)
@@ -149,10 +149,10 @@ void sbQuadratura_Ricalcolo(int azienda, int anno, int mese, const char* posizio
     calcola(azienda, anno, mese, posizione, nullptr, -1, -1, nullptr, nullptr, 1, 0, dare, avere,
             1);
 
-    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_1), dare, DECIMALE);
-    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_1_RIPORTO), dare, DECIMALE);
-    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_2), avere, DECIMALE);
-    std::memcpy(pds::posto(recordAtele, at::AT_TOTALE_2_RIPORTO), avere, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::ATDADATQUADEB), dare, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::ATDAQUADEB_ORI), dare, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::ATDADATQUACRE), avere, DECIMALE);
+    std::memcpy(pds::posto(recordAtele, at::ATDAQUACRE_ORI), avere, DECIMALE);
 }
 
 }  // namespace kal::filing

@@ -378,7 +378,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                         .arrotondato(2);
             }
         }
-        pds::setDec(r, mt::MT_PERCENTUALE_PART_TIME, percentuale);
+        pds::setDec(r, mt::MTDPERCPT, percentuale);
 
         if (!orarioCalcolato && nc)
             pds::setDec(r, mt::MT_367, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
@@ -413,7 +413,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 *pds::posto(dipendente, dp::DIP_1606) == 'S')
                 mensilita += Dec::daIntero(1);
         }
-        pds::setDec(r, mt::MT_MENSILITA, mensilita);
+        pds::setDec(r, mt::MTDNUMMENS, mensilita);
     }
     // The working-time ratio by which an intermittent worker counts in the company's workforce.
     fnImpostaImportoTipiGH(parametri, recordAzienda, dipendente, r);

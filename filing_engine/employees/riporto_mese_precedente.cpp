@@ -57,13 +57,12 @@ constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_1377, &mt::MT_146},
     {&tr::TR_1380, &mt::MT_149},
     {&tr::TR_1382, &mt::MT_151},
-    {&tr::TR_MENSILITA, &mt::MT_MENSILITA}};
+    {&tr::TR_MENSILITA, &mt::MTDNUMMENS}};
 // The February amount, copied only for a February period.
 constexpr CampoCopiato CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};
 // Copied unless the company flag is 'S' (the first: also when the current record is part-time
 // 'F').
-constexpr CampoCopiato CAMPO_PART_TIME{&tr::TR_PERCENTUALE_PART_TIME,
-                                       &mt::MT_PERCENTUALE_PART_TIME};
+constexpr CampoCopiato CAMPO_PART_TIME{&tr::TR_PERCENTUALE_PART_TIME, &mt::MTDPERCPT};
 constexpr CampoCopiato CAMPO_367{&tr::TR_1315, &mt::MT_367};
 // The worker codes of the mtele record (worker kind, part-time and fixed-term marks, contribution
 // type), copied unless the company flag is 'S'.

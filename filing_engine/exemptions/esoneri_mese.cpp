@@ -301,9 +301,8 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     dati.deduzioneSeconda = campoDeduzioneSeconda;
     // The yearly kinds of a part-time worker: the average share over the exemption's months.
     char media[LD] = {};
-    const char* percentuale = pds::posto(recordLavoratore, mt::MT_PERCENTUALE_PART_TIME);
-    if (annuoSenzaBusta(tipo) && partTime &&
-        !pds::dec(recordLavoratore, mt::MT_PERCENTUALE_PART_TIME).zero() &&
+    const char* percentuale = pds::posto(recordLavoratore, mt::MTDPERCPT);
+    if (annuoSenzaBusta(tipo) && partTime && !pds::dec(recordLavoratore, mt::MTDPERCPT).zero() &&
         fnPercentualePartTimeMediaEsonero(azienda, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
                                           pds::posto(recordLavoratore, mt::MT_LAVORATORE), m, anno,
                                           percentuale, media, datiSupplementari) != 0)

@@ -460,9 +460,8 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
             const char codice128 = pds::posto(r, mt::MT_TEMPO_DETERMINATO)[0];
             const bool tipo55 = std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) == 0;
             if (annuale(tipo)) {
-                if (!pds::dec(r, mt::MT_PERCENTUALE_PART_TIME).zero()) {
-                    std::memcpy(percentualeRicordata, pds::posto(r, mt::MT_PERCENTUALE_PART_TIME),
-                                LD);
+                if (!pds::dec(r, mt::MTDPERCPT).zero()) {
+                    std::memcpy(percentualeRicordata, pds::posto(r, mt::MTDPERCPT), LD);
                     conPercentuale = true;
                 }
                 if (fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) == 0)

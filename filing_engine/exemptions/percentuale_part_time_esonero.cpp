@@ -40,7 +40,7 @@ int fnPercentualePartTimeMediaEsonero(int azienda, const char* posizione, const 
         if (a * 12 + m < anno * 12 + mese) {
             valore = cento;
             if (fnCercaRecordMteleDC(azienda, a, m, posizione, lavoratore, 1, record.data()) == 1)
-                valore = pds::dec(record.data(), pds::mtele::MT_PERCENTUALE_PART_TIME);
+                valore = pds::dec(record.data(), pds::mtele::MTDPERCPT);
             if (valore.zero()) valore = cento;
         }
         if (valore == cento) pieno = 1;

@@ -353,8 +353,8 @@ int fnStampaQuadraturaAziAzienda(char* stampa, const char* recordAzienda, int ti
         sbAvanzamentoStampa(stampa, nome, nullptr, azienda);
         std::memcpy(pds::posto(a, t3::T3_ATELE), r.data(), LUNGHEZZA_ATELE);
         sbQuadratura_CalcolaDifferenzaDebitoCredito(
-            azienda, anno, pds::posto(r.data(), at::AT_TOTALE_1),
-            pds::posto(r.data(), at::AT_TOTALE_2), pds::posto(a, t3::T3_DIFFERENZA));
+            azienda, anno, pds::posto(r.data(), at::ATDADATQUADEB),
+            pds::posto(r.data(), at::ATDADATQUACRE), pds::posto(a, t3::T3_DIFFERENZA));
         const int meseRecord = pds::intero(r.data(), at::AT_MESE);
         std::memset(pds::posto(a, t3::T3_MESE), ' ', LUNGHEZZA_MESE);
         if (meseRecord >= 1 && meseRecord <= 12)

@@ -117,7 +117,7 @@ int fnLeggiForzaAziendaleMese(const char* recordAzienda, isam::ArchivioAperto& a
     if (recordAzienda == nullptr || numero == nullptr || posizione == nullptr) return 0;
     const int azienda = codiceAzienda(recordAzienda);
     std::vector<char> r(static_cast<std::size_t>(atele.lunghezzaRecord()), ' ');
-    if (r.size() < static_cast<std::size_t>(at::AT_FORZA_AZIENDALE.fine())) return 0;
+    if (r.size() < static_cast<std::size_t>(at::ATDAFORAZI.fine())) return 0;
     pds::setTesto(r.data(), at::AT_TIPO, "A");
     pds::setIntero(r.data(), at::AT_ANNO, anno);
     pds::setIntero(r.data(), at::AT_MESE, mese);
@@ -135,7 +135,7 @@ int fnLeggiForzaAziendaleMese(const char* recordAzienda, isam::ArchivioAperto& a
         if (!tutte && std::memcmp(pds::posto(r.data(), at::AT_POSIZIONE), posizione,
                                   LUNGHEZZA_POSIZIONE) != 0)
             continue;
-        const int forza = pds::intero(r.data(), at::AT_FORZA_AZIENDALE);
+        const int forza = pds::intero(r.data(), at::ATDAFORAZI);
         if (forza == 0) continue;
         *numero = forza;
         trovato = 1;

@@ -155,7 +155,7 @@ TEST_F(QuadraturaEventiTeleR, EventiCigEntroLaQuotaMensile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         svuota();
-        pds::setDec(mtele, pds::mtele::MT_MENSILITA, dec(c.mensilita));
+        pds::setDec(mtele, pds::mtele::MTDNUMMENS, dec(c.mensilita));
         aggiungiRecord(TELE_R, recordRC({c.eventi[0], c.eventi[1], c.eventi[2]}, "1200"));
         EXPECT_EQ(fnQuadraImportiCigTeleR(par.data(), mtele.data()), 0);
         EXPECT_EQ(importi(prova::tutti(TELE_R)[0], 3),

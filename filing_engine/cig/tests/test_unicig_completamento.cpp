@@ -228,7 +228,7 @@ class QuadraturaUnicig : public CompletamentoUnicig {
         std::string rc = prova::recordTele("tele_r", "RC", 2022, 3, POSIZIONE, LAVORATORE, 1, 1);
         pds::setDec(rc.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA, *core::Dec::daTesto("1200"));
         aggiungiRecord("/usr/lav/0001/tele_r", rc);
-        pds::setDec(mtele.data(), pds::mtele::MT_MENSILITA, *core::Dec::daTesto("10"));
+        pds::setDec(mtele.data(), pds::mtele::MTDNUMMENS, *core::Dec::daTesto("10"));
     }
 };
 

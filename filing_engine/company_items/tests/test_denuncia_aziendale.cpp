@@ -149,7 +149,7 @@ class DenunciaAziendale : public ::testing::Test {
                                    char calcolato = 'S') {
         std::string m =
             prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, lavoratore, progressivo);
-        pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec(percentuale));
+        pds::setDec(m.data(), mt::MTDPERCPT, dec(percentuale));
         pds::setDec(m.data(), mt::MT_485, dec("-1"));
         *pds::posto(m.data(), mt::MT_505) = calcolato;
         pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
@@ -191,14 +191,14 @@ TEST_F(DenunciaAziendale, ConteggiETotaliNelRecordDellaPosizione) {
     EXPECT_EQ(calcola(), 0);
     const std::string r = atele(POSIZIONE);
     ASSERT_FALSE(r.empty());
-    EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), 2) << "each worker once";
-    EXPECT_EQ(pds::intero(r.data(), at::AT_NUMERO_RECORD), 3) << "each record";
-    EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), 1) << "150 % gives 1.4999";
-    EXPECT_EQ(pds::testo(r.data(), at::AT_CONGELATO), "N");
-    EXPECT_EQ(importo(r.data(), at::AT_TOTALE_1), "120.00");
+    EXPECT_EQ(pds::intero(r.data(), at::ATDANUMLAV), 2) << "each worker once";
+    EXPECT_EQ(pds::intero(r.data(), at::ATDADATQUANUM), 3) << "each record";
+    EXPECT_EQ(pds::intero(r.data(), at::ATDAFORAZI), 1) << "150 % gives 1.4999";
+    EXPECT_EQ(pds::testo(r.data(), at::ATQUACALMAN), "N");
+    EXPECT_EQ(importo(r.data(), at::ATDADATQUADEB), "120.00");
     // The two totals are carried as they stand.
-    EXPECT_EQ(pds::testo(r.data(), at::AT_TOTALE_1), pds::testo(r.data(), at::AT_TOTALE_1_RIPORTO));
-    EXPECT_EQ(pds::testo(r.data(), at::AT_TOTALE_2), pds::testo(r.data(), at::AT_TOTALE_2_RIPORTO));
+    EXPECT_EQ(pds::testo(r.data(), at::ATDADATQUADEB), pds::testo(r.data(), at::ATDAQUADEB_ORI));
+    EXPECT_EQ(pds::testo(r.data(), at::ATDADATQUACRE), pds::testo(r.data(), at::ATDAQUACRE_ORI));
     EXPECT_EQ(pds::testo(r.data(), at::AT_CALCOLATO), "N") << "no worker record left to compute";
     EXPECT_EQ(atele("9999999999"), altroPrima) << "a record of another kind is left untouched";
 }
@@ -210,9 +210,9 @@ TEST_F(DenunciaAziendale, NforEsclusoDaiConteggi) {
     EXPECT_EQ(calcola(), 0);
     const std::string r = atele(POSIZIONE);
     EXPECT_EQ(escluso(BIANCHI), 'S');
-    EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), 1);
-    EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), 1);
-    EXPECT_EQ(pds::intero(r.data(), at::AT_NUMERO_RECORD), 2);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDANUMLAV), 1);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDAFORAZI), 1);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDADATQUANUM), 2);
     EXPECT_NE(pds::testo(r.data(), at::AT_CALCOLATO), "N") << "a worker record has a blank flag";
 }
 
@@ -397,7 +397,7 @@ TEST_F(DenunciaAziendale, ForzaAziendaleDaiRecordDeiLavoratori) {
             }
             std::string m = prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, l.codice, 1);
             pds::setTesto(m.data(), mt::MT_TIPO_CONTRIBUZIONE, l.tipo);
-            pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec(l.percentuale));
+            pds::setDec(m.data(), mt::MTDPERCPT, dec(l.percentuale));
             pds::setIntero(m.data(), mt::MT_GIORNO_CESSAZIONE, l.cessazione);
             pds::setTesto(m.data(), mt::MT_CODICE_CESSAZIONE, l.cessazione != 0 ? "1A" : "  ");
             pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
@@ -408,8 +408,8 @@ TEST_F(DenunciaAziendale, ForzaAziendaleDaiRecordDeiLavoratori) {
         }
         EXPECT_EQ(calcola(), 0);
         const std::string r = atele(POSIZIONE);
-        EXPECT_EQ(pds::intero(r.data(), at::AT_ADDETTI), c.addetti);
-        EXPECT_EQ(pds::intero(r.data(), at::AT_FORZA_AZIENDALE), c.forza);
+        EXPECT_EQ(pds::intero(r.data(), at::ATDANUMLAV), c.addetti);
+        EXPECT_EQ(pds::intero(r.data(), at::ATDAFORAZI), c.forza);
     }
 }
 

@@ -542,7 +542,7 @@ TEST_F(AteleEnpals, IlRecordEsistenteTieneICampiNonScritti) {
                                 .testo("AT_CATEGORIA", "E")
                                 .testo("AT_EMENS", "N")
                                 .dati();
-    pds::setDec(esistente.data(), at::AT_TOTALE_1, kal::testing::dec("12.34"));
+    pds::setDec(esistente.data(), at::ATDADATQUADEB, kal::testing::dec("12.34"));
     pds::setDec(esistente.data(), at::AT_ENPALS_IMPORTO_263, kal::testing::dec("9"));
     kal::testing::aggiungiRecord(ATELE_PROVA, esistente);
     const std::string parametri = prova::parametri(ANNO, MESE, 'E');
@@ -555,7 +555,7 @@ TEST_F(AteleEnpals, IlRecordEsistenteTieneICampiNonScritti) {
     EXPECT_EQ(pds::intero(r[0].data(), at::AT_ENPALS_CIFRE_POSIZIONE), 789);
     EXPECT_EQ(importo(r[0].data(), at::AT_ENPALS_IMPORTO_263), "0.00");
     EXPECT_EQ(pds::data(r[0].data(), at::AT_ENPALS_DATA_278), 0);
-    EXPECT_EQ(importo(r[0].data(), at::AT_TOTALE_1), "12.34") << "kept from the stored record";
+    EXPECT_EQ(importo(r[0].data(), at::ATDADATQUADEB), "12.34") << "kept from the stored record";
 }
 
 TEST_F(AteleEnpals, ArchiviCheNonSiAprono) {

@@ -448,7 +448,7 @@ std::string recordAtele(int mese, char categoria, const char* codice118, char em
         .testo("AT_CATEGORIA", std::string(1, categoria))
         .testo("AT_CODICE_ANAGRAFICO_2", codice118)
         .testo("AT_EMENS", std::string(1, emens))
-        .decimale("AT_TOTALE_1", "7.00")
+        .decimale("ATDADATQUADEB", "7.00")
         .dati();
 }
 
@@ -464,7 +464,7 @@ TEST_F(Percipienti, RecordAteleDellAzienda) {
     EXPECT_EQ(pds::intero(atele[0].data(), at::AT_CODICE_MITTENTE), 77);
     EXPECT_EQ(pds::testo(atele[0].data(), at::AT_CODICE_ANAGRAFICO_2), "UNI106");
     EXPECT_EQ(pds::testo(atele[0].data(), at::AT_EMENS), "S");
-    EXPECT_EQ(pds::dec(atele[0].data(), at::AT_TOTALE_1).testo(2), "7.00");
+    EXPECT_EQ(pds::dec(atele[0].data(), at::ATDADATQUADEB).testo(2), "7.00");
 
     // red7: the code at 118 comes only from the company's earlier records of the year.
     kal::testing::creaArchivio("atele", "/usr/lav/base/atele");

@@ -88,10 +88,10 @@ class Ricalcolo : public ::testing::Test {
 TEST_F(Ricalcolo, SenzaLavoratoreContaOgniRecordDC) {
     ricalcola();
     EXPECT_EQ(chiamate, (std::vector<std::string>{"L:W1:1", "L:W2:1", "R:W2", "P:W2", "A"}));
-    EXPECT_EQ(totale(at::AT_TOTALE_1), 5);
-    EXPECT_EQ(totale(at::AT_TOTALE_1_RIPORTO), 5);
-    EXPECT_EQ(totale(at::AT_TOTALE_2), 10);
-    EXPECT_EQ(totale(at::AT_TOTALE_2_RIPORTO), 10);
+    EXPECT_EQ(totale(at::ATDADATQUADEB), 5);
+    EXPECT_EQ(totale(at::ATDAQUADEB_ORI), 5);
+    EXPECT_EQ(totale(at::ATDADATQUACRE), 10);
+    EXPECT_EQ(totale(at::ATDAQUACRE_ORI), 10);
 }
 
 TEST_F(Ricalcolo, IlLavoratoreInModificaContaDaiSuoiRecord) {
@@ -101,12 +101,12 @@ TEST_F(Ricalcolo, IlLavoratoreInModificaContaDaiSuoiRecord) {
     ricalcola({codice.c_str(), r.data(), p.data()});
     EXPECT_EQ(chiamate,
               (std::vector<std::string>{"R:W1", "P:W1", "L:W1:1", "L:W2:1", "R:W2", "P:W2", "A"}));
-    EXPECT_EQ(totale(at::AT_TOTALE_1), 7);
+    EXPECT_EQ(totale(at::ATDADATQUADEB), 7);
 }
 
 TEST_F(Ricalcolo, TotaliCongelatiORecordInvariato) {
-    pds::setTesto(atele.data(), at::AT_CONGELATO, "S");
-    pds::setDec(atele.data(), at::AT_TOTALE_1, core::Dec::daIntero(9));
+    pds::setTesto(atele.data(), at::ATQUACALMAN, "S");
+    pds::setDec(atele.data(), at::ATDADATQUADEB, core::Dec::daIntero(9));
     const std::string prima = atele;
     ricalcola();
     EXPECT_EQ(atele, prima);

@@ -190,16 +190,16 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
          },
          0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_ORE_CONTRATTO), "36.00"); }},
         {"dodici mensilita' senza tredicesima e quattordicesima", [](Ingresso&) {}, 0,
-         [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_MENSILITA), "12.00"); }},
+         [](const std::string& r) { EXPECT_EQ(dec(r, mt::MTDNUMMENS), "12.00"); }},
         {"tredicesima e quattordicesima senza rapporto",
          [](Ingresso& in) {
              in.ditta.testo("DT_TREDICESIMA", "S").testo("DT_QUATTORDICESIMA", "S");
              in.dipendente.testo("DIP_TREDICESIMA", "S").testo("DIP_QUATTORDICESIMA", "S");
          },
-         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_MENSILITA), "14.00"); }},
+         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MTDNUMMENS), "14.00"); }},
         {"percentuale part-time dalle ore",
          [](Ingresso& in) { in.busta.testo("BU_PART_TIME", "P").decimale("BU_ORE", "30"); }, 0,
-         [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_PERCENTUALE_PART_TIME), "75.00"); }},
+         [](const std::string& r) { EXPECT_EQ(dec(r, mt::MTDPERCPT), "75.00"); }},
         {"rapporto orario semestrale: non si applica a chi non e' intermittente",
          [](Ingresso& in) {
              pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "A0");
@@ -335,7 +335,7 @@ TEST_F(DatiLavoratoreMese, OreTempoPienoAZeroDannoZeroEUnAvviso) {
     std::string r;
     EXPECT_EQ(compila(in, r), 0);
     fnChiudiReport();
-    EXPECT_EQ(dec(r, mt::MT_PERCENTUALE_PART_TIME), "0.00");
+    EXPECT_EQ(dec(r, mt::MTDPERCPT), "0.00");
     std::string testo;
     for (const std::string& riga : registro.righe())
         testo += riga;

@@ -61,7 +61,7 @@ class RiportoMesePrecedente : public ::testing::Test {
         pds::setDec(m.data(), mt::MT_IMPORTO_CARTA_FEBBRAIO, dec("153.00"));
         pds::setDec(m.data(), mt::MT_ORE_CONTRATTO, dec("267.00"));
         pds::setDec(m.data(), mt::MT_367, dec("367.00"));
-        pds::setDec(m.data(), mt::MT_PERCENTUALE_PART_TIME, dec("274.00"));
+        pds::setDec(m.data(), mt::MTDPERCPT, dec("274.00"));
         pds::setTesto(m.data(), mt::MT_POSIZIONE_PRECEDENTE, "CODICE-257");
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", m), 0);
         std::string r =

@@ -773,7 +773,7 @@ TEST_F(EsoneroMese, PercentualePartTimeMedia) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
     std::string luglio = prova::recordTele("mtele", "DC", 2023, 7, POSIZIONE, LAVORATORE);
-    scrivi(luglio, mt::MT_PERCENTUALE_PART_TIME, "50");
+    scrivi(luglio, mt::MTDPERCPT, "50");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", luglio), 0);
     std::string corrente(7, '\0'), media(7, '\0');
     imposta(corrente, "60");

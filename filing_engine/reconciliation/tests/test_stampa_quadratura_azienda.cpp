@@ -173,8 +173,8 @@ class StampaQuadraturaAzienda : public ::testing::Test {
                             .testo("AT_CATEGORIA", std::string(1, genere))
                             .testo("AT_EMENS", std::string(1, emens))
                             .dati();
-        pds::setDec(r.data(), pds::atele::AT_TOTALE_1, kal::testing::dec("120.40"));
-        pds::setDec(r.data(), pds::atele::AT_TOTALE_2, kal::testing::dec("20.60"));
+        pds::setDec(r.data(), pds::atele::ATDADATQUADEB, kal::testing::dec("120.40"));
+        pds::setDec(r.data(), pds::atele::ATDADATQUACRE, kal::testing::dec("20.60"));
         kal::testing::aggiungiRecord("/usr/lav/base/atele", r);
     }
     static void riepilogo(int numeroPosizione, int lavoratore, std::vector<Voce> dare) {

@@ -90,7 +90,7 @@ class RequisitoSettore : public ::testing::Test {
         pds::setIntero(a.data(), at::AT_MESE, mese);
         pds::setIntero(a.data(), at::AT_DITTA, 1);
         pds::setTesto(a.data(), at::AT_POSIZIONE, "1234567890");
-        pds::setIntero(a.data(), at::AT_FORZA_AZIENDALE, numero);
+        pds::setIntero(a.data(), at::ATDAFORAZI, numero);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", a), 0);
     }
     static std::string dipendente(int numero, const char* cognome) {

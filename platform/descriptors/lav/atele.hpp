@@ -21,19 +21,26 @@ inline constexpr Campo AT_CODICE_MITTENTE{"AT_CODICE_MITTENTE", 116, 2, TipoCamp
 inline constexpr Campo AT_CODICE_ANAGRAFICO_2{"AT_CODICE_ANAGRAFICO_2", 118, 6, TipoCampo::Testo,
                                               0};
 inline constexpr Campo AT_CALCOLATO{"AT_CALCOLATO", 128, 1, TipoCampo::Testo, 0};
-// The workers the company declaration counts for the position.
-inline constexpr Campo AT_ADDETTI{"AT_ADDETTI", 129, 2, TipoCampo::Intero, 0};
-// The company's workforce of the month for the position.
-inline constexpr Campo AT_FORZA_AZIENDALE{"AT_FORZA_AZIENDALE", 131, 2, TipoCampo::Intero, 0};
-// The number of worker records the company declaration counted.
-inline constexpr Campo AT_NUMERO_RECORD{"AT_NUMERO_RECORD", 144, 2, TipoCampo::Intero, 0};
-inline constexpr Campo AT_TOTALE_1{"AT_TOTALE_1", 146, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AT_TOTALE_2{"AT_TOTALE_2", 153, 7, TipoCampo::Decimale, 5};
+// The company declaration of the position as the monthly computation stores it and the editor
+// shows it, under the editor's names: the head count of the month, the full-time-equivalent
+// workforce, the number of worker records counted, the declared debit and credit totals, the
+// manual-change mark ("S": the totals were entered by hand and a recalculation keeps them; the
+// computation stores "N") and the computed debit and credit totals. The company declaration
+// builder writes the head count at 129, the workforce at 131, the records counted at 144, the debit
+// and credit totals at 146 and 153 and again at 173 and 180, and "N" at 172: the first pair is the
+// declared one, which the operator may change by hand, the second the computed one the editor
+// shows beside it. The file builder reads every one of them here, the head count included (it
+// decides whether a position without exported workers still gets its company declaration).
+inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 129, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ATDAFORAZI{"ATDAFORAZI", 131, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ATDADATQUANUM{"ATDADATQUANUM", 144, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ATDADATQUADEB{"ATDADATQUADEB", 146, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ATDADATQUACRE{"ATDADATQUACRE", 153, 7, TipoCampo::Decimale, 5};
 // 'S' when written by the computation, 'N' for an EMens declaration.
 inline constexpr Campo AT_EMENS{"AT_EMENS", 171, 1, TipoCampo::Testo, 0};
-inline constexpr Campo AT_CONGELATO{"AT_CONGELATO", 172, 1, TipoCampo::Testo, 0};
-inline constexpr Campo AT_TOTALE_1_RIPORTO{"AT_TOTALE_1_RIPORTO", 173, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AT_TOTALE_2_RIPORTO{"AT_TOTALE_2_RIPORTO", 180, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ATQUACALMAN{"ATQUACALMAN", 172, 1, TipoCampo::Testo, 0};
+inline constexpr Campo ATDAQUADEB_ORI{"ATDAQUADEB_ORI", 173, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ATDAQUACRE_ORI{"ATDAQUACRE_ORI", 180, 7, TipoCampo::Decimale, 5};
 // The public-sector declaration (kind "I"): the entity's progressive code and the tax code of
 // the representative who signs it.
 inline constexpr Campo ATPRGAZIENDA{"ATPRGAZIENDA", 190, 5, TipoCampo::Testo, 0};
@@ -53,12 +60,12 @@ inline constexpr Campo ATCODAZI{"ATCODAZI", 5, 2, TipoCampo::Intero, 0, "AT_DITT
 inline constexpr Campo ATMATRINPS{"ATMATRINPS", 7, 10, TipoCampo::Testo, 0, "AT_POSIZIONE"};
 inline constexpr Campo ATCODMIT{"ATCODMIT", 116, 2, TipoCampo::Intero, 0, "AT_CODICE_MITTENTE"};
 // The company declaration of the position: the company's tax code and name as the file writes
-// them, the registration kind, the number of workers, the period declared and whether the company
-// withheld the workers' share of the contributions ("S"/"N", blank when it did).
+// them, the registration kind, the period declared and whether the company withheld the workers'
+// share of the contributions ("S"/"N", blank when it did). The number of workers is ATDANUMLAV
+// above, where the computation writes it.
 inline constexpr Campo ATCODFIS{"ATCODFIS", 262, 16, TipoCampo::Testo, 0};
 inline constexpr Campo ATRAG{"ATRAG", 278, 50, TipoCampo::Testo, 0};
 inline constexpr Campo ATTIPREG{"ATTIPREG", 253, 2, TipoCampo::Testo, 0};
-inline constexpr Campo ATDANUMLAV{"ATDANUMLAV", 255, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENMESE{"ATDENMESE", 259, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDATRQUOLAV{"ATDATRQUOLAV", 261, 1, TipoCampo::Testo, 0};
@@ -92,15 +99,15 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_CODICE_MITTENTE,
                                   AT_CODICE_ANAGRAFICO_2,
                                   AT_CALCOLATO,
-                                  AT_ADDETTI,
-                                  AT_FORZA_AZIENDALE,
-                                  AT_NUMERO_RECORD,
-                                  AT_TOTALE_1,
-                                  AT_TOTALE_2,
+                                  ATDANUMLAV,
+                                  ATDAFORAZI,
+                                  ATDADATQUANUM,
+                                  ATDADATQUADEB,
+                                  ATDADATQUACRE,
                                   AT_EMENS,
-                                  AT_CONGELATO,
-                                  AT_TOTALE_1_RIPORTO,
-                                  AT_TOTALE_2_RIPORTO,
+                                  ATQUACALMAN,
+                                  ATDAQUADEB_ORI,
+                                  ATDAQUACRE_ORI,
                                   ATPRGAZIENDA,
                                   ATCFRAPPFIRM,
                                   ATTR,
@@ -112,7 +119,6 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATCODFIS,
                                   ATRAG,
                                   ATTIPREG,
-                                  ATDANUMLAV,
                                   ATDENANNO,
                                   ATDENMESE,
                                   ATDATRQUOLAV};

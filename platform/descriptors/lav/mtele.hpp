@@ -89,9 +89,10 @@ inline constexpr Campo MT_POSIZIONE_PRECEDENTE{"MT_POSIZIONE_PRECEDENTE", 257, 1
 inline constexpr Campo DMAGD_FISLAF{"DMAGD_FISLAF", 264, 7, TipoCampo::Decimale, 5};
 // Weekly contract hours.
 inline constexpr Campo MT_ORE_CONTRATTO{"MT_ORE_CONTRATTO", 267, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MT_PERCENTUALE_PART_TIME{"MT_PERCENTUALE_PART_TIME", 274, 7,
-                                                TipoCampo::Decimale, 5};
-inline constexpr Campo MT_MENSILITA{"MT_MENSILITA", 281, 7, TipoCampo::Decimale, 5};
+// The part-time percentage and the number of monthly pays, as the worker's data of the month
+// write them and the editor and the file read them.
+inline constexpr Campo MTDPERCPT{"MTDPERCPT", 274, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MTDNUMMENS{"MTDNUMMENS", 281, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_288{"MT_288", 288, 3, TipoCampo::Testo, 0};
 inline constexpr Campo MT_EMAIL{"MT_EMAIL", 291, 50, TipoCampo::Testo, 0};
 inline constexpr Campo MT_341{"MT_341", 341, 12, TipoCampo::Testo, 0};
@@ -141,6 +142,10 @@ inline constexpr Campo MTDIPAGRCGDFIG{"MTDIPAGRCGDFIG", 1907, 1, TipoCampo::Test
 // A public employee's entity and seat of service (tax codes).
 inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 1908, 16, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo, 0};
+// The part-time percentage of the month of a vertical or mixed part-timer, entered by the
+// operator in the worker's declaration (the worker's data of the month leave it empty); the file
+// writes it, or "0" for such a worker when it is empty.
+inline constexpr Campo MTDPERCPTM{"MTDPERCPTM", 1940, 7, TipoCampo::Decimale, 5};
 // The agricultural worker's record ("MC"): the payroll employee code, the declaration kind ("P"
 // principal, "V" variation), the position's CIDA code and the engine's sent mark ("N" when the
 // builder writes the record; the desk and the export read DMAGD_INVIATO at 1904).
@@ -213,8 +218,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_INDICATORI_SEZIONE_2,
                                   MT_POSIZIONE_PRECEDENTE,
                                   MT_ORE_CONTRATTO,
-                                  MT_PERCENTUALE_PART_TIME,
-                                  MT_MENSILITA,
+                                  MTDPERCPT,
+                                  MTDNUMMENS,
                                   MT_288,
                                   MT_EMAIL,
                                   MT_341,
@@ -255,7 +260,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTDTIPREG,
                                   MTDIPAGRCGDFIG,
                                   DM1_FRPARIVAA,
-                                  DM1_FRPARIVAS};
+                                  DM1_FRPARIVAS,
+                                  MTDPERCPTM};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
 inline constexpr Campo campiM[] = {MT_TIPO,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/xml/mappa_esportazione.hpp"
 #include "platform/xml/motore_esportazione_xml.hpp"
 #include "platform/xml/validazione_schema.hpp"
 #include "supporto_test_xml.hpp"
@@ -15,6 +17,51 @@ namespace {
 std::filesystem::path origine() {
     const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
     return o != nullptr ? o : ".";
+}
+
+void raccogliCampiAssenti(const SezioneEsportazione& s, std::string& assenti) {
+    if (s.MappaValore()) {
+        const pds::Tracciato* t = pds::trovaLayout(s.NumeroRecord());
+        if (t == nullptr)
+            assenti += s.Nome() + ": nessun tracciato " + std::to_string(s.NumeroRecord()) + "\n";
+        else if (pds::trovaCampo(*t, s.NomeCampoRisolto()) == nullptr)
+            assenti += s.Nome() + ": campo " + s.NomeCampoRisolto() + " assente nel tracciato " +
+                       std::string(t->nome) + "\n";
+    }
+    for (const SezioneEsportazione* f : s.Figli())
+        raccogliCampiAssenti(*f, assenti);
+}
+
+// Every element the shipped map binds to a field names a field of that working record's layout:
+// a field the layout lacks would leave the element without the figure the engine computed and
+// put a line in the file run's error report.
+TEST(MappaUniemens, OgniCampoDellaMappaEsisteNelSuoTracciato) {
+    MappaEsportazione m;
+    std::string errore;
+    ASSERT_TRUE(m.Carica((origine() / "data/lav/base/uniemens.xml").string(), errore)) << errore;
+    std::string assenti;
+    raccogliCampiAssenti(*m.Radice(), assenti);
+    EXPECT_EQ(assenti, "");
+}
+
+// The company declaration's head count, workforce, number of individual declarations and totals
+// come from the company record's fields where the monthly computation stores them.
+TEST(MappaUniemens, LaDenunciaAziendaleLeggeICampiDelCalcolo) {
+    MappaEsportazione m;
+    std::string errore;
+    ASSERT_TRUE(m.Carica((origine() / "data/lav/base/uniemens.xml").string(), errore)) << errore;
+    const struct {
+        const char* sezione;
+        const char* campo;
+    } casi[] = {{"NumLavoratori", "ATDANUMLAV"},     {"ForzaAziendale", "ATDAFORAZI"},
+                {"NumDenIndiv", "ATDADATQUANUM"},    {"TotaleADebito", "ATDADATQUADEB"},
+                {"TotaleACredito", "ATDADATQUACRE"}, {"QuadraturaNumLav", "ATDANUMLAV"}};
+    for (const auto& c : casi) {
+        const SezioneEsportazione* s = m.Sezione(c.sezione);
+        ASSERT_NE(s, nullptr) << c.sezione;
+        EXPECT_EQ(s->NumeroRecord(), 3) << c.sezione;
+        EXPECT_EQ(s->NomeCampo(), c.campo) << c.sezione;
+    }
 }
 
 // The shipped map written through the engine in the order of the file run: a declaration with

@@ -311,9 +311,9 @@ TEST(MotoreEsportazione, ImportiConIDecimaliDellaMappa) {
     testing::RadiceTemporanea radice;
     const std::string mappa = radice.cartella() + "/m.xml";
     test::scriviFile(mappa, R"(<MappaEsportazione><Sezione nome="R">
-        <Sezione nome="Euro" record="3" campo="AT_TOTALE_1" decimali="0"/>
-        <Sezione nome="Cent" record="3" campo="AT_TOTALE_1" decimali="2"/>
-        <Sezione nome="Grezzo" record="3" campo="AT_TOTALE_1"/>
+        <Sezione nome="Euro" record="3" campo="ATDADATQUADEB" decimali="0"/>
+        <Sezione nome="Cent" record="3" campo="ATDADATQUADEB" decimali="2"/>
+        <Sezione nome="Grezzo" record="3" campo="ATDADATQUADEB"/>
         <Sezione nome="Testo" record="3" campo="ATMATRINPS" decimali="0"/></Sezione>
         </MappaEsportazione>)");
     const struct {
@@ -332,7 +332,7 @@ TEST(MotoreEsportazione, ImportiConIDecimaliDellaMappa) {
         m.CaricaMappa(mappa, ok);
         std::string uscita = radice.cartella() + "/u.xml";
         ASSERT_TRUE(ok && m.ApriDocumento(uscita));
-        ASSERT_TRUE(m.RecordMappa(3)->Campo("AT_TOTALE_1")->ImpostaValore(c.importo));
+        ASSERT_TRUE(m.RecordMappa(3)->Campo("ATDADATQUADEB")->ImpostaValore(c.importo));
         ASSERT_TRUE(m.RecordMappa(3)->Campo("ATMATRINPS")->ImpostaValore("007"));
         for (const char* s : {"Euro", "Cent", "Grezzo", "Testo"})
             m.EsportaSezione(s, 0, ok);
