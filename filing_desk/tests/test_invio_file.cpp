@@ -204,17 +204,35 @@ class InvioFile : public ::testing::Test {
         ASSERT_EQ(r->Save(3), 0);
     }
 
+    // The key of the position's company record of March 2024.
+    template <class Record>
+    static void chiaveAtele(Record& r, int azienda, const char* matricola) {
+        r.Campo("ATTR")->ImpostaValore("A");
+        r.Campo("ATANNO")->ImpostaIntero(2024);
+        r.Campo("ATMESE")->ImpostaIntero(3);
+        r.Campo("ATCODAZI")->ImpostaIntero(azienda);
+        r.Campo("ATMATRINPS")->ImpostaValore(matricola);
+    }
+
+    // The key of a worker's record of March 2024 (kind and period letters, position, tax code,
+    // first element).
+    template <class Record>
+    static void chiaveMtele(Record& r, const char* tipo, const char* matricola, const char* cf) {
+        r.Campo("MTTR_PER")->ImpostaValore(tipo);
+        r.Campo("MTANNO")->ImpostaIntero(2024);
+        r.Campo("MTMESE")->ImpostaIntero(3);
+        r.Campo("MTMATRINPS")->ImpostaValore(matricola);
+        r.Campo("MTCFDIP")->ImpostaValore(cf);
+        r.Campo("MTNUMELE")->ImpostaIntero(1);
+    }
+
     void posizione(int azienda, const char* matricola, const char* trattQuotaLav = "",
                    const char* tipoRegistrazione = "", int mittente = 0) {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
         auto r = pds_.RecordVuoto(3);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        r->Campo("ATTR")->ImpostaValore("A");
-        r->Campo("ATANNO")->ImpostaIntero(2024);
-        r->Campo("ATMESE")->ImpostaIntero(3);
-        r->Campo("ATCODAZI")->ImpostaIntero(azienda);
-        r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+        chiaveAtele(*r, azienda, matricola);
         r->Campo("ATDATRQUOLAV")->ImpostaValore(trattQuotaLav);
         r->Campo("ATTIPREG")->ImpostaValore(tipoRegistrazione);
         r->Campo("ATCODMIT")->ImpostaIntero(mittente);
@@ -237,11 +255,7 @@ class InvioFile : public ::testing::Test {
         ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
         auto r = pds_.RecordVuoto(3);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        r->Campo("ATTR")->ImpostaValore("A");
-        r->Campo("ATANNO")->ImpostaIntero(2024);
-        r->Campo("ATMESE")->ImpostaIntero(3);
-        r->Campo("ATCODAZI")->ImpostaIntero(azienda);
-        r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+        chiaveAtele(*r, azienda, matricola);
         ASSERT_EQ(r->Refresh(true), 0);
         r->Campo("ATDANUMLAV")->ImpostaIntero(lavoratori);
         r->Campo("ATDAFORAZI")->ImpostaIntero(forza);
@@ -259,12 +273,7 @@ class InvioFile : public ::testing::Test {
         ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
         auto r = pds_.RecordVuoto(4);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        r->Campo("MTTR_PER")->ImpostaValore("DC");
-        r->Campo("MTANNO")->ImpostaIntero(2024);
-        r->Campo("MTMESE")->ImpostaIntero(3);
-        r->Campo("MTMATRINPS")->ImpostaValore(matricola);
-        r->Campo("MTCFDIP")->ImpostaValore(cf);
-        r->Campo("MTNUMELE")->ImpostaIntero(1);
+        chiaveMtele(*r, "DC", matricola, cf);
         ASSERT_EQ(r->Refresh(true), 0);
         ASSERT_TRUE(r->Campo("MTDPERCPT")->ImpostaValore(percentuale));
         ASSERT_TRUE(r->Campo("MTDNUMMENS")->ImpostaValore(mensilita));
@@ -279,11 +288,7 @@ class InvioFile : public ::testing::Test {
             ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ateldmag", 3, 2));
             auto r = pds_.RecordVuoto(35);
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-            r->Campo("ATTR")->ImpostaValore("A");
-            r->Campo("ATANNO")->ImpostaIntero(2024);
-            r->Campo("ATMESE")->ImpostaIntero(3);
-            r->Campo("ATCODAZI")->ImpostaIntero(azienda);
-            r->Campo("ATMATRINPS")->ImpostaValore(matricola);
+            chiaveAtele(*r, azienda, matricola);
             r->Campo("DMAGA_SOMCIDA")->ImpostaValore(cida);
             r->Campo("DMAGA_TIPMAN")->ImpostaValore("1");
             ASSERT_EQ(r->Save(1), 0);
@@ -294,12 +299,7 @@ class InvioFile : public ::testing::Test {
             scheda(azienda, cf, true);
             auto r = pds_.RecordVuoto(26);
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-            r->Campo("MTTR_PER")->ImpostaValore("MC");
-            r->Campo("MTANNO")->ImpostaIntero(2024);
-            r->Campo("MTMESE")->ImpostaIntero(3);
-            r->Campo("MTMATRINPS")->ImpostaValore(matricola);
-            r->Campo("MTCFDIP")->ImpostaValore(cf);
-            r->Campo("MTNUMELE")->ImpostaIntero(1);
+            chiaveMtele(*r, "MC", matricola, cf);
             r->Campo("DMAGD_SOMCIDA")->ImpostaValore(cidaLavoratore);
             r->Campo("DMAGD_TIPMAN")->ImpostaValore("1");
             ASSERT_EQ(r->Save(1), 0);
