@@ -36,9 +36,9 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
     }
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     pds::setLettera(b, bu::BU_TIPO, 'B');
-    std::memcpy(pds::posto(b.data(), bu::BU_ANNO), pds::posto(chiave, bu::BU_ANNO), 2);
-    std::memcpy(pds::posto(b.data(), bu::BU_DIPENDENTE), pds::posto(chiave, bu::BU_DIPENDENTE), 2);
-    std::memcpy(pds::posto(b.data(), bu::BU_MESE), pds::posto(chiave, bu::BU_MESE), 2);
+    pds::copia(b.data(), chiave, bu::BU_ANNO);
+    pds::copia(b.data(), chiave, bu::BU_DIPENDENTE);
+    pds::copia(b.data(), chiave, bu::BU_MESE);
     pds::setLettera(b, bu::BU_GENERE, 'C');
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         if (pds::lettera(b, bu::BU_TIPO) != 'B' ||

@@ -140,11 +140,8 @@ void sbPercentualeOrarioSemestre(const char* parametri, const char* recordAziend
 
 int fnImpostaImportoTipiGH(const char* parametri, const char* recordAzienda, const char* dipendente,
                            char* recordLavoratore) {
-    pds::setDec(recordLavoratore, mt::MT_485, Dec::daIntero(-1));
-    if (intermittente(pds::posto(recordLavoratore, mt::MT_TIPO_CONTRIBUZIONE))) {
-        pds::setDec(recordLavoratore, mt::MT_485, Dec{});
-        sbPercentualeOrarioSemestre(parametri, recordAzienda, dipendente, recordLavoratore);
-    }
+    // The ratio's routine sets -1 itself, and 0 before the computation for the four types.
+    sbPercentualeOrarioSemestre(parametri, recordAzienda, dipendente, recordLavoratore);
     return 0;
 }
 
