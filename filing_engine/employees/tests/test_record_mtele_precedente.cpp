@@ -219,7 +219,7 @@ TEST_F(MtelePrecedente, CostruzioneDalMeseDiRiferimento) {
     EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 15);  // 20 paid days less the payslip's 5
     EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), "1000.00");
     // From the month's own "DC", not the current one.
-    EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "22.00");
+    EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "22.00");
     EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "A");
     EXPECT_EQ(testo(rp, tr::TR_1455), "ABCD");
     EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), "0.00");  // not February
@@ -379,7 +379,7 @@ TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
         ASSERT_EQ(costruisci(b), 1);
         EXPECT_EQ(testo(rp, tr::TR_CATEGORIA), c.tipo);
         EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 12);     // the body stays as prepared
-        EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "11.00");  // from the current record
+        EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "11.00");  // from the current record
         EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "#");    // only from a month record
     }
 }
