@@ -287,6 +287,9 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
     // The position step's result is not recorded.
     fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(), sezioneParametri(parametri),
                               finestra);
+    // The labour-registry employees it declared count in their positions' totals.
+    const char lettera = sezioneParametri(parametri);
+    if (lettera == 'D' || lettera == 'T') esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
 }
 
 }  // namespace
