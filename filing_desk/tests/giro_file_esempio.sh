@@ -38,8 +38,8 @@ if [ -s "$report" ]; then
 fi
 
 # The file is valid against INPS's schema and carries what the month computed: the position's
-# figures square with its workers, and every worker has his contribution type, contract, contract
-# hours, monthly pays and theoretical pay, the part-timer his percentage.
+# figures square with its workers, and every worker has his contribution type, unit, contract,
+# contract hours, monthly pays and theoretical pay, the part-timer his percentage.
 schema=$(dirname "$0")/../../schemas/uniemens/UniEMENSind.xsd
 if ! xmllint --noout --nonet --schema "$schema" "$file" 2> "$radice/home/validazione.txt"; then
   echo "file UniEmens non valido:"
@@ -91,6 +91,7 @@ while [ "$i" -le "$lavoratori" ]; do
   atteso "$chi NumMensilita" "$(valore "$d/NumMensilita")" 13000
   teorica=$(valore "$d/DatiRetributivi/RetribTeorica")
   atteso "$chi RetribTeorica presente" "$(valore "$d/DatiRetributivi/RetribTeorica > 0")" true
+  atteso "$chi UnitaOperativa" "$(valore "count($d/UnitaOperativa)")" 1
   atteso "$chi giorni o ore contribuiti" \
     "$(valore "boolean($d/DatiRetributivi/GiorniContribuiti | $d/DatiRetributivi/OreContribuite)")" \
     true
