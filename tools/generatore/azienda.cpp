@@ -118,8 +118,9 @@ Record qualifica() {
     return r;
 }
 
-// The company's contract and level in the payroll's contract table: INPS's and CNEL's codes of
-// the contract and its weekly hours, which the month's master data declare for the workers.
+// The company's contract and level in the payroll's contract table: the table's own code of the
+// contract, its CNEL code and its weekly hours, which the month's master data declare for the
+// workers.
 Record contratto(const Contratto& c) {
     namespace t = pds::tabco;
     Record r(t::tracciato);
