@@ -416,8 +416,7 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
-    esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato,
-                            {contratto(a.contratto)});
+    esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
                             {codiceContributoLavoratore()});
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
@@ -541,9 +540,9 @@ Azienda aziendaGenerata(int lavoratori, int partTime) {
             // month's accrual of three months.
             d.cessazione = core::numeroGiorno(2024, 3, 15);
             d.motivoCessazione = "1B";
-            d.imponibile = Dec::dividi(d.retribuzione, Dec::daIntero(2)).arrotondato(2) +
-                           Dec::dividi(d.retribuzione * Dec::daIntero(3), Dec::daIntero(12))
-                               .arrotondato(2);
+            d.imponibile =
+                Dec::dividi(d.retribuzione, Dec::daIntero(2)).arrotondato(2) +
+                Dec::dividi(d.retribuzione * Dec::daIntero(3), Dec::daIntero(12)).arrotondato(2);
             d.giorniRetribuiti = 13;
         }
         a.dipendenti.push_back(d);
