@@ -92,14 +92,17 @@ while [ "$i" -le "$lavoratori" ]; do
   teorica=$(valore "$d/DatiRetributivi/RetribTeorica")
   atteso "$chi RetribTeorica presente" "$(valore "$d/DatiRetributivi/RetribTeorica > 0")" true
   atteso "$chi UnitaOperativa" "$(valore "count($d/UnitaOperativa)")" 1
-  atteso "$chi giorni o ore contribuiti" \
-    "$(valore "boolean($d/DatiRetributivi/GiorniContribuiti | $d/DatiRetributivi/OreContribuite)")" \
-    true
   if [ "$(valore "$d/Qualifica2")" = P ]; then
     atteso "$chi PercPartTime" "$(valore "$d/PercPartTime")" 5000
     atteso "$chi RetribTeorica" "$teorica" 1025
+    # Four hours a day on the 21 days from Monday to Friday, in hundredths.
+    atteso "$chi OreContribuite" "$(valore "$d/DatiRetributivi/OreContribuite")" 8400
   else
     atteso "$chi senza PercPartTime" "$(valore "count($d/PercPartTime)")" 0
+    # The days paid, 26 for the whole month, 13 for the leaver.
+    giorni=$(valore "$d/DatiRetributivi/GiorniRetribuiti")
+    atteso "$chi GiorniContribuiti" "$(valore "$d/DatiRetributivi/GiorniContribuiti")" "$giorni"
+    atteso "$chi giorni retribuiti" "$(valore "$giorni > 0")" true
   fi
   i=$((i + 1))
 done

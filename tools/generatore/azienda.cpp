@@ -349,10 +349,11 @@ Record datiBusta(const Azienda& a, const char* lettera, int dipendente, int mese
     return r;
 }
 
-Record datiNuovoConguaglio(const Azienda& a, int dipendente, int mese) {
-    Record r = datiBusta(a, "E", dipendente, mese);
+Record datiNuovoConguaglio(const Azienda& a, const Dipendente& d) {
+    Record r = datiBusta(a, "E", d.persona.numero, d.meseBusta);
     if (!a.tipoContribuzione.empty())
         r.setTesto(pds::abuste::AB_TIPO_CONTRIBUZIONE, a.tipoContribuzione);
+    r.setDec(pds::abuste::AB_NC_ORE, d.oreMese);
     return r;
 }
 
@@ -375,7 +376,7 @@ int creaAzienda(const Azienda& a) {
         buste.push_back(busta(a, d));
         cbuste.push_back(vociBusta(a, d));
         abuste.push_back(datiBusta(a, "D", n, d.meseBusta));
-        abuste.push_back(datiNuovoConguaglio(a, n, d.meseBusta));
+        abuste.push_back(datiNuovoConguaglio(a, d));
         sbuste.push_back(datiSBusta(a, n, d.meseBusta));
         dipa.push_back(datiSupplementari(a, n));
     }
@@ -501,6 +502,8 @@ Azienda aziendaEsempio() {
     partTime.assunzione = core::numeroGiorno(2021, 2, 1);
     partTime.retribuzione = importo("2050.00");
     partTime.percentualePartTime = Dec::daIntero(50);
+    // Four hours a day from Monday to Friday: 21 days in March 2024.
+    partTime.oreMese = Dec::daIntero(84);
     // Resigns with his last day on Friday 15 March: 13 working days of the month (1,025.00) and
     // the 13th month's accrual of January to March (512.50).
     Dipendente dimesso{verdi, 3};
@@ -534,7 +537,12 @@ Azienda aziendaGenerata(int lavoratori, int partTime) {
         d.assunzione = core::numeroGiorno(2012 + n % 11, 1 + n % 12, 1);
         // From 1,900.00 to 2,445.00 a month.
         d.retribuzione = importo("1900.00") + Dec::daIntero(n % 13 * 45);
-        if (n > lavoratori - partTime) d.percentualePartTime = Dec::daIntero(percentuali[n % 5]);
+        if (n > lavoratori - partTime) {
+            // Each day from Monday to Friday his share of the full-time 8 hours: 21 days in
+            // March 2024.
+            d.percentualePartTime = Dec::daIntero(percentuali[n % 5]);
+            d.oreMese = quota(Dec::daIntero(8), d.percentualePartTime) * Dec::daIntero(21);
+        }
         if (lavoratori > 10 && n == 10) {
             // Resigns with his last day on Friday 15 March: 13 working days of 26 and the 13th
             // month's accrual of three months.

@@ -55,6 +55,9 @@ struct Dipendente {
     core::Dec imponibile;
     // The working days paid (Monday to Saturday); zero for the 26 of a whole month.
     int giorniRetribuiti = 0;
+    // The hours paid in the month, which the payslip's adjustment data give for a part-time
+    // employee; zero for none.
+    core::Dec oreMese;
 };
 
 // The national contract the company applies: the payroll's code and level, the contract table's
@@ -133,8 +136,9 @@ pds::Record datiSupplementari(const Azienda& a, int numero);
 pds::Record busta(const Azienda& a, const Dipendente& d);
 pds::Record vociBusta(const Azienda& a, const Dipendente& d);
 pds::Record datiBusta(const Azienda& a, const char* lettera, int dipendente, int mese);
-// The payslip's new-adjustment data ('E'): the contribution type of the company's employees.
-pds::Record datiNuovoConguaglio(const Azienda& a, int dipendente, int mese);
+// The payslip's new-adjustment data ('E'): the contribution type of the company's employees and
+// the employee's hours of the month.
+pds::Record datiNuovoConguaglio(const Azienda& a, const Dipendente& d);
 pds::Record datiSBusta(const Azienda& a, int dipendente, int mese);
 
 // Writes every archive of the company into the installation made current (settings already

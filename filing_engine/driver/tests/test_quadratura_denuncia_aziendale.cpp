@@ -2,7 +2,8 @@
 // (atele) counts the workers and the records the month wrote for them, its debit is the sum of the
 // workers' contributions, each worker's contribution is his pay subject to contributions at the
 // position's whole rate, and every worker carries the contract, the contribution type, the
-// theoretical pay and, when part time, his percentage that the UniEmens file declares. The
+// theoretical pay, the days or hours contributed and, when part time, his percentage that the
+// UniEmens file declares. The
 // companies are the sample installation's and one of 60 clerks, 15 of them part time.
 
 #include <gtest/gtest.h>
@@ -157,6 +158,14 @@ TEST_P(QuadraturaDenunciaAziendale, PosizioneUgualeAllaSommaDeiLavoratori) {
             EXPECT_EQ(teorica.testo(2), Dec::dividi(d.retribuzione, Dec::daIntero(2)).testo(2));
         } else {
             EXPECT_EQ(teorica.testo(2), imponibile.testo(2));
+        }
+        // The days contributed of a full-time worker, the hours (in hundredths) of a part-timer.
+        if (d.percentualePartTime.zero()) {
+            EXPECT_EQ(pds::intero(r, tr::TRRGIOCON), d.giorniRetribuiti ? d.giorniRetribuiti : 26);
+        } else {
+            EXPECT_EQ(pds::intero(r, tr::TRRGIOCON), 0);
+            EXPECT_EQ(pds::dec(r, tr::TRRORECON).testo(0),
+                      (d.oreMese * Dec::daIntero(100)).testo(0));
         }
         contributi += contributo;
     }
