@@ -106,6 +106,11 @@ while [ "$i" -le "$lavoratori" ]; do
   fi
   i=$((i + 1))
 done
+# The clerk who resigns on 15 March.
+uscita="$posizione/DenunciaIndividuale[Cessazione]"
+atteso "cessazioni" "$(valore "count($uscita)")" 1
+atteso "GiornoCessazione" "$(valore "$uscita/Cessazione/GiornoCessazione")" 15
+atteso "TipoCessazione" "$(valore "$uscita/Cessazione/TipoCessazione")" 1B
 if [ "$errori" -ne 0 ]; then
   echo "$errori dati errati nel file $file"
   exit 1
