@@ -21,8 +21,10 @@
 
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/base/date.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
@@ -239,9 +241,18 @@ TEST_F(MeseSuRecordFissi, IlMeseScriveIRecordAttesi) {
         for (const std::string& r : righe)
             ASSERT_EQ(kal::testing::aggiungiRecord(logico, r), 0) << logico;
     }
-    ASSERT_EQ(calcola(parametri), 0);
-
+    // The company panel carries the day of the computation: the run takes the day on which the
+    // expected records were computed.
     const Archivi attesi = leggi(uscita);
+    const auto pannello = attesi.find("/usr/lav/0001/pannello");
+    ASSERT_NE(pannello, attesi.end());
+    ASSERT_FALSE(pannello->second.empty());
+    base::impostaGiornoCorrente(
+        pds::data(pannello->second.front().data(), pds::pannello::PN_DATA_CALCOLO));
+    const int esito = calcola(parametri);
+    base::impostaGiornoCorrente(0);
+    ASSERT_EQ(esito, 0);
+
     const Archivi ottenuti = scarica(radice_.dati());
     for (const auto& [logico, righe] : attesi) {
         SCOPED_TRACE(logico);
