@@ -16,19 +16,16 @@ namespace {
 // Passes every message on to the service that was installed, counting the error messages.
 class ServizioMessaggiContati : public base::ServizioMessaggi {
   public:
-    explicit ServizioMessaggiContati(base::ServizioMessaggi& inoltro) : inoltro_(inoltro) {
-        precedente_ = &inoltro;
-    }
+    explicit ServizioMessaggiContati(base::ServizioMessaggi& inoltro) : inoltro_(inoltro) {}
     int mostra(const base::Messaggio& m) override {
         if (m.genere == base::GenereMessaggio::Errore) ++errori_;
         return inoltro_.mostra(m);
     }
     int errori() const { return errori_; }
-    base::ServizioMessaggi* precedente() const { return precedente_; }
+    base::ServizioMessaggi* precedente() const { return &inoltro_; }
 
   private:
     base::ServizioMessaggi& inoltro_;
-    base::ServizioMessaggi* precedente_ = nullptr;
     int errori_ = 0;
 };
 

@@ -354,17 +354,16 @@ int cLavMenTe::IniziaElaborazioneCalcolo(uint32_t hWndContenitore, bool flag,
         const int32_t primoMese = static_cast<int32_t>(interoCampo(*opzioni_, "TMPMESE"));
         const int32_t ultimoMese = static_cast<int32_t>(interoCampo(*opzioni_, "TMPALMES"));
         // A period out of range computes nothing: the months are checked before the first one.
-        const std::string erroreperiodo = filing::fnErrorePeriodoCalcolo(
-            anno, primoMese, ultimoMese, true);
-        if (!erroreperiodo.empty()) {
+        const std::string errorePeriodo =
+            filing::fnErrorePeriodoCalcolo(anno, primoMese, ultimoMese, true);
+        if (!errorePeriodo.empty()) {
             sbImpostaScrittoreReportCorrente(nullptr);
-            base::errdisp(0, erroreperiodo.c_str());
+            base::errdisp(0, errorePeriodo.c_str());
             riapri = param == nullptr;
             traccia("IniziaElaborazioneCalcolo", " - OUT");
             return 1;
         }
-        esito = fnCalcolaMesi(parametri, static_cast<int32_t>(interoCampo(*opzioni_, "TMPMESE")),
-                              static_cast<int32_t>(interoCampo(*opzioni_, "TMPALMES")), selezione,
+        esito = fnCalcolaMesi(parametri, primoMese, ultimoMese, selezione,
                               progresso.finestraTesto(), &sbRigaReportCallback);
 
         if (esito.contatoreMessaggi > 0) {

@@ -392,7 +392,8 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
             break;
         case RispostaSezione::PredefinitaSeVuota:
             if (m_oExp->SezioneVuota(oSezione))
-                oSezione.ImpostaValore(std::string(regola.predefinito));
+                oSezione.ImpostaValore(vuoto(regola.campi[0]) ? std::string(regola.predefinito)
+                                                              : campo(regola.campi[0])->Valore());
             break;
         case RispostaSezione::EsclusaSenzaContenuto:
             if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;

@@ -13,7 +13,8 @@ enum class RispostaSezione {
     EsclusaSeVuota,
     // "0" when every value the element maps is empty.
     ZeroSeVuota,
-    // `predefinito` when every value the element maps is empty.
+    // When every value the element maps is empty: the first listed field of the working record
+    // when it holds a value, else `predefinito`.
     PredefinitaSeVuota,
     // Left out when neither the element nor anything below it maps a value.
     EsclusaSenzaContenuto,

@@ -1583,6 +1583,45 @@ TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
     }
 }
 
+// The worker's units: the operating unit his declaration names, "0" for a worker without one and
+// for the productive unit, which the declaration does not carry.
+TEST_F(InvioFile, UnitaOperativaEProduttivaDelLavoratore) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    const std::pair<const char*, const char*> casi[] = {{"RSSMRA80A01H501U", "3"},
+                                                        {"BNCLGU80A01H501U", ""}};
+    for (const auto& [cf, unita] : casi) {
+        lavoratori(1, {{"DC", "1111111111", cf, "ROSSI"}});
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(4);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "DC", "1111111111", cf);
+        ASSERT_EQ(r->Refresh(true), 0);
+        ASSERT_TRUE(r->Campo("MTDUNITOP")->ImpostaValore(unita));
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const auto& [cf, unita] : casi) {
+        SCOPED_TRACE(cf);
+        const auto denuncia =
+            doc.document_element()
+                .select_node(
+                    fmt::format("Azienda/PosContributiva/DenunciaIndividuale[CFLavoratore='{}']",
+                                cf)
+                        .c_str())
+                .node();
+        ASSERT_TRUE(denuncia);
+        EXPECT_STREQ(denuncia.child_value("UnitaOperativa"), *unita != '\0' ? unita : "0");
+        EXPECT_STREQ(denuncia.child_value("UnitaProduttiva"), "0");
+    }
+}
+
 // The descriptor set of INPS's causal table beside the catalogue's sets.
 class FonteCausaliInps : public toolbox::FonteDescrittori {
   public:

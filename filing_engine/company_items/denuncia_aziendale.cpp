@@ -19,6 +19,7 @@
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
 #include "filing_engine/company_items/voci_sospensione_covid.hpp"
+#include "filing_engine/driver/ricalcolo_quadratura.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
@@ -139,6 +140,32 @@ Dec percentualeLavoratore(const char* m) {
     return Dec::daIntero(100);
 }
 
+// Whether the mtele record is a worker declaration ("DC") of the month and position.
+bool recordDellaPosizione(const char* d, int anno, int mese, const char* posizione) {
+    return std::memcmp(pds::posto(d, mt::MT_TIPO), "DC", 2) == 0 &&
+           pds::intero(d, mt::MT_ANNO) == anno && pds::intero(d, mt::MT_MESE) == mese &&
+           std::memcmp(pds::posto(d, mt::MT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA) == 0;
+}
+
+// One worker record of the position in the counts: every record counts, each worker once in
+// the head count (not the kinds Z, T and V, nor a substituted or excluded worker) and by his
+// percentage in the full-time-equivalent sum. `ultimoLavoratore` is the last worker counted.
+void contaRecordLavoratore(const char* d, const std::string& lavoratore,
+                           std::string& ultimoLavoratore, Accumuli& acc) {
+    if (lavoratore != ultimoLavoratore) {
+        const bool escluso = *pds::posto(d, mt::MT_TIPO_506) == 'S';
+        const char t = pds::lettera(d, mt::MT_TIPO_LAVORATORE);
+        if (t != 'Z' && t != 'T' && t != 'V') {
+            const bool sostituito = fnEsisteDipSost(lavoratore.c_str()) == 1;
+            if (!sostituito && !escluso) ++acc.addetti;
+            if (!escluso && !fuoriDallaForza(d, sostituito))
+                acc.percentuali += percentualeLavoratore(d);
+        }
+        if (!escluso) ultimoLavoratore = lavoratore;
+    }
+    ++acc.record;
+}
+
 // The workers' records of the position: their reconciliation totals, treasury-fund amounts and
 // counts.
 void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, PrimoErrore& errore,
@@ -174,10 +201,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
     std::string ultimoLavoratore;
     for (int rc = mtele.leggiDaChiave(m); rc == 0; rc = mtele.leggiSuccessivo(m)) {
         const char* d = m.data();
-        if (std::memcmp(pds::posto(d, mt::MT_TIPO), "DC", 2) != 0 ||
-            pds::intero(d, mt::MT_ANNO) != anno || pds::intero(d, mt::MT_MESE) != mese ||
-            std::memcmp(pds::posto(d, mt::MT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA) != 0)
-            break;
+        if (!recordDellaPosizione(d, anno, mese, posizione)) break;
         if (*pds::posto(d, mt::MT_OPZIONE_N) == 'S') continue;
         sbMostraProgresso(finestra, fmt::format(" | |Dip.            [{:20.20}] [{:20.20}]|",
                                                 std::string(pds::posto(d, mt::MT_COGNOME), 20),
@@ -219,19 +243,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         }
         fnCalcolaTotaliQuadratura(azienda, anno, mese, posizione, lavoratore.c_str(), progressivo,
                                   1, nullptr, nullptr, 0, 1, acc.dare, acc.avere, 0);
-        // Each worker counts once, whatever the number of his records.
-        if (lavoratore != ultimoLavoratore) {
-            const bool escluso = *pds::posto(m.data(), mt::MT_TIPO_506) == 'S';
-            const char t = pds::lettera(d, mt::MT_TIPO_LAVORATORE);
-            if (t != 'Z' && t != 'T' && t != 'V') {
-                const bool sostituito = fnEsisteDipSost(lavoratore.c_str()) == 1;
-                if (!sostituito && !escluso) ++acc.addetti;
-                if (!escluso && !fuoriDallaForza(d, sostituito))
-                    acc.percentuali += percentualeLavoratore(d);
-            }
-            if (!escluso) ultimoLavoratore = lavoratore;
-        }
-        ++acc.record;
+        contaRecordLavoratore(d, lavoratore, ultimoLavoratore, acc);
     }
 }
 
@@ -447,6 +459,99 @@ void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int masche
 int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
                                uint32_t finestraProgresso) {
     return calcolaDenuncia(parametri, azienda, mascheraModuli, finestraProgresso);
+}
+
+namespace {
+
+// The worker records of the position as the company declaration counts them, the workforce of
+// the month without a record of its own first. False when an archive cannot be read (shown).
+bool contaPosizione(const char* parametri, const char* posizione, Accumuli& acc) {
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const std::string nomeMtele = percorsoArchivioLav(azienda, "mtele");
+    isam::ArchivioAperto mtele(nomeMtele, 'r', 'm');
+    if (!mtele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", mtele.errore(), nomeMtele);
+        return false;
+    }
+    bool letto = sbCreaArchivioDipSost() == 0 &&
+                 fnContaDipendentiForzaAziendale(
+                     azienda, anno, mese, std::string(posizione, LUNGHEZZA_MATRICOLA).c_str(),
+                     &acc.addetti) >= 0;
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_RECORD)), ' ');
+    sbCostruisciRecordDenunciaAziendale(parametri, posizione, buffer.data());
+    const std::span<char> m(buffer.data(), static_cast<std::size_t>(mtele.lunghezzaRecord()));
+    std::string ultimoLavoratore;
+    for (int rc = mtele.leggiDaChiave(m); letto && rc == 0; rc = mtele.leggiSuccessivo(m)) {
+        const char* d = m.data();
+        if (!recordDellaPosizione(d, anno, mese, posizione)) break;
+        if (*pds::posto(d, mt::MT_OPZIONE_N) == 'S') continue;
+        contaRecordLavoratore(d, std::string(pds::posto(d, mt::MT_LAVORATORE), 16),
+                              ultimoLavoratore, acc);
+    }
+    sbCancellaArchivioDipSost();
+    return letto;
+}
+
+// The number of worker records of the position, without the counts' look-ups.
+int recordPosizione(const char* parametri, const char* posizione) {
+    const int azienda = aziendaParametri(parametri);
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
+    if (!mtele) return -1;
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_RECORD)), ' ');
+    sbCostruisciRecordDenunciaAziendale(parametri, posizione, buffer.data());
+    const std::span<char> m(buffer.data(), static_cast<std::size_t>(mtele.lunghezzaRecord()));
+    int record = 0;
+    for (int rc = mtele.leggiDaChiave(m);
+         rc == 0 && recordDellaPosizione(m.data(), anno, mese, posizione);
+         rc = mtele.leggiSuccessivo(m))
+        if (*pds::posto(m.data(), mt::MT_OPZIONE_N) != 'S') ++record;
+    return record;
+}
+
+}  // namespace
+
+int fnAggiornaPosizioniDopoRegistro(char* parametri) {
+    isam::ArchivioAperto atele(ATELE, 'u', 'm');
+    if (!atele) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", atele.errore(), ATELE);
+        return atele.errore();
+    }
+    PrimoErrore errore;
+    std::vector<char> r(LUNGHEZZA_RECORD, ' ');
+    chiaveAtele(r.data(), parametri);
+    std::span<char> letto(r.data(), static_cast<std::size_t>(atele.lunghezzaRecord()));
+    for (int rc = atele.leggiDaChiave(letto); rc == 0 && dellAzienda(r.data(), parametri);
+         rc = atele.leggiSuccessivo(letto)) {
+        if (!selezionato(r.data(), parametri)) continue;
+        const char* posizione = pds::posto(r.data(), at::AT_POSIZIONE);
+        // Only a position whose records changed after its company declaration is touched.
+        const int record = recordPosizione(parametri, posizione);
+        if (record < 0 || record == pds::intero(r.data(), at::ATDADATQUANUM)) continue;
+        Accumuli acc;
+        if (!contaPosizione(parametri, posizione, acc)) {
+            errore.registra(-1);
+            continue;
+        }
+        pds::setIntero(r.data(), at::ATDANUMLAV, acc.addetti);
+        pds::setIntero(r.data(), at::ATDADATQUANUM, acc.record);
+        char somma[LD];
+        acc.percentuali.salva(somma, LD);
+        pds::setIntero(r.data(), at::ATDAFORAZI, fnForzaAziendaleEquivalente(somma, acc.addetti));
+        // The debit and credit totals as the declaration editor recomputes them on saving.
+        sbQuadratura_Ricalcolo(aziendaParametri(parametri), annoParametri(parametri),
+                               meseParametri(parametri), posizione, {nullptr, nullptr, nullptr},
+                               r.data(), {}, &fnCalcolaTotaliQuadratura);
+        const int esito = atele.riscrivi(letto);
+        if (esito != 0) {
+            mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, ATELE);
+            errore.registra(esito);
+        }
+    }
+    return errore.codice;
 }
 
 }  // namespace kal::filing

@@ -45,4 +45,12 @@ void sbCalcolaDenunciaAziendale(char* parametri, const char* azienda, int masche
 int fnCalcolaDenunciaAziendale(char* parametri, const char* azienda, int mascheraModuli,
                                uint32_t finestraProgresso);
 
+// After the position step has given their records of the month to the labour-registry workers:
+// every atele record "P" of the run's company and month (of the position filter when not blank)
+// whose number of worker records no longer matches takes the head count, the number of records
+// and the full-time-equivalent workforce again, and its debit and credit totals as the declaration
+// editor recomputes them. 0 when every archive was read and written, else the first failure's
+// code (shown).
+int fnAggiornaPosizioniDopoRegistro(char* parametri);
+
 }  // namespace kal::filing

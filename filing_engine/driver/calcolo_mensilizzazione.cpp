@@ -38,6 +38,7 @@
 #include "filing_engine/employees/scansioni_date_causali.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
+#include "filing_engine/posting/marca_r668.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
@@ -182,8 +183,8 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         // The items of sections 10124 and 10140, gathered for the whole company.
         fnCreaArchivioTempTeleRV("telrvtmp");
     }
-    esito.registra(fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr,
-                                               finestra, mascheraModuli));
+    esito.registra(fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
+                                               mascheraModuli));
     if (archiviRifiutanoScritture(guastiInizio)) return;
     if (sezione == SEZIONE_DIPENDENTI) {
         if (annoParametri(parametri) <= 2021)
@@ -201,6 +202,8 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sbCancellaArchivioTemp("mtele700");
         sbCancellaArchivioTemp("mtele402");
         sbCancellaArchivioTemp("telrvtmp");
+        // The workers of the R668 reduction take its contribution type.
+        sbMarcaRecordR668(parametri);
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed: only
@@ -270,10 +273,10 @@ void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezi
 // of the period hold part of a run, and the run marker stays until a computation completes.
 void segnalaCalcoloIncompleto(int azienda, const std::string& nome, int anno, int mese,
                               int esitoAzienda, long guasti) {
-    std::string testo =
-        fmt::format("Per l'azienda [{:04d}] [{}], periodo {}/{}, il calcolo della denuncia Uniemens "
-                    "non \xe8 stato completato",
-                    azienda, nome, nomeMese(mese), anno);
+    std::string testo = fmt::format(
+        "Per l'azienda [{:04d}] [{}], periodo {}/{}, il calcolo della denuncia Uniemens "
+        "non \xe8 stato completato",
+        azienda, nome, nomeMese(mese), anno);
     if (guasti > 0)
         testo += fmt::format(": {} errori di lettura o scrittura degli archivi, l'ultimo <{}> {}",
                              guasti, isam::ultimoGuastoArchivi(),
@@ -286,9 +289,8 @@ void segnalaCalcoloIncompleto(int azienda, const std::string& nome, int anno, in
 }
 
 void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
-                            const SelezioniDitte& selezioni, uint32_t finestra,
-                            int mascheraModuli, BufferRecord& unica,
-                            BufferRecord& lavditte, EsitoCalcolo& esito);
+                            const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esito);
 
 void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp,
                     const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
@@ -307,13 +309,15 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
         blocco.esito() == isam::BloccoAzienda::Esito::Errore) {
         const std::string testo =
             blocco.esito() == isam::BloccoAzienda::Esito::Occupato
-                ? fmt::format("Per l'azienda [{:04d}] [{}] \xe8 in corso un altro calcolo o "
-                              "un invio telematico della denuncia Uniemens: calcolo non "
-                              "eseguito.",
-                              azienda, nome)
-                : fmt::format("Per l'azienda [{:04d}] [{}] non \xe8 possibile riservare gli "
-                              "archivi della denuncia Uniemens: calcolo non eseguito.",
-                              azienda, nome);
+                ? fmt::format(
+                      "Per l'azienda [{:04d}] [{}] \xe8 in corso un altro calcolo o "
+                      "un invio telematico della denuncia Uniemens: calcolo non "
+                      "eseguito.",
+                      azienda, nome)
+                : fmt::format(
+                      "Per l'azienda [{:04d}] [{}] non \xe8 possibile riservare gli "
+                      "archivi della denuncia Uniemens: calcolo non eseguito.",
+                      azienda, nome);
         fnScriviMessaggioReport(azienda, testo.c_str());
         base::errdisp(0, testo.c_str());
         esito.registra(isam::EFLOCKED);
@@ -325,9 +329,8 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
 
 // The computation of a company whose lock the run holds.
 void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
-                            const SelezioniDitte& selezioni, uint32_t finestra,
-                            int mascheraModuli, BufferRecord& unica,
-                            BufferRecord& lavditte, EsitoCalcolo& esitoRun) {
+                            const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esitoRun) {
     StatoCalcolo& stato = statoCalcolo();
     const std::string nome = nomeAzienda(lavditte);
     if (fnVerificaIndiciArchiviTele(azienda) < 0) {
@@ -378,9 +381,14 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
     if (imp.exEnpals && !archiviRifiutanoScritture(guastiInizio))
         calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
     // The position step's result is not recorded.
-    if (!archiviRifiutanoScritture(guastiInizio))
+    if (!archiviRifiutanoScritture(guastiInizio)) {
         fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(),
                                   sezioneParametri(parametri), finestra);
+        // The labour-registry employees it declared count in their positions' totals.
+        const char lettera = sezioneParametri(parametri);
+        if (lettera == 'D' || lettera == 'T')
+            esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
+    }
     // A read or a write that failed anywhere in the company's run fails the run, even where the
     // step that met it went on.
     const long guasti = isam::guastiArchivi() - guastiInizio;

@@ -27,9 +27,10 @@ inline int annoMassimoCalcolo() {
 inline std::string fnErrorePeriodoCalcolo(int anno, int mese, int ultimoMese,
                                           bool obbligatorio = false) {
     if (anno < ANNO_MINIMO_CALCOLO || anno > annoMassimoCalcolo())
-        return fmt::format("Anno {} non valido: il calcolo della denuncia Uniemens vale per gli "
-                           "anni dal {} al {}.",
-                           anno, ANNO_MINIMO_CALCOLO, annoMassimoCalcolo());
+        return fmt::format(
+            "Anno {} non valido: il calcolo della denuncia Uniemens vale per gli "
+            "anni dal {} al {}.",
+            anno, ANNO_MINIMO_CALCOLO, annoMassimoCalcolo());
     if (mese < 1 || mese > 12)
         return fmt::format("Mese {} non valido: indicare un mese da 1 a 12.", mese);
     if ((obbligatorio || ultimoMese != 0) && (ultimoMese < mese || ultimoMese > 12))

@@ -16,10 +16,10 @@ namespace kal::isam {
 class BloccoAzienda {
   public:
     enum class Esito {
-        Preso,         // held by this object
-        Occupato,      // held by another run
-        SenzaCartella, // the company has no folder in the labour area: nothing to hold
-        Errore,        // the lock file could not be opened
+        Preso,          // held by this object
+        Occupato,       // held by another run
+        SenzaCartella,  // the company has no folder in the labour area: nothing to hold
+        Errore,         // the lock file could not be opened
     };
 
     // Tries the lock of the company: exclusive for a computation, shared for a reader.

@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
     for (const char* variabile : {"KAL_HOME", "KAL_PATHARC"}) {
         const char* valore = std::getenv(variabile);
         if (valore != nullptr && valore[0] != '/') {
-            std::fprintf(stderr, "%s: %s vuota o non assoluta: '%s'\n", argv[0], variabile,
-                         valore);
+            std::fprintf(stderr, "%s: %s vuota o non assoluta: '%s'\n", argv[0], variabile, valore);
             return 2;
         }
     }

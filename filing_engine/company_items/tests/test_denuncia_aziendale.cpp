@@ -203,6 +203,29 @@ TEST_F(DenunciaAziendale, ConteggiETotaliNelRecordDellaPosizione) {
     EXPECT_EQ(atele("9999999999"), altroPrima) << "a record of another kind is left untouched";
 }
 
+// A labour-registry worker declared after the company declaration enters the position's counts;
+// the totals are recomputed from the records, which he adds nothing to. A position whose records
+// did not change keeps its record as it is.
+TEST_F(DenunciaAziendale, LavoratoreDelRegistroAggiuntoDopoLaDenunciaAziendale) {
+    aggiungiLavoratore(ROSSI, 1, "0");
+    aggiungiTeleR(ROSSI, "    ", "183.80");
+    ASSERT_EQ(calcola(), 0);
+    std::string p = prova::parametri(ANNO, MESE);
+    const std::string calcolato = atele(POSIZIONE);
+    EXPECT_EQ(fnAggiornaPosizioniDopoRegistro(p.data()), 0);
+    EXPECT_EQ(atele(POSIZIONE), calcolato) << "nothing changed: the record stays as computed";
+
+    aggiungiLavoratore(BIANCHI, 1, "50");
+    EXPECT_EQ(fnAggiornaPosizioniDopoRegistro(p.data()), 0);
+    const std::string r = atele(POSIZIONE);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDADATQUANUM), 2);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDANUMLAV), 2);
+    EXPECT_EQ(pds::intero(r.data(), at::ATDAFORAZI), 1) << "150 % gives 1.4999";
+    EXPECT_EQ(importo(r.data(), at::ATDADATQUADEB), "183.80");
+    EXPECT_EQ(importo(r.data(), at::ATDAQUADEB_ORI), "183.80");
+    EXPECT_EQ(importo(r.data(), at::ATDADATQUACRE), "0.00");
+}
+
 TEST_F(DenunciaAziendale, NforEsclusoDaiConteggi) {
     aggiungiLavoratore(ROSSI, 1, "0", ' ');
     aggiungiLavoratore(BIANCHI, 1, "0");

@@ -146,6 +146,9 @@ inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo
 // operator in the worker's declaration (the worker's data of the month leave it empty); the file
 // writes it, or "0" for such a worker when it is empty.
 inline constexpr Campo MTDPERCPTM{"MTDPERCPTM", 1940, 7, TipoCampo::Decimale, 5};
+// The worker's unit of the month, a code of the company's unit archive, entered by the operator
+// in the worker's declaration; the monthly computation leaves it 0 and the file then writes "0".
+inline constexpr Campo MTDUNITOP{"MTDUNITOP", 1947, 2, TipoCampo::Intero, 0};
 // The agricultural worker's record ("MC"): the payroll employee code, the declaration kind ("P"
 // principal, "V" variation), the position's CIDA code and the engine's sent mark ("N" when the
 // builder writes the record; the desk and the export read DMAGD_INVIATO at 1904).
@@ -261,7 +264,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTDIPAGRCGDFIG,
                                   DM1_FRPARIVAA,
                                   DM1_FRPARIVAS,
-                                  MTDPERCPTM};
+                                  MTDPERCPTM,
+                                  MTDUNITOP};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
 inline constexpr Campo campiM[] = {MT_TIPO,
