@@ -96,7 +96,7 @@ grep -q "Radice dei programmi: $(cd "$radice" && pwd)" "$cartella/radice.txt" ||
 printf '1\n' > "$radice/home/Ditte_Marzo.LST"
 opk --ditte "$radice/home/Ditte_Marzo.LST" $mese --campo TMPALMES=3 > "$cartella/maiuscole.txt" 2>&1 ||
   fallito "calcolo dalla lista con maiuscole fallito: $(cat "$cartella/maiuscole.txt")"
-grep -q "ALFA SRL" "$cartella/maiuscole.txt" ||
+grep -q "azienda \[0001\]" "$cartella/maiuscole.txt" ||
   fallito "azienda della lista con maiuscole non calcolata: $(cat "$cartella/maiuscole.txt")"
 
 # A payslip archive cut short: the computation fails, and says so.
