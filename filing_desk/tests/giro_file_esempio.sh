@@ -5,13 +5,25 @@
 # every archive it reads is there.
 #
 #     giro_file_esempio.sh <kal_dati_esempio> <kal_desk> <working folder>
+#         [<clerks> <part-timers> <full-time equivalent>]
+#
+# With the last three the company is a generated one of that many clerks in place of the sample
+# company, and the file is checked for what holds for any company of the kind: its totals square
+# with its workers and every worker carries his data.
 set -eu
 dati_esempio=$1
 desk=$2
 radice=$3
+generati=${4:-}
+part_time=${5:-}
+forza=${6:-}
 
 rm -rf "$radice"
-"$dati_esempio" --radice "$radice" > /dev/null
+if [ -n "$generati" ]; then
+  "$dati_esempio" --radice "$radice" --lavoratori "$generati" "$part_time" > /dev/null
+else
+  "$dati_esempio" --radice "$radice" > /dev/null
+fi
 printf '1\n' > "$radice/home/ditte_esempio.lst"
 QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
   --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/ditte_esempio.lst" \
@@ -67,16 +79,20 @@ somma_euro() {
 
 posizione=//PosContributiva
 lavoratori=$(valore "count($posizione/DenunciaIndividuale)")
-atteso "denunce individuali" "$lavoratori" 3
+atteso "denunce individuali" "$lavoratori" "${generati:-3}"
 atteso NumLavoratori "$(valore "$posizione/DenunciaAziendale/NumLavoratori")" "$lavoratori"
 atteso NumDenIndiv "$(valore "$posizione//DatiQuadraturaRetrContr/NumDenIndiv")" "$lavoratori"
-# Two full-time clerks and one at 50 %: 250 % of full time.
-atteso ForzaAziendale "$(valore "$posizione/DenunciaAziendale/ForzaAziendale")" 2
+# The sample: two full-time clerks and one at 50 %, 250 % of full time.
+atteso ForzaAziendale "$(valore "$posizione/DenunciaAziendale/ForzaAziendale")" "${forza:-2}"
+atteso "part-time" "$(valore "count($posizione/DenunciaIndividuale[Qualifica2='P'])")" \
+  "${part_time:-1}"
 debito=$(somma_euro "$posizione/DenunciaIndividuale/DatiRetributivi/Contributo/text() |
   $posizione/DenunciaAziendale/AltrePartiteADebito/SommaADebito/text()")
 atteso TotaleADebito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleADebito")" "$debito"
-# 2,150.00, 1,025.00 and 1,537.50 at 37.43 %.
-atteso "contributi dei lavoratori" "$debito" 1764
+if [ -z "$generati" ]; then
+  # 2,150.00, 1,025.00 and 1,537.50 at 37.43 %.
+  atteso "contributi dei lavoratori" "$debito" 1764
+fi
 credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACredito/text()")
 atteso TotaleACredito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleACredito")" "$credito"
 
@@ -92,7 +108,10 @@ while [ "$i" -le "$lavoratori" ]; do
   teorica=$(valore "$d/DatiRetributivi/RetribTeorica")
   atteso "$chi RetribTeorica presente" "$(valore "$d/DatiRetributivi/RetribTeorica > 0")" true
   atteso "$chi UnitaOperativa" "$(valore "count($d/UnitaOperativa)")" 1
-  if [ "$(valore "$d/Qualifica2")" = P ]; then
+  if [ "$(valore "$d/Qualifica2")" = P ] && [ -n "$generati" ]; then
+    atteso "$chi PercPartTime presente" "$(valore "$d/PercPartTime > 0")" true
+    atteso "$chi OreContribuite presenti" "$(valore "$d/DatiRetributivi/OreContribuite > 0")" true
+  elif [ "$(valore "$d/Qualifica2")" = P ]; then
     atteso "$chi PercPartTime" "$(valore "$d/PercPartTime")" 5000
     atteso "$chi RetribTeorica" "$teorica" 1025
     # Four hours a day on the 21 days from Monday to Friday, in hundredths.
@@ -106,11 +125,13 @@ while [ "$i" -le "$lavoratori" ]; do
   fi
   i=$((i + 1))
 done
-# The clerk who resigns on 15 March.
+# The clerk who leaves in the month: in the sample he resigns on 15 March.
 uscita="$posizione/DenunciaIndividuale[Cessazione]"
 atteso "cessazioni" "$(valore "count($uscita)")" 1
-atteso "GiornoCessazione" "$(valore "$uscita/Cessazione/GiornoCessazione")" 15
-atteso "TipoCessazione" "$(valore "$uscita/Cessazione/TipoCessazione")" 1B
+if [ -z "$generati" ]; then
+  atteso "GiornoCessazione" "$(valore "$uscita/Cessazione/GiornoCessazione")" 15
+  atteso "TipoCessazione" "$(valore "$uscita/Cessazione/TipoCessazione")" 1B
+fi
 if [ "$errori" -ne 0 ]; then
   echo "$errori dati errati nel file $file"
   exit 1

@@ -8,4 +8,8 @@ int creaAziendaEsempio() {
     return generatore::creaAzienda(generatore::aziendaEsempio());
 }
 
+int creaAziendaGenerata(int lavoratori, int partTime) {
+    return generatore::creaAzienda(generatore::aziendaGenerata(lavoratori, partTime));
+}
+
 }  // namespace kal::strumenti

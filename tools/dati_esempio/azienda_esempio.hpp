@@ -9,4 +9,8 @@ namespace kal::strumenti {
 // pointing at it); 0 done, non-zero on failure with a message on the standard error.
 int creaAziendaEsempio();
 
+// The same for a generated company 0001 of `lavoratori` clerks, `partTime` of them part-time, in
+// place of the sample company.
+int creaAziendaGenerata(int lavoratori, int partTime);
+
 }  // namespace kal::strumenti

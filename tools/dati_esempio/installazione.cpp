@@ -35,7 +35,7 @@ void apriInstallazione(const std::string& radiceData) {
     env::ricaricaImpostazioni();
 }
 
-int creaInstallazioneEsempio(const std::string& radiceData) {
+int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime) {
     const std::string radice = assoluta(radiceData);
     std::error_code e;
     for (const char* cartella : {"/dati", "/home", "/etc"})
@@ -61,7 +61,10 @@ int creaInstallazioneEsempio(const std::string& radiceData) {
         std::fprintf(stderr, "errore %d nella creazione degli archivi vuoti\n", esito);
         return 1;
     }
-    if (int esito = creaAziendaEsempio(); esito != 0) return esito;
+    if (int esito =
+            lavoratori > 0 ? creaAziendaGenerata(lavoratori, partTime) : creaAziendaEsempio();
+        esito != 0)
+        return esito;
     std::printf("Installazione di esempio pronta in %s\n", radice.c_str());
     return 0;
 }

@@ -10,6 +10,8 @@ namespace kal::strumenti {
 void apriInstallazione(const std::string& radice);
 
 // Creates (or renews) the sample installation; 0 done, non-zero on failure (with a message).
-int creaInstallazioneEsempio(const std::string& radice);
+// With `lavoratori` above 0 its company is a generated one of that many clerks, `partTime` of
+// them part-time.
+int creaInstallazioneEsempio(const std::string& radice, int lavoratori = 0, int partTime = 0);
 
 }  // namespace kal::strumenti

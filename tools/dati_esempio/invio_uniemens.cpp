@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "filing_desk/file/c_invio_tele.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -24,10 +28,23 @@ namespace {
 constexpr int LISTA_WIZARD = 2;
 constexpr const char* LISTA_DITTE = "ditte_uniemens.lst";
 constexpr const char* LISTA_LAVORATORI = "lavoratori_uniemens.lst";
-// The sample company, its sender and the workers of its registry.
+// The sample company and its sender.
 constexpr const char* DITTE = "1\n";
-constexpr const char* LAVORATORI = "1\n2\n101\n";
 constexpr int MITTENTE = 1;
+
+// The workers picked for the run: every card of the company's labour area (registry "dip",
+// year 0), one number a line; empty when the cards cannot be read.
+std::string lavoratoriDelleSchede() {
+    namespace l = pds::lavdip;
+    isam::ArchivioAperto schede("/usr/lav/0001/dip", 'r', 'm');
+    if (!schede) return {};
+    std::vector<char> r(static_cast<std::size_t>(schede.lunghezzaRecord()), '\0');
+    std::string elenco;
+    for (int rc = schede.leggiPrimo(r); rc == 0; rc = schede.leggiSuccessivo(r))
+        if (pds::lettera(r, l::LV_TIPO) == 'A' && pds::intero(r.data(), l::LV_ANNO) == 0)
+            elenco += std::to_string(pds::intero(r.data(), l::LV_NUMERO)) + "\n";
+    return elenco;
+}
 
 // The report is printed where the program writes.
 class ReportSuUscita : public ui::PresentatoreReport {
@@ -120,7 +137,13 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
     std::error_code e;
     std::filesystem::create_directories(contesto.CartellaWizard(), e);
     std::ofstream(contesto.CartellaWizard() + "/" + LISTA_DITTE) << DITTE;
-    std::ofstream(contesto.CartellaWizard() + "/" + LISTA_LAVORATORI) << LAVORATORI;
+    const std::string lavoratori = lavoratoriDelleSchede();
+    if (lavoratori.empty()) {
+        std::fprintf(stderr, "nessun lavoratore nelle schede dell'azienda\n");
+        ui::impostaPresentatoreReport(nullptr);
+        return 1;
+    }
+    std::ofstream(contesto.CartellaWizard() + "/" + LISTA_LAVORATORI) << lavoratori;
     ui::WizardProcedura wizard;
     wizard.FileAziende(LISTA_WIZARD, LISTA_DITTE);
     wizard.FileDipendenti(LISTA_WIZARD, LISTA_LAVORATORI);

@@ -4,6 +4,10 @@
 //                                              DIR/home, templates, one company with employees;
 //                                              a data root that holds archives already is replaced
 //                                              only with --sovrascrivi
+//   kal_dati_esempio --radice DIR [--sovrascrivi] --lavoratori N PART_TIME
+//                                              the same with a generated company of N clerks,
+//                                              PART_TIME of them part-time, in place of the
+//                                              sample company
 //   kal_dati_esempio --radice DIR --riepilogo  prints every archive of the data root with its
 //                                              record length, keys and number of records
 //   kal_dati_esempio --radice DIR --avvisi     prints how many warnings the last monthly
@@ -31,8 +35,8 @@ namespace fs = std::filesystem;
 
 int uso(const char* programma) {
     std::fprintf(stderr,
-                 "uso: %s --radice CARTELLA [--sovrascrivi | --riepilogo | --avvisi | --uniemens "
-                 "ANNO MESE]\n",
+                 "uso: %s --radice CARTELLA [--sovrascrivi] [--lavoratori N PART_TIME | "
+                 "--riepilogo | --avvisi | --uniemens ANNO MESE]\n",
                  programma);
     return 2;
 }
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
     bool uniemens = false;
     int anno = 0;
     int mese = 0;
+    int lavoratori = 0;
+    int partTime = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
@@ -78,6 +84,15 @@ int main(int argc, char** argv) {
             avvisi = true;
         } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
             sovrascrivi = true;
+        } else if (std::strcmp(argv[i], "--lavoratori") == 0 && i + 2 < argc) {
+            const char* testoLavoratori = argv[++i];
+            const char* testoPartTime = argv[++i];
+            if (!numero(testoLavoratori, 1, 9999, lavoratori) ||
+                !numero(testoPartTime, 0, lavoratori, partTime)) {
+                std::fprintf(stderr, "%s: lavoratori non validi: %s %s\n", argv[0], testoLavoratori,
+                             testoPartTime);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--uniemens") == 0 && i + 2 < argc) {
             const char* testoAnno = argv[++i];
             const char* testoMese = argv[++i];
@@ -118,7 +133,7 @@ int main(int argc, char** argv) {
         setenv("KAL_RADICE_PROGRAMMI", assoluta.c_str(), 1);
     }
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
-            static_cast<int>(sovrascrivi) >
+            static_cast<int>(sovrascrivi || lavoratori > 0) >
         1)
         return uso(argv[0]);
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
@@ -131,5 +146,5 @@ int main(int argc, char** argv) {
                      argv[0], radice.c_str());
         return 1;
     }
-    return kal::strumenti::creaInstallazioneEsempio(radice);
+    return kal::strumenti::creaInstallazioneEsempio(radice, lavoratori, partTime);
 }
