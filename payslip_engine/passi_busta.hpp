@@ -44,6 +44,16 @@ struct PassiBusta {
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
     int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
     int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
+    // The holiday and leave ledger of the payslip: the movements of a removed row taken away
+    // (company, payslip, ledger kind 'F'/'P'/'A', movement code, item code) and the days or hours
+    // of a row booked again (payslip, company, master, row).
+    int (*fnCancellaMovimentiFeper)(char*, char*, char, char, int) = nullptr;
+    int (*fnScaricaAssenzeGoduteFeper)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
+    // Whether an additional payslip leaves out the employee's RETSOS item (master, payslip).
+    int (*fnIsBustaAggiuntivaEsclusa)(const char*, const char*) = nullptr;
+    // The timetable code of the employee's timetable-resumption record of a month (employee,
+    // year, month); 0 when he has none.
+    int (*fnCodiceOrarioRipres)(int, int, int) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
     int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;

@@ -158,6 +158,8 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/costo.hpp"
+#include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
@@ -283,6 +285,8 @@ constexpr const Tracciato* catalogo[] = {
     &rectfrso::tracciato,
     &eventi::tracciato,
     &evcigdip::tracciato,
+    &costo::tracciato,
+    &perca::tracciato,
     &pres::tracciato,
     &istat::tracciato,
     &enpals::tracciato,

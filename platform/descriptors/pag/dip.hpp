@@ -334,7 +334,17 @@ inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 
 // list, so the empty record keeps its zero.
 inline constexpr Campo DIP_1730{"DIP_1730", 1730, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DIP_TIPO,
+// 'S': the ASSIND percentage is computed into the row.
+inline constexpr Campo DIP_ASSIND{"DIP_ASSIND", 472, 1, TipoCampo::Testo, 0};
+// Board, lodging and meals of a domestic worker ('S' each).
+inline constexpr Campo DIP_VITTO_ALLOGGIO{"DIP_VITTO_ALLOGGIO", 1984, 1, TipoCampo::Testo, 0, "", 3,
+                                          1};
+// The employee's own Cassa Edile table (used when the payslip has none).
+inline constexpr Campo DIP_CASSA_EDILE{"DIP_CASSA_EDILE", 317, 2, TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {DIP_CASSA_EDILE,
+                                  DIP_ASSIND,
+                                  DIP_VITTO_ALLOGGIO,
+                                  DIP_TIPO,
                                   DIP_NUMERO,
                                   DIP_COGNOME,
                                   DIP_NOME,
