@@ -102,14 +102,18 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     return true;
 }
 
-void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
+// The calendar and the period tables; false when the base tables could not be loaded (a payslip
+// is never computed on half-loaded tables).
+bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     const PassiBusta& passi = passiBusta();
     const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
     if (passi.fnCodiceCalendarioDipendente != nullptr)
         ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
     if (passi.fnCalendarioHaGiorniS != nullptr)
         ctx->calendarioConGiorniS = passi.fnCalendarioHaGiorniS(ctx, calendario);
-    if (passi.fnCaricaTabelleBase != nullptr) passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta);
+    if (passi.fnCaricaTabelleBase != nullptr &&
+        passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
+        return false;
     if (passi.fnControllaTabellaDetrazioni != nullptr) passi.fnControllaTabellaDetrazioni(ctx);
     if (passi.sbCaricaTabelleAltriDati != nullptr)
         passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta);
@@ -124,6 +128,7 @@ void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
         passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
         passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
+    return true;
 }
 
 }  // namespace
@@ -171,6 +176,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     modulo.flagValuta = leggiParola(hostRecord, bh::BH_VALUTA);
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     ctx->modoCalcolo = modo == 3 ? 2 : modo;
+    ctx->fonteIntestazione = modo == 1 ? 1 : 0;
     modulo.annoBusta = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     modulo.annoPrecedente = modulo.annoBusta - 1;
 
@@ -249,7 +255,7 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
 
     if (pronto) {
         sbImpostaParametriContesto(ctx, hostRecord);
-        if (caricamento != 0) caricaTabelle(ctx, hostRecord);
+        if (caricamento != 0) pronto = caricaTabelle(ctx, hostRecord);
     }
     if (passiBusta().sbImpostaLogCalcoliBinding != nullptr)
         passiBusta().sbImpostaLogCalcoliBinding(ctx);

@@ -1,6 +1,8 @@
 #include "payslip_engine/passi_busta.hpp"
 
+#include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/tabelle_base.hpp"
 
 namespace kal::payslip {
 
@@ -13,6 +15,9 @@ PassiBusta passiDiProduzione() {
     p.cancella_log = sbCancellaLogBusta;
     p.sbImpostaFlagLog = sbImpostaFlagLog;
     p.riporta_db_log = fnRiportaLogBusta;
+    p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
+    p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
+    p.fnCaricaTabelleBase = fnCaricaTabelleBase;
     return p;
 }
 

@@ -174,6 +174,12 @@ inline constexpr Campo TE_ALIQUOTA_ANNUALE{"TE_ALIQUOTA_ANNUALE", 484, 7, TipoCa
 // The yearly amount that caps the week difference of an "MC1" event.
 inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
 
+// Record kind '6': the general rate of the period (59) and the rate of apprentices and building
+// workers (94). They lie over the bytes the other kinds give other fields: out of the checked list.
+inline constexpr Campo TE_ALIQUOTA_GENERALE{"TE_ALIQUOTA_GENERALE", 59, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_ALIQUOTA_GENERALE_A{"TE_ALIQUOTA_GENERALE_A", 94, 7, TipoCampo::Decimale,
+                                              5};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,
