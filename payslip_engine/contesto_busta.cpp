@@ -114,9 +114,11 @@ bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     if (passi.fnCaricaTabelleBase != nullptr &&
         passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
         return false;
-    if (passi.fnControllaTabellaDetrazioni != nullptr) passi.fnControllaTabellaDetrazioni(ctx);
-    if (passi.sbCaricaTabelleAltriDati != nullptr)
-        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta);
+    if (passi.fnControllaTabellaDetrazioni != nullptr && passi.fnControllaTabellaDetrazioni(ctx) != 0)
+        return false;
+    if (passi.sbCaricaTabelleAltriDati != nullptr &&
+        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)
+        return false;
     if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
         passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
         scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);

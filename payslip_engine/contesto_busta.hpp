@@ -137,13 +137,33 @@ struct TabellePeriodo {
     int32_t meseVistaCalendario;
 };
 
+// The tax values of the period: deduction values, income bands (monthly when the company asks for
+// it), INPS data and general-table values, loaded by the tax-table set-up.
+struct FiscaliPeriodo {
+    char detrazioni[5][7];          // deduction record 'D': 80, 210, 3, 10, 17
+    char ulterioriDetrazioni[2][7];  // record 'O': 24 and 367
+    char valoreInps[7];              // INPS data of the year: 41
+    char coppieInps[6][2][7];        // and its six pairs
+    char valoriTabella1[4][7];       // general table '1': 108, 938, 94, 136
+    char carattereTabella1;          // and 218
+    char valoriTabella6[3][7];       // general table '6': 59, 66, 73
+    char carattereTabella6;          // and 171
+    char ampiezzaFasce[10][7];       // the widths of the ten income bands
+    char aliquotaFasce[10][7];       // and their rates
+    char descrizioneContratto[40];   // texts of a carried or read-only payslip
+    char tipoContratto;
+    int32_t interoContratto;
+    char descrizioneQualifica[20];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
     TabellePeriodo tabelle;
+    FiscaliPeriodo fiscali;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
-                                    sizeof(TabellePeriodo) - CODA];
+                                    sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -1,6 +1,7 @@
 #include "payslip_engine/passi_busta.hpp"
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 
@@ -18,6 +19,8 @@ PassiBusta passiDiProduzione() {
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
     p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
+    p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
+    p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
     return p;
 }
 

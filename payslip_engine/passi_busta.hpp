@@ -24,8 +24,10 @@ struct PassiBusta {
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
+    // The deduction table's year (1: no table) and the tax values of the period (below 0: a
+    // table could not be read).
     int (*fnControllaTabellaDetrazioni)(CalcoloBustaContext*) = nullptr;
-    void (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
+    int (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
     void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;

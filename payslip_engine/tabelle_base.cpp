@@ -110,7 +110,7 @@ int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
                          "Non \xe8 stata inserita la qualifica per il dipendente selezionato.");
     std::memset(buffer, 0, DIMENSIONE_RECORD);
     pds::setData(buffer, tq::TQ_DATA_PERIODO, pds::data(ctx->recordBusta, bu::BU_DATA));
-    const int rc = leggiTabella(codice, 1, 'Q', ARCHIVIO_TABQU, buffer, 0);
+    const int rc = leggiTabella(codice, 1, '2', ARCHIVIO_TABQU, buffer, 0);
     if (rc <= 0) return rc;
     std::memcpy(t.descrizioneQualifica, pds::posto(buffer, tq::TQ_DESCRIZIONE),
                 sizeof t.descrizioneQualifica);

@@ -76,7 +76,7 @@ class TabelleBase : public ::testing::Test {
     static pds::Record qualifica() {
         namespace tq = pds::tabqu;
         pds::Record q(tq::tracciato);
-        pds::setTesto(q.dati(), tq::TQ_TIPO, "Q");
+        pds::setTesto(q.dati(), tq::TQ_TIPO, "2");
         pds::setIntero(q.dati(), tq::TQ_CODICE, QUALIFICA);
         pds::setTesto(q.dati(), tq::TQ_DESCRIZIONE, "IMPIEGATO");
         pds::setTesto(q.dati(), tq::TQ_70, "I1");

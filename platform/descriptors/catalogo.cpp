@@ -10,6 +10,8 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
@@ -351,6 +353,8 @@ constexpr const Tracciato* catalogo[] = {
     &testata_quadratura::tracciato,
     &studio::tracciato,
     &tqual::tracciato,
+    &detraz::tracciato,
+    &taddcom::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
     &percipiente_tmp::tracciato,

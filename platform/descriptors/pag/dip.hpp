@@ -341,7 +341,16 @@ inline constexpr Campo DIP_VITTO_ALLOGGIO{"DIP_VITTO_ALLOGGIO", 1984, 1, TipoCam
                                           1};
 // The employee's own Cassa Edile table (used when the payslip has none).
 inline constexpr Campo DIP_CASSA_EDILE{"DIP_CASSA_EDILE", 317, 2, TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {DIP_CASSA_EDILE,
+// The employee's municipality of the surcharge, and the second one used when it is blank; the
+// first lies over the termination field at 504.
+inline constexpr Campo DIP_COMUNE{"DIP_COMUNE", 505, 4, TipoCampo::Testo, 0, "DIP_CESSAZIONE_504"};
+inline constexpr Campo DIP_COMUNE_2{"DIP_COMUNE_2", 1860, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_665{"DIP_665", 665, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {DIP_COMUNE,
+                                  DIP_COMUNE_2,
+                                  DIP_665,
+                                  DIP_CASSA_EDILE,
                                   DIP_ASSIND,
                                   DIP_VITTO_ALLOGGIO,
                                   DIP_TIPO,

@@ -167,7 +167,14 @@ inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, Tip
 inline constexpr Campo DT_1605{"DT_1605", 1605, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1606{"DT_1606", 1606, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DT_TIPO,
+// The month of the year-end adjustment (0 December; 1 or 2 in the following year) and 'S' for
+// income bands by month.
+inline constexpr Campo DT_MESE_CONGUAGLIO{"DT_MESE_CONGUAGLIO", 350, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_FASCE_MENSILI{"DT_FASCE_MENSILI", 905, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
+                                  DT_FASCE_MENSILI,
+                                  DT_TIPO,
                                   DT_DITTA,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
