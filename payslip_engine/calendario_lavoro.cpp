@@ -35,14 +35,16 @@ constexpr int CELLE = cal::CELLE_MESE;
 constexpr int LUNGHEZZA_CALENDARIO = 768;
 
 // The cells of month m's grid (a view into the record).
-char* griglia(char* record, int mese) { return pds::posto(record, cal::CA_GRIGLIA, mese - 1); }
+char* griglia(char* record, int mese) {
+    return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
+}
 const char* griglia(const char* record, int mese) {
     return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
 }
 
 bool festivitaNazionale(int anno, int mese, int giorno, int32_t lunediPasqua, int meseSanto,
                         int giornoSanto) {
-    static constexpr int FISSE[][2] = {{1, 1},  {1, 6},   {4, 25},  {5, 1},  {8, 15},
+    static constexpr int FISSE[][2] = {{1, 1},  {1, 6},  {4, 25},  {5, 1},   {8, 15},
                                        {11, 1}, {12, 8}, {12, 25}, {12, 26}, {6, 2}};
     for (const auto& f : FISSE)
         if (f[0] == mese && f[1] == giorno) return true;
@@ -244,8 +246,8 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     ctx->meseRiferimento = mese;
     ctx->annoRiferimento = anno;
     char record[LUNGHEZZA_CALENDARIO];
-    const int letto = fnLeggiCalendarioAnnoMese(ctx, record,
-                                                pds::intero(ctx->recordBusta, bu::BU_ANNO), mese);
+    const int letto =
+        fnLeggiCalendarioAnnoMese(ctx, record, pds::intero(ctx->recordBusta, bu::BU_ANNO), mese);
     ctx->meseRiferimento = meseSalvato;
     ctx->annoRiferimento = annoSalvato;
     if (letto != 0) return 1;
@@ -261,9 +263,8 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
         if (cessazione.anno == anno && cessazione.mese == mese) ultimo = cessazione.giorno;
     }
     const bool sabatiLiberi =
-        tipo == 3 &&
-        fnCalendarioHaGiorniS(ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO)) ==
-            1;
+        tipo == 3 && fnCalendarioHaGiorniS(
+                         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO)) == 1;
     int conteggio = 0;
     for (int g = primo; g <= ultimo; ++g) {
         char kind = ' ';

@@ -114,7 +114,8 @@ bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     if (passi.fnCaricaTabelleBase != nullptr &&
         passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
         return false;
-    if (passi.fnControllaTabellaDetrazioni != nullptr && passi.fnControllaTabellaDetrazioni(ctx) != 0)
+    if (passi.fnControllaTabellaDetrazioni != nullptr &&
+        passi.fnControllaTabellaDetrazioni(ctx) != 0)
         return false;
     if (passi.sbCaricaTabelleAltriDati != nullptr &&
         passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)

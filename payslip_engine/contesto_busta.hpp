@@ -140,7 +140,7 @@ struct TabellePeriodo {
 // The tax values of the period: deduction values, income bands (monthly when the company asks for
 // it), INPS data and general-table values, loaded by the tax-table set-up.
 struct FiscaliPeriodo {
-    char detrazioni[5][7];          // deduction record 'D': 80, 210, 3, 10, 17
+    char detrazioni[5][7];           // deduction record 'D': 80, 210, 3, 10, 17
     char ulterioriDetrazioni[2][7];  // record 'O': 24 and 367
     char valoreInps[7];              // INPS data of the year: 41
     char coppieInps[6][2][7];        // and its six pairs

@@ -53,8 +53,7 @@ int cercaPerPersonalizzazione(const char* testo, char* record, bool soloPrimo, P
     pds::setIntero(immagine.data(), ca::CA_CODICE, 0);
     const std::size_t copiati = std::min<std::size_t>(immagine.size(), ca::tracciato.lunghezza);
     for (int rc = causa.leggiDaChiave(immagine); rc == 0; rc = causa.leggiSuccessivo(immagine)) {
-        if (!pds::inizia(immagine.data(), ca::CA_CLASSE, std::string_view(testo, lunghezza)))
-            break;
+        if (!pds::inizia(immagine.data(), ca::CA_CLASSE, std::string_view(testo, lunghezza))) break;
         std::memcpy(record, immagine.data(), copiati);
         if (prendi(immagine.data())) return 1;
         if (soloPrimo) break;
@@ -76,17 +75,15 @@ int fnLeggiCausalePersonalizzazione(const char* testo, char* record) {
 }
 
 int fnLeggiCausalePersonalizzazioneTipo(const char* testo, char segno, char* record) {
-    return leggiOSegnala(testo, record, false, [segno](const char* r) {
-        return pds::lettera(r, ca::CA_SEGNO) == segno;
-    });
+    return leggiOSegnala(testo, record, false,
+                         [segno](const char* r) { return pds::lettera(r, ca::CA_SEGNO) == segno; });
 }
 
 int fnLeggiCausalePersonalizzazioneCampo(const char* testo, char segno, int posizione,
                                          char carattere, char* record) {
     return leggiOSegnala(testo, record, false, [=](const char* r) {
         if (segno != ' ' && pds::lettera(r, ca::CA_SEGNO) != segno) return false;
-        return posizione < 0 ||
-               (posizione < ca::tracciato.lunghezza && r[posizione] == carattere);
+        return posizione < 0 || (posizione < ca::tracciato.lunghezza && r[posizione] == carattere);
     });
 }
 
@@ -135,10 +132,11 @@ int fnSegnalaPersonalizzazioneAssente(const char* testo) {
     char messaggio[300];
     if (rc == 0) {
         const std::string_view descrizione = pds::testo(record.data(), pds::perca::PE_DESCRIZIONE);
-        std::snprintf(messaggio, sizeof messaggio,
-                      "Non \xe8 presente in archivio una causale con personalizzazione \"%s\" per la "
-                      "gestione di \"%.*s\".",
-                      sei, static_cast<int>(descrizione.size()), descrizione.data());
+        std::snprintf(
+            messaggio, sizeof messaggio,
+            "Non \xe8 presente in archivio una causale con personalizzazione \"%s\" per la "
+            "gestione di \"%.*s\".",
+            sei, static_cast<int>(descrizione.size()), descrizione.data());
     } else if (rc == isam::ENOREC) {
         std::snprintf(messaggio, sizeof messaggio, "La personalizzazione \"%s\" non esiste.", sei);
     } else {
@@ -162,10 +160,18 @@ int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice) {
     const char* ditta = ctx->recordDitta;
     bool ammessa = false;
     switch (regola) {
-        case '1': ammessa = base || aggiuntiva; break;
-        case '2': ammessa = base || (aggiuntiva && varieta == 'N'); break;
-        case '3': ammessa = base || (aggiuntiva && (varieta == 'T' || varieta == 'N')); break;
-        case '4': ammessa = base || (aggiuntiva && (varieta == 'Q' || varieta == 'N')); break;
+        case '1':
+            ammessa = base || aggiuntiva;
+            break;
+        case '2':
+            ammessa = base || (aggiuntiva && varieta == 'N');
+            break;
+        case '3':
+            ammessa = base || (aggiuntiva && (varieta == 'T' || varieta == 'N'));
+            break;
+        case '4':
+            ammessa = base || (aggiuntiva && (varieta == 'Q' || varieta == 'N'));
+            break;
         case '5':
             ammessa = (aggiuntiva && varieta == 'T') ||
                       (base && pds::lettera(ditta, dt::DT_TREDICESIMA_IN_BUSTA) == 'B' &&
@@ -176,8 +182,11 @@ int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice) {
                       (base && pds::lettera(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
                        mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14));
             break;
-        case '7': ammessa = aggiuntiva && varieta != 'N'; break;
-        default: break;
+        case '7':
+            ammessa = aggiuntiva && varieta != 'N';
+            break;
+        default:
+            break;
     }
     return ammessa ? 0 : 1;
 }

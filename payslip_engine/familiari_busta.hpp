@@ -13,9 +13,9 @@ void sbDataNascitaDaCodiceFiscale(int annoRiferimento, const char* codiceFiscale
 void sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(int annoRiferimento, const char* codiceFiscale,
                                                     char* data);
 
-// The path of detrfam: the TEMP folder for a company code of 0 or less, else "/usr/pag/%04d/detrfam"
-// (area flag 0) or "/usr/sub/%04d/detrfam" (area flag 1). The path's length; 0 when it cannot be
-// formed.
+// The path of detrfam: the TEMP folder for a company code of 0 or less, else
+// "/usr/pag/%04d/detrfam" (area flag 0) or "/usr/sub/%04d/detrfam" (area flag 1). The path's
+// length; 0 when it cannot be formed.
 int fnPathArchivioDetrfam(int azienda, char* percorso, int area);
 
 }  // namespace kal::payslip

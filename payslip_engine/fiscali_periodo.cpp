@@ -78,7 +78,8 @@ int mensilita(const CalcoloBustaContext* ctx) {
     const char* d = ctx->recordDitta;
     const char* a = ctx->anagraficaDipendente;
     int n = 12;
-    if (pds::lettera(d, dt::DT_TREDICESIMA) == 'S' && pds::lettera(a, dip::DIP_TREDICESIMA) == 'S') ++n;
+    if (pds::lettera(d, dt::DT_TREDICESIMA) == 'S' && pds::lettera(a, dip::DIP_TREDICESIMA) == 'S')
+        ++n;
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++n;
@@ -105,7 +106,7 @@ void fasceMensili(char* record, int n) {
         pds::setDec(record, dz::DZ_LIMITE_MENSILE, mensile, k);
         if (k > 0)
             pds::setDec(record, dz::DZ_LIMITE_INFERIORE,
-                         pds::dec(record, dz::DZ_LIMITE_MENSILE, k - 1) + centesimo, k);
+                        pds::dec(record, dz::DZ_LIMITE_MENSILE, k - 1) + centesimo, k);
         pds::setDec(record, dz::DZ_AMPIEZZA, mensile - pds::dec(record, dz::DZ_LIMITE_INFERIORE, k),
                     k);
         if (ultima) break;
@@ -119,8 +120,8 @@ int fnVerificaAnnoTabellaDetrazioni(CalcoloBustaContext* ctx) {
     isam::ArchivioAperto detraz(ARCHIVIO_DETRAZ, 'r', 'm');
     if (!detraz) {
         char testo[160];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio : %s",
-                      detraz.errore(), ARCHIVIO_DETRAZ);
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio : %s", detraz.errore(),
+                      ARCHIVIO_DETRAZ);
         sbErroreBusta(99, testo);
         return 1;
     }
@@ -153,12 +154,13 @@ int fnVerificaAnnoTabellaDetrazioni(CalcoloBustaContext* ctx) {
         }
         if (!silenzioso) {
             char testo[400];
-            std::snprintf(testo, sizeof testo,
-                          "Non \xe8 presente la tabella deduzioni, detrazioni e scaglioni di reddito "
-                          "relativa all'anno di elaborazione della busta paga, pertanto verr\xe0 "
-                          "utilizzata la tabella deduzioni, detrazioni e scaglioni di reddito "
-                          "relativa all'anno : %d",
-                          trovato);
+            std::snprintf(
+                testo, sizeof testo,
+                "Non \xe8 presente la tabella deduzioni, detrazioni e scaglioni di reddito "
+                "relativa all'anno di elaborazione della busta paga, pertanto verr\xe0 "
+                "utilizzata la tabella deduzioni, detrazioni e scaglioni di reddito "
+                "relativa all'anno : %d",
+                trovato);
             fnMessaggioBusta(12, 18, 0, 12, testo);
         }
     }
@@ -181,8 +183,8 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
     isam::ArchivioAperto taddcom(ARCHIVIO_TADDCOM, 'r', 'm');
     if (!taddcom) {
         char testo[160];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
-                      taddcom.errore(), ARCHIVIO_TADDCOM);
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", taddcom.errore(),
+                      ARCHIVIO_TADDCOM);
         sbErroreBusta(99, testo);
         return 1;
     }
@@ -199,9 +201,10 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
     if (lettura == 0 || riportata || ctx->flagVariazione != 0) return 0;
     char testo[200];
     if (lettura == isam::ENOREC)
-        std::snprintf(testo, sizeof testo,
-                      "Attenzione !! Tabella Addiz. Comunale non presente per l'anno contabile <%d>",
-                      annoContabile);
+        std::snprintf(
+            testo, sizeof testo,
+            "Attenzione !! Tabella Addiz. Comunale non presente per l'anno contabile <%d>",
+            annoContabile);
     else
         std::snprintf(testo, sizeof testo, "Errore <%d> in lettura archivio : /usr/base/addcom",
                       lettura);

@@ -114,7 +114,8 @@ int sbCompilaRecordCausaliBusta(const CalcoloBustaContext* ctx, char* record) {
         const char marcatore = pds::lettera(r, rcb::RCB_FORZATURA);
         if (marcatore != 'X' && marcatore != 'Y') continue;
         // Byte 1310 + i lies in slot i / 2 of the second column, or of the third from row 20.
-        const bool occupato = i < 2 * SLOT ? secondoOccupato[i / 2] : terzoOccupato[(i - 2 * SLOT) / 2];
+        const bool occupato =
+            i < 2 * SLOT ? secondoOccupato[i / 2] : terzoOccupato[(i - 2 * SLOT) / 2];
         if (occupato) {
             base::segnalaDiagnostica("sbCompilaRecordCausaliBusta: marcatore della riga " +
                                      std::to_string(i) +
@@ -150,9 +151,9 @@ int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura) {
         pds::setIntero(record.data(), cb::CB_ANNO_RIELABORAZIONE, base::getanno(oggi));
         pds::setIntero(record.data(), cb::CB_MESE_RIELABORAZIONE, base::getmmgg(oggi, 0));
         const int giorno = base::getmmgg(oggi, 1);
-        pds::setIntero(record.data(), cb::CB_GIORNO_RIELABORAZIONE,
-                       pds::lettera(ctx->recordBusta, bu::BU_AGGIORNA_SCHEDA) == 'S' ? giorno + 40
-                                                                                   : giorno);
+        pds::setIntero(
+            record.data(), cb::CB_GIORNO_RIELABORAZIONE,
+            pds::lettera(ctx->recordBusta, bu::BU_AGGIORNA_SCHEDA) == 'S' ? giorno + 40 : giorno);
     }
     const std::span<char> immagine(record.data(), cb::tracciato.lunghezza);
     int rc;
@@ -229,10 +230,9 @@ int fnCausaleAmmessaBustaAggiuntiva(CalcoloBustaContext* ctx, int n) {
     const char* r = riga(ctx, n);
     const std::string_view p = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
     if (pds::lettera(r, rcb::RCB_SEGNO) != '+') return p.substr(0, 5) == "RECOM" ? 1 : 0;
-    static constexpr std::string_view AMMESSE[] = {"IRPVER", "IRPVEC", "ADDREG", "ADCREG",
-                                                   "ADDCOM", "ADCCOM", "AACOMD", "AACOMC",
-                                                   "TASACC", "TASACO", "IMPVER", "IMPVEC",
-                                                   "CEDVER", "CEDVEC"};
+    static constexpr std::string_view AMMESSE[] = {"IRPVER", "IRPVEC", "ADDREG", "ADCREG", "ADDCOM",
+                                                   "ADCCOM", "AACOMD", "AACOMC", "TASACC", "TASACO",
+                                                   "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
     for (std::string_view a : AMMESSE)
         if (p == a) return 1;
     if (p == "RETSOS" && passiBusta().fnIsBustaAggiuntivaEsclusa != nullptr &&
@@ -253,10 +253,10 @@ int fnCausaleAmmessaBustaAggiuntiva(CalcoloBustaContext* ctx, int n) {
     const char* busta = ctx->recordBusta;
     for (const Mensilita& m : MENSILITA) {
         if (p.substr(0, 5) != m.nome) continue;
-        const bool inBusta = pds::lettera(ctx->recordDitta, m.inBusta) == 'B' &&
-                             pds::intero(busta, bu::BU_MESE) ==
-                                 pds::intero(ctx->recordDitta, m.mese) &&
-                             pds::lettera(busta, bu::BU_GENERE) == 'B';
+        const bool inBusta =
+            pds::lettera(ctx->recordDitta, m.inBusta) == 'B' &&
+            pds::intero(busta, bu::BU_MESE) == pds::intero(ctx->recordDitta, m.mese) &&
+            pds::lettera(busta, bu::BU_GENERE) == 'B';
         return inBusta || pds::lettera(busta, bu::BU_SOTTOGENERE) == m.varieta ? 1 : 0;
     }
     const int codice = codiceRiga(ctx, n);

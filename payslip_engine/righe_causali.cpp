@@ -96,8 +96,12 @@ bool primaDefinizione(isam::ArchivioAperto& causa, std::string_view testo,
 
 }  // namespace
 
-char* riga(CalcoloBustaContext* ctx, int n) { return ctx->righeCausali[n]; }
-const char* riga(const CalcoloBustaContext* ctx, int n) { return ctx->righeCausali[n]; }
+char* riga(CalcoloBustaContext* ctx, int n) {
+    return ctx->righeCausali[n];
+}
+const char* riga(const CalcoloBustaContext* ctx, int n) {
+    return ctx->righeCausali[n];
+}
 int codiceRiga(const CalcoloBustaContext* ctx, int n) {
     return leggiParola(riga(ctx, n), rcb::RCB_CODICE);
 }
@@ -202,7 +206,9 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
             else if (unita == 'H')
                 pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_39));
             break;
-        default: pds::setLettera(r, rcb::RCB_ESPOSIZIONE, '0'); break;
+        default:
+            pds::setLettera(r, rcb::RCB_ESPOSIZIONE, '0');
+            break;
     }
 
     // Board and lodging of domestic workers, and the parental-leave valuation, are computations
@@ -219,8 +225,8 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     const bool conor = personalizzazione.substr(0, 5) == "CONOR";
     if ((conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") &&
         pds::lettera(r, rcb::RCB_CATEGORIA) != '4') {
-        const bool chiusaDaPresenze = ctx->gestionePresenze != 0 &&
-                                      pds::lettera(r, rcb::RCB_BLOCCATA) == 1 && !conor;
+        const bool chiusaDaPresenze =
+            ctx->gestionePresenze != 0 && pds::lettera(r, rcb::RCB_BLOCCATA) == 1 && !conor;
         if (!chiusaDaPresenze) {
             segnalaNonCalcolata(personalizzazione.data());
             esito = -1;
@@ -236,10 +242,21 @@ void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n) {
         passi.fnCancellaMovimentiFeper != nullptr) {
         char tipo = 0;
         switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
-            case '1': case '5': case '6': tipo = 'F'; break;
-            case '2': case '7': case '8': tipo = 'P'; break;
-            case '3': tipo = 'A'; break;
-            default: break;
+            case '1':
+            case '5':
+            case '6':
+                tipo = 'F';
+                break;
+            case '2':
+            case '7':
+            case '8':
+                tipo = 'P';
+                break;
+            case '3':
+                tipo = 'A';
+                break;
+            default:
+                break;
         }
         if (tipo != 0)
             passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8',
@@ -256,8 +273,10 @@ void sbCompattaRigheCausali(CalcoloBustaContext* ctx) {
     for (int n = 0; n < RIGHE; ++n) {
         if (codiceRiga(ctx, n) == 0) continue;
         const char tipo = pds::lettera(riga(ctx, n), rcb::RCB_TIPO);
-        if (tipo == 'T') std::memcpy(testa[t++], riga(ctx, n), riga_causale::DIMENSIONE);
-        else if (tipo == 'C') std::memcpy(corpo[c++], riga(ctx, n), riga_causale::DIMENSIONE);
+        if (tipo == 'T')
+            std::memcpy(testa[t++], riga(ctx, n), riga_causale::DIMENSIONE);
+        else if (tipo == 'C')
+            std::memcpy(corpo[c++], riga(ctx, n), riga_causale::DIMENSIONE);
     }
     int n = 0;
     for (int i = 0; i < t; ++i)
@@ -415,12 +434,12 @@ int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const cha
     }
     if (!trovata) {
         char messaggio[200];
-        std::snprintf(messaggio, sizeof messaggio,
-                      "Non \xe8 presente in archivio una causale con personalizzazione \"%.*s\" e %s "
-                      "\"%c\".",
-                      static_cast<int>(cercato.size()), cercato.data(),
-                      cercato == "SANICE" ? "assoggettamento fiscale" : "valore cercato",
-                      carattere);
+        std::snprintf(
+            messaggio, sizeof messaggio,
+            "Non \xe8 presente in archivio una causale con personalizzazione \"%.*s\" e %s "
+            "\"%c\".",
+            static_cast<int>(cercato.size()), cercato.data(),
+            cercato == "SANICE" ? "assoggettamento fiscale" : "valore cercato", carattere);
         fnMessaggioBusta(13, 23, 0, 12, messaggio);
         return 0;
     }

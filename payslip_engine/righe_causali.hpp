@@ -38,9 +38,8 @@ void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
                                     const char* importo);
 // Inserts the first definition of the personalisation whose byte at `posizione` is `carattere`:
 // the code found (also when no row was free), 0 when none.
-int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo,
-                                             int* riga, int lunghezza, int posizione,
-                                             char carattere);
+int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo, int* riga,
+                                             int lunghezza, int posizione, char carattere);
 // The first of the 40 rows whose personalisation begins with the text; -1 when none.
 int fnTrovaRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo);
 // The same, copying its unit value and amount to the outputs given (either may be null).

@@ -14,12 +14,12 @@
 #include "platform/descriptors/pag/costo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
-#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
-#include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -209,7 +209,7 @@ int caricaAliquote(TabellePeriodo& t, int tabella) {
 int fnCausaleEsiste(int codice, char* record) {
     if (codice == 0) return 0;
     return labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, record, 1) == 1 ? 1
-                                                                                          : 0;
+                                                                                               : 0;
 }
 
 int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
@@ -283,8 +283,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
                               pds::intero(ctx->anagraficaDipendente, dip::DIP_SEDE_LAVORO));
                 sbErroreBusta(99, testo);
             } else {
-                std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s",
-                              lettura, ARCHIVIO_COSTO);
+                std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", lettura,
+                              ARCHIVIO_COSTO);
                 sbErroreBusta(99, testo);
             }
         } else {
@@ -307,11 +307,12 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
 
     const int generale = leggiTabella(1, 0, '6', ARCHIVIO_TABE, buffer, 0);
     if (generale == 0)
-        sbErroreBusta(99, " Attenzione !! Tabella generale <6 1> non presente in archivio : "
-                          "/usr/pag/base/tabe");
+        sbErroreBusta(99,
+                      " Attenzione !! Tabella generale <6 1> non presente in archivio : "
+                      "/usr/pag/base/tabe");
     if (generale < 1) return -1;
-    const bool apprendistaEdile = pds::intero(ctx->recordBusta, bu::BU_110) != 0 &&
-                                  t.codiceRetribuzioneQualifica[0] == 'A';
+    const bool apprendistaEdile =
+        pds::intero(ctx->recordBusta, bu::BU_110) != 0 && t.codiceRetribuzioneQualifica[0] == 'A';
     copiaDec(t.aliquotaTabellaGenerale, buffer,
              apprendistaEdile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
     return 0;

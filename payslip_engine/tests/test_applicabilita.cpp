@@ -61,21 +61,20 @@ TEST(Applicabilita, LaRegolaDelTipoBustaControBaseAggiuntivaEVarieta) {
         int atteso;  // 0 allowed, 1 excluded
     };
     const Caso casi[] = {
-        {'1', base, 0},         {'1', aggT, 0},         {'2', base, 0},
-        {'2', aggN, 0},         {'2', aggT, 1},         {'3', aggT, 0},
-        {'3', aggQ, 1},         {'4', aggQ, 0},         {'4', aggT, 1},
-        {'5', aggT, 0},         {'5', baseDicembre, 0}, {'5', base, 1},
-        {'5', aggQ, 1},         {'6', aggQ, 0},         {'6', baseGiugno, 0},
-        {'6', baseDicembre, 1}, {'7', aggT, 0},         {'7', aggD, 0},
-        {'7', aggN, 1},         {'7', base, 1},         {'9', base, 1},
+        {'1', base, 0}, {'1', aggT, 0}, {'2', base, 0},         {'2', aggN, 0},
+        {'2', aggT, 1}, {'3', aggT, 0}, {'3', aggQ, 1},         {'4', aggQ, 0},
+        {'4', aggT, 1}, {'5', aggT, 0}, {'5', baseDicembre, 0}, {'5', base, 1},
+        {'5', aggQ, 1}, {'6', aggQ, 0}, {'6', baseGiugno, 0},   {'6', baseDicembre, 1},
+        {'7', aggT, 0}, {'7', aggD, 0}, {'7', aggN, 1},         {'7', base, 1},
+        {'9', base, 1},
     };
     for (const Caso& c : casi) {
         prova::Contesto ctx;
         dittaConMensilitaInBusta(ctx->recordDitta);
         impostaBusta(ctx, c.busta);
         EXPECT_EQ(fnCausaleEsclusaTipoBusta(ctx.get(), 100 + (c.regola - '0')), c.atteso)
-            << "regola " << c.regola << " busta " << c.busta.genere << c.busta.varieta
-            << " mese " << c.busta.mese;
+            << "regola " << c.regola << " busta " << c.busta.genere << c.busta.varieta << " mese "
+            << c.busta.mese;
     }
     // Without the definition (or with code 0) the item is excluded.
     prova::Contesto ctx;
@@ -97,12 +96,12 @@ TEST(Applicabilita, LeVociAmmesseSullaBustaAggiuntiva) {
         int atteso;
     };
     const Caso casi[] = {
-        {"RECOMP", '-', 1, {'A', 'N', 3}, 1},   {"IRPVER", '-', 2, {'A', 'N', 3}, 0},
-        {"IRPVER", '+', 3, {'A', 'N', 3}, 1},   {"ADDCOM", '+', 4, {'A', 'N', 3}, 1},
-        {"TREDIC", '+', 5, {'A', 'T', 12}, 1},  {"TREDIC", '+', 6, {'A', 'Q', 6}, 0},
-        {"TREDIC", '+', 7, {'B', ' ', 12}, 1},  {"TREDIC", '+', 8, {'B', ' ', 11}, 0},
-        {"QUATTO", '+', 9, {'A', 'Q', 6}, 1},   {"QUINDI", '+', 10, {'A', 'D', 6}, 1},
-        {"SEDICE", '+', 11, {'A', 'S', 6}, 1},  {"PAGBAS", '+', 10466, {'A', 'N', 3}, 1},
+        {"RECOMP", '-', 1, {'A', 'N', 3}, 1},     {"IRPVER", '-', 2, {'A', 'N', 3}, 0},
+        {"IRPVER", '+', 3, {'A', 'N', 3}, 1},     {"ADDCOM", '+', 4, {'A', 'N', 3}, 1},
+        {"TREDIC", '+', 5, {'A', 'T', 12}, 1},    {"TREDIC", '+', 6, {'A', 'Q', 6}, 0},
+        {"TREDIC", '+', 7, {'B', ' ', 12}, 1},    {"TREDIC", '+', 8, {'B', ' ', 11}, 0},
+        {"QUATTO", '+', 9, {'A', 'Q', 6}, 1},     {"QUINDI", '+', 10, {'A', 'D', 6}, 1},
+        {"SEDICE", '+', 11, {'A', 'S', 6}, 1},    {"PAGBAS", '+', 10466, {'A', 'N', 3}, 1},
         {"PAGBAS", '+', 10468, {'A', 'N', 3}, 0}, {"RETSOS", '+', 12, {'A', 'N', 3}, 0},
     };
     for (const Caso& c : casi) {
@@ -112,8 +111,8 @@ TEST(Applicabilita, LeVociAmmesseSullaBustaAggiuntiva) {
         prova::riga(ctx.get(), 0, 'C', c.codice, c.personalizzazione);
         pds::setLettera(riga(ctx.get(), 0), prova::rcb::RCB_SEGNO, c.segno);
         EXPECT_EQ(fnCausaleAmmessaBustaAggiuntiva(ctx.get(), 0), c.atteso)
-            << c.personalizzazione << " " << c.segno << " " << c.codice << " su "
-            << c.busta.genere << c.busta.varieta;
+            << c.personalizzazione << " " << c.segno << " " << c.codice << " su " << c.busta.genere
+            << c.busta.varieta;
     }
 }
 

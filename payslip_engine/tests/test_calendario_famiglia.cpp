@@ -95,8 +95,8 @@ TEST(Calendario, FebbraioEIContatoriDelMese) {
     struct Contatori {
         int mese, lavorativi, festivi, quattroNovembre, sabati;
     };
-    for (const Contatori k : {Contatori{3, 21, 0, 0, 5}, Contatori{11, 19, 1, 1, 5},
-                              Contatori{12, 20, 2, 0, 4}}) {
+    for (const Contatori k :
+         {Contatori{3, 21, 0, 0, 5}, Contatori{11, 19, 1, 1, 5}, Contatori{12, 20, 2, 0, 4}}) {
         SCOPED_TRACE(k.mese);
         EXPECT_EQ(pds::intero(r, cal::CA_LAVORATIVI, k.mese - 1), k.lavorativi);
         EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_STANDARD, k.mese - 1), 26);
@@ -144,8 +144,9 @@ TEST_F(CalendarioDipendente, IGiorniLavorativiDelMeseDallAssunzione) {
 TEST_F(CalendarioDipendente, UnAnnoMancanteLoDiceENonConta) {
     pds::setIntero(ctx_.busta(), pds::buste::BU_ANNO, 2023);
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  " Attenzione !! Cod.Calendario <5> Anno <2023> non e' piu' presente in archivio ");
+    prompt.atteso(
+        base::GenereMessaggio::Errore,
+        " Attenzione !! Cod.Calendario <5> Anno <2023> non e' piu' presente in archivio ");
     char giorni[7] = {1}, ore[7] = {1};
     EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 1, 3, 2023), 1);
     EXPECT_EQ(giorni[0], 1);  // outputs untouched
@@ -164,13 +165,14 @@ TEST(CodiceFiscale, DataDiNascitaConLaRegolaDelSecolo) {
         {"RSSMRA25A11H501X", 2024, 1925, 1, 11},  // year 25 after the reference year
         {"RSSMRA25A11H501X", 2025, 2025, 1, 11},
         {"RSSMRA04T71H501X", 2024, 2004, 12, 31},
-        {"RSSMRA0QA0MH501X", 2024, 2004, 1, 1},   // homonym letters for the digits
-        {"RSSMRA80Z11H501X", 2024, 0, 0, 0},      // no month letter Z
+        {"RSSMRA0QA0MH501X", 2024, 2004, 1, 1},  // homonym letters for the digits
+        {"RSSMRA80Z11H501X", 2024, 0, 0, 0},     // no month letter Z
     };
     for (const Caso& c : casi) {
         char data[4] = {1, 1, 1, 1};
         sbDataNascitaDaCodiceFiscale(c.annoRiferimento, c.codice, data);
-        EXPECT_EQ(core::caricaInt32(data), c.anno == 0 ? 0 : core::numeroGiorno(c.anno, c.mese, c.giorno))
+        EXPECT_EQ(core::caricaInt32(data),
+                  c.anno == 0 ? 0 : core::numeroGiorno(c.anno, c.mese, c.giorno))
             << c.codice << " " << c.annoRiferimento;
     }
     char data[4] = {1, 1, 1, 1};

@@ -86,8 +86,8 @@ TEST_F(FiscaliPeriodo, LeFasceDiRedditoAnnualiOMensiliPerQuattordiciMensilita) {
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TREDICESIMA, 'S');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_QUATTORDICESIMA, 'S');
     ASSERT_EQ(sbCaricaTabelleFiscaliPeriodo(ctx_.get(), altri_.data()), 0);
-    EXPECT_EQ(ampiezza(0), "2000.00");     // 28,000 / 14
-    EXPECT_EQ(ampiezza(1), "1571.42");     // 3,571.43 - 2,000.01
+    EXPECT_EQ(ampiezza(0), "2000.00");       // 28,000 / 14
+    EXPECT_EQ(ampiezza(1), "1571.42");       // 3,571.43 - 2,000.01
     EXPECT_EQ(ampiezza(2), "999996428.55");  // 999,999,999.99 - 3,571.44
     EXPECT_EQ(ampiezza(3), "0.00");
 }

@@ -72,8 +72,10 @@ class RecordCausali : public ::testing::Test {
         std::memset(ctx_->uscita1356, ' ', sizeof ctx_->uscita1356);
     }
     void TearDown() override {
-        if (tmp_.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", tmp_.c_str(), 1);
+        if (tmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", tmp_.c_str(), 1);
         env::impostaCartellaCorrente("");
     }
     std::vector<char> recordScritto() {
@@ -109,12 +111,10 @@ TEST_F(RecordCausali, UnaGrigliaDiQuarantaRigheVaENelRecordColonnaPerColonna) {
         EXPECT_EQ(pds::lettera(letto.data(), cb::CB_SEGNO, n), pds::lettera(r, f::RCB_TIPO));
         EXPECT_EQ(pds::dec(letto.data(), cb::CB_QUANTITA, n), pds::dec(r, f::RCB_ORE));
         EXPECT_EQ(pds::dec(letto.data(), cb::CB_PERCENTUALE, n), pds::dec(r, f::RCB_PERCENTUALE));
-        EXPECT_EQ(pds::dec(letto.data(), cb::CB_TARIFFA, n),
-                  pds::dec(r, f::RCB_IMPORTO_UNITARIO));
+        EXPECT_EQ(pds::dec(letto.data(), cb::CB_TARIFFA, n), pds::dec(r, f::RCB_IMPORTO_UNITARIO));
         EXPECT_EQ(pds::dec(letto.data(), cb::CB_IMPORTO, n), pds::dec(r, f::RCB_IMPORTO));
         EXPECT_EQ(pds::lettera(letto.data(), cb::CB_MARCA, n), pds::lettera(r, f::RCB_BLOCCATA));
-        EXPECT_EQ(pds::data(letto.data(), cb::CB_DATA_INIZIO, n),
-                  pds::data(r, f::RCB_DATA_INIZIO));
+        EXPECT_EQ(pds::data(letto.data(), cb::CB_DATA_INIZIO, n), pds::data(r, f::RCB_DATA_INIZIO));
         EXPECT_EQ(pds::data(letto.data(), cb::CB_DATA_FINE, n), pds::data(r, f::RCB_DATA_FINE));
         const char flag = pds::lettera(r, f::RCB_FLAG_PERIODO);
         EXPECT_EQ(pds::lettera(letto.data(), cb::CB_PERIODO_CONGEDO, n), flag == 'X' ? 'N' : flag);
@@ -139,7 +139,8 @@ TEST_F(RecordCausali, UnaGrigliaDiQuarantaRigheVaENelRecordColonnaPerColonna) {
 }
 
 TEST_F(RecordCausali, ScriverlaDueVolteRiscriveERileggerlaSommaPerPersonalizzazione) {
-    prova::scriviDefinizioni({prova::definizione(2001, "COMUNA"), prova::definizione(2002, "COMUNB")});
+    prova::scriviDefinizioni(
+        {prova::definizione(2001, "COMUNA"), prova::definizione(2002, "COMUNB")});
     prova::riga(ctx_.get(), 0, 'C', 2001, "COMUNA");
     prova::riga(ctx_.get(), 1, 'C', 2002, "COMUNB");
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, testing::dec("-30"));

@@ -164,8 +164,9 @@ TEST_F(RigheConDefinizioni, IlRiempimentoPrendeLaDefinizioneSecondoMarcatoreEVal
                   c.limitePrevidenzialeAtteso);
         EXPECT_EQ(testing::importo(r, prova::rcb::RCB_PERCENTUALI_PAGA, 0), "100.00");
         EXPECT_EQ(pds::testo(r, prova::rcb::RCB_PERSONALIZZAZIONE), "STRAOR");
-        const char* oreAttese = c.esposizione == '1' ? "173.00" : c.esposizione == '2' ? "150.50"
-                                                                                       : "0.00";
+        const char* oreAttese = c.esposizione == '1'   ? "173.00"
+                                : c.esposizione == '2' ? "150.50"
+                                                       : "0.00";
         EXPECT_EQ(testing::importo(r, prova::rcb::RCB_ORE), oreAttese);
     }
 }
@@ -178,9 +179,8 @@ TEST_F(RigheConDefinizioni, UnaGrigliaPienaNonCambiaEdAnnunciaZero) {
     const std::string prima = prova::griglia(ctx.get());
     int dove = -7;
     EXPECT_EQ(fnInserisciCausalePersonalizzazione(ctx.get(), "FERIE", &dove, 5), 0);
-    EXPECT_EQ(fnInserisciCausalePeriodo(ctx.get(), 50, "FERIE", 5, "\0\0\0\1", "\0\0\0\2", &dove,
-                                        2),
-              0);
+    EXPECT_EQ(
+        fnInserisciCausalePeriodo(ctx.get(), 50, "FERIE", 5, "\0\0\0\1", "\0\0\0\2", &dove, 2), 0);
     EXPECT_EQ(fnInserisciCausalePersonalizzazioneCampo(ctx.get(), "FERIE", &dove, 5,
                                                        ca::CA_SEGNO.offset, '+'),
               50);  // the code found, though no row was free

@@ -235,8 +235,7 @@ TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBu
              std::ofstream(dat, std::ios::trunc) << "rotto";
          },
          "in lettura archivio : /usr/pag/base/tabqu"},
-        {"tabella generale senza record",
-         [](TabelleBase& f) { f.scrivi("tabe", f.qualifica()); },
+        {"tabella generale senza record", [](TabelleBase& f) { f.scrivi("tabe", f.qualifica()); },
          "Tabella generale <6 1> non presente"},
         {"cassa edile",
          [](TabelleBase& f) { pds::setIntero(f.ctx_.busta(), pds::buste::BU_110, 5); },

@@ -25,8 +25,8 @@ inline constexpr Campo RCB_DESCRIZIONE{"RCB_DESCRIZIONE", 31, 25, TipoCampo::Tes
 // 'G' daily, 'H' hourly, 'M' monthly.
 inline constexpr Campo RCB_UNITA{"RCB_UNITA", 57, 1, TipoCampo::Testo, 0};
 // The fourteen percentage columns of the pay base.
-inline constexpr Campo RCB_PERCENTUALI_PAGA{"RCB_PERCENTUALI_PAGA", 58, 7, TipoCampo::Decimale, 5,
-                                            "", 14, 7};
+inline constexpr Campo RCB_PERCENTUALI_PAGA{
+    "RCB_PERCENTUALI_PAGA", 58, 7, TipoCampo::Decimale, 5, "", 14, 7};
 // '+' earning, '-' deduction.
 inline constexpr Campo RCB_SEGNO{"RCB_SEGNO", 156, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_VALORE_157{"RCB_VALORE_157", 157, 7, TipoCampo::Decimale, 5};
@@ -36,13 +36,14 @@ inline constexpr Campo RCB_VALORE_165{"RCB_VALORE_165", 165, 7, TipoCampo::Decim
 // The tax limit per unit of tax subjection '3'.
 inline constexpr Campo RCB_LIMITE_FISCALE{"RCB_LIMITE_FISCALE", 172, 7, TipoCampo::Decimale, 5};
 // The contribution subjection code, the value after it and its limit per unit.
-inline constexpr Campo RCB_CODICE_PREVIDENZIALE{"RCB_CODICE_PREVIDENZIALE", 179, 1, TipoCampo::Testo,
-                                                0};
+inline constexpr Campo RCB_CODICE_PREVIDENZIALE{"RCB_CODICE_PREVIDENZIALE", 179, 1,
+                                                TipoCampo::Testo, 0};
 inline constexpr Campo RCB_VALORE_180{"RCB_VALORE_180", 180, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RCB_LIMITE_PREVIDENZIALE{"RCB_LIMITE_PREVIDENZIALE", 187, 7,
                                                 TipoCampo::Decimale, 5};
 // The building-fund subjection code and the two values after it.
-inline constexpr Campo RCB_CODICE_CASSA_EDILE{"RCB_CODICE_CASSA_EDILE", 194, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RCB_CODICE_CASSA_EDILE{"RCB_CODICE_CASSA_EDILE", 194, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo RCB_VALORE_195{"RCB_VALORE_195", 195, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RCB_VALORE_202{"RCB_VALORE_202", 202, 7, TipoCampo::Decimale, 5};
 // The severance-pay subjection code ('1' whole amount, '2' by percentage).
@@ -75,8 +76,7 @@ inline constexpr Campo RCB_LIMITE_PREVIDENZIALE_8{"RCB_LIMITE_PREVIDENZIALE_8", 
 // Four work amounts of the computation (zero in a fresh row).
 inline constexpr Campo RCB_LAVORO{"RCB_LAVORO", 244, 7, TipoCampo::Decimale, 5, "", 4, 7};
 // The limit of tax subjection '9'.
-inline constexpr Campo RCB_LIMITE_FISCALE_9{"RCB_LIMITE_FISCALE_9", 272, 7, TipoCampo::Decimale,
-                                            5};
+inline constexpr Campo RCB_LIMITE_FISCALE_9{"RCB_LIMITE_FISCALE_9", 272, 7, TipoCampo::Decimale, 5};
 // Blank as a rule; 'Y' or 'X' as the code that created the row sets it.
 inline constexpr Campo RCB_FORZATURA{"RCB_FORZATURA", 279, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_BYTE_280{"RCB_BYTE_280", 280, 1, TipoCampo::Testo, 0};
@@ -85,8 +85,8 @@ inline constexpr Campo RCB_CODICE{"RCB_CODICE", 284, 4, TipoCampo::Long, 0};
 // Words carried from the definition's integers at 261 and 263, and its ten at 389-407.
 inline constexpr Campo RCB_PAROLA_288{"RCB_PAROLA_288", 288, 4, TipoCampo::Long, 0};
 inline constexpr Campo RCB_PAROLA_292{"RCB_PAROLA_292", 292, 4, TipoCampo::Long, 0};
-inline constexpr Campo RCB_PAROLE_DEFINIZIONE{"RCB_PAROLE_DEFINIZIONE", 296, 4, TipoCampo::Long, 0,
-                                              "", 10, 4};
+inline constexpr Campo RCB_PAROLE_DEFINIZIONE{
+    "RCB_PAROLE_DEFINIZIONE", 296, 4, TipoCampo::Long, 0, "", 10, 4};
 // The linked triple (home-work items, recovery items).
 inline constexpr Campo RCB_TERNA{"RCB_TERNA", 336, 4, TipoCampo::Long, 0, "", 3, 4};
 inline constexpr Campo RCB_BYTE_348{"RCB_BYTE_348", 348, 1, TipoCampo::Testo, 0};
