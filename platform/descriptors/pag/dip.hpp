@@ -347,7 +347,19 @@ inline constexpr Campo DIP_COMUNE{"DIP_COMUNE", 505, 4, TipoCampo::Testo, 0, "DI
 inline constexpr Campo DIP_COMUNE_2{"DIP_COMUNE_2", 1860, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_665{"DIP_665", 665, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DIP_COMUNE,
+// The employee's status as two characters (its first is DIP_CLASSE_LAVORATORE), the second code
+// and the second flags of the 13th and 14th month pays ('1' with 'S' at 1877 and 1879).
+inline constexpr Campo DIP_POSIZIONE{"DIP_POSIZIONE", 194, 2, TipoCampo::Testo, 0,
+                                     "DIP_CLASSE_LAVORATORE"};
+inline constexpr Campo DIP_CODICE_2{"DIP_CODICE_2", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_TREDICESIMA_2{"DIP_TREDICESIMA_2", 1878, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_QUATTORDICESIMA_2{"DIP_QUATTORDICESIMA_2", 1880, 1, TipoCampo::Testo,
+                                             0};
+
+inline constexpr Campo campi[] = {DIP_CODICE_2,
+                                  DIP_TREDICESIMA_2,
+                                  DIP_QUATTORDICESIMA_2,
+                                  DIP_COMUNE,
                                   DIP_COMUNE_2,
                                   DIP_665,
                                   DIP_CASSA_EDILE,
