@@ -102,17 +102,24 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     return true;
 }
 
-void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
+// The calendar and the period tables; false when the base tables could not be loaded (a payslip
+// is never computed on half-loaded tables).
+bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     const PassiBusta& passi = passiBusta();
     const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
     if (passi.fnCodiceCalendarioDipendente != nullptr)
         ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
     if (passi.fnCalendarioHaGiorniS != nullptr)
         ctx->calendarioConGiorniS = passi.fnCalendarioHaGiorniS(ctx, calendario);
-    if (passi.fnCaricaTabelleBase != nullptr) passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta);
-    if (passi.fnControllaTabellaDetrazioni != nullptr) passi.fnControllaTabellaDetrazioni(ctx);
-    if (passi.sbCaricaTabelleAltriDati != nullptr)
-        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta);
+    if (passi.fnCaricaTabelleBase != nullptr &&
+        passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
+        return false;
+    if (passi.fnControllaTabellaDetrazioni != nullptr &&
+        passi.fnControllaTabellaDetrazioni(ctx) != 0)
+        return false;
+    if (passi.sbCaricaTabelleAltriDati != nullptr &&
+        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)
+        return false;
     if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
         passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
         scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
@@ -124,6 +131,7 @@ void caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
         passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
         passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
+    return true;
 }
 
 }  // namespace
@@ -171,6 +179,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     modulo.flagValuta = leggiParola(hostRecord, bh::BH_VALUTA);
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     ctx->modoCalcolo = modo == 3 ? 2 : modo;
+    ctx->fonteIntestazione = modo == 1 ? 1 : 0;
     modulo.annoBusta = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     modulo.annoPrecedente = modulo.annoBusta - 1;
 
@@ -249,7 +258,7 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
 
     if (pronto) {
         sbImpostaParametriContesto(ctx, hostRecord);
-        if (caricamento != 0) caricaTabelle(ctx, hostRecord);
+        if (caricamento != 0) pronto = caricaTabelle(ctx, hostRecord);
     }
     if (passiBusta().sbImpostaLogCalcoliBinding != nullptr)
         passiBusta().sbImpostaLogCalcoliBinding(ctx);

@@ -43,6 +43,7 @@ struct DatiBustaContesto {
 struct CalcoloBustaContextTesta {
     int32_t tipoConguaglio;     // payslip int16 at 1457
     int32_t modoCalcolo;        // host mode, 3 folded into 2; 1 for a re-processed payslip
+    int32_t fonteIntestazione;  // 0 header data from the employee master, 1 from the payslip
     int32_t paroleLavoro[8];    // cleared at set-up
     int32_t gestionePresenze;   // 1 when the company keeps attendance
     int32_t assuntoNelPeriodo;  // host byte 36
@@ -84,11 +85,85 @@ struct CalcoloBustaContextTesta {
     char righeCausali[RIGHE_CONTESTO][riga_causale::DIMENSIONE];
 };
 
-// The whole context: the head, the work areas of the calculation, the calculation-log binding and
-// the handle of the host callback.
+// The values of the shared payroll tables that hold for the payslip's employee and period, loaded
+// once per operation by the base-table set-up; amounts are 7-byte decimals as the tables hold them.
+struct TabellePeriodo {
+    // Qualification: description, pay code (a letter and a digit: "O2", "I2" ...), the rate and
+    // percentage of the qualification, the rates of the two categories, two further values and the
+    // contribution type settled for the payslip.
+    char descrizioneQualifica[20];
+    char codiceRetribuzioneQualifica[2];
+    char aliquotaQualifica[7];
+    char percentualeQualifica[7];
+    char aliquoteCategorie[2][7];
+    char valoreQualifica916[7];
+    char valoreQualifica909[7];
+    char tipoContribuzione[2];
+    // The two relief items (the second for relief kind "45").
+    char aliquotaSgravio[2][7];
+    // Contribution rates by qualification ("tabae"): twelve bodies of record 'A' and eight rate
+    // entries of record 'B' with their solidarity-fund table and rate.
+    struct VoceEnte {
+        char aliquota[7];
+        char quotaLavoratore[7];
+        char opzioni[5];
+        char carattere931;
+        char importo[7];
+    } enti[12];
+    char caratteriEnti[10][3];
+    struct VoceAliquota {
+        char importi[7][7];
+        char carattere;
+        int32_t intero;
+        int32_t codiceSolidarieta;
+        char aliquotaSolidarieta[7];
+    } aliquote[8];
+    // Contract: kind, description and the values the pay items read.
+    char tipoContratto;
+    char descrizioneContratto[40];
+    int32_t interoContratto;
+    char valoreContratto969[7];
+    char valoreContratto1561[7];
+    char carattereContratto1690;
+    // INAIL table: the option of the day of the injury and its pay item.
+    int32_t codiceCausaleGiornoInfortunio;
+    char opzioneGiornoInfortunio;
+    // Cost centre character (from the cost-centre table or the master).
+    char carattereCentroCosto;
+    // General table: the rate of the period.
+    char aliquotaTabellaGenerale[7];
+    // The month of the calendar record loaded last (1-12; 0 none): its grid and counters are the
+    // month view of the day counts.
+    int32_t meseVistaCalendario;
+};
+
+// The tax values of the period: deduction values, income bands (monthly when the company asks for
+// it), INPS data and general-table values, loaded by the tax-table set-up.
+struct FiscaliPeriodo {
+    char detrazioni[5][7];           // deduction record 'D': 80, 210, 3, 10, 17
+    char ulterioriDetrazioni[2][7];  // record 'O': 24 and 367
+    char valoreInps[7];              // INPS data of the year: 41
+    char coppieInps[6][2][7];        // and its six pairs
+    char valoriTabella1[4][7];       // general table '1': 108, 938, 94, 136
+    char carattereTabella1;          // and 218
+    char valoriTabella6[3][7];       // general table '6': 59, 66, 73
+    char carattereTabella6;          // and 171
+    char ampiezzaFasce[10][7];       // the widths of the ten income bands
+    char aliquotaFasce[10][7];       // and their rates
+    char descrizioneContratto[40];   // texts of a carried or read-only payslip
+    char tipoContratto;
+    int32_t interoContratto;
+    char descrizioneQualifica[20];
+};
+
+// The whole context: the head, the period tables, the work areas of the calculation, the
+// calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
-    unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) - CODA];
+    TabellePeriodo tabelle;
+    FiscaliPeriodo fiscali;
+    unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
+                                    sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

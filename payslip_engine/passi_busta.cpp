@@ -1,6 +1,10 @@
 #include "payslip_engine/passi_busta.hpp"
 
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/tabelle_base.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
@@ -13,6 +17,14 @@ PassiBusta passiDiProduzione() {
     p.cancella_log = sbCancellaLogBusta;
     p.sbImpostaFlagLog = sbImpostaFlagLog;
     p.riporta_db_log = fnRiportaLogBusta;
+    p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
+    p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
+        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
+    p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
+    p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
+    p.fnCaricaTabelleBase = fnCaricaTabelleBase;
+    p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
+    p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
     return p;
 }
 

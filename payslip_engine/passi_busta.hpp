@@ -24,8 +24,10 @@ struct PassiBusta {
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
+    // The deduction table's year (1: no table) and the tax values of the period (below 0: a
+    // table could not be read).
     int (*fnControllaTabellaDetrazioni)(CalcoloBustaContext*) = nullptr;
-    void (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
+    int (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
     void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;
@@ -44,6 +46,16 @@ struct PassiBusta {
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
     int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
     int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
+    // The holiday and leave ledger of the payslip: the movements of a removed row taken away
+    // (company, payslip, ledger kind 'F'/'P'/'A', movement code, item code) and the days or hours
+    // of a row booked again (payslip, company, master, row).
+    int (*fnCancellaMovimentiFeper)(char*, char*, char, char, int) = nullptr;
+    int (*fnScaricaAssenzeGoduteFeper)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
+    // Whether an additional payslip leaves out the employee's RETSOS item (master, payslip).
+    int (*fnIsBustaAggiuntivaEsclusa)(const char*, const char*) = nullptr;
+    // The timetable code of the employee's timetable-resumption record of a month (employee,
+    // year, month); 0 when he has none.
+    int (*fnCodiceOrarioRipres)(int, int, int) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
     int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;

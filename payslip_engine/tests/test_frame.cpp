@@ -13,6 +13,7 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -221,6 +222,49 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
         EXPECT_EQ(record_, recordPrima);
         EXPECT_EQ(registro.modiChiamati, 0);
         EXPECT_FALSE(archiviTemporaneiCreati());
+    }
+}
+
+// Tables of the period that cannot be loaded, and a grid the caller did not give, refuse the
+// operation before anything is written.
+TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
+    creaDitte(true);
+    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;  // no table archive in the data root
+    {
+        const std::vector<char> righePrima = righe_, recordPrima = record_;
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/costo");
+        EXPECT_EQ(chiama(), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(righe_, righePrima);
+        EXPECT_EQ(record_, recordPrima);
+        EXPECT_EQ(registro.modiChiamati, 0);
+        EXPECT_FALSE(archiviTemporaneiCreati());
+    }
+    struct Caso {
+        const char* nome;
+        void** ambiente;
+        void* puntatore;
+        uint32_t handle;
+    };
+    const Caso casi[] = {
+        {"ambiente nullo", nullptr, nullptr, 0},
+        {"puntatore nullo", &puntatoreAmbiente_, nullptr, 0},
+        {"handle non registrato", &puntatoreAmbiente_, ambiente_.data(), 0xfffff},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        puntatoreAmbiente_ = c.puntatore;
+        if (c.handle != 0)
+            scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                         static_cast<int32_t>(c.handle));
+        const std::vector<char> recordPrima = record_;
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Diagnostica, "tabella delle causali mancante");
+        EXPECT_EQ(fnGestioneBusta(c.ambiente, record_.data()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(record_, recordPrima);
+        EXPECT_EQ(registro.modiChiamati, 0);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
@@ -158,6 +160,8 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/costo.hpp"
+#include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
@@ -283,6 +287,8 @@ constexpr const Tracciato* catalogo[] = {
     &rectfrso::tracciato,
     &eventi::tracciato,
     &evcigdip::tracciato,
+    &costo::tracciato,
+    &perca::tracciato,
     &pres::tracciato,
     &istat::tracciato,
     &enpals::tracciato,
@@ -347,6 +353,8 @@ constexpr const Tracciato* catalogo[] = {
     &testata_quadratura::tracciato,
     &studio::tracciato,
     &tqual::tracciato,
+    &detraz::tracciato,
+    &taddcom::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,
     &percipiente_tmp::tracciato,

@@ -411,7 +411,12 @@ inline constexpr Campo AB_INDENNITA_CIG_DEROGA{"AB_INDENNITA_CIG_DEROGA", 1826, 
 inline constexpr Campo AB_IMPONIBILE_INPS_NON_ARROTONDATO{"AB_IMPONIBILE_INPS_NON_ARROTONDATO", 1928, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_CONTRIBUTI_ASSOGGETTATI{"AB_CONTRIBUTI_ASSOGGETTATI", 1935, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {AB_TIPO,
+// Record 'D': the accounting year of the municipal surcharge (0 none).
+inline constexpr Campo AB_ANNO_ADDIZIONALE_COMUNALE{"AB_ANNO_ADDIZIONALE_COMUNALE", 430, 2,
+                                                    TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
+                                  AB_TIPO,
                                   AB_ANNO,
                                   AB_DIPENDENTE,
                                   AB_MESE,

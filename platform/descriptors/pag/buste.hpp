@@ -491,7 +491,13 @@ inline constexpr Campo BU_RITENUTE_CE_ESENTI_INPS{"BU_RITENUTE_CE_ESENTI_INPS", 
 inline constexpr Campo BU_MAGGIORAZIONE_CE{"BU_MAGGIORAZIONE_CE", 1889, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_GRATIFICA_CE_VIRTUALE{"BU_GRATIFICA_CE_VIRTUALE", 1993, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {BU_TIPO,
+// The tax year of the payslip (0: the payslip's year), and a character the master gives it.
+inline constexpr Campo BU_ANNO_FISCALE{"BU_ANNO_FISCALE", 166, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_1531{"BU_1531", 1531, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
+                                  BU_1531,
+                                  BU_TIPO,
                                   BU_ANNO,
                                   BU_DIPENDENTE,
                                   BU_MESE,

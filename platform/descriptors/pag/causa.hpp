@@ -61,6 +61,51 @@ inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1,
                                                  TipoCampo::Testo, 0};
 
+// The fields a pay-item row is filled from. The definition's kind letter ('P' a percentage item)
+// stands at 131: the code takes bytes 1-2 of this archive's key, so the letter lives in the byte
+// the rows do not carry.
+inline constexpr Campo CA_TIPO_CALCOLO{"CA_TIPO_CALCOLO", 131, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_PERCENTUALE_PROPOSTA{"CA_PERCENTUALE_PROPOSTA", 33, 7, TipoCampo::Decimale,
+                                               5};
+inline constexpr Campo CA_UNITARIO_LIRE{"CA_UNITARIO_LIRE", 40, 7, TipoCampo::Decimale, 5};
+// '+' earning, '-' deduction, and the value carried after it.
+inline constexpr Campo CA_SEGNO{"CA_SEGNO", 47, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_VALORE_48{"CA_VALORE_48", 48, 7, TipoCampo::Decimale, 5};
+// The tax subjection code, the value after it and the lire limit per unit.
+inline constexpr Campo CA_CODICE_FISCALE{"CA_CODICE_FISCALE", 78, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_VALORE_79{"CA_VALORE_79", 79, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_LIMITE_FISCALE_LIRE{"CA_LIMITE_FISCALE_LIRE", 86, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo CA_LIMITE_PREVIDENZIALE_LIRE{"CA_LIMITE_PREVIDENZIALE_LIRE", 101, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo CA_VALORE_116{"CA_VALORE_116", 116, 7, TipoCampo::Decimale, 5};
+// The severance-pay subjection code and the bytes after it (126 is the absence class, CA_GRUPPO).
+inline constexpr Campo CA_CODICE_TFR{"CA_CODICE_TFR", 123, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_124{"CA_BYTE_124", 124, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_127{"CA_BYTE_127", 127, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_128{"CA_BYTE_128", 128, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_130{"CA_BYTE_130", 130, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_132{"CA_BYTE_132", 132, 1, TipoCampo::Testo, 0};
+// Ten integers carried into the row's words, and a value carried into row byte 228.
+inline constexpr Campo CA_INTERI_389{"CA_INTERI_389", 389, 2, TipoCampo::Intero, 0, "", 10, 2};
+inline constexpr Campo CA_VALORE_409{"CA_VALORE_409", 409, 7, TipoCampo::Decimale, 5};
+// The two amounts in lire and in euro, the euro unit value and the euro limits.
+inline constexpr Campo CA_IMPORTO_479{"CA_IMPORTO_479", 479, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_IMPORTO_486{"CA_IMPORTO_486", 486, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_UNITARIO_EURO{"CA_UNITARIO_EURO", 493, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_LIMITE_FISCALE_EURO{"CA_LIMITE_FISCALE_EURO", 500, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo CA_IMPORTO_514{"CA_IMPORTO_514", 514, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_BYTE_551{"CA_BYTE_551", 551, 1, TipoCampo::Testo, 0};
+// Exposure of days and hours: '1' contractual, '2' worked.
+inline constexpr Campo CA_ESPOSIZIONE{"CA_ESPOSIZIONE", 556, 1, TipoCampo::Testo, 0,
+                                      "CA_TIPO_RIPEN"};
+// The payslip kinds the item may stand on ('1' to '7').
+inline constexpr Campo CA_TIPO_BUSTA{"CA_TIPO_BUSTA", 557, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_TIPO_LIMITE_FISCALE{"CA_TIPO_LIMITE_FISCALE", 570, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_574{"CA_BYTE_574", 574, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_BYTE_579{"CA_BYTE_579", 579, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
                                   CA_DESCRIZIONE,
@@ -88,10 +133,44 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_SINDACATO,
                                   CA_575,
                                   CA_GENERE_ASSOGGETTAMENTO,
-                                  CA_TIPO_VOCE};
+                                  CA_TIPO_VOCE,
+                                  CA_TIPO_CALCOLO,
+                                  CA_PERCENTUALE_PROPOSTA,
+                                  CA_UNITARIO_LIRE,
+                                  CA_SEGNO,
+                                  CA_VALORE_48,
+                                  CA_CODICE_FISCALE,
+                                  CA_VALORE_79,
+                                  CA_LIMITE_FISCALE_LIRE,
+                                  CA_LIMITE_PREVIDENZIALE_LIRE,
+                                  CA_VALORE_116,
+                                  CA_CODICE_TFR,
+                                  CA_BYTE_124,
+                                  CA_BYTE_127,
+                                  CA_BYTE_128,
+                                  CA_BYTE_130,
+                                  CA_BYTE_132,
+                                  CA_INTERI_389,
+                                  CA_VALORE_409,
+                                  CA_IMPORTO_479,
+                                  CA_IMPORTO_486,
+                                  CA_UNITARIO_EURO,
+                                  CA_LIMITE_FISCALE_EURO,
+                                  CA_IMPORTO_514,
+                                  CA_BYTE_551,
+                                  CA_ESPOSIZIONE,
+                                  CA_TIPO_BUSTA,
+                                  CA_TIPO_LIMITE_FISCALE,
+                                  CA_BYTE_574,
+                                  CA_BYTE_579};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+// Key 1: the personalisation followed by the code (the suite's key number 3 of the table), for the
+// readers by personalisation.
+inline constexpr ParteChiave chiave1[] = {parteTesto(133, 6), parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
+// The key number of the readers by personalisation.
+inline constexpr int CHIAVE_PERSONALIZZAZIONE = 1;
 
 inline constexpr Tracciato tracciato{"causa", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));

@@ -32,6 +32,20 @@ inline constexpr Campo CB_CODICE_CASSA_EDILE{"CB_CODICE_CASSA_EDILE", 1310, 2, T
                                              "", 10, 2};
 inline constexpr Campo CB_CODICE_CASSA_EDILE_2{"CB_CODICE_CASSA_EDILE_2", 1330, 2,
                                                TipoCampo::Intero, 0, "", 10, 2};
+// The first numbers of the linked triples (home-work items), ten slots; the second and third
+// numbers are the two Cassa Edile code columns above.
+inline constexpr Campo CB_PRIMO_NUMERO{"CB_PRIMO_NUMERO", 1290, 2, TipoCampo::Intero, 0, "", 10, 2};
+// The marker ('X' or 'Y') of row i at 1310 + i, over the bytes of the two code columns: out of
+// the checked list. A marker is written only where no linked number of the record stands.
+inline constexpr Campo CB_MARCATORE{"CB_MARCATORE", 1310, 1, TipoCampo::Testo, 0, "", 40, 1};
+// The day of the last re-processing of the payslip (the day plus 40 when the payslip was posted to
+// the numeric card).
+inline constexpr Campo CB_ANNO_RIELABORAZIONE{"CB_ANNO_RIELABORAZIONE", 1350, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo CB_MESE_RIELABORAZIONE{"CB_MESE_RIELABORAZIONE", 1352, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo CB_GIORNO_RIELABORAZIONE{"CB_GIORNO_RIELABORAZIONE", 1354, 2,
+                                                TipoCampo::Intero, 0};
 inline constexpr Campo CB_DATA_INIZIO{"CB_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0, "", 40, 4};
 inline constexpr Campo CB_DATA_FINE{"CB_DATA_FINE", 1869, 4, TipoCampo::Data, 0, "", 40, 4};
 // The employee's option fields: number and code, at 1705 and 1356 for kinds A and B, at 587 and
@@ -72,6 +86,10 @@ inline constexpr Campo campi[] = {CB_TIPO,
                                   CB_IMPORTO,
                                   CB_CODICE_CASSA_EDILE,
                                   CB_CODICE_CASSA_EDILE_2,
+                                  CB_PRIMO_NUMERO,
+                                  CB_ANNO_RIELABORAZIONE,
+                                  CB_MESE_RIELABORAZIONE,
+                                  CB_GIORNO_RIELABORAZIONE,
                                   CB_DATA_INIZIO,
                                   CB_DATA_FINE,
                                   CB_OPZIONE_NUMERO,

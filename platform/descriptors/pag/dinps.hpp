@@ -17,6 +17,12 @@ inline constexpr Campo DI_ALIQUOTA_BUSTA{"DI_ALIQUOTA_BUSTA", 100, 7, TipoCampo:
 inline constexpr Campo DI_CODICE_D2{"DI_CODICE_D2", 121, 4, TipoCampo::Testo, 0, "", 3, 4};
 inline constexpr Campo DI_CODICE{"DI_CODICE", 133, 4, TipoCampo::Testo, 0, "", 3, 4};
 
+// The INPS value of the year at 41 and six pairs of values (100 and 166 + 7 x entry); the first
+// pairs lie over the codes above: out of the checked list.
+inline constexpr Campo DI_VALORE_41{"DI_VALORE_41", 41, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_COPPIA_A{"DI_COPPIA_A", 100, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo DI_COPPIA_B{"DI_COPPIA_B", 166, 7, TipoCampo::Decimale, 5, "", 6, 7};
+
 inline constexpr Campo campi[] = {
     DI_TIPO,           DI_ANNO,      DI_ALIQUOTA, DI_CODICE_IMPORTO, DI_CODICE_IMPORTO_2,
     DI_ALIQUOTA_BUSTA, DI_CODICE_D2, DI_CODICE};

@@ -334,7 +334,38 @@ inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 
 // list, so the empty record keeps its zero.
 inline constexpr Campo DIP_1730{"DIP_1730", 1730, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DIP_TIPO,
+// 'S': the ASSIND percentage is computed into the row.
+inline constexpr Campo DIP_ASSIND{"DIP_ASSIND", 472, 1, TipoCampo::Testo, 0};
+// Board, lodging and meals of a domestic worker ('S' each).
+inline constexpr Campo DIP_VITTO_ALLOGGIO{"DIP_VITTO_ALLOGGIO", 1984, 1, TipoCampo::Testo, 0, "", 3,
+                                          1};
+// The employee's own Cassa Edile table (used when the payslip has none).
+inline constexpr Campo DIP_CASSA_EDILE{"DIP_CASSA_EDILE", 317, 2, TipoCampo::Intero, 0};
+// The employee's municipality of the surcharge, and the second one used when it is blank; the
+// first lies over the termination field at 504.
+inline constexpr Campo DIP_COMUNE{"DIP_COMUNE", 505, 4, TipoCampo::Testo, 0, "DIP_CESSAZIONE_504"};
+inline constexpr Campo DIP_COMUNE_2{"DIP_COMUNE_2", 1860, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_665{"DIP_665", 665, 1, TipoCampo::Testo, 0};
+
+// The employee's status as two characters (its first is DIP_CLASSE_LAVORATORE), the second code
+// and the second flags of the 13th and 14th month pays ('1' with 'S' at 1877 and 1879).
+inline constexpr Campo DIP_POSIZIONE{"DIP_POSIZIONE", 194, 2, TipoCampo::Testo, 0,
+                                     "DIP_CLASSE_LAVORATORE"};
+inline constexpr Campo DIP_CODICE_2{"DIP_CODICE_2", 4, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_TREDICESIMA_2{"DIP_TREDICESIMA_2", 1878, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_QUATTORDICESIMA_2{"DIP_QUATTORDICESIMA_2", 1880, 1, TipoCampo::Testo,
+                                             0};
+
+inline constexpr Campo campi[] = {DIP_CODICE_2,
+                                  DIP_TREDICESIMA_2,
+                                  DIP_QUATTORDICESIMA_2,
+                                  DIP_COMUNE,
+                                  DIP_COMUNE_2,
+                                  DIP_665,
+                                  DIP_CASSA_EDILE,
+                                  DIP_ASSIND,
+                                  DIP_VITTO_ALLOGGIO,
+                                  DIP_TIPO,
                                   DIP_NUMERO,
                                   DIP_COGNOME,
                                   DIP_NOME,

@@ -135,6 +135,15 @@ inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
 // 'S': the monthly TFR shares of the payslips are checked for the declaration.
 inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
+// 'B': the 13th, 14th, 15th and 16th month pays are paid on the base payslip of their month.
+inline constexpr Campo DT_TREDICESIMA_IN_BUSTA{"DT_TREDICESIMA_IN_BUSTA", 976, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DT_QUATTORDICESIMA_IN_BUSTA{"DT_QUATTORDICESIMA_IN_BUSTA", 977, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo DT_QUINDICESIMA_IN_BUSTA{"DT_QUINDICESIMA_IN_BUSTA", 979, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo DT_SEDICESIMA_IN_BUSTA{"DT_SEDICESIMA_IN_BUSTA", 981, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo DT_978{"DT_978", 978, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
 // 'S' when the leave ledger applies to the families F, P and A.
@@ -158,7 +167,14 @@ inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, Tip
 inline constexpr Campo DT_1605{"DT_1605", 1605, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_1606{"DT_1606", 1606, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DT_TIPO,
+// The month of the year-end adjustment (0 December; 1 or 2 in the following year) and 'S' for
+// income bands by month.
+inline constexpr Campo DT_MESE_CONGUAGLIO{"DT_MESE_CONGUAGLIO", 350, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DT_FASCE_MENSILI{"DT_FASCE_MENSILI", 905, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
+                                  DT_FASCE_MENSILI,
+                                  DT_TIPO,
                                   DT_DITTA,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
@@ -231,7 +247,11 @@ inline constexpr Campo campi[] = {DT_TIPO,
                                   DT_572,
                                   DT_QUOTE_TFR,
                                   DT_978,
-                                  DT_980};
+                                  DT_980,
+                                  DT_TREDICESIMA_IN_BUSTA,
+                                  DT_QUATTORDICESIMA_IN_BUSTA,
+                                  DT_QUINDICESIMA_IN_BUSTA,
+                                  DT_SEDICESIMA_IN_BUSTA};
 // Left out: 393 and 421, each read with two meanings.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

@@ -24,7 +24,39 @@ inline constexpr Campo TB_CODICE_ENTE_MAPPATO{
 inline constexpr Campo TB_ALIQUOTA_TCOSOL{
     "TB_ALIQUOTA_TCOSOL", 795, 2, TipoCampo::Intero, 0, "", 8, 2};
 
+// Record 'A': per body, five option characters (507, 519, 531, 543, 555 + body), one at 931 +
+// body and an amount at 1111; ten further triples of characters at 1409, 1462 and 1590.
+inline constexpr Campo TB_OPZIONE_ENTE{"TB_OPZIONE_ENTE", 507, 1, TipoCampo::Testo, 0, "", 60, 1};
+inline constexpr Campo TB_CARATTERE_931{"TB_CARATTERE_931", 931, 1, TipoCampo::Testo, 0, "", 12, 1};
+inline constexpr Campo TB_IMPORTO_1111{"TB_IMPORTO_1111", 1111, 7, TipoCampo::Decimale, 5, "", 12,
+                                       7};
+inline constexpr Campo TB_CARATTERE_1409{"TB_CARATTERE_1409", 1409, 1, TipoCampo::Testo, 0, "", 10,
+                                         1};
+inline constexpr Campo TB_CARATTERE_1462{"TB_CARATTERE_1462", 1462, 1, TipoCampo::Testo, 0, "", 10,
+                                         1};
+inline constexpr Campo TB_CARATTERE_1590{"TB_CARATTERE_1590", 1590, 1, TipoCampo::Testo, 0, "", 10,
+                                         1};
+// Record 'B': per rate entry (eight), seven amounts (163, 219, 275, 331, 395, 451, 507 + 7 x
+// entry), a character at 387 and an integer at 563. The 'B' record gives other meanings to the
+// bytes of the 'A' fields above: out of the checked list.
+inline constexpr Campo TB_IMPORTI_B[] = {
+    {"TB_B_163", 163, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_219", 219, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_275", 275, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_331", 331, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_395", 395, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_451", 451, 7, TipoCampo::Decimale, 5, "", 8, 7},
+    {"TB_B_507", 507, 7, TipoCampo::Decimale, 5, "", 8, 7}};
+inline constexpr Campo TB_B_CARATTERE{"TB_B_CARATTERE", 387, 1, TipoCampo::Testo, 0, "", 8, 1};
+inline constexpr Campo TB_B_INTERO{"TB_B_INTERO", 563, 2, TipoCampo::Intero, 0, "", 8, 2};
+
 inline constexpr Campo campi[] = {TB_TIPO,
+                                  TB_OPZIONE_ENTE,
+                                  TB_CARATTERE_931,
+                                  TB_IMPORTO_1111,
+                                  TB_CARATTERE_1409,
+                                  TB_CARATTERE_1462,
+                                  TB_CARATTERE_1590,
                                   TB_SETTORE,
                                   TB_DESCRIZIONE_ENTE,
                                   TB_CODICE_ENTE,

@@ -97,7 +97,26 @@ inline constexpr Campo TC_CODICE_CONTRATTO{"TC_CODICE_CONTRATTO", 1662, 3,
 // Kind '1': the contract's UniEmens code. Out of the list: the empty record keeps zeros there.
 inline constexpr Campo TC_CODICE_UNIEMENS{"TC_CODICE_UNIEMENS", 1987, 4, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {TC_TIPO,
+// Contract record '1': description and the values the pay items read.
+inline constexpr Campo TC_DESCRIZIONE{"TC_DESCRIZIONE", 4, 40, TipoCampo::Testo, 0};
+inline constexpr Campo TC_VALORE_969{"TC_VALORE_969", 969, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_VALORE_1561{"TC_VALORE_1561", 1561, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TC_INTERO_1636{"TC_INTERO_1636", 1636, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_CARATTERE_1690{"TC_CARATTERE_1690", 1690, 1, TipoCampo::Testo, 0};
+// Section record '3' (indemnities): an integer at 453; its character at 470 is TC_MESI_MN.
+inline constexpr Campo TC_SEZIONE_I_453{"TC_SEZIONE_I_453", 453, 2, TipoCampo::Intero, 0};
+// Section record '4' (minimum pay): seven amounts, four from 44 and three from 73, read over the
+// bytes the contract record '1' gives other fields, so out of the checked list.
+inline constexpr Campo TC_SEZIONE_M{"TC_SEZIONE_M", 44, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo TC_SEZIONE_M_73{"TC_SEZIONE_M_73", 73, 7, TipoCampo::Decimale, 5, "", 3, 7};
+
+inline constexpr Campo campi[] = {TC_DESCRIZIONE,
+                                  TC_VALORE_969,
+                                  TC_VALORE_1561,
+                                  TC_INTERO_1636,
+                                  TC_CARATTERE_1690,
+                                  TC_SEZIONE_I_453,
+                                  TC_TIPO,
                                   TC_CONTRATTO,
                                   TC_CONTRATTO_NUMERO,
                                   TC_LIVELLO,

@@ -174,6 +174,24 @@ inline constexpr Campo TE_ALIQUOTA_ANNUALE{"TE_ALIQUOTA_ANNUALE", 484, 7, TipoCa
 // The yearly amount that caps the week difference of an "MC1" event.
 inline constexpr Campo TE_IMPORTO_MC1{"TE_IMPORTO_MC1", 845, 7, TipoCampo::Decimale, 5};
 
+// Record kind '6': the general rate of the period (59) and the rate of apprentices and building
+// workers (94). They lie over the bytes the other kinds give other fields: out of the checked list.
+inline constexpr Campo TE_ALIQUOTA_GENERALE{"TE_ALIQUOTA_GENERALE", 59, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_ALIQUOTA_GENERALE_A{"TE_ALIQUOTA_GENERALE_A", 94, 7, TipoCampo::Decimale,
+                                              5};
+
+// Record kind '1': values of the period (94, 108, 136, 938) and a character at 218; record kind
+// '6': two further values (66, 73) and a character at 171. Out of the checked list, like the
+// other kinds' fields over the same bytes.
+inline constexpr Campo TE_1_VALORE_94{"TE_1_VALORE_94", 94, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_1_VALORE_108{"TE_1_VALORE_108", 108, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_1_VALORE_136{"TE_1_VALORE_136", 136, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_1_VALORE_938{"TE_1_VALORE_938", 938, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_1_CARATTERE_218{"TE_1_CARATTERE_218", 218, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TE_6_VALORE_66{"TE_6_VALORE_66", 66, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_6_VALORE_73{"TE_6_VALORE_73", 73, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,

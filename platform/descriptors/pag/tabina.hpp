@@ -11,7 +11,11 @@ inline constexpr Campo TI_TIPO{"TI_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TI_CODICE{"TI_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TI_INFORTUNI{"TI_INFORTUNI", 441, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {TI_TIPO, TI_CODICE, TI_INFORTUNI};
+// The pay item of the day of the injury (0 none).
+inline constexpr Campo TI_CAUSALE_GIORNO_INFORTUNIO{"TI_CAUSALE_GIORNO_INFORTUNIO", 233, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {TI_CAUSALE_GIORNO_INFORTUNIO,
+                                  TI_TIPO, TI_CODICE, TI_INFORTUNI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

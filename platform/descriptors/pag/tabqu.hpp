@@ -115,7 +115,16 @@ inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo
 // The qualification's rate record (tcosol).
 inline constexpr Campo TQ_CHIAVE_TCOSOL{"TQ_CHIAVE_TCOSOL", 1947, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {TQ_TIPO,
+// The qualification's description, a further value of the period and the contribution type it
+// gives the payslip.
+inline constexpr Campo TQ_DESCRIZIONE{"TQ_DESCRIZIONE", 44, 20, TipoCampo::Testo, 0};
+inline constexpr Campo TQ_VALORE_916{"TQ_VALORE_916", 916, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TQ_TIPO_CONTRIBUZIONE_BUSTA{"TQ_TIPO_CONTRIBUZIONE_BUSTA", 1312, 2,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {TQ_DESCRIZIONE,
+                                  TQ_VALORE_916,
+                                  TQ_TIPO_CONTRIBUZIONE_BUSTA,
+                                  TQ_TIPO,
                                   TQ_CODICE,
                                   TQ_CODICE_CONTRIBUTO_S,
                                   TQ_70,

@@ -1,0 +1,60 @@
+#pragma once
+// The employee's work calendar: a yearly record of "/usr/pag/base/calenda" with a grid of day kinds
+// per month (six weeks of seven cells, Monday first, 'N' outside the month) and six counters. The
+// calendar that applies to an employee, its reading with the patron-saint holiday, the day kinds
+// of a month, the count of working days, and the standard calendar the engine generates for a year
+// the table does not hold (Italian public holidays, Easter by Gauss's rule).
+//
+// Day kinds: 'L' working day, 'S' Saturday off (five-day calendar), 'D' Sunday, 'F' holiday on a
+// weekday, 'E' holiday on a Sunday, 'C' 4 November on a weekday, 'R' (stored calendars only), 'N'
+// no day.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+inline constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
+inline constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
+
+// The day number of Easter Sunday of the year (Gregorian calendar).
+int32_t fnDataPasqua(int anno);
+
+// Generates the standard calendar of the year into `record` (768 bytes): calendar kind 1 has its
+// Saturdays 'S', kind 2 'L'; the patron-saint day when both its month and day are non-zero.
+// 0 done; 1 when the record could not be cleared.
+int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int giornoSanto,
+                             char* record);
+// Sets the six counters of month `mese` from its grid: 'L', 26, 'F', 'C', ('R' untouched) and the
+// Saturdays of the month.
+void sbContaGiorniMeseCalendario(char* record, int mese);
+
+// The calendar code of the employee (cached in the context); `codice` is the master's code.
+// With the company's attendance management the code of the employee's timetable of the period
+// names, through "/usr/pag/base/orari", the calendar.
+int fnCodiceCalendarioDipendente(CalcoloBustaContext* ctx, int codice);
+// The calendar of the payslip's year (or of `anno`) into `record`, with the patron-saint holiday
+// of the period month, and the month view set on the period month (or on `mese`). 0 read, 1 not
+// (message shown).
+int fnLeggiCalendarioAnno(CalcoloBustaContext* ctx, char* record);
+int fnLeggiCalendarioAnnoMese(CalcoloBustaContext* ctx, char* record, int anno, int mese);
+// The kind of day `giorno` (1-based) of the month view into `tipo`; a blank when the month has
+// fewer days. 0.
+int fnTipoGiornoOrario(const CalcoloBustaContext* ctx, int giorno, char* tipo, const char* record);
+// Sets `trovato` to 1 when a Saturday of the month view is 'L'; leaves it otherwise.
+void sbCercaSabatoLavorativo(const CalcoloBustaContext* ctx, const char* record, int* trovato);
+// 1 when the January grid of the employee's calendar of the payslip's year holds an 'S' cell
+// (cached in the context); 0 when not or when the calendar cannot be read.
+int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice);
+// Counts the working days of a month into `giorni` and their hours into `ore` (7-byte decimals).
+// Kinds 1 and 4 count the whole month, the others from the hiring day to the termination day;
+// kind 3 leaves out the holidays on a Saturday of a calendar with Saturdays off. 0 counted (or
+// nothing to count); 1 the calendar could not be read; -1 the company keeps attendance, whose
+// sheet is not read by this engine yet (outputs untouched, the fact reported).
+int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
+                            int anno);
+// The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).
+int fnSettimanaDellAnno(const char* data);
+
+}  // namespace kal::payslip

@@ -1,0 +1,208 @@
+#include "payslip_engine/definizioni_causali.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/foncau.hpp"
+#include "platform/descriptors/pag/perca.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ca = pds::causa;
+namespace bu = pds::buste;
+namespace dt = pds::ditte;
+
+constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
+constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
+
+void erroreApertura(const char* percorso, int errore) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
+    sbErroreBusta(99, testo);
+}
+
+// The definitions whose personalisation begins with `testo`, in key order (personalisation, then
+// code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
+// archive could not be opened (error shown). With `soloPrimo` only the first record at or after
+// the key is looked at.
+template <class Prendi>
+int cercaPerPersonalizzazione(const char* testo, char* record, bool soloPrimo, Prendi prendi) {
+    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+    if (!causa) {
+        erroreApertura(ARCHIVIO_CAUSA, causa.errore());
+        return -1;
+    }
+    const std::size_t lunghezza = std::strlen(testo);
+    std::vector<char> immagine(static_cast<std::size_t>(causa.lunghezzaRecord()), 0);
+    if (causa.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) != 0) return 0;
+    pds::setTesto(immagine.data(), ca::CA_CLASSE, std::string_view(testo, lunghezza));
+    pds::setLettera(immagine.data(), ca::CA_TIPO, '\0');
+    pds::setIntero(immagine.data(), ca::CA_CODICE, 0);
+    const std::size_t copiati = std::min<std::size_t>(immagine.size(), ca::tracciato.lunghezza);
+    for (int rc = causa.leggiDaChiave(immagine); rc == 0; rc = causa.leggiSuccessivo(immagine)) {
+        if (!pds::inizia(immagine.data(), ca::CA_CLASSE, std::string_view(testo, lunghezza))) break;
+        std::memcpy(record, immagine.data(), copiati);
+        if (prendi(immagine.data())) return 1;
+        if (soloPrimo) break;
+    }
+    return 0;
+}
+
+int leggiOSegnala(const char* testo, char* record, bool soloPrimo, auto prendi) {
+    const int rc = cercaPerPersonalizzazione(testo, record, soloPrimo, prendi);
+    if (rc == 1) return 1;
+    if (rc == 0) fnSegnalaPersonalizzazioneAssente(testo);
+    return 0;
+}
+
+}  // namespace
+
+int fnLeggiCausalePersonalizzazione(const char* testo, char* record) {
+    return leggiOSegnala(testo, record, true, [](const char*) { return true; });
+}
+
+int fnLeggiCausalePersonalizzazioneTipo(const char* testo, char segno, char* record) {
+    return leggiOSegnala(testo, record, false,
+                         [segno](const char* r) { return pds::lettera(r, ca::CA_SEGNO) == segno; });
+}
+
+int fnLeggiCausalePersonalizzazioneCampo(const char* testo, char segno, int posizione,
+                                         char carattere, char* record) {
+    return leggiOSegnala(testo, record, false, [=](const char* r) {
+        if (segno != ' ' && pds::lettera(r, ca::CA_SEGNO) != segno) return false;
+        return posizione < 0 || (posizione < ca::tracciato.lunghezza && r[posizione] == carattere);
+    });
+}
+
+int fnLeggiCausalePersonalizzazioneUnitaTipo(const char* testo, char unita, char segno,
+                                             char* record) {
+    return leggiOSegnala(testo, record, false, [=](const char* r) {
+        return pds::lettera(r, ca::CA_UNITA) == unita && pds::lettera(r, ca::CA_SEGNO) == segno;
+    });
+}
+
+int fnLeggiCausalePersonalizzazioneDM10(const char* testo, const char* dm10, char* record) {
+    bool primo = true;
+    bool conTesto = false;
+    const std::string_view codice(dm10, strnlen(dm10, ca::CA_CODICE_DM10.lunghezza));
+    const int rc = cercaPerPersonalizzazione(testo, record, false, [&](const char* r) {
+        primo = false;
+        conTesto = true;
+        return pds::inizia(r, ca::CA_CODICE_DM10, codice);
+    });
+    if (rc == 1) return 1;
+    if (rc < 0) return 0;
+    if (primo || !conTesto) {
+        fnSegnalaPersonalizzazioneAssente(testo);
+        return 0;
+    }
+    char messaggio[300];
+    std::snprintf(messaggio, sizeof messaggio,
+                  "Non \xe8 presente in archivio una causale con personalizzazione \"%s\" e codice "
+                  "DM10 \"%s\".",
+                  testo, dm10);
+    fnMessaggioBusta(13, 23, 0, 12, messaggio);
+    return 0;
+}
+
+int fnSegnalaPersonalizzazioneAssente(const char* testo) {
+    char sei[8];
+    std::snprintf(sei, sizeof sei, "%-6.6s", testo);
+    isam::ArchivioAperto perca(ARCHIVIO_PERCA, 'r', 'm');
+    if (!perca) {
+        erroreApertura(ARCHIVIO_PERCA, perca.errore());
+        return 0;
+    }
+    std::vector<char> record(static_cast<std::size_t>(perca.lunghezzaRecord()), ' ');
+    pds::setTesto(record.data(), pds::perca::PE_PERSONALIZZAZIONE, sei);
+    const int rc = perca.leggiEsatto(record);
+    char messaggio[300];
+    if (rc == 0) {
+        const std::string_view descrizione = pds::testo(record.data(), pds::perca::PE_DESCRIZIONE);
+        std::snprintf(
+            messaggio, sizeof messaggio,
+            "Non \xe8 presente in archivio una causale con personalizzazione \"%s\" per la "
+            "gestione di \"%.*s\".",
+            sei, static_cast<int>(descrizione.size()), descrizione.data());
+    } else if (rc == isam::ENOREC) {
+        std::snprintf(messaggio, sizeof messaggio, "La personalizzazione \"%s\" non esiste.", sei);
+    } else {
+        std::snprintf(messaggio, sizeof messaggio,
+                      "Errore <%d> in lettura archivio : /usr/pag/base/perca", rc);
+    }
+    return fnMessaggioBusta(13, 23, 0, 12, messaggio);
+}
+
+int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice) {
+    if (codice == 0) return 1;
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, ctx->recordLavoro, 1) !=
+        1)
+        return 1;
+    const char regola = pds::lettera(ctx->recordLavoro, ca::CA_TIPO_BUSTA);
+    const char* busta = ctx->recordBusta;
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    const char varieta = pds::lettera(busta, bu::BU_SOTTOGENERE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const char* ditta = ctx->recordDitta;
+    bool ammessa = false;
+    switch (regola) {
+        case '1':
+            ammessa = base || aggiuntiva;
+            break;
+        case '2':
+            ammessa = base || (aggiuntiva && varieta == 'N');
+            break;
+        case '3':
+            ammessa = base || (aggiuntiva && (varieta == 'T' || varieta == 'N'));
+            break;
+        case '4':
+            ammessa = base || (aggiuntiva && (varieta == 'Q' || varieta == 'N'));
+            break;
+        case '5':
+            ammessa = (aggiuntiva && varieta == 'T') ||
+                      (base && pds::lettera(ditta, dt::DT_TREDICESIMA_IN_BUSTA) == 'B' &&
+                       mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_13));
+            break;
+        case '6':
+            ammessa = (aggiuntiva && varieta == 'Q') ||
+                      (base && pds::lettera(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
+                       mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14));
+            break;
+        case '7':
+            ammessa = aggiuntiva && varieta != 'N';
+            break;
+        default:
+            break;
+    }
+    return ammessa ? 0 : 1;
+}
+
+int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo) {
+    isam::ArchivioAperto foncau(ARCHIVIO_FONCAU, 'r', 'm');
+    if (!foncau) {
+        erroreApertura(ARCHIVIO_FONCAU, foncau.errore());
+        return 0;
+    }
+    std::vector<char> record(static_cast<std::size_t>(foncau.lunghezzaRecord()), 0);
+    pds::setLettera(record.data(), pds::foncau::FC_TIPO, 'A');
+    pds::setIntero(record.data(), pds::foncau::FC_FONDO, fondo);
+    pds::setIntero(record.data(), pds::foncau::FC_SOTTOCODICE, secondoFondo);
+    pds::setIntero(record.data(), pds::foncau::FC_CAUSALE, codice);
+    return foncau.leggiEsatto(record) == 0 ? 1 : 0;
+}
+
+}  // namespace kal::payslip

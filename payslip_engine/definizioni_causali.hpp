@@ -1,0 +1,37 @@
+#pragma once
+// Pay-item definitions of "/usr/pag/base/causa": the readers by personalisation code (with the
+// message shown when no definition carries it), the test that says whether an item may stand on
+// the current kind of payslip, and the fund's item list.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+inline constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
+
+// The first definition whose personalisation begins with `testo` into `record` (2,048 bytes):
+// 1 read; 0 missing (message shown) or the archive cannot be opened (error shown).
+int fnLeggiCausalePersonalizzazione(const char* testo, char* record);
+// The same, taking the first one whose sign (byte 47) is `segno`.
+int fnLeggiCausalePersonalizzazioneTipo(const char* testo, char segno, char* record);
+// The same, whose sign is `segno` (a blank accepts any) and, for a position not negative, whose
+// byte at `posizione` is `carattere`.
+int fnLeggiCausalePersonalizzazioneCampo(const char* testo, char segno, int posizione,
+                                         char carattere, char* record);
+// The same, whose unit (byte 77) is `unita` and whose sign is `segno`.
+int fnLeggiCausalePersonalizzazioneUnitaTipo(const char* testo, char unita, char segno,
+                                             char* record);
+// Among the definitions that begin with `testo`, the first whose DM10 code begins with `dm10`.
+int fnLeggiCausalePersonalizzazioneDM10(const char* testo, const char* dm10, char* record);
+
+// Tells the user that no definition carries the personalisation, in the words of "perca".
+int fnSegnalaPersonalizzazioneAssente(const char* testo);
+
+// 0 when the item may stand on the context's payslip (its kind 'B'/'A' and the variety of an
+// additional payslip against byte 557 of the definition), 1 when it may not or cannot be read.
+int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice);
+
+// 1 when the fund's item list ("/usr/pag/base/foncau") holds the item; 0 when not or on error.
+int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo);
+
+}  // namespace kal::payslip

@@ -1,0 +1,27 @@
+#pragma once
+// Recovery rows of the month: numbered rows of a recovery item (RECCIG, RECCI2 ... RECCIF;
+// RECASS, RECAS2 ... RECASF), each event of the month on rows of its own, and the rows of an
+// amount carried by its personalisation.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The number of the n-th row of a recovery item (1 keeps the name), or -1 past the fifteenth.
+int fnCausaleRecuperoNumerata(const char* nome, int n);
+// The name of the n-th row of a recovery item into `nome` (7 bytes): its sixth character is the
+// number (2 to 9, then 'A' to 'F'). False past the fifteenth.
+bool sbNomeRecuperoNumerato(const char* base, int n, char* nome);
+// The calculation-log entry of a recovery row (RECCIG 254 ... RECASF 283), 0 for another name.
+int fnCampoLogRecupero(const char* nome);
+// Sets the n-th row of the recovery item with quantity, unit value and amount (rounded to the
+// currency); a RECAS row carries the event's two numbers. Nothing past the fifteenth row, without a
+// free row, or without a definition of that personalisation and sign admitted on the payslip.
+void sbImpostaRigaRecupero(CalcoloBustaContext* ctx, const char* base, char tipo, char segno,
+                           const char* quantita, const char* unitario, const char* importo, int n,
+                           int primo, int secondo);
+// Sets the row of the personalisation and sign with the unit value.
+void sbImpostaRigaImportoPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
+                                           char segno, const char* unitario);
+
+}  // namespace kal::payslip

@@ -1,0 +1,58 @@
+#pragma once
+// The 40 pay-item rows of a payslip in the calculation context: fill a row from its definition,
+// clear, remove, compact, refill, insert by personalisation or period, find, remove by
+// personalisation. Rows stay compact: used 'T' rows first, then 'C' rows, then free rows (code 0),
+// so that scans stop at the first free row. A row never goes past row 39.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Fills row n from the definition (2,048-byte `CausaRecord`); the caller sets code, type,
+// description, kind letter and unit. 0 when it ran to the end; -1 when the row needs a
+// computation of the parental-leave or ASSIND items that this engine does not make yet (the row
+// is left as filled so far, and the fact is reported).
+int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione);
+// Puts row n of the table (40 or 41 rows of 368 bytes) into the cleared state.
+void sbAzzeraRigaCausale(char* tabella, int n);
+// Takes the row's movements out of the holiday and leave ledger and clears it (no compaction).
+void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n);
+// Used 'T' rows, then used 'C' rows, in their order; every other row cleared; the ledger booked
+// again for the rows with an absence class.
+void sbCompattaRigheCausali(CalcoloBustaContext* ctx);
+// Reads the row's definition again and refills it: 1 done, else the reader's answer (row kept).
+int fnRicaricaRigaCausale(CalcoloBustaContext* ctx, int n);
+// The first definition of the personalisation into the row that carries it or the first free row:
+// 1 and the row index, 0 when there is no definition or no row.
+int fnInserisciCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo, int* riga,
+                                        int lunghezza);
+// The row of an item for one period (code, or the first definition of the personalisation when
+// the code is 0); marker mode 1 takes only rows marked 'X', 0 only rows not marked 'X', other
+// any row. 1 and the row index, 0 no row or definition, -1 archive error.
+int fnInserisciCausalePeriodo(CalcoloBustaContext* ctx, int codice, const char* testo,
+                              int lunghezza, const char* inizio, const char* fine, int* riga,
+                              int modoMarcatura);
+// Replaces the row of the personalisation by its definition, with the amount (when given and
+// positive) as unit value and amount; the row is set and the table compacted.
+void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo, char tipoRiga,
+                                    const char* importo);
+// Inserts the first definition of the personalisation whose byte at `posizione` is `carattere`:
+// the code found (also when no row was free), 0 when none.
+int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo, int* riga,
+                                             int lunghezza, int posizione, char carattere);
+// The first of the 40 rows whose personalisation begins with the text; -1 when none.
+int fnTrovaRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo);
+// The same, copying its unit value and amount to the outputs given (either may be null).
+int fnImportoRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo,
+                                   char* unitario, char* importo);
+// Removes every used row whose personalisation begins with the text (and, for the second, whose
+// sign is `segno`), then compacts once when any went.
+void sbEliminaRighePersonalizzazione(CalcoloBustaContext* ctx, const char* testo);
+void sbEliminaRighePersonalizzazioneTipo(CalcoloBustaContext* ctx, const char* testo, char segno);
+
+// The row's code (its little-endian word) and the row's start.
+int codiceRiga(const CalcoloBustaContext* ctx, int n);
+char* riga(CalcoloBustaContext* ctx, int n);
+const char* riga(const CalcoloBustaContext* ctx, int n);
+
+}  // namespace kal::payslip

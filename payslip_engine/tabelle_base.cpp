@@ -1,0 +1,321 @@
+#include "payslip_engine/tabelle_base.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/costo.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabina.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace ab = pds::abuste;
+namespace tq = pds::tabqu;
+namespace sg = pds::sgravi;
+namespace tc = pds::tabco;
+namespace ti = pds::tabina;
+namespace te = pds::tabe;
+namespace co = pds::costo;
+
+// The shared-table reader, with the message of a table that cannot be read: the reader answers -1
+// without one, and the load must say why it stopped.
+int leggiTabella(int chiave, int chiave2, int codice, const char* percorso, char* record,
+                 int conversione) {
+    const int rc =
+        labor::svc4::LeggiArchivioLire_Euro(chiave, chiave2, codice, percorso, record, conversione);
+    if (rc < 0) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s",
+                      isam::get_iserrno(), percorso);
+        sbErroreBusta(99, testo);
+    }
+    return rc;
+}
+
+constexpr const char* ARCHIVIO_COSTO = "/usr/pag/base/costo";
+constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
+constexpr const char* ARCHIVIO_SGRAVI = "/usr/pag/base/sgravi";
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
+constexpr const char* ARCHIVIO_TABINA = "/usr/pag/base/tabina";
+constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
+constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
+constexpr const char* ARCHIVIO_TCOSOL = "/usr/pag/base/tcosol";
+
+void erroreApertura(const char* percorso, int errore) {
+    char testo[160];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
+    sbErroreBusta(99, testo);
+}
+
+// A payslip whose data need a table part that the calculation does not carry yet is refused
+// before anything is computed on half-loaded tables.
+int rifiuta(const char* cosa) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo,
+                  "%s: il calcolo della busta non e' ancora disponibile per questo dipendente",
+                  cosa);
+    sbErroreBusta(99, testo);
+    return -1;
+}
+
+void copiaDec(char* verso, const char* record, const pds::Campo& campo, int ripetizione = 0) {
+    std::memcpy(verso, pds::posto(record, campo, ripetizione), 7);
+}
+
+// The contract record '1' of the employee's contract and level into `record`: the reader's answer.
+int leggiContratto(const CalcoloBustaContext* ctx, char* record, int conversione) {
+    std::memset(record, ' ', DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(record, tc::TC_CONTRATTO),
+                pds::posto(ctx->anagraficaDipendente, dip::DIP_CONTRATTO), 2);
+    std::memcpy(pds::posto(record, tc::TC_LIVELLO),
+                pds::posto(ctx->anagraficaDipendente, dip::DIP_LIVELLO), 1);
+    return leggiTabella(0, 0, '1', ARCHIVIO_TABCO, record, conversione);
+}
+
+// A section record ('3' indemnities, '4' minimum pay) of the section code.
+int leggiSezione(char tipo, int sezione, char lettera, char* record) {
+    std::memset(record, ' ', DIMENSIONE_RECORD);
+    pds::setIntero(record, tc::TC_CONTRATTO_NUMERO, sezione);
+    pds::setLettera(record, tc::TC_LIVELLO, lettera);
+    return leggiTabella(0, 0, tipo, ARCHIVIO_TABCO, record, 0);
+}
+
+int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
+    const int codice = ctx->fonteIntestazione == 0
+                           ? pds::intero(ctx->anagraficaDipendente, dip::DIP_QUALIFICA)
+                           : pds::intero(ctx->recordBusta, bu::BU_QUALIFICA);
+    if (codice == 0)
+        fnMessaggioBusta(17, 23, 0, 12,
+                         "Non \xe8 stata inserita la qualifica per il dipendente selezionato.");
+    std::memset(buffer, 0, DIMENSIONE_RECORD);
+    pds::setData(buffer, tq::TQ_DATA_PERIODO, pds::data(ctx->recordBusta, bu::BU_DATA));
+    const int rc = leggiTabella(codice, 1, '2', ARCHIVIO_TABQU, buffer, 0);
+    if (rc <= 0) return rc;
+    std::memcpy(t.descrizioneQualifica, pds::posto(buffer, tq::TQ_DESCRIZIONE),
+                sizeof t.descrizioneQualifica);
+    char* conguaglio = ctx->datiNuovoConguaglio;
+    if (ctx->modoCalcolo == 0) {
+        if (pds::intero(conguaglio, ab::AB_SETTORE) == 0)
+            pds::setIntero(conguaglio, ab::AB_SETTORE, pds::intero(buffer, tq::TQ_SETTORE));
+        if (pds::intero(conguaglio, ab::AB_FASCIA) == 0)
+            pds::setIntero(conguaglio, ab::AB_FASCIA, pds::intero(buffer, tq::TQ_FASCIA));
+    }
+    std::memcpy(t.codiceRetribuzioneQualifica, pds::posto(buffer, tq::TQ_70), 2);
+    copiaDec(t.aliquotaQualifica, buffer, tq::TQ_RIFERIMENTO_PRIMO);
+    copiaDec(t.percentualeQualifica, buffer, tq::TQ_PERCENTUALE_RIDUZIONE);
+    if (pds::testo(conguaglio, ab::AB_TIPO_CONTRIBUZIONE) == "  ")
+        std::memcpy(pds::posto(conguaglio, ab::AB_TIPO_CONTRIBUZIONE),
+                    pds::posto(buffer, tq::TQ_TIPO_CONTRIBUZIONE_BUSTA), 2);
+    if (pds::testo(conguaglio, ab::AB_TIPO_CONTRIBUZIONE) == "82" &&
+        core::Dec::carica(t.percentualeQualifica, 7) == core::Dec{})
+        core::Dec::daIntero(50).salva(t.percentualeQualifica, 7);
+    std::memcpy(t.tipoContribuzione, pds::posto(conguaglio, ab::AB_TIPO_CONTRIBUZIONE), 2);
+    return 1;
+}
+
+// The relief of the employee: 0 done (found or not), -1 the archive cannot be opened.
+int caricaSgravi(CalcoloBustaContext* ctx, TabellePeriodo& t) {
+    isam::ArchivioAperto sgravi(ARCHIVIO_SGRAVI, 'r', 'm');
+    if (!sgravi) {
+        erroreApertura(ARCHIVIO_SGRAVI, sgravi.errore());
+        return -1;
+    }
+    std::vector<char> record(static_cast<std::size_t>(sgravi.lunghezzaRecord()), 0);
+    pds::setLettera(record.data(), sg::SG_TIPO, 'A');
+    pds::setIntero(record.data(), sg::SG_CHIAVE,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_SGRAVIO));
+    if (sgravi.leggiEsatto(record) != 0) return 0;
+    const int voce = pds::testo(record.data(), sg::SG_CODICE) == "45  " ? 1 : 0;
+    const core::Dec propria = pds::dec(ctx->anagraficaDipendente, dip::DIP_ALIQUOTA_SGRAVIO);
+    const core::Dec fissa = pds::dec(record.data(), sg::SG_ALIQUOTA);
+    if (propria != core::Dec{}) {
+        propria.salva(t.aliquotaSgravio[voce], 7);
+    } else if (fissa != core::Dec{}) {
+        fissa.salva(t.aliquotaSgravio[voce], 7);
+    } else if (pds::dec(record.data(), sg::SG_ALIQUOTA_CALCOLATA) != core::Dec{}) {
+        // The rate computed from the relief's own table belongs to the payroll services'
+        // relief-rate computation, which this engine does not reach yet.
+        return rifiuta("Sgravio con aliquota da tabella");
+    }
+    return 0;
+}
+
+// The rates of the rate table: both records 'A' and 'B' must exist; -1 stops the load.
+int caricaAliquote(TabellePeriodo& t, int tabella) {
+    namespace tb = pds::tabae;
+    char a[DIMENSIONE_RECORD];
+    char b[DIMENSIONE_RECORD];
+    const int rcA = leggiTabella(tabella, 0, 'A', ARCHIVIO_TABAE, a, 0);
+    if (rcA < 0) return -1;
+    const int rcB = leggiTabella(tabella, 0, 'B', ARCHIVIO_TABAE, b, 0);
+    if (rcB < 0) return -1;
+    if (rcA != 1 || rcB != 1) return 0;
+    for (int i = 0; i < 12; ++i) {
+        TabellePeriodo::VoceEnte& e = t.enti[i];
+        copiaDec(e.aliquota, a, tb::TB_ALIQUOTA_ENTE, i);
+        copiaDec(e.quotaLavoratore, a, tb::TB_ALIQUOTA_LAVORATORE, i);
+        for (int k = 0; k < 5; ++k)
+            e.opzioni[k] = pds::lettera(a, tb::TB_OPZIONE_ENTE, k * 12 + i);
+        e.carattere931 = pds::lettera(a, tb::TB_CARATTERE_931, i);
+        copiaDec(e.importo, a, tb::TB_IMPORTO_1111, i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        t.caratteriEnti[i][0] = pds::lettera(a, tb::TB_CARATTERE_1409, i);
+        t.caratteriEnti[i][1] = pds::lettera(a, tb::TB_CARATTERE_1462, i);
+        t.caratteriEnti[i][2] = pds::lettera(a, tb::TB_CARATTERE_1590, i);
+    }
+    for (int i = 0; i < 8; ++i) {
+        TabellePeriodo::VoceAliquota& v = t.aliquote[i];
+        for (int k = 0; k < 7; ++k)
+            copiaDec(v.importi[k], b, tb::TB_IMPORTI_B[k], i);
+        v.carattere = pds::lettera(b, tb::TB_B_CARATTERE, i);
+        v.intero = pds::intero(b, tb::TB_B_INTERO, i);
+        const int solidarieta = pds::intero(b, tb::TB_ALIQUOTA_TCOSOL, i);
+        if (solidarieta == 0) continue;
+        char s[DIMENSIONE_RECORD];
+        const int rc = leggiTabella(solidarieta, 0, 'A', ARCHIVIO_TCOSOL, s, 1);
+        if (rc < 0) return -1;
+        if (rc == 1) {
+            v.codiceSolidarieta = solidarieta;
+            copiaDec(v.aliquotaSolidarieta, s, pds::tcosol::TS_ALIQUOTA);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnCausaleEsiste(int codice, char* record) {
+    if (codice == 0) return 0;
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, record, 1) == 1 ? 1
+                                                                                               : 0;
+}
+
+int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
+    isam::ArchivioAperto costo(ARCHIVIO_COSTO, 'r', 'm');
+    if (!costo) {
+        erroreApertura(ARCHIVIO_COSTO, costo.errore());
+        return -1;
+    }
+    TabellePeriodo& t = ctx->tabelle;
+    const int meseVista = t.meseVistaCalendario;
+    std::memset(&t, 0, sizeof t);
+    std::memset(t.descrizioneQualifica, ' ', sizeof t.descrizioneQualifica);
+    std::memset(t.codiceRetribuzioneQualifica, ' ', sizeof t.codiceRetribuzioneQualifica);
+    std::memset(t.tipoContribuzione, ' ', sizeof t.tipoContribuzione);
+    std::memset(t.descrizioneContratto, ' ', sizeof t.descrizioneContratto);
+    t.tipoContratto = ' ';
+    t.carattereContratto1690 = ' ';
+    t.opzioneGiornoInfortunio = ' ';
+    t.carattereCentroCosto = ' ';
+    t.meseVistaCalendario = meseVista;
+
+    char* buffer = ctx->recordLavoro;
+    const int qualifica = caricaQualifica(ctx, t, buffer);
+    if (qualifica < 0) return -1;
+    if (qualifica == 1 && caricaSgravi(ctx, t) < 0) return -1;
+
+    const int tabellaAliquote = ctx->fonteIntestazione == 0
+                                    ? pds::intero(ctx->anagraficaDipendente, dip::DIP_SETTORE)
+                                    : pds::intero(ctx->recordBusta, bu::BU_SETTORE);
+    if (caricaAliquote(t, tabellaAliquote) < 0) return -1;
+
+    const int contratto = leggiContratto(ctx, buffer, 0);
+    if (contratto < 0) return -1;
+    if (contratto == 1) {
+        t.tipoContratto = pds::lettera(buffer, tc::TC_TIPO_PAGA);
+        std::memcpy(t.descrizioneContratto, pds::posto(buffer, tc::TC_DESCRIZIONE),
+                    sizeof t.descrizioneContratto);
+        t.interoContratto = pds::intero(buffer, tc::TC_INTERO_1636);
+        copiaDec(t.valoreContratto969, buffer, tc::TC_VALORE_969);
+        copiaDec(t.valoreContratto1561, buffer, tc::TC_VALORE_1561);
+        t.carattereContratto1690 = pds::lettera(buffer, tc::TC_CARATTERE_1690);
+    }
+
+    const int sezioneM = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
+    const int sezioneI = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_INDENNITA);
+    if (leggiSezione('4', sezioneM, 'M', buffer) < 0) return -1;
+    if (leggiSezione('3', sezioneI, 'I', buffer) < 0) return -1;
+
+    if (pds::intero(ctx->recordBusta, bu::BU_110) != 0) return rifiuta("Cassa Edile");
+
+    // Cost centre: the centre's own character for a contract of kind '3', else the master's.
+    if (pds::intero(ctx->recordBusta, bu::BU_112) != 0 &&
+        pds::intero(ctx->recordBusta, bu::BU_114) != 0) {
+        const int rc = leggiContratto(ctx, buffer, 0);
+        if (rc < 0) return -1;
+        if (rc == 1 && pds::lettera(buffer, tc::TC_TIPO_PAGA) == '3') {
+            std::vector<char> centro(static_cast<std::size_t>(costo.lunghezzaRecord()), 0);
+            pds::setIntero(centro.data(), co::CO_DITTA, std::atoi(ctx->codiceDittaTesto));
+            pds::setIntero(centro.data(), co::CO_CENTRO, pds::intero(ctx->recordBusta, bu::BU_112));
+            pds::setIntero(centro.data(), co::CO_SOTTOCENTRO,
+                           pds::intero(ctx->recordBusta, bu::BU_114));
+            const int lettura = costo.leggiEsatto(centro);
+            char testo[200];
+            if (lettura == 0) {
+                t.carattereCentroCosto = pds::lettera(centro.data(), co::CO_CARATTERE);
+            } else if (lettura == isam::ENOREC) {
+                std::snprintf(testo, sizeof testo,
+                              " Attenzione !! Cod.Centro di Costo <%d %d> non e' piu' presente in "
+                              "archivio ",
+                              pds::intero(ctx->anagraficaDipendente, dip::DIP_CENTRO_COSTO),
+                              pds::intero(ctx->anagraficaDipendente, dip::DIP_SEDE_LAVORO));
+                sbErroreBusta(99, testo);
+            } else {
+                std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", lettura,
+                              ARCHIVIO_COSTO);
+                sbErroreBusta(99, testo);
+            }
+        } else {
+            t.carattereCentroCosto = pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_SGRAVIO);
+        }
+    }
+
+    const int inail = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_INFORTUNI);
+    if (inail != 0) {
+        const int rc = leggiTabella(inail, 0, '1', ARCHIVIO_TABINA, buffer, 0);
+        if (rc < 0) return -1;
+        if (rc == 1) {
+            t.codiceCausaleGiornoInfortunio = pds::intero(buffer, ti::TI_CAUSALE_GIORNO_INFORTUNIO);
+            t.opzioneGiornoInfortunio = pds::lettera(buffer, ti::TI_INFORTUNI);
+        }
+    }
+    if (pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_FONDO) != 0 &&
+        pds::intero(ctx->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO) != 0)
+        return rifiuta("Fondo integrativo");
+
+    const int generale = leggiTabella(1, 0, '6', ARCHIVIO_TABE, buffer, 0);
+    if (generale == 0)
+        sbErroreBusta(99,
+                      " Attenzione !! Tabella generale <6 1> non presente in archivio : "
+                      "/usr/pag/base/tabe");
+    if (generale < 1) return -1;
+    const bool apprendistaEdile =
+        pds::intero(ctx->recordBusta, bu::BU_110) != 0 && t.codiceRetribuzioneQualifica[0] == 'A';
+    copiaDec(t.aliquotaTabellaGenerale, buffer,
+             apprendistaEdile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
+    return 0;
+}
+
+}  // namespace kal::payslip

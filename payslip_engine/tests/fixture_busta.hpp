@@ -1,0 +1,113 @@
+#pragma once
+// Fixtures of the payslip tests: a calculation context with its own payslip, other-data and
+// new-adjustment slots, pay-item definitions and rows built by field name, and the payroll tables
+// of a test data root.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/record.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::payslip::prova {
+
+namespace rcb = pds::riga_causale_busta;
+
+// A context whose record pointers lead to slots of its own, with 41 cleared rows.
+class Contesto {
+  public:
+    Contesto()
+        : ctx_(std::make_unique<CalcoloBustaContext>()),
+          busta_(host::DIMENSIONE_SLOT, '\0'),
+          altri_(host::DIMENSIONE_SLOT, '\0'),
+          conguaglio_(host::DIMENSIONE_SLOT, '\0') {
+        std::memset(ctx_.get(), 0, sizeof(CalcoloBustaContext));
+        ctx_->recordBusta = busta_.data();
+        ctx_->altriDatiBusta = altri_.data();
+        ctx_->datiNuovoConguaglio = conguaglio_.data();
+        ctx_->codiceCalendario = -1;
+        ctx_->calendarioConGiorniS = -1;
+        pds::recordVuoto(pds::buste::tracciato, busta_.data());
+        pds::setLettera(busta_.data(), pds::buste::BU_GENERE, 'B');
+        pds::setIntero(busta_.data(), pds::buste::BU_ANNO, 2024);
+        pds::setIntero(busta_.data(), pds::buste::BU_MESE, 3);
+        pds::setIntero(busta_.data(), pds::buste::BU_DIPENDENTE, 12);
+        pds::recordVuoto(pds::ditte::tracciato, ctx_->recordDitta);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        ctx_->meseRiferimento = 3;
+        ctx_->annoRiferimento = 2024;
+    }
+    CalcoloBustaContext* operator->() { return ctx_.get(); }
+    CalcoloBustaContext* get() { return ctx_.get(); }
+    char* busta() { return busta_.data(); }
+
+  private:
+    std::unique_ptr<CalcoloBustaContext> ctx_;
+    std::vector<char> busta_, altri_, conguaglio_;
+};
+
+// A used row of the grid.
+inline void riga(CalcoloBustaContext* ctx, int n, char tipo, int codice,
+                 const std::string& personalizzazione = "VOCE  ") {
+    char* r = ctx->righeCausali[n];
+    pds::setLettera(r, rcb::RCB_TIPO, tipo);
+    scriviParola(r, rcb::RCB_CODICE, codice);
+    pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, personalizzazione);
+}
+
+// The image of the grid's 40 rows.
+inline std::string griglia(CalcoloBustaContext* ctx) {
+    return std::string(&ctx->righeCausali[0][0], riga_causale::DIMENSIONE_TABELLA);
+}
+
+// A pay-item definition of "/usr/pag/base/causa".
+inline pds::Record definizione(int codice, const std::string& personalizzazione, char segno = '+',
+                               char unita = 'H') {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    pds::setLettera(d.dati(), ca::CA_TIPO, ' ');
+    pds::setIntero(d.dati(), ca::CA_CODICE, codice);
+    pds::setTesto(d.dati(), ca::CA_DESCRIZIONE, "Voce " + personalizzazione);
+    pds::setTesto(d.dati(), ca::CA_CLASSE, personalizzazione);
+    pds::setLettera(d.dati(), ca::CA_SEGNO, segno);
+    pds::setLettera(d.dati(), ca::CA_UNITA, unita);
+    pds::setLettera(d.dati(), ca::CA_TIPO_CALCOLO, 'N');
+    pds::setLettera(d.dati(), ca::CA_CODICE_FISCALE, '1');
+    pds::setLettera(d.dati(), ca::CA_ASSOGGETTAMENTO, '1');
+    pds::setLettera(d.dati(), ca::CA_CODICE_TFR, '1');
+    pds::setLettera(d.dati(), ca::CA_GRUPPO, '0');
+    pds::setLettera(d.dati(), ca::CA_ESPOSIZIONE, '0');
+    pds::setLettera(d.dati(), ca::CA_TIPO_BUSTA, '1');
+    return d;
+}
+
+// The definition archive (and the personalisation archive) holding the given records.
+inline void scriviDefinizioni(const std::vector<pds::Record>& definizioni,
+                              const std::vector<std::pair<std::string, std::string>>& perca = {}) {
+    testing::creaArchivio("causa", "/usr/pag/base/causa");
+    for (const pds::Record& d : definizioni)
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", d.immagine()), 0);
+    testing::creaArchivio("perca", "/usr/pag/base/perca");
+    for (const auto& [codice, descrizione] : perca) {
+        pds::Record p(pds::perca::tracciato);
+        pds::setTesto(p.dati(), pds::perca::PE_PERSONALIZZAZIONE, codice);
+        pds::setTesto(p.dati(), pds::perca::PE_DESCRIZIONE, descrizione);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/perca", p.immagine()), 0);
+    }
+}
+
+}  // namespace kal::payslip::prova

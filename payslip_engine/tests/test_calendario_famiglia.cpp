@@ -1,0 +1,184 @@
+// The standard work calendar the engine generates (holidays, Easter, the counters of a month),
+// the reading of the employee's calendar and the count of working days; the birth date of a tax
+// code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace cal = pds::calenda;
+
+// The day kinds of a month of a calendar record, 'N' cells left out.
+std::string giorni(const char* record, int mese) {
+    std::string s;
+    for (char c : pds::testo(record, cal::CA_GRIGLIA, mese - 1))
+        if (c != 'N') s += c;
+    return s;
+}
+
+char tipoGiorno(const char* record, int mese, int giorno) {
+    return giorni(record, mese).at(static_cast<std::size_t>(giorno - 1));
+}
+
+TEST(Calendario, PasquaSecondoGaussConLeDueEccezioni) {
+    struct Caso {
+        int anno, mese, giorno;
+    };
+    const Caso casi[] = {{1981, 4, 19}, {2049, 4, 18}, {2019, 4, 21}, {2011, 4, 24},
+                         {2024, 3, 31}, {2000, 4, 23}, {1954, 4, 18}, {2038, 4, 25}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnDataPasqua(c.anno), core::numeroGiorno(c.anno, c.mese, c.giorno)) << c.anno;
+}
+
+TEST(Calendario, IlCalendarioStandardClassificaFestiviEGiorni) {
+    char r2011[768], r2012[768], r2019[768], r2024[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2011, 1, 0, 0, r2011), 0);
+    ASSERT_EQ(fnCreaCalendarioStandard(2012, 1, 0, 0, r2012), 0);
+    ASSERT_EQ(fnCreaCalendarioStandard(2019, 2, 0, 0, r2019), 0);
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 6, 24, r2024), 0);  // patron saint 24 June
+    struct Caso {
+        const char* nome;
+        const char* record;
+        int mese, giorno;
+        char atteso;
+    };
+    const Caso casi[] = {
+        {"17 marzo 2011", r2011, 3, 17, 'F'},
+        {"4 novembre 2011", r2011, 11, 4, 'L'},
+        {"4 novembre 2012, domenica", r2012, 11, 4, 'E'},
+        {"4 novembre 2024, lunedi'", r2024, 11, 4, 'C'},
+        {"17 marzo 2012", r2012, 3, 17, 'S'},
+        {"25 aprile 2011, Pasquetta", r2011, 4, 25, 'F'},
+        {"lunedi' dell'Angelo 2019", r2019, 4, 22, 'F'},
+        {"sabato in calendario di tipo 2", r2019, 4, 27, 'L'},
+        {"domenica", r2019, 4, 28, 'D'},
+        {"Natale 2011, domenica", r2011, 12, 25, 'E'},
+        {"2 giugno 2024, domenica", r2024, 6, 2, 'E'},
+        {"santo patrono", r2024, 6, 24, 'F'},
+        {"1 aprile 2024, Pasquetta", r2024, 4, 1, 'F'},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(tipoGiorno(c.record, c.mese, c.giorno), c.atteso) << c.nome;
+    EXPECT_EQ(pds::intero(r2024, cal::CA_CODICE), 1);
+    EXPECT_EQ(pds::intero(r2024, cal::CA_ANNO), 2024);
+}
+
+TEST(Calendario, FebbraioEIContatoriDelMese) {
+    struct Caso {
+        int anno;
+        std::size_t giorniFebbraio;
+    };
+    for (const Caso c : {Caso{2000, 29}, Caso{2100, 28}, Caso{2023, 28}, Caso{2024, 29}}) {
+        char r[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(c.anno, 1, 0, 0, r), 0);
+        EXPECT_EQ(giorni(r, 2).size(), c.giorniFebbraio) << c.anno;
+        EXPECT_EQ(fnGiorniMese(2, c.anno), static_cast<int>(c.giorniFebbraio)) << c.anno;
+    }
+    // March 2024 (Friday 1st, Easter Monday 1 April): 21 working days, no holiday in the month, 5
+    // Saturdays; November 2024: the 1st a holiday, the 4th 'C', 5 Saturdays.
+    char r[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, r), 0);
+    struct Contatori {
+        int mese, lavorativi, festivi, quattroNovembre, sabati;
+    };
+    for (const Contatori k :
+         {Contatori{3, 21, 0, 0, 5}, Contatori{11, 19, 1, 1, 5}, Contatori{12, 20, 2, 0, 4}}) {
+        SCOPED_TRACE(k.mese);
+        EXPECT_EQ(pds::intero(r, cal::CA_LAVORATIVI, k.mese - 1), k.lavorativi);
+        EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_STANDARD, k.mese - 1), 26);
+        EXPECT_EQ(pds::intero(r, cal::CA_FESTIVI, k.mese - 1), k.festivi);
+        EXPECT_EQ(pds::intero(r, cal::CA_4_NOVEMBRE, k.mese - 1), k.quattroNovembre);
+        EXPECT_EQ(pds::intero(r, cal::CA_84, k.mese - 1), 0);
+        EXPECT_EQ(pds::intero(r, cal::CA_SABATI, k.mese - 1), k.sabati);
+    }
+    // The first row starts at the Monday of the week of the 1st: March 2024 begins on a Friday.
+    EXPECT_EQ(pds::testo(r, cal::CA_GRIGLIA, 2).substr(0, 7), "NNNNLSD");
+}
+
+class CalendarioDipendente : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        char r[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, r), 0);
+        pds::setIntero(r, cal::CA_CODICE, 5);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(r, 768)), 0);
+        pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_CODICE_ORARIO, 5);
+        pds::setDec(ctx_->anagraficaDipendente, pds::dip::DIP_ORE_GIORNALIERE, testing::dec("8"));
+    }
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(CalendarioDipendente, IGiorniLavorativiDelMeseDallAssunzione) {
+    char giorni[7] = {}, ore[7] = {};
+    EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 1, 3, 2024), 0);
+    EXPECT_EQ(core::Dec::carica(giorni, 7), testing::dec("21"));
+    EXPECT_EQ(core::Dec::carica(ore, 7), testing::dec("168"));
+    // Hired on Friday 15 March: kind 2 counts from the 15th (11 working days), kind 1 the month.
+    pds::setData(ctx_->anagraficaDipendente, pds::dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 15));
+    EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 2, 3, 2024), 0);
+    EXPECT_EQ(core::Dec::carica(giorni, 7), testing::dec("11"));
+    EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 1, 3, 2024), 0);
+    EXPECT_EQ(core::Dec::carica(giorni, 7), testing::dec("21"));
+    EXPECT_EQ(ctx_->meseRiferimento, 3);  // the period is given back
+    EXPECT_EQ(fnCalendarioHaGiorniS(ctx_.get(), 5), 1);
+}
+
+TEST_F(CalendarioDipendente, UnAnnoMancanteLoDiceENonConta) {
+    pds::setIntero(ctx_.busta(), pds::buste::BU_ANNO, 2023);
+    testing::PromptScriptato prompt;
+    prompt.atteso(
+        base::GenereMessaggio::Errore,
+        " Attenzione !! Cod.Calendario <5> Anno <2023> non e' piu' presente in archivio ");
+    char giorni[7] = {1}, ore[7] = {1};
+    EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 1, 3, 2023), 1);
+    EXPECT_EQ(giorni[0], 1);  // outputs untouched
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST(CodiceFiscale, DataDiNascitaConLaRegolaDelSecolo) {
+    struct Caso {
+        const char* codice;
+        int annoRiferimento;
+        int anno, mese, giorno;  // 0: no date
+    };
+    const Caso casi[] = {
+        {"RSSMRA80E52H501X", 2024, 1980, 5, 12},  // "52" of a woman: 12; "E" May
+        {"RSSMRA80A11H501X", 2024, 1980, 1, 11},
+        {"RSSMRA25A11H501X", 2024, 1925, 1, 11},  // year 25 after the reference year
+        {"RSSMRA25A11H501X", 2025, 2025, 1, 11},
+        {"RSSMRA04T71H501X", 2024, 2004, 12, 31},
+        {"RSSMRA0QA0MH501X", 2024, 2004, 1, 1},  // homonym letters for the digits
+        {"RSSMRA80Z11H501X", 2024, 0, 0, 0},     // no month letter Z
+    };
+    for (const Caso& c : casi) {
+        char data[4] = {1, 1, 1, 1};
+        sbDataNascitaDaCodiceFiscale(c.annoRiferimento, c.codice, data);
+        EXPECT_EQ(core::caricaInt32(data),
+                  c.anno == 0 ? 0 : core::numeroGiorno(c.anno, c.mese, c.giorno))
+            << c.codice << " " << c.annoRiferimento;
+    }
+    char data[4] = {1, 1, 1, 1};
+    sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(2024, "                ", data);
+    EXPECT_EQ(core::caricaInt32(data), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
