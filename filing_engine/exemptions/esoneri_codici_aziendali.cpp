@@ -473,6 +473,16 @@ int calcolaCodice(const Regole& g, char* parametri, const char* azienda, const c
         labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoro.data(), LUNGHEZZA_RECORD, LAYOUT_DETTAGLIO);
     if (azzera != 0) return azzera;
     const Membro& m = *g.membro;
+    // L551 has no last month: in the months of a position without an amount for it the walk of
+    // every employee would only mark his reconciliation records for the mark to be taken away
+    // again (the zero amount of step 8 or 13), so it is not made.
+    if (&m == &L551) {
+        char t[LD], u[LD];
+        Dec{}.salva(t, LD);
+        Dec{}.salva(u, LD);
+        teorica(t, u);
+        if (Dec::carica(t, LD).zero()) return 0;
+    }
     sbMostraProgresso(finestra, fmt::format("Calcolo dipendenti per codice {}...| |", m.codice));
     Calcolo c{parametri, azienda, chiave, m.codice, lavoro.data()};
     percorriDipendenti(m, parametri, azienda, chiave, finestra, moduli, accumulaCodice, &c);

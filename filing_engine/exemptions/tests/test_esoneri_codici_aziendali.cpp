@@ -439,5 +439,55 @@ TEST_F(EsoneriCodiciAziendali, CoppiaL233L236) {
     }
 }
 
+// An item of the worker's reconciliation of a section that stands in for L904 keeps him out of
+// the code, unless its DM10 record lets the two go together ('X' at 207).
+TEST_F(EsoneriCodiciAziendali, L904VoceIncompatibileEsclude) {
+    struct CasoL904 {
+        int sezione;
+        const char* cumulo;
+        const char* atteso;
+    };
+    const CasoL904 casi[] = {
+        {124, " ", "-"},
+        {124, "X", "80.00/0.00/0.00/80.00 su 1100.00-100.00"},
+        {5, " ", "80.00/0.00/0.00/80.00 su 1100.00-100.00"},
+    };
+    for (const CasoL904& c : casi) {
+        SCOPED_TRACE(std::to_string(c.sezione) + c.cumulo);
+        ricomincia();
+        sbCancellaFileArchivio("/usr/pag/base/codm10");
+        kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const char* codice : {"L904", "Z124"}) {
+            std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
+            pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
+            pds::setTesto(r.data(), pds::codm10::CDM_CLASSE, "A");
+            const bool voce = std::string(codice) == "Z124";
+            pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, voce ? c.sezione : 10);
+            if (voce) pds::setTesto(r.data(), pds::codm10::CDM_ESCLUSIONE, c.cumulo, 2);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        }
+        posizione("IN_TEORICO_L904", "80");
+        dipendente(2021);
+        mese(2021, 6);
+        std::string ril(static_cast<std::size_t>(tr::tracciato.lunghezza), '\0');
+        for (int i = 0; i < tr::RIL_CODICE.ripetizioni; ++i) {
+            pds::setTesto(ril.data(), tr::RIL_CODICE_DEBITO, "", i);
+            pds::setTesto(ril.data(), tr::RIL_CODICE, "", i);
+        }
+        pds::setTesto(ril.data(), tr::RIL_TIPO, "A");
+        pds::setIntero(ril.data(), tr::RIL_ANNO, 2021);
+        pds::setIntero(ril.data(), tr::RIL_MESE, 6);
+        pds::setIntero(ril.data(), tr::RIL_NUMERO_POSIZIONE, 1);
+        pds::setIntero(ril.data(), tr::RIL_DIPENDENTE, DIPENDENTE);
+        pds::setTesto(ril.data(), tr::RIL_CODICE, "Z124");
+        pds::setDec(ril.data(), tr::RIL_IMPORTO, dec("15"));
+        ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", ril), 0);
+        calcola(2021, 6, [](char* p, const char* a, const char* k) {
+            return fnCalcolaCodiceL904(p, a, k, 0);
+        });
+        EXPECT_EQ(dettaglio(2021, 6, "L904"), c.atteso);
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing
