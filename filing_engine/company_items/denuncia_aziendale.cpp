@@ -13,21 +13,20 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
-#include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
-#include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reliefs/decontribuzione_sud_registra.hpp"
-#include "platform/descriptors/pag/codm10.hpp"
 #include "filing_engine/company_items/dipendenti_sostituiti.hpp"
 #include "filing_engine/company_items/forza_aziendale.hpp"
 #include "filing_engine/company_items/voci_l238_l239.hpp"
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
 #include "filing_engine/company_items/voci_sospensione_covid.hpp"
+#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
+#include "filing_engine/reliefs/decontribuzione_sud_registra.hpp"
 #include "filing_engine/reliefs/sgravio_contratti_solidarieta.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/tfr_funds/compensazione_tesoreria_ril.hpp"
@@ -42,6 +41,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -515,9 +515,9 @@ bool contaPosizione(const char* parametri, const char* posizione, Accumuli& acc)
         return false;
     }
     bool letto = sbCreaArchivioDipSost() == 0 &&
-                 fnContaDipendentiForzaAziendale(azienda, anno, mese,
-                                                 std::string(posizione, LUNGHEZZA_MATRICOLA).c_str(),
-                                                 &acc.addetti) >= 0;
+                 fnContaDipendentiForzaAziendale(
+                     azienda, anno, mese, std::string(posizione, LUNGHEZZA_MATRICOLA).c_str(),
+                     &acc.addetti) >= 0;
     std::vector<char> buffer(
         static_cast<std::size_t>(std::max(mtele.lunghezzaRecord(), LUNGHEZZA_RECORD)), ' ');
     sbCostruisciRecordDenunciaAziendale(parametri, posizione, buffer.data());

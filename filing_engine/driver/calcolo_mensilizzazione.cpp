@@ -38,6 +38,7 @@
 #include "filing_engine/employees/scansioni_date_causali.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
+#include "filing_engine/posting/marca_r668.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -183,6 +184,8 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sbCancellaArchivioTemp("mtele700");
         sbCancellaArchivioTemp("mtele402");
         sbCancellaArchivioTemp("telrvtmp");
+        // The workers of the R668 reduction take its contribution type.
+        sbMarcaRecordR668(parametri);
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The company panel records that the section's declaration of the month was computed.
@@ -289,7 +292,8 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
                               finestra);
     // The labour-registry employees it declared count in their positions' totals.
     const char lettera = sezioneParametri(parametri);
-    if (lettera == 'D' || lettera == 'T') esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
+    if (lettera == 'D' || lettera == 'T')
+        esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
 }
 
 }  // namespace

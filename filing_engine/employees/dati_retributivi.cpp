@@ -218,6 +218,26 @@ Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* 
     return imponibile;
 }
 
+// The days or the hours contributed that the pay record's figures give: none without a taxable
+// pay; with one, the paid days for a full-time worker (qualification 'F') outside the contract
+// types G0 and H0, the hours of the month in hundredths of an hour, whole, for any other worker.
+struct Contribuiti {
+    int giorni = 0;
+    Dec ore;
+    bool operator==(const Contribuiti&) const = default;
+};
+Contribuiti contribuitiDelRecord(const char* recordLavoratore, const char* teleR) {
+    if (pds::dec(teleR, tr::TR_IMPONIBILE).segno() <= 0) return {};
+    const bool tempoPieno = pds::inizia(recordLavoratore, pds::mtele::MTDQUAL2, "F") &&
+                            !pds::inizia(recordLavoratore, pds::mtele::MTDTIPCON, "G0") &&
+                            !pds::inizia(recordLavoratore, pds::mtele::MTDTIPCON, "H0");
+    if (tempoPieno) return {pds::intero(teleR, tr::TR_GIORNI_RETRIBUITI), Dec{}};
+    return {0, pds::dec(teleR, tr::TR_ORE_MESE).arrotondato(0)};
+}
+Contribuiti contribuitiScritti(const char* teleR) {
+    return {pds::intero(teleR, tr::TRRGIOCON), pds::dec(teleR, tr::TRRORECON)};
+}
+
 // The pay items that change the taxable pay, in the order of the pay-item record.
 void sbVociImponibile(char* teleR, const char* parametri, const char* recordAzienda,
                       const char* dipendente, const char* altriDati, const char* recordLavoratore,
@@ -398,10 +418,10 @@ void sbCompletaRecordMesePrecedente(const char* parametri, const char* recordAzi
             if (!oreSettimanali.zero())
                 pds::setDec(p, tr::TR_ORE_SETTIMANALI, oreSettimanali * Dec::daIntero(100));
             for (const auto& [da, a] :
-                 {std::pair{&ab::AB_NC_ORE_CONTRATTO, &tr::TR_ORE_CONTRATTO},
-                  std::pair{&ab::AB_NC_PERCENTUALE_PART_TIME, &tr::TR_PERCENTUALE_PART_TIME},
+                 {std::pair{&ab::AB_NC_ORE_CONTRATTO, &tr::TRMP_ORACON},
+                  std::pair{&ab::AB_NC_PERCENTUALE_PART_TIME, &tr::TRMP_PERCPT},
                   std::pair{&ab::AB_NC_SECONDA_PERCENTUALE, &tr::TR_1315},
-                  std::pair{&ab::AB_NC_MENSILITA, &tr::TR_MENSILITA}}) {
+                  std::pair{&ab::AB_NC_MENSILITA, &tr::TRMP_NUMMENS}}) {
                 const Dec valore = pds::dec(nc, *da);
                 if (!valore.zero()) pds::setDec(p, *a, valore);
             }
@@ -573,6 +593,11 @@ int fnCostruisciDatiRetributiviLavoratore(
     if (esito == 0 && fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
                                             ACCESSO_LEGGI) != 0)
         esito = 1;
+    // Days or hours contributed that an earlier payslip of the month derived follow the record's
+    // figures; any other value was entered by the operator and stays.
+    const bool contribuitiDerivati =
+        contribuitiScritti(r) == Contribuiti{} ||
+        contribuitiScritti(r) == contribuitiDelRecord(recordLavoratore, r);
 
     if (esito == 0) {
         pds::setTesto(r, tr::TR_1399, "N");
@@ -802,6 +827,11 @@ int fnCostruisciDatiRetributiviLavoratore(
             pds::setIntero(r, tr::TR_825, 0);
             pds::setDec(r, tr::TR_827, Dec{});
             pds::setIntero(r, tr::TR_SETTIMANE, 0);
+        }
+        if (contribuitiDerivati) {
+            const Contribuiti c = contribuitiDelRecord(recordLavoratore, r);
+            pds::setIntero(r, tr::TRRGIOCON, c.giorni);
+            pds::setDec(r, tr::TRRORECON, c.ore);
         }
         if (fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI) != 0 ||
             fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,

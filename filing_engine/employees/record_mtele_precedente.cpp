@@ -71,7 +71,7 @@ struct CampoAnagrafico {
     const pds::Campo* sorgente;
 };
 constexpr CampoAnagrafico CAMPI_ANAGRAFICI[] = {
-    {&tr::TR_ORE_CONTRATTO, &mt::MT_ORE_CONTRATTO},
+    {&tr::TRMP_ORACON, &mt::MTDORACON},
     {&tr::TR_GIORNO_ASSUNZIONE, &mt::MT_GIORNO_ASSUNZIONE},
     {&tr::TR_CODICE_ASSUNZIONE, &mt::MT_CODICE_ASSUNZIONE},
     {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
@@ -79,7 +79,7 @@ constexpr CampoAnagrafico CAMPI_ANAGRAFICI[] = {
     {&tr::TR_1377, &mt::MT_146},
     {&tr::TR_1380, &mt::MT_149},
     {&tr::TR_1382, &mt::MT_151},
-    {&tr::TR_MENSILITA, &mt::MTDNUMMENS},
+    {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS},
     {&tr::TR_POSIZIONE_DATORE_PRECEDENTE, &mt::MT_POSIZIONE_PRECEDENTE},
     {&tr::TR_1417, &mt::MT_365},
     {&tr::TR_ORE_SETTIMANALI, &mt::MT_ORE_SETTIMANALI},
@@ -88,7 +88,7 @@ constexpr CampoAnagrafico CAMPI_ANAGRAFICI[] = {
     {&tr::TR_IMPORTO_CONOR, &mt::MT_476}};
 constexpr CampoAnagrafico CAMPO_1315{&tr::TR_1315, &mt::MT_367};
 constexpr CampoAnagrafico CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};
-constexpr CampoAnagrafico CAMPO_PART_TIME{&tr::TR_PERCENTUALE_PART_TIME, &mt::MTDPERCPT};
+constexpr CampoAnagrafico CAMPO_PART_TIME{&tr::TRMP_PERCPT, &mt::MTDPERCPT};
 constexpr CampoAnagrafico CAMPI_SOLO_MESE[] = {{&tr::TR_1455, &mt::MT_374},
                                                {&tr::TR_1468, &mt::MT_209}};
 constexpr CampoAnagrafico CAMPI_QUALIFICA[] = {

@@ -33,12 +33,14 @@ std::set<std::string> simboliDinamici(const std::string& libreria) {
 
 TEST(SimboliDinamici, SoloINomiDellaTabellaDiEsportazione) {
     std::set<std::string> attesi;
-    for (const Esportazione& e : esportazioniCostruite()) attesi.emplace(e.nome);
+    for (const Esportazione& e : esportazioniCostruite())
+        attesi.emplace(e.nome);
     const std::set<std::string> trovati = simboliDinamici(KAL_LIBRERIA_FILING_ENGINE);
     ASSERT_FALSE(trovati.empty()) << "nm could not read " << KAL_LIBRERIA_FILING_ENGINE;
     for (const std::string& s : trovati)
         EXPECT_TRUE(attesi.count(s)) << "exported without being in the table: " << s;
-    for (const std::string& s : attesi) EXPECT_TRUE(trovati.count(s)) << "not exported: " << s;
+    for (const std::string& s : attesi)
+        EXPECT_TRUE(trovati.count(s)) << "not exported: " << s;
 }
 
 }  // namespace

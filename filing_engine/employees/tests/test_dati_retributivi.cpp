@@ -365,11 +365,11 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
     std::string rp(2048, '\0');
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 1, ACCESSO_LEGGI), 0);
     EXPECT_EQ(pds::intero(rp.data(), tr::TR_GIORNI_RETRIBUITI), 22);
-    EXPECT_EQ(pds::dec(rp.data(), tr::TR_ORE_CONTRATTO), dec("38"));
+    EXPECT_EQ(pds::dec(rp.data(), tr::TRMP_ORACON), dec("38"));
     EXPECT_EQ(pds::dec(rp.data(), tr::TR_RETRIBUZIONE_TEORICA), dec("100"));
     ASSERT_EQ(fnAccessoRecordTeleRAnno(1, lavoratore.data(), rp.data(), 'P', 2, ACCESSO_LEGGI), 0);
     EXPECT_EQ(pds::intero(rp.data(), tr::TR_GIORNI_RETRIBUITI), 0);
-    EXPECT_TRUE(pds::dec(rp.data(), tr::TR_ORE_CONTRATTO).zero());
+    EXPECT_TRUE(pds::dec(rp.data(), tr::TRMP_ORACON).zero());
     // The month's own record has the 26 days of the month.
     EXPECT_EQ(pds::intero(teleR().data(), tr::TR_GIORNI_RETRIBUITI), 26);
 }
@@ -470,6 +470,67 @@ TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
         pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
         ASSERT_EQ(costruisci(), 0);
         EXPECT_EQ(pds::dec(teleR().data(), tr::TR_ORE_MESE), Dec::daIntero(c.atteso));
+    }
+}
+
+// The days or hours contributed of the pay record: a full-time worker with a taxable pay
+// declares the paid days, a part-time one (or a full-time one of contract type G0 or H0) the
+// hours of the month in hundredths; a worker without taxable pay declares neither. A figure the
+// record already holds that its days and hours did not give is the operator's and stays; one an
+// earlier payslip of the month derived follows the record.
+TEST_F(DatiRetributivi, GiorniOOreContribuiti) {
+    kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string tabe(2048, ' ');
+    pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "1");
+    pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+    kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
+    // 86.67 hours of the month: half of a 40-hour week over the month, by the new adjustment.
+    pds::setDec(nuovo.data(), ab::AB_NC_ORE, dec("86.67"));
+    struct Caso {
+        const char* nome;
+        const char* qualifica2;
+        const char* tipoContribuzione;
+        char flagAzienda;  // 'S': 26 conventional paid days
+        const char* imponibile;
+        int giorniPrima;
+        const char* orePrima;
+        int giorni;
+        long long ore;
+    } casi[] = {
+        {"full-time", "F", "00", 'S', "2000", 0, "0", 26, 0},
+        {"part-time at 50%", "P", "00", ' ', "1000", 0, "0", 0, 8667},
+        {"vertical part-time", "V", "00", ' ', "1000", 0, "0", 0, 8667},
+        {"full-time of contract type G0", "F", "G0", ' ', "1000", 0, "0", 0, 8667},
+        {"full-time of contract type H0", "F", "H0", 'S', "1000", 0, "0", 0, 0},
+        {"no taxable pay", "F", "00", 'S', "0", 0, "0", 0, 0},
+        {"no taxable pay, part-time", "P", "00", ' ', "0", 0, "0", 0, 0},
+        {"days entered by the operator", "F", "00", 'S', "2000", 20, "0", 20, 0},
+        {"hours entered by the operator", "P", "00", ' ', "1000", 0, "5000", 0, 5000},
+        {"hours of an earlier payslip", "P", "00", ' ', "1000", 0, "4000", 0, 12667},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
+        pds::setTesto(lavoratore.data(), mt::MTDQUAL2, c.qualifica2);
+        pds::setTesto(lavoratore.data(), mt::MTDTIPCON, c.tipoContribuzione);
+        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
+        if (c.giorniPrima != 0 || !dec(c.orePrima).zero()) {
+            // The record of an earlier payslip of the month: 40 hours already counted and the
+            // taxable pay of that payslip.
+            recordEsistente("  ");
+            std::string r = teleR();
+            pds::setDec(r.data(), tr::TR_IMPONIBILE, dec("500"));
+            pds::setDec(r.data(), tr::TR_ORE_MESE, dec("4000"));
+            pds::setIntero(r.data(), tr::TRRGIOCON, c.giorniPrima);
+            pds::setDec(r.data(), tr::TRRORECON, dec(c.orePrima));
+            ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI),
+                      0);
+        }
+        ASSERT_EQ(costruisci(), 0);
+        const std::string r = teleR();
+        EXPECT_EQ(pds::intero(r.data(), tr::TRRGIOCON), c.giorni);
+        EXPECT_EQ(pds::dec(r.data(), tr::TRRORECON), Dec::daIntero(c.ore));
     }
 }
 

@@ -165,7 +165,9 @@ class MtelePrecedente : public FixturePaghe {
     // The reference month's own "DC" and "RC" records.
     void registraMese(int anno, int mese, int giorni, char indicatore63 = 'N') {
         std::string dc = recordTele("mtele", "DC", anno, mese);
-        impostaDecimale(dc, mt::MT_ORE_CONTRATTO, "22");
+        impostaDecimale(dc, mt::MTDORACON, "22");
+        impostaDecimale(dc, mt::MTDPERCPT, "55");
+        impostaDecimale(dc, mt::MTDNUMMENS, "14");
         impostaTesto(dc, mt::MT_TIPO_LAVORATORE, "A");
         impostaTesto(dc, mt::MT_TIPO_CONTRIBUZIONE, "L1");
         impostaTesto(dc, mt::MT_374, "ABCD");
@@ -218,8 +220,11 @@ TEST_F(MtelePrecedente, CostruzioneDalMeseDiRiferimento) {
     EXPECT_NE(testo(rp, tr::TR_1399), "#");               // the body is the month's
     EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 15);  // 20 paid days less the payslip's 5
     EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), "1000.00");
-    // From the month's own "DC", not the current one.
-    EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "22.00");
+    // From the month's own "DC", not the current one: the contract hours, part-time percentage
+    // and monthly pays that the file's previous-month elements read.
+    EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "22.00");
+    EXPECT_EQ(decimale(rp, tr::TRMP_PERCPT), "55.00");
+    EXPECT_EQ(decimale(rp, tr::TRMP_NUMMENS), "14.00");
     EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "A");
     EXPECT_EQ(testo(rp, tr::TR_1455), "ABCD");
     EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), "0.00");  // not February
@@ -379,7 +384,7 @@ TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
         ASSERT_EQ(costruisci(b), 1);
         EXPECT_EQ(testo(rp, tr::TR_CATEGORIA), c.tipo);
         EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 12);     // the body stays as prepared
-        EXPECT_EQ(decimale(rp, tr::TR_ORE_CONTRATTO), "11.00");  // from the current record
+        EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "11.00");  // from the current record
         EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "#");    // only from a month record
     }
 }

@@ -116,10 +116,15 @@ inline constexpr Campo TR_TIPO_CONTRIBUZIONE_RP{"TR_TIPO_CONTRIBUZIONE_RP", 1346
                                                 TipoCampo::Testo, 0};
 // The February amount of the worker record.
 inline constexpr Campo TR_IMPORTO_FEBBRAIO{"TR_IMPORTO_FEBBRAIO", 1348, 7, TipoCampo::Decimale, 5};
-// Weekly contract hours and part-time percentage.
-inline constexpr Campo TR_ORE_CONTRATTO{"TR_ORE_CONTRATTO", 1355, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_PERCENTUALE_PART_TIME{"TR_PERCENTUALE_PART_TIME", 1362, 7,
-                                                TipoCampo::Decimale, 5};
+// "RP": the weekly contract hours and the part-time percentage of the month the record refers
+// to, copied from that month's worker record (267, 274) or taken from the payslip's new-adjustment
+// data; the file's "OrarioContrattuale" and "PercPartTime" of "MesePrecedente" read them here, in
+// hundredths. The editor and the file know them by these names.
+inline constexpr Campo TRMP_ORACON{"TRMP_ORACON", 1355, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRMP_PERCPT{"TRMP_PERCPT", 1362, 7, TipoCampo::Decimale, 5};
+// The builders' former names of the same two fields.
+inline constexpr const Campo& TR_ORE_CONTRATTO = TRMP_ORACON;
+inline constexpr const Campo& TR_PERCENTUALE_PART_TIME = TRMP_PERCPT;
 // Hiring day and code, termination day and code (the codes out of campi[]).
 inline constexpr Campo TR_GIORNO_ASSUNZIONE{"TR_GIORNO_ASSUNZIONE", 1369, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_CODICE_ASSUNZIONE{"TR_CODICE_ASSUNZIONE", 1371, 2, TipoCampo::Testo, 0};
@@ -140,8 +145,12 @@ inline constexpr Campo TR_TEMPO_DETERMINATO_C{"TR_TEMPO_DETERMINATO_C", 1396, 1,
 inline constexpr Campo TR_TIPO_CONTRIBUZIONE_C{"TR_TIPO_CONTRIBUZIONE_C", 1397, 2, TipoCampo::Testo,
                                                0};
 inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
-// Record 'RP': the monthly factor of the CIG cap of the month before, the worker record's at 281.
-inline constexpr Campo TR_MENSILITA{"TR_MENSILITA", 1400, 7, TipoCampo::Decimale, 5};
+// "RP": the number of monthly pays of the month the record refers to (the worker record's at 281,
+// or the new-adjustment data's); also the monthly factor of that month's CIG cap. The file's
+// "NumMensilita" of "MesePrecedente" reads it here, in thousandths.
+inline constexpr Campo TRMP_NUMMENS{"TRMP_NUMMENS", 1400, 7, TipoCampo::Decimale, 5};
+// The builders' former name of the same field.
+inline constexpr const Campo& TR_MENSILITA = TRMP_NUMMENS;
 // The previous employer's INPS position and a code of the worker record (365), out of campi[].
 inline constexpr Campo TR_POSIZIONE_DATORE_PRECEDENTE{"TR_POSIZIONE_DATORE_PRECEDENTE", 1407, 10,
                                                       TipoCampo::Testo, 0};
@@ -549,19 +558,20 @@ inline constexpr Campo TR_MARCA_ACCREDITO{
 // as each routine has them. Not in campi[]: bytes 2017-2020 stay zero in the empty record.
 inline constexpr Campo TR_MARCA_CONTEGGIO{
     "TR_MARCA_CONTEGGIO", 2017, 1, TipoCampo::Testo, 0, "TR_MARCA_ACCREDITO", 19, 1};
-// The qualification chosen for the file, the worker kinds of the pay data, days and hours
-// contributed, hours worked, and the previous month's contract hours, part-time percentages and
-// monthly pays.
+// The qualification chosen for the file and the worker kinds of the pay data.
 inline constexpr Campo TRUNIQUASEL{"TRUNIQUASEL", 1900, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TRRTIPLAV{"TRRTIPLAV", 1902, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TRRTIPLAVSTA{"TRRTIPLAVSTA", 1904, 4, TipoCampo::Testo, 0};
-inline constexpr Campo TRRGIOCON{"TRRGIOCON", 1908, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TRRORECON{"TRRORECON", 1910, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo TRRORELAV{"TRRORELAV", 1917, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo TRMP_ORACON{"TRMP_ORACON", 1924, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo TRMP_PERCPT{"TRMP_PERCPT", 1931, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo TRMP_PERCPTM{"TRMP_PERCPTM", 1938, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo TRMP_NUMMENS{"TRMP_NUMMENS", 1945, 7, TipoCampo::Decimale, 2};
+// Days and hours contributed, the workable hours and the previous month's part-time percentage of
+// the month sit in bytes of their own (700-722): from 1870 on the record carries the amounts of
+// the event groups 6 to 9 of the monthly exemptions, which the builders write and copy into the
+// "RP" record, and a figure there would read those amounts. The hours are whole hundredths of an
+// hour, as the editor takes them and the file writes them ("8667" for 86.67 hours).
+inline constexpr Campo TRRGIOCON{"TRRGIOCON", 700, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRRORECON{"TRRORECON", 702, 7, TipoCampo::Decimale, 0};
+inline constexpr Campo TRRORELAV{"TRRORELAV", 709, 7, TipoCampo::Decimale, 2};
+// "RP": the part-time percentage of the month the record refers to, as the operator enters it.
+inline constexpr Campo TRMP_PERCPTM{"TRMP_PERCPTM", 716, 7, TipoCampo::Decimale, 2};
 
 inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_MESE,
@@ -627,12 +637,12 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_ANNO_RIFERIMENTO,
                                   TR_MESE_RIFERIMENTO,
                                   TR_IMPORTO_FEBBRAIO,
-                                  TR_ORE_CONTRATTO,
-                                  TR_PERCENTUALE_PART_TIME,
+                                  TRMP_ORACON,
+                                  TRMP_PERCPT,
                                   TR_GIORNO_ASSUNZIONE,
                                   TR_GIORNO_CESSAZIONE,
                                   TR_1399,
-                                  TR_MENSILITA,
+                                  TRMP_NUMMENS,
                                   TR_BASE_FERIE,
                                   TR_CONTRIBUTO_FERIE,
                                   TR_ORE_SETTIMANALI,
@@ -873,10 +883,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRRGIOCON,
                                   TRRORECON,
                                   TRRORELAV,
-                                  TRMP_ORACON,
-                                  TRMP_PERCPT,
-                                  TRMP_PERCPTM,
-                                  TRMP_NUMMENS};
+                                  TRMP_PERCPTM};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

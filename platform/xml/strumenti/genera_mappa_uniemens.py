@@ -298,9 +298,10 @@ LEGAMI = {
     ('ImportoConv', 'PeriodoConv'): (7, 'TSCBANNO'),
 }
 
-# Decimali per nome di sezione, dove il tipo dello schema non li dice: le ore degli eventi sono
-# gia' in centesimi, l'importo della convenzione ha i centesimi.
-DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'ImportoConv': 2}
+# Decimali per nome di sezione, dove il tipo dello schema non li dice: le ore degli eventi e le ore
+# contribuite sono gia' in centesimi (un intero), l'importo della convenzione ha i centesimi.
+DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'OreContribuite': 0,
+                     'ImportoConv': 2}
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
 OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3'}
