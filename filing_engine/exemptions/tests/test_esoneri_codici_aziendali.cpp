@@ -489,5 +489,66 @@ TEST_F(EsoneriCodiciAziendali, L904VoceIncompatibileEsclude) {
     }
 }
 
+// A wage-supplement event of contribution kind "93" or "94" linked to one of the worker's
+// payslips of late 2020 keeps him out of L904; an event of another kind does not.
+TEST_F(EsoneriCodiciAziendali, L904EventoCigDiFine2020Esclude) {
+    struct CasoEvento {
+        const char* tipo;
+        const char* atteso;
+    };
+    const CasoEvento casi[] = {
+        {"93", "-"},
+        {"94", "-"},
+        {"12", "80.00/0.00/0.00/80.00 su 1100.00-100.00"},
+    };
+    for (const CasoEvento& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        ricomincia();
+        for (const char* a : {"evcig", "evcigbs"}) {
+            sbCancellaFileArchivio((std::string("/usr/pag/0001/") + a).c_str());
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        }
+        posizione("IN_TEORICO_L904", "80");
+        dipendente(2021);
+        mese(2021, 6);
+        // December 2020's base payslip, linked to the authorised event 3 of that month.
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                               testing::CostruttoreRecord("buste")
+                                                   .testo("BU_TIPO", "B")
+                                                   .intero("BU_ANNO", 2020)
+                                                   .intero("BU_DIPENDENTE", DIPENDENTE)
+                                                   .intero("BU_MESE", 12)
+                                                   .testo("BU_GENERE", "B")
+                                                   .intero("BU_NUMERO", 0)
+                                                   .intero("BU_POSIZIONE_INPS", 1)
+                                                   .dati()),
+                  0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs",
+                                               testing::CostruttoreRecord("evcigbs")
+                                                   .testo("EB_TIPO", "A")
+                                                   .intero("EB_ANNO", 2020)
+                                                   .intero("EB_DIPENDENTE", DIPENDENTE)
+                                                   .intero("EB_MESE", 12)
+                                                   .testo("EB_GENERE", "B")
+                                                   .intero("EB_EVENTO", 3)
+                                                   .dati()),
+                  0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig",
+                                               testing::CostruttoreRecord("evcig")
+                                                   .intero("EC_ANNO", 2020)
+                                                   .intero("EC_MESE", 12)
+                                                   .intero("EC_POSIZIONE", 1)
+                                                   .intero("EC_EVENTO", 3)
+                                                   .intero("EC_DIPENDENTE", DIPENDENTE)
+                                                   .testo("EC_TIPO_CONTRIBUZIONE", c.tipo)
+                                                   .dati()),
+                  0);
+        calcola(2021, 6, [](char* p, const char* a, const char* k) {
+            return fnCalcolaCodiceL904(p, a, k, 0);
+        });
+        EXPECT_EQ(dettaglio(2021, 6, "L904"), c.atteso);
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing
