@@ -36,3 +36,82 @@ if [ -s "$report" ]; then
   cat "$report"
   exit 1
 fi
+
+# The file is valid against INPS's schema and carries what the month computed: the position's
+# figures square with its workers, and every worker has his contribution type, unit, contract,
+# contract hours, monthly pays and theoretical pay, the part-timer his percentage.
+schema=$(dirname "$0")/../../schemas/uniemens/UniEMENSind.xsd
+if ! xmllint --noout --nonet --schema "$schema" "$file" 2> "$radice/home/validazione.txt"; then
+  echo "file UniEmens non valido:"
+  cat "$radice/home/validazione.txt"
+  exit 1
+fi
+
+errori=0
+valore() {
+  xmllint --xpath "string($1)" "$file"
+}
+atteso() {
+  # atteso <what> <value in the file> <expected value>
+  if [ "$2" != "$3" ]; then
+    echo "$1: nel file <$2>, atteso <$3>"
+    errori=$((errori + 1))
+  fi
+}
+# The sum of the amounts at an XPath (decimal comma), rounded to whole euros as the file rounds
+# its totals.
+somma_euro() {
+  xmllint --xpath "$1" "$file" 2> /dev/null | sed 's/<[^>]*>/ /g' | tr ' ' '\n' |
+    awk 'NF { gsub(",", "."); s += $1 } END { printf "%.0f\n", s + (s >= 0 ? 1e-9 : -1e-9) }'
+}
+
+posizione=//PosContributiva
+lavoratori=$(valore "count($posizione/DenunciaIndividuale)")
+atteso "denunce individuali" "$lavoratori" 3
+atteso NumLavoratori "$(valore "$posizione/DenunciaAziendale/NumLavoratori")" "$lavoratori"
+atteso NumDenIndiv "$(valore "$posizione//DatiQuadraturaRetrContr/NumDenIndiv")" "$lavoratori"
+# Two full-time clerks and one at 50 %: 250 % of full time.
+atteso ForzaAziendale "$(valore "$posizione/DenunciaAziendale/ForzaAziendale")" 2
+debito=$(somma_euro "$posizione/DenunciaIndividuale/DatiRetributivi/Contributo/text() |
+  $posizione/DenunciaAziendale/AltrePartiteADebito/SommaADebito/text()")
+atteso TotaleADebito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleADebito")" "$debito"
+# 2,150.00, 1,025.00 and 1,537.50 at 37.43 %.
+atteso "contributi dei lavoratori" "$debito" 1764
+credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACredito/text()")
+atteso TotaleACredito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleACredito")" "$credito"
+
+i=1
+while [ "$i" -le "$lavoratori" ]; do
+  d="($posizione/DenunciaIndividuale)[$i]"
+  chi=$(valore "$d/Cognome")
+  atteso "$chi TipoContribuzione" "$(valore "$d/TipoContribuzione")" 00
+  atteso "$chi CodiceContratto" "$(valore "$d/CodiceContratto")" C011
+  atteso "$chi TipoCodiceContratto" "$(valore "$d/TipoCodiceContratto")" 02
+  atteso "$chi OrarioContrattuale" "$(valore "$d/OrarioContrattuale")" 4000
+  atteso "$chi NumMensilita" "$(valore "$d/NumMensilita")" 13000
+  teorica=$(valore "$d/DatiRetributivi/RetribTeorica")
+  atteso "$chi RetribTeorica presente" "$(valore "$d/DatiRetributivi/RetribTeorica > 0")" true
+  atteso "$chi UnitaOperativa" "$(valore "count($d/UnitaOperativa)")" 1
+  if [ "$(valore "$d/Qualifica2")" = P ]; then
+    atteso "$chi PercPartTime" "$(valore "$d/PercPartTime")" 5000
+    atteso "$chi RetribTeorica" "$teorica" 1025
+    # Four hours a day on the 21 days from Monday to Friday, in hundredths.
+    atteso "$chi OreContribuite" "$(valore "$d/DatiRetributivi/OreContribuite")" 8400
+  else
+    atteso "$chi senza PercPartTime" "$(valore "count($d/PercPartTime)")" 0
+    # The days paid, 26 for the whole month, 13 for the leaver.
+    giorni=$(valore "$d/DatiRetributivi/GiorniRetribuiti")
+    atteso "$chi GiorniContribuiti" "$(valore "$d/DatiRetributivi/GiorniContribuiti")" "$giorni"
+    atteso "$chi giorni retribuiti" "$(valore "$giorni > 0")" true
+  fi
+  i=$((i + 1))
+done
+# The clerk who resigns on 15 March.
+uscita="$posizione/DenunciaIndividuale[Cessazione]"
+atteso "cessazioni" "$(valore "count($uscita)")" 1
+atteso "GiornoCessazione" "$(valore "$uscita/Cessazione/GiornoCessazione")" 15
+atteso "TipoCessazione" "$(valore "$uscita/Cessazione/TipoCessazione")" 1B
+if [ "$errori" -ne 0 ]; then
+  echo "$errori dati errati nel file $file"
+  exit 1
+fi

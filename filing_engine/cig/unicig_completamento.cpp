@@ -284,7 +284,7 @@ int fnQuadraImportiCigUnicig(const char* parametri, const char* mtele, char tipo
     const Dec riferimento = pds::dec(teleR.data(), pds::tele_r::TR_RETRIBUZIONE_TEORICA);
     const Dec fattore =
         // The monthly factor of the cap: the 'RP' record's for the month before.
-        tipo == 'P' ? pds::dec(teleR.data(), pds::tele_r::TR_MENSILITA)
+        tipo == 'P' ? pds::dec(teleR.data(), pds::tele_r::TRMP_NUMMENS)
                     : pds::dec(mtele, pds::mtele::MTDNUMMENS);
 
     std::vector<char> unito(LUNGHEZZA_ELEMENTO_UNICIG, 0);

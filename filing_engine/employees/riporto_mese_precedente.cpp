@@ -43,7 +43,7 @@ constexpr bool stesseLunghezze(std::span<const CampoCopiato> campi) {
 constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_1455, &mt::MT_374},
     {&tr::TR_1468, &mt::MT_209},
-    {&tr::TR_ORE_CONTRATTO, &mt::MT_ORE_CONTRATTO},
+    {&tr::TRMP_ORACON, &mt::MT_ORE_CONTRATTO},
     {&tr::TR_ORE_CONOR, &mt::MT_ORE_CONOR},
     {&tr::TR_IMPORTO_CONOR, &mt::MT_476},
     {&tr::TR_1417, &mt::MT_365},
@@ -57,12 +57,12 @@ constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_1377, &mt::MT_146},
     {&tr::TR_1380, &mt::MT_149},
     {&tr::TR_1382, &mt::MT_151},
-    {&tr::TR_MENSILITA, &mt::MTDNUMMENS}};
+    {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS}};
 // The February amount, copied only for a February period.
 constexpr CampoCopiato CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};
 // Copied unless the company flag is 'S' (the first: also when the current record is part-time
 // 'F').
-constexpr CampoCopiato CAMPO_PART_TIME{&tr::TR_PERCENTUALE_PART_TIME, &mt::MTDPERCPT};
+constexpr CampoCopiato CAMPO_PART_TIME{&tr::TRMP_PERCPT, &mt::MTDPERCPT};
 constexpr CampoCopiato CAMPO_367{&tr::TR_1315, &mt::MT_367};
 // The worker codes of the mtele record (worker kind, part-time and fixed-term marks, contribution
 // type), copied unless the company flag is 'S'.

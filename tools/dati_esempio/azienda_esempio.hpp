@@ -1,6 +1,7 @@
 #pragma once
-// The sample company of the sample installation: company 0001 "ALFA SRL" with one INPS position,
-// the sender master record, and two employees with their payslips of 2024.
+// The sample company of the sample installation: company 0001, a small engineering company in
+// Rome with one INPS position, its sender master record, its operating unit, and three clerks
+// with their payslips of March 2024 (one full time, one part time, one leaving in the month).
 
 namespace kal::strumenti {
 

@@ -16,6 +16,7 @@
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavinps.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
@@ -117,14 +118,30 @@ Record qualifica() {
     return r;
 }
 
-// Contract "01", level "A".
-Record contratto() {
-    namespace c = pds::tabco;
-    Record r(c::tracciato);
-    r.setTesto(c::TC_TIPO, "1");
-    r.setTesto(c::TC_CONTRATTO, "01");
-    r.setTesto(c::TC_LIVELLO, "A");
+// The company's contract and level in the payroll's contract table: the table's own code of the
+// contract, its CNEL code and its weekly hours, which the month's master data declare for the
+// workers.
+Record contratto(const Contratto& c) {
+    namespace t = pds::tabco;
+    Record r(t::tracciato);
+    r.setTesto(t::TC_TIPO, "1");
+    r.setTesto(t::TC_CONTRATTO, c.codice);
+    r.setTesto(t::TC_LIVELLO, c.livello);
+    if (!c.codiceProprio.empty()) r.setTesto(t::TC_CODICE_CONTRATTO, c.codiceProprio);
+    if (!c.codiceCnel.empty()) r.setTesto(t::TC_CODICE_UNIEMENS, c.codiceCnel);
+    r.setDec(t::TC_ORE_SETTIMANALI, c.oreSettimanali);
     return r;
+}
+
+// The share of a full-time amount a part-time employee gets, to the cent.
+Dec quota(Dec importo, Dec percentuale) {
+    if (percentuale.zero()) return importo;
+    return Dec::dividi(importo * percentuale, Dec::daIntero(100)).arrotondato(2);
+}
+
+// The pay subject to contributions of the employee's payslip.
+Dec imponibileBusta(const Dipendente& d) {
+    return d.imponibile.zero() ? quota(d.retribuzione, d.percentualePartTime) : d.imponibile;
 }
 
 // The company's declaration archives of the labour area, empty.
@@ -156,6 +173,9 @@ Record ditta(const Azienda& a) {
     r.setTesto(d::DT_TIPO, "A");
     r.setIntero(d::DT_DITTA, a.codice);
     r.setTesto(d::DT_RAGIONE_SOCIALE, a.ragioneSociale);
+    // The additional monthly pays the company pays, as its contract gives them.
+    if (a.contratto.tredicesima) r.setTesto(d::DT_TREDICESIMA, "S");
+    if (a.contratto.quattordicesima) r.setTesto(d::DT_QUATTORDICESIMA, "S");
     return r;
 }
 
@@ -169,6 +189,18 @@ Record dittaLavoro(const Azienda& a) {
     return r;
 }
 
+Record unitaOperativa(const Azienda& a, int numero) {
+    namespace u = pds::unitop;
+    Record r(u::tracciato);
+    r.setTesto(u::UOP_TR, "A");
+    r.setIntero(u::UOP_CODAZI, a.codice);
+    r.setIntero(u::UOP_PROGR, numero);
+    r.setTesto(u::UOP_DESCR, a.unitaOperative.at(static_cast<std::size_t>(numero - 1)));
+    r.setTesto(u::UOP_PRODFLAG, "S");
+    r.setIntero(u::UOP2_POSINPS, 1);
+    return r;
+}
+
 // The sender's data of the UniEmens file's header.
 Record mittente(const Azienda& a) {
     namespace c = pds::ced;
@@ -179,7 +211,7 @@ Record mittente(const Azienda& a) {
     r.setTesto(c::CDCF_PI, a.codiceFiscale);
     r.setTesto(c::CDRAG, a.ragioneSociale);
     r.setTesto(c::CDCFRESPTRAS, a.responsabileInvio);
-    r.setTesto(c::CDCF_PI_SH, a.codiceFiscale);
+    r.setTesto(c::CDCF_PI_SH, a.softwareHouse);
     r.setTesto(c::CDSEDEINPS, a.sedeInps);
     return r;
 }
@@ -206,8 +238,9 @@ Record anagraficaUnica(int codice, const std::string& codiceFiscale) {
     return r;
 }
 
-Record dipendente(const Azienda& a, const Persona& p) {
+Record dipendente(const Azienda& a, const Dipendente& dip) {
     namespace d = pds::dip;
+    const Persona& p = dip.persona;
     Record r(d::tracciato);
     r.setTesto(d::DIP_TIPO, "A");
     r.setIntero(d::DIP_NUMERO, p.numero);
@@ -215,12 +248,27 @@ Record dipendente(const Azienda& a, const Persona& p) {
     r.setTesto(d::DIP_COGNOME, p.cognome);
     r.setTesto(d::DIP_NOME, p.nome);
     r.setTesto(d::DIP_CODICE_LAVORATORE, p.codiceFiscale);
-    r.setData(d::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
-    r.setTesto(d::DIP_CONTRATTO, "01");
-    r.setTesto(d::DIP_LIVELLO, "A");
+    r.setData(d::DIP_DATA_ASSUNZIONE, dip.assunzione);
+    r.setData(d::DIP_DATA_CESSAZIONE, dip.cessazione);
+    r.setTesto(d::DIP_CONTRATTO, a.contratto.codice);
+    r.setTesto(d::DIP_LIVELLO, a.contratto.livello);
     r.setIntero(d::DIP_QUALIFICA, 1);
     r.setTesto(d::DIP_603, "H501");
     r.setIntero(d::DIP_POSIZIONE_INPS, 1);
+    if (a.contratto.tredicesima) r.setTesto(d::DIP_TREDICESIMA, "S");
+    if (a.contratto.quattordicesima) r.setTesto(d::DIP_QUATTORDICESIMA, "S");
+    // Working time: monthly paid on the divisor of 26 days, the contract's full-time week and the
+    // employee's share of it.
+    const Dec oreSettimanali = a.contratto.oreSettimanali;
+    if (!oreSettimanali.zero()) {
+        r.setTesto(d::DIP_CLASSE_ORARIO, "3");
+        r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
+        r.setDec(d::DIP_ORE_TEMPO_PIENO, oreSettimanali);
+        if (!dip.percentualePartTime.zero()) {
+            r.setDec(d::DIP_305, quota(oreSettimanali, dip.percentualePartTime));
+            r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
+        }
+    }
     return r;
 }
 
@@ -233,27 +281,44 @@ Record datiSupplementari(const Azienda& a, int numero) {
     return r;
 }
 
-Record busta(const Azienda& a, int dipendente, int mese) {
+Record busta(const Azienda& a, const Dipendente& d) {
     namespace b = pds::buste;
+    const int dipendente = d.persona.numero, mese = d.meseBusta;
     Record r(b::tracciato);
     chiaveBusta(r,
                 {b::BU_TIPO, b::BU_ANNO, b::BU_DIPENDENTE, b::BU_MESE, b::BU_GENERE, b::BU_NUMERO},
                 "B", a.anno, dipendente, mese);
     r.setIntero(b::BU_POSIZIONE_INPS, 1);
-    r.setTesto(b::BU_CONTRATTO, "01");
-    r.setTesto(b::BU_PART_TIME, "F");
+    r.setTesto(b::BU_CONTRATTO, a.contratto.codice);
+    if (d.percentualePartTime.zero()) {
+        r.setTesto(b::BU_PART_TIME, "F");
+    } else {
+        r.setTesto(b::BU_PART_TIME, "P");
+        r.setDec(b::BU_PERCENTUALE_PART_TIME, d.percentualePartTime);
+    }
     r.setTesto(b::BU_198, "I");
     r.setTesto(b::BU_218, "1");
-    r.setDec(b::BU_48, importo("26.00"));
-    r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, importo("2000.00"));
-    r.setDec(b::BU_ALIQUOTA, importo("9.19"));
-    r.setDec(b::BU_ALIQUOTA_2, importo("9.19"));
-    r.setData(b::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    r.setDec(b::BU_48, Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
+    r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, imponibileBusta(d));
+    // The whole rate of the position at 719, the worker's share of it at 712.
+    r.setDec(b::BU_ALIQUOTA, a.aliquotaLavoratore);
+    r.setDec(b::BU_ALIQUOTA_2, a.aliquotaTotale);
+    r.setData(b::BU_DATA_ASSUNZIONE, d.assunzione);
     r.setData(b::BU_PERIODO_INIZIO, core::numeroGiorno(a.anno, mese, 1));
+    const bool cessato = d.cessazione != 0 && core::dataDaNumero(d.cessazione).anno == a.anno &&
+                         core::dataDaNumero(d.cessazione).mese == mese;
     r.setData(b::BU_PERIODO_FINE,
-              core::numeroGiorno(a.anno, mese, core::giorniNelMese(a.anno, mese)));
+              cessato ? d.cessazione
+                      : core::numeroGiorno(a.anno, mese, core::giorniNelMese(a.anno, mese)));
+    if (cessato) {
+        r.setData(b::BU_DATA_CESSAZIONE, d.cessazione);
+        r.setTesto(b::BU_MOTIVO_CESSAZIONE, d.motivoCessazione);
+    }
+    // The monthly pay of the employee's contract and hours.
+    if (!a.contratto.oreSettimanali.zero())
+        r.setDec(b::BU_RETRIBUZIONE_MENSILE, quota(d.retribuzione, d.percentualePartTime));
     r.setIntero(b::BU_QUALIFICA, 1);
-    r.setTesto(b::BU_LIVELLO, "A");
+    r.setTesto(b::BU_LIVELLO, a.contratto.livello);
     // Program release 14.2.70 of the payslip.
     r.setIntero(b::BU_RILASCIO, 14, 0);
     r.setIntero(b::BU_RILASCIO, 2, 1);
@@ -261,14 +326,14 @@ Record busta(const Azienda& a, int dipendente, int mese) {
     return r;
 }
 
-Record vociBusta(const Azienda& a, int dipendente, int mese) {
+Record vociBusta(const Azienda& a, const Dipendente& d) {
     namespace c = pds::cbuste;
     Record r(c::tracciato);
     chiaveBusta(r,
                 {c::CB_TIPO, c::CB_ANNO, c::CB_DIPENDENTE, c::CB_MESE, c::CB_GENERE, c::CB_NUMERO},
-                "C", a.anno, dipendente, mese);
+                "C", a.anno, d.persona.numero, d.meseBusta);
     r.setIntero(c::CB_CODICE, 1, 0);
-    r.setDec(c::CB_IMPORTO, importo("2000.00"), 0);
+    r.setDec(c::CB_IMPORTO, imponibileBusta(d), 0);
     r.setIntero(c::CB_CODICE, 50, 1);
     r.setDec(c::CB_IMPORTO, importo("30.00"), 1);
     return r;
@@ -281,6 +346,14 @@ Record datiBusta(const Azienda& a, const char* lettera, int dipendente, int mese
     chiaveBusta(r,
                 {b::AB_TIPO, b::AB_ANNO, b::AB_DIPENDENTE, b::AB_MESE, b::AB_GENERE, b::AB_NUMERO},
                 lettera, a.anno, dipendente, mese);
+    return r;
+}
+
+Record datiNuovoConguaglio(const Azienda& a, const Dipendente& d) {
+    Record r = datiBusta(a, "E", d.persona.numero, d.meseBusta);
+    if (!a.tipoContribuzione.empty())
+        r.setTesto(pds::abuste::AB_TIPO_CONTRIBUZIONE, a.tipoContribuzione);
+    r.setDec(pds::abuste::AB_NC_ORE, d.oreMese);
     return r;
 }
 
@@ -299,11 +372,11 @@ int creaAzienda(const Azienda& a) {
     std::vector<Record> dip, buste, cbuste, abuste, sbuste, dipa;
     for (const Dipendente& d : a.dipendenti) {
         const int n = d.persona.numero;
-        dip.push_back(dipendente(a, d.persona));
-        buste.push_back(busta(a, n, d.meseBusta));
-        cbuste.push_back(vociBusta(a, n, d.meseBusta));
+        dip.push_back(dipendente(a, d));
+        buste.push_back(busta(a, d));
+        cbuste.push_back(vociBusta(a, d));
         abuste.push_back(datiBusta(a, "D", n, d.meseBusta));
-        abuste.push_back(datiBusta(a, "E", n, d.meseBusta));
+        abuste.push_back(datiNuovoConguaglio(a, d));
         sbuste.push_back(datiSBusta(a, n, d.meseBusta));
         dipa.push_back(datiSupplementari(a, n));
     }
@@ -312,6 +385,9 @@ int creaAzienda(const Azienda& a) {
         registro.push_back(lavoratoreRegistro(p));
     for (const Persona& p : a.schede)
         schede.push_back(schedaLavoro(p));
+    std::vector<Record> unita;
+    for (std::size_t u = 0; u < a.unitaOperative.size(); ++u)
+        unita.push_back(unitaOperativa(a, static_cast<int>(u) + 1));
 
     int esito = 0;
     esito |= scriviArchivio("/usr/pag/base/ditte", pds::ditte::tracciato, {ditta(a)});
@@ -341,7 +417,7 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica()});
-    esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto()});
+    esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
                             {codiceContributoLavoratore()});
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
@@ -356,10 +432,131 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/lav/base/codcontr", pds::codcontr::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/codconbs", pds::codconbs::tracciato, {});
     esito |= scriviArchivio("/usr/lav/base/lavinps", pds::lavinps::tracciato, {posizioneInps(a)});
+    // The labour area's operating units, by company and by company and position.
+    esito |= scriviArchivio("/usr/lav/base/unitop", pds::unitop::tracciato, unita);
+    esito |= scriviArchivio("/usr/lav/base/unitop2", pds::unitop::tracciato2, unita);
     esito |= scriviArchiviDichiarazione(lavoro);
     esito |= scriviArchivio(lavoro + "lavdip", pds::lavdip::tracciato, registro);
     esito |= scriviArchivio(lavoro + "dip", pds::lavdip::tracciato, schede);
     return esito;
+}
+
+namespace {
+
+// The metalworking industry's national contract as the sample's companies apply it: level 5
+// (C3 of the contract's classification), 40 hours a week, 13 monthly pays.
+Contratto contrattoMetalmeccanico() {
+    Contratto c;
+    c.codice = "01";
+    c.livello = "5";
+    c.codiceProprio = "001";
+    c.codiceCnel = "C011";
+    c.oreSettimanali = Dec::daIntero(40);
+    c.tredicesima = true;
+    return c;
+}
+
+// The company's INPS rates of 2024 for its clerks (industry): pension (IVS) 33 %, of which the
+// worker pays 9.19 %; family allowances (CUAF) 0.68; maternity 0.24; unemployment (NASpI) 1.31
+// with the further 0.30; ordinary wage supplement (CIGO) 1.70 up to 50 employees, 2.00 above;
+// the extraordinary one (CIGS, above 15 employees) 0.90, of which the worker pays 0.30; the TFR
+// guarantee fund 0.20.
+void aliquoteIndustriaImpiegati(Azienda& a, int addetti) {
+    const char* cigo = addetti > 50 ? "2.00" : "1.70";
+    Dec azienda = importo("23.81") + importo("0.68") + importo("0.24") + importo("1.61") +
+                  importo(cigo) + importo("0.20");
+    Dec lavoratore = importo("9.19");
+    if (addetti > 15) {
+        azienda += importo("0.60");
+        lavoratore += importo("0.30");
+    }
+    a.aliquotaTotale = azienda + lavoratore;
+    a.aliquotaLavoratore = lavoratore;
+}
+
+}  // namespace
+
+Azienda aziendaEsempio() {
+    Azienda a;
+    a.ragioneSociale = "TECNOPROGETTI TIBURTINA SRL";
+    // A company registered at a Rome tax office.
+    a.codiceFiscale = base::completaPartitaIva("1458237100");
+    a.matricolaInps = "7000428596";
+    a.descrizionePosizione = "TECNOPROGETTI TIBURTINA SRL IMPIEGATI";
+    // The company sends its own file; its legal representative signs it.
+    a.responsabileInvio = base::completaCodiceFiscale("GLLRRT68R12H501");
+    a.softwareHouse = base::completaPartitaIva("0379215015");
+    a.contratto = contrattoMetalmeccanico();
+    aliquoteIndustriaImpiegati(a, 3);
+    a.tipoContribuzione = "00";
+    a.unitaOperative = {"ROMA - VIA TIBURTINA 1150"};
+    // The workers' tax codes from their names and births (all in Rome, H501), each completed with
+    // its check letter.
+    const Persona rossi{1, "ROSSI", "MARIO", base::completaCodiceFiscale("RSSMRA80A01H501")};
+    const Persona bianchi{2, "BIANCHI", "ANNA", base::completaCodiceFiscale("BNCNNA85B41H501")};
+    const Persona verdi{101, "VERDI", "LUCA", base::completaCodiceFiscale("VRDLCU75C03H501")};
+    Dipendente impiegato{rossi, 3};
+    impiegato.assunzione = core::numeroGiorno(2018, 9, 3);
+    impiegato.retribuzione = importo("2150.00");
+    Dipendente partTime{bianchi, 3};
+    partTime.assunzione = core::numeroGiorno(2021, 2, 1);
+    partTime.retribuzione = importo("2050.00");
+    partTime.percentualePartTime = Dec::daIntero(50);
+    // Four hours a day from Monday to Friday: 21 days in March 2024.
+    partTime.oreMese = Dec::daIntero(84);
+    // Resigns with his last day on Friday 15 March: 13 working days of the month (1,025.00) and
+    // the 13th month's accrual of January to March (512.50).
+    Dipendente dimesso{verdi, 3};
+    dimesso.assunzione = core::numeroGiorno(2019, 4, 15);
+    dimesso.retribuzione = importo("2050.00");
+    dimesso.cessazione = core::numeroGiorno(2024, 3, 15);
+    dimesso.motivoCessazione = "1B";
+    dimesso.imponibile = importo("1537.50");
+    dimesso.giorniRetribuiti = 13;
+    a.dipendenti = {impiegato, partTime, dimesso};
+    a.schede = {rossi, bianchi, verdi};
+    return a;
+}
+
+Azienda aziendaGenerata(int lavoratori, int partTime) {
+    Azienda a;
+    a.ragioneSociale = "BETA MECCANICA SRL";
+    a.codiceFiscale = base::completaPartitaIva("1523946100");
+    a.matricolaInps = "7000531874";
+    a.descrizionePosizione = "BETA MECCANICA SRL IMPIEGATI";
+    a.responsabileInvio = base::completaCodiceFiscale("MRNGPP66L20H501");
+    a.softwareHouse = base::completaPartitaIva("0379215015");
+    a.contratto = contrattoMetalmeccanico();
+    aliquoteIndustriaImpiegati(a, lavoratori);
+    a.tipoContribuzione = "00";
+    a.unitaOperative = {"ROMA - VIA PRENESTINA 912"};
+    static constexpr int percentuali[] = {30, 50, 60, 75, 80};
+    for (int n = 1; n <= lavoratori; ++n) {
+        const Persona p{n, fmt::format("COGNOME{:03d}", n), "NOME", codiceFiscaleLavoratore(n)};
+        Dipendente d{p, 3};
+        d.assunzione = core::numeroGiorno(2012 + n % 11, 1 + n % 12, 1);
+        // From 1,900.00 to 2,445.00 a month.
+        d.retribuzione = importo("1900.00") + Dec::daIntero(n % 13 * 45);
+        if (n > lavoratori - partTime) {
+            // Each day from Monday to Friday his share of the full-time 8 hours: 21 days in
+            // March 2024.
+            d.percentualePartTime = Dec::daIntero(percentuali[n % 5]);
+            d.oreMese = quota(Dec::daIntero(8), d.percentualePartTime) * Dec::daIntero(21);
+        }
+        if (lavoratori > 10 && n == 10) {
+            // Resigns with his last day on Friday 15 March: 13 working days of 26 and the 13th
+            // month's accrual of three months.
+            d.cessazione = core::numeroGiorno(2024, 3, 15);
+            d.motivoCessazione = "1B";
+            d.imponibile =
+                Dec::dividi(d.retribuzione, Dec::daIntero(2)).arrotondato(2) +
+                Dec::dividi(d.retribuzione * Dec::daIntero(3), Dec::daIntero(12)).arrotondato(2);
+            d.giorniRetribuiti = 13;
+        }
+        a.dipendenti.push_back(d);
+        a.schede.push_back(p);
+    }
+    return a;
 }
 
 }  // namespace kal::generatore

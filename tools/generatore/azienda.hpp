@@ -6,9 +6,12 @@
 // kind of data.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/codici_fiscali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/record.hpp"
 
 namespace kal::generatore {
@@ -29,15 +32,50 @@ struct Persona {
     std::string codiceFiscale;
 };
 
-// An employee of the payroll, hired on 1 January 2020 (contract "01", level "A", qualification 1,
-// town H501, INPS position 1), with one base payslip of 2,000.00 in the month `meseBusta`.
+// An employee of the payroll, monthly paid (level "A" of the company's contract, qualification
+// 1, town H501, INPS position 1), with one base payslip in the month `meseBusta`. The pay is the
+// full-time monthly pay of the contract; a part-time employee has his percentage, is paid that
+// share of it and works that share of the contract's weekly hours. A leaver has his last day in
+// the month and the cause of the termination (INPS's code, "1B" a resignation); his payslip runs
+// from the first of the month to that day.
 struct Dipendente {
+    Dipendente() = default;
+    Dipendente(Persona p, int mese) : persona(std::move(p)), meseBusta(mese) {}
+
     Persona persona;
     int meseBusta = 0;
+    int32_t assunzione = core::numeroGiorno(2020, 1, 1);
+    core::Dec retribuzione = core::Dec::daIntero(2000);
+    // Zero for full time.
+    core::Dec percentualePartTime;
+    int32_t cessazione = 0;
+    std::string motivoCessazione;
+    // The pay subject to contributions of the payslip when it is not the month's pay (a leaver's
+    // last payslip, with his accruals); zero for the month's pay.
+    core::Dec imponibile;
+    // The working days paid (Monday to Saturday); zero for the 26 of a whole month.
+    int giorniRetribuiti = 0;
+    // The hours paid in the month, which the payslip's adjustment data give for a part-time
+    // employee; zero for none.
+    core::Dec oreMese;
 };
 
-// The data of an installation holding one company with one INPS position; the defaults are the
-// sample company's.
+// The national contract the company applies: the payroll's code and level, the contract table's
+// own three-character code of the contract and its code in CNEL's archive of national contracts
+// (what the UniEmens file declares), the weekly hours of full time and whether it pays a 13th and
+// a 14th month. Blank codes and zero hours leave them undeclared.
+struct Contratto {
+    std::string codice = "01";
+    std::string livello = "A";
+    std::string codiceProprio;
+    std::string codiceCnel;
+    core::Dec oreSettimanali;
+    bool tredicesima = false;
+    bool quattordicesima = false;
+};
+
+// The data of an installation holding one company with one INPS position; the defaults are those
+// of a plain generated company (the benchmarks' one).
 struct Azienda {
     int codice = 1;
     int anno = 2024;
@@ -45,10 +83,23 @@ struct Azienda {
     std::string codiceFiscale = base::completaPartitaIva("0123456789");
     std::string matricolaInps = "1234567890";
     std::string descrizionePosizione = "ALFA SRL SEDE DI ROMA";
-    // The sender of the UniEmens file: its code and the person responsible for sending.
+    // The sender of the UniEmens file: its code, the person responsible for sending and the
+    // maker of the software that writes the file.
     int mittente = 1;
     std::string responsabileInvio = base::completaCodiceFiscale("RSSMRA80A01H501");
+    std::string softwareHouse = base::completaPartitaIva("0123456789");
     std::string sedeInps = "7000";
+    Contratto contratto;
+    // The contribution rates of the position on the pay subject to contributions: the whole
+    // rate due (company and worker shares) and the worker's share of it.
+    core::Dec aliquotaTotale = *core::Dec::daTesto("9.19");
+    core::Dec aliquotaLavoratore = *core::Dec::daTesto("9.19");
+    // INPS's contribution type of the employees ("00" the ordinary one); blank leaves it
+    // undeclared.
+    std::string tipoContribuzione;
+    // The company's operating units of the labour area (unit 1, 2, ... on position 1), each also a
+    // productive unit; none when empty.
+    std::vector<std::string> unitaOperative;
     std::vector<Dipendente> dipendenti;
     // Workers of the labour area's own registry, declared without a payslip (from 1 June 2023,
     // town H501, position 1).
@@ -58,20 +109,36 @@ struct Azienda {
     std::vector<Persona> schede;
 };
 
+// The sample installation's company: a small engineering company in Rome applying the
+// metalworking industry's contract, with a full-time clerk, a part-time clerk and a clerk who
+// resigns in March 2024.
+Azienda aziendaEsempio();
+
+// A generated company of the sample's kind with `lavoratori` clerks (numbers 1 to `lavoratori`),
+// the last `partTime` of them part-time at percentages from 30 % to 80 %, one full-time clerk
+// leaving in the month when there are more than ten; the rates of a company of more than 50
+// employees.
+Azienda aziendaGenerata(int lavoratori, int partTime);
+
 // The records, one per archive kind.
 pds::Record ditta(const Azienda& a);
 pds::Record dittaLavoro(const Azienda& a);
+// The operating unit `numero` (from 1) of the company, registered on position 1.
+pds::Record unitaOperativa(const Azienda& a, int numero);
 pds::Record mittente(const Azienda& a);
 pds::Record posizioneInps(const Azienda& a);
 // The company's master record of the unified registry, blank but for its key and tax code.
 pds::Record anagraficaUnica(int codice, const std::string& codiceFiscale);
-pds::Record dipendente(const Azienda& a, const Persona& p);
+pds::Record dipendente(const Azienda& a, const Dipendente& d);
 pds::Record datiSupplementari(const Azienda& a, int numero);
 // The base payslip ('B', kind "B", number 0) of the employee's month and its companions: the
 // pay items ('C'), the other data ('D') and the new-adjustment data ('E') in abuste, the S data.
-pds::Record busta(const Azienda& a, int dipendente, int mese);
-pds::Record vociBusta(const Azienda& a, int dipendente, int mese);
+pds::Record busta(const Azienda& a, const Dipendente& d);
+pds::Record vociBusta(const Azienda& a, const Dipendente& d);
 pds::Record datiBusta(const Azienda& a, const char* lettera, int dipendente, int mese);
+// The payslip's new-adjustment data ('E'): the contribution type of the company's employees and
+// the employee's hours of the month.
+pds::Record datiNuovoConguaglio(const Azienda& a, const Dipendente& d);
 pds::Record datiSBusta(const Azienda& a, int dipendente, int mese);
 
 // Writes every archive of the company into the installation made current (settings already

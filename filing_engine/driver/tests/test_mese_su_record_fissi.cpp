@@ -23,6 +23,7 @@
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
@@ -241,8 +242,19 @@ TEST_F(MeseSuRecordFissi, IlMeseScriveIRecordAttesi) {
     }
     ASSERT_EQ(calcola(parametri), 0);
 
-    const Archivi attesi = leggi(uscita);
-    const Archivi ottenuti = scarica(radice_.dati());
+    // The company panel records the day of the computation: it is compared without it.
+    const auto senzaData = [](Archivi archivi) {
+        for (auto& [logico, righe] : archivi) {
+            const pds::Tracciato* t = tracciatoDi(logico);
+            if (t == nullptr || t->nome != pds::pannello::tracciato.nome) continue;
+            for (std::string& r : righe)
+                if (r.size() >= static_cast<std::size_t>(pds::pannello::PN_DATA_CALCOLO.fine()))
+                    pds::setData(r.data(), pds::pannello::PN_DATA_CALCOLO, 0);
+        }
+        return archivi;
+    };
+    const Archivi attesi = senzaData(leggi(uscita));
+    const Archivi ottenuti = senzaData(scarica(radice_.dati()));
     for (const auto& [logico, righe] : attesi) {
         SCOPED_TRACE(logico);
         const auto o = ottenuti.find(logico);

@@ -124,9 +124,9 @@ TEST_F(RiportoMesePrecedente, CopiaDatiRetributiviAnagraficiEIndicatori) {
     EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TEMPO_DETERMINATO_RP), "C");
     EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_TIPO_CONTRIBUZIONE_RP), "  ");
     EXPECT_EQ(importo(tr::TR_IMPORTO_FEBBRAIO), "153.00");
-    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
+    EXPECT_EQ(importo(tr::TRMP_ORACON), "267.00");
     EXPECT_EQ(importo(tr::TR_1315), "367.00");
-    EXPECT_EQ(importo(tr::TR_PERCENTUALE_PART_TIME), "274.00");
+    EXPECT_EQ(importo(tr::TRMP_PERCPT), "274.00");
     EXPECT_EQ(pds::testo(teleR_.data(), tr::TR_POSIZIONE_DATORE_PRECEDENTE), "CODICE-257");
     EXPECT_EQ(indicatori_[22], 'S');
     EXPECT_EQ(indicatori_[23], 'S');
@@ -148,7 +148,7 @@ TEST_F(RiportoMesePrecedente, ImportoDiFebbraioSoloPerFebbraio) {
     denuncia(1);
     ASSERT_EQ(riporta(), 1);
     EXPECT_EQ(importo(tr::TR_IMPORTO_FEBBRAIO), "0.00");
-    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
+    EXPECT_EQ(importo(tr::TRMP_ORACON), "267.00");
 }
 
 TEST_F(RiportoMesePrecedente, PrimaDiOttobre2011SiAzzeraLImporto800) {
@@ -175,8 +175,8 @@ TEST_F(RiportoMesePrecedente, FlagAziendaTieneLaPosizioneEIlValore367) {
     // pay data, not of its mtele record.
     EXPECT_NE(pds::testo(teleR_.data(), tr::TR_POSIZIONE_RP), ALTRA_POSIZIONE);
     EXPECT_EQ(importo(tr::TR_1315), "0.00");
-    EXPECT_EQ(importo(tr::TR_PERCENTUALE_PART_TIME), "0.00");
-    EXPECT_EQ(importo(tr::TR_ORE_CONTRATTO), "267.00");
+    EXPECT_EQ(importo(tr::TRMP_PERCPT), "0.00");
+    EXPECT_EQ(importo(tr::TRMP_ORACON), "267.00");
 }
 
 TEST_F(RiportoMesePrecedente, ArchivioSpecialeMancanteDaZero) {

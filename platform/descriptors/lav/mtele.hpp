@@ -129,6 +129,12 @@ inline constexpr Campo MTNOME{"MTNOME", 64, 20, TipoCampo::Testo, 0, "MT_NOME"};
 inline constexpr Campo MTDQUAL2{"MTDQUAL2", 127, 1, TipoCampo::Testo, 0, "MT_PART_TIME"};
 inline constexpr Campo MTDTIPCON{"MTDTIPCON", 129, 2, TipoCampo::Testo, 0, "MT_TIPO_CONTRIBUZIONE"};
 inline constexpr Campo MTDORACON{"MTDORACON", 267, 7, TipoCampo::Decimale, 5, "MT_ORE_CONTRATTO"};
+// The hiring and the termination of the month, day and UniEmens type, as the editor names them.
+inline constexpr Campo MTDASSGG{"MTDASSGG", 138, 2, TipoCampo::Intero, 0, "MT_GIORNO_ASSUNZIONE"};
+inline constexpr Campo MTDASSTIP{"MTDASSTIP", 140, 2, TipoCampo::Testo, 0, "MT_CODICE_ASSUNZIONE"};
+inline constexpr Campo MTDCESSGG{"MTDCESSGG", 142, 2, TipoCampo::Intero, 0, "MT_GIORNO_CESSAZIONE"};
+inline constexpr Campo MTDCESSTIP{"MTDCESSTIP", 144, 2, TipoCampo::Testo, 0,
+                                  "MT_CODICE_CESSAZIONE"};
 // Written into a UniEmens file ("S"), by kind: employees, collaborators and payees; the same in
 // the UniEmens-CIG flow; public employees; entertainment workers; agricultural workers.
 inline constexpr Campo MTINVIATO{"MTINVIATO", 1900, 1, TipoCampo::Testo, 0};
@@ -254,6 +260,10 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTNOME,
                                   MTDQUAL2,
                                   MTDTIPCON,
+                                  MTDASSGG,
+                                  MTDASSTIP,
+                                  MTDCESSGG,
+                                  MTDCESSTIP,
                                   MTDORACON,
                                   MTINVIATO,
                                   MTUCIGINVIATO,

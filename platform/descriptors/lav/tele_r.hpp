@@ -122,9 +122,6 @@ inline constexpr Campo TR_IMPORTO_FEBBRAIO{"TR_IMPORTO_FEBBRAIO", 1348, 7, TipoC
 // hundredths. The editor and the file know them by these names.
 inline constexpr Campo TRMP_ORACON{"TRMP_ORACON", 1355, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRMP_PERCPT{"TRMP_PERCPT", 1362, 7, TipoCampo::Decimale, 5};
-// The builders' former names of the same two fields.
-inline constexpr const Campo& TR_ORE_CONTRATTO = TRMP_ORACON;
-inline constexpr const Campo& TR_PERCENTUALE_PART_TIME = TRMP_PERCPT;
 // Hiring day and code, termination day and code (the codes out of campi[]).
 inline constexpr Campo TR_GIORNO_ASSUNZIONE{"TR_GIORNO_ASSUNZIONE", 1369, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_CODICE_ASSUNZIONE{"TR_CODICE_ASSUNZIONE", 1371, 2, TipoCampo::Testo, 0};
@@ -149,8 +146,6 @@ inline constexpr Campo TR_1399{"TR_1399", 1399, 1, TipoCampo::Testo, 0};
 // or the new-adjustment data's); also the monthly factor of that month's CIG cap. The file's
 // "NumMensilita" of "MesePrecedente" reads it here, in thousandths.
 inline constexpr Campo TRMP_NUMMENS{"TRMP_NUMMENS", 1400, 7, TipoCampo::Decimale, 5};
-// The builders' former name of the same field.
-inline constexpr const Campo& TR_MENSILITA = TRMP_NUMMENS;
 // The previous employer's INPS position and a code of the worker record (365), out of campi[].
 inline constexpr Campo TR_POSIZIONE_DATORE_PRECEDENTE{"TR_POSIZIONE_DATORE_PRECEDENTE", 1407, 10,
                                                       TipoCampo::Testo, 0};
@@ -558,10 +553,14 @@ inline constexpr Campo TR_MARCA_ACCREDITO{
 // as each routine has them. Not in campi[]: bytes 2017-2020 stay zero in the empty record.
 inline constexpr Campo TR_MARCA_CONTEGGIO{
     "TR_MARCA_CONTEGGIO", 2017, 1, TipoCampo::Testo, 0, "TR_MARCA_ACCREDITO", 19, 1};
-// The qualification chosen for the file and the worker kinds of the pay data.
+// The qualification chosen for the file.
 inline constexpr Campo TRUNIQUASEL{"TRUNIQUASEL", 1900, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TRRTIPLAV{"TRRTIPLAV", 1902, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TRRTIPLAVSTA{"TRRTIPLAVSTA", 1904, 4, TipoCampo::Testo, 0};
+// The worker kinds of the pay data as the editor and the file name them: the worker type is the
+// category the pay record's builder writes at 80, the statistical kind its pay code at 807
+// ("NFOR", "NR00", "CS01").
+inline constexpr Campo TRRTIPLAV{"TRRTIPLAV", 80, 2, TipoCampo::Testo, 0, "TR_CATEGORIA"};
+inline constexpr Campo TRRTIPLAVSTA{"TRRTIPLAVSTA", 807, 4, TipoCampo::Testo, 0,
+                                    "TR_CODICE_RETRIBUZIONE"};
 // Days and hours contributed, the workable hours and the previous month's part-time percentage of
 // the month sit in bytes of their own (700-722): from 1870 on the record carries the amounts of
 // the event groups 6 to 9 of the monthly exemptions, which the builders write and copy into the

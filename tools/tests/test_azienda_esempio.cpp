@@ -1,0 +1,124 @@
+// The sample company and the generated one as the generator writes them: every code with a check
+// character passes it, the operating unit stands in both unit archives on the company's position,
+// the contract table carries the contract's codes and hours, and the payslips carry the position's
+// whole rate with the worker's share, the part-time percentage and the leaver's last day.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/codici_fiscali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/generatore/azienda.hpp"
+
+namespace {
+
+using namespace kal;
+
+std::vector<pds::Record> leggiTutti(const std::string& logico, const pds::Tracciato& t) {
+    std::vector<pds::Record> record;
+    const int fd = isam::isamoo(env::percorsoReale(logico).c_str(), 'r', 'm');
+    EXPECT_GE(fd, 0) << logico;
+    if (fd < 0) return record;
+    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
+    isam::isamkey(fd, 0);
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+        record.emplace_back(t, r);
+    isam::isamcl(fd);
+    return record;
+}
+
+TEST(AziendaEsempio, CodiciConCarattereDiControllo) {
+    const generatore::Azienda a = generatore::aziendaEsempio();
+    for (const std::string& codice : {a.codiceFiscale, a.softwareHouse})
+        EXPECT_TRUE(base::partitaIvaValida(codice)) << codice;
+    EXPECT_TRUE(base::codiceFiscaleValido(a.responsabileInvio)) << a.responsabileInvio;
+    EXPECT_NE(a.codiceFiscale, a.softwareHouse);
+    for (const generatore::Dipendente& d : a.dipendenti)
+        EXPECT_TRUE(base::codiceFiscaleValido(d.persona.codiceFiscale)) << d.persona.cognome;
+}
+
+// The position's whole rate and the worker's share of it, by the company's size: a company of up
+// to 15 employees pays no extraordinary wage supplement, one above 50 the higher ordinary one.
+TEST(AziendaEsempio, AliquoteDellaPosizione) {
+    const struct {
+        const char* nome;
+        generatore::Azienda azienda;
+        const char* totale;
+        const char* lavoratore;
+    } casi[] = {
+        {"esempio, 3 addetti", generatore::aziendaEsempio(), "37.43", "9.19"},
+        {"generata, 60 addetti", generatore::aziendaGenerata(60, 15), "38.63", "9.49"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(c.azienda.aliquotaTotale.testo(2), c.totale) << c.nome;
+        EXPECT_EQ(c.azienda.aliquotaLavoratore.testo(2), c.lavoratore) << c.nome;
+    }
+}
+
+TEST(AziendaEsempio, UnitaContrattoEBuste) {
+    kal::testing::RadiceTemporanea radice;
+    const generatore::Azienda a = generatore::aziendaEsempio();
+    ASSERT_EQ(generatore::creaAzienda(a), 0);
+
+    for (const pds::Tracciato* t : {&pds::unitop::tracciato, &pds::unitop::tracciato2}) {
+        const auto unita = leggiTutti("/usr/lav/base/" + std::string(t->nome), *t);
+        ASSERT_EQ(unita.size(), 1u) << t->nome;
+        namespace u = pds::unitop;
+        EXPECT_EQ(unita[0].testo(u::UOP_TR), "A");
+        EXPECT_EQ(unita[0].intero(u::UOP_CODAZI), 1);
+        EXPECT_EQ(unita[0].intero(u::UOP_PROGR), 1);
+        EXPECT_EQ(unita[0].intero(u::UOP2_POSINPS), 1);
+        EXPECT_EQ(unita[0].testo(u::UOP_PRODFLAG), "S");
+    }
+
+    namespace tc = pds::tabco;
+    const auto contratti = leggiTutti("/usr/pag/base/tabco", tc::tracciato);
+    ASSERT_EQ(contratti.size(), 1u);
+    EXPECT_EQ(contratti[0].testo(tc::TC_CODICE_UNIEMENS), "C011");
+    EXPECT_EQ(contratti[0].dec(tc::TC_ORE_SETTIMANALI).testo(2), "40.00");
+
+    namespace bu = pds::buste;
+    const auto buste = leggiTutti("/usr/pag/0001/buste", bu::tracciato);
+    ASSERT_EQ(buste.size(), 3u);
+    const struct {
+        int dipendente;
+        const char* partTime;
+        const char* percentuale;
+        const char* imponibile;
+        const char* mensile;
+        int32_t fine;
+    } attesi[] = {
+        {1, "F", "0.00", "2150.00", "2150.00", core::numeroGiorno(2024, 3, 31)},
+        {2, "P", "50.00", "1025.00", "1025.00", core::numeroGiorno(2024, 3, 31)},
+        {101, "F", "0.00", "1537.50", "2050.00", core::numeroGiorno(2024, 3, 15)},
+    };
+    for (const auto& e : attesi) {
+        SCOPED_TRACE(e.dipendente);
+        const pds::Record* b = nullptr;
+        for (const pds::Record& r : buste)
+            if (r.intero(bu::BU_DIPENDENTE) == e.dipendente) b = &r;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->testo(bu::BU_PART_TIME), e.partTime);
+        EXPECT_EQ(b->dec(bu::BU_PERCENTUALE_PART_TIME).testo(2), e.percentuale);
+        EXPECT_EQ(b->dec(bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), e.imponibile);
+        EXPECT_EQ(b->dec(bu::BU_RETRIBUZIONE_MENSILE).testo(2), e.mensile);
+        EXPECT_EQ(b->dec(bu::BU_ALIQUOTA_2).testo(2), "37.43");
+        EXPECT_EQ(b->dec(bu::BU_ALIQUOTA).testo(2), "9.19");
+        EXPECT_EQ(b->data(bu::BU_PERIODO_FINE), e.fine);
+        const bool cessato = e.dipendente == 101;
+        EXPECT_EQ(b->data(bu::BU_DATA_CESSAZIONE), cessato ? e.fine : 0);
+        EXPECT_EQ(b->testoSenzaSpazi(bu::BU_MOTIVO_CESSAZIONE), cessato ? "1B" : "");
+    }
+}
+
+}  // namespace
