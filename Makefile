@@ -38,7 +38,7 @@ build-test: deps
 # its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 run: build-run
-	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE)
+	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --sovrascrivi
 	printf '1\n' > $(SAMPLE)/home/ditte_esempio.lst
 	rm -f $(SAMPLE)/home/cReport.log
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \

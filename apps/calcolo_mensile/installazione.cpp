@@ -1,5 +1,6 @@
 #include "apps/calcolo_mensile/installazione.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,8 @@ namespace kal::app {
 
 bool apriInstallazione(const std::string& radiceData) {
     const std::string radice = fs::absolute(radiceData).lexically_normal();
+    // The settings file holds one setting a line.
+    if (!env::valoreImpostazioneValido(radice)) return false;
     std::error_code e;
     for (const char* cartella : {"/dati", "/home", "/etc"})
         fs::create_directories(radice + cartella, e);
@@ -21,6 +24,8 @@ bool apriInstallazione(const std::string& radiceData) {
                                     << "PathARC=" << radice << "/dati\n"
                                     << "HOME=" << radice << "/home\n";
     }
+    // The installation named on the command line wins over the environment's program root.
+    setenv("KAL_RADICE_PROGRAMMI", radice.c_str(), 1);
     env::impostaRadiceProgrammi(radice);
     env::ricaricaImpostazioni();
     return true;

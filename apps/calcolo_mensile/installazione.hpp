@@ -8,7 +8,8 @@ namespace kal::app {
 
 // Points the process at the installation below `radice` (program root `radice`, data root
 // `radice`/dati, work folder `radice`/home), writing the settings file when it is missing.
-// False when the folders cannot be created.
+// The program root named here wins over the environment's. False when the folders cannot be
+// created or the folder's name holds a line break (the settings file has one setting a line).
 bool apriInstallazione(const std::string& radice);
 
 }  // namespace kal::app

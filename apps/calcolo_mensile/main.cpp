@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (const std::string errore = kal::env::erroreRadici(); !errore.empty()) {
+        std::fprintf(stderr, "%s\n", errore.c_str());
+        return 1;
+    }
+    std::printf("Radice dei programmi: %s\n", kal::env::radiceProgrammi().c_str());
     // The companies of the run go to the engine as a selection file, one code per line.
     const std::string selezione = kal::env::KalGetEnv32("HOME") + "/calcolo_mensile.sel";
     {

@@ -65,8 +65,24 @@ int main(int argc, char** argv) {
         std::printf("%s", desk_host::testoUso());
         return 0;
     }
-    if (!riga->radice.empty())
-        env::impostaRadiceProgrammi(std::filesystem::absolute(riga->radice).string());
+    if (!riga->radice.empty()) {
+        // The root named on the command line wins over the environment's.
+        std::error_code e;
+        const std::string radice = std::filesystem::absolute(riga->radice, e).lexically_normal();
+        if (e || !std::filesystem::is_directory(radice, e)) {
+            std::fprintf(stderr, "kal_desk: radice dei programmi non trovata: %s\n",
+                         riga->radice.c_str());
+            return 2;
+        }
+        setenv("KAL_RADICE_PROGRAMMI", radice.c_str(), 1);
+        env::impostaRadiceProgrammi(radice);
+    }
+    if (const std::string radici = env::erroreRadici(); !radici.empty()) {
+        std::fprintf(stderr, "kal_desk: %s\n", radici.c_str());
+        return 2;
+    }
+    std::printf("Radice dei programmi: %s\n", env::radiceProgrammi().c_str());
+    std::fflush(stdout);
     // Without any window: Qt's offscreen platform, unless the caller chose another.
     if (riga->modo == desk_host::ModoHost::Opk) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,5 +1,7 @@
 #include "apps/desk/opzioni_opk.hpp"
 
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,20 +11,41 @@
 namespace kal::desk_host {
 
 std::optional<std::string> fnBufferOpzioni(const RigaComando& riga, std::string& errore) {
-    if (!riga.fileOpzioni.empty()) {
-        std::ifstream f(riga.fileOpzioni, std::ios::binary);
-        if (!f) {
-            errore = "file delle opzioni non leggibile: " + riga.fileOpzioni;
-            return std::nullopt;
-        }
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore(riga.descrittore)) {
         errore = "Errore in apertura descrittore " + riga.descrittore;
         return std::nullopt;
     }
     auto record = pds.RecordVuoto(0);
+    if (!riga.fileOpzioni.empty()) {
+        // The image of one options record: a regular file of exactly the record's length, read
+        // whole; anything else (a folder, a device, a file of another record) is refused before it
+        // is read.
+        const std::size_t lunghezza = record->Buffer().size();
+        std::error_code e;
+        const auto stato = std::filesystem::status(riga.fileOpzioni, e);
+        if (e || !std::filesystem::exists(stato)) {
+            errore = "file delle opzioni non trovato: " + riga.fileOpzioni;
+            return std::nullopt;
+        }
+        if (!std::filesystem::is_regular_file(stato)) {
+            errore = "il file delle opzioni non e' un file regolare: " + riga.fileOpzioni;
+            return std::nullopt;
+        }
+        const auto dimensione = std::filesystem::file_size(riga.fileOpzioni, e);
+        if (e || dimensione != lunghezza) {
+            errore = "il file delle opzioni " + riga.fileOpzioni + " non e' un record " +
+                     riga.descrittore + " di " + std::to_string(lunghezza) + " byte";
+            return std::nullopt;
+        }
+        std::ifstream f(riga.fileOpzioni, std::ios::binary);
+        std::string immagine(lunghezza, '\0');
+        if (!f || !f.read(immagine.data(), static_cast<std::streamsize>(lunghezza))) {
+            errore = "file delle opzioni non leggibile: " + riga.fileOpzioni;
+            return std::nullopt;
+        }
+        return immagine;
+    }
     for (const auto& [nome, valore] : riga.campi) {
         toolbox::RecordField* campo = record->Campo(nome);
         if (campo == nullptr) {
@@ -42,6 +65,41 @@ int fnNumeroDitteLista(const std::string& percorso) {
     while (labor::svc1::fnGestDittaW32(2, n, percorso.c_str()) > 0)
         ++n;
     return n;
+}
+
+std::optional<int> fnVerificaListaDitte(const std::string& percorso, std::string& errore) {
+    std::ifstream f(percorso);
+    if (!f) {
+        errore = "lista delle aziende non leggibile: " + percorso;
+        return std::nullopt;
+    }
+    int numero = 0, riga = 0;
+    std::string testo;
+    while (std::getline(f, testo)) {
+        ++riga;
+        const auto inizio = testo.find_first_not_of(" \t\r");
+        if (inizio == std::string::npos) continue;
+        const auto fine = testo.find_last_not_of(" \t\r");
+        const std::string voce = testo.substr(inizio, fine - inizio + 1);
+        int codice = 0;
+        const auto [p, ec] = std::from_chars(voce.data(), voce.data() + voce.size(), codice);
+        if (ec != std::errc{} || p != voce.data() + voce.size() || voce.size() > 4 ||
+            voce.find_first_not_of("0123456789") != std::string::npos || codice < 1) {
+            errore = "lista delle aziende " + percorso + ", riga " + std::to_string(riga) +
+                     ": codice azienda non valido: " + voce;
+            return std::nullopt;
+        }
+        ++numero;
+    }
+    if (f.bad()) {
+        errore = "lista delle aziende non leggibile: " + percorso;
+        return std::nullopt;
+    }
+    if (numero == 0) {
+        errore = "la lista delle aziende non contiene aziende: " + percorso;
+        return std::nullopt;
+    }
+    return numero;
 }
 
 shell::ParametriShow parametriOpk(uint32_t finestraContenitore, int numeroDitte,

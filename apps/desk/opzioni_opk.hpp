@@ -13,13 +13,19 @@ namespace kal::desk_host {
 
 // The options record image: the bytes of the options file, or the empty record of layout 0 of
 // the descriptor with the fields of the command line set by name. Empty, with the reason in
-// `errore`, for a file that cannot be read, a descriptor that does not open, a field it does not
-// have or a value its field refuses.
+// `errore`, for a descriptor that does not open, an options file that is missing, is not a regular
+// file, is not of the length of the descriptor's record or cannot be read, a field the descriptor
+// does not have or a value its field refuses.
 std::optional<std::string> fnBufferOpzioni(const RigaComando& riga, std::string& errore);
 
 // The number of companies in a company-list file (its entries up to the first that is not a
 // company code).
 int fnNumeroDitteLista(const std::string& percorso);
+
+// The number of companies of a company-list file when every line that is not blank holds a
+// company code from 1 to 9999; empty, with the line and its text in `errore`, for a list that
+// cannot be read, a line that is not a code, or a list without companies.
+std::optional<int> fnVerificaListaDitte(const std::string& percorso, std::string& errore);
 
 // Show's parameters of an unattended run: the container's window, False, "OPK", the number of
 // companies and the list's path as given.

@@ -14,6 +14,7 @@
 #include "filing_desk/core/report_calcolo.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
+#include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -350,8 +351,19 @@ int cLavMenTe::IniziaElaborazioneCalcolo(uint32_t hWndContenitore, bool flag,
         sbImpostaScrittoreReportCorrente(std::move(scrittore));
 
         anno = static_cast<int32_t>(interoCampo(*opzioni_, "TMPANNO"));
-        esito = fnCalcolaMesi(parametri, static_cast<int32_t>(interoCampo(*opzioni_, "TMPMESE")),
-                              static_cast<int32_t>(interoCampo(*opzioni_, "TMPALMES")), selezione,
+        const int32_t primoMese = static_cast<int32_t>(interoCampo(*opzioni_, "TMPMESE"));
+        const int32_t ultimoMese = static_cast<int32_t>(interoCampo(*opzioni_, "TMPALMES"));
+        // A period out of range computes nothing: the months are checked before the first one.
+        const std::string errorePeriodo =
+            filing::fnErrorePeriodoCalcolo(anno, primoMese, ultimoMese, true);
+        if (!errorePeriodo.empty()) {
+            sbImpostaScrittoreReportCorrente(nullptr);
+            base::errdisp(0, errorePeriodo.c_str());
+            riapri = param == nullptr;
+            traccia("IniziaElaborazioneCalcolo", " - OUT");
+            return 1;
+        }
+        esito = fnCalcolaMesi(parametri, primoMese, ultimoMese, selezione,
                               progresso.finestraTesto(), &sbRigaReportCallback);
 
         if (esito.contatoreMessaggi > 0) {

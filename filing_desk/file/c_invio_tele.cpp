@@ -19,6 +19,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/finestra_testo.hpp"
 #include "platform/labor/svc1.hpp"
@@ -1041,6 +1042,29 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
             m_sDescrizioneAzienda = "Azienda: " + nome;
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "||");
+            // The company's declaration archives are read only when no computation of the
+            // company is running and none was left incomplete: the lock, held shared for the
+            // whole company, keeps a computation from starting while they are read.
+            const isam::BloccoAzienda blocco(codice, false);
+            std::string rifiuto;
+            if (blocco.esito() == isam::BloccoAzienda::Esito::Occupato)
+                rifiuto = "\xe8 in corso il calcolo della denuncia";
+            else if (blocco.esito() == isam::BloccoAzienda::Esito::Errore)
+                rifiuto = "non \xe8 possibile riservarne gli archivi";
+            else if (isam::calcoloIncompleto(codice))
+                rifiuto = fmt::format("il calcolo della denuncia del periodo {} non \xe8 stato "
+                                      "completato: ripetere il calcolo",
+                                      isam::marcaCalcoloIncompleto(codice));
+            if (!rifiuto.empty()) {
+                const std::string testo = fmt::format(
+                    "Azienda {:04d}: {}, azienda non esportata", m_lCodiceAzienda, rifiuto);
+                sorgentiIlleggibiliNelGiro_ = true;
+                erroreLog(testo);
+                messaggioErrore(testo, titolo());
+                riga(fnRigaAziendaReportInvio(nome, ContatoriInvio{}, fnIsUniemensCig()));
+                m_sDescrizioneAzienda.clear();
+                continue;
+            }
             if (!fnApriArchiviInvio()) {
                 m_sDescrizioneAzienda.clear();
                 continue;

@@ -41,12 +41,16 @@
 #include "filing_engine/posting/marca_r668.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "filing_engine/run/periodo_calcolo.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/blocco_azienda.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc1.hpp"
@@ -109,10 +113,23 @@ bool confermaSovrascrittura(const char* parametri, int azienda, const std::strin
     return base::KalMessaggio(0, 0, 0, STILE_DOMANDA, testo.c_str()) == 0;
 }
 
+// Whether, since the company's run began, the storage refused a write in a way that every later
+// write shares (a full disk, a read-only or forbidden folder).
+bool archiviRifiutanoScritture(long guastiInizio) {
+    return isam::guastiArchivi() != guastiInizio &&
+           fnGuastoFermaCalcolo(isam::ultimoGuastoArchivi());
+}
+
+// The run's outcome for a failure of the storage: the record manager's error number.
+int esitoGuasto() {
+    const int errore = isam::ultimoGuastoArchivi();
+    return errore != 0 ? errore : isam::EDISCO;
+}
+
 // One person section of a company: employees (1) in the payroll area, collaborators (2) in the
 // collaborators' area.
 void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t finestra,
-                           int mascheraModuli, EsitoCalcolo& esito) {
+                           int mascheraModuli, long guastiInizio, EsitoCalcolo& esito) {
     if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
     const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
     if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
@@ -166,8 +183,9 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         // The items of sections 10124 and 10140, gathered for the whole company.
         fnCreaArchivioTempTeleRV("telrvtmp");
     }
-    fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
-                                mascheraModuli);
+    esito.registra(fnCalcolaDenunceIndividuali(parametri, ditta.data(), sezione, nullptr, finestra,
+                                               mascheraModuli));
+    if (archiviRifiutanoScritture(guastiInizio)) return;
     if (sezione == SEZIONE_DIPENDENTI) {
         if (annoParametri(parametri) <= 2021)
             fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
@@ -188,7 +206,9 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sbMarcaRecordR668(parametri);
     }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
-    // The company panel records that the section's declaration of the month was computed.
+    // The company panel records that the section's declaration of the month was computed: only
+    // when every step of the company went well and no archive failed to be read or written.
+    if (esito.esito() != 0 || isam::guastiArchivi() != guastiInizio) return;
     esito.registra(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32(
         sezione == SEZIONE_DIPENDENTI ? "A" : "B", azienda, anno, mese, mese));
 }
@@ -249,6 +269,29 @@ void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezi
     }
 }
 
+// The report's notice of a company whose computation did not complete: the declaration archives
+// of the period hold part of a run, and the run marker stays until a computation completes.
+void segnalaCalcoloIncompleto(int azienda, const std::string& nome, int anno, int mese,
+                              int esitoAzienda, long guasti) {
+    std::string testo = fmt::format(
+        "Per l'azienda [{:04d}] [{}], periodo {}/{}, il calcolo della denuncia Uniemens "
+        "non \xe8 stato completato",
+        azienda, nome, nomeMese(mese), anno);
+    if (guasti > 0)
+        testo += fmt::format(": {} errori di lettura o scrittura degli archivi, l'ultimo <{}> {}",
+                             guasti, isam::ultimoGuastoArchivi(),
+                             isam::testoErrore(isam::ultimoGuastoArchivi()));
+    else
+        testo += fmt::format(" (errore {})", esitoAzienda);
+    testo += ".\nLa denuncia del periodo non \xe8 valida: ripetere il calcolo.";
+    fnScriviMessaggioReport(azienda, testo.c_str());
+    base::errdisp(0, testo.c_str());
+}
+
+void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                            const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esito);
+
 void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp,
                     const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
                     EsitoCalcolo& esito) {
@@ -260,17 +303,63 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
     labor::svc4::fnSettaGestioneEuro_LireW32(azienda, annoParametri(parametri),
                                              &stato.gestioneEuro);
     const std::string nome = nomeAzienda(lavditte);
+    // One computation of a company at a time, in any process: a second one is refused at once.
+    const isam::BloccoAzienda blocco(azienda, true);
+    if (blocco.esito() == isam::BloccoAzienda::Esito::Occupato ||
+        blocco.esito() == isam::BloccoAzienda::Esito::Errore) {
+        const std::string testo =
+            blocco.esito() == isam::BloccoAzienda::Esito::Occupato
+                ? fmt::format(
+                      "Per l'azienda [{:04d}] [{}] \xe8 in corso un altro calcolo o "
+                      "un invio telematico della denuncia Uniemens: calcolo non "
+                      "eseguito.",
+                      azienda, nome)
+                : fmt::format(
+                      "Per l'azienda [{:04d}] [{}] non \xe8 possibile riservare gli "
+                      "archivi della denuncia Uniemens: calcolo non eseguito.",
+                      azienda, nome);
+        fnScriviMessaggioReport(azienda, testo.c_str());
+        base::errdisp(0, testo.c_str());
+        esito.registra(isam::EFLOCKED);
+        return;
+    }
+    calcolaAziendaBloccata(parametri, azienda, imp, selezioni, finestra, mascheraModuli, unica,
+                           lavditte, esito);
+}
+
+// The computation of a company whose lock the run holds.
+void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
+                            const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
+                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esitoRun) {
+    StatoCalcolo& stato = statoCalcolo();
+    const std::string nome = nomeAzienda(lavditte);
     if (fnVerificaIndiciArchiviTele(azienda) < 0) {
         const std::string testo = fmt::format(
             "Per l'azienda [{:04d}] [{}], sono stati riscontrati alcuni archivi con indici "
             "errati.\nEffettuare la ricostruzione archivi dai lavori di servizio.",
             azienda, nome);
         base::KalMessaggio(0, 0, 0, STILE_INFORMAZIONE, testo.c_str());
+        esitoRun.registra(isam::EINDICE);
         return;
     }
     if (fnEsisteDenunciaPeriodo(parametri) != 0 &&
         !confermaSovrascrittura(parametri, azienda, nome))
         return;
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    // The run marker goes on disk before the first archive of the period changes; it stays when
+    // the run does not complete, so that the file run refuses the company until one completes.
+    if (!isam::scriviMarcaCalcoloIncompleto(azienda, anno, mese)) {
+        const std::string testo = fmt::format(
+            "Per l'azienda [{:04d}] [{}] non \xe8 possibile scrivere nella cartella degli "
+            "archivi Uniemens: calcolo non eseguito.",
+            azienda, nome);
+        fnScriviMessaggioReport(azienda, testo.c_str());
+        base::errdisp(0, testo.c_str());
+        esitoRun.registra(isam::EPERMESSO);
+        return;
+    }
+    EsitoCalcolo esito;
+    const long guastiInizio = isam::guastiArchivi();
     stato.avvisoAliquotaCigStraordinaria = true;
     stato.avvisoAliquotaCigDeroga = true;
     mostra(finestra, fmt::format("Preparazione archivi ...|Azienda [{:04d}]  [{:35.35}]||", azienda,
@@ -282,18 +371,42 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
                                         meseParametri(parametri));
         fnArchiviUniemens_Cancellazione(parametri, sezione, finestra, 1, 1, nullptr);
     }
-    for (int sezione : imp.sezioniPersone)
-        calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, esito);
-    if (imp.exInpdap)
+    for (int sezione : imp.sezioniPersone) {
+        if (archiviRifiutanoScritture(guastiInizio)) break;
+        calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, guastiInizio,
+                              esito);
+    }
+    if (imp.exInpdap && !archiviRifiutanoScritture(guastiInizio))
         calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
-    if (imp.exEnpals) calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
+    if (imp.exEnpals && !archiviRifiutanoScritture(guastiInizio))
+        calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
     // The position step's result is not recorded.
-    fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(), sezioneParametri(parametri),
-                              finestra);
-    // The labour-registry employees it declared count in their positions' totals.
-    const char lettera = sezioneParametri(parametri);
-    if (lettera == 'D' || lettera == 'T')
-        esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
+    if (!archiviRifiutanoScritture(guastiInizio)) {
+        fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(),
+                                  sezioneParametri(parametri), finestra);
+        // The labour-registry employees it declared count in their positions' totals.
+        const char lettera = sezioneParametri(parametri);
+        if (lettera == 'D' || lettera == 'T')
+            esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
+    }
+    // A read or a write that failed anywhere in the company's run fails the run, even where the
+    // step that met it went on.
+    const long guasti = isam::guastiArchivi() - guastiInizio;
+    if (guasti != 0) esito.registra(esitoGuasto());
+    esitoRun.registra(esito.esito());
+    if (esito.esito() != 0) {
+        segnalaCalcoloIncompleto(azienda, nome, anno, mese, esito.esito(), guasti);
+        return;
+    }
+    if (!isam::cancellaMarcaCalcoloIncompleto(azienda)) {
+        const std::string testo = fmt::format(
+            "Per l'azienda [{:04d}] [{}] non \xe8 possibile cancellare il segnale di calcolo in "
+            "corso: l'invio telematico resta bloccato.",
+            azienda, nome);
+        fnScriviMessaggioReport(azienda, testo.c_str());
+        base::errdisp(0, testo.c_str());
+        esitoRun.registra(isam::EPERMESSO);
+    }
 }
 
 }  // namespace
@@ -319,6 +432,17 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
     stato = StatoCalcolo{.gestioneEuro = stato.gestioneEuro};
     VoceE07Postata = false;
     EsitoCalcolo esito;
+    // A period out of range computes nothing: no archive of a month or year that cannot exist is
+    // written.
+    if (parametri != nullptr) {
+        const std::string errore =
+            fnErrorePeriodoCalcolo(annoParametri(parametri), meseParametri(parametri), 0);
+        if (!errore.empty()) {
+            base::errdisp(0, errore.c_str());
+            esito.registra(isam::EFUORIINTERVALLO);
+            parametri = nullptr;
+        }
+    }
     if (parametri != nullptr) {
         const ImpostazioniSezioni imp =
             fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);

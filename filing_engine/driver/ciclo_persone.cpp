@@ -53,6 +53,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -337,6 +339,10 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
     return esito;
 }
 
+bool fnGuastoFermaCalcolo(int errore) {
+    return errore == isam::EPIENO || errore == isam::ESOLALETTURA || errore == isam::EPERMESSO;
+}
+
 int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int sezione,
                                 const char* primoLavoratore, uint32_t finestraProgresso,
                                 int mascheraModuli) {
@@ -348,6 +354,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
         fmt::format("/usr/{}/{:04d}/dip", dipendenti ? "pag" : "sub", azienda);
     const std::string percorsoDipa = fmt::format("/usr/pag/{:04d}/dipa", azienda);
     int esito = 0;
+    const long guastiPrima = isam::guastiArchivi();
     {
         isam::ArchivioAperto persone(percorsoPersone, 'r', 'm');
         isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'u', 'm');
@@ -406,7 +413,18 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                     risultato = fnElaboraDipendenteSenzaBustaMese(
                         parametri, recordAzienda, mtele.handle(), p, supplementari.data(),
                         &sequenza, mascheraModuli);
-                if (risultato < 0) break;
+                if (risultato < 0) {
+                    // The person's payslips could not be read: the rest of the section is not
+                    // declared.
+                    esito = 1;
+                    break;
+                }
+                if (isam::guastiArchivi() != guastiPrima &&
+                    fnGuastoFermaCalcolo(isam::ultimoGuastoArchivi())) {
+                    // Every later write would fail as well: the company stops here.
+                    esito = 1;
+                    break;
+                }
             }
         }
     }

@@ -19,7 +19,13 @@ enum : int {
 
 // The people of the section (all, or from and only `primoLavoratore`, 16 characters), then the
 // company's warning lists into the report. 0, or 1 when the people archive or mtele cannot be
-// opened (shown).
+// opened (shown), when a person's payslips cannot be read, or when the storage refuses writes (a
+// full disk, a read-only or forbidden folder): the walk stops there, since every later worker
+// would fail the same way.
+// Whether a failure of the storage (a record manager error number) stops the company's run: the
+// storage refuses every write, not one record.
+bool fnGuastoFermaCalcolo(int errore);
+
 int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int sezione,
                                 const char* primoLavoratore, uint32_t finestraProgresso,
                                 int mascheraModuli);

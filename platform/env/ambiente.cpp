@@ -1,5 +1,7 @@
 #include "platform/env/ambiente.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -116,6 +118,15 @@ std::string conUltimoMinuscolo(std::string p) {
     return p;
 }
 
+// The path as written when it names an existing file and the mapping changed it; else the
+// mapping. Only a path the mapping changed is looked up, so archive paths cost nothing.
+std::string comeScritto(const std::string& scritto, std::string mappato) {
+    if (mappato == scritto) return mappato;
+    struct stat st {};
+    if (stat(scritto.c_str(), &st) == 0) return scritto;
+    return mappato;
+}
+
 }  // namespace
 
 void impostaRadiceProgrammi(std::string percorso) {
@@ -222,16 +233,39 @@ std::string percorsoReale(std::string_view nome) {
         return conUltimoMinuscolo(p);
     }
     // A Windows path built from the data root or the program root: below the root everything is
-    // lower case, as the files are on disk.
+    // lower case, as the files are on disk. A file that exists under the name as written (a list
+    // the user named with capitals) is that file.
     for (const std::string& r : {radice, radiceProgrammi()}) {
         std::string base = r;
         while (!base.empty() && base.back() == '/') base.pop_back();
         if (!base.empty() && iniziaCon(p, base) &&
             (p.size() == base.size() || p[base.size()] == '/')) {
-            return sotto(base, std::string_view(p).substr(base.size()));
+            return comeScritto(p, sotto(base, std::string_view(p).substr(base.size())));
         }
     }
-    return conUltimoMinuscolo(p);
+    return comeScritto(p, conUltimoMinuscolo(p));
+}
+
+std::string erroreRadici() {
+    const auto assoluta = [](const std::string& v) { return !v.empty() && v.front() == '/'; };
+    const struct {
+        const char* nome;
+        std::string valore;
+    } radici[] = {
+        {"radice dei programmi", radiceProgrammi()},
+        {"radice dei dati (PathARC)", radiceDati()},
+        {"cartella di lavoro (HOME)", normalizzaSeparatori(KalGetEnv32("HOME"))},
+    };
+    for (const auto& r : radici) {
+        if (r.valore.empty()) return std::string(r.nome) + " non impostata";
+        if (!assoluta(r.valore))
+            return std::string(r.nome) + " non assoluta: " + r.valore;
+    }
+    return {};
+}
+
+bool valoreImpostazioneValido(std::string_view valore) {
+    return valore.find_first_of("\r\n") == std::string_view::npos;
 }
 
 }  // namespace kal::env

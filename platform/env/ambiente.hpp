@@ -10,7 +10,8 @@
 // Paths: a logical path "/usr/lav/0001/tele_p" maps to "<data root>/lav/0001/tele_p"; a bare name
 // ("buste") is an archive of the current company folder; backslashes become slashes, a drive letter
 // is dropped, and everything below the data root (and the name of an archive anywhere) is lower
-// case on disk.
+// case on disk; a path outside the logical "/usr/" space that names an existing file as
+// written keeps its case.
 
 #include <string>
 #include <string_view>
@@ -45,5 +46,13 @@ int WKalChangePathNameArch(const char* logico, char* risultato, int dimensione =
 // The real path of an archive or file named the way the routines name it: bare name (current
 // company folder), logical path, Windows path under the data root, or real path.
 std::string percorsoReale(std::string_view nome);
+
+// Why the roots cannot be used: the program root, the data root or the work folder is not set or
+// is not an absolute path (an empty one would put files at the file system's root, a relative
+// one wherever the program was started). Empty when all three are usable.
+std::string erroreRadici();
+
+// Whether a value can go into the settings file as it is: one setting a line, so no line break.
+bool valoreImpostazioneValido(std::string_view valore);
 
 }  // namespace kal::env

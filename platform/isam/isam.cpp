@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -98,8 +99,36 @@ void dopoFork() {
     abbandonaConnessioni();
 }
 
+// The failures of the storage itself, counted for the runs; the ordinary outcomes of a search
+// (no archive, no record, end of archive, duplicate, held) are not failures of the storage.
+std::atomic<long> guasti{0};
+std::atomic<int> ultimoGuasto{0};
+
+bool guastoArchivio(int errore) {
+    switch (errore) {
+        case ENONARCHIVIO:
+        case EDANNEGGIATO:
+        case EINDICE:
+        case ELUNGHEZZA:
+        case EDISCO:
+        case ESOLALETTURA:
+        case EPERMESSO:
+        case EPIENO:
+        case ETROPPIFILE:
+        case ETROPPIHANDLE:
+        case EINTERNO:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int fallisce(int errore) {
     iserrno = errore;
+    if (guastoArchivio(errore)) {
+        ultimoGuasto.store(errore, std::memory_order_relaxed);
+        guasti.fetch_add(1, std::memory_order_relaxed);
+    }
     return -1;
 }
 
@@ -608,6 +637,14 @@ int isamrw(int fd, const char* record) {
 }
 int isamdr(int fd, const char* record) {
     return modifica(fd, record, Scrittura::Cancella);
+}
+
+long guastiArchivi() {
+    return guasti.load(std::memory_order_relaxed);
+}
+
+int ultimoGuastoArchivi() {
+    return ultimoGuasto.load(std::memory_order_relaxed);
 }
 
 int get_iserrno() {

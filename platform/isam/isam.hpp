@@ -63,6 +63,15 @@ int isamrw(int fd, const char* record);
 int isamdr(int fd, const char* record);
 int get_iserrno();
 
+// The failures of the storage in this process so far: a damaged or truncated archive, a full disk,
+// an input/output error, a permission or a read-only file system, too many open files. A run
+// compares the count before and after its work to learn that a read or a write failed even where
+// the step that met it went on. The ordinary outcomes (no archive, no record, end of the archive,
+// duplicate key, record or archive held) are not counted. The last such failure's number, 0 when
+// none happened.
+long guastiArchivi();
+int ultimoGuastoArchivi();
+
 int ais_build(const char* percorso, int lunghezzaRecord, int riservato, const void* chiavi,
               int numeroChiavi, int modo);
 int ais_open(const char* percorso, int modo);

@@ -136,17 +136,18 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
     opzioni->Campo("TMPRINAI")->ImpostaIntero(MITTENTE);
 
     std::string file;
+    int esito = desk::InvioErrore;
     {
         desk::cInvioTele invio;
         invio.ClsChildApp(&contesto);
         invio.Pds(&pds);
         invio.RecOpzioni(opzioni.get());
         invio.Wizard(&wizard);
-        invio.InvioTelematico();
+        esito = invio.InvioTelematico();
         file = invio.FileSalvato();
     }
     ui::impostaPresentatoreReport(nullptr);
-    if (file.empty()) {
+    if (file.empty() || esito != desk::InvioSalvato) {
         std::fprintf(out, "File UniEmens: nessuno\n");
         return 1;
     }

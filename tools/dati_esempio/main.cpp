@@ -1,6 +1,9 @@
 // Creates a sample suite installation for trying the product and for `make run`:
-//   kal_dati_esempio --radice DIR              program root DIR, data root DIR/dati, work folder
-//                                              DIR/home, templates, one company with employees
+//   kal_dati_esempio --radice DIR [--sovrascrivi]
+//                                              program root DIR, data root DIR/dati, work folder
+//                                              DIR/home, templates, one company with employees;
+//                                              a data root that holds archives already is replaced
+//                                              only with --sovrascrivi
 //   kal_dati_esempio --radice DIR --riepilogo  prints every archive of the data root with its
 //                                              record length, keys and number of records
 //   kal_dati_esempio --radice DIR --avvisi     prints how many warnings the last monthly
@@ -9,20 +12,61 @@
 //                                              writes the UniEmens file of the month's declaration
 //                                              archives into DIR/home and prints its path
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "filing_engine/run/periodo_calcolo.hpp"
 #include "tools/dati_esempio/avvisi_calcolo.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/invio_uniemens.hpp"
 #include "tools/dati_esempio/riepilogo.hpp"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+int uso(const char* programma) {
+    std::fprintf(stderr,
+                 "uso: %s --radice CARTELLA [--sovrascrivi | --riepilogo | --avvisi | --uniemens "
+                 "ANNO MESE]\n",
+                 programma);
+    return 2;
+}
+
+// A whole decimal number from `minimo` to `massimo`.
+bool numero(const char* testo, int minimo, int massimo, int& valore) {
+    char* fine = nullptr;
+    errno = 0;
+    const long v = std::strtol(testo, &fine, 10);
+    if (fine == testo || *fine != '\0' || errno != 0 || v < minimo || v > massimo) return false;
+    valore = static_cast<int>(v);
+    return true;
+}
+
+// Whether the data root below the installation holds any archive.
+bool contieneArchivi(const std::string& radice) {
+    std::error_code e;
+    const fs::path dati = fs::absolute(radice, e) / "dati";
+    if (e || !fs::is_directory(dati, e)) return false;
+    for (auto it = fs::recursive_directory_iterator(dati, e); !e && it != fs::end(it);
+         it.increment(e)) {
+        if (it->path().extension() == ".dat") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string radice;
     bool riepilogo = false;
     bool avvisi = false;
+    bool sovrascrivi = false;
+    bool uniemens = false;
     int anno = 0;
     int mese = 0;
     for (int i = 1; i < argc; ++i) {
@@ -32,25 +76,60 @@ int main(int argc, char** argv) {
             riepilogo = true;
         } else if (std::strcmp(argv[i], "--avvisi") == 0) {
             avvisi = true;
+        } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
+            sovrascrivi = true;
         } else if (std::strcmp(argv[i], "--uniemens") == 0 && i + 2 < argc) {
-            anno = std::atoi(argv[++i]);
-            mese = std::atoi(argv[++i]);
+            const char* testoAnno = argv[++i];
+            const char* testoMese = argv[++i];
+            if (!numero(testoAnno, kal::filing::ANNO_MINIMO_CALCOLO,
+                        kal::filing::annoMassimoCalcolo(), anno)) {
+                std::fprintf(stderr, "%s: anno non valido: %s\n", argv[0], testoAnno);
+                return 2;
+            }
+            if (!numero(testoMese, 1, 12, mese)) {
+                std::fprintf(stderr, "%s: mese non valido: %s\n", argv[0], testoMese);
+                return 2;
+            }
+            uniemens = true;
         } else {
-            std::fprintf(
-                stderr,
-                "uso: %s --radice CARTELLA [--riepilogo | --avvisi | --uniemens ANNO MESE]\n",
-                argv[0]);
-            return 2;
+            return uso(argv[0]);
         }
     }
-    if (radice.empty()) {
-        std::fprintf(stderr,
-                     "uso: %s --radice CARTELLA [--riepilogo | --avvisi | --uniemens ANNO MESE]\n",
+    if (radice.empty()) return uso(argv[0]);
+    // The root's name goes into the settings file, one setting a line.
+    if (radice.find_first_of("\r\n") != std::string::npos) {
+        std::fprintf(stderr, "%s: il nome della cartella non pu\xc3\xb2 contenere a capo\n",
                      argv[0]);
         return 2;
     }
+    // The installation named here wins over the environment's program root; a work folder or a
+    // data root that the environment leaves empty or relative would put files elsewhere.
+    for (const char* variabile : {"KAL_HOME", "KAL_PATHARC"}) {
+        const char* valore = std::getenv(variabile);
+        if (valore != nullptr && valore[0] != '/') {
+            std::fprintf(stderr, "%s: %s vuota o non assoluta: '%s'\n", argv[0], variabile, valore);
+            return 2;
+        }
+    }
+    {
+        std::error_code e;
+        const std::string assoluta = fs::absolute(radice, e).lexically_normal().string();
+        if (e) return uso(argv[0]);
+        setenv("KAL_RADICE_PROGRAMMI", assoluta.c_str(), 1);
+    }
+    if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
+            static_cast<int>(sovrascrivi) >
+        1)
+        return uso(argv[0]);
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
-    if (anno > 0) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout);
+    if (uniemens) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout);
+    if (!sovrascrivi && contieneArchivi(radice)) {
+        std::fprintf(stderr,
+                     "%s: la cartella %s contiene gi\xc3\xa0 archivi: per ricreare "
+                     "l'installazione di esempio usare --sovrascrivi\n",
+                     argv[0], radice.c_str());
+        return 1;
+    }
     return kal::strumenti::creaInstallazioneEsempio(radice);
 }

@@ -126,11 +126,22 @@ TEST(OpzioniOpk, BufferDalleOpzioniDellaRiga) {
     kal::testing::RadiceTemporanea radice;
     desk_host::RigaComando daFile;
     daFile.fileOpzioni = radice.home() + "/opzioni.bin";
-    const std::string immagine("C\0\0D", 4);
+    std::string immagine(512, ' ');
+    immagine[0] = 'C';
+    immagine[1] = '\0';
     std::ofstream(daFile.fileOpzioni, std::ios::binary) << immagine;
     EXPECT_EQ(desk_host::fnBufferOpzioni(daFile, errore), immagine);
-    daFile.fileOpzioni += ".manca";
-    EXPECT_FALSE(desk_host::fnBufferOpzioni(daFile, errore));
+    // Only a regular file of the record's length is an options record.
+    const std::string corto = radice.home() + "/corto.bin";
+    std::ofstream(corto, std::ios::binary) << "C";
+    for (const std::string& f :
+         {daFile.fileOpzioni + ".manca", radice.home(), std::string("/dev/zero"), corto}) {
+        desk_host::RigaComando r;
+        r.fileOpzioni = f;
+        errore.clear();
+        EXPECT_FALSE(desk_host::fnBufferOpzioni(r, errore)) << f;
+        EXPECT_NE(errore.find(f), std::string::npos) << errore;
+    }
 }
 
 TEST(OpzioniOpk, ListaEParametri) {
@@ -139,6 +150,26 @@ TEST(OpzioniOpk, ListaEParametri) {
     std::ofstream(lista) << "1\n7\n\n";
     EXPECT_EQ(desk_host::fnNumeroDitteLista(lista), 2);
     EXPECT_EQ(desk_host::fnNumeroDitteLista(lista + ".manca"), 0);
+    std::string errore;
+    EXPECT_EQ(desk_host::fnVerificaListaDitte(lista, errore), 2) << errore;
+    // A line that is not a company code stops the list before anything is computed.
+    struct Caso {
+        const char* testo;
+        const char* errore;
+    } rifiutate[] = {
+        {"x\n1\n", "riga 1: codice azienda non valido: x"},
+        {"1\n\n 0012x\n", "riga 3: codice azienda non valido: 0012x"},
+        {"1\n10000\n", "riga 2"},
+        {"0\n", "riga 1"},
+        {"\n \n", "non contiene aziende"},
+    };
+    for (const Caso& c : rifiutate) {
+        std::ofstream(lista) << c.testo;
+        errore.clear();
+        EXPECT_FALSE(desk_host::fnVerificaListaDitte(lista, errore)) << c.testo;
+        EXPECT_NE(errore.find(c.errore), std::string::npos) << errore;
+    }
+    std::ofstream(lista) << "1\n7\n\n";
     const auto p = desk_host::parametriOpk(9, 2, lista);
     ASSERT_EQ(p.size(), 5u);
     EXPECT_EQ(p[0], shell::ValoreVariante(int32_t{9}));

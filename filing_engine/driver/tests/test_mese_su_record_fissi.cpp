@@ -21,6 +21,7 @@
 
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/base/date.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
@@ -240,21 +241,19 @@ TEST_F(MeseSuRecordFissi, IlMeseScriveIRecordAttesi) {
         for (const std::string& r : righe)
             ASSERT_EQ(kal::testing::aggiungiRecord(logico, r), 0) << logico;
     }
-    ASSERT_EQ(calcola(parametri), 0);
+    // The company panel carries the day of the computation: the run takes the day on which the
+    // expected records were computed.
+    const Archivi attesi = leggi(uscita);
+    const auto pannello = attesi.find("/usr/lav/0001/pannello");
+    ASSERT_NE(pannello, attesi.end());
+    ASSERT_FALSE(pannello->second.empty());
+    base::impostaGiornoCorrente(
+        pds::data(pannello->second.front().data(), pds::pannello::PN_DATA_CALCOLO));
+    const int esito = calcola(parametri);
+    base::impostaGiornoCorrente(0);
+    ASSERT_EQ(esito, 0);
 
-    // The company panel records the day of the computation: it is compared without it.
-    const auto senzaData = [](Archivi archivi) {
-        for (auto& [logico, righe] : archivi) {
-            const pds::Tracciato* t = tracciatoDi(logico);
-            if (t == nullptr || t->nome != pds::pannello::tracciato.nome) continue;
-            for (std::string& r : righe)
-                if (r.size() >= static_cast<std::size_t>(pds::pannello::PN_DATA_CALCOLO.fine()))
-                    pds::setData(r.data(), pds::pannello::PN_DATA_CALCOLO, 0);
-        }
-        return archivi;
-    };
-    const Archivi attesi = senzaData(leggi(uscita));
-    const Archivi ottenuti = senzaData(scarica(radice_.dati()));
+    const Archivi ottenuti = scarica(radice_.dati());
     for (const auto& [logico, righe] : attesi) {
         SCOPED_TRACE(logico);
         const auto o = ottenuti.find(logico);

@@ -85,3 +85,44 @@ TEST_F(AmbienteTest, MappingIntoABufferRefusesAPathThatDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AmbienteTest, AFileNamedWithCapitalsKeepsItsNameWhenItExists) {
+    scriviIni("PathARC=" + radice_ + "/dati\nHOME=" + radice_ + "/home\n");
+    fs::create_directories(radice_ + "/home");
+    fs::create_directories("/tmp/kal_env_Fuori");
+    const std::string fuori = "/tmp/kal_env_Fuori/Ditte.LST";
+    std::ofstream(fuori) << "1\n";
+    std::ofstream(radice_ + "/home/Ditte_Marzo.LST") << "1\n";
+    EXPECT_EQ(percorsoReale(fuori), fuori);
+    EXPECT_EQ(percorsoReale(radice_ + "/home/Ditte_Marzo.LST"), radice_ + "/home/Ditte_Marzo.LST");
+    // A name that does not exist as written is an archive's: lower case on disk.
+    EXPECT_EQ(percorsoReale("/tmp/kal_env_Fuori/BUSTE"), "/tmp/kal_env_Fuori/buste");
+    EXPECT_EQ(percorsoReale(radice_ + "/home/Manca.LST"), radice_ + "/home/manca.lst");
+    fs::remove_all("/tmp/kal_env_Fuori");
+}
+
+TEST_F(AmbienteTest, RootsMustBeSetAndAbsolute) {
+    scriviIni("PathARC=" + radice_ + "/dati\nHOME=" + radice_ + "/home\n");
+    EXPECT_EQ(erroreRadici(), "");
+    struct Caso {
+        const char* home;
+        const char* errore;
+    } casi[] = {{"", "cartella di lavoro (HOME) non impostata"},
+                {"home", "cartella di lavoro (HOME) non assoluta: home"}};
+    for (const Caso& c : casi) {
+        setenv("KAL_HOME", c.home, 1);
+        EXPECT_EQ(erroreRadici(), c.errore);
+    }
+    unsetenv("KAL_HOME");
+    scriviIni("HOME=/lavoro\n");
+    EXPECT_EQ(erroreRadici(), "radice dei dati (PathARC) non impostata");
+    impostaRadiceProgrammi("");
+    EXPECT_EQ(erroreRadici(), "radice dei programmi non impostata");
+    EXPECT_TRUE(valoreImpostazioneValido("/dati/kal"));
+    EXPECT_FALSE(valoreImpostazioneValido("/dati\nHOME=/"));
+    EXPECT_FALSE(valoreImpostazioneValido("/dati\r"));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/isam/blocco_azienda.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/env/ambiente.hpp"
+
+namespace kal::isam {
+
+namespace {
+
+std::string cartellaAzienda(int azienda) {
+    char logico[32];
+    std::snprintf(logico, sizeof logico, "/usr/lav/%04d", azienda);
+    return env::percorsoReale(logico);
+}
+
+std::string fileMarca(int azienda) {
+    return cartellaAzienda(azienda) + "/calcolo.incompleto";
+}
+
+bool cartellaEsiste(const std::string& cartella) {
+    struct stat st {};
+    return stat(cartella.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+BloccoAzienda::BloccoAzienda(int azienda, bool esclusivo) {
+    const std::string cartella = cartellaAzienda(azienda);
+    if (!cartellaEsiste(cartella)) {
+        esito_ = Esito::SenzaCartella;
+        return;
+    }
+    const std::string file = cartella + "/calcolo.lck";
+    fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) fd_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        esito_ = Esito::Errore;
+        return;
+    }
+    int rc = 0;
+    do {
+        rc = flock(fd_, (esclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) {
+        esito_ = Esito::Preso;
+        return;
+    }
+    esito_ = errno == EWOULDBLOCK ? Esito::Occupato : Esito::Errore;
+    close(fd_);
+    fd_ = -1;
+}
+
+BloccoAzienda::~BloccoAzienda() {
+    if (fd_ >= 0) close(fd_);  // closing the file description ends the lock
+}
+
+bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese) {
+    const std::string file = fileMarca(azienda);
+    const std::string provvisorio = file + ".tmp";
+    char periodo[16];
+    std::snprintf(periodo, sizeof periodo, "%04d/%02d\n", anno, mese);
+    {
+        std::ofstream f(provvisorio, std::ios::trunc);
+        f << periodo;
+        f.flush();
+        if (!f) {
+            std::remove(provvisorio.c_str());
+            return false;
+        }
+    }
+    // The marker must be on disk before the archives change.
+    const int fd = open(provvisorio.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool sincronizzato = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+    if (!sincronizzato || std::rename(provvisorio.c_str(), file.c_str()) != 0) {
+        std::remove(provvisorio.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool cancellaMarcaCalcoloIncompleto(int azienda) {
+    const std::string file = fileMarca(azienda);
+    return std::remove(file.c_str()) == 0 || errno == ENOENT;
+}
+
+std::string marcaCalcoloIncompleto(int azienda) {
+    std::ifstream f(fileMarca(azienda));
+    if (!f) return {};
+    std::string periodo;
+    std::getline(f, periodo);
+    return periodo.empty() ? std::string("?") : periodo;
+}
+
+bool calcoloIncompleto(int azienda) {
+    struct stat st {};
+    return stat(fileMarca(azienda).c_str(), &st) == 0;
+}
+
+}  // namespace kal::isam

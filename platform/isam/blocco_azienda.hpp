@@ -1,0 +1,49 @@
+#pragma once
+// The computation lock of a company, across processes: a lock file in the company's folder of the
+// labour area ("<data root>/lav/NNNN/calcolo.lck"). The monthly computation holds it alone; the
+// file run holds it shared while it reads the company's declaration archives, so that neither
+// starts while the other works on the company. A request never waits, and the lock ends with its
+// holder (also when the process is killed).
+//
+// Beside it, the run marker "calcolo.incompleto": written when a computation of the company starts
+// to change the declaration archives, removed only when it ends without any failure. A marker left
+// behind means the archives hold a computation that did not finish.
+
+#include <string>
+
+namespace kal::isam {
+
+class BloccoAzienda {
+  public:
+    enum class Esito {
+        Preso,          // held by this object
+        Occupato,       // held by another run
+        SenzaCartella,  // the company has no folder in the labour area: nothing to hold
+        Errore,         // the lock file could not be opened
+    };
+
+    // Tries the lock of the company: exclusive for a computation, shared for a reader.
+    BloccoAzienda(int azienda, bool esclusivo);
+    ~BloccoAzienda();
+    BloccoAzienda(const BloccoAzienda&) = delete;
+    BloccoAzienda& operator=(const BloccoAzienda&) = delete;
+
+    Esito esito() const { return esito_; }
+    bool preso() const { return esito_ == Esito::Preso; }
+
+  private:
+    int fd_ = -1;
+    Esito esito_ = Esito::Errore;
+};
+
+// The run marker of the company: written with the period the computation is doing ("AAAA/MM");
+// true when written.
+bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese);
+// Removes the marker; true when it is gone (also when there was none).
+bool cancellaMarcaCalcoloIncompleto(int azienda);
+// The period written in the marker ("AAAA/MM"), or empty when the company has no marker.
+std::string marcaCalcoloIncompleto(int azienda);
+// Whether the company has a marker.
+bool calcoloIncompleto(int azienda);
+
+}  // namespace kal::isam
