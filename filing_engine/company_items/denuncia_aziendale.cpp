@@ -20,9 +20,13 @@
 #include "filing_engine/company_items/voci_sindacali.hpp"
 #include "filing_engine/company_items/voci_sospensione_covid.hpp"
 #include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
+#include "filing_engine/reliefs/decontribuzione_sud_registra.hpp"
 #include "filing_engine/reliefs/sgravio_contratti_solidarieta.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/tfr_funds/compensazione_tesoreria_ril.hpp"
@@ -37,6 +41,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -247,6 +252,39 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
     }
 }
 
+// 1 when the South decontribution ("ACAS") is deducted from one of the company exemptions of
+// 2020 to 2022 (L903, L551, L904, L548, L553, L556, L233-L236): its relief must then be declared
+// before them, so that their bases leave it out.
+bool decontribuzionePrimaDegliEsoneri() {
+    // A table without the code answers no, without the missing code's warning.
+    if (fnEsisteCodiceDM10("ACAS", 0) != 1) return false;
+    VoceDM10 voce{};
+    std::memcpy(voce.Codice, "ACAS", 4);
+    if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) return false;
+    for (int i : {0, 1, 2, 3, 4, 7, 8})
+        if (*pds::posto(voce.RecordCodice, pds::codm10::CDM_ESCLUSIONE, i) == 'X') return true;
+    return false;
+}
+
+// The company exemptions computed over the position's workers, and the South decontribution
+// of the month's workers.
+void calcolaEsoneriAziendali(char* parametri, const char* azienda, const char* denuncia,
+                             const char* posizione, int mascheraModuli, uint32_t finestra) {
+    const bool decontribuzionePrima = decontribuzionePrimaDegliEsoneri();
+    auto decontribuzione = [&] { fnDecontribuzioneSudRegistra(parametri, posizione, nullptr, 0); };
+    if (decontribuzionePrima) decontribuzione();
+    fnCalcolaCodiceL903(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL551(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL553(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL906(parametri, azienda, denuncia, finestra);
+    if (!decontribuzionePrima) decontribuzione();
+    fnCalcolaCodiceL904(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL548(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL556(parametri, azienda, denuncia, finestra, mascheraModuli);
+    fnCalcolaCodiciL233_L236(parametri, azienda, denuncia, finestra);
+    fnCalcolaCodiceL572(parametri, azienda, denuncia, finestra);
+}
+
 void postaTesoreria(char* parametri, const char* denuncia, Accumuli& acc) {
     char quota[LD], aggiuntiva[LD], compensazione[LD];
     acc.quota.salva(quota, LD);
@@ -296,6 +334,8 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     fnCalcolaCodiciL238_L239(parametri, azienda, denuncia.data(), finestra);
     // The company master's period amounts, shared out over the position's workers.
     fnRipartisciImportiAziendaLavoratori(parametri, denuncia.data(), azienda);
+    calcolaEsoneriAziendali(parametri, azienda, denuncia.data(), posizione, mascheraModuli,
+                            finestra);
 
     sbMostraProgresso(finestra, "Calcolo totali ...| |");
     percorriLavoratori(parametri, atele, acc, errore, finestra);

@@ -10,7 +10,10 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "platform/core/codifiche.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -53,6 +56,30 @@ int visitaIncentivi(const char* record, void* contesto) {
             ricerca->trovato = true;
             return 2;
         }
+    }
+    return 1;
+}
+
+// The sections whose items take the place of the L904 exemption, and the byte of the DM10 record
+// that lets an item of them go together with it.
+constexpr int SEZIONI_INCOMPATIBILI_L904[] = {10, 124, 137, 138, 140};
+constexpr int ESCLUSIONE_L904 = 2;  // 207, the third of the exemption bytes from 205
+
+int visitaVociL904(const char* record, void* contesto) {
+    for (int i = 0; i < SLOT; ++i) {
+        const std::string_view codice = codiceSlot(record, i);
+        if (codice.empty()) continue;
+        VoceDM10 voce{};
+        std::memcpy(voce.Codice, codice.data(), 4);
+        if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) != 1) continue;
+        const int sezione = pds::intero(voce.RecordCodice, pds::codm10::CDM_SEZIONE);
+        if (std::find(std::begin(SEZIONI_INCOMPATIBILI_L904), std::end(SEZIONI_INCOMPATIBILI_L904),
+                      sezione) == std::end(SEZIONI_INCOMPATIBILI_L904))
+            continue;
+        if (*pds::posto(voce.RecordCodice, pds::codm10::CDM_ESCLUSIONE, ESCLUSIONE_L904) == 'X')
+            continue;
+        *static_cast<bool*>(contesto) = true;
+        return 2;
     }
     return 1;
 }
@@ -117,6 +144,15 @@ int fnEsisteIncentivoIncompatibileTeleRil(int azienda, int anno, int mese, int d
                                   &ricerca) < 0)
         return -1;
     return ricerca.trovato ? 1 : 0;
+}
+
+int fnEsisteVoceIncompatibileL904(int azienda, int anno, int mese, int dipendente,
+                                  const char* posizione) {
+    bool trovato = false;
+    if (fnScorriTeleRilDipendente(azienda, anno, mese, dipendente, posizione, visitaVociL904,
+                                  &trovato) < 0)
+        return -1;
+    return trovato ? 1 : 0;
 }
 
 int fnEsisteCodiceL983_L990(int azienda, int anno, int mese, int dipendente,

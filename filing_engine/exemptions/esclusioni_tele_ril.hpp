@@ -23,6 +23,12 @@ int fnScorriTeleRilDipendente(int azienda, int anno, int mese, int dipendente,
 int fnEsisteIncentivoIncompatibileTeleRil(int azienda, int anno, int mese, int dipendente,
                                           const char* posizione, const char* codice);
 
+// For the exemption "L904": 1 when one of the worker's slots holds a code whose DM10 record is of
+// section 10, 124, 137, 138 or 140 and does not let it go together with L904 (no 'X' at 207);
+// 0 otherwise; -1 when tele_ril cannot be opened.
+int fnEsisteVoceIncompatibileL904(int azienda, int anno, int mese, int dipendente,
+                                  const char* posizione);
+
 // 1 when one of the worker's slots holds "L983" or "L990", else 0.
 int fnEsisteCodiceL983_L990(int azienda, int anno, int mese, int dipendente, const char* posizione);
 

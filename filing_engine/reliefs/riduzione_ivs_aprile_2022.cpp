@@ -194,11 +194,17 @@ int fnRecuperaRiduzioneIVSAprile2022(char* parametri, const char* recordAzienda,
         mese = 12;
         --anno;
     }
-    if (!daRecuperare(azienda, anno, mese, pds::posto(denuncia, pds::mtele::MT_LAVORATORE)))
-        return 0;
-
+    // The worker's record for his tax code: the caller's own, or, for the company declaration's
+    // key record (no worker code), the employee's.
     std::vector<char> record(denuncia, denuncia + LUNGHEZZA_RECORD);
+    if (vuoto(pds::posto(record.data(), pds::mtele::MT_LAVORATORE),
+              pds::mtele::MT_LAVORATORE.lunghezza))
+        std::memcpy(pds::posto(record.data(), pds::mtele::MT_LAVORATORE),
+                    pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE),
+                    pds::mtele::MT_LAVORATORE.lunghezza);
     pds::setIntero(record.data(), pds::mtele::MT_PROGRESSIVO, 1);
+    if (!daRecuperare(azienda, anno, mese, pds::posto(record.data(), pds::mtele::MT_LAVORATORE)))
+        return 0;
     Visita visita{
         parametri, recordAzienda, dipendente, record.data(),
         fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(denuncia, pds::mtele::MT_POSIZIONE))};
@@ -208,7 +214,8 @@ int fnRecuperaRiduzioneIVSAprile2022(char* parametri, const char* recordAzienda,
         static_cast<int>(pds::intero(dipendente, pds::dip::DIP_NUMERO)), "ABCIL", 0, mese, ' ', 0,
         0, fnVisitaBustaRiduzioneIVSAprile2022, &visita);
     if (visita.postato)
-        completaTeleR(parametri, recordAzienda, dipendente, datiSupplementari, denuncia, moduli);
+        completaTeleR(parametri, recordAzienda, dipendente, datiSupplementari, record.data(),
+                      moduli);
     return 0;
 }
 

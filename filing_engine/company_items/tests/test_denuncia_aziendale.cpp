@@ -11,6 +11,9 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/company_items/denuncia_aziendale.hpp"
+#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/esoneri_archivi.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"
 #include "filing_engine/tfr_funds/tests/test_fondi_aziendali_supporto.hpp"
 #include "platform/core/codifiche.hpp"
@@ -115,11 +118,13 @@ class DenunciaAziendale : public ::testing::Test {
              {"mtele", "tele_r", "tele_p", "tele_da", "tele_cig", "tele_rv", "tele_s", "tele_ril"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
         kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
-        for (const char* a : {"dip", "inpsmobd"})
+        for (const char* a : {"dip", "inpsmobd", "buste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const char* a : {"codm10", "inps", "inpsmob", "tabe", "tabqu"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         prova_fondi::creaTabellaFondi();
+        // The run's queue of the workers' South-decontribution markers.
+        fnCreaArchivioTempMtele("mtele700");
         ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
         ditta_.assign(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
         pds::setIntero(ditta_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
@@ -434,6 +439,69 @@ TEST_F(DenunciaAziendale, ForzaAziendaleDaiRecordDeiLavoratori) {
         EXPECT_EQ(pds::intero(r.data(), at::ATDANUMLAV), c.addetti);
         EXPECT_EQ(pds::intero(r.data(), at::ATDAFORAZI), c.forza);
     }
+}
+
+// The company exemptions of the month are computed over the position's workers: L551 of a
+// position with its theoretical exemption takes it from the worker's contributions.
+TEST_F(DenunciaAziendale, EsoneriAziendaliDellaPosizione) {
+    using namespace labor::files;
+    kal::testing::creaArchivio("tele_r2", "/usr/lav/0001/tele_r2");
+    for (const char* a : {"dipa", "dipc", "abuste"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::string r(static_cast<std::size_t>(cdm::tracciato.lunghezza), ' ');
+    pds::setTesto(r.data(), cdm::CDM_CODICE, "L551");
+    pds::setTesto(r.data(), cdm::CDM_CLASSE, "A");
+    pds::setIntero(r.data(), cdm::CDM_SEZIONE, 10);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/inps",
+                                           kal::testing::CostruttoreRecord("inps")
+                                               .testo("IN_TIPO", "A")
+                                               .intero("IN_DITTA", prova::AZIENDA)
+                                               .intero("IN_NUMERO", 1)
+                                               .testo("IN_CODICE", POSIZIONE)
+                                               .decimale("IN_TEORICO_L551", "50")
+                                               .dati()),
+              0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                           kal::testing::CostruttoreRecord("dip")
+                                               .testo("DIP_TIPO", "A")
+                                               .intero("DIP_NUMERO", 7)
+                                               .intero("DIP_ANNO", ANNO)
+                                               .testo("DIP_CODICE_LAVORATORE", ROSSI)
+                                               .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
+                                               .dati()),
+              0);
+    std::string dati(4096, '\0');
+    ASSERT_EQ(fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), ANNO, 7, MODO_SCRIVI, 1),
+              0);
+    ASSERT_EQ(fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), ANNO, 7, MODO_SCRIVI, 0),
+              0);
+    aggiungiLavoratore(ROSSI, 1, "0");
+    aggiungiTeleR(ROSSI, "    ", "120");
+    for (const char* archivio : {"tele_r2", "tele_p"}) {
+        std::string t = prova::recordTele(archivio, std::string(archivio) == "tele_p" ? "PC" : "RC",
+                                          ANNO, MESE, POSIZIONE, ROSSI, 1, 1, 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/lav/0001/") + archivio, t), 0);
+    }
+    const std::string busta = kal::testing::CostruttoreRecord("buste")
+                                  .testo("BU_TIPO", "B")
+                                  .intero("BU_ANNO", ANNO)
+                                  .intero("BU_DIPENDENTE", 7)
+                                  .intero("BU_MESE", MESE)
+                                  .testo("BU_GENERE", "B")
+                                  .intero("BU_NUMERO", 0)
+                                  .intero("BU_POSIZIONE_INPS", 1)
+                                  .dati();
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
+    std::string conguaglio(2048, '\0');
+    ASSERT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), conguaglio.data(), MODO_SCRIVI, 1),
+              0);
+    EXPECT_EQ(calcola(), 0);
+    std::string ac(2048, '\0');
+    ASSERT_EQ(fnCercaTeleDA_AC(prova::AZIENDA, ANNO, MESE, POSIZIONE, "L551", ac.data()), 1);
+    EXPECT_EQ(importo(ac.data(), pds::tele_da::TDADETESOUTI), "50.00");
+    EXPECT_EQ(importo(ac.data(), pds::tele_da::TDADETESORES), "0.00");
+    EXPECT_EQ(importo(ac.data(), pds::tele_da::TDADETCONTOT), "120.00");
 }
 
 // Without the company declarations archive both passes fail to open it: the failure is shown

@@ -241,6 +241,20 @@ TEST_F(RiduzioneIVSAprile2022, PostateInMaggioConIlRecordRetributivo) {
     EXPECT_EQ(pds::testo(teleR[0].data(), pds::tele_r::TR_CATEGORIA), "XY");
 }
 
+// The company declaration's computation of L556 hands its key record, which names no worker:
+// the worker is the employee's tax code.
+TEST_F(RiduzioneIVSAprile2022, DalRecordChiaveDellaDenunciaAziendale) {
+    pds::setTesto(dipendente.data(), pds::dip::DIP_CODICE_LAVORATORE, LAVORATORE);
+    const std::string chiave = recordTele("mtele", "DC", 2022, 5, POSIZIONE, "", 0);
+    EXPECT_EQ(fnRecuperaRiduzioneIVSAprile2022(par.data(), nullptr, dipendente.data(), nullptr,
+                                               chiave.data(), 0),
+              0);
+    const auto voci = tutti("/usr/lav/0001/tele_rv");
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_CODICE), "L024");
+    EXPECT_EQ(pds::testo(voci[0].data(), rv::RVV_LAVORATORE), LAVORATORE);
+}
+
 TEST_F(RiduzioneIVSAprile2022, GiaDichiarateInAprileONessunaDenuncia) {
     // A worker without a declaration of April has nothing to recover.
     const std::string altro = recordTele("mtele", "DC", 2022, 5, POSIZIONE, "ALTRO", 1);

@@ -78,6 +78,11 @@ inline constexpr Campo TDADETMISCOMP{"TDADETMISCOMP", 310, 7, TipoCampo::Decimal
 inline constexpr Campo TDADETCONINAIL{"TDADETCONINAIL", 317, 7, TipoCampo::Decimale, 5};
 // The exemption used of the second code of a pair.
 inline constexpr Campo TDADETESOUTI2{"TDADETESOUTI2", 324, 7, TipoCampo::Decimale, 5};
+// The second code of a pair: what remains of it and its theoretical exemption.
+inline constexpr Campo TDADETESORES2{"TDADETESORES2", 331, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDADETESOTEOOR2{"TDADETESOTEOOR2", 338, 7, TipoCampo::Decimale, 5};
+// The exemption code of the detail (the code of the 'AC' item).
+inline constexpr Campo TDACRECAU{"TDACRECAU", 99, 4, TipoCampo::Testo, 0, "DA_CODICE_AC"};
 inline constexpr Campo TDAVERFTIMP{"TDAVERFTIMP", 114, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_VT"};
 inline constexpr Campo TDARECFONIMP{"TDARECFONIMP", 35, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_RT"};
 inline constexpr Campo TDABANVERIMP{"TDABANVERIMP", 46, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_BV"};
@@ -162,6 +167,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   TDADETMISCOMP,
                                   TDADETCONINAIL,
                                   TDADETESOUTI2,
+                                  TDADETESORES2,
+                                  TDADETESOTEOOR2,
                                   TDAVERFTIMP,
                                   TDARECFONIMP,
                                   TDABANVERIMP,

@@ -205,6 +205,8 @@ inline constexpr Campo DA_CODICE_FISCALE_VOCI{"DA_CODICE_FISCALE_VOCI", 2017, 16
 inline constexpr Campo DA_FLAG_L810{"DA_FLAG_L810", 2036, 1, TipoCampo::Testo, 0};
 // Flag copied into the agricultural pay elements from April 2019.
 inline constexpr Campo DA_FLAG_2041{"DA_FLAG_2041", 2041, 1, TipoCampo::Testo, 0};
+// 'S' keeps the employee out of the August to October 2020 exemption (L903).
+inline constexpr Campo DA_ESCLUSO_L903{"DA_ESCLUSO_L903", 2038, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
@@ -298,7 +300,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_CODICE_FISCALE_VOCI,
                                   DA_FLAG_L810,
                                   DA_FLAG_2041,
-                                  DA_PRESI_IN_CARICO};
+                                  DA_PRESI_IN_CARICO,
+                                  DA_ESCLUSO_L903};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -52,6 +52,15 @@ inline constexpr Campo DC_TIPO_AGEVOLAZIONE{"DC_TIPO_AGEVOLAZIONE", 2035, 2, Tip
 // The FSTA amount's selector ('0', '1', '2') and the fund code ("18", "11").
 inline constexpr Campo DC_SELETTORE_FSTA{"DC_SELETTORE_FSTA", 1777, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_CODICE_FONDO{"DC_CODICE_FONDO", 2132, 2, TipoCampo::Testo, 0};
+// 'S' keeps the employee out of a company exemption code of 2020 to 2022 (L556: in the record
+// of 2021).
+inline constexpr Campo DC_ESCLUSO_L548{"DC_ESCLUSO_L548", 1366, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L551{"DC_ESCLUSO_L551", 1586, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L904{"DC_ESCLUSO_L904", 1731, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L553{"DC_ESCLUSO_L553", 1736, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L906{"DC_ESCLUSO_L906", 1737, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L556{"DC_ESCLUSO_L556", 1745, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ESCLUSO_L572{"DC_ESCLUSO_L572", 2047, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
@@ -74,7 +83,14 @@ inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_TIPO_SECONDO_ESONERO,
                                   DC_ANNO,
                                   DC_TIPO_AGEVOLAZIONE,
-                                  DC_CODICE_FONDO};
+                                  DC_CODICE_FONDO,
+                                  DC_ESCLUSO_L548,
+                                  DC_ESCLUSO_L551,
+                                  DC_ESCLUSO_L904,
+                                  DC_ESCLUSO_L553,
+                                  DC_ESCLUSO_L906,
+                                  DC_ESCLUSO_L556,
+                                  DC_ESCLUSO_L572};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

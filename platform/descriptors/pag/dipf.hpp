@@ -17,6 +17,8 @@ inline constexpr Campo DF_300{"DF_300", 300, 1, TipoCampo::Testo, 0};
 // The date that identifies the worker's ELAM items.
 inline constexpr Campo DF_DATA_ELAM{"DF_DATA_ELAM", 249, 4, TipoCampo::Data, 0};
 inline constexpr Campo DF_ANNO{"DF_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// 'S' keeps the employee out of the exemption pair L233/L234 (L235/L236) of 2022.
+inline constexpr Campo DF_ESCLUSO_L233{"DF_ESCLUSO_L233", 221, 1, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {DF_TIPO,
                                   DF_NUMERO,
@@ -24,7 +26,8 @@ inline constexpr Campo campi[] = {DF_TIPO,
                                   DF_CODICE,
                                   DF_300,
                                   DF_DATA_ELAM,
-                                  DF_ANNO};
+                                  DF_ANNO,
+                                  DF_ESCLUSO_L233};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

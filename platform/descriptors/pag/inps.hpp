@@ -65,6 +65,28 @@ inline constexpr Campo IN_GRUPPO_FONDO{"IN_GRUPPO_FONDO", 505, 2, TipoCampo::Int
 // 'S': a position of the wage-guarantee family (the section 13 item is qualified 'X').
 inline constexpr Campo IN_CIG{"IN_CIG", 509, 1, TipoCampo::Testo, 0};
 
+// The position's theoretical exemption of each company exemption code of 2020 to 2022, from which
+// the first month of the code's period (or a month without an earlier detail) starts.
+inline constexpr Campo IN_TEORICO_L903{"IN_TEORICO_L903", 243, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L551{"IN_TEORICO_L551", 277, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L904{"IN_TEORICO_L904", 284, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L548{"IN_TEORICO_L548", 292, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L548_2022{"IN_TEORICO_L548_2022", 367, 7, TipoCampo::Decimale, 5};
+// L556 of June to August 2022; when zero the code is not declared in those months.
+inline constexpr Campo IN_TEORICO_L556_SECONDO{"IN_TEORICO_L556_SECONDO", 374, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L553{"IN_TEORICO_L553", 381, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L906{"IN_TEORICO_L906", 388, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_TEORICO_L556{"IN_TEORICO_L556", 395, 7, TipoCampo::Decimale, 5};
+// The second record (kind 'B'): the theoretical exemptions of the pair L233/L234 (or L235/L236)
+// and of L572, the pair's kind ('2' chooses L235 and L236) and its flag ('N': the October
+// amounts are capped by the contributions). Out of the checked list like the premium flags.
+inline constexpr Campo IN_B_TEORICO_PRIMO{"IN_B_TEORICO_PRIMO", 5, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_B_TEORICO_SECONDO{"IN_B_TEORICO_SECONDO", 12, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_B_TEORICO_L572{"IN_B_TEORICO_L572", 19, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IN_B_TIPO_COPPIA{"IN_B_TIPO_COPPIA", 265, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IN_B_FLAG_COPPIA{"IN_B_FLAG_COPPIA", 266, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_DITTA,
                                   IN_NUMERO,
@@ -92,6 +114,15 @@ inline constexpr Campo campi[] = {IN_TIPO,
                                   IN_CODICE_BREVE,
                                   IN_ACCENTRAMENTO,
                                   IN_CIG,
+                                  IN_TEORICO_L903,
+                                  IN_TEORICO_L551,
+                                  IN_TEORICO_L904,
+                                  IN_TEORICO_L548,
+                                  IN_TEORICO_L548_2022,
+                                  IN_TEORICO_L556_SECONDO,
+                                  IN_TEORICO_L553,
+                                  IN_TEORICO_L906,
+                                  IN_TEORICO_L556,
                                   IN_GRUPPO_FONDO};
 // Left out: a read at 1285, past the record.
 
