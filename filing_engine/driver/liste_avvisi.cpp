@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/messaggi_liste_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
@@ -61,7 +62,8 @@ struct Motivo {
 // Reasons 69 to 83 have their headers written by the builders that note them.
 constexpr Motivo motivi[] = {
     {MOTIVO_SPETTACOLO_NON_ABILITATO, Blocco::IntestazioneERighe, intestazioneSpettacolo},
-    {MOTIVO_SETTIMANE_CIG_QUINQUENNIO, Blocco::SoloIntestazione, nullptr},
+    {MOTIVO_SETTIMANE_CIG_QUINQUENNIO, Blocco::SoloIntestazione,
+     [](int azienda, const char*) { sbMessaggioQuinquennioMobile(azienda); }},
     {MOTIVO_SETTIMANE_BIENNIO, Blocco::IntestazionePerRecord, sbMessaggioBiennioMobile},
     {MOTIVO_RECUPERO_L701, Blocco::IntestazioneERighe, intestazioneRecuperoL701},
 };
@@ -96,6 +98,8 @@ void sbStampaElencoLavTmp(int azienda, int motivo) {
     *pds::posto(record.data(), lt::LT_TIPO) = static_cast<char>(motivo);
     pds::setIntero(record.data(), lt::LT_NUMERO, 0);
     const Motivo* m = cercaMotivo(motivo);
+    // The other kinds: their explanation text, then the worker lines.
+    const ScriviMessaggioLista messaggio = m == nullptr ? fnMessaggioListaLavTmp(motivo) : nullptr;
     bool primo = true;
     for (int rc = lista.leggiDaChiave(record);
          rc == 0 && *pds::posto(record.data(), lt::LT_TIPO) == static_cast<char>(motivo);
@@ -106,6 +110,7 @@ void sbStampaElencoLavTmp(int azienda, int motivo) {
         }
         if (primo && m != nullptr && m->intestazione != nullptr)
             m->intestazione(azienda, record.data());
+        if (primo && messaggio != nullptr) messaggio(azienda, record.data());
         if (m != nullptr && m->blocco == Blocco::SoloIntestazione) return;
         primo = false;
         rigaLavoratore(azienda, record.data());

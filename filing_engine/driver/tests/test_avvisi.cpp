@@ -67,6 +67,18 @@ TEST_F(ListeAvvisi, MotivoSpettacoloIntestazioneERighe) {
                      "        :  " + rossi, "        :  " + bianchi}));
 }
 
+// A kind whose text the list's module writes: the text, then the worker lines.
+TEST_F(ListeAvvisi, MotivoConIlSuoTestoPrimaDelleRighe) {
+    annota('F', 1, "ROSSI", "MARIO");
+    sbStampaElencoLavTmp(1, 'F');
+    const Righe righe = registro_.righe();
+    ASSERT_EQ(righe.size(), 5u);
+    EXPECT_EQ(righe[1],
+              "   1    :  Per  i  seguenti  dipendenti, e' incompatibile la valorizzazione dei");
+    EXPECT_EQ(righe[4],
+              "        :  - 0001 ROSSI" + std::string(21, ' ') + "MARIO" + std::string(20, ' '));
+}
+
 TEST_F(ListeAvvisi, BlocchiSenzaRigheONonAnnotati) {
     struct Caso {
         char motivo;
