@@ -67,18 +67,12 @@ char tipoGiornoStandard(int anno, int mese, int giorno, int giornoSettimana, int
     return 'L';
 }
 
-void erroreApertura(const char* percorso, int errore) {
-    char testo[160];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
-    sbErroreBusta(99, testo);
-}
-
 // Reads the calendar record of code and year into `record`; 0 read, else the ISAM error (-1 when
 // the archive could not be opened: the open message is shown).
 int leggiRecordCalendario(int codice, int anno, char* record) {
     isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
     if (!calenda) {
-        erroreApertura(ARCHIVIO_CALENDA, calenda.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
         return -1;
     }
     std::vector<char> immagine(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);

@@ -28,12 +28,6 @@ namespace dt = pds::ditte;
 constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
 
-void erroreApertura(const char* percorso, int errore) {
-    char testo[200];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
-    sbErroreBusta(99, testo);
-}
-
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
 // archive could not be opened (error shown). With `soloPrimo` only the first record at or after
@@ -42,7 +36,7 @@ template <class Prendi>
 int cercaPerPersonalizzazione(const char* testo, char* record, bool soloPrimo, Prendi prendi) {
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
-        erroreApertura(ARCHIVIO_CAUSA, causa.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
         return -1;
     }
     const std::size_t lunghezza = std::strlen(testo);
@@ -123,7 +117,7 @@ int fnSegnalaPersonalizzazioneAssente(const char* testo) {
     std::snprintf(sei, sizeof sei, "%-6.6s", testo);
     isam::ArchivioAperto perca(ARCHIVIO_PERCA, 'r', 'm');
     if (!perca) {
-        erroreApertura(ARCHIVIO_PERCA, perca.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_PERCA, perca.errore());
         return 0;
     }
     std::vector<char> record(static_cast<std::size_t>(perca.lunghezzaRecord()), ' ');
@@ -194,7 +188,7 @@ int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice) {
 int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo) {
     isam::ArchivioAperto foncau(ARCHIVIO_FONCAU, 'r', 'm');
     if (!foncau) {
-        erroreApertura(ARCHIVIO_FONCAU, foncau.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_FONCAU, foncau.errore());
         return 0;
     }
     std::vector<char> record(static_cast<std::size_t>(foncau.lunghezzaRecord()), 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
@@ -56,20 +57,6 @@ int annoFiscale(const CalcoloBustaContext* ctx) {
 
 void copiaDec(char* verso, const char* record, const pds::Campo& campo, int ripetizione = 0) {
     std::memcpy(verso, pds::posto(record, campo, ripetizione), 7);
-}
-
-// The shared-table reader with the message of a table it cannot read.
-int leggiTabella(int chiave, int chiave2, int codice, const char* percorso, char* record,
-                 int conversione) {
-    const int rc =
-        labor::svc4::LeggiArchivioLire_Euro(chiave, chiave2, codice, percorso, record, conversione);
-    if (rc < 0) {
-        char testo[200];
-        std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s",
-                      isam::get_iserrno(), percorso);
-        sbErroreBusta(99, testo);
-    }
-    return rc;
 }
 
 // The number of monthly pays the company pays the employee: 12 and the 13th to 16th that both
@@ -172,8 +159,8 @@ int fnVerificaAnnoTabellaDetrazioni(CalcoloBustaContext* ctx) {
 int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record, char* altriDati,
                                           int selettore) {
     const bool riportata = pds::lettera(ctx->recordBusta, bu::BU_AGGIORNA_SCHEDA) == 'S';
-    const int rc = leggiTabella(annoFiscale(ctx), 0, selettore == 0 ? 'D' : 'I', ARCHIVIO_DETRAZ,
-                                record, riportata ? 0 : 1);
+    const int rc = fnLeggiTabellaBusta(annoFiscale(ctx), 0, selettore == 0 ? 'D' : 'I',
+                                       ARCHIVIO_DETRAZ, record, riportata ? 0 : 1);
     if (rc != 1) return 1;
     const int mese = pds::intero(ctx->recordBusta, bu::BU_MESE);
     if ((mese == 1 || mese == 2) && mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO))
@@ -221,14 +208,14 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
 
     char record[DIMENSIONE_RECORD];
     const int annoMaster = std::max(pds::intero(ctx->anagraficaDipendente, dip::DIP_ANNO), 2015);
-    const int ulteriori = leggiTabella(annoMaster, 0, 'O', ARCHIVIO_DETRAZ, record, 0);
+    const int ulteriori = fnLeggiTabellaBusta(annoMaster, 0, 'O', ARCHIVIO_DETRAZ, record, 0);
     if (ulteriori < 0) return -1;
     if (ulteriori == 1) {
         copiaDec(f.ulterioriDetrazioni[0], record, dz::DZ_ULTERIORE_24);
         copiaDec(f.ulterioriDetrazioni[1], record, dz::DZ_ULTERIORE_367);
     }
-    const int inps =
-        leggiTabella(pds::intero(ctx->recordBusta, bu::BU_ANNO), 0, 'A', ARCHIVIO_DINPS, record, 0);
+    const int inps = fnLeggiTabellaBusta(pds::intero(ctx->recordBusta, bu::BU_ANNO), 0, 'A',
+                                         ARCHIVIO_DINPS, record, 0);
     if (inps < 0) return -1;
     if (inps == 1) {
         copiaDec(f.valoreInps, record, pds::dinps::DI_VALORE_41);
@@ -237,7 +224,7 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
             copiaDec(f.coppieInps[j][1], record, pds::dinps::DI_COPPIA_B, j);
         }
     }
-    const int tabella1 = leggiTabella(1, 0, '1', ARCHIVIO_TABE, record, 0);
+    const int tabella1 = fnLeggiTabellaBusta(1, 0, '1', ARCHIVIO_TABE, record, 0);
     if (tabella1 < 0) return -1;
     if (tabella1 == 1) {
         f.carattereTabella1 = pds::lettera(record, te::TE_1_CARATTERE_218);
@@ -256,7 +243,7 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
         std::memset(f.detrazioni, 0, sizeof f.detrazioni);
         std::memset(f.coppieInps, 0, sizeof f.coppieInps);
     }
-    const int tabella6 = leggiTabella(1, 0, '6', ARCHIVIO_TABE, record, 0);
+    const int tabella6 = fnLeggiTabellaBusta(1, 0, '6', ARCHIVIO_TABE, record, 0);
     if (tabella6 < 0) return -1;
     if (tabella6 == 1) {
         copiaDec(f.valoriTabella6[0], record, te::TE_ALIQUOTA_GENERALE);
@@ -283,7 +270,7 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
                 pds::posto(ctx->anagraficaDipendente, dip::DIP_CONTRATTO), 2);
     std::memcpy(pds::posto(record, pds::tabco::TC_LIVELLO),
                 pds::posto(ctx->anagraficaDipendente, dip::DIP_LIVELLO), 1);
-    const int contratto = leggiTabella(0, 0, '1', ARCHIVIO_TABCO, record, 0);
+    const int contratto = fnLeggiTabellaBusta(0, 0, '1', ARCHIVIO_TABCO, record, 0);
     if (contratto < 0) return -1;
     if (contratto == 1) {
         f.tipoContratto = pds::lettera(record, pds::tabco::TC_TIPO_PAGA);
@@ -291,8 +278,8 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
         std::memcpy(f.descrizioneContratto, pds::posto(record, pds::tabco::TC_DESCRIZIONE),
                     sizeof f.descrizioneContratto);
         char qualifica[DIMENSIONE_RECORD];
-        if (leggiTabella(pds::intero(ctx->recordBusta, bu::BU_QUALIFICA), 0, '2', ARCHIVIO_TABQU,
-                         qualifica, 0) == 1)
+        if (fnLeggiTabellaBusta(pds::intero(ctx->recordBusta, bu::BU_QUALIFICA), 0, '2',
+                                ARCHIVIO_TABQU, qualifica, 0) == 1)
             std::memcpy(f.descrizioneQualifica, pds::posto(qualifica, pds::tabqu::TQ_DESCRIZIONE),
                         sizeof f.descrizioneQualifica);
     } else {

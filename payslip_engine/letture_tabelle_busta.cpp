@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -25,13 +26,15 @@ namespace bu = pds::buste;
 namespace dt = pds::ditte;
 namespace cal = pds::calenda;
 
-void erroreApertura(const char* percorso, int errore) {
-    char testo[200];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
-    sbErroreBusta(99, testo);
-}
-
 }  // namespace
+
+int fnLeggiTabellaBusta(int chiave, int chiave2, int codice, const char* percorso, char* record,
+                        int conversione) {
+    const int rc =
+        labor::svc4::LeggiArchivioLire_Euro(chiave, chiave2, codice, percorso, record, conversione);
+    if (rc < 0) sbErroreLetturaArchivio(percorso, isam::get_iserrno());
+    return rc;
+}
 
 int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, const char* tabella,
                                int messaggi) {
@@ -39,7 +42,7 @@ int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, cons
     std::snprintf(percorso, sizeof percorso, "/usr/%s/base/%s", area, tabella);
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
-        if (messaggi != 0) erroreApertura(percorso, archivio.errore());
+        if (messaggi != 0) sbErroreAperturaArchivio(percorso, archivio.errore());
         return 1;
     }
     const auto lunghezza = static_cast<std::size_t>(archivio.lunghezzaRecord());
@@ -84,7 +87,7 @@ int fnCodiceCalendarioDipendentePeriodo(const char* busta, const char* ditta, in
     if (orario == 0) orario = codice;
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) {
-        erroreApertura(ARCHIVIO_ORARI, orari.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_ORARI, orari.errore());
         return codice;
     }
     std::vector<char> record(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
@@ -100,7 +103,7 @@ int fnLeggiValoreMeseCalendario(const char* ditta, const char* /*riservato*/, co
     const int codice = fnCodiceCalendarioDipendentePeriodo(busta, ditta, anno, mese);
     isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
     if (!calenda) {
-        erroreApertura(ARCHIVIO_CALENDA, calenda.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
         return 1;
     }
     if (mese < 1 || mese > 12) return 0;

@@ -6,6 +6,11 @@ namespace kal::payslip {
 
 // Reads the company record "A" + company of "/usr/<area>/base/<tabella>" into `record` (2,048
 // bytes): 0 read, 1 not (with `messaggi` the failure is shown).
+// A record of a shared payroll table through the base reader (its answer); a table that cannot
+// be read is told (" Errore n in lettura archivio : <path>"), which the reader does not do.
+int fnLeggiTabellaBusta(int chiave, int chiave2, int codice, const char* percorso, char* record,
+                        int conversione);
+
 int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, const char* tabella,
                                int messaggi);
 // The calendar code of the payslip's employee in a month: the master's code, or, unless the

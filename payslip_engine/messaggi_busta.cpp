@@ -1,5 +1,9 @@
 #include "payslip_engine/messaggi_busta.hpp"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "payslip_engine/modalita_web.hpp"
 #include "platform/base/messaggi.hpp"
 
@@ -11,6 +15,16 @@ void sbErroreBusta(int codice, const char* testo) {
         return;
     }
     base::errdisp(codice, testo);
+}
+
+void sbErroreAperturaArchivio(const char* percorso, int errore) {
+    const std::string testo = fmt::format("Errore <{}> in apertura archivio: {}", errore, percorso);
+    sbErroreBusta(99, testo.c_str());
+}
+
+void sbErroreLetturaArchivio(const char* percorso, int errore) {
+    const std::string testo = fmt::format(" Errore {} in lettura archivio : {}", errore, percorso);
+    sbErroreBusta(99, testo.c_str());
 }
 
 int fnMessaggioBusta(int riga, int colonna, int riservato, int stile, const char* testo) {

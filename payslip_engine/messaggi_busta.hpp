@@ -7,6 +7,10 @@ namespace kal::payslip {
 
 // An error (code 99 for archive and data errors).
 void sbErroreBusta(int codice, const char* testo);
+// The archive errors (code 99): "Errore <n> in apertura archivio: <path>" and
+// " Errore n in lettura archivio : <path>".
+void sbErroreAperturaArchivio(const char* percorso, int errore);
+void sbErroreLetturaArchivio(const char* percorso, int errore);
 // A notice or question: the four numbers go to KalMessaggio unchanged (the fourth is the box
 // style). 0 is the affirmative answer; in web mode always 0.
 int fnMessaggioBusta(int riga, int colonna, int riservato, int stile, const char* testo);

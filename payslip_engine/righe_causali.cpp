@@ -76,13 +76,6 @@ void segnalaNonCalcolata(const char* personalizzazione) {
                              " richiede un calcolo non ancora disponibile");
 }
 
-void apriCausaFallita(int errore) {
-    char testo[120];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore,
-                  ARCHIVIO_CAUSA);
-    sbErroreBusta(99, testo);
-}
-
 // The first definition at or after the personalisation (key order), into `definizione`;
 // true when it begins with the text.
 bool primaDefinizione(isam::ArchivioAperto& causa, std::string_view testo,
@@ -312,7 +305,7 @@ int fnInserisciCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* te
                                         int lunghezza) {
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
-        apriCausaFallita(causa.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
         return 0;
     }
     const std::string_view cercato = vista(testo, lunghezza);
@@ -337,7 +330,7 @@ int fnInserisciCausalePeriodo(CalcoloBustaContext* ctx, int codice, const char* 
                               int modoMarcatura) {
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
-        apriCausaFallita(causa.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
         return -1;
     }
     std::vector<char> definizione(static_cast<std::size_t>(causa.lunghezzaRecord()), 0);
@@ -416,7 +409,7 @@ int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const cha
                                              char carattere) {
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
-        apriCausaFallita(causa.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
         return 0;
     }
     const std::string_view cercato = vista(testo, lunghezza);

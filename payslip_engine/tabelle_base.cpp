@@ -6,6 +6,7 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -38,21 +39,6 @@ namespace ti = pds::tabina;
 namespace te = pds::tabe;
 namespace co = pds::costo;
 
-// The shared-table reader, with the message of a table that cannot be read: the reader answers -1
-// without one, and the load must say why it stopped.
-int leggiTabella(int chiave, int chiave2, int codice, const char* percorso, char* record,
-                 int conversione) {
-    const int rc =
-        labor::svc4::LeggiArchivioLire_Euro(chiave, chiave2, codice, percorso, record, conversione);
-    if (rc < 0) {
-        char testo[200];
-        std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s",
-                      isam::get_iserrno(), percorso);
-        sbErroreBusta(99, testo);
-    }
-    return rc;
-}
-
 constexpr const char* ARCHIVIO_COSTO = "/usr/pag/base/costo";
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 constexpr const char* ARCHIVIO_SGRAVI = "/usr/pag/base/sgravi";
@@ -61,12 +47,6 @@ constexpr const char* ARCHIVIO_TABINA = "/usr/pag/base/tabina";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
 constexpr const char* ARCHIVIO_TCOSOL = "/usr/pag/base/tcosol";
-
-void erroreApertura(const char* percorso, int errore) {
-    char testo[160];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", errore, percorso);
-    sbErroreBusta(99, testo);
-}
 
 // A payslip whose data need a table part that the calculation does not carry yet is refused
 // before anything is computed on half-loaded tables.
@@ -90,7 +70,7 @@ int leggiContratto(const CalcoloBustaContext* ctx, char* record, int conversione
                 pds::posto(ctx->anagraficaDipendente, dip::DIP_CONTRATTO), 2);
     std::memcpy(pds::posto(record, tc::TC_LIVELLO),
                 pds::posto(ctx->anagraficaDipendente, dip::DIP_LIVELLO), 1);
-    return leggiTabella(0, 0, '1', ARCHIVIO_TABCO, record, conversione);
+    return fnLeggiTabellaBusta(0, 0, '1', ARCHIVIO_TABCO, record, conversione);
 }
 
 // A section record ('3' indemnities, '4' minimum pay) of the section code.
@@ -98,7 +78,7 @@ int leggiSezione(char tipo, int sezione, char lettera, char* record) {
     std::memset(record, ' ', DIMENSIONE_RECORD);
     pds::setIntero(record, tc::TC_CONTRATTO_NUMERO, sezione);
     pds::setLettera(record, tc::TC_LIVELLO, lettera);
-    return leggiTabella(0, 0, tipo, ARCHIVIO_TABCO, record, 0);
+    return fnLeggiTabellaBusta(0, 0, tipo, ARCHIVIO_TABCO, record, 0);
 }
 
 int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
@@ -110,7 +90,7 @@ int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
                          "Non \xe8 stata inserita la qualifica per il dipendente selezionato.");
     std::memset(buffer, 0, DIMENSIONE_RECORD);
     pds::setData(buffer, tq::TQ_DATA_PERIODO, pds::data(ctx->recordBusta, bu::BU_DATA));
-    const int rc = leggiTabella(codice, 1, '2', ARCHIVIO_TABQU, buffer, 0);
+    const int rc = fnLeggiTabellaBusta(codice, 1, '2', ARCHIVIO_TABQU, buffer, 0);
     if (rc <= 0) return rc;
     std::memcpy(t.descrizioneQualifica, pds::posto(buffer, tq::TQ_DESCRIZIONE),
                 sizeof t.descrizioneQualifica);
@@ -138,7 +118,7 @@ int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
 int caricaSgravi(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     isam::ArchivioAperto sgravi(ARCHIVIO_SGRAVI, 'r', 'm');
     if (!sgravi) {
-        erroreApertura(ARCHIVIO_SGRAVI, sgravi.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_SGRAVI, sgravi.errore());
         return -1;
     }
     std::vector<char> record(static_cast<std::size_t>(sgravi.lunghezzaRecord()), 0);
@@ -166,9 +146,9 @@ int caricaAliquote(TabellePeriodo& t, int tabella) {
     namespace tb = pds::tabae;
     char a[DIMENSIONE_RECORD];
     char b[DIMENSIONE_RECORD];
-    const int rcA = leggiTabella(tabella, 0, 'A', ARCHIVIO_TABAE, a, 0);
+    const int rcA = fnLeggiTabellaBusta(tabella, 0, 'A', ARCHIVIO_TABAE, a, 0);
     if (rcA < 0) return -1;
-    const int rcB = leggiTabella(tabella, 0, 'B', ARCHIVIO_TABAE, b, 0);
+    const int rcB = fnLeggiTabellaBusta(tabella, 0, 'B', ARCHIVIO_TABAE, b, 0);
     if (rcB < 0) return -1;
     if (rcA != 1 || rcB != 1) return 0;
     for (int i = 0; i < 12; ++i) {
@@ -194,7 +174,7 @@ int caricaAliquote(TabellePeriodo& t, int tabella) {
         const int solidarieta = pds::intero(b, tb::TB_ALIQUOTA_TCOSOL, i);
         if (solidarieta == 0) continue;
         char s[DIMENSIONE_RECORD];
-        const int rc = leggiTabella(solidarieta, 0, 'A', ARCHIVIO_TCOSOL, s, 1);
+        const int rc = fnLeggiTabellaBusta(solidarieta, 0, 'A', ARCHIVIO_TCOSOL, s, 1);
         if (rc < 0) return -1;
         if (rc == 1) {
             v.codiceSolidarieta = solidarieta;
@@ -215,7 +195,7 @@ int fnCausaleEsiste(int codice, char* record) {
 int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     isam::ArchivioAperto costo(ARCHIVIO_COSTO, 'r', 'm');
     if (!costo) {
-        erroreApertura(ARCHIVIO_COSTO, costo.errore());
+        sbErroreAperturaArchivio(ARCHIVIO_COSTO, costo.errore());
         return -1;
     }
     TabellePeriodo& t = ctx->tabelle;
@@ -294,7 +274,7 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
 
     const int inail = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_INFORTUNI);
     if (inail != 0) {
-        const int rc = leggiTabella(inail, 0, '1', ARCHIVIO_TABINA, buffer, 0);
+        const int rc = fnLeggiTabellaBusta(inail, 0, '1', ARCHIVIO_TABINA, buffer, 0);
         if (rc < 0) return -1;
         if (rc == 1) {
             t.codiceCausaleGiornoInfortunio = pds::intero(buffer, ti::TI_CAUSALE_GIORNO_INFORTUNIO);
@@ -305,7 +285,7 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
         pds::intero(ctx->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO) != 0)
         return rifiuta("Fondo integrativo");
 
-    const int generale = leggiTabella(1, 0, '6', ARCHIVIO_TABE, buffer, 0);
+    const int generale = fnLeggiTabellaBusta(1, 0, '6', ARCHIVIO_TABE, buffer, 0);
     if (generale == 0)
         sbErroreBusta(99,
                       " Attenzione !! Tabella generale <6 1> non presente in archivio : "

@@ -54,6 +54,7 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_GRANDE = 4096;
 // The blank layout of the company-section records.
 constexpr int LAYOUT_DETTAGLIO = 12;
+// The record codes of the INPS position table's two records.
 constexpr int POSIZIONE_A = 65;
 constexpr int POSIZIONE_B = 66;
 // The reconciliation kind of the company codes: no worker's progressive.
