@@ -19,24 +19,13 @@
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/conta_avvisi.hpp"
 #include "tools/generatore/azienda.hpp"
+#include "tools/tests/archivi_letti.hpp"
 
 namespace {
 
 using namespace kal;
 
-// Every record of an archive, in the order of its first key.
-std::vector<pds::Record> leggiTutti(const std::string& logico, const pds::Tracciato& t) {
-    std::vector<pds::Record> record;
-    const int fd = isam::isamoo(env::percorsoReale(logico).c_str(), 'r', 'm');
-    EXPECT_GE(fd, 0) << logico;
-    if (fd < 0) return record;
-    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
-    isam::isamkey(fd, 0);
-    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
-        record.emplace_back(t, r);
-    isam::isamcl(fd);
-    return record;
-}
+using prova_strumenti::leggiTutti;
 
 TEST(ContaAvvisi, SoloLePrimeRigheNumerate) {
     const struct {
