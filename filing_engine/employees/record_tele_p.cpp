@@ -45,6 +45,7 @@
 #include "filing_engine/employees/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/apprendisti_m20x.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -313,9 +314,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
                 fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
                 return 1;
+            sbMappaBusteMN(parametri, recordAzienda, dipendente, supplementari, busta,
+                           recordLavoratore);
             sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
                               altriDati.data(), sbuste);
             sbImportoPOSPEN(r, parametri, dipendente, busta, 0, causali);
+            sbVoceDISINT(r, dipendente, recordAzienda, parametri, busta, 0, causali);
+            sbEventoINDISP(r, parametri, dipendente, busta, 0, causali);
             // The groups stay only when the payslip that ends the relationship ends it in the
             // payslip's month; otherwise only their years and amounts are declared.
             std::vector<char> fine(LUNGHEZZA_RECORD, 0);

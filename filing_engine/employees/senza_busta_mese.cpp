@@ -31,6 +31,7 @@
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/employees/flag_tipo_dipendente.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
@@ -300,6 +301,9 @@ void DipendenteSenzaBusta::voceCessazione(const char* busta, int indice) {
     } else if (classe(causa.data(), "INDISP")) {
         sbEventoINDISP(teleP_.data(), parametri_, dipendente_, busta, indice, nullptr);
         if (riferimentoNoto_) contenuto_ |= CONTENUTO_INDISP;
+    } else if (classe(causa.data(), "DISINT")) {
+        sbVoceDISINT(teleP_.data(), dipendente_, azienda_, parametri_, busta, indice, nullptr);
+        if (riferimentoNoto_) contenuto_ |= CONTENUTO_DISINT;
     }
 }
 

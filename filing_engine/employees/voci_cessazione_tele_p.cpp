@@ -8,6 +8,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
+#include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -156,6 +157,8 @@ int fnVociCessazioneTeleP(char* teleP, const char* parametri, const char* dipend
                 sbImportoPOSPEN(teleP, parametri, dipendente, p, i, nullptr);
             } else if (classeVoce(causa.data(), "INDISP")) {
                 sbEventoINDISP(teleP, parametri, dipendente, p, i, nullptr);
+            } else if (classeVoce(causa.data(), "DISINT")) {
+                sbVoceDISINT(teleP, dipendente, recordAzienda, parametri, p, i, nullptr);
             }
         }
     }

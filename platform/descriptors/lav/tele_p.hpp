@@ -47,7 +47,12 @@ inline constexpr Campo TP_RETRIBUZIONE_MEDIA_GIORNALIERA{"TP_RETRIBUZIONE_MEDIA_
 inline constexpr Campo TP_IMPORTO_FA95RP{"TP_IMPORTO_FA95RP", 171, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_GIORNI_FA95{"TP_GIORNI_FA95", 178, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_EVENTO_CODICE_ORE{"TP_EVENTO_CODICE_ORE", 180, 2, TipoCampo::Intero, 0};
+// The unemployment allowance of the month (DISINT): its weeks, its rate in whole percent and its
+// amount.
+inline constexpr Campo TP_DISINT_SETTIMANE{"TP_DISINT_SETTIMANE", 182, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_DISINT_ALIQUOTA{"TP_DISINT_ALIQUOTA", 184, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_186{"TP_186", 186, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TP_DISINT{"TP_DISINT", 188, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDISP{"TP_INDISP", 197, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_444{"TP_444", 444, 7, TipoCampo::Decimale, 5};
 // "PC": the two treasury-fund compensation amounts.
@@ -233,6 +238,9 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_IMPORTO_FA95RP,
                                   TP_GIORNI_FA95,
                                   TP_EVENTO_CODICE_ORE,
+                                  TP_DISINT_SETTIMANE,
+                                  TP_DISINT_ALIQUOTA,
+                                  TP_DISINT,
                                   TP_186,
                                   TP_INDISP,
                                   TP_444,

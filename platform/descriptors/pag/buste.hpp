@@ -146,6 +146,8 @@ inline constexpr Campo BU_328{"BU_328", 328, 7, TipoCampo::Decimale, 5};
 // Termination payslip ('C', 'I', 'L'): the amounts of its ten own item slots (the slot codes are
 // 2-byte integers from 186),
 inline constexpr Campo BU_VOCE_IMPORTO{"BU_VOCE_IMPORTO", 346, 7, TipoCampo::Decimale, 5, "", 10, 7};
+// Termination payslip ('C', 'I', 'L'): the quantities of its ten own item slots.
+inline constexpr Campo BU_VOCE_QUANTITA_CIL{"BU_VOCE_QUANTITA_CIL", 206, 7, TipoCampo::Decimale, 5, "", 10, 7};
 // Kinds A and B: the INPS data amount and its adjustment (over the item slot amounts of kinds
 // C, I and L).
 inline constexpr Campo BU_IMPORTO_DATI_INPS{"BU_IMPORTO_DATI_INPS", 370, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
