@@ -4,6 +4,10 @@
 #include <cstring>
 #include <span>
 
+#include "filing_engine/cig/unicig_record.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
@@ -34,6 +38,16 @@ int fnLeggiBusAnfpBusta(int azienda, const char* busta, std::vector<std::string>
         record.push_back(letto);
     }
     return 0;
+}
+
+int fnLeggiBustaRiferimentoBusAnfp(int azienda, const char* recordBusAnfp, char* busta) {
+    char chiave[LUNGHEZZA_CHIAVE_BUSTA];
+    std::memcpy(chiave, recordBusAnfp, LUNGHEZZA_CHIAVE_BUSTA);
+    pds::setIntero(chiave, pds::buste::BU_ANNO,
+                   pds::intero(recordBusAnfp, pds::busanfp::BA_ANNO_PERIODO));
+    pds::setIntero(chiave, pds::buste::BU_MESE,
+                   pds::intero(recordBusAnfp, pds::busanfp::BA_MESE_PERIODO));
+    return fnEsisteBustaChiave(azienda, chiave, busta) == 1 ? 1 : 0;
 }
 
 }  // namespace kal::filing

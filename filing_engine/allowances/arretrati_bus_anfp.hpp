@@ -17,4 +17,9 @@ std::string fnPathArchivioBusAnfpAzienda(int azienda);
 // archive cannot be opened (no message: a company without arrears has no archive).
 int fnLeggiBusAnfpBusta(int azienda, const char* busta, std::vector<std::string>& record);
 
+// The payslip of an arrears record's period: the payslip of "/usr/pag/%04d/buste" with the
+// record's payslip key but its year (10) and month (12) of reference, copied into `busta` (2,048
+// bytes). 1 found; 0 none or the archive cannot be opened.
+int fnLeggiBustaRiferimentoBusAnfp(int azienda, const char* recordBusAnfp, char* busta);
+
 }  // namespace kal::filing

@@ -10,6 +10,7 @@
 #include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/allowances/identificativo_anf.hpp"
 #include "filing_engine/allowances/quota_anf_cig.hpp"
+#include "filing_engine/allowances/quota_anf_eventi_cig.hpp"
 #include "filing_engine/allowances/voce_anf.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -19,6 +20,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
+#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -30,6 +32,8 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -44,6 +48,9 @@ constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_CAUSA = 2048;
 constexpr int PERIODO_VOCI_DA_CAUSALI = 2019 * 12 + 7;
+// From July 2020 the allowance's share of the wage-supplement events goes to items of its own.
+constexpr int PERIODO_QUOTE_EVENTI = 2020 * 12 + 7;
+constexpr int LUNGHEZZA_RECORD = 2048;
 
 namespace ba = pds::busanfp;
 namespace bu = pds::buste;
@@ -86,6 +93,8 @@ struct VociPayslip {
     const char* recordAzienda = nullptr;
     const char* causali = nullptr;
     int esito = 0;
+    // The newest generation also moves the current allowance's share of the fund's event days.
+    bool quoteEventiFondo = false;
     std::vector<char> voce = std::vector<char>(LUNGHEZZA_VOCE_INFORMATIVA, '\0');
 
     const char* codiceLavoratore() const { return pds::posto(mtele, pds::mtele::MT_LAVORATORE); }
@@ -139,7 +148,40 @@ struct VociPayslip {
         corrente.salva(campo, LD);
         sbQuotaANFCigFondoBusta(parametri, recordAzienda, busta, causali, mtele, annoDenuncia(),
                                 meseDenuncia(), campo);
-        return Dec::carica(campo, LD);
+        corrente = Dec::carica(campo, LD);
+        if (quoteEventiFondo && corrente.segno() > 0)
+            quoteEventi(busta, causali, annoDenuncia(), meseDenuncia(), "0035", corrente);
+        return corrente;
+    }
+    // The shares of the CIG and solidarity-fund event days of payslip `b` (its fund's codes at
+    // 381 and 601) taken off `importo`; false when nothing is left.
+    bool quoteEventi(const char* b, const char* vociB, int anno, int mese, const char* codice,
+                     Dec& importo) const {
+        if (recordAzienda == nullptr || vociB == nullptr) return !importo.zero();
+        std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+        if (fnLeggiFondoSolidarieta(aziendaParametri(parametri),
+                                    pds::intero(recordAzienda, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                    pds::intero(b, bu::BU_POSIZIONE_INPS), fondo.data(), b) != 1)
+            return !importo.zero();
+        char campo[LD];
+        importo.salva(campo, LD);
+        const char* cig = pds::posto(fondo.data(), pds::fonsol::FS_CODICE_ANF_EVENTI_CIG);
+        if (!codiceVuoto(cig))
+            fnRipartisciImportoSuEventiCIG(parametri, supplementari, b, vociB, mtele, anno, mese,
+                                           cig, campo, codice);
+        importo = Dec::carica(campo, LD);
+        if (importo.zero()) return false;
+        const char* eventi = pds::posto(fondo.data(), pds::fonsol::FS_CODICE_ANF_EVENTI_FONDO);
+        if (!codiceVuoto(eventi))
+            fnVociAnfEventiCigBusta(parametri, supplementari, b, vociB, mtele, anno, mese, eventi,
+                                    campo, codice);
+        importo = Dec::carica(campo, LD);
+        return !importo.zero();
+    }
+    static bool codiceVuoto(const char* codice) {
+        for (int k = 0; k < 4; ++k)
+            if (codice[k] != ' ' && codice[k] != '\0') return false;
+        return true;
     }
 };
 
@@ -293,6 +335,8 @@ int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr)
         return 0;
     VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
+    v.quoteEventiFondo = true;
+    const bool quoteEventi = v.annoDenuncia() * 12 + v.meseDenuncia() >= PERIODO_QUOTE_EVENTI;
     const Dec anfcon = importoANFCON(causali);
     std::vector<std::string> arretrati;
     if (fnLeggiBusAnfpBusta(aziendaParametri(parametri), busta, arretrati) != 0) arretrati.clear();
@@ -307,7 +351,18 @@ int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
         v.contributo(codice, positivo(importo));
         const int meseRif = pds::intero(r.data(), ba::BA_MESE_PERIODO);
         const int annoRif = pds::intero(r.data(), ba::BA_ANNO_PERIODO);
-        if (!v.prepara(codice, meseRif, annoRif, positivo(importo))) continue;
+        Dec resto = positivo(importo);
+        if (quoteEventi) {
+            // The share of the event days of the payslip of the arrears' month.
+            std::vector<char> riferimento(LUNGHEZZA_RECORD, '\0'), vociRif(LUNGHEZZA_RECORD, '\0');
+            if (fnLeggiBustaRiferimentoBusAnfp(aziendaParametri(parametri), r.data(),
+                                               riferimento.data()) == 1 &&
+                lf::fnLAVLeggiRecordCausaleW32(riferimento.data(), vociRif.data(), lf::MODO_LEGGI,
+                                               0) == 0 &&
+                !v.quoteEventi(riferimento.data(), vociRif.data(), 0, 0, codice, resto))
+                continue;
+        }
+        if (!v.prepara(codice, meseRif, annoRif, resto)) continue;
         v.richiedente(meseRif, annoRif);
         v.registraConAltroRichiedente(positivo(pds::dec(r.data(), ba::BA_IMPORTO_65)), true);
     }

@@ -80,6 +80,11 @@ inline constexpr Campo FS_IMPORTO_VOCE_FLAG{"FS_IMPORTO_VOCE_FLAG", 688, 7, Tipo
 
 // 'S': the fund's record flags months of its own, given twice: the month and year of the
 // declaration it belongs to (606, 608) and those from which payslips take it (684, 686).
+// The item codes under which a family-allowance amount's share of the CIG and solidarity-fund
+// event days (base events of kinds 9 and 10) and of the fund's event days (kinds 13 and 14) is
+// declared.
+inline constexpr Campo FS_CODICE_ANF_EVENTI_CIG{"FS_CODICE_ANF_EVENTI_CIG", 381, 4, TipoCampo::Testo, 0};
+inline constexpr Campo FS_CODICE_ANF_EVENTI_FONDO{"FS_CODICE_ANF_EVENTI_FONDO", 601, 4, TipoCampo::Testo, 0};
 inline constexpr Campo FS_605{"FS_605", 605, 1, TipoCampo::Testo, 0};
 inline constexpr Campo FS_MESE_606{"FS_MESE_606", 606, 2, TipoCampo::Intero, 0};
 inline constexpr Campo FS_ANNO_608{"FS_ANNO_608", 608, 2, TipoCampo::Intero, 0};
@@ -103,6 +108,8 @@ inline constexpr Campo FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022{"FS_CODICE_ADDIZIO
                                                               TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {FS_TIPO,
+                                  FS_CODICE_ANF_EVENTI_CIG,
+                                  FS_CODICE_ANF_EVENTI_FONDO,
                                   FS_CODICE,
                                   FS_DESCRIZIONE,
                                   FS_ESCLUDI_DIRIGENTI,

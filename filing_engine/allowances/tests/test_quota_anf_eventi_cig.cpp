@@ -1,0 +1,198 @@
+// The family allowance's share of the payslip's wage-supplement events: the days of each event
+// over the payslip's period, under the fund's code, only for events under the single 2022
+// ceiling, with the kinds of base event each spread reads.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "filing_engine/allowances/quota_anf_eventi_cig.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::filing {
+namespace {
+
+using namespace prova;
+namespace bu = pds::buste;
+namespace eb = pds::evcigbs;
+namespace ec = pds::evcig;
+namespace vv = pds::tele_rv_voce;
+
+constexpr int DIPENDENTE = 7;
+constexpr int EVENTO_PRESENZE = 50;
+constexpr int VOCE_CIG = 801;
+constexpr int EVENTO_CIG = 3;
+
+// One payslip with one CIG pay item of ten supplement days (6 to 10 and 13 to 17 of the month)
+// in a thirty-day period.
+struct Caso {
+    const char* descrizione;
+    const char* classe;    // the pay item's class
+    int tipoEvento;        // kind of the CIG base event
+    char massimale;        // the authorised event's single-ceiling flag
+    int mese;              // month of the payslip in 2022
+    bool eventiFondo;      // spread over kinds 13 and 14
+    const char* assegno;   // allowance code
+    const char* atteso;    // items filed
+    const char* resto;     // amount left
+};
+
+class QuotaAnfEventiCig : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/pag/0001", "/usr/pag/base", "/usr/lav/0001", "/usr/lav/base"})
+            radice.cartellaDati(c);
+        for (const char* a : {"eventi", "causa", "codm10"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"tele_rv", "tele_ril", "tsub_ril", "unicig_r"})
+            creaDaModello(a);
+        std::string r(512, ' ');
+        pds::setTesto(r, pds::codm10::CDM_CODICE, "FOND");
+        pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/eventi",
+                                               testing::CostruttoreRecord("eventi")
+                                                   .testo("EV_TIPO", "A")
+                                                   .intero("EV_CODICE", EVENTO_PRESENZE)
+                                                   .intero("EV_CAUSALE", VOCE_CIG)
+                                                   .dati()),
+                  0);
+    }
+
+    void prepara(const Caso& c) {
+        for (const char* a : {"pres", "evcigbs", "evcig"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        std::string causa(2048, ' ');
+        pds::setIntero(causa.data(), pds::causa::CA_CODICE, VOCE_CIG);
+        pds::setTesto(causa.data(), pds::causa::CA_CLASSE, c.classe);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
+
+        busta.assign(2048, '\0');
+        pds::setLettera(busta, bu::BU_TIPO, 'B');
+        pds::setIntero(busta.data(), bu::BU_ANNO, 2022);
+        pds::setIntero(busta.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(busta.data(), bu::BU_MESE, c.mese);
+        pds::setLettera(busta, bu::BU_GENERE, 'B');
+        pds::setIntero(busta.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2022, c.mese, 1));
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2022, c.mese, 30));
+        causali.assign(2048, '\0');
+        pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, VOCE_CIG, 0);
+
+        // The supplement days: the weekdays of two weeks (no weekend records).
+        for (int giorno : {6, 7, 8, 9, 10, 13, 14, 15, 16, 17}) {
+            std::string d = testing::CostruttoreRecord("pres")
+                                .testo("PR_TIPO", "A")
+                                .intero("PR_ANNO", 2022)
+                                .intero("PR_MESE", c.mese)
+                                .intero("PR_GIORNO", giorno)
+                                .intero("PR_DIPENDENTE", DIPENDENTE)
+                                .testo("PR_GIORNO_SETTIMANA", "MER")
+                                .dati();
+            std::memcpy(pds::posto(d.data(), pds::pres::PR_ORE_EVENTO), dec7("8").data(), 7);
+            pds::setIntero(d.data(), pds::pres::PR_EVENTO, EVENTO_PRESENZE);
+            pds::setTesto(d.data(), pds::pres::PR_MARCA_EVENTO, "CIG");
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", d), 0);
+        }
+        std::string e(2048, '\0');
+        pds::setLettera(e, eb::EB_TIPO, 'A');
+        pds::setIntero(e.data(), eb::EB_ANNO, 2022);
+        pds::setIntero(e.data(), eb::EB_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(e.data(), eb::EB_MESE, c.mese);
+        pds::setLettera(e, eb::EB_GENERE, 'B');
+        pds::setIntero(e.data(), eb::EB_TIPO_CIG, c.tipoEvento);
+        pds::setIntero(e.data(), eb::EB_PROGRESSIVO, 1);
+        pds::setIntero(e.data(), eb::EB_EVENTO, EVENTO_CIG);
+        pds::setIntero(e.data(), eb::EB_CAUSALE, VOCE_CIG);
+        pds::setData(e.data(), eb::EB_DATA_INIZIO, core::numeroGiorno(2022, c.mese, 1));
+        pds::setData(e.data(), eb::EB_DATA_FINE, core::numeroGiorno(2022, c.mese, 30));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", e), 0);
+        std::string a(2048, ' ');
+        pds::setIntero(a.data(), ec::EC_ANNO, 2022);
+        pds::setIntero(a.data(), ec::EC_MESE, c.mese);
+        pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(a.data(), ec::EC_EVENTO, EVENTO_CIG);
+        pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE, "2022AUTORIZZ0001");
+        pds::setData(a.data(), ec::EC_274, core::numeroGiorno(2022, 5, 2));
+        pds::setData(a.data(), ec::EC_278, core::numeroGiorno(2022, 7, 29));
+        pds::setLettera(a, ec::EC_MASSIMALE_2022, c.massimale);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
+    }
+
+    // The items filed for worker `lavoratore`.
+    static std::string voci(const std::string& lavoratore) {
+        std::string esito;
+        for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
+            if (pds::testo(r.data(), vv::RVV_LAVORATORE) == lavoratore)
+                esito += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
+                     std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
+                     std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
+                     pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " +
+                     std::string(pds::testo(r.data(), vv::RVV_TESTO).substr(0, 16)) + ";";
+        return esito;
+    }
+
+    kal::testing::RadiceTemporanea radice{true};
+    kal::testing::PromptScriptato prompt;
+    std::string busta, causali;
+};
+
+TEST_F(QuotaAnfEventiCig, GiorniDellEventoSulPeriodoDellaBusta) {
+    const Caso casi[] = {
+        {"ordinary CIG: 10 of 30 days of 90.00", "CIGOR ", 9, 'S', 6, false, "L036",
+         "FOND 6/2022 30.00 2022AUTORIZZ0001;", "60.00"},
+        {"event outside the single ceiling", "CIGOR ", 9, 'N', 6, false, "L036", "", "90.00"},
+        {"a kind the spread does not read", "CIGOR ", 13, 'S', 6, false, "L036", "", "90.00"},
+        {"the fund's event days", "CIGOR ", 13, 'S', 6, true, "L036",
+         "FOND 6/2022 30.00 2022AUTORIZZ0001;", "60.00"},
+        {"fund share of May 2022 passed over", "CIGFI ", 10, 'S', 5, false, "L036", "", "90.00"},
+        // Without the worker's UniEmens-CIG element the fund share is an ordinary one.
+        {"fund share from June 2022", "CIGFI ", 10, 'S', 6, false, "L036",
+         "FOND 6/2022 30.00 2022AUTORIZZ0001;", "60.00"},
+        {"fund share of the current allowance", "CIGFI ", 10, 'S', 6, false, "0035", "",
+         "90.00"},
+    };
+    const std::string supplementari(4096, ' ');
+    // Each case on a worker of its own.
+    const char* lavoratori[] = {"RSSMRA80A01H501U", "VRDLGU75B12F205B", "BNCGPP82C03L219J",
+                                "NREFNC90D44A662K", "GLLSRA85E55D612B", "BRNLCU78H10G273M",
+                                "FRRMRC88L20C351E"};
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        prepara(c);
+        const std::string lavoratore = lavoratori[n++];
+        const std::string mtele = recordTele("mtele", "DC", 2022, c.mese, "1234567890", lavoratore);
+        const std::string par = parametri(2022, c.mese);
+        std::string importo = dec7("90.00");
+        if (c.eventiFondo)
+            fnVociAnfEventiCigBusta(par.data(), supplementari.data(), busta.data(), causali.data(),
+                                    mtele.data(), 0, 0, "FOND", importo.data(), c.assegno);
+        else
+            fnRipartisciImportoSuEventiCIG(par.data(), supplementari.data(), busta.data(),
+                                           causali.data(), mtele.data(), 0, 0, "FOND",
+                                           importo.data(), c.assegno);
+        EXPECT_EQ(voci(lavoratore), c.atteso);
+        EXPECT_EQ(core::Dec::carica(importo.data(), 7).testo(2), c.resto);
+    }
+}
+
+}  // namespace
+}  // namespace kal::filing
