@@ -15,6 +15,7 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company_items/dipendenti_sostituiti.hpp"
 #include "filing_engine/company_items/forza_aziendale.hpp"
+#include "filing_engine/company_items/recupero_l430.hpp"
 #include "filing_engine/company_items/voci_l238_l239.hpp"
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
@@ -326,6 +327,10 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
 
     std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
     sbCostruisciRecordDenunciaAziendale(parametri, posizione, denuncia.data());
+    // The employer's L430 recovery of 2013, in the month the company chose.
+    if (anno == 2013 && pds::intero(azienda, pds::ditte::DT_MESE_RECUPERO_L430) == mese &&
+        sbRecuperoL430(parametri, azienda, denuncia.data()) < 0)
+        errore.registra(-1);
     if (fnContributoMobilita(parametri, denuncia.data(), azienda) < 0) errore.registra(-1);
     // The solidarity-contract reliefs of the periods that declare them.
     char sgravioSolidarieta[LD];

@@ -113,6 +113,8 @@ inline constexpr Campo DA_FINE_RAPPORTO{"DA_FINE_RAPPORTO", 760, 4, TipoCampo::D
 inline constexpr Campo DA_BASE_MENSILE{"DA_BASE_MENSILE", 764, 7, TipoCampo::Decimale, 5};
 // Text of the bonus, carried to the declaration.
 inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Testo, 0};
+// The employer's recovery L430 of 2013 granted to the employee.
+inline constexpr Campo DA_RECUPERO_L430{"DA_RECUPERO_L430", 1025, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECEDENTE", 1032, 7,
                                                       TipoCampo::Decimale, 5};
 // The worker-type code that overrides the qualification's (blank: none).
@@ -211,6 +213,7 @@ inline constexpr Campo DA_ESCLUSO_L903{"DA_ESCLUSO_L903", 2038, 1, TipoCampo::Te
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,
+                                  DA_RECUPERO_L430,
                                   DA_TOTALE_CF03_2010_2011,
                                   DA_RICALCOLO,
                                   DA_5,

@@ -162,6 +162,8 @@ inline constexpr Campo DT_MESE_CF03{"DT_MESE_CF03", 1455, 2, TipoCampo::Intero, 
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
 // 'S': the workforce requirement of the qualifications' sectors is checked.
+// The month of 2013 whose declaration recovers the employees' L430 amounts.
+inline constexpr Campo DT_MESE_RECUPERO_L430{"DT_MESE_RECUPERO_L430", 1464, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_REQUISITO_SETTORE{"DT_REQUISITO_SETTORE", 1469, 1, TipoCampo::Testo, 0};
 // Two flags ('S') that each add a monthly pay to the public-sector pay record.
 inline constexpr Campo DT_1605{"DT_1605", 1605, 1, TipoCampo::Testo, 0};
@@ -176,6 +178,7 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_FASCE_MENSILI,
                                   DT_TIPO,
                                   DT_DITTA,
+                                  DT_MESE_RECUPERO_L430,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_96,
