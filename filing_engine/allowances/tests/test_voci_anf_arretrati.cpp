@@ -27,6 +27,11 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -248,6 +253,104 @@ TEST_F(VociANFArretrati, Release14270DalleBusteAnfp) {
               "L036 9/2020 30.00 R;L036 9/2020 70.00 L;F110 10/2020 15.00 R;"
               "0035 12/2020 60.00 R;");
     EXPECT_EQ(contributi(), "L036 100.00;F110 15.00;");
+}
+
+// From July 2020 an arrear loses the share of the wage-supplement days of the payslip of its
+// month: with the fund's code at 381, 10 CIG days of a 30-day June 2022 payslip move a third of
+// the 90.00 of June to the fund's item, and the arrear keeps the rest.
+TEST_F(VociANFArretrati, Release14270QuotaEventiCigDelMeseArretrato) {
+    namespace eb = pds::evcigbs;
+    namespace ec = pds::evcig;
+    constexpr int VOCE_CIG = 801, EVENTO_PRESENZE = 50, EVENTO_CIG = 3;
+    for (const char* a : {"buste", "cbuste", "pres", "evcigbs", "evcig"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    for (const char* a : {"fonsol", "eventi"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    std::string r(512, ' ');
+    pds::setTesto(r, pds::codm10::CDM_CODICE, "FOND");
+    pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 12);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
+    std::string fondo = testing::CostruttoreRecord("fonsol")
+                            .testo("FS_TIPO", "F")
+                            .intero("FS_CODICE", 5)
+                            .testo("FS_CODICE_ANF_EVENTI_CIG", "FOND")
+                            .dati();
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/fonsol", fondo), 0);
+    pds::setIntero(azienda.data(), pds::ditte::DT_FONDO_SOLIDARIETA, 5);
+    std::string causa(2048, ' ');
+    pds::setIntero(causa.data(), pds::causa::CA_CODICE, VOCE_CIG);
+    pds::setTesto(causa.data(), pds::causa::CA_CLASSE, "CIGOR ");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", causa), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/eventi",
+                                           testing::CostruttoreRecord("eventi")
+                                               .testo("EV_TIPO", "A")
+                                               .intero("EV_CODICE", EVENTO_PRESENZE)
+                                               .intero("EV_CAUSALE", VOCE_CIG)
+                                               .dati()),
+              0);
+    // The June payslip with its CIG item, its base event and the authorised event.
+    busta(2022, 6);
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+    pds::setData(b.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2022, 6, 1));
+    pds::setData(b.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2022, 6, 30));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    std::string vociCig = testing::CostruttoreRecord("cbuste")
+                           .testo("CB_TIPO", "C")
+                           .intero("CB_ANNO", 2022)
+                           .intero("CB_DIPENDENTE", DIPENDENTE)
+                           .intero("CB_MESE", 6)
+                           .testo("CB_GENERE", "B")
+                           .intero("CB_NUMERO", 0)
+                           .dati();
+    pds::setIntero(vociCig.data(), pds::cbuste::CB_CODICE, VOCE_CIG, 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", vociCig), 0);
+    for (int giorno : {6, 7, 8, 9, 10, 13, 14, 15, 16, 17}) {
+        std::string d = testing::CostruttoreRecord("pres")
+                            .testo("PR_TIPO", "A")
+                            .intero("PR_ANNO", 2022)
+                            .intero("PR_MESE", 6)
+                            .intero("PR_GIORNO", giorno)
+                            .intero("PR_DIPENDENTE", DIPENDENTE)
+                            .testo("PR_GIORNO_SETTIMANA", "MER")
+                            .dati();
+        std::memcpy(pds::posto(d.data(), pds::pres::PR_ORE_EVENTO), dec7("8").data(), 7);
+        pds::setIntero(d.data(), pds::pres::PR_EVENTO, EVENTO_PRESENZE);
+        pds::setTesto(d.data(), pds::pres::PR_MARCA_EVENTO, "CIG");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", d), 0);
+    }
+    std::string e(2048, '\0');
+    pds::setLettera(e, eb::EB_TIPO, 'A');
+    pds::setIntero(e.data(), eb::EB_ANNO, 2022);
+    pds::setIntero(e.data(), eb::EB_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(e.data(), eb::EB_MESE, 6);
+    pds::setLettera(e, eb::EB_GENERE, 'B');
+    pds::setIntero(e.data(), eb::EB_TIPO_CIG, 9);
+    pds::setIntero(e.data(), eb::EB_PROGRESSIVO, 1);
+    pds::setIntero(e.data(), eb::EB_EVENTO, EVENTO_CIG);
+    pds::setIntero(e.data(), eb::EB_CAUSALE, VOCE_CIG);
+    pds::setData(e.data(), eb::EB_DATA_INIZIO, core::numeroGiorno(2022, 6, 1));
+    pds::setData(e.data(), eb::EB_DATA_FINE, core::numeroGiorno(2022, 6, 30));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", e), 0);
+    std::string a(2048, ' ');
+    pds::setIntero(a.data(), ec::EC_ANNO, 2022);
+    pds::setIntero(a.data(), ec::EC_MESE, 6);
+    pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
+    pds::setIntero(a.data(), ec::EC_EVENTO, EVENTO_CIG);
+    pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE, "2022AUTORIZZ0001");
+    pds::setData(a.data(), ec::EC_274, core::numeroGiorno(2022, 5, 2));
+    pds::setData(a.data(), ec::EC_278, core::numeroGiorno(2022, 7, 29));
+    pds::setLettera(a, ec::EC_MASSIMALE_2022, 'S');
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
+
+    // The December payslip settles the June arrear.
+    busta(2022, 12);
+    arretratoBusAnfp(2022, 6, "90.00");
+    mtele = recordTele("mtele", "DC", 2022, 12, POSIZIONE, LAVORATORE);
+    const std::string p = par(2022, 12);
+    fnVociANFArretratiBusAnfp(p.data(), azienda.data(), supplementari.data(), b.data(),
+                              mtele.data(), teleR.data(), causali.data());
+    EXPECT_EQ(voci(), "FOND 6/2022 30.00 2022AUTORIZZ0001;L036 6/2022 60.00 L;");
+    EXPECT_EQ(contributi(), "L036 90.00;");
 }
 
 // From July 2019 the pay items whose definition carries an allowance code and a period give an
