@@ -1,4 +1,5 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/altra_posizione_inps.hpp"
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
@@ -505,6 +506,19 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
             std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
+        }
+    }
+    // A month also declared under another position of the worker: from the start of his
+    // period here, with the position he came from.
+    if (!pieno(r, mt::MT_CODICE_ASSUNZIONE)) {
+        char altra[10];
+        static_assert(sizeof altra == mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
+        if (fnAltraPosizioneINPS(azienda, r, altra) == 1) {
+            const int32_t dal1969 = pds::data(dipendente, dp::DIP_DATA_1969);
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE,
+                           dal1969 > 0 ? core::dataDaNumero(dal1969).giorno : 0);
+            pds::setTesto(r, mt::MT_CODICE_ASSUNZIONE, "2");
+            std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE), altra, sizeof altra);
         }
     }
     // Events of the previous month and of the payslip.
