@@ -1,6 +1,7 @@
 #pragma once
 // The public-sector builders' routines under the names their callers use.
 
+#include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/employees/tredicesima_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
@@ -24,6 +25,16 @@ inline int fnEsoneroContributivoVoce(int azienda, const char* busta, int voce, c
 inline int fnQuotaTredicesimaOttobreDicembre(const char* dipendente, const char* busta,
                                              const char* bustaTredicesima, char* importo) {
     return fnAnticipoTredicesimaOttDic(dipendente, busta, bustaTredicesima, importo);
+}
+
+// The part-time percentage of the month from the worker's calendar and timetable; the public-sector
+// record asks it for every part-time kind, so it is always computed (forced), never only for the
+// vertical and mixed ones.
+inline int fnPercentualePartTimeMese(const char* parametri, const char* ditta,
+                                     const char* dipendente, const char* busta,
+                                     const char* rapporto, char* percentuale, int forza) {
+    return fnCalcolaOreCalendarioMese(parametri, ditta, dipendente, busta, rapporto, percentuale,
+                                      forza);
 }
 
 }  // namespace kal::filing

@@ -14,6 +14,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
+#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/sgravi_dma.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
@@ -369,6 +370,14 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
 
     if (busta != nullptr) {
         sbCodiciBusta(r, busta);
+        // The month's part-time percentage, when the payroll company record was read.
+        if (ditta != nullptr) {
+            char percentuale[7];
+            Dec().salva(percentuale, 7);
+            if (fnPercentualePartTimeMese(parametri, ditta, dipendente, busta, nullptr,
+                                          percentuale, 1) > 0)
+                pds::setDec(r, tr::TRI_95, Dec::carica(percentuale, 7).arrotondato(2));
+        }
         for (const auto& [parola, primo, altri] :
              {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},
               std::tuple{"CREDITO", &tr::TRI_CREDITO, &tr::TRI_CREDITO_2},

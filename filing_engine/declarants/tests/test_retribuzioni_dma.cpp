@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
 #include "platform/core/codifiche.hpp"
@@ -25,7 +26,9 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -223,6 +226,77 @@ TEST_F(RetribuzioniDma, PeriodoEMensilita) {
             << c.fineBusta;
         EXPECT_EQ(importo(r, tr::TRI_MENSILITA), c.mensilitaAttese) << c.mensilita;
         EXPECT_EQ(pds::intero(r.data(), tr::TRI_RAPPORTO), 2);
+    }
+}
+
+// The month's part-time percentage: hours of the worker's timetable over the contract's daily
+// hours on the same working days, for every part-time kind (horizontal too), rounded to cents; a
+// month without the tables and a full-time payslip leave it at zero. The cases run in order on one
+// worker's record, each rewriting it.
+TEST_F(RetribuzioniDma, PercentualePartTimeDelMese) {
+    struct Caso {
+        bool tabelle;
+        char tempo;       // payslip's part-time letter
+        int orario;       // the worker's timetable: 10 of 4 hours a day, 11 of 5
+        const char* atteso;
+    } const casi[] = {
+        {false, 'P', 10, "0.00"},  // no contract, calendar or timetable tables
+        {true, 'F', 10, "0.00"},   // full time
+        {true, 'P', 10, "50.00"},  // 21 days of 4 hours over 21 of 8 in March 2024
+        {true, 'P', 11, "62.50"},
+    };
+    bool tabelleScritte = false;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.atteso);
+        testing::PromptScriptato prompt;
+        if (c.tabelle && !tabelleScritte) {
+            tabelleScritte = true;
+            for (const char* a : {"calenda", "orari", "tabco", "tabe"})
+                kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+            std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
+            sbCreaCalendarioPredefinito(ANNO, 1, 0, 0, calendario.data());
+            pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
+            ASSERT_EQ(kal::testing::aggiungiRecord(
+                          "/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end())),
+                      0);
+            for (const auto& [codice, ore] : {std::pair{10, "4"}, std::pair{11, "5"}}) {
+                kal::testing::CostruttoreRecord orario("orari");
+                orario.testo("OR_TIPO", "A").intero("OR_CODICE", codice).intero("OR_CALENDARIO", 1);
+                for (int g = 0; g < 5; ++g) orario.decimale("OR_ORE_GIORNO", ore, g);
+                ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/orari", orario.dati()), 0);
+            }
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                                   kal::testing::CostruttoreRecord("tabco")
+                                                       .testo("TC_TIPO", "1")
+                                                       .testo("TC_CONTRATTO", "AB")
+                                                       .testo("TC_LIVELLO", "1")
+                                                       .decimale("TC_ORE_GIORNALIERE", "8")
+                                                       .dati()),
+                      0);
+            std::string generale(2048, ' ');
+            pds::setTesto(generale.data(), pds::tabe::TE_TIPO, "1");
+            pds::setIntero(generale.data(), pds::tabe::TE_NUMERO, 1);
+            *pds::posto(generale.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) = 'N';
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+        }
+        pds::setIntero(dipendente.data(), di::DIP_CODICE_ORARIO, c.orario);
+        pds::setTesto(dipendente.data(), di::DIP_TIPO_ORARIO, "O");
+        pds::setData(dipendente.data(), di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        std::string b = kal::testing::CostruttoreRecord("buste")
+                            .testo("BU_TIPO", "B")
+                            .intero("BU_ANNO", ANNO)
+                            .intero("BU_DIPENDENTE", DIPENDENTE)
+                            .intero("BU_MESE", MESE)
+                            .testo("BU_GENERE", "B")
+                            .intero("BU_SETTORE", SETTORE)
+                            .testo("BU_PART_TIME", std::string(1, c.tempo))
+                            .testo("BU_CONTRATTO", "AB")
+                            .testo("BU_LIVELLO", "1")
+                            .dati();
+        ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
+                                             dmadip.data(), dipendente.data(), b.data()),
+                  0);
+        EXPECT_EQ(importo(retribuzione(), tr::TRI_95), c.atteso);
     }
 }
 
