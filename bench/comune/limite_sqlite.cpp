@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -145,6 +147,9 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
                            static_cast<int>(t.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
         preparate[chiave] = s;
     }
+    // With KAL_BENCH_DETTAGLIO the failed steps are printed by archive, statement and cause.
+    const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
+    std::map<std::string, long> perCausa;
     const auto inizio = std::chrono::steady_clock::now();
     if (unaTransazione)
         for (auto& d : db)
@@ -171,7 +176,13 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
         }
         corrente = s;
         const int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) ++falliti;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            ++falliti;
+            if (dettaglio)
+                ++perCausa[fs::path(archivi[static_cast<size_t>(p.archivio)]).stem().string() +
+                           " " + testi[static_cast<size_t>(p.istruzione)].substr(0, 24) + " " +
+                           sqlite3_errstr(rc)];
+        }
         // The record manager reads each row it steps: so does the limit.
         if (rc == SQLITE_ROW && sqlite3_column_count(s) > 1) {
             volatile int n = sqlite3_column_bytes(s, 1);
@@ -187,6 +198,8 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     for (auto& [chiave, s] : preparate)
         sqlite3_finalize(s);
+    for (const auto& [causa, n] : perCausa)
+        std::fprintf(stderr, "  %6ld %s\n", n, causa.c_str());
     return secondi;
 }
 

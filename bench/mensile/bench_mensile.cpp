@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -151,8 +152,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (secondiPerLavoratore.empty()) return 0;
-    for (const auto& [dipendenti, secondi] : secondiPerLavoratore)
-        misuraLimite(dipendenti);
+    // A profile of the computation alone leaves the limit out.
+    if (std::getenv("KAL_BENCH_SENZA_LIMITE") == nullptr)
+        for (const auto& [dipendenti, secondi] : secondiPerLavoratore)
+            misuraLimite(dipendenti);
     const double base = secondiPerLavoratore.begin()->second;
     std::printf("\nTime per worker of the monthly computation:\n");
     for (const auto& [dipendenti, secondi] : secondiPerLavoratore)

@@ -268,15 +268,23 @@ int Connessione::iniziaTransazione() {
     return 0;
 }
 
+int Connessione::iniziaLettura() {
+    return inTransazione() ? 0 : esegui(db_, "BEGIN");
+}
+
 int Connessione::consegna() {
     int e = 0;
-    if (inTransazione()) {
+    if (inScrittura()) {
         // The other processes' read-ahead must be read again once the commit shows them the run.
         puntoDiUccisione();
         segnaModifica();
         e = esegui(db_, "COMMIT");
         if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
         segnaModifica();
+    } else if (inTransazione()) {
+        // A snapshot of reads only: nothing to write.
+        e = esegui(db_, "COMMIT");
+        if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
     }
     if (corsaPresa_) {
         sblocca(fdCorsa_, BYTE_CORSA);
@@ -558,7 +566,7 @@ void rilasciaConnessione(Connessione* c) {
         auto vecchia = r.connessioni.end();
         for (auto it = r.connessioni.begin(); it != r.connessioni.end(); ++it) {
             // A connection whose run transaction is open stays until the run commits it.
-            if (it->second->riferimenti_ == 0 && !it->second->inTransazione() &&
+            if (it->second->riferimenti_ == 0 && !it->second->inScrittura() &&
                 (vecchia == r.connessioni.end() ||
                  it->second->ultimoUso_ < vecchia->second->ultimoUso_)) {
                 vecchia = it;

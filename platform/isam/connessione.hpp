@@ -76,7 +76,12 @@ class Connessione {
     // archive is held by another process's run, or the error); `consegna` commits it (0 also when
     // none was open, else the error: the transaction is then gone).
     bool inTransazione() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+    // The transaction open is the run's, with its writes (not a snapshot of reads only).
+    bool inScrittura() const { return corsaPresa_ && inTransazione(); }
     int iniziaTransazione();
+    // The reads of a run scope share one snapshot of the archive until the next commit: 0 or the
+    // error. A write of the process ends the snapshot first.
+    int iniziaLettura();
     int consegna();
     // Whether another process's run holds the archive's transaction.
     bool corsaAltrui();

@@ -203,6 +203,10 @@ bool sottoCartella(const std::string& base, const std::string& cartella) {
 int preparaScrittura(Stato& s, Connessione& c) {
     if (!s.ambito) return 0;
     puntoDiUccisione();
+    // The snapshot of the run's reads ends: the write acts on the archive as it is now.
+    if (c.inTransazione() && !c.inScrittura()) {
+        if (int e = c.consegna()) return e;
+    }
     for (const std::string& cartella : s.cartelle) {
         if (sottoCartella(c.base(), cartella)) return c.iniziaTransazione();
     }
@@ -258,6 +262,16 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
 
 bool automatico(const Handle& h) {
     return h.aggiornamento && h.blocco == 'a';
+}
+
+// Before a read in a run scope: plain reads share one snapshot of the archive until the run's
+// next commit or write (the archive is then read once per run, not once per statement); a read
+// that takes its record's lock reads the archive as it is now, since it is read to be rewritten.
+int preparaLettura(Stato& s, Handle& h) {
+    if (!s.ambito) return 0;
+    Connessione& c = *h.connessione;
+    if (automatico(h)) return c.inTransazione() && !c.inScrittura() ? c.consegna() : 0;
+    return c.iniziaLettura();
 }
 
 // An automatic lock lasts until the handle's next operation.
@@ -350,6 +364,7 @@ int leggi(int fd, char* record, Lettura modo) {
     const bool avanti = modo == Lettura::Successiva, indietro = modo == Lettura::Precedente;
     if ((avanti || indietro) && !h->posizionato) return fallisce(ENOCURR);
     if ((avanti || indietro) && daAnticipo(*h, record, avanti)) return 0;
+    if (int e = preparaLettura(s, *h)) return fallisce(e);
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
     Anticipo& a = h->anticipo;
@@ -872,6 +887,7 @@ long get_numrecords(int fd) {
     std::lock_guard lock(s.m);
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
+    if (int e0 = preparaLettura(s, *h)) return fallisce(e0);
     int e = 0;
     sqlite3_stmt* st = h->connessione->conteggio(e);
     if (st == nullptr) return fallisce(e);

@@ -470,5 +470,45 @@ TEST_F(DueProcessi, UnaCorsaUccisaLasciaLArchivioComEraOConTutteLeScritture) {
     }
 }
 
+// In a run scope the plain reads of an archive share one snapshot until the next commit point; a
+// read that takes its record's lock, to rewrite it, reads what another process committed since.
+TEST_F(DueProcessi, InUnaCorsaLaLetturaConBloccoVedeLUltimaConsegnaAltrui) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record("CONDIVISO", 1, "20240101", "1", "prima");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+    }
+    // The archive lies outside the run's folders: the run only reads it.
+    ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
+    const int lettura = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(lettura, 0);
+    Record r = record("CONDIVISO");
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    Figlio altro([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        Record q = record("CONDIVISO", 1, "20240101", "1", "dopo");
+        return h >= 0 && isamrw(h, q.b) == 0 ? 0 : 1;
+    });
+    ASSERT_EQ(altro.attendi(), 0) << "a write outside the run's folders is not held";
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "prima") << "the run's snapshot";
+    const int blocco = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(blocco, 0);
+    Record b = record("CONDIVISO");
+    ASSERT_EQ(isamrk(blocco, b.b, 0), 0);
+    EXPECT_EQ(prova::nota(b), "dopo");
+    // The rewrite acts on the archive as it is now and commits at once.
+    Record w = record("CONDIVISO", 1, "20240101", "1", "corsa");
+    ASSERT_EQ(isamrw(blocco, w.b), 0) << get_iserrno();
+    isamcl(blocco);
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "corsa");
+    isamcl(lettura);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
 }  // namespace
 }  // namespace kal::isam
