@@ -123,11 +123,16 @@ void chiudiDb(sqlite3* db, const std::string& base, dev_t dev, ino_t ino) {
     sqlite3_close_v2(db);
 }
 
+long impostazione(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v != nullptr ? std::atol(v) : 0L;
+}
 long limiteUccisione() {
-    static const long limite = [] {
-        const char* v = std::getenv("KAL_PROVA_UCCIDI_A");
-        return v != nullptr ? std::atol(v) : 0L;
-    }();
+    static const long limite = impostazione("KAL_PROVA_UCCIDI_A");
+    return limite;
+}
+long limiteFermata() {
+    static const long limite = impostazione("KAL_PROVA_FERMA_A");
     return limite;
 }
 long puntiPassati = 0;
@@ -141,12 +146,14 @@ void impostaOsservatoreIstruzioni(OsservatoreIstruzioni o) {
 }
 
 void puntoDiUccisione() {
-    if (limiteUccisione() <= 0) return;
-    if (++puntiPassati == limiteUccisione()) raise(SIGKILL);
+    if (limiteUccisione() <= 0 && limiteFermata() <= 0) return;
+    ++puntiPassati;
+    if (puntiPassati == limiteUccisione()) raise(SIGKILL);
+    if (puntiPassati == limiteFermata()) raise(SIGSTOP);
 }
 
 long puntiDiUccisione() {
-    return limiteUccisione() > 0 ? puntiPassati : -1;
+    return limiteUccisione() > 0 || limiteFermata() > 0 ? puntiPassati : -1;
 }
 
 int erroreDaSqlite(int rc) {

@@ -131,8 +131,8 @@ class Connessione {
 };
 
 // The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of
-// any kind) just before the N-th write or commit of a run scope. The points passed so far, -1
-// without the setting.
+// any kind) just before the N-th write or commit of a run scope; with KAL_PROVA_FERMA_A=N it stops
+// there (SIGSTOP) until it is continued. The points passed so far, -1 without either setting.
 void puntoDiUccisione();
 long puntiDiUccisione();
 
