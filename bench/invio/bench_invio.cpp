@@ -2,8 +2,10 @@
 // employees with one INPS position each), through the shipped map: the sender, the walk over
 // companies, positions and workers with the element handler, the partial file per company, the
 // final save with its finishing and the sent flags. Against it, pugixml alone writing the same
-// document: the tree of the file the run wrote, built node by node and saved. The time per worker
-// and the ratio file run / pugixml are printed per size at the end.
+// document: the tree of the file the run wrote, built node by node and saved; and the statements
+// the run stepped on its archives, replayed straight on SQLite over a copy of the installation in
+// one transaction. The time per worker and the ratios file run / pugixml and file run / (SQLite +
+// pugixml) are printed per size at the end.
 
 #include <QApplication>
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/comune/limite_sqlite.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "platform/base/codici_fiscali.hpp"
@@ -204,9 +207,42 @@ void BM_Pugixml(benchmark::State& stato) {
     }
 }
 
+// The file run's reads and writes of its archives, straight on SQLite.
+void BM_LetturaSqlite(benchmark::State& stato) {
+    const int lavoratori = static_cast<int>(stato.range(0));
+    static std::map<int, std::unique_ptr<bench::RegistroIstruzioni>> registri;
+    auto& registro = registri[lavoratori];
+    const std::string copia = installazione().cartella() + ".limite";
+    if (registro == nullptr) {
+        std::error_code e;
+        if (registri.size() == 1) {
+            std::filesystem::remove_all(copia, e);
+            std::filesystem::copy(installazione().cartella(), copia,
+                                  std::filesystem::copy_options::recursive, e);
+        }
+        registro = std::make_unique<bench::RegistroIstruzioni>();
+        registro->avvia();
+        const std::string file = installazione().esegui(lista(lavoratori));
+        registro->ferma();
+        if (file.empty()) {
+            stato.SkipWithError("nessun file scritto");
+            return;
+        }
+        std::filesystem::remove(file);
+    }
+    for (auto _ : stato) {
+        long falliti = 0;
+        stato.SetIterationTime(
+            registro->riproduci(installazione().cartella(), copia, true, falliti));
+        stato.counters["falliti"] = static_cast<double>(falliti);
+    }
+    stato.counters["passi"] = static_cast<double>(registro->passi.size());
+}
+
 #define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)
 PROVA(BM_GiroFile)->Unit(benchmark::kMillisecond);
 PROVA(BM_Pugixml)->Unit(benchmark::kMillisecond);
+PROVA(BM_LetturaSqlite)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -228,10 +264,17 @@ int main(int argc, char** argv) {
     for (const char* n : {"100", "1000"}) {
         const std::string gi = std::string("BM_GiroFile/") + n;
         const std::string pu = std::string("BM_Pugixml/") + n;
+        const std::string sq = std::string("BM_LetturaSqlite/") + n;
         if (t.count(gi) && t.count(pu) && t[pu] > 0)
             std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
                         t[gi] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[gi] / t[pu]);
+        if (t.count(gi) && t.count(pu) && t.count(sq) && t[pu] + t[sq] > 0)
+            std::printf(
+                "  %5s lavoratori: SQLite %6.1f + pugixml %6.1f us/lavoratore, rapporto %.2f\n", n,
+                t[sq] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[gi] / (t[pu] + t[sq]));
     }
+    std::error_code e;
+    std::filesystem::remove_all(installazione().cartella() + ".limite", e);
     benchmark::Shutdown();
     ui::impostaPresentatoreReport(nullptr);
     base::impostaServizioMessaggi(nullptr);

@@ -358,6 +358,9 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         esitoRun.registra(isam::EPERMESSO);
         return;
     }
+    // The company's archives keep the run's writes in one transaction each, committed together
+    // before the marker goes: a run cut short leaves the marker.
+    isam::AmbitoCalcoloAzienda ambito(azienda);
     EsitoCalcolo esito;
     const long guastiInizio = isam::guastiArchivi();
     stato.avvisoAliquotaCigStraordinaria = true;
@@ -389,8 +392,9 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         if (lettera == 'D' || lettera == 'T')
             esito.registra(fnAggiornaPosizioniDopoRegistro(parametri));
     }
+    ambito.chiudi();
     // A read or a write that failed anywhere in the company's run fails the run, even where the
-    // step that met it went on.
+    // step that met it went on (the commit included).
     const long guasti = isam::guastiArchivi() - guastiInizio;
     if (guasti != 0) esito.registra(esitoGuasto());
     esitoRun.registra(esito.esito());

@@ -163,6 +163,60 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
     return esito;
 }
 
+namespace {
+
+using ListaBuste = std::vector<std::vector<char>>;
+
+// The worker's payslips of one kind of (mese, anno), from number 0 on, as a walk of the month
+// reads them; false when the archive cannot be opened.
+bool busteDelMese(isam::ArchivioAperto& buste, int anno, int dip, int mese, char genere,
+                  ListaBuste& lista) {
+    lista.clear();
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    chiaveBuste(r.data(), anno, dip, mese, genere);
+    const std::span<char> record(r.data(), r.size());
+    for (int rc = buste.leggiDaChiave(record);
+         rc == 0 && stessoMese(r.data(), anno, dip, mese, genere);
+         rc = buste.leggiSuccessivo(record))
+        lista.push_back(r);
+    return true;
+}
+
+// The base payslips of the month with an INPS position of the declaration: their linked 'M'
+// payslips are run. 1 when there was one.
+int eventiBusteB(RigaEvento* righe, const char* parametri, const char* azienda,
+                 const char* dipendente, const ListaBuste& lista, int* flag) {
+    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    int esito = 0;
+    for (const std::vector<char>& busta : lista) {
+        const char* b = busta.data();
+        if (fnHaPosizioneINPSBusta(b) != 1 || fnIsPosizioneINPSBustaDiversa(parametri, b) == 1)
+            continue;
+        if (labor::files::fnLAVLeggiRecordCausaleW32(b, voci.data(), labor::files::MODO_LEGGI, 0) !=
+            0)
+            continue;
+        if (fnVerificaCampiBustaOpzioneN(dipendente, voci.data()) != 0 ||
+            fnVerificaCampiBustaOpzioneS(dipendente, voci.data()) != 0)
+            continue;
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), labor::files::MODO_LEGGI,
+                                                        0) != 0)
+            continue;
+        esito = 1;
+        fnEventiBusteMCollegate(righe, parametri, azienda, dipendente, b, altri.data(), voci.data(),
+                                flag);
+    }
+    return esito;
+}
+
+int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+                       const char* dipendente, const char* datiSupplementari, int fdMtele,
+                       const char* mtele, char* primaVariazione, const char* busta,
+                       const char* altriDati, const char* voci, const ListaBuste& lista, int mese,
+                       int anno, int flag);
+
+}  // namespace
+
 int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azienda,
                       const char* dipendente, const char* busta, int mese, int anno, int* flag) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -170,33 +224,9 @@ int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azie
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
         return -1;
     }
-    const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
-    std::vector<char> b(LUNGHEZZA_RECORD, '\0');
-    chiaveBuste(b.data(), anno, dip, mese, 'B');
-    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
-    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
-    int esito = 0;
-    const std::span<char> record(b.data(), b.size());
-    for (int rc = buste.leggiDaChiave(record);
-         rc == 0 && stessoMese(b.data(), anno, dip, mese, 'B');
-         rc = buste.leggiSuccessivo(record)) {
-        if (fnHaPosizioneINPSBusta(b.data()) != 1 ||
-            fnIsPosizioneINPSBustaDiversa(parametri, b.data()) == 1)
-            continue;
-        if (labor::files::fnLAVLeggiRecordCausaleW32(b.data(), voci.data(),
-                                                     labor::files::MODO_LEGGI, 0) != 0)
-            continue;
-        if (fnVerificaCampiBustaOpzioneN(dipendente, voci.data()) != 0 ||
-            fnVerificaCampiBustaOpzioneS(dipendente, voci.data()) != 0)
-            continue;
-        if (labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(),
-                                                        labor::files::MODO_LEGGI, 0) != 0)
-            continue;
-        esito = 1;
-        fnEventiBusteMCollegate(righe, parametri, azienda, dipendente, b.data(), altri.data(),
-                                voci.data(), flag);
-    }
-    return esito;
+    ListaBuste lista;
+    busteDelMese(buste, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, 'B', lista);
+    return eventiBusteB(righe, parametri, azienda, dipendente, lista, flag);
 }
 
 int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
@@ -206,18 +236,30 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
                                int flag) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return 0;
+    ListaBuste lista;
+    busteDelMese(buste, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, 'M', lista);
+    return variazioniDaBusteM(righe, parametri, azienda, dipendente, datiSupplementari, fdMtele,
+                              mtele, primaVariazione, busta, altriDati, voci, lista, mese, anno,
+                              flag);
+}
+
+namespace {
+
+// The variation records of the month's 'M' payslips whose CIG event falls in the declaration
+// month, when the month's base payslips allowed them (`flag`).
+int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+                       const char* dipendente, const char* datiSupplementari, int fdMtele,
+                       const char* mtele, char* primaVariazione, const char* busta,
+                       const char* altriDati, const char* voci, const ListaBuste& lista, int mese,
+                       int anno, int flag) {
     const int codiceAzienda = aziendaParametri(parametri);
-    const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> m(LUNGHEZZA_RECORD, '\0');
-    chiaveBuste(m.data(), anno, dip, mese, 'M');
     std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0');
     std::vector<char> recordDC(LUNGHEZZA_RECORD, '\0');
     std::vector<char> recordR(LUNGHEZZA_RECORD, '\0');
     int passi = 0;
-    const std::span<char> record(m.data(), m.size());
-    for (int rc = buste.leggiDaChiave(record);
-         rc == 0 && stessoMese(m.data(), anno, dip, mese, 'M');
-         rc = buste.leggiSuccessivo(record)) {
+    for (const std::vector<char>& letta : lista) {
+        m = letta;
         if (flag == 0 || !eventoDelMese(m.data(), parametri)) continue;
 
         // Step 1: the private flag area and the work record.
@@ -291,6 +333,36 @@ int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const c
     return passi;
 }
 
+// The worker's payslips of the year's months `primo` to `ultimo`, base and linked, read in one
+// walk: per month, the base payslips and the 'M' ones from number 0 on, as the month's own walks
+// would find them.
+void busteDellAnno(isam::ArchivioAperto& buste, int anno, int dip, int primo, int ultimo,
+                   std::vector<ListaBuste>& b, std::vector<ListaBuste>& m) {
+    for (int k = primo; k <= ultimo; ++k) {
+        b[static_cast<size_t>(k)].clear();
+        m[static_cast<size_t>(k)].clear();
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    chiaveBuste(r.data(), anno, dip, primo, 'B');
+    const std::span<char> record(r.data(), r.size());
+    for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+        const char* x = r.data();
+        if (*pds::posto(x, bu::BU_TIPO) != 'B' || pds::intero(x, bu::BU_ANNO) != anno ||
+            pds::intero(x, bu::BU_DIPENDENTE) != dip)
+            break;
+        const int mese = pds::intero(x, bu::BU_MESE);
+        if (mese > ultimo) break;
+        if (mese < primo || pds::intero(x, bu::BU_NUMERO) < 0) continue;
+        const char genere = *pds::posto(x, bu::BU_GENERE);
+        if (genere == 'B')
+            b[static_cast<size_t>(mese)].push_back(r);
+        else if (genere == 'M')
+            m[static_cast<size_t>(mese)].push_back(r);
+    }
+}
+
+}  // namespace
+
 int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const char* dipendente,
                                const char* datiSupplementari, int fdMtele, const char* mtele,
                                const char* busta, const char* altriDati, const char* voci) {
@@ -301,6 +373,29 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     sbPreparaCalendarioMese(righe.data(), parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;
+    // The worker's payslips of the earlier months are read once, a year at a time; the steps of
+    // each month then work on them in the months' order.
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (buste) {
+        const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
+        std::vector<ListaBuste> b(13), m(13);
+        for (int anno = PRIMO_ANNO; anno <= annoRun; ++anno) {
+            const int primo = anno == PRIMO_ANNO ? PRIMO_MESE_2020 : 1;
+            const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
+            if (ultimo < primo) continue;
+            busteDellAnno(buste, anno, dip, primo, ultimo, b, m);
+            for (int mese = primo; mese <= ultimo; ++mese) {
+                int flag = 0;
+                eventiBusteB(righe.data(), parametri, azienda, dipendente,
+                             b[static_cast<size_t>(mese)], &flag);
+                esito += variazioniDaBusteM(righe.data(), parametri, azienda, dipendente,
+                                            datiSupplementari, fdMtele, mtele,
+                                            primaVariazione.data(), busta, altriDati, voci,
+                                            m[static_cast<size_t>(mese)], mese, anno, flag);
+            }
+        }
+        return esito;
+    }
     for (int anno = PRIMO_ANNO; anno <= annoRun; ++anno) {
         const int primo = anno == PRIMO_ANNO ? PRIMO_MESE_2020 : 1;
         const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);

@@ -5,6 +5,7 @@
 
 #include "platform/core/cp1252.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -83,7 +84,11 @@ int errdisp(int codice, const char* testo) {
 }
 
 int KalMessaggio(int riga, int colonna, int riservato, int stile, const char* testo) {
-    if (stileDomanda(stile)) return mostra(GenereMessaggio::Domanda, stile, 0, testoDi(testo));
+    if (stileDomanda(stile)) {
+        // While the user thinks, the other programs see what a running computation wrote so far.
+        isam::consegnaAmbitoCalcolo();
+        return mostra(GenereMessaggio::Domanda, stile, 0, testoDi(testo));
+    }
     mostra(GenereMessaggio::Avviso, stile, 0, testoDi(testo));
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::isam {
 
@@ -31,6 +33,23 @@ bool cartellaEsiste(const std::string& cartella) {
 }
 
 }  // namespace
+
+AmbitoCalcoloAzienda::AmbitoCalcoloAzienda(int azienda) {
+    char lav[32], pag[32];
+    std::snprintf(lav, sizeof lav, "/usr/lav/%04d", azienda);
+    std::snprintf(pag, sizeof pag, "/usr/pag/%04d", azienda);
+    aperto_ = iniziaAmbitoCalcolo({lav, pag}) == 0;
+}
+
+AmbitoCalcoloAzienda::~AmbitoCalcoloAzienda() {
+    chiudi();
+}
+
+int AmbitoCalcoloAzienda::chiudi() {
+    if (!aperto_) return 0;
+    aperto_ = false;
+    return chiudiAmbitoCalcolo() == 0 ? 0 : get_iserrno();
+}
 
 BloccoAzienda::BloccoAzienda(int azienda, bool esclusivo) {
     const std::string cartella = cartellaAzienda(azienda);

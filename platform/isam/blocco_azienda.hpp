@@ -10,6 +10,7 @@
 // behind means the archives hold a computation that did not finish.
 
 #include <string>
+#include <vector>
 
 namespace kal::isam {
 
@@ -34,6 +35,23 @@ class BloccoAzienda {
   private:
     int fd_ = -1;
     Esito esito_ = Esito::Errore;
+};
+
+// The run scope of the company's computation (see iniziaAmbitoCalcolo): its archives in the labour
+// and payroll areas ("lav/NNNN", "pag/NNNN") keep the run's writes in one transaction each until
+// `chiudi`, which commits them. Made after the run marker is on disk, closed before it goes.
+class AmbitoCalcoloAzienda {
+  public:
+    explicit AmbitoCalcoloAzienda(int azienda);
+    ~AmbitoCalcoloAzienda();
+    AmbitoCalcoloAzienda(const AmbitoCalcoloAzienda&) = delete;
+    AmbitoCalcoloAzienda& operator=(const AmbitoCalcoloAzienda&) = delete;
+
+    // Commits and ends the scope: 0, or the error of the commit (counted as a storage failure).
+    int chiudi();
+
+  private:
+    bool aperto_ = false;
 };
 
 // The run marker of the company: written with the period the computation is doing ("AAAA/MM");

@@ -31,5 +31,14 @@ EsitoBlocco bloccaEsclusivo(int fd, long long byte) {
 void sblocca(int fd, long long byte) {
     imposta(fd, F_UNLCK, byte);
 }
+bool occupatoDaAltri(int fd, long long byte) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(byte);
+    fl.l_len = 1;
+    fl.l_pid = 0;
+    return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
 
 }  // namespace kal::isam

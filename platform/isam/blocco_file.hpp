@@ -11,11 +11,16 @@ constexpr long long BYTE_ARCHIVIO = 0;
 inline long long byteRecord(long long id) {
     return 1 + id;
 }
+// Far past every record's byte: held alone by the process whose run keeps a transaction open on
+// the archive, so that a writer of another process learns at once that it must not wait.
+constexpr long long BYTE_CORSA = 1LL << 62;
 
 enum class EsitoBlocco { Preso, Occupato, Errore };
 
 EsitoBlocco bloccaCondiviso(int fd, long long byte);
 EsitoBlocco bloccaEsclusivo(int fd, long long byte);
 void sblocca(int fd, long long byte);
+// Whether another open file description holds the byte (shared or alone).
+bool occupatoDaAltri(int fd, long long byte);
 
 }  // namespace kal::isam

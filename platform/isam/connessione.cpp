@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+#include <time.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -13,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/errori.hpp"
 
@@ -45,6 +49,9 @@ Raccolta& raccolta() {
 
 void chiudiTutte() {
     Raccolta& r = raccolta();
+    // A run that ends the process before its scope ends keeps what it wrote, as its writes would
+    // have been kept one by one.
+    consegnaTutte();
     for (auto it = r.connessioni.begin(); it != r.connessioni.end();) {
         if (riferimentiConnessione(it->second.get()) == 0) {
             it = r.connessioni.erase(it);
@@ -74,6 +81,35 @@ int impostaConnessione(sqlite3* db) {
     return esegui(db, "PRAGMA synchronous=NORMAL");
 }
 
+// SQLite's own short locks are waited for, up to ATTESA_OCCUPATO_MS in all; a write that meets
+// the transaction of another process's run gives up at once (the run may last minutes).
+int attesaOccupato(void* p, int volte) {
+    static constexpr int passi[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int numeroPassi = static_cast<int>(sizeof passi / sizeof passi[0]);
+    auto* c = static_cast<Connessione*>(p);
+    if (c->corsaAltrui()) return 0;
+    int attesa = 0, fatta = 0;
+    if (volte < numeroPassi) {
+        attesa = passi[volte];
+        for (int i = 0; i < volte; ++i)
+            fatta += passi[i];
+    } else {
+        attesa = passi[numeroPassi - 1];
+        for (int i = 0; i < numeroPassi; ++i)
+            fatta += passi[i];
+        fatta += (volte - numeroPassi) * attesa;
+    }
+    if (fatta + attesa > ATTESA_OCCUPATO_MS) {
+        attesa = ATTESA_OCCUPATO_MS - fatta;
+        if (attesa <= 0) return 0;
+    }
+    struct timespec t {
+        attesa / 1000, (attesa % 1000) * 1000000L
+    };
+    nanosleep(&t, nullptr);
+    return 1;
+}
+
 // Closes a connection; when its path now names another file (the archive was deleted or rebuilt
 // behind it), SQLite is told to leave the companion files alone, since they belong to the new one.
 void chiudiDb(sqlite3* db, const std::string& base, dev_t dev, ino_t ino) {
@@ -87,7 +123,38 @@ void chiudiDb(sqlite3* db, const std::string& base, dev_t dev, ino_t ino) {
     sqlite3_close_v2(db);
 }
 
+long impostazione(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v != nullptr ? std::atol(v) : 0L;
+}
+long limiteUccisione() {
+    static const long limite = impostazione("KAL_PROVA_UCCIDI_A");
+    return limite;
+}
+long limiteFermata() {
+    static const long limite = impostazione("KAL_PROVA_FERMA_A");
+    return limite;
+}
+long puntiPassati = 0;
+
 }  // namespace
+
+OsservatoreIstruzioni osservatoreIstruzioni = nullptr;
+
+void impostaOsservatoreIstruzioni(OsservatoreIstruzioni o) {
+    osservatoreIstruzioni = o;
+}
+
+void puntoDiUccisione() {
+    if (limiteUccisione() <= 0 && limiteFermata() <= 0) return;
+    ++puntiPassati;
+    if (puntiPassati == limiteUccisione()) raise(SIGKILL);
+    if (puntiPassati == limiteFermata()) raise(SIGSTOP);
+}
+
+long puntiDiUccisione() {
+    return limiteUccisione() > 0 || limiteFermata() > 0 ? puntiPassati : -1;
+}
 
 int erroreDaSqlite(int rc) {
     switch (rc & 0xff) {
@@ -167,9 +234,70 @@ void Connessione::smappaContatore() {
 }
 
 Connessione::~Connessione() {
+    consegna();
+    if (fdCorsa_ >= 0) close(fdCorsa_);
     smappaContatore();
     finalizza();
     chiudiDb(db_, base_, dev_, ino_);
+}
+
+int Connessione::apriFileCorsa() {
+    if (fdCorsa_ >= 0) return 0;
+    const std::string idx = base_ + ".idx";
+    fdCorsa_ = open(idx.c_str(), O_RDWR | O_CLOEXEC);
+    if (fdCorsa_ < 0) fdCorsa_ = open(idx.c_str(), O_RDONLY | O_CLOEXEC);
+    return fdCorsa_ >= 0 ? 0 : EDISCO;
+}
+
+bool Connessione::corsaAltrui() {
+    return apriFileCorsa() == 0 && occupatoDaAltri(fdCorsa_, BYTE_CORSA);
+}
+
+int Connessione::iniziaTransazione() {
+    if (inTransazione()) return 0;
+    if (int e = apriFileCorsa()) return e;
+    if (!corsaPresa_) {
+        switch (bloccaEsclusivo(fdCorsa_, BYTE_CORSA)) {
+            case EsitoBlocco::Preso:
+                corsaPresa_ = true;
+                break;
+            case EsitoBlocco::Occupato:
+                return EFLOCKED;
+            case EsitoBlocco::Errore:
+                return EDISCO;
+        }
+    }
+    if (int e = esegui(db_, "BEGIN IMMEDIATE")) {
+        sblocca(fdCorsa_, BYTE_CORSA);
+        corsaPresa_ = false;
+        return e;
+    }
+    return 0;
+}
+
+int Connessione::iniziaLettura() {
+    return inTransazione() ? 0 : esegui(db_, "BEGIN");
+}
+
+int Connessione::consegna() {
+    int e = 0;
+    if (inScrittura()) {
+        // The other processes' read-ahead must be read again once the commit shows them the run.
+        puntoDiUccisione();
+        segnaModifica();
+        e = esegui(db_, "COMMIT");
+        if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
+        segnaModifica();
+    } else if (inTransazione()) {
+        // A snapshot of reads only: nothing to write.
+        e = esegui(db_, "COMMIT");
+        if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
+    }
+    if (corsaPresa_) {
+        sblocca(fdCorsa_, BYTE_CORSA);
+        corsaPresa_ = false;
+    }
+    return e;
 }
 
 void Connessione::finalizza() {
@@ -426,6 +554,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
         if (id != ID_APPLICAZIONE) return ENONARCHIVIO;
     }
     if (int e = impostaConnessione(nuova->db_)) return e;
+    sqlite3_busy_handler(nuova->db_, attesaOccupato, nuova.get());
     if (int e = nuova->verificaDescrizione(grezza)) return e;
     nuova->mappaContatore(indice);
     nuova->riferimenti_ = 1;
@@ -443,7 +572,8 @@ void rilasciaConnessione(Connessione* c) {
     while (r.inattive > MAX_CONNESSIONI_INATTIVE) {
         auto vecchia = r.connessioni.end();
         for (auto it = r.connessioni.begin(); it != r.connessioni.end(); ++it) {
-            if (it->second->riferimenti_ == 0 &&
+            // A connection whose run transaction is open stays until the run commits it.
+            if (it->second->riferimenti_ == 0 && !it->second->inScrittura() &&
                 (vecchia == r.connessioni.end() ||
                  it->second->ultimoUso_ < vecchia->second->ultimoUso_)) {
                 vecchia = it;
@@ -479,6 +609,15 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
     return 0;
 }
 
+int consegnaTutte() {
+    int primo = 0;
+    for (auto& [chiave, c] : raccolta().connessioni) {
+        const int e = c->consegna();
+        if (primo == 0) primo = e;
+    }
+    return primo;
+}
+
 void abbandonaConnessioni() {
     Raccolta& r = raccolta();
     // The SQLite objects belong to the parent: closing them here could checkpoint or delete its
@@ -486,6 +625,11 @@ void abbandonaConnessioni() {
     for (auto& [chiave, c] : r.connessioni) {
         c->db_ = nullptr;
         c->contatore_ = nullptr;  // the mapping stays the parent's too
+        // The child lets go of its copy of the run's lock file at once: the lock stays the
+        // parent's.
+        if (c->fdCorsa_ >= 0) close(c->fdCorsa_);
+        c->fdCorsa_ = -1;
+        c->corsaPresa_ = false;
         for (sqlite3_stmt*& s : c->letture_)
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =

@@ -44,6 +44,8 @@ class Connessione {
 
     sqlite3* db() const { return db_; }
     const std::string& base() const { return base_; }
+    dev_t dev() const { return dev_; }
+    ino_t ino() const { return ino_; }
     const Intestazione& intestazione() const { return intestazione_; }
     const std::string& intestazioneGrezza() const { return grezza_; }
     int lunghezzaRecord() const { return intestazione_.lunghezzaRecord; }
@@ -68,6 +70,22 @@ class Connessione {
         if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
     }
 
+    // The transaction of a run: while a run scope keeps one open on the archive, every write of
+    // the process joins it, the process's reads see them and the other processes see the
+    // archive as it was before. `iniziaTransazione` opens it unless it is open (0, 142 when the
+    // archive is held by another process's run, or the error); `consegna` commits it (0 also when
+    // none was open, else the error: the transaction is then gone).
+    bool inTransazione() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+    // The transaction open is the run's, with its writes (not a snapshot of reads only).
+    bool inScrittura() const { return corsaPresa_ && inTransazione(); }
+    int iniziaTransazione();
+    // The reads of a run scope share one snapshot of the archive until the next commit: 0 or the
+    // error. A write of the process ends the snapshot first.
+    int iniziaLettura();
+    int consegna();
+    // Whether another process's run holds the archive's transaction.
+    bool corsaAltrui();
+
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
     // Takes the description the .idx file now holds (another process may have added a key while
@@ -89,6 +107,7 @@ class Connessione {
     int verificaDescrizione(const std::string& grezza);
     void mappaContatore(const struct stat& indice);
     void smappaContatore();
+    int apriFileCorsa();
 
     sqlite3* db_ = nullptr;
     std::string base_;
@@ -99,6 +118,8 @@ class Connessione {
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;
     std::atomic<uint64_t>* contatore_ = nullptr;  // the mapped counter of the sidecar below
+    int fdCorsa_ = -1;         // the sidecar, for the run's byte (no handle's lock is on it)
+    bool corsaPresa_ = false;  // the run's byte is held
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
@@ -108,6 +129,22 @@ class Connessione {
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
 };
+
+// The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of
+// any kind) just before the N-th write or commit of a run scope; with KAL_PROVA_FERMA_A=N it stops
+// there (SIGSTOP) until it is continued. The points passed so far, -1 without either setting.
+void puntoDiUccisione();
+long puntiDiUccisione();
+
+// The benchmarks replay the statements of a run straight on SQLite: an observer set here sees each
+// step of a statement of the record manager before it is taken (`prosegue`: a further row of the
+// same execution). Null (the default) observes nothing.
+using OsservatoreIstruzioni = void (*)(sqlite3_stmt* istruzione, bool prosegue);
+void impostaOsservatoreIstruzioni(OsservatoreIstruzioni o);
+extern OsservatoreIstruzioni osservatoreIstruzioni;
+
+// Commits the run transaction of every connection of the process; 0, or the first error.
+int consegnaTutte();
 
 // How many connections no handle holds may stay open.
 constexpr int MAX_CONNESSIONI_INATTIVE = 32;

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/connessione.hpp"
@@ -47,6 +50,7 @@ struct Anticipo {
 
 struct Handle {
     bool usato = false;
+    std::string base;  // the archive's path, as the open resolved it
     Connessione* connessione = nullptr;
     int fdIndice = -1;
     bool aggiornamento = false;
@@ -69,10 +73,27 @@ struct Handle {
     Anticipo anticipo;
 };
 
+// A handle closed during a run scope: its lock file stays open with the archive's shared lock,
+// and its connection held, for the next open of the archive by the process.
+struct Parcheggiato {
+    std::string base;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fdIndice = -1;
+    bool soloLettura = false;  // the lock file is open for reading only
+    Connessione* connessione = nullptr;
+};
+// More than that many archives closed during a run give back their lock files, oldest first.
+constexpr size_t MAX_PARCHEGGIATI = 64;
+
 struct Stato {
     std::mutex m;
     std::vector<Handle> handle;
     int liberoMinimo = 0;
+    // The run scope: the folders whose archives keep their writes in the run's transactions.
+    bool ambito = false;
+    std::vector<std::string> cartelle;
+    std::vector<Parcheggiato> parcheggio;
 };
 
 thread_local int iserrno = 0;
@@ -95,6 +116,8 @@ void dopoFork() {
     for (Handle& h : s.handle) {
         if (h.usato) close(h.fdIndice);
     }
+    for (Parcheggiato& p : s.parcheggio)
+        close(p.fdIndice);
     new (&s) Stato;  // the table (and its mutex) start afresh; the old storage is left behind
     abbandonaConnessioni();
 }
@@ -170,8 +193,85 @@ int nuovoHandle(Stato& s) {
     return s.liberoMinimo - 1;
 }
 
+bool sottoCartella(const std::string& base, const std::string& cartella) {
+    return base.size() > cartella.size() && base.compare(0, cartella.size(), cartella) == 0 &&
+           base[cartella.size()] == '/';
+}
+
+// Before a write: inside a run scope, an archive of the run's folders takes the write into the
+// run's transaction. 0, or the error (142 when another process's run holds the archive).
+int preparaScrittura(Stato& s, Connessione& c) {
+    if (!s.ambito) return 0;
+    puntoDiUccisione();
+    // The snapshot of the run's reads ends: the write acts on the archive as it is now.
+    if (c.inTransazione() && !c.inScrittura()) {
+        if (int e = c.consegna()) return e;
+    }
+    for (const std::string& cartella : s.cartelle) {
+        if (sottoCartella(c.base(), cartella)) return c.iniziaTransazione();
+    }
+    return 0;
+}
+
+void chiudiParcheggiato(Parcheggiato& p) {
+    rilasciaConnessione(p.connessione);
+    close(p.fdIndice);
+}
+
+// Lets go of the parked handles of an archive (all of them when `base` is empty).
+void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t ino = 0) {
+    auto& v = s.parcheggio;
+    for (auto it = v.begin(); it != v.end();) {
+        if (base.empty() || it->base == base || (dev != 0 && it->dev == dev && it->ino == ino)) {
+            chiudiParcheggiato(*it);
+            it = v.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The open of an archive parked by this process: the same file still under its name, its lock
+// file and lock kept. -1 when there is none to take.
+int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, int blocco) {
+    auto& v = s.parcheggio;
+    auto it =
+        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
+    if (it == v.rend()) return -1;
+    struct stat st {};
+    const std::string dat = base + ".dat";
+    const bool stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == it->dev && st.st_ino == it->ino;
+    if (!stesso || (aggiornamento && (it->soloLettura || !it->connessione->conContatore()))) {
+        chiudiParcheggiato(*it);
+        v.erase(std::next(it).base());
+        return -1;
+    }
+    const int fd = nuovoHandle(s);
+    if (fd < 0) return -1;
+    Handle& h = s.handle[fd];
+    h = Handle{};
+    h.usato = true;
+    h.base = it->base;
+    h.connessione = it->connessione;
+    h.fdIndice = it->fdIndice;
+    h.aggiornamento = aggiornamento;
+    h.blocco = static_cast<char>(blocco);
+    v.erase(std::next(it).base());
+    return fd;
+}
+
 bool automatico(const Handle& h) {
     return h.aggiornamento && h.blocco == 'a';
+}
+
+// Before a read in a run scope: plain reads share one snapshot of the archive until the run's
+// next commit or write (the archive is then read once per run, not once per statement); a read
+// that takes its record's lock reads the archive as it is now, since it is read to be rewritten.
+int preparaLettura(Stato& s, Handle& h) {
+    if (!s.ambito) return 0;
+    Connessione& c = *h.connessione;
+    if (automatico(h)) return c.inTransazione() && !c.inScrittura() ? c.consegna() : 0;
+    return c.iniziaLettura();
 }
 
 // An automatic lock lasts until the handle's next operation.
@@ -183,6 +283,7 @@ void lasciaRecord(Handle& h) {
 
 // Steps a statement with its bindings; SQLITE_ROW, SQLITE_DONE or an error code.
 int passo(sqlite3_stmt* s) {
+    if (osservatoreIstruzioni != nullptr) osservatoreIstruzioni(s, sqlite3_stmt_busy(s) != 0);
     return sqlite3_step(s);
 }
 
@@ -263,6 +364,7 @@ int leggi(int fd, char* record, Lettura modo) {
     const bool avanti = modo == Lettura::Successiva, indietro = modo == Lettura::Precedente;
     if ((avanti || indietro) && !h->posizionato) return fallisce(ENOCURR);
     if ((avanti || indietro) && daAnticipo(*h, record, avanti)) return 0;
+    if (int e = preparaLettura(s, *h)) return fallisce(e);
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
     Anticipo& a = h->anticipo;
@@ -431,6 +533,10 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         return fallisce(ESOLALETTURA);
     }
     Connessione& c = *h->connessione;
+    if (int e0 = preparaScrittura(s, c)) {
+        lasciaRecord(*h);
+        return fallisce(e0);
+    }
     sqlite3_int64 id = 0;
     int e = bersaglio(*h, record, id);
     bool preso = false;
@@ -491,12 +597,17 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     if (base.empty()) return fallisce(EPERCORSO);
     Stato& s = stato();
     std::lock_guard lock(s.m);
+    const bool aggiornamento = accesso == 'u';
+    if (!s.parcheggio.empty() && blocco != 'x') {
+        if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
+    }
 
     struct stat st {};
     const std::string dat = base + ".dat";
     if (stat(dat.c_str(), &st) != 0) return fallisce(erroreDaErrno(errno));
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
-    const bool aggiornamento = accesso == 'u';
+    // An archive parked by this process holds its shared lock: an exclusive open lets it go.
+    if (!s.parcheggio.empty() && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
     const std::string idx = base + ".idx";
     int fdIndice = open(idx.c_str(), O_RDWR | O_CLOEXEC);
     if (fdIndice < 0 && (errno == EACCES || errno == EROFS) && !aggiornamento && blocco != 'x') {
@@ -535,6 +646,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     Handle& h = s.handle[fd];
     h = Handle{};
     h.usato = true;
+    h.base = base;
     h.connessione = c;
     h.fdIndice = fdIndice;
     h.aggiornamento = aggiornamento;
@@ -548,8 +660,20 @@ int isamcl(int fd) {
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
     lasciaRecord(*h);
-    rilasciaConnessione(h->connessione);
-    close(h->fdIndice);  // the handle's locks end with it
+    if (s.ambito && h->blocco != 'x') {
+        // The run opens the archive again soon: the lock file and the shared lock stay.
+        const int flag = fcntl(h->fdIndice, F_GETFL);
+        s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),
+                                h->fdIndice, flag >= 0 && (flag & O_ACCMODE) == O_RDONLY,
+                                h->connessione});
+        if (s.parcheggio.size() > MAX_PARCHEGGIATI) {
+            chiudiParcheggiato(s.parcheggio.front());
+            s.parcheggio.erase(s.parcheggio.begin());
+        }
+    } else {
+        rilasciaConnessione(h->connessione);
+        close(h->fdIndice);  // the handle's locks end with it
+    }
     *h = Handle{};
     if (fd < s.liberoMinimo) s.liberoMinimo = fd;
     return 0;
@@ -616,6 +740,7 @@ int isamwa(int fd, const char* record) {
     lasciaRecord(*h);
     if (!h->aggiornamento) return fallisce(ESOLALETTURA);
     Connessione& c = *h->connessione;
+    if (int e0 = preparaScrittura(s, c)) return fallisce(e0);
     int e = 0;
     sqlite3_stmt* st = c.inserimento(e);
     if (st == nullptr) return fallisce(e);
@@ -677,6 +802,7 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
     const std::string dat = base + ".dat", idx = base + ".idx";
     struct stat st {};
     const bool esiste = stat(dat.c_str(), &st) == 0;
+    lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
     chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
     const int fdIndice = open(idx.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fdIndice < 0) return fallisce(erroreDaErrno(errno));
@@ -747,6 +873,8 @@ int ais_addindex(int fd, const void* descrizione) {
     std::memcpy(&d, descrizione, sizeof d);
     Connessione& c = *h->connessione;
     if (verificaDescrizione(d, c.lunghezzaRecord()) != 0) return fallisce(EDESCRIZIONE);
+    // A new key is its own transaction: the run's writes before it are committed first.
+    if (int e0 = c.consegna()) return fallisce(e0);
     c.segnaModifica();
     const int e = c.aggiungiChiave(d, h->fdIndice);
     c.segnaModifica();
@@ -759,6 +887,7 @@ long get_numrecords(int fd) {
     std::lock_guard lock(s.m);
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
+    if (int e0 = preparaLettura(s, *h)) return fallisce(e0);
     int e = 0;
     sqlite3_stmt* st = h->connessione->conteggio(e);
     if (st == nullptr) return fallisce(e);
@@ -784,10 +913,51 @@ int rilasciaArchivio(const char* percorso) {
     struct stat st {};
     const std::string dat = base + ".dat";
     const bool esiste = stat(dat.c_str(), &st) == 0;
+    lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
     if (int e = chiudiConnessioneInattiva(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0)) {
         return fallisce(e);
     }
     return 0;
+}
+
+}  // namespace kal::isam
+
+namespace kal::isam {
+
+int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    if (s.ambito) return fallisce(EMODO);
+    s.ambito = true;
+    s.cartelle.clear();
+    for (const std::string& c : cartelle) {
+        std::string r = env::percorsoReale(c);
+        while (!r.empty() && r.back() == '/')
+            r.pop_back();
+        if (!r.empty()) s.cartelle.push_back(std::move(r));
+    }
+    return 0;
+}
+
+int consegnaAmbitoCalcolo() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    if (!s.ambito) return 0;
+    if (int e = consegnaTutte()) return fallisce(e);
+    return 0;
+}
+
+int chiudiAmbitoCalcolo() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    if (!s.ambito) return 0;
+    const int e = consegnaTutte();
+    if (const long n = puntiDiUccisione(); n >= 0)
+        std::fprintf(stderr, "KAL_PROVA_UCCIDI_A: %ld scritture e consegne\n", n);
+    lasciaParcheggiati(s, "");
+    s.ambito = false;
+    s.cartelle.clear();
+    return e != 0 ? fallisce(e) : 0;
 }
 
 }  // namespace kal::isam

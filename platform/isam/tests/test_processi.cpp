@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "archivio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -323,6 +325,189 @@ TEST_F(DueProcessi, ScrittoreUccisoNonPerdeLeScrittureConcluse) {
     }
     EXPECT_EQ(mancanti, 0);
     isamcl(fd);
+}
+
+// The run scope of a computation: the run reads its own writes, another process reads the archive
+// as it was and is refused a write at once; everything shows after the commit.
+TEST_F(DueProcessi, UnaCorsaMostraLeSueScrittureAgliAltriSoloAllaConsegna) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record("PRIMA", 1, "20240101", "1", "vecchia");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+    }
+    const std::string cartellaArchivio = std::filesystem::path(arch).parent_path().string();
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartellaArchivio}), 0);
+    EXPECT_NE(iniziaAmbitoCalcolo({cartellaArchivio}), 0) << "one scope at a time";
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record nuovo = record("CORSA", 2, "20240301", "2", "nuova");
+        ASSERT_EQ(isamwa(fd, nuovo.b), 0);
+        Record r = record("PRIMA", 1, "20240101", "1", "riscritta");
+        ASSERT_EQ(isamrw(fd, r.b), 0);
+        isamcl(fd);
+    }
+    // Opened again: the same lock file, the run's own writes.
+    const int lettura = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(lettura, 0);
+    Record letto = record("PRIMA");
+    ASSERT_EQ(isamrk(lettura, letto.b, 0), 0);
+    EXPECT_EQ(prova::nota(letto), "riscritta");
+    isamcl(lettura);
+
+    // Answers: 0 or the error of each step, in order.
+    Figlio altro([&](Figlio& f) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        if (h < 0) return 1;
+        Record p = record("PRIMA");
+        f.diAlPadre(isamrk(h, p.b, 0) == 0 && prova::nota(p) == "vecchia" ? 0 : 1);
+        Record c = record("CORSA");
+        f.diAlPadre(isamrk(h, c.b, 0) == 0 ? 0 : get_iserrno());
+        const auto inizio = std::chrono::steady_clock::now();
+        Record a = record("ALTRO");
+        f.diAlPadre(isamwa(h, a.b) == 0 ? 0 : get_iserrno());
+        Record q = record("PRIMA", 1, "20240101", "1", "altrui");
+        f.diAlPadre(isamrw(h, q.b) == 0 ? 0 : get_iserrno());
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - inizio)
+                            .count();
+        f.diAlPadre(static_cast<int>(ms));
+        isamcl(h);
+        const int x = isamoo(arch.c_str(), 'u', 'x');
+        f.diAlPadre(x >= 0 ? 0 : get_iserrno());
+        return 0;
+    });
+    int n = -1;
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_EQ(n, 0) << "the record as it was before the run";
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_EQ(n, ENOREC) << "the run's new record is not there yet";
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_EQ(n, EFLOCKED);
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_EQ(n, EFLOCKED);
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_LT(n, 1000) << "the writes are refused without waiting";
+    ASSERT_TRUE(altro.numeroDalFiglio(n));
+    EXPECT_EQ(n, EFLOCKED) << "the run still holds the archive it closed";
+    EXPECT_EQ(altro.attendi(), 0);
+
+    // An exclusive open of the run's own process is not held off by the archive it parked.
+    const int x = isamoo(arch.c_str(), 'u', 'x');
+    ASSERT_GE(x, 0) << get_iserrno();
+    isamcl(x);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio dopo([&](Figlio& f) {
+        const int x2 = isamoo(arch.c_str(), 'u', 'x');
+        if (x2 < 0) return 1;
+        Record c = record("CORSA");
+        Record p = record("PRIMA");
+        f.diAlPadre(isamrk(x2, c.b, 0) == 0 && isamrk(x2, p.b, 0) == 0 &&
+                            prova::nota(p) == "riscritta"
+                        ? 0
+                        : 1);
+        Record a = record("ALTRO");
+        f.diAlPadre(isamwa(x2, a.b) == 0 ? 0 : get_iserrno());
+        isamcl(x2);
+        return 0;
+    });
+    ASSERT_TRUE(dopo.numeroDalFiglio(n));
+    EXPECT_EQ(n, 0) << "the run's writes after the commit";
+    ASSERT_TRUE(dopo.numeroDalFiglio(n));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(dopo.attendi(), 0);
+}
+
+// A run killed before it committed leaves the archive whole and as it was; one killed after the
+// commit leaves every write.
+TEST_F(DueProcessi, UnaCorsaUccisaLasciaLArchivioComEraOConTutteLeScritture) {
+    const std::string cartellaArchivio = std::filesystem::path(arch).parent_path().string();
+    for (const bool consegnata : {false, true}) {
+        Figlio corsa([&](Figlio& f) {
+            if (iniziaAmbitoCalcolo({cartellaArchivio}) != 0) return 1;
+            for (int i = 0; i < 200; ++i) {
+                const int h = isamoo(arch.c_str(), 'u', 'm');
+                char codice[9];
+                std::snprintf(codice, sizeof codice, "%c%07d", consegnata ? 'C' : 'N', i);
+                Record r = record(codice, i % 7, "20240101", "1.5", "corsa");
+                if (h < 0 || isamwa(h, r.b) != 0) return 2;
+                isamcl(h);
+            }
+            if (consegnata && consegnaAmbitoCalcolo() != 0) return 3;
+            f.diAlPadre('s');
+            f.aspettaDalPadre();
+            return 0;
+        });
+        ASSERT_EQ(corsa.aspettaDalFiglio(), 's');
+        corsa.uccidi();
+        EXPECT_EQ(corsa.attendi(), -1);
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((arch + ".dat").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        std::string esito;
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* e, int, char** v, char**) {
+                *static_cast<std::string*>(e) += v[0] ? v[0] : "";
+                return 0;
+            },
+            &esito, nullptr);
+        sqlite3_close(db);
+        EXPECT_EQ(esito, "ok");
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        EXPECT_EQ(get_numrecords(fd), consegnata ? 200 : 0);
+        // Nobody holds the archive any more.
+        Record r = record("DOPO");
+        EXPECT_EQ(isamwa(fd, r.b), 0) << get_iserrno();
+        Record d = record("DOPO");
+        isamdr(fd, d.b);
+        isamcl(fd);
+    }
+}
+
+// In a run scope the plain reads of an archive share one snapshot until the next commit point; a
+// read that takes its record's lock, to rewrite it, reads what another process committed since.
+TEST_F(DueProcessi, InUnaCorsaLaLetturaConBloccoVedeLUltimaConsegnaAltrui) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record("CONDIVISO", 1, "20240101", "1", "prima");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+    }
+    // The archive lies outside the run's folders: the run only reads it.
+    ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
+    const int lettura = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(lettura, 0);
+    Record r = record("CONDIVISO");
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    Figlio altro([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        Record q = record("CONDIVISO", 1, "20240101", "1", "dopo");
+        return h >= 0 && isamrw(h, q.b) == 0 ? 0 : 1;
+    });
+    ASSERT_EQ(altro.attendi(), 0) << "a write outside the run's folders is not held";
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "prima") << "the run's snapshot";
+    const int blocco = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(blocco, 0);
+    Record b = record("CONDIVISO");
+    ASSERT_EQ(isamrk(blocco, b.b, 0), 0);
+    EXPECT_EQ(prova::nota(b), "dopo");
+    // The rewrite acts on the archive as it is now and commits at once.
+    Record w = record("CONDIVISO", 1, "20240101", "1", "corsa");
+    ASSERT_EQ(isamrw(blocco, w.b), 0) << get_iserrno();
+    isamcl(blocco);
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "corsa");
+    isamcl(lettura);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "bench/comune/limite_sqlite.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/isam/connessione.hpp"
+
+namespace kal::bench {
+
+namespace {
+
+RegistroIstruzioni* attivo = nullptr;
+
+void osserva(sqlite3_stmt* s, bool prosegue) {
+    if (attivo != nullptr) attivo->registra(s, prosegue);
+}
+
+int cifraEsadecimale(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+// The values of the parameters, read off the statement's text with its values in place: the
+// template and the expanded text agree but where a parameter stands.
+std::vector<ValoreRegistrato> valori(const char* modello, const char* espanso) {
+    std::vector<ValoreRegistrato> v;
+    size_t i = 0, j = 0;
+    const size_t nm = std::strlen(modello), ne = std::strlen(espanso);
+    while (i < nm && j < ne) {
+        if (modello[i] != '?') {
+            ++i, ++j;
+            continue;
+        }
+        ++i;
+        int numero = 0;
+        while (i < nm && modello[i] >= '0' && modello[i] <= '9')
+            numero = numero * 10 + (modello[i++] - '0');
+        ValoreRegistrato r;
+        r.numero = numero;
+        if (espanso[j] == 'x' && j + 1 < ne && espanso[j + 1] == '\'') {
+            j += 2;
+            r.blob = true;
+            while (j + 1 < ne && espanso[j] != '\'') {
+                r.byte.push_back(static_cast<char>(cifraEsadecimale(espanso[j]) * 16 +
+                                                   cifraEsadecimale(espanso[j + 1])));
+                j += 2;
+            }
+            ++j;  // the closing quote
+            v.push_back(std::move(r));
+        } else if (std::strncmp(espanso + j, "NULL", 4) == 0) {
+            j += 4;  // not bound: stays null on replay
+        } else {
+            bool negativo = espanso[j] == '-';
+            if (negativo) ++j;
+            int64_t n = 0;
+            while (j < ne && espanso[j] >= '0' && espanso[j] <= '9')
+                n = n * 10 + (espanso[j++] - '0');
+            r.intero = negativo ? -n : n;
+            v.push_back(std::move(r));
+        }
+    }
+    return v;
+}
+
+struct Chiudi {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+
+}  // namespace
+
+void RegistroIstruzioni::registra(sqlite3_stmt* s, bool prosegue) {
+    PassoRegistrato p;
+    const char* file = sqlite3_db_filename(sqlite3_db_handle(s), "main");
+    const std::string nomeFile = file != nullptr ? file : "";
+    auto [a, nuovoA] = indiceArchivi_.try_emplace(nomeFile, static_cast<int>(archivi.size()));
+    if (nuovoA) archivi.push_back(nomeFile);
+    const std::string testo = sqlite3_sql(s);
+    auto [t, nuovoT] = indiceTesti_.try_emplace(testo, static_cast<int>(testi.size()));
+    if (nuovoT) testi.push_back(testo);
+    p.archivio = a->second;
+    p.istruzione = t->second;
+    p.prosegue = prosegue;
+    if (!prosegue) {
+        char* espanso = sqlite3_expanded_sql(s);
+        if (espanso != nullptr) p.valori = valori(testo.c_str(), espanso);
+        sqlite3_free(espanso);
+    }
+    passi.push_back(std::move(p));
+}
+
+void RegistroIstruzioni::avvia() {
+    attivo = this;
+    isam::impostaOsservatoreIstruzioni(osserva);
+}
+
+void RegistroIstruzioni::ferma() {
+    isam::impostaOsservatoreIstruzioni(nullptr);
+    attivo = nullptr;
+}
+
+double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::string& radiceCopia,
+                                     bool unaTransazione, long& falliti) const {
+    namespace fs = std::filesystem;
+    falliti = 0;
+    std::vector<std::unique_ptr<sqlite3, Chiudi>> db(archivi.size());
+    for (size_t a = 0; a < archivi.size(); ++a) {
+        const std::string& run = archivi[a];
+        if (run.compare(0, radiceRun.size(), radiceRun) != 0) continue;
+        const std::string copia = radiceCopia + run.substr(radiceRun.size());
+        std::error_code e;
+        if (!fs::exists(copia, e) && fs::exists(run, e)) {
+            // A work archive the run built: empty, as its build leaves it.
+            fs::copy_file(run, copia, e);
+            sqlite3* d = nullptr;
+            if (sqlite3_open_v2(copia.c_str(), &d, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+                sqlite3_exec(d, "DELETE FROM rec", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(d);
+        }
+        sqlite3* d = nullptr;
+        if (sqlite3_open_v2(copia.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(d);
+            continue;
+        }
+        // The record manager's settings.
+        sqlite3_busy_timeout(d, 5000);
+        sqlite3_exec(d, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(d, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        db[a].reset(d);
+    }
+    // Every statement prepared once per archive, before the clock starts.
+    std::map<std::pair<int, int>, sqlite3_stmt*> preparate;
+    for (const PassoRegistrato& p : passi) {
+        auto chiave = std::make_pair(p.archivio, p.istruzione);
+        if (preparate.count(chiave) != 0 || !db[static_cast<size_t>(p.archivio)]) continue;
+        sqlite3_stmt* s = nullptr;
+        const std::string& t = testi[static_cast<size_t>(p.istruzione)];
+        sqlite3_prepare_v3(db[static_cast<size_t>(p.archivio)].get(), t.c_str(),
+                           static_cast<int>(t.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        preparate[chiave] = s;
+    }
+    // With KAL_BENCH_DETTAGLIO the failed steps are printed by archive, statement and cause.
+    const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
+    std::map<std::string, long> perCausa;
+    const auto inizio = std::chrono::steady_clock::now();
+    if (unaTransazione)
+        for (auto& d : db)
+            if (d) sqlite3_exec(d.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* corrente = nullptr;
+    for (const PassoRegistrato& p : passi) {
+        auto it = preparate.find({p.archivio, p.istruzione});
+        if (it == preparate.end() || it->second == nullptr) {
+            ++falliti;
+            continue;
+        }
+        sqlite3_stmt* s = it->second;
+        if (!p.prosegue) {
+            if (corrente != nullptr) sqlite3_reset(corrente);
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            for (const ValoreRegistrato& v : p.valori) {
+                if (v.blob)
+                    sqlite3_bind_blob(s, v.numero, v.byte.data(), static_cast<int>(v.byte.size()),
+                                      SQLITE_STATIC);
+                else
+                    sqlite3_bind_int64(s, v.numero, v.intero);
+            }
+        }
+        corrente = s;
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            ++falliti;
+            if (dettaglio)
+                ++perCausa[fs::path(archivi[static_cast<size_t>(p.archivio)]).stem().string() +
+                           " " + testi[static_cast<size_t>(p.istruzione)].substr(0, 24) + " " +
+                           sqlite3_errstr(rc)];
+        }
+        // The record manager reads each row it steps: so does the limit.
+        if (rc == SQLITE_ROW && sqlite3_column_count(s) > 1) {
+            volatile int n = sqlite3_column_bytes(s, 1);
+            static_cast<void>(sqlite3_column_blob(s, 1));
+            static_cast<void>(n);
+        }
+    }
+    if (corrente != nullptr) sqlite3_reset(corrente);
+    if (unaTransazione)
+        for (auto& d : db)
+            if (d) sqlite3_exec(d.get(), "COMMIT", nullptr, nullptr, nullptr);
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    for (auto& [chiave, s] : preparate)
+        sqlite3_finalize(s);
+    for (const auto& [causa, n] : perCausa)
+        std::fprintf(stderr, "  %6ld %s\n", n, causa.c_str());
+    return secondi;
+}
+
+}  // namespace kal::bench

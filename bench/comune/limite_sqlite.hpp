@@ -1,0 +1,53 @@
+#pragma once
+// The limit of a run on its storage: the statements the record manager stepped during the run,
+// recorded with their values, then replayed straight on SQLite (the same settings, every statement
+// prepared once) over a copy of the archives as they were before the run.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace kal::bench {
+
+struct ValoreRegistrato {
+    int numero = 0;  // the parameter's number (?N)
+    bool blob = false;
+    std::string byte;  // a blob's bytes
+    int64_t intero = 0;
+};
+
+struct PassoRegistrato {
+    int archivio = 0;    // index in RegistroIstruzioni::archivi
+    int istruzione = 0;  // index in RegistroIstruzioni::testi
+    bool prosegue = false;
+    std::vector<ValoreRegistrato> valori;
+};
+
+class RegistroIstruzioni {
+  public:
+    // Records the statements of the record manager from now until `ferma`.
+    void avvia();
+    void ferma();
+
+    std::vector<std::string> archivi;  // the .dat files, as the run named them
+    std::vector<std::string> testi;    // the statements' SQL
+    std::vector<PassoRegistrato> passi;
+
+    // Replays the steps on the archives below `radiceCopia`, whose files stand where the run's
+    // stood below `radiceRun`: an archive the run created is made empty from the run's own file.
+    // In one transaction per archive for the whole run, or one per statement. Seconds taken; the
+    // steps that failed are counted in `falliti`.
+    double riproduci(const std::string& radiceRun, const std::string& radiceCopia,
+                     bool unaTransazione, long& falliti) const;
+
+    // One step the record manager is about to take.
+    void registra(sqlite3_stmt* istruzione, bool prosegue);
+
+  private:
+    std::map<std::string, int> indiceArchivi_, indiceTesti_;
+};
+
+}  // namespace kal::bench
