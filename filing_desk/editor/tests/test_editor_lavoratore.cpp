@@ -1,0 +1,338 @@
+// One worker's declaration from key entry to the archives: load, tree, hosted section, marks,
+// validation, save in order, leaving with and without unsaved changes, failed writes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <filesystem>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+using base::GenereMessaggio;
+using prova::CF_COLLABORATORE;
+using prova::CF_DIPENDENTE;
+using prova::CF_NUOVO;
+using prova::POSIZIONE;
+
+// The pay-data section as the tests need it: one input on the worker type, which it requires.
+class SezioneRetributiva : public ControlloSezione {
+  public:
+    SezioneRetributiva() {
+        dichiaraProprieta("RecordMTele");
+        dichiaraProprieta("RecordTelR2");
+        tipo = new ui::KalInput(this);
+        tipo->setObjectName("txtTipoLavoratore");
+        tipo->KalMacro("TRRTIPLAV");
+        tipo->KalLenL(2);
+        tipo->KalUppercase(true);
+    }
+    bool IUCGest_Validate(cValidate& cVal) override {
+        ++validazioni;
+        if (pds::testo(IUCGest_Record()->Buffer(), pds::tele_r::TRRTIPLAV) != "  ") return true;
+        cVal.Log().Aggiungi(2, "Tipo lavoratore (Denunce individuali - Dati retributivi): campo obbligatorio");
+        cVal.SegnaPrimo(tipo);
+        return false;
+    }
+    ui::KalInput* tipo;
+    static inline int validazioni = 0;
+};
+
+// Lets the window's timers and queued steps run for a while.
+void attendi(int millisecondi) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < millisecondi) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class EditorLavoratore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registraSezione("KalFilingDesk.ucDatiRetributivi",
+                        [] { return std::make_unique<SezioneRetributiva>(); });
+        SezioneRetributiva::validazioni = 0;
+    }
+    void TearDown() override { registraSezione("KalFilingDesk.ucDatiRetributivi", {}); }
+
+    // Selects a node as the user does and lets the selection timer run.
+    static void selezionaNodo(frmLavMenTel& e, int indice) {
+        e.Albero()->setCurrentItem(e.Nodo(indice));
+        e.tmrTreeView().start();
+        attendi(260);
+    }
+    static SezioneRetributiva* sezione(frmLavMenTel& e) {
+        return dynamic_cast<SezioneRetributiva*>(e.SezioneCorrente());
+    }
+    // Types into the hosted pay-data section's input, as the user does.
+    static void digitaTipoLavoratore(frmLavMenTel& e, const char* testo) {
+        SezioneRetributiva* s = sezione(e);
+        ASSERT_NE(s, nullptr);
+        s->tipo->setFocus();
+        s->tipo->setText(testo);
+        s->tipo->Conferma();
+    }
+
+    prova::MeseDitta mese;
+};
+
+TEST_F(EditorLavoratore, ChiaveTipiEMessaggi) {
+    auto e = mese.apriEditor();
+    struct Caso {
+        const char* descrizione;
+        const char* tipo;
+        const char* posizione;
+        const char* cf;
+        const char* messaggio;  // expected level-2 fault, or empty when the load goes on
+    };
+    const Caso casi[] = {
+        {"tipo mancante", "", POSIZIONE, CF_DIPENDENTE, "Tipo: campo obbligatorio"},
+        {"tipo E dopo il 2014", "E", POSIZIONE, CF_DIPENDENTE, "Tipo: valore non valido"},
+        {"matricola mancante", "D", "", CF_DIPENDENTE, "Matricola INPS: campo obbligatorio"},
+        {"codice fiscale mancante", "D", POSIZIONE, "", "Codice fiscale: campo obbligatorio"},
+        {"codice fiscale estraneo", "D", POSIZIONE, "XXXXXX00X00X000X",
+         "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/percipienti in forza "
+         "all'azienda selezionata"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        desk::prova::LogRegistrato log;
+        EXPECT_FALSE(prova::MeseDitta::digitaChiave(*e, c.tipo, c.posizione, c.cf, 1, 1));
+        ASSERT_EQ(log.mostrati.size(), 1u);
+        EXPECT_EQ(log.mostrati[0].at(0).testo, c.messaggio);
+        EXPECT_EQ(log.mostrati[0].at(0).livello, 2);
+        EXPECT_EQ(e->ImVar(), -1);
+        EXPECT_EQ(e->NumeroNodi(), 2);
+    }
+}
+
+TEST_F(EditorLavoratore, CaricaInVariazioneEInInserimento) {
+    testing::PromptScriptato prompt;
+    struct Caso {
+        const char* descrizione;
+        const char* tipo;
+        const char* cf;
+        int elemento, datiRetributivi;
+        int imVar;
+        const char* stato;
+        int nodi;
+        int elementoAtteso, datiRetributiviAtteso;
+        const char* cognome;
+    };
+    const Caso casi[] = {
+        {"dipendente esistente", "D", CF_DIPENDENTE, 1, 2, 1, "Variazione", 60, 1, 2, "ROSSI"},
+        {"nuovi dati retributivi", "D", CF_DIPENDENTE, 1, 0, 0, "Inserimento", 60, 1, 3, "ROSSI"},
+        {"nuovo elemento", "D", CF_DIPENDENTE, 0, 0, 0, "Inserimento", 60, 2, 1, "ROSSI"},
+        {"nuovo lavoratore", "D", CF_NUOVO, 0, 0, 0, "Inserimento", 60, 1, 1, "BIANCHI"},
+        {"collaboratore", "C", CF_COLLABORATORE, 1, 0, 1, "Variazione", 3, 1, 0, "VERDI"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        auto e = mese.apriEditor();
+        ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, c.tipo, POSIZIONE, c.cf, c.elemento,
+                                                   c.datiRetributivi));
+        EXPECT_EQ(e->ImVar(), c.imVar);
+        EXPECT_EQ(e->Stato(), c.stato);
+        EXPECT_EQ(e->NumeroNodi(), c.nodi);
+        const std::string& m = e->RecordDenuncia(RecordEditor::MTele).Buffer();
+        EXPECT_EQ(pds::intero(m, pds::mtele::MTNUMELE), c.elementoAtteso);
+        EXPECT_EQ(pds::intero(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRDATRET),
+                  c.datiRetributiviAtteso);
+        EXPECT_TRUE(pds::inizia(m, pds::mtele::MTCOGN, std::string(c.cognome) + " ")) << pds::testo(m, pds::mtele::MTCOGN);
+        // A load leaves nothing to save and no node marked.
+        EXPECT_FALSE(e->fnRecordDenunciaModificati());
+        for (int i = 1; i <= e->NumeroNodi(); ++i)
+            EXPECT_EQ(e->TagNodo(i).find("FlagCompilato=1"), std::string::npos);
+    }
+}
+
+TEST_F(EditorLavoratore, CaselleEIconeDaiFlag) {
+    testing::PromptScriptato prompt;
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 1));
+    // Flag positions 1, 2, 3, 44, 82 are those of nodes 1, 2, 4, 5, 6; node 3 (position 4) is
+    // the company declaration, not selected.
+    const std::pair<int, bool> nodi[] = {{1, true}, {2, true}, {3, false}, {4, true},
+                                         {5, true}, {6, true}, {16, false}, {46, false}};
+    for (const auto& [indice, spuntato] : nodi) {
+        EXPECT_EQ(e->Nodo(indice)->checkState(0) == Qt::Checked, spuntato) << indice;
+        EXPECT_EQ(e->ImmagineNodo(indice), spuntato ? 8 : 9) << indice;
+    }
+    EXPECT_EQ(e->Nodo(46)->text(0).toStdString(), "Mese precedente");
+    EXPECT_TRUE(e->TreeView_NodeChecked("DatiRetributivi"));
+}
+
+TEST_F(EditorLavoratore, ModificaSalvataggioEArchivi) {
+    testing::PromptScriptato prompt;
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    const std::string ateleIniziale = mese.leggiAtele();
+    const std::string altroRetributivo = mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 1);
+    selezionaNodo(*e, 5);
+    ASSERT_NE(sezione(*e), nullptr);
+    EXPECT_TRUE(sezione(*e)->isVisible());
+    EXPECT_FALSE(e->EtichettaSezioneDisabilitata()->isVisible());
+    EXPECT_EQ(sezione(*e)->tipo->text().toStdString(), "1");
+    digitaTipoLavoratore(*e, "2");
+    EXPECT_NE(e->TagNodo(5).find("FlagCompilato=1"), std::string::npos);
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_EQ(e->Stato(), "Variazione");
+    EXPECT_FALSE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(SezioneRetributiva::validazioni, 1);
+    // The edit is in the archive, the other pay-data record and the company record untouched.
+    const std::string scritto = mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2);
+    EXPECT_EQ(pds::testo(scritto, pds::tele_r::TRRTIPLAV), "2 ");
+    EXPECT_EQ(scritto, e->RecordDenuncia(RecordEditor::RTele).Buffer());
+    EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 1), altroRetributivo);
+    EXPECT_EQ(mese.leggi("mtele", "DC", CF_DIPENDENTE, 1), e->RecordDenuncia(RecordEditor::MTele).Buffer());
+    const std::string atele = mese.leggiAtele();
+    EXPECT_EQ(pds::dec(atele, pds::atele::ATDADATQUADEB), pds::dec(ateleIniziale, pds::atele::ATDADATQUADEB));
+
+    // "SAVE" leaves the worker by itself, and the way out asks nothing.
+    EXPECT_TRUE(e->Execute("SAVE"));
+    attendi(20);
+    EXPECT_EQ(e->ImVar(), -1);
+    EXPECT_EQ(e->NumeroNodi(), 2);
+}
+
+TEST_F(EditorLavoratore, ValidazioneFermaIlSalvataggioColFuocoSulCampo) {
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    selezionaNodo(*e, 5);
+    digitaTipoLavoratore(*e, "");
+    const std::string prima = mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2);
+    desk::prova::LogRegistrato log;
+    e->setFocus();
+    EXPECT_FALSE(e->Execute("SAVE"));
+    ASSERT_EQ(log.mostrati.size(), 1u);
+    EXPECT_EQ(log.mostrati[0].at(0).testo,
+              "Tipo lavoratore (Denunce individuali - Dati retributivi): campo obbligatorio");
+    EXPECT_EQ(QApplication::focusWidget(), sezione(*e)->tipo);
+    EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), prima);
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(e->ImVar(), 1);
+}
+
+TEST_F(EditorLavoratore, EscConModificheChiedeENoLasciaGliArchivi) {
+    for (int risposta : {1, 0}) {
+        SCOPED_TRACE(risposta == 0 ? "Si" : "No");
+        auto e = mese.apriEditor();
+        ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+        selezionaNodo(*e, 5);
+        digitaTipoLavoratore(*e, "2");
+        const std::string prima = mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2);
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda,
+                      "Non confermando, le modifiche apportate saranno perse ed i totali a "
+                      "debito/credito potrebbero risultare disallineati.\r\n\r\nSi desidera "
+                      "uscire senza salvare?",
+                      risposta);
+        e->setFocus();
+        EXPECT_TRUE(e->Execute("ESC"));
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(e->ImVar(), risposta == 0 ? -1 : 1);
+        EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), prima);
+    }
+}
+
+TEST_F(EditorLavoratore, DeselezioneChiedeENoRipristinaLaCasella) {
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    const std::string domanda = "La sezione risulta compilata.\r\nConfermando l'opzione";
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, domanda, 1);
+        const std::string flag = e->FlagSezioni(false);
+        e->Nodo(6)->setCheckState(0, Qt::Unchecked);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(prompt.mostrati().at(0).titolo, "Attenzione!!");
+        attendi(260);
+        EXPECT_EQ(e->Nodo(6)->checkState(0), Qt::Checked);
+        EXPECT_EQ(e->FlagSezioni(false), flag);
+    }
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, domanda, 0);
+        e->Nodo(6)->setCheckState(0, Qt::Unchecked);
+        attendi(260);
+        EXPECT_EQ(e->Nodo(6)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(e->FlagSezioni(false)[81], 'N');
+        EXPECT_EQ(e->ImmagineNodo(6), 9);
+        EXPECT_TRUE(e->fnRecordDenunciaModificati());
+    }
+    // Saved, the choice is the worker's flag; the position's company record stays.
+    const std::string atele = mese.leggiAtele();
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_EQ(pds::lettera(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TR_INDICATORI_SEZIONE, 41), 'N');
+    EXPECT_EQ(mese.leggiAtele(), atele);
+}
+
+TEST_F(EditorLavoratore, CaselleAziendaliTolteNonCancellanoAteleNeCed) {
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    const int ced = mese.conta("ced");
+    for (int nodo : {1, 2}) {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, "La sezione risulta compilata.", 0);
+        e->Nodo(nodo)->setCheckState(0, Qt::Unchecked);
+        attendi(260);
+    }
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_FALSE(mese.leggiAtele().empty());
+    EXPECT_EQ(mese.conta("ced"), ced);
+    const std::string m = mese.leggi("mtele", "DC", CF_DIPENDENTE, 1);
+    EXPECT_EQ(pds::lettera(m, pds::mtele::MT_INDICATORI_SEZIONE, 0), 'N');
+    EXPECT_EQ(pds::lettera(m, pds::mtele::MT_INDICATORI_SEZIONE, 1), 'N');
+}
+
+TEST_F(EditorLavoratore, ScritturaFallitaSegnalataSenzaPerdereLaModifica) {
+    // Another user holds the worker's second pay-data record.
+    toolbox::AISArchivio altro;
+    ASSERT_TRUE(altro.OpenTable("/usr/lav/0001/tele_r2", 3, 2, 0));
+    toolbox::AISRecord tenuto(*pds::trovaTracciato("tele_r2"));
+    tenuto.ImpostaNumeroArchivio(altro.NumeroArchivio());
+    tenuto.ImpostaBuffer(mese.leggi("tele_r2", "RC", CF_DIPENDENTE, 1, 2));
+    ASSERT_EQ(tenuto.Refresh(true), 0);
+
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    selezionaNodo(*e, 5);
+    digitaTipoLavoratore(*e, "2");
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "Errore 141 in scrittura archivio tele_r2.");
+        e->setFocus();
+        EXPECT_FALSE(e->Execute("SaveContinue"));
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    // The edit is kept and still to save; the worker stays open.
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRRTIPLAV), "2 ");
+    // Free again, the same save writes it all.
+    altro.Chiudi();
+    testing::PromptScriptato prompt;
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_FALSE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV), "2 ");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
