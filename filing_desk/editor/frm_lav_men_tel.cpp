@@ -237,7 +237,7 @@ void frmLavMenTel::costruisciFinestra() {
     auto* fittizio = new FuocoFittizio(fraChiave_);
     fittizio->setFixedSize(1, 1);
     fittizio->raggiunto = [this] {
-        if (fraChiave_->isEnabled()) fnControllaChiave();
+        if (fraChiave_->isEnabled() && !impostandoChiave_) fnControllaChiave();
     };
     txtFittizio_ = fittizio;
     riga->addWidget(fittizio);
@@ -487,9 +487,9 @@ bool frmLavMenTel::fnApriArchiviMenTel() {
             // No record may keep a handle of the archives of before: a write would land in
             // whatever archive now holds that number.
             for (auto& r : record_) r->ImpostaNumeroArchivio(-1);
-            messaggio(static_cast<int>(base::GenereMessaggio::Errore),
-                      fmt::format("Errore <{}> in apertura archivio <{}>.",
-                                  archivi_[i]->ErroreIsam(), nome[i]));
+            erroreApertura_ = fmt::format("Errore <{}> in apertura archivio <{}>.",
+                                          archivi_[i]->ErroreIsam(), nome[i]);
+            messaggio(static_cast<int>(base::GenereMessaggio::Errore), erroreApertura_);
             return false;
         }
     const std::pair<RecordEditor, ArchivioEditor> consegne[] = {
@@ -611,10 +611,15 @@ void frmLavMenTel::sbImpostaCampiChiave() {
             svuota(r, "TRDATRET");
             break;
     }
-    chiave_[0]->setEnabled(posizione);
-    chiave_[2]->setEnabled(cf);
-    chiave_[3]->setEnabled(elemento);
-    chiave_[4]->setEnabled(datiRetr);
+    // Inputs are opened before others are closed, and a focus that moves on meanwhile checks no
+    // key: the user has not left the key.
+    impostandoChiave_ = true;
+    const bool aperti[5] = {posizione, true, cf, elemento, datiRetr};
+    for (std::size_t i = 0; i < chiave_.size(); ++i)
+        if (aperti[i]) chiave_[i]->setEnabled(true);
+    for (std::size_t i = 0; i < chiave_.size(); ++i)
+        if (!aperti[i]) chiave_[i]->setEnabled(false);
+    impostandoChiave_ = false;
 }
 
 bool frmLavMenTel::fnControllaChiave() {
@@ -753,8 +758,7 @@ void frmLavMenTel::sbCaricaLavoratore() {
     bool letto = true;
     if (!archiviAperti_) {
         // The archives did not open: nothing is read or keyed on handles that are not there.
-        messaggio(static_cast<int>(base::GenereMessaggio::Errore),
-                  "Errore <0> in apertura archivio <mtele>.");
+        messaggio(static_cast<int>(base::GenereMessaggio::Errore), erroreApertura_);
         letto = false;
     } else if (pds::intero(m.Buffer(), mt::MTNUMELE) != 0) {
         const int stato = m.Refresh(true);
@@ -1517,7 +1521,6 @@ void frmLavMenTel::sbDistruggiSezione() {
 bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool bMarca,
                                            bool bRilascia, bool bControlliIncrociati) {
     (void)destinazione;
-    (void)bControlliIncrociati;
     if (sezione_ == nullptr) return true;
     bool risultato = true;
     cValidate cVal;
@@ -1536,8 +1539,10 @@ bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool b
             if (nodoCorrenteSelezionato_ && !sezione_->IUCGest_Validate(cVal)) nodoErrore = nodoCorrente_;
         }
         bOk = cVal.Show();
+        // A refusing log stops a save even when no faulty section is known; a change of section
+        // goes on then, as the log leaves nothing to show.
+        if (!bOk && (nodoErrore > 0 || bControlliIncrociati)) risultato = false;
         if (!bOk) {
-            risultato = false;
             if (nodoErrore > 0) {
                 alberoDaProgramma_ = true;
                 albero_->setCurrentItem(Nodo(nodoErrore));

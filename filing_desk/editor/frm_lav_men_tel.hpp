@@ -229,11 +229,13 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     std::array<std::string, NUMERO_RECORD_EDITOR> istantanee_;
     std::array<std::unique_ptr<toolbox::AISArchivio>, NUMERO_ARCHIVI_EDITOR> archivi_;
     bool archiviAperti_ = false;
+    std::string erroreApertura_;  // the message of the last failed opening
     int layoutMTele_ = 4;
 
     int32_t imVar_ = -1;
     std::string stato_ = "Selezione";
     bool caricamentoInCorso_ = false;
+    bool impostandoChiave_ = false;
     bool quadriCaricati_ = false;
     std::vector<int> posizioneQuadro_;  // index 0 unused
     std::string quadriSelIniziali_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <filesystem>
 
 #include "filing_desk/editor/c_validate.hpp"
@@ -332,6 +333,106 @@ TEST_F(EditorLavoratore, ScritturaFallitaSegnalataSenzaPerdereLaModifica) {
     EXPECT_TRUE(e->Execute("SaveContinue"));
     EXPECT_FALSE(e->fnRecordDenunciaModificati());
     EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV), "2 ");
+}
+
+TEST_F(EditorLavoratore, EscNellaChiaveTornaIndietroESvuota) {
+    testing::PromptScriptato prompt;
+    auto e = mese.apriEditor();
+    struct Caso {
+        const char* tipo;
+        int fuoco;       // the focused key input
+        int destinazione;
+        const char* svuotato;
+    };
+    // Inputs: 0 position, 1 type, 2 tax code, 3 element, 4 pay-data number.
+    const Caso casi[] = {
+        {"D", 4, 3, "MTNUMELE"}, {"D", 3, 2, "MTCFDIP"}, {"D", 2, 0, "MTMATRINPS"},
+        {"C", 2, 1, "MTTR_PER"}, {"D", 0, 1, "MTTR_PER"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.fuoco));
+        toolbox::AISRecord& m = e->RecordDenuncia(RecordEditor::MTele);
+        auto digita = [&e](int i, const char* testo) {
+            e->InputChiave(i)->setText(testo);
+            e->InputChiave(i)->Conferma();
+        };
+        digita(1, c.tipo);
+        if (e->InputChiave(0)->isEnabled()) digita(0, POSIZIONE);
+        digita(2, CF_DIPENDENTE);
+        digita(3, "1");
+        if (e->InputChiave(4)->isEnabled()) digita(4, "2");
+        e->InputChiave(c.fuoco)->setFocus();
+        QApplication::processEvents();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &esc);
+        EXPECT_EQ(QApplication::focusWidget(), e->InputChiave(c.destinazione));
+        EXPECT_TRUE(m.Campo(c.svuotato)->Vuoto());
+        EXPECT_EQ(e->ImVar(), -1);
+    }
+}
+
+TEST_F(EditorLavoratore, InvioDallUltimoCampoDellaChiaveCaricaIlLavoratore) {
+    testing::PromptScriptato prompt;
+    auto e = mese.apriEditor();
+    auto digita = [&e](int i, const char* testo) {
+        e->InputChiave(i)->setText(testo);
+        e->InputChiave(i)->Conferma();
+    };
+    digita(1, "D");
+    digita(0, POSIZIONE);
+    digita(2, CF_DIPENDENTE);
+    digita(3, "1");
+    digita(4, "2");
+    e->InputChiave(4)->setFocus();
+    QApplication::processEvents();
+    // Enter moves on as Tab does; past the last input the key is checked and the worker loads.
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e->InputChiave(4), &invio);
+    QApplication::processEvents();
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_EQ(e->NumeroNodi(), 60);
+}
+
+TEST_F(EditorLavoratore, DenunciaAziendaleEDipendenteExInpdap) {
+    testing::PromptScriptato prompt;
+    auto e = mese.apriEditor();
+    // The company declaration is not read from the workers' archive: its flags are set.
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "A", POSIZIONE, "", 0, 0));
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_EQ(e->NumeroNodi(), 3);
+    EXPECT_EQ(e->FlagSezioni(false).substr(0, 4), "SS S");
+    EXPECT_EQ(e->Nodo(3)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(e->Execute("ESC"));
+    EXPECT_EQ(e->NumeroNodi(), 2);
+    // A former public-sector employee: his own layouts, his own tree, the key kept.
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "I", "", CF_DIPENDENTE, 0, 0));
+    EXPECT_EQ(e->ImVar(), 0);
+    EXPECT_EQ(e->NumeroNodi(), 23);
+    EXPECT_EQ(e->NodoDaChiave("DatiAzienda"), nullptr);
+    EXPECT_NE(e->NodoDaChiave("DmaDatiAzienda"), nullptr);
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTTR_PER), "IC");
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRTR_PER), "IC");
+    EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCFDIP, CF_DIPENDENTE));
+}
+
+TEST_F(EditorLavoratore, ArchiviNonApertiNessunCaricamento) {
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/mtele") + ".dat");
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/mtele") + ".idx");
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/tele_r") + ".dat");
+    std::filesystem::remove(env::percorsoReale("/usr/lav/0001/tele_r") + ".idx");
+    std::unique_ptr<frmLavMenTel> e;
+    {
+        // Only the first archive that does not open is told.
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "> in apertura archivio <mtele>.");
+        e = mese.apriEditor();
+    }
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "> in apertura archivio <mtele>.");
+    EXPECT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    EXPECT_EQ(e->ImVar(), -1);
+    EXPECT_EQ(e->NumeroNodi(), 2);
+    EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCOGN, "  "));
 }
 
 }  // namespace
