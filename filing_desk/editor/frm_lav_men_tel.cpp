@@ -15,6 +15,7 @@
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "filing_desk/core/conferma_controllo.hpp"
 #include "filing_desk/core/controlli_compilati.hpp"
+#include "filing_desk/core/descrizione_azienda.hpp"
 #include "filing_desk/core/lista_chiave_valore.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
@@ -40,6 +41,7 @@
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_label.hpp"
+#include "platform/ui/kal_lav_intesta_azienda.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/testo_qt.hpp"
@@ -198,6 +200,7 @@ frmLavMenTel::~frmLavMenTel() {
     static_cast<AlberoSezioni*>(albero_)->passo = nullptr;
     static_cast<AlberoSezioni*>(albero_)->fuoco = nullptr;
     static_cast<FuocoFittizio*>(txtFittizio_)->raggiunto = nullptr;
+    intestaAzienda_->naviga = nullptr;
     sbDistruggiSezione();
     // The key inputs go with the window, after the records: they let go of them first.
     if (record_[indice(RecordEditor::MTele)] != nullptr) sbCollegaControlliRecord(false);
@@ -207,6 +210,10 @@ frmLavMenTel::~frmLavMenTel() {
 void frmLavMenTel::costruisciFinestra() {
     setMinimumSize(pixel(13990), pixel(7000));
     auto* layout = new QVBoxLayout(this);
+
+    intestaAzienda_ = new ui::KalLavIntestaAzienda(this);
+    intestaAzienda_->naviga = [this](int pulsante) { sbNavigaAzienda(pulsante); };
+    layout->addWidget(intestaAzienda_);
 
     fraChiave_ = new QFrame(this);
     fraChiave_->setFrameShape(QFrame::StyledPanel);
@@ -371,6 +378,7 @@ bool frmLavMenTel::Carica() {
         return false;
     }
     setWindowTitle(ui::daAnsi(titolo_ + " UNIEMENS"));
+    sbImpostaIntestazioneAzienda();
     sbAbilitaDisabilitaChiave(true);
     sbApplicaSelezioneVista();
     // The first node's section during key entry: every node is unchecked, so it is only created.
@@ -1641,6 +1649,80 @@ void frmLavMenTel::sbTornaAllaChiave() {
     sbImpostaRecordModificati(false);
 }
 
+void frmLavMenTel::sbNuovoLavoratore() {
+    rec(RecordEditor::MTele).Svuota();
+    sbAzzeraRecordDenuncia();
+    imVar_ = IMVAR_SELEZIONE;
+    sbAbilitaDisabilitaChiave(true);
+    sbImpostaCampiChiave();
+    chiave_[1]->setFocus();
+    sbImpostaRecordModificati(false);
+}
+
+void frmLavMenTel::sbImpostaIntestazioneAzienda() {
+    const std::pair<int, const char*> pulsanti[] = {
+        {404, "FIRST"}, {405, "INDIETRO"}, {406, "NEXT"}, {407, "LAST"}};
+    int indicePulsante = 0;
+    for (const auto& [immagine, chiave] : pulsanti)
+        intestaAzienda_->AggiungiPulsante(immagine, chiave, ++indicePulsante);
+    intestaAzienda_->AbilitaPulsanti(ditte_.size() > 1, -1);
+    intestaAzienda_->Aggiorna();
+    intestaAzienda_->Testo(fnDescrizioneAzienda(codiceAzienda_));
+}
+
+int frmLavMenTel::sbCalcolaIndiceAzienda(int pulsante) const {
+    const int n = static_cast<int>(ditte_.size());
+    int nuovo = indiceDitta_;
+    switch (pulsante) {
+        case 1: nuovo = 0; break;
+        case 2: nuovo = indiceDitta_ - 1; break;
+        case 3: nuovo = indiceDitta_ + 1; break;
+        case 4: nuovo = n - 1; break;
+        default: break;
+    }
+    if (nuovo > n - 1) nuovo = n - 1;
+    return std::max(nuovo, 0);
+}
+
+void frmLavMenTel::sbNavigaAzienda(int pulsante) {
+    if (sbConfermaControlloAttivo() == -1) return;
+    const int vecchio = indiceDitta_;
+    const int nuovo = sbCalcolaIndiceAzienda(pulsante);
+    // With one company the header only settles what the load left; never under an open worker,
+    // whose edits would then leave without the question.
+    if (ditte_.size() == 1 && imVar_ == IMVAR_SELEZIONE) sbImpostaRecordModificati(false);
+    if (nuovo == vecchio) {
+        if (!ditte_.empty()) codiceAzienda_ = ditte_[static_cast<std::size_t>(nuovo)];
+        fnImpostaCartellaCorrenteAzienda(codiceAzienda_, "lav");
+        return;
+    }
+    if (imVar_ != IMVAR_SELEZIONE && fnRecordDenunciaModificati()) {
+        base::Messaggio domanda;
+        domanda.genere = base::GenereMessaggio::Domanda;
+        domanda.stile = 35;  // Yes/No/Cancel, question icon
+        domanda.titolo = titolo_;
+        domanda.testo = fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
+        const int risposta = base::servizioMessaggi().mostra(domanda);
+        if (risposta == 2) return;
+        if (risposta == 0) {
+            if (!Execute("SaveContinue")) return;
+            sbImpostaRecordModificati(false);
+        }
+    }
+    fnValidaSezioneCorrente(nullptr, false, true, false);
+    lblQuadroDisabilitato_->show();
+    indiceDitta_ = nuovo;
+    codiceAzienda_ = ditte_[static_cast<std::size_t>(nuovo)];
+    fnImpostaCartellaCorrenteAzienda(codiceAzienda_, "lav");
+    intestaAzienda_->Testo(fnDescrizioneAzienda(codiceAzienda_));
+    if (opzioni_ != nullptr)
+        pds::setIntero(opzioni_->Dati(), pds::lavmente::TMPCODAZ, codiceAzienda_);
+    fnApriArchiviMenTel();
+    sbNuovoLavoratore();
+    SettaCheckListView();
+    SettaIconeListView(0);
+}
+
 bool frmLavMenTel::Execute(std::string_view azione) {
     std::string a(azione);
     std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -1654,11 +1736,7 @@ bool frmLavMenTel::Execute(std::string_view azione) {
     }
     if (a == "NEW") {
         if (imVar_ != IMVAR_SELEZIONE && !fnAbbandonaLavoratore()) return false;
-        rec(RecordEditor::MTele).Svuota();
-        sbAzzeraRecordDenuncia();
-        sbAbilitaDisabilitaChiave(true);
-        sbImpostaCampiChiave();
-        chiave_[1]->setFocus();
+        sbNuovoLavoratore();
         return true;
     }
     return false;

@@ -37,6 +37,7 @@ class ClsClientApplication;
 namespace kal::ui {
 class KalInput;
 class KalLabel;
+class KalLavIntestaAzienda;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -122,6 +123,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     // Leaves the open worker (asking about unsaved changes); false when the user stays.
     bool fnAbbandonaLavoratore();
     bool fnRecordDenunciaModificati() const;
+    // The company header's buttons: 1 first, 2 previous, 3 next, 4 last company of the selection.
+    void sbNavigaAzienda(int pulsante);
+    int sbCalcolaIndiceAzienda(int pulsante) const;
+    ui::KalLavIntestaAzienda* IntestaAzienda() const { return intestaAzienda_; }
+    int IndiceAzienda() const { return indiceDitta_; }
     void sbImpostaRecordModificati(bool valore);
 
     // State, for the job, the sections and the tests.
@@ -187,6 +193,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     void sbNodoSpuntato(QTreeWidgetItem* nodo);
     void sbCambioSelezione();
     void sbTornaAllaChiave();
+    void sbNuovoLavoratore();
+    void sbImpostaIntestazioneAzienda();
     bool sbIndietroNellaChiave();
     void sbApplicaSelezioneVista();
     void sbPassaSezione(bool avanti);
@@ -241,6 +249,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     std::string quadriSelIniziali_;
 
     // Window.
+    ui::KalLavIntestaAzienda* intestaAzienda_ = nullptr;
     QFrame* fraChiave_ = nullptr;
     QFrame* fraCorpo_ = nullptr;
     QFrame* fraDati_ = nullptr;

@@ -105,11 +105,13 @@ MeseDitta::MeseDitta() {
     desk::prova::assicuraApplicazioneQt();
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
     impostaRoutineEditor(&routine);
-    for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
-        testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    for (const char* ditta : {"/usr/lav/0001/", "/usr/lav/0002/"})
+        for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
+            testing::creaArchivio(a, std::string(ditta) + a);
     testing::creaArchivio("atele", "/usr/lav/base/atele");
     testing::creaArchivio("ced", "/usr/lav/base/ced");
-    EXPECT_TRUE(desk::prova::creaRegistroDitte({{1, "OFFICINE MECCANICHE LOMBARDE SRL"}}));
+    EXPECT_TRUE(desk::prova::creaRegistroDitte(
+        {{1, "OFFICINE MECCANICHE LOMBARDE SRL"}, {2, "TRASPORTI ADRIATICI SNC"}}));
     {
         // The company's sender.
         toolbox::AISArchivio ditte;
@@ -216,10 +218,10 @@ int MeseDitta::conta(const std::string& archivio) const {
     return n;
 }
 
-std::unique_ptr<frmLavMenTel> MeseDitta::apriEditor() {
+std::unique_ptr<frmLavMenTel> MeseDitta::apriEditor(std::vector<int32_t> ditte) {
     auto editor = std::make_unique<frmLavMenTel>();
     editor->Record(opzioni.get());
-    editor->DitteSelezionate({1});
+    editor->DitteSelezionate(std::move(ditte));
     editor->resize(1100, 700);
     EXPECT_TRUE(editor->Carica());
     editor->show();

@@ -1,10 +1,11 @@
 #pragma once
 // A month of one company for the editor's tests: company 0001 (sender 1), position 1234567890,
-// March 2024; an employee (element 1, pay-data records 1 and 2), a collaborator, the month's
+// March 2024 (and an empty month of company 0002); an employee (element 1, pay-data records 1 and 2), a collaborator, the month's
 // company record, the sender's master and month records, and the company's worker registry.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -39,7 +40,7 @@ class MeseDitta {
     int conta(const std::string& archivio) const;
 
     // An editor loaded on the company, in key entry.
-    std::unique_ptr<frmLavMenTel> apriEditor();
+    std::unique_ptr<frmLavMenTel> apriEditor(std::vector<int32_t> ditte = {1});
     // Types the key into the key inputs and checks it.
     static bool digitaChiave(frmLavMenTel& editor, const std::string& tipo,
                              const std::string& posizione, const std::string& cf, int elemento,

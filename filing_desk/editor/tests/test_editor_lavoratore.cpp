@@ -15,6 +15,7 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/env/ambiente.hpp"
@@ -22,6 +23,9 @@
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_lav_intesta_azienda.hpp"
+
+#include <QToolButton>
 
 namespace kal::desk::editor {
 namespace {
@@ -433,6 +437,50 @@ TEST_F(EditorLavoratore, ArchiviNonApertiNessunCaricamento) {
     EXPECT_EQ(e->ImVar(), -1);
     EXPECT_EQ(e->NumeroNodi(), 2);
     EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCOGN, "  "));
+}
+
+TEST_F(EditorLavoratore, AziendaSuccessivaConModificheChiedeDiSalvare) {
+    const std::string domanda = "\r\n\r\nSi desidera effettuare il salvataggio?";
+    struct Caso {
+        const char* descrizione;
+        int risposta;  // 0 yes, 1 no, 2 cancel
+        int indice;    // the company index afterwards
+        const char* tipoLavoratore;  // stored afterwards
+    };
+    const Caso casi[] = {{"annulla", 2, 0, "1 "}, {"no", 1, 1, "1 "}, {"si", 0, 1, "2 "}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        auto e = mese.apriEditor({1, 2});
+        {
+            // The previous company from the first is no move, and asks nothing.
+            testing::PromptScriptato prompt;
+            e->sbNavigaAzienda(2);
+            EXPECT_EQ(e->IndiceAzienda(), 0);
+        }
+        EXPECT_EQ(e->IntestaAzienda()->Testo(), "0001 OFFICINE MECCANICHE LOMBARDE SRL");
+        ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+        selezionaNodo(*e, 5);
+        digitaTipoLavoratore(*e, "2");
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, domanda, c.risposta);
+        e->setFocus();
+        e->IntestaAzienda()->Pulsante(3)->click();
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(e->IndiceAzienda(), c.indice);
+        EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+                  c.tipoLavoratore);
+        if (c.indice == 1) {
+            EXPECT_EQ(e->CodiceAzienda(), 2);
+            EXPECT_EQ(e->ImVar(), -1);
+            EXPECT_EQ(e->SezioneCorrente(), nullptr);
+            EXPECT_EQ(pds::intero(mese.opzioni->Buffer(), pds::lavmente::TMPCODAZ), 2);
+            EXPECT_EQ(e->IntestaAzienda()->Testo(), "0002 TRASPORTI ADRIATICI SNC");
+            EXPECT_FALSE(e->fnRecordDenunciaModificati());
+        } else {
+            EXPECT_EQ(e->ImVar(), 1);
+            EXPECT_TRUE(e->fnRecordDenunciaModificati());
+        }
+    }
 }
 
 }  // namespace
