@@ -323,6 +323,10 @@ void frmLavMenTel::costruisciFinestra() {
     layout->addWidget(lblStato_);
 }
 
+std::string frmLavMenTel::EtichettaChiave(int indice) const {
+    return ui::inAnsi(etichetteChiave_[static_cast<std::size_t>(indice)]->text());
+}
+
 QTreeWidgetItem* frmLavMenTel::Nodo(int indiceNodo) const {
     if (indiceNodo < 1 || indiceNodo > NumeroNodi()) return nullptr;
     return nodi_[static_cast<std::size_t>(indiceNodo - 1)];
@@ -842,6 +846,11 @@ void frmLavMenTel::sbCaricaLavoratore() {
                                  pulito(pds::testo(m.Buffer(), mt::MTCFDIP)), cognome, nome);
         m.Campo("MTCOGN")->ImpostaValore(cognome);
         m.Campo("MTNOME")->ImpostaValore(nome);
+        // A new agricultural worker's declaration is an ordinary one, not yet sent.
+        if (tipo == 'M') {
+            pds::setTesto(m.Dati(), mt::DMAGD_TIPDIC, "P");
+            pds::setTesto(m.Dati(), mt::DMAGD_INVIATO, "N");
+        }
         std::string mittente;
         if (fnLeggiRecordCed(mittente, pds::intero(rec(RecordEditor::ATele).Buffer(), at::ATCODMIT)))
             for (const pds::Campo* c : {&cd::CDCF_PI, &cd::CDRAG, &cd::CDCFRESPTRAS, &cd::CDCF_PI_SH,
@@ -877,7 +886,7 @@ bool frmLavMenTel::segnalaScrittura(const toolbox::AISRecord& record, const char
     // A delete of a record that is not there is no failure.
     if (std::string_view(operazione) == "cancellazione" && record.Stato() == 1) return true;
     messaggio(static_cast<int>(base::GenereMessaggio::Errore),
-              fmt::format("Errore {} in {} archivio {}.", record.ErroreIsam(), operazione,
+              fmt::format("Errore <{}> in {} archivio <{}>.", record.ErroreIsam(), operazione,
                           nomeArchivio));
     return false;
 }

@@ -138,6 +138,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     toolbox::AISRecord& RecordDenuncia(RecordEditor r) const { return *record_[indice(r)]; }
     QTreeWidget* Albero() const { return albero_; }
     ui::KalInput* InputChiave(int indice) const { return chiave_[static_cast<std::size_t>(indice)]; }
+    // The caption of a key input's label (0 the position: "Matricola INPS", "Matr. ENPALS", "CIDA").
+    std::string EtichettaChiave(int indice) const;
     ControlloSezione* SezioneCorrente() const { return sezione_.get(); }
     QLabel* EtichettaSezioneDisabilitata() const { return lblQuadroDisabilitato_; }
     // Node `indice` (from 1) of the tree; null outside it.

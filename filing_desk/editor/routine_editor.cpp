@@ -29,9 +29,13 @@ RoutineEditor legaLibreria() {
     if (libreria == nullptr)
         base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
     RoutineEditor r;
-    if (libreria != nullptr)
+    if (libreria != nullptr) {
         r.fnCercaUltimoW32 =
             reinterpret_cast<decltype(r.fnCercaUltimoW32)>(dlsym(libreria, "fnCercaUltimoW32"));
+        r.fnTipoLavoratoreSportSpettacoloW32 =
+            reinterpret_cast<decltype(r.fnTipoLavoratoreSportSpettacoloW32)>(
+                dlsym(libreria, "fnTipoLavoratoreSportSpettacoloW32"));
+    }
     return r;
 }
 

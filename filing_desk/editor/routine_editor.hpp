@@ -11,6 +11,8 @@ struct RoutineEditor {
     // + 1; 1 when none; -1 when the archive does not open.
     int32_t (*fnCercaUltimoW32)(const char* prefisso, const char* archivio,
                                 int32_t lunghezzaPrefisso) = nullptr;
+    // Non-zero when the worker record marks an entertainment or sport worker.
+    int32_t (*fnTipoLavoratoreSportSpettacoloW32)(const char* recordMtele) = nullptr;
 };
 
 const RoutineEditor& routineEditor();

@@ -322,7 +322,7 @@ TEST_F(EditorLavoratore, ScritturaFallitaSegnalataSenzaPerdereLaModifica) {
     digitaTipoLavoratore(*e, "2");
     {
         testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, "Errore 141 in scrittura archivio tele_r2.");
+        prompt.atteso(GenereMessaggio::Errore, "Errore <141> in scrittura archivio <tele_r2>.");
         e->setFocus();
         EXPECT_FALSE(e->Execute("SaveContinue"));
         EXPECT_TRUE(prompt.esaurito());
@@ -417,6 +417,15 @@ TEST_F(EditorLavoratore, DenunciaAziendaleEDipendenteExInpdap) {
     EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTTR_PER), "IC");
     EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRTR_PER), "IC");
     EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCFDIP, CF_DIPENDENTE));
+    // A new agricultural worker: an ordinary declaration, not yet sent.
+    EXPECT_TRUE(e->Execute("ESC"));
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "M", "0123456789", CF_NUOVO, 0, 0));
+    EXPECT_EQ(e->ImVar(), 0);
+    EXPECT_EQ(e->NumeroNodi(), 6);
+    EXPECT_EQ(e->EtichettaChiave(0), "CIDA");
+    const std::string& m = e->RecordDenuncia(RecordEditor::MTele).Buffer();
+    EXPECT_EQ(pds::lettera(m, pds::mtele::DMAGD_TIPDIC), 'P');
+    EXPECT_EQ(pds::lettera(m, pds::mtele::DMAGD_INVIATO), 'N');
 }
 
 TEST_F(EditorLavoratore, ArchiviNonApertiNessunCaricamento) {
