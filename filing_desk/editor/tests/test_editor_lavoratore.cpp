@@ -492,5 +492,70 @@ TEST_F(EditorLavoratore, AziendaSuccessivaConModificheChiedeDiSalvare) {
     }
 }
 
+// A section that writes down every member the editor calls, in order.
+class SezioneGiornale : public ControlloSezione {
+  public:
+    SezioneGiornale() { dichiaraProprieta("RecordMTele"); }
+    using ControlloSezione::IUCGest_HtmlHelp;
+    using ControlloSezione::IUCGest_ImVar;
+    using ControlloSezione::IUCGest_myPds;
+    using ControlloSezione::IUCGest_Record;
+    using ControlloSezione::IUCGest_ClsChildApp;
+    void IUCGest_ImVar(int32_t m) override { nota("ImVar"); ControlloSezione::IUCGest_ImVar(m); }
+    void IUCGest_Record(toolbox::AISRecord* r) override { nota("Record"); ControlloSezione::IUCGest_Record(r); }
+    bool ImpostaProprieta(std::string_view nome, const ValoreProprieta& v) override {
+        nota(std::string(nome));
+        return ControlloSezione::ImpostaProprieta(nome, v);
+    }
+    void IUCGest_myPds(const toolbox::PdsDescrittore* p) override { nota("myPds"); ControlloSezione::IUCGest_myPds(p); }
+    void IUCGest_sbAbilitaDisabilitaCampi() override { nota("sbAbilitaDisabilitaCampi"); }
+    void IUCGest_HtmlHelp(GuidaHtml* g) override { nota("HtmlHelp"); ControlloSezione::IUCGest_HtmlHelp(g); }
+    void IUCGest_ClsChildApp(shell::ClsClientApplication* c) override { nota("ClsChildApp"); ControlloSezione::IUCGest_ClsChildApp(c); }
+    void CodiceAzienda(int32_t c) override { nota("CodiceAzienda"); ControlloSezione::CodiceAzienda(c); }
+    void Periodo(int32_t p) override { nota("Periodo"); ControlloSezione::Periodo(p); }
+    void IUCGest_sbAttachDetachCtls(bool a) override {
+        nota(a ? "Attach" : "Detach");
+        ControlloSezione::IUCGest_sbAttachDetachCtls(a);
+    }
+    void Listener(cListener* l) override { nota("Listener"); ControlloSezione::Listener(l); }
+    void IUCGest_TerminaUSC() override { nota("TerminaUSC"); ControlloSezione::IUCGest_TerminaUSC(); }
+    bool IUCGest_Validate(cValidate&) override { nota("Validate"); return true; }
+    static void nota(std::string membro) { giornale.push_back(std::move(membro)); }
+    static inline std::vector<std::string> giornale;
+};
+
+TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
+    testing::PromptScriptato prompt;
+    for (const char* classe : {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
+        registraSezione(classe, [] { return std::make_unique<SezioneGiornale>(); });
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    attendi(260);
+    // A checked node: bound, placed, shown, then told the listener; validated and released when
+    // the user moves on.
+    SezioneGiornale::giornale.clear();
+    selezionaNodo(*e, 6);
+    ASSERT_NE(e->SezioneCorrente(), nullptr);
+    const std::vector<std::string> apertura = {
+        "ImVar", "Record", "RecordMTele", "myPds", "sbAbilitaDisabilitaCampi", "HtmlHelp",
+        "ClsChildApp", "CodiceAzienda", "Periodo", "Attach", "Listener"};
+    EXPECT_EQ(SezioneGiornale::giornale, apertura);
+    EXPECT_EQ(e->SezioneCorrente()->geometry().top(), 4);  // 60 twips
+    EXPECT_EQ(e->SezioneCorrente()->IUCGest_Record(), &e->RecordDenuncia(RecordEditor::RTele));
+    EXPECT_FALSE(e->EtichettaSezioneDisabilitata()->isVisible());
+    // An unchecked node: only created and released, and "Sezione disabilitata" shows.
+    SezioneGiornale::giornale.clear();
+    selezionaNodo(*e, 16);
+    EXPECT_EQ(SezioneGiornale::giornale,
+              (std::vector<std::string>{"Validate", "Detach", "TerminaUSC"}));
+    EXPECT_TRUE(e->EtichettaSezioneDisabilitata()->isVisible());
+    EXPECT_FALSE(e->SezioneCorrente()->isVisible());
+    SezioneGiornale::giornale.clear();
+    selezionaNodo(*e, 5);
+    EXPECT_EQ(SezioneGiornale::giornale, (std::vector<std::string>{"Detach", "TerminaUSC"}));
+    for (const char* classe : {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
+        registraSezione(classe, {});
+}
+
 }  // namespace
 }  // namespace kal::desk::editor
