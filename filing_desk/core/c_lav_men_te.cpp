@@ -9,12 +9,12 @@
 #include <fmt/format.h>
 
 #include "filing_desk/core/calcolo_mesi.hpp"
+#include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
-#include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
@@ -316,7 +316,9 @@ bool cLavMenTe::turnoWizard(uint32_t hWndContenitore, bool flag, const shell::Pa
     return risposta;
 }
 
-editor::frmLavMenTel* cLavMenTe::Editor() const { return editor_.data(); }
+editor::frmLavMenTel* cLavMenTe::Editor() const {
+    return editor_.data();
+}
 
 int cLavMenTe::IniziaElaborazioneVisualizzazione(uint32_t hWndContenitore, bool flag) {
     traccia("IniziaElaborazioneVisualizzazione", " - IN");
@@ -324,9 +326,9 @@ int cLavMenTe::IniziaElaborazioneVisualizzazione(uint32_t hWndContenitore, bool 
     if (editor_ == nullptr) editor_ = new editor::frmLavMenTel;
     // The companies that passed the EMENS check; the wizard's selection when the check wrote no
     // list.
-    std::vector<int32_t> ditte = fnLeggiListaDitte(
-        contesto_->CartellaWizard() + "/" + wizard_->FileAziendeValide(),
-        static_cast<int32_t>(opzioni_->Campo("NUMERODITTEVALIDE")->Intero()));
+    std::vector<int32_t> ditte =
+        fnLeggiListaDitte(contesto_->CartellaWizard() + "/" + wizard_->FileAziendeValide(),
+                          static_cast<int32_t>(opzioni_->Campo("NUMERODITTEVALIDE")->Intero()));
     if (ditte.empty()) ditte = fnLeggiListaDitte(pathListaWizard(), wizard_->DitteSelezionate());
     editor_->DitteSelezionate(std::move(ditte));
     editor_->SelezioneConVista(valoreCampo(*opzioni_, "SELEZIONEVISTA_TIPO"),

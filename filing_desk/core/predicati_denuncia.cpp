@@ -36,9 +36,12 @@ std::string fnValorePerTipoManodopera(const toolbox::AISRecord& record,
                                       const std::vector<std::string>& valori) {
     if (valori.size() < 2) return {};
     switch (pds::lettera(record.Buffer(), pds::mtele::DMAGD_TIPMAN)) {
-        case '1': return valori[0];
-        case '2': return valori[1];
-        default: return {};
+        case '1':
+            return valori[0];
+        case '2':
+            return valori[1];
+        default:
+            return {};
     }
 }
 

@@ -119,10 +119,18 @@ std::vector<NodoSezione> fnNodiSezioni(char tipo, bool selezione) {
         nodi.insert(nodi.end(), altri.begin(), altri.end());
     };
     switch (tipo) {
-        case 'A': nodi.push_back({"DenunciaAziendale", "Denuncia aziendale", "", 4}); break;
-        case 'D': aggiungi(DIPENDENTI); break;
-        case 'C': nodi.push_back({"AnagCollaboratori", "Denunce collaboratori", "", 3}); break;
-        case 'P': nodi.push_back({"AnagCollaboratori", "Denunce percipienti", "", 3}); break;
+        case 'A':
+            nodi.push_back({"DenunciaAziendale", "Denuncia aziendale", "", 4});
+            break;
+        case 'D':
+            aggiungi(DIPENDENTI);
+            break;
+        case 'C':
+            nodi.push_back({"AnagCollaboratori", "Denunce collaboratori", "", 3});
+            break;
+        case 'P':
+            nodi.push_back({"AnagCollaboratori", "Denunce percipienti", "", 3});
+            break;
         case 'I':
         case 'E':
         case 'M':
@@ -130,18 +138,24 @@ std::vector<NodoSezione> fnNodiSezioni(char tipo, bool selezione) {
             nodi.pop_back();
             aggiungi(tipo == 'I' ? DMA : tipo == 'E' ? ENPALS : AGRICOLI);
             break;
-        default: break;
+        default:
+            break;
     }
     return nodi;
 }
 
 std::vector<std::string> fnNodiEspansi(char tipo) {
     switch (tipo) {
-        case 'D': return {"AnagDipendenti", "DatiRetributivi"};
-        case 'I': return {"DmaDenunce", "DmaPeriodMese", "DmaPeriodPrec"};
-        case 'E': return {"EnpDenunce"};
-        case 'M': return {"ExDmagDenunce", "ExDmagDenInd"};
-        default: return {};
+        case 'D':
+            return {"AnagDipendenti", "DatiRetributivi"};
+        case 'I':
+            return {"DmaDenunce", "DmaPeriodMese", "DmaPeriodPrec"};
+        case 'E':
+            return {"EnpDenunce"};
+        case 'M':
+            return {"ExDmagDenunce", "ExDmagDenInd"};
+        default:
+            return {};
     }
 }
 

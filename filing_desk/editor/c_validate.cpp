@@ -12,7 +12,9 @@ void cValidate::SegnaPrimo(QWidget* controllo, int32_t tab) {
     nTab_ = tab;
 }
 
-bool cValidate::Show() { return log_.Mostra(); }
+bool cValidate::Show() {
+    return log_.Mostra();
+}
 
 namespace {
 

@@ -35,8 +35,8 @@ void ControlloSezione::IUCGest_sbAttachDetachCtls(bool bAttach) {
             comune->Aggancia(record);
         else if (auto* griglia = dynamic_cast<ui::KalSpread*>(c))
             griglia->Aggancia(record);
-        else if (auto* campo = dynamic_cast<ui::ControlloCampo*>(c); campo != nullptr &&
-                                                                     !campo->KalMacro().empty())
+        else if (auto* campo = dynamic_cast<ui::ControlloCampo*>(c);
+                 campo != nullptr && !campo->KalMacro().empty())
             campo->Aggancia(record);
     }
 }
@@ -57,7 +57,8 @@ void ControlloSezione::IUCGest_TerminaUSC() {
     pds_ = nullptr;
     guida_ = nullptr;
     listener_ = nullptr;
-    for (auto& [nome, valore] : proprieta_) valore = ValoreProprieta{};
+    for (auto& [nome, valore] : proprieta_)
+        valore = ValoreProprieta{};
 }
 
 void ControlloSezione::IUCGest_SettaFocus() {
@@ -120,6 +121,8 @@ std::string ControlloSezione::testoProprieta(const std::string& nome) const {
     return t != nullptr ? *t : std::string{};
 }
 
-bool ControlloSezione::confermaCampoAttivo() { return sbConfermaControlloAttivo() != -1; }
+bool ControlloSezione::confermaCampoAttivo() {
+    return sbConfermaControlloAttivo() != -1;
+}
 
 }  // namespace kal::desk::editor

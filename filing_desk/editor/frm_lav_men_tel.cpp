@@ -66,7 +66,9 @@ constexpr int IMMAGINE_COMPILATA = 8;
 constexpr int IMMAGINE_VUOTA = 9;
 
 // Twips to pixels at 96 DPI.
-constexpr int pixel(int twips) { return twips / 15; }
+constexpr int pixel(int twips) {
+    return twips / 15;
+}
 
 // Flag characters 1 to 40 are the worker record's, the rest the pay-data record's.
 constexpr int FLAG_MTELE = 40;
@@ -100,9 +102,12 @@ bool fnTipoRecordValido(char tipo, int anno) {
         case 'P':
         case 'I':
         case 'M':
-        case 'A': return true;
-        case 'E': return anno <= 2014;
-        default: return false;
+        case 'A':
+            return true;
+        case 'E':
+            return anno <= 2014;
+        default:
+            return false;
     }
 }
 
@@ -171,7 +176,8 @@ class FuocoFittizio : public QLineEdit {
 }  // namespace
 
 frmLavMenTel::frmLavMenTel(QWidget* genitore) : QWidget(genitore) {
-    for (auto& a : archivi_) a = std::make_unique<toolbox::AISArchivio>();
+    for (auto& a : archivi_)
+        a = std::make_unique<toolbox::AISArchivio>();
     tmrTreeView_.setInterval(200);
     tmrTreeView_.setSingleShot(true);
     tmrTemp_.setInterval(200);
@@ -285,14 +291,13 @@ void frmLavMenTel::costruisciFinestra() {
     albero_ = albero;
     albero_->setHeaderHidden(true);
     albero_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QObject::connect(albero_, &QTreeWidget::itemChanged, this,
-                     [this](QTreeWidgetItem* nodo, int) {
-                         if (alberoDaProgramma_) return;
-                         const bool spuntato = nodo->checkState(0) == Qt::Checked;
-                         if (spuntato == nodo->data(0, ROLE_SPUNTA).toBool()) return;
-                         nodo->setData(0, ROLE_SPUNTA, spuntato);
-                         sbNodoSpuntato(nodo);
-                     });
+    QObject::connect(albero_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* nodo, int) {
+        if (alberoDaProgramma_) return;
+        const bool spuntato = nodo->checkState(0) == Qt::Checked;
+        if (spuntato == nodo->data(0, ROLE_SPUNTA).toBool()) return;
+        nodo->setData(0, ROLE_SPUNTA, spuntato);
+        sbNodoSpuntato(nodo);
+    });
     QObject::connect(albero_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {
         fuocoSezione_ = false;
         tmrTreeView_.start();
@@ -376,9 +381,9 @@ int frmLavMenTel::messaggio(int genere, const std::string& testo) const {
 
 bool frmLavMenTel::Carica() {
     if (!fnCaricaDescrittore()) {
-        messaggio(static_cast<int>(base::GenereMessaggio::Errore),
-                  std::string("Errore nel caricamento del descrittore <") + NOME_DESCRITTORE +
-                      ".x>");
+        messaggio(
+            static_cast<int>(base::GenereMessaggio::Errore),
+            std::string("Errore nel caricamento del descrittore <") + NOME_DESCRITTORE + ".x>");
         return false;
     }
     setWindowTitle(ui::daAnsi(titolo_ + " UNIEMENS"));
@@ -468,19 +473,21 @@ void frmLavMenTel::sbAzzeraRecordDenuncia() {
     // The worker record keeps its key (type, month, year, position, worker, element).
     {
         toolbox::AISRecord& m = rec(RecordEditor::MTele);
-        std::string chiaveLavoratore = m.Buffer().substr(0, static_cast<std::size_t>(mt::MTNUMELE.offset + mt::MTNUMELE.lunghezza));
+        std::string chiaveLavoratore = m.Buffer().substr(
+            0, static_cast<std::size_t>(mt::MTNUMELE.offset + mt::MTNUMELE.lunghezza));
         m.Svuota();
         m.ImpostaBuffer(chiaveLavoratore + m.Buffer().substr(chiaveLavoratore.size()));
     }
-    for (RecordEditor r : {RecordEditor::Ced, RecordEditor::ATele, RecordEditor::RTele,
-                           RecordEditor::TelR2, RecordEditor::PTele, RecordEditor::PTeleCal,
-                           RecordEditor::RDTele, RecordEditor::MTeleP, RecordEditor::RTeleP,
-                           RecordEditor::PTeleP})
+    for (RecordEditor r :
+         {RecordEditor::Ced, RecordEditor::ATele, RecordEditor::RTele, RecordEditor::TelR2,
+          RecordEditor::PTele, RecordEditor::PTeleCal, RecordEditor::RDTele, RecordEditor::MTeleP,
+          RecordEditor::RTeleP, RecordEditor::PTeleP})
         rec(r).Svuota();
     quadriCaricati_ = false;
     if (indiceDitta_ < static_cast<int>(ditte_.size()))
         codiceAzienda_ = ditte_[static_cast<std::size_t>(indiceDitta_)];
-    if (opzioni_ != nullptr) pds::setIntero(opzioni_->Dati(), pds::lavmente::TMPCODAZ, codiceAzienda_);
+    if (opzioni_ != nullptr)
+        pds::setIntero(opzioni_->Dati(), pds::lavmente::TMPCODAZ, codiceAzienda_);
     lblNominativo_->clear();
     sbImpostaRecordModificati(false);
 }
@@ -489,34 +496,43 @@ bool frmLavMenTel::fnApriArchiviMenTel() {
     sbChiudiArchiviMenTel();
     fnImpostaCartellaCorrenteAzienda(codiceAzienda_, "lav");
     const std::string ditta = fnCartellaAzienda(codiceAzienda_, "lav");
-    const std::string percorso[NUMERO_ARCHIVI_EDITOR] = {
-        env::radiceDati() + "/lav/base/atele", ditta + "/mtele", ditta + "/tele_p",
-        ditta + "/tele_r", ditta + "/tele_r2"};
+    const std::string percorso[NUMERO_ARCHIVI_EDITOR] = {env::radiceDati() + "/lav/base/atele",
+                                                         ditta + "/mtele", ditta + "/tele_p",
+                                                         ditta + "/tele_r", ditta + "/tele_r2"};
     const char* nome[NUMERO_ARCHIVI_EDITOR] = {"atele", "mtele", "tele_p", "tele_r", "tele_r2"};
-    for (std::size_t i = 0; i < archivi_.size(); ++i) archivi_[i]->OpenTable(percorso[i], 3, 2, 0);
+    for (std::size_t i = 0; i < archivi_.size(); ++i)
+        archivi_[i]->OpenTable(percorso[i], 3, 2, 0);
     for (std::size_t i = 0; i < archivi_.size(); ++i)
         if (archivi_[i]->AperturaFallita()) {
             // No record may keep a handle of the archives of before: a write would land in
             // whatever archive now holds that number.
-            for (auto& r : record_) r->ImpostaNumeroArchivio(-1);
+            for (auto& r : record_)
+                r->ImpostaNumeroArchivio(-1);
             erroreApertura_ = fmt::format("Errore <{}> in apertura archivio <{}>.",
                                           archivi_[i]->ErroreIsam(), nome[i]);
             messaggio(static_cast<int>(base::GenereMessaggio::Errore), erroreApertura_);
             return false;
         }
     const std::pair<RecordEditor, ArchivioEditor> consegne[] = {
-        {RecordEditor::ATele, ArchivioEditor::ATele},   {RecordEditor::MTele, ArchivioEditor::MTele},
-        {RecordEditor::RTele, ArchivioEditor::TeleR},   {RecordEditor::TelR2, ArchivioEditor::TeleR2},
-        {RecordEditor::PTele, ArchivioEditor::TeleP},   {RecordEditor::PTeleCal, ArchivioEditor::TeleP},
-        {RecordEditor::RDTele, ArchivioEditor::TeleR},  {RecordEditor::MTeleP, ArchivioEditor::MTele},
-        {RecordEditor::RTeleP, ArchivioEditor::TeleR},  {RecordEditor::PTeleP, ArchivioEditor::TeleP}};
-    for (const auto& [r, a] : consegne) rec(r).ImpostaNumeroArchivio(arc(a).NumeroArchivio());
+        {RecordEditor::ATele, ArchivioEditor::ATele},
+        {RecordEditor::MTele, ArchivioEditor::MTele},
+        {RecordEditor::RTele, ArchivioEditor::TeleR},
+        {RecordEditor::TelR2, ArchivioEditor::TeleR2},
+        {RecordEditor::PTele, ArchivioEditor::TeleP},
+        {RecordEditor::PTeleCal, ArchivioEditor::TeleP},
+        {RecordEditor::RDTele, ArchivioEditor::TeleR},
+        {RecordEditor::MTeleP, ArchivioEditor::MTele},
+        {RecordEditor::RTeleP, ArchivioEditor::TeleR},
+        {RecordEditor::PTeleP, ArchivioEditor::TeleP}};
+    for (const auto& [r, a] : consegne)
+        rec(r).ImpostaNumeroArchivio(arc(a).NumeroArchivio());
     archiviAperti_ = true;
     return true;
 }
 
 void frmLavMenTel::sbChiudiArchiviMenTel() {
-    for (auto& a : archivi_) a->Chiudi();
+    for (auto& a : archivi_)
+        a->Chiudi();
     archiviAperti_ = false;
 }
 
@@ -535,7 +551,8 @@ void frmLavMenTel::sbComponiFlagSezioni(std::string& risultato, bool compilati) 
     risultato.assign(FLAG_MTELE + FLAG_RTELE, 'N');
     const std::string& m = rec(RecordEditor::MTele).Buffer();
     const std::string& r = rec(RecordEditor::RTele).Buffer();
-    for (int i = 0; i < FLAG_MTELE; ++i) risultato[static_cast<std::size_t>(i)] = pds::lettera(m, campoM, i);
+    for (int i = 0; i < FLAG_MTELE; ++i)
+        risultato[static_cast<std::size_t>(i)] = pds::lettera(m, campoM, i);
     for (int i = 0; i < FLAG_RTELE; ++i)
         risultato[static_cast<std::size_t>(FLAG_MTELE + i)] = pds::lettera(r, campoR, i);
 }
@@ -548,8 +565,10 @@ void frmLavMenTel::sbScomponiFlagSezioni(const std::string& flag, bool compilati
     };
     char* m = rec(RecordEditor::MTele).Dati();
     char* r = rec(RecordEditor::RTele).Dati();
-    for (int i = 0; i < FLAG_MTELE; ++i) pds::setLettera(m, campoM, carattere(i), i);
-    for (int i = 0; i < FLAG_RTELE; ++i) pds::setLettera(r, campoR, carattere(FLAG_MTELE + i), i);
+    for (int i = 0; i < FLAG_MTELE; ++i)
+        pds::setLettera(m, campoM, carattere(i), i);
+    for (int i = 0; i < FLAG_RTELE; ++i)
+        pds::setLettera(r, campoR, carattere(FLAG_MTELE + i), i);
 }
 
 std::string frmLavMenTel::FlagSezioni(bool compilati) const {
@@ -595,7 +614,9 @@ void frmLavMenTel::sbImpostaCampiChiave() {
     };
     bool posizione = true, cf = true, elemento = true, datiRetr = true;
     switch (tipo) {
-        case 'D': etichetteChiave_[0]->setText("Matricola INPS"); break;
+        case 'D':
+            etichetteChiave_[0]->setText("Matricola INPS");
+            break;
         case 'I':
             posizione = false;
             svuota(m, "MTMATRINPS");
@@ -637,7 +658,8 @@ void frmLavMenTel::sbImpostaCampiChiave() {
 bool frmLavMenTel::fnControllaChiave() {
     if (!fraChiave_->isEnabled()) return false;
     const std::string& m = rec(RecordEditor::MTele).Buffer();
-    const int anno = opzioni_ != nullptr ? pds::intero(opzioni_->Buffer(), pds::lavmente::TMPANNO) : 0;
+    const int anno =
+        opzioni_ != nullptr ? pds::intero(opzioni_->Buffer(), pds::lavmente::TMPANNO) : 0;
     ui::LogValidazione log;
     ui::KalInput* errato = nullptr;
     const char tipo = tipoRecord();
@@ -652,8 +674,7 @@ bool frmLavMenTel::fnControllaChiave() {
         std::string testo;
         if (tipo == 'A' || tipo == 'D') testo = "Matricola INPS: campo obbligatorio";
         if (tipo == 'E') testo = "Matr. ENPALS: campo obbligatorio";
-        if (tipo == 'M')
-            testo = ui::inAnsi(etichetteChiave_[0]->text()) + ": campo obbligatorio";
+        if (tipo == 'M') testo = ui::inAnsi(etichetteChiave_[0]->text()) + ": campo obbligatorio";
         if (!testo.empty()) {
             log.Aggiungi(2, testo);
             if (errato == nullptr) errato = chiave_[0];
@@ -667,8 +688,9 @@ bool frmLavMenTel::fnControllaChiave() {
             if (errato == nullptr) errato = chiave_[2];
         } else if (!fnLeggiDipendenteAzienda(static_cast<int16_t>(codiceAzienda_), 0, cf, cognome,
                                              nome)) {
-            log.Aggiungi(2, "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/"
-                            "percipienti in forza all'azienda selezionata");
+            log.Aggiungi(2,
+                         "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/"
+                         "percipienti in forza all'azienda selezionata");
             if (errato == nullptr) errato = chiave_[2];
         }
     }
@@ -737,13 +759,15 @@ bool frmLavMenTel::fnNuovoNumero(bool datiRetributivi) {
         pds::copia(prefisso.data(), m.data(), mt::MTCFDIP);
     }
     const auto cerca = routineEditor().fnCercaUltimoW32;
-    const int numero = cerca != nullptr ? cerca(prefisso.data(), (ditta + "/" + nome).c_str(), lunghezza) : -1;
+    const int numero =
+        cerca != nullptr ? cerca(prefisso.data(), (ditta + "/" + nome).c_str(), lunghezza) : -1;
     // A number the archive cannot give (not open) or that would not fit a 2-byte key is refused:
     // storing it would key the worker's records under a number that is not his.
     if (numero < 1 || numero > 32767) {
         messaggio(static_cast<int>(base::GenereMessaggio::Errore),
-                  numero > 32767 ? fmt::format("Numerazione esaurita in archivio <{}>.", nome)
-                                 : fmt::format("Errore <{}> in apertura archivio <{}>.", numero, nome));
+                  numero > 32767
+                      ? fmt::format("Numerazione esaurita in archivio <{}>.", nome)
+                      : fmt::format("Errore <{}> in apertura archivio <{}>.", numero, nome));
         return false;
     }
     if (datiRetributivi)
@@ -852,16 +876,19 @@ void frmLavMenTel::sbCaricaLavoratore() {
             pds::setTesto(m.Dati(), mt::DMAGD_INVIATO, "N");
         }
         std::string mittente;
-        if (fnLeggiRecordCed(mittente, pds::intero(rec(RecordEditor::ATele).Buffer(), at::ATCODMIT)))
-            for (const pds::Campo* c : {&cd::CDCF_PI, &cd::CDRAG, &cd::CDCFRESPTRAS, &cd::CDCF_PI_SH,
-                                        &cd::CDSEDEINPS})
+        if (fnLeggiRecordCed(mittente,
+                             pds::intero(rec(RecordEditor::ATele).Buffer(), at::ATCODMIT)))
+            for (const pds::Campo* c :
+                 {&cd::CDCF_PI, &cd::CDRAG, &cd::CDCFRESPTRAS, &cd::CDCF_PI_SH, &cd::CDSEDEINPS})
                 pds::copia(rec(RecordEditor::Ced).Dati(), mittente.data(), *c);
     }
-    if (imVar_ == IMVAR_INSERIMENTO) pds::setTesto(rec(RecordEditor::ATele).Dati(), at::ATMATRINPS, pds::testo(m.Buffer(), mt::MTMATRINPS));
+    if (imVar_ == IMVAR_INSERIMENTO)
+        pds::setTesto(rec(RecordEditor::ATele).Dati(), at::ATMATRINPS,
+                      pds::testo(m.Buffer(), mt::MTMATRINPS));
 
     stato_ = imVar_ == IMVAR_INSERIMENTO ? "Inserimento" : "Variazione";
     lblNominativo_->setText(ui::daAnsi(pulito(pds::testo(m.Buffer(), mt::MTCOGN)) + " " +
-                                         pulito(pds::testo(m.Buffer(), mt::MTNOME))));
+                                       pulito(pds::testo(m.Buffer(), mt::MTNOME))));
     sbAbilitaDisabilitaChiave(false);
     // The flags at load, for every load: the save decides from them what to delete.
     sbComponiFlagSezioni(quadriSelIniziali_, false);
@@ -918,8 +945,11 @@ bool frmLavMenTel::fnOperazioneRecordQuadri(const std::vector<int>& nodiRecord,
                 return segnalaScrittura(record, nomeArchivio, "cancellazione");
             }
             return true;
-        case 3: record.Delete(); return segnalaScrittura(record, nomeArchivio, "cancellazione");
-        default: return true;
+        case 3:
+            record.Delete();
+            return segnalaScrittura(record, nomeArchivio, "cancellazione");
+        default:
+            return true;
     }
 }
 
@@ -934,19 +964,33 @@ bool frmLavMenTel::sbOperazioneRecordATele(int modo) {
     pds::setTesto(d, at::ATMATRINPS, pds::testo(m, mt::MTMATRINPS));
     const char* modulo = nullptr;
     switch (tipoRecord()) {
-        case 'D': modulo = "P"; break;
-        case 'C': modulo = "S"; break;
-        case 'P': modulo = "C"; break;
-        case 'I': modulo = "I"; break;
-        case 'E': modulo = "E"; break;
-        case 'M': modulo = "M"; break;
-        default: break;
+        case 'D':
+            modulo = "P";
+            break;
+        case 'C':
+            modulo = "S";
+            break;
+        case 'P':
+            modulo = "C";
+            break;
+        case 'I':
+            modulo = "I";
+            break;
+        case 'E':
+            modulo = "E";
+            break;
+        case 'M':
+            modulo = "M";
+            break;
+        default:
+            break;
     }
     if (modulo != nullptr) pds::setTesto(d, at::AT_CATEGORIA, modulo);
     pds::setTesto(d, at::AT_EMENS, "S");
     if (modo == 0) return true;
     const char tipo = tipoRecord();
-    const std::vector<int> nodiAtele = tipo == 'E' || tipo == 'I' ? std::vector<int>{2} : std::vector<int>{2, 3};
+    const std::vector<int> nodiAtele =
+        tipo == 'E' || tipo == 'I' ? std::vector<int>{2} : std::vector<int>{2, 3};
     if (modo == 2) {
         // The company-month record is the position's, shared by every worker of it: a worker
         // whose company nodes are cleared leaves it as it is (his flags carry the choice).
@@ -1049,8 +1093,9 @@ void frmLavMenTel::sbChiaveDerivata(toolbox::AISRecord& record, char lettera,
                                     std::string_view tipo) const {
     const std::string& m = rec(RecordEditor::MTele).Buffer();
     char* d = record.Dati();
-    const std::string t = tipo.empty() ? std::string(1, lettera) + std::string(pds::testo(m, mt::MTTR_PER).substr(1))
-                                       : std::string(tipo);
+    const std::string t =
+        tipo.empty() ? std::string(1, lettera) + std::string(pds::testo(m, mt::MTTR_PER).substr(1))
+                     : std::string(tipo);
     pds::setTesto(d, mt::MTTR_PER, t);
     pds::copia(d, m.data(), mt::MTMESE);
     pds::copia(d, m.data(), mt::MTANNO);
@@ -1104,13 +1149,16 @@ bool frmLavMenTel::sbOperazioneRecordCollegati(int modo) {
         }
         for (const Collegato& c : collegati) {
             toolbox::AISRecord& record = rec(c.r);
-            if (modo == 1 && c.r != RecordEditor::MTeleP && c.r != RecordEditor::RTeleP) record.Svuota();
+            if (modo == 1 && c.r != RecordEditor::MTeleP && c.r != RecordEditor::RTeleP)
+                record.Svuota();
             sbChiaveDerivata(record, c.lettera, c.tipoFisso);
             char* d = record.Dati();
-            if (c.r == RecordEditor::PTele || c.r == RecordEditor::PTeleCal || c.r == RecordEditor::PTeleP)
+            if (c.r == RecordEditor::PTele || c.r == RecordEditor::PTeleCal ||
+                c.r == RecordEditor::PTeleP)
                 pds::setIntero(d, tp::TP_PROGRESSIVO_2, datiRetr);
             if (c.r == RecordEditor::PTeleCal) pds::setIntero(d, tp::TP_CC_ANNO, 2011);
-            if (c.r == RecordEditor::RDTele || c.r == RecordEditor::RTeleP) pds::setIntero(d, tr::TRDATRET, datiRetr);
+            if (c.r == RecordEditor::RDTele || c.r == RecordEditor::RTeleP)
+                pds::setIntero(d, tr::TRDATRET, datiRetr);
             if (c.r == RecordEditor::RDTele) pds::setIntero(d, tr::TRPROREC, 0);
             // The previous-month worker copy has no pay-data number: it is shared by the
             // element's pay-data records, and goes only with the element's last one.
@@ -1175,7 +1223,7 @@ void frmLavMenTel::sbAggiornaDescrizioneMesePrecedente() {
     const bool prima = alberoDaProgramma_;
     alberoDaProgramma_ = true;
     nodo->setText(0, ui::daAnsi(fnDescrizioneMesePrecedente(pds::intero(rp, tr::TRMP_MESE),
-                                                              pds::intero(rp, tr::TRMP_ANNO))));
+                                                            pds::intero(rp, tr::TRMP_ANNO))));
     alberoDaProgramma_ = prima;
 }
 
@@ -1195,7 +1243,8 @@ void frmLavMenTel::sbImpostaTag(QTreeWidgetItem* nodo, const std::string& tag) {
 }
 
 void frmLavMenTel::SettaCheckListView() {
-    const std::string flag = quadriCaricati_ ? FlagSezioni(false) : std::string(FLAG_MTELE + FLAG_RTELE, ' ');
+    const std::string flag =
+        quadriCaricati_ ? FlagSezioni(false) : std::string(FLAG_MTELE + FLAG_RTELE, ' ');
     alberoDaProgramma_ = true;
     for (int i = primoNodo_; i <= ultimoNodo_; ++i) {
         QTreeWidgetItem* n = Nodo(i);
@@ -1246,15 +1295,19 @@ void frmLavMenTel::SettaIconeListView(int nParte) {
         // images the changes are told from follow them.
         const bool eraModificato = fnRecordDenunciaModificati();
         sbScomponiFlagSezioni(compilati, true);
-        if (!eraModificato) sbImpostaRecordModificati(false);
+        if (!eraModificato)
+            sbImpostaRecordModificati(false);
         else
             for (RecordEditor r : {RecordEditor::MTele, RecordEditor::RTele}) {
                 std::string& ist = istantanee_[indice(r)];
                 const std::string& buf = rec(r).Buffer();
-                const pds::Campo& c = r == RecordEditor::MTele ? mt::MT_INDICATORI_SEZIONE_2 : tr::TR_INDICATORI_SEZIONE_2;
+                const pds::Campo& c = r == RecordEditor::MTele ? mt::MT_INDICATORI_SEZIONE_2
+                                                               : tr::TR_INDICATORI_SEZIONE_2;
                 if (ist.size() == buf.size())
-                    ist.replace(static_cast<std::size_t>(c.offset), static_cast<std::size_t>(c.ripetizioni),
-                                buf, static_cast<std::size_t>(c.offset), static_cast<std::size_t>(c.ripetizioni));
+                    ist.replace(static_cast<std::size_t>(c.offset),
+                                static_cast<std::size_t>(c.ripetizioni), buf,
+                                static_cast<std::size_t>(c.offset),
+                                static_cast<std::size_t>(c.ripetizioni));
             }
     }
     caricamentoInCorso_ = false;
@@ -1366,42 +1419,53 @@ toolbox::AISRecord* frmLavMenTel::fnRecordSezione(const std::string& k) const {
     static const std::vector<std::pair<RecordEditor, std::vector<std::string>>> tabella = {
         {RecordEditor::Ced, {"DatiMittente"}},
         {RecordEditor::ATele,
-         {"DatiAzienda", "DenunciaAziendale", "DmaDatiAzienda", "DmaAltriImporti", "DmaAltriImpCong",
-          "EnpDatiAzienda", "EnpCausaleExtra", "ExDmagDatiAzienda", "ExDmagDenAzi"}},
+         {"DatiAzienda", "DenunciaAziendale", "DmaDatiAzienda", "DmaAltriImporti",
+          "DmaAltriImpCong", "EnpDatiAzienda", "EnpCausaleExtra", "ExDmagDatiAzienda",
+          "ExDmagDenAzi"}},
         {RecordEditor::MTele,
          {"AnagDipendenti", "QuadraturaLav", "DatiParticolari_C", "DatiParticolari_P",
           "AnagCollaboratori", "DmaDenunce", "DmaPrevCompl", "DmaSedeLav", "EnpDenunce",
           "EnpRetributivi", "ExDmagDenunce", "ExDmagDenInd", "ExDmagDatRet"}},
         {RecordEditor::RTele,
-         {"DatiRetributivi", "ContribAggiuntiva", "MalattiaMaternita", "GestioneANF", "GestioneCIG",
-          "LavPensionato", "Incentivo", "LavDivAbile", "AltreDebCred", "GestAppalti", "UniemensCig",
-          "DmaPeriodMese", "DmaInquadramento", "DmaGestPens", "DmaGestPrev", "DmaGestAltre",
-          "DmaCongImp", "DmaEnteVersanteCor", "DmaFonPensCompl", "DmaAmmortamento"}},
-        {RecordEditor::PTele,
-         {"DatiPart_EcceMass_C", "DatiPart_Preavviso_C", "DatiPart_Bonus_C", "DatiPart_Estero_C",
-          "DatiPart_TipSpoSpet_C", "DatiPart_Atipica_C", "DatiPart_Sindac_C", "DatiPart_Riall_C",
-          "DatiPart_DispInter_C", "DatiPart_DispSomm_C", "DatiPart_ConvBilat_C",
-          "DatiPart_PremiRis_C", "DatiPart_IndVolo50_C", "DatiPart_FormazCig_C",
-          "DatiPart_PrevMar_C", "DatiPart_Ante95_C", "DatiPart_Dazieri_C", "DatiPart_Gas_C",
-          "DatiPart_Esatt_C", "DatiPart_Portuali_C", "DatiPart_FS1_C", "DatiPart_FS2_C",
-          "DatiPart_ExIPOST_C", "DatiPart_SportSpet", "DatiPart_Bonus284_C", "GestioneTFR"}},
+         {"DatiRetributivi",  "ContribAggiuntiva",  "MalattiaMaternita", "GestioneANF",
+          "GestioneCIG",      "LavPensionato",      "Incentivo",         "LavDivAbile",
+          "AltreDebCred",     "GestAppalti",        "UniemensCig",       "DmaPeriodMese",
+          "DmaInquadramento", "DmaGestPens",        "DmaGestPrev",       "DmaGestAltre",
+          "DmaCongImp",       "DmaEnteVersanteCor", "DmaFonPensCompl",   "DmaAmmortamento"}},
+        {RecordEditor::PTele, {"DatiPart_EcceMass_C",   "DatiPart_Preavviso_C",
+                               "DatiPart_Bonus_C",      "DatiPart_Estero_C",
+                               "DatiPart_TipSpoSpet_C", "DatiPart_Atipica_C",
+                               "DatiPart_Sindac_C",     "DatiPart_Riall_C",
+                               "DatiPart_DispInter_C",  "DatiPart_DispSomm_C",
+                               "DatiPart_ConvBilat_C",  "DatiPart_PremiRis_C",
+                               "DatiPart_IndVolo50_C",  "DatiPart_FormazCig_C",
+                               "DatiPart_PrevMar_C",    "DatiPart_Ante95_C",
+                               "DatiPart_Dazieri_C",    "DatiPart_Gas_C",
+                               "DatiPart_Esatt_C",      "DatiPart_Portuali_C",
+                               "DatiPart_FS1_C",        "DatiPart_FS2_C",
+                               "DatiPart_ExIPOST_C",    "DatiPart_SportSpet",
+                               "DatiPart_Bonus284_C",   "GestioneTFR"}},
         {RecordEditor::RDTele, {"DatiPart_LavDom_C"}},
         {RecordEditor::PTeleCal, {"DatiPart_CalGiorn_C"}},
         {RecordEditor::RTeleP,
          {"AnagDipendenti_P", "DatiRetributivi_P", "DmaPeriodPrec", "DmaInquadramento_P",
-          "DmaGestPens_P", "DmaGestPrev_P", "DmaGestAltre_P", "DmaCongImp_P", "DmaEnteVersantePrec"}},
+          "DmaGestPens_P", "DmaGestPrev_P", "DmaGestAltre_P", "DmaCongImp_P",
+          "DmaEnteVersantePrec"}},
         {RecordEditor::PTeleP,
-         {"DatiPart_Preavviso_P", "DatiPart_TipSpoSpet_P", "DatiPart_PrevMar_P", "DatiPart_Ante95_P",
-          "DatiPart_Dazieri_P", "DatiPart_Gas_P", "DatiPart_Esatt_P", "DatiPart_Portuali_P",
-          "DatiPart_FS1_P", "DatiPart_FS2_P", "DatiPart_ExIPOST_P", "DatiPart_Bonus284_P"}},
+         {"DatiPart_Preavviso_P", "DatiPart_TipSpoSpet_P", "DatiPart_PrevMar_P",
+          "DatiPart_Ante95_P", "DatiPart_Dazieri_P", "DatiPart_Gas_P", "DatiPart_Esatt_P",
+          "DatiPart_Portuali_P", "DatiPart_FS1_P", "DatiPart_FS2_P", "DatiPart_ExIPOST_P",
+          "DatiPart_Bonus284_P"}},
     };
     for (const auto& [r, chiavi] : tabella)
-        if (std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) return record_[indice(r)].get();
+        if (std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end())
+            return record_[indice(r)].get();
     return nullptr;
 }
 
 toolbox::AISArchivio* frmLavMenTel::fnArchivioBrowseSezione(const std::string& k) const {
-    if (k == "AnagDipendenti" || k == "DatiPart_LavDom_C") return archivi_[static_cast<std::size_t>(ArchivioEditor::TeleR)].get();
+    if (k == "AnagDipendenti" || k == "DatiPart_LavDom_C")
+        return archivi_[static_cast<std::size_t>(ArchivioEditor::TeleR)].get();
     return nullptr;
 }
 
@@ -1425,7 +1489,8 @@ void frmLavMenTel::sbLegaSezione(ControlloSezione& s, const std::string& k) {
         const int32_t mese = pds::intero(opzioni_->Buffer(), pds::lavmente::TMPMESE);
         ok = imposta("AnnoOpzioni", anno) && imposta("MeseOpzioni", mese);
         if (ok && k == "AnagDipendenti_P")
-            ok = imposta("RecordMTele", mtele) && imposta("RecordRTele", &rec(RecordEditor::RTele)) &&
+            ok = imposta("RecordMTele", mtele) &&
+                 imposta("RecordRTele", &rec(RecordEditor::RTele)) &&
                  imposta("RecordPTele_Prec", &rec(RecordEditor::PTeleP));
     } else if (k == "AnagCollaboratori" || k == "DatiAzienda") {
         ok = imposta("Tipo", std::string(1, tipoRecord()));
@@ -1445,9 +1510,9 @@ void frmLavMenTel::sbLegaSezione(ControlloSezione& s, const std::string& k) {
         ok = imposta("RecordMTele", mtele) && imposta("RecordTelR2", &rec(RecordEditor::TelR2));
     }
     if (!ok) return;
-    static const std::vector<std::string> gruppo2 = {"MalattiaMaternita", "LavPensionato",
-                                                     "LavDivAbile", "GestioneTFR", "GestioneCIG",
-                                                     "GestioneANF", "ContribAggiuntiva"};
+    static const std::vector<std::string> gruppo2 = {
+        "MalattiaMaternita", "LavPensionato", "LavDivAbile",      "GestioneTFR",
+        "GestioneCIG",       "GestioneANF",   "ContribAggiuntiva"};
     if ((inizia("DatiPart_EcceMass") || inizia("DatiPart_Atipica") ||
          std::find(gruppo2.begin(), gruppo2.end(), k) != gruppo2.end()) &&
         !imposta("RecordMTele", mtele))
@@ -1547,13 +1612,15 @@ bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool b
         int nodoErrore = 0;
         if (n != nullptr) {
             std::string tag = n->data(0, ROLE_TAG).toString().toStdString();
-            const std::string valore = fnListaChiaveValore(tag, LISTA_LEGGI, "FlagCompilato", "", ";");
+            const std::string valore =
+                fnListaChiaveValore(tag, LISTA_LEGGI, "FlagCompilato", "", ";");
             if (valore == "1") {
                 SettaIconeListView(nodoCorrente_);
                 fnListaChiaveValore(tag, LISTA_IMPOSTA, "FlagCompilato", "0", ";");
                 sbImpostaTag(n, tag);
             }
-            if (nodoCorrenteSelezionato_ && !sezione_->IUCGest_Validate(cVal)) nodoErrore = nodoCorrente_;
+            if (nodoCorrenteSelezionato_ && !sezione_->IUCGest_Validate(cVal))
+                nodoErrore = nodoCorrente_;
         }
         bOk = cVal.Show();
         // A refusing log stops a save even when no faulty section is known; a change of section
@@ -1683,11 +1750,20 @@ int frmLavMenTel::sbCalcolaIndiceAzienda(int pulsante) const {
     const int n = static_cast<int>(ditte_.size());
     int nuovo = indiceDitta_;
     switch (pulsante) {
-        case 1: nuovo = 0; break;
-        case 2: nuovo = indiceDitta_ - 1; break;
-        case 3: nuovo = indiceDitta_ + 1; break;
-        case 4: nuovo = n - 1; break;
-        default: break;
+        case 1:
+            nuovo = 0;
+            break;
+        case 2:
+            nuovo = indiceDitta_ - 1;
+            break;
+        case 3:
+            nuovo = indiceDitta_ + 1;
+            break;
+        case 4:
+            nuovo = n - 1;
+            break;
+        default:
+            break;
     }
     if (nuovo > n - 1) nuovo = n - 1;
     return std::max(nuovo, 0);
@@ -1710,7 +1786,8 @@ void frmLavMenTel::sbNavigaAzienda(int pulsante) {
         domanda.genere = base::GenereMessaggio::Domanda;
         domanda.stile = 35;  // Yes/No/Cancel, question icon
         domanda.titolo = titolo_;
-        domanda.testo = fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
+        domanda.testo =
+            fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
         const int risposta = base::servizioMessaggi().mostra(domanda);
         if (risposta == 2) return;
         if (risposta == 0) {
@@ -1734,7 +1811,8 @@ void frmLavMenTel::sbNavigaAzienda(int pulsante) {
 
 bool frmLavMenTel::Execute(std::string_view azione) {
     std::string a(azione);
-    std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(a.begin(), a.end(), a.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (a == "SAVE" || a == "SAVECONTINUE") {
         if (imVar_ == IMVAR_SELEZIONE) return false;
         return fnSalvaDenuncia(a == "SAVE");
@@ -1801,7 +1879,8 @@ void frmLavMenTel::keyPressEvent(QKeyEvent* evento) {
             if (comSucc_->isEnabled() && evento->modifiers() == Qt::NoModifier) comSucc_->click();
             evento->accept();
             return;
-        default: break;
+        default:
+            break;
     }
     QWidget::keyPressEvent(evento);
 }

@@ -137,8 +137,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     int32_t CodiceAzienda() const { return codiceAzienda_; }
     toolbox::AISRecord& RecordDenuncia(RecordEditor r) const { return *record_[indice(r)]; }
     QTreeWidget* Albero() const { return albero_; }
-    ui::KalInput* InputChiave(int indice) const { return chiave_[static_cast<std::size_t>(indice)]; }
-    // The caption of a key input's label (0 the position: "Matricola INPS", "Matr. ENPALS", "CIDA").
+    ui::KalInput* InputChiave(int indice) const {
+        return chiave_[static_cast<std::size_t>(indice)];
+    }
+    // The caption of a key input's label (0 the position: "Matricola INPS", "Matr. ENPALS",
+    // "CIDA").
     std::string EtichettaChiave(int indice) const;
     ControlloSezione* SezioneCorrente() const { return sezione_.get(); }
     QLabel* EtichettaSezioneDisabilitata() const { return lblQuadroDisabilitato_; }

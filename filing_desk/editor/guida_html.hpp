@@ -7,8 +7,8 @@
 namespace kal::desk::editor {
 
 struct GuidaHtml {
-    std::string file;     // help file name of the descriptor
-    int argomento = 0;    // topic of the focused field; 0 none
+    std::string file;   // help file name of the descriptor
+    int argomento = 0;  // topic of the focused field; 0 none
 };
 
 }  // namespace kal::desk::editor

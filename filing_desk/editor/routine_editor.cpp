@@ -47,6 +47,8 @@ const RoutineEditor& routineEditor() {
     return libreria;
 }
 
-void impostaRoutineEditor(const RoutineEditor* routine) { installate = routine; }
+void impostaRoutineEditor(const RoutineEditor* routine) {
+    installate = routine;
+}
 
 }  // namespace kal::desk::editor

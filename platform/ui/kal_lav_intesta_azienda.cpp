@@ -54,9 +54,13 @@ void KalLavIntestaAzienda::Aggiorna() {
         if (riga->indexOf(p.pulsante) < 0) riga->addWidget(p.pulsante);
 }
 
-void KalLavIntestaAzienda::Testo(const std::string& testo) { testo_->setText(daAnsi(testo)); }
+void KalLavIntestaAzienda::Testo(const std::string& testo) {
+    testo_->setText(daAnsi(testo));
+}
 
-std::string KalLavIntestaAzienda::Testo() const { return inAnsi(testo_->text()); }
+std::string KalLavIntestaAzienda::Testo() const {
+    return inAnsi(testo_->text());
+}
 
 QToolButton* KalLavIntestaAzienda::Pulsante(int indice) const {
     for (const Pulsante_& p : pulsanti_)

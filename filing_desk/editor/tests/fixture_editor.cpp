@@ -33,7 +33,8 @@ const int SELEZIONATE[] = {1, 2, 3, 5, 44, 82, 83, 84, 85, 86, 87, 88, 91, 92};
 
 std::string flagDa(const int* posizioni, std::size_t n) {
     std::string flag(190, 'N');
-    for (std::size_t i = 0; i < n; ++i) flag[static_cast<std::size_t>(posizioni[i] - 1)] = 'S';
+    for (std::size_t i = 0; i < n; ++i)
+        flag[static_cast<std::size_t>(posizioni[i] - 1)] = 'S';
     return flag;
 }
 
@@ -79,13 +80,14 @@ void registroDipendenti() {
     const std::string dip = "/usr/lav/0001/dip";
     toolbox::AISArchivio archivio;
     archivio.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}});
-    for (int k = 1; k < 4; ++k) archivio.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
+    for (int k = 1; k < 4; ++k)
+        archivio.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
     archivio.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
     ASSERT_TRUE(archivio.Costruisci(dip, 2048, true));
     int codice = 0;
-    for (const auto& [cf, cognome, nome] :
-         {std::tuple{CF_DIPENDENTE, "ROSSI", "MARIO"}, std::tuple{CF_COLLABORATORE, "VERDI", "LUIGI"},
-          std::tuple{CF_NUOVO, "BIANCHI", "LAURA"}}) {
+    for (const auto& [cf, cognome, nome] : {std::tuple{CF_DIPENDENTE, "ROSSI", "MARIO"},
+                                            std::tuple{CF_COLLABORATORE, "VERDI", "LUIGI"},
+                                            std::tuple{CF_NUOVO, "BIANCHI", "LAURA"}}) {
         testing::CostruttoreRecord r("dip");
         r.testo("DIP_TIPO", "A")
             .intero("DIP_NUMERO", ++codice)
@@ -99,7 +101,9 @@ void registroDipendenti() {
 
 }  // namespace
 
-std::string flagDipendente() { return flagDa(SELEZIONATE, std::size(SELEZIONATE)); }
+std::string flagDipendente() {
+    return flagDa(SELEZIONATE, std::size(SELEZIONATE));
+}
 
 MeseDitta::MeseDitta() {
     desk::prova::assicuraApplicazioneQt();
@@ -147,10 +151,14 @@ MeseDitta::MeseDitta() {
         .decimale("ATDADATQUADEB", "4211.47");
     EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/atele", atele.dati()), 0);
     const std::string base = "/usr/lav/0001/";
-    EXPECT_EQ(testing::aggiungiRecord(base + "mtele", lavoratore("DC", POSIZIONE, CF_DIPENDENTE, 1, "ROSSI", "MARIO")), 0);
+    EXPECT_EQ(testing::aggiungiRecord(
+                  base + "mtele", lavoratore("DC", POSIZIONE, CF_DIPENDENTE, 1, "ROSSI", "MARIO")),
+              0);
     EXPECT_EQ(testing::aggiungiRecord(base + "tele_r", retributivo(CF_DIPENDENTE, 1, 1, "1 ")), 0);
     EXPECT_EQ(testing::aggiungiRecord(base + "tele_r", retributivo(CF_DIPENDENTE, 1, 2, "1 ")), 0);
-    EXPECT_EQ(testing::aggiungiRecord(base + "mtele", lavoratore("CC", "", CF_COLLABORATORE, 1, "VERDI", "LUIGI")), 0);
+    EXPECT_EQ(testing::aggiungiRecord(base + "mtele",
+                                      lavoratore("CC", "", CF_COLLABORATORE, 1, "VERDI", "LUIGI")),
+              0);
     // The second pay-data record of the employee's second pay data.
     testing::CostruttoreRecord r2("tele_r2");
     r2.testo("TR2_TIPO", "RC")
@@ -167,13 +175,18 @@ MeseDitta::MeseDitta() {
     opzioni->Campo("TMPSESS")->ImpostaValore("V");
 }
 
-MeseDitta::~MeseDitta() { impostaRoutineEditor(nullptr); }
+MeseDitta::~MeseDitta() {
+    impostaRoutineEditor(nullptr);
+}
 
 std::string MeseDitta::leggi(const std::string& archivio, const std::string& tipo,
                              const std::string& cf, int elemento, int datiRetributivi) const {
     const pds::Tracciato* t = pds::trovaTracciato(archivio);
     toolbox::AISArchivio a;
-    if (!a.OpenTable((archivio == "atele" || archivio == "ced" ? "/usr/lav/base/" : "/usr/lav/0001/") + archivio, 1, 1, 0))
+    if (!a.OpenTable(
+            (archivio == "atele" || archivio == "ced" ? "/usr/lav/base/" : "/usr/lav/0001/") +
+                archivio,
+            1, 1, 0))
         return {};
     toolbox::AISRecord r(*t);
     r.ImpostaNumeroArchivio(a.NumeroArchivio());
@@ -209,12 +222,16 @@ std::string MeseDitta::leggiAtele() const {
 
 int MeseDitta::conta(const std::string& archivio) const {
     toolbox::AISArchivio a;
-    if (!a.OpenTable((archivio == "atele" || archivio == "ced" ? "/usr/lav/base/" : "/usr/lav/0001/") + archivio, 1, 1, 0))
+    if (!a.OpenTable(
+            (archivio == "atele" || archivio == "ced" ? "/usr/lav/base/" : "/usr/lav/0001/") +
+                archivio,
+            1, 1, 0))
         return -1;
     toolbox::AISRecord r(*pds::trovaTracciato(archivio));
     r.ImpostaNumeroArchivio(a.NumeroArchivio());
     int n = 0;
-    for (int s = r.Requery(); s == 0; s = r.MoveNext()) ++n;
+    for (int s = r.Requery(); s == 0; s = r.MoveNext())
+        ++n;
     return n;
 }
 

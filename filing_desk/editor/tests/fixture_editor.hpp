@@ -1,7 +1,8 @@
 #pragma once
 // A month of one company for the editor's tests: company 0001 (sender 1), position 1234567890,
-// March 2024 (and an empty month of company 0002); an employee (element 1, pay-data records 1 and 2), a collaborator, the month's
-// company record, the sender's master and month records, and the company's worker registry.
+// March 2024 (and an empty month of company 0002); an employee (element 1, pay-data records 1 and
+// 2), a collaborator, the month's company record, the sender's master and month records, and the
+// company's worker registry.
 
 #include <memory>
 #include <string>

@@ -65,7 +65,8 @@ class SezioneProva : public ControlloSezione {
         griglia->DefinisciCella(1, 1, {"KalInput", "G1", {}});
         griglia->DefinisciCella(2, 1, {"KalInput", "G2", {}});
         schede = new QTabWidget(this);
-        for (int p = 0; p < 4; ++p) schede->addTab(new QWidget, QString::number(p));
+        for (int p = 0; p < 4; ++p)
+            schede->addTab(new QWidget, QString::number(p));
     }
     bool IUCGest_Validate(cValidate&) override { return true; }
     std::vector<int> pagine;
@@ -121,18 +122,53 @@ TEST_F(FuocoCampoErrato, ProtocolloDelFuoco) {
         int cellaCorrente;  // grid column expected current, -1 untouched
     };
     const Caso casi[] = {
-        {"nessun controllo: nulla, nemmeno la scheda", Dove::Nessuno, "", 2, {}, false,
-         Dove::Nessuno, {}, -1},
-        {"membro di un gruppo ritrovato per nome e indice", Dove::Gruppo17, "", 1, {}, false,
-         Dove::Gruppo17, {1}, -1},
+        {"nessun controllo: nulla, nemmeno la scheda",
+         Dove::Nessuno,
+         "",
+         2,
+         {},
+         false,
+         Dove::Nessuno,
+         {},
+         -1},
+        {"membro di un gruppo ritrovato per nome e indice",
+         Dove::Gruppo17,
+         "",
+         1,
+         {},
+         false,
+         Dove::Gruppo17,
+         {1},
+         -1},
         {"nTab -1: la scheda resta", Dove::Singolo, "", -1, {}, false, Dove::Singolo, {}, -1},
         {"schede annidate", Dove::Singolo, "", 2, {1, 3}, false, Dove::Singolo, {1, 103}, -1},
-        {"una sola scheda nell'elenco non sceglie nulla", Dove::Singolo, "", 2, {1}, false,
-         Dove::Singolo, {}, -1},
-        {"controllo disabilitato: il fuoco resta", Dove::Singolo, "", 0, {}, true, Dove::Nessuno,
-         {0}, -1},
+        {"una sola scheda nell'elenco non sceglie nulla",
+         Dove::Singolo,
+         "",
+         2,
+         {1},
+         false,
+         Dove::Singolo,
+         {},
+         -1},
+        {"controllo disabilitato: il fuoco resta",
+         Dove::Singolo,
+         "",
+         0,
+         {},
+         true,
+         Dove::Nessuno,
+         {0},
+         -1},
         {"campo della griglia", Dove::Griglia, "G2", -1, {}, false, Dove::Griglia, {}, 1},
-        {"campo dei controlli incrociati", Dove::Nessuno, "C", 3, {}, false, Dove::Singolo, {3},
+        {"campo dei controlli incrociati",
+         Dove::Nessuno,
+         "C",
+         3,
+         {},
+         false,
+         Dove::Singolo,
+         {3},
          -1},
     };
     for (const Caso& c : casi) {

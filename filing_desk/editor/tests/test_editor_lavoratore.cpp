@@ -18,8 +18,8 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -51,7 +51,8 @@ class SezioneRetributiva : public ControlloSezione {
     bool IUCGest_Validate(cValidate& cVal) override {
         ++validazioni;
         if (pds::testo(IUCGest_Record()->Buffer(), pds::tele_r::TRRTIPLAV) != "  ") return true;
-        cVal.Log().Aggiungi(2, "Tipo lavoratore (Denunce individuali - Dati retributivi): campo obbligatorio");
+        cVal.Log().Aggiungi(
+            2, "Tipo lavoratore (Denunce individuali - Dati retributivi): campo obbligatorio");
         cVal.SegnaPrimo(tipo);
         return false;
     }
@@ -63,7 +64,8 @@ class SezioneRetributiva : public ControlloSezione {
 void attendi(int millisecondi) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < millisecondi) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < millisecondi)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 class EditorLavoratore : public ::testing::Test {
@@ -156,9 +158,11 @@ TEST_F(EditorLavoratore, CaricaInVariazioneEInInserimento) {
         EXPECT_EQ(e->NumeroNodi(), c.nodi);
         const std::string& m = e->RecordDenuncia(RecordEditor::MTele).Buffer();
         EXPECT_EQ(pds::intero(m, pds::mtele::MTNUMELE), c.elementoAtteso);
-        EXPECT_EQ(pds::intero(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRDATRET),
-                  c.datiRetributiviAtteso);
-        EXPECT_TRUE(pds::inizia(m, pds::mtele::MTCOGN, std::string(c.cognome) + " ")) << pds::testo(m, pds::mtele::MTCOGN);
+        EXPECT_EQ(
+            pds::intero(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRDATRET),
+            c.datiRetributiviAtteso);
+        EXPECT_TRUE(pds::inizia(m, pds::mtele::MTCOGN, std::string(c.cognome) + " "))
+            << pds::testo(m, pds::mtele::MTCOGN);
         // A load leaves nothing to save and no node marked.
         EXPECT_FALSE(e->fnRecordDenunciaModificati());
         for (int i = 1; i <= e->NumeroNodi(); ++i)
@@ -172,7 +176,7 @@ TEST_F(EditorLavoratore, CaselleEIconeDaiFlag) {
     ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 1));
     // Flag positions 1, 2, 3, 44, 82 are those of nodes 1, 2, 4, 5, 6; node 3 (position 4) is
     // the company declaration, not selected.
-    const std::pair<int, bool> nodi[] = {{1, true}, {2, true}, {3, false}, {4, true},
+    const std::pair<int, bool> nodi[] = {{1, true}, {2, true}, {3, false},  {4, true},
                                          {5, true}, {6, true}, {16, false}, {46, false}};
     for (const auto& [indice, spuntato] : nodi) {
         EXPECT_EQ(e->Nodo(indice)->checkState(0) == Qt::Checked, spuntato) << indice;
@@ -206,9 +210,11 @@ TEST_F(EditorLavoratore, ModificaSalvataggioEArchivi) {
     EXPECT_EQ(pds::testo(scritto, pds::tele_r::TRRTIPLAV), "2 ");
     EXPECT_EQ(scritto, e->RecordDenuncia(RecordEditor::RTele).Buffer());
     EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 1), altroRetributivo);
-    EXPECT_EQ(mese.leggi("mtele", "DC", CF_DIPENDENTE, 1), e->RecordDenuncia(RecordEditor::MTele).Buffer());
+    EXPECT_EQ(mese.leggi("mtele", "DC", CF_DIPENDENTE, 1),
+              e->RecordDenuncia(RecordEditor::MTele).Buffer());
     const std::string atele = mese.leggiAtele();
-    EXPECT_EQ(pds::dec(atele, pds::atele::ATDADATQUADEB), pds::dec(ateleIniziale, pds::atele::ATDADATQUADEB));
+    EXPECT_EQ(pds::dec(atele, pds::atele::ATDADATQUADEB),
+              pds::dec(ateleIniziale, pds::atele::ATDADATQUADEB));
 
     // "SAVE" leaves the worker by itself, and the way out asks nothing.
     EXPECT_TRUE(e->Execute("SAVE"));
@@ -285,7 +291,9 @@ TEST_F(EditorLavoratore, DeselezioneChiedeENoRipristinaLaCasella) {
     // Saved, the choice is the worker's flag; the position's company record stays.
     const std::string atele = mese.leggiAtele();
     EXPECT_TRUE(e->Execute("SaveContinue"));
-    EXPECT_EQ(pds::lettera(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TR_INDICATORI_SEZIONE, 41), 'N');
+    EXPECT_EQ(pds::lettera(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2),
+                           pds::tele_r::TR_INDICATORI_SEZIONE, 41),
+              'N');
     EXPECT_EQ(mese.leggiAtele(), atele);
 }
 
@@ -330,13 +338,15 @@ TEST_F(EditorLavoratore, ScritturaFallitaSegnalataSenzaPerdereLaModifica) {
     // The edit is kept and still to save; the worker stays open.
     EXPECT_TRUE(e->fnRecordDenunciaModificati());
     EXPECT_EQ(e->ImVar(), 1);
-    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRRTIPLAV), "2 ");
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRRTIPLAV),
+              "2 ");
     // Free again, the same save writes it all.
     altro.Chiudi();
     testing::PromptScriptato prompt;
     EXPECT_TRUE(e->Execute("SaveContinue"));
     EXPECT_FALSE(e->fnRecordDenunciaModificati());
-    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV), "2 ");
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+              "2 ");
 }
 
 TEST_F(EditorLavoratore, EscNellaChiaveTornaIndietroESvuota) {
@@ -344,13 +354,13 @@ TEST_F(EditorLavoratore, EscNellaChiaveTornaIndietroESvuota) {
     auto e = mese.apriEditor();
     struct Caso {
         const char* tipo;
-        int fuoco;       // the focused key input
+        int fuoco;  // the focused key input
         int destinazione;
         const char* svuotato;
     };
     // Inputs: 0 position, 1 type, 2 tax code, 3 element, 4 pay-data number.
     const Caso casi[] = {
-        {"D", 4, 3, "MTNUMELE"}, {"D", 3, 2, "MTCFDIP"}, {"D", 2, 0, "MTMATRINPS"},
+        {"D", 4, 3, "MTNUMELE"}, {"D", 3, 2, "MTCFDIP"},  {"D", 2, 0, "MTMATRINPS"},
         {"C", 2, 1, "MTTR_PER"}, {"D", 0, 1, "MTTR_PER"},
     };
     for (const Caso& c : casi) {
@@ -414,9 +424,12 @@ TEST_F(EditorLavoratore, DenunciaAziendaleEDipendenteExInpdap) {
     EXPECT_EQ(e->NumeroNodi(), 23);
     EXPECT_EQ(e->NodoDaChiave("DatiAzienda"), nullptr);
     EXPECT_NE(e->NodoDaChiave("DmaDatiAzienda"), nullptr);
-    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTTR_PER), "IC");
-    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRTR_PER), "IC");
-    EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCFDIP, CF_DIPENDENTE));
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTTR_PER),
+              "IC");
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRTR_PER),
+              "IC");
+    EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCFDIP,
+                            CF_DIPENDENTE));
     // A new agricultural worker: an ordinary declaration, not yet sent.
     EXPECT_TRUE(e->Execute("ESC"));
     ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "M", "0123456789", CF_NUOVO, 0, 0));
@@ -445,15 +458,16 @@ TEST_F(EditorLavoratore, ArchiviNonApertiNessunCaricamento) {
     EXPECT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
     EXPECT_EQ(e->ImVar(), -1);
     EXPECT_EQ(e->NumeroNodi(), 2);
-    EXPECT_TRUE(pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCOGN, "  "));
+    EXPECT_TRUE(
+        pds::inizia(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCOGN, "  "));
 }
 
 TEST_F(EditorLavoratore, AziendaSuccessivaConModificheChiedeDiSalvare) {
     const std::string domanda = "\r\n\r\nSi desidera effettuare il salvataggio?";
     struct Caso {
         const char* descrizione;
-        int risposta;  // 0 yes, 1 no, 2 cancel
-        int indice;    // the company index afterwards
+        int risposta;                // 0 yes, 1 no, 2 cancel
+        int indice;                  // the company index afterwards
         const char* tipoLavoratore;  // stored afterwards
     };
     const Caso casi[] = {{"annulla", 2, 0, "1 "}, {"no", 1, 1, "1 "}, {"si", 0, 1, "2 "}};
@@ -476,8 +490,9 @@ TEST_F(EditorLavoratore, AziendaSuccessivaConModificheChiedeDiSalvare) {
         e->IntestaAzienda()->Pulsante(3)->click();
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(e->IndiceAzienda(), c.indice);
-        EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
-                  c.tipoLavoratore);
+        EXPECT_EQ(
+            pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+            c.tipoLavoratore);
         if (c.indice == 1) {
             EXPECT_EQ(e->CodiceAzienda(), 2);
             EXPECT_EQ(e->ImVar(), -1);
@@ -496,37 +511,68 @@ TEST_F(EditorLavoratore, AziendaSuccessivaConModificheChiedeDiSalvare) {
 class SezioneGiornale : public ControlloSezione {
   public:
     SezioneGiornale() { dichiaraProprieta("RecordMTele"); }
+    using ControlloSezione::IUCGest_ClsChildApp;
     using ControlloSezione::IUCGest_HtmlHelp;
     using ControlloSezione::IUCGest_ImVar;
     using ControlloSezione::IUCGest_myPds;
     using ControlloSezione::IUCGest_Record;
-    using ControlloSezione::IUCGest_ClsChildApp;
-    void IUCGest_ImVar(int32_t m) override { nota("ImVar"); ControlloSezione::IUCGest_ImVar(m); }
-    void IUCGest_Record(toolbox::AISRecord* r) override { nota("Record"); ControlloSezione::IUCGest_Record(r); }
+    void IUCGest_ImVar(int32_t m) override {
+        nota("ImVar");
+        ControlloSezione::IUCGest_ImVar(m);
+    }
+    void IUCGest_Record(toolbox::AISRecord* r) override {
+        nota("Record");
+        ControlloSezione::IUCGest_Record(r);
+    }
     bool ImpostaProprieta(std::string_view nome, const ValoreProprieta& v) override {
         nota(std::string(nome));
         return ControlloSezione::ImpostaProprieta(nome, v);
     }
-    void IUCGest_myPds(const toolbox::PdsDescrittore* p) override { nota("myPds"); ControlloSezione::IUCGest_myPds(p); }
+    void IUCGest_myPds(const toolbox::PdsDescrittore* p) override {
+        nota("myPds");
+        ControlloSezione::IUCGest_myPds(p);
+    }
     void IUCGest_sbAbilitaDisabilitaCampi() override { nota("sbAbilitaDisabilitaCampi"); }
-    void IUCGest_HtmlHelp(GuidaHtml* g) override { nota("HtmlHelp"); ControlloSezione::IUCGest_HtmlHelp(g); }
-    void IUCGest_ClsChildApp(shell::ClsClientApplication* c) override { nota("ClsChildApp"); ControlloSezione::IUCGest_ClsChildApp(c); }
-    void CodiceAzienda(int32_t c) override { nota("CodiceAzienda"); ControlloSezione::CodiceAzienda(c); }
-    void Periodo(int32_t p) override { nota("Periodo"); ControlloSezione::Periodo(p); }
+    void IUCGest_HtmlHelp(GuidaHtml* g) override {
+        nota("HtmlHelp");
+        ControlloSezione::IUCGest_HtmlHelp(g);
+    }
+    void IUCGest_ClsChildApp(shell::ClsClientApplication* c) override {
+        nota("ClsChildApp");
+        ControlloSezione::IUCGest_ClsChildApp(c);
+    }
+    void CodiceAzienda(int32_t c) override {
+        nota("CodiceAzienda");
+        ControlloSezione::CodiceAzienda(c);
+    }
+    void Periodo(int32_t p) override {
+        nota("Periodo");
+        ControlloSezione::Periodo(p);
+    }
     void IUCGest_sbAttachDetachCtls(bool a) override {
         nota(a ? "Attach" : "Detach");
         ControlloSezione::IUCGest_sbAttachDetachCtls(a);
     }
-    void Listener(cListener* l) override { nota("Listener"); ControlloSezione::Listener(l); }
-    void IUCGest_TerminaUSC() override { nota("TerminaUSC"); ControlloSezione::IUCGest_TerminaUSC(); }
-    bool IUCGest_Validate(cValidate&) override { nota("Validate"); return true; }
+    void Listener(cListener* l) override {
+        nota("Listener");
+        ControlloSezione::Listener(l);
+    }
+    void IUCGest_TerminaUSC() override {
+        nota("TerminaUSC");
+        ControlloSezione::IUCGest_TerminaUSC();
+    }
+    bool IUCGest_Validate(cValidate&) override {
+        nota("Validate");
+        return true;
+    }
     static void nota(std::string membro) { giornale.push_back(std::move(membro)); }
     static inline std::vector<std::string> giornale;
 };
 
 TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
     testing::PromptScriptato prompt;
-    for (const char* classe : {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
+    for (const char* classe :
+         {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
         registraSezione(classe, [] { return std::make_unique<SezioneGiornale>(); });
     auto e = mese.apriEditor();
     ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
@@ -537,8 +583,9 @@ TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
     selezionaNodo(*e, 6);
     ASSERT_NE(e->SezioneCorrente(), nullptr);
     const std::vector<std::string> apertura = {
-        "ImVar", "Record", "RecordMTele", "myPds", "sbAbilitaDisabilitaCampi", "HtmlHelp",
-        "ClsChildApp", "CodiceAzienda", "Periodo", "Attach", "Listener"};
+        "ImVar",    "Record",      "RecordMTele",   "myPds",   "sbAbilitaDisabilitaCampi",
+        "HtmlHelp", "ClsChildApp", "CodiceAzienda", "Periodo", "Attach",
+        "Listener"};
     EXPECT_EQ(SezioneGiornale::giornale, apertura);
     EXPECT_EQ(e->SezioneCorrente()->geometry().top(), 4);  // 60 twips
     EXPECT_EQ(e->SezioneCorrente()->IUCGest_Record(), &e->RecordDenuncia(RecordEditor::RTele));
@@ -553,7 +600,8 @@ TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
     SezioneGiornale::giornale.clear();
     selezionaNodo(*e, 5);
     EXPECT_EQ(SezioneGiornale::giornale, (std::vector<std::string>{"Detach", "TerminaUSC"}));
-    for (const char* classe : {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
+    for (const char* classe :
+         {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
         registraSezione(classe, {});
 }
 

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
@@ -50,7 +50,9 @@ class SezioneAnagrafica : public ControlloSezione {
     ui::KalInput* tempoDeterminato;
 };
 
-int esegui(const std::string& comando) { return std::system(comando.c_str()); }
+int esegui(const std::string& comando) {
+    return std::system(comando.c_str());
+}
 
 std::string contenuto(const std::string& percorso) {
     std::ifstream f(percorso, std::ios::binary);
@@ -83,12 +85,14 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
             ASSERT_TRUE(dip.OpenTable("/usr/lav/0001/dip", 1, 1, 0));
             toolbox::AISRecord r(*pds::trovaTracciato("dip"));
             r.ImpostaNumeroArchivio(dip.NumeroArchivio());
-            for (int st = r.Requery(); st == 0; st = r.MoveNext()) schede.push_back(r.Buffer());
+            for (int st = r.Requery(); st == 0; st = r.MoveNext())
+                schede.push_back(r.Buffer());
         }
         ASSERT_FALSE(schede.empty());
         toolbox::AISArchivio registro;
         registro.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}, {1821, 1, 2}});
-        for (int k = 1; k < 4; ++k) registro.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
+        for (int k = 1; k < 4; ++k)
+            registro.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
         registro.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
         ASSERT_TRUE(registro.Costruisci("/usr/lav/0001/dip", 2048, true));
         ASSERT_TRUE(registro.OpenTable("/usr/lav/0001/dip", 3, 2, 0));
@@ -118,7 +122,8 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
     RoutineEditor routine;
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
     impostaRoutineEditor(&routine);
-    registraSezione("KalFilingDesk.ucAnagDipendenti", [] { return std::make_unique<SezioneAnagrafica>(); });
+    registraSezione("KalFilingDesk.ucAnagDipendenti",
+                    [] { return std::make_unique<SezioneAnagrafica>(); });
     toolbox::AISRecord opzioni(pds::lavmente::tracciato);
     opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
     opzioni.Campo("TMPMESE")->ImpostaIntero(3);
@@ -140,7 +145,8 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
         digita(3, std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
         digita(4, "1");
         ASSERT_TRUE(e.fnControllaChiave());
-        for (const auto& l : log.mostrati) ADD_FAILURE() << l.at(0).testo;
+        for (const auto& l : log.mostrati)
+            ADD_FAILURE() << l.at(0).testo;
         ASSERT_EQ(e.ImVar(), 1);
         ASSERT_TRUE(e.TreeView_NodeChecked("AnagDipendenti"));
         // The consultant corrects the contract: fixed-term, not open-ended.
@@ -167,8 +173,7 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
     const std::string testo = contenuto(uscita);
     const auto inizio = testo.find("File UniEmens: ");
     ASSERT_NE(inizio, std::string::npos) << testo;
-    const std::string file =
-        testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
+    const std::string file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
     const std::string xml = contenuto(file);
     const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);

@@ -12,9 +12,10 @@ namespace kal::desk {
 namespace {
 
 TEST(PredicatiDenuncia, TrimestreDelMese) {
-    const std::pair<int16_t, int16_t> casi[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {6, 2},
+    const std::pair<int16_t, int16_t> casi[] = {{0, 0}, {1, 1}, {3, 1},  {4, 2}, {6, 2},
                                                 {7, 3}, {9, 3}, {10, 4}, {12, 4}};
-    for (const auto& [mese, trimestre] : casi) EXPECT_EQ(fnTrimestreDelMese(mese), trimestre) << mese;
+    for (const auto& [mese, trimestre] : casi)
+        EXPECT_EQ(fnTrimestreDelMese(mese), trimestre) << mese;
 }
 
 TEST(PredicatiDenuncia, TipoESportSpettacoloDelLavoratore) {
@@ -46,13 +47,14 @@ TEST(PredicatiDenuncia, ManodoperaEPartTimeAgricoli) {
     for (const Caso& c : {Caso{"1", false, "OTD"}, Caso{"2", true, "OTI"}, Caso{"3", false, ""},
                           Caso{"", false, ""}}) {
         lavoratore.Campo("DMAGD_TIPMAN")->ImpostaValore(c.tipoManodopera);
-        EXPECT_EQ(fnIsOperaioTempoIndeterminato(lavoratore), c.tempoIndeterminato) << c.tipoManodopera;
+        EXPECT_EQ(fnIsOperaioTempoIndeterminato(lavoratore), c.tempoIndeterminato)
+            << c.tipoManodopera;
         EXPECT_EQ(fnValorePerTipoManodopera(lavoratore, valori), c.valore) << c.tipoManodopera;
     }
     lavoratore.Campo("DMAGD_TIPMAN")->ImpostaValore("1");
     EXPECT_EQ(fnValorePerTipoManodopera(lavoratore, {"OTD"}), "");
-    for (const auto& [codice, agevolato] :
-         {std::pair{"1", true}, std::pair{"2", true}, std::pair{"3", false}, std::pair{"", false}}) {
+    for (const auto& [codice, agevolato] : {std::pair{"1", true}, std::pair{"2", true},
+                                            std::pair{"3", false}, std::pair{"", false}}) {
         paga.Campo("DMAGR_PARTTIME")->ImpostaValore(codice);
         EXPECT_EQ(fnIsPartTimeAgevolato(paga), agevolato) << codice;
     }

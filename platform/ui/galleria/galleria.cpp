@@ -38,7 +38,7 @@
 namespace kal::galleria {
 void fotografaPagineOpzioni(const std::function<void(QWidget&, const QString&)>& fotografa);
 void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotografa);
-}
+}  // namespace kal::galleria
 
 namespace {
 
