@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include "filing_desk/core/calcolo_mesi.hpp"
+#include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
@@ -104,6 +106,7 @@ cLavMenTe::~cLavMenTe() {
     wizard_.reset();
     gestione_->setFrmGestione(nullptr);
     gestione_.reset();
+    delete editor_.data();
     traccia("Class_Terminate", " - oLavLog_Terminate");
     fnLogApplicazione().FinestraProprietaria(0);
     sbRilasciaLogApplicazione();
@@ -313,11 +316,36 @@ bool cLavMenTe::turnoWizard(uint32_t hWndContenitore, bool flag, const shell::Pa
     return risposta;
 }
 
+editor::frmLavMenTel* cLavMenTe::Editor() const {
+    return editor_.data();
+}
+
 int cLavMenTe::IniziaElaborazioneVisualizzazione(uint32_t hWndContenitore, bool flag) {
     traccia("IniziaElaborazioneVisualizzazione", " - IN");
     opzioni_->Campo("NUMERODITTE")->ImpostaIntero(wizard_->DitteSelezionate());
-    // The hand-over to the declaration editor, and its showing in the container, come with the
-    // editor.
+    if (editor_ == nullptr) editor_ = new editor::frmLavMenTel;
+    // The companies that passed the EMENS check; the wizard's selection when the check wrote no
+    // list.
+    std::vector<int32_t> ditte =
+        fnLeggiListaDitte(contesto_->CartellaWizard() + "/" + wizard_->FileAziendeValide(),
+                          static_cast<int32_t>(opzioni_->Campo("NUMERODITTEVALIDE")->Intero()));
+    if (ditte.empty()) ditte = fnLeggiListaDitte(pathListaWizard(), wizard_->DitteSelezionate());
+    editor_->DitteSelezionate(std::move(ditte));
+    editor_->SelezioneConVista(valoreCampo(*opzioni_, "SELEZIONEVISTA_TIPO"),
+                               valoreCampo(*opzioni_, "SELEZIONEVISTA_MATRICOLA"));
+    opzioni_->Campo("SELEZIONEVISTA_TIPO")->Svuota();
+    opzioni_->Campo("SELEZIONEVISTA_MATRICOLA")->Svuota();
+    moduliAbilitati_ = 63;
+    editor_->ClsChildApp(contesto_.get());
+    editor_->Record(opzioni_.get());
+    if (editor_->IsLoaded()) editor_->SyncWithWizard();
+    // Errors while showing the editor are not the run's: the editor tells its own.
+    gestione_->setFrmGestione(editor_.data());
+    gestione_->Show(0, {});
+    editor_->setEnabled(false);
+    QCoreApplication::processEvents();
+    editor_->setEnabled(true);
+    editor_->setFocus();
     traccia("IniziaElaborazioneVisualizzazione", " - OUT");
     return 0;
 }

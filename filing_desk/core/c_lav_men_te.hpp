@@ -11,6 +11,7 @@
 // The rounds wizard, run, wizard, run are a loop of EseguiWizard, not calls nested inside the
 // previous run, so that a long session does not pile up call frames and windows.
 
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/wizard_procedura.hpp"
+
+namespace kal::desk::editor {
+class frmLavMenTel;
+}
 
 namespace kal::desk {
 
@@ -62,6 +67,8 @@ class cLavMenTe : public shell::IMainGest, private ui::EventiWizard {
     ui::WizardProcedura* Wizard() const { return wizard_.get(); }
     const std::string& ModoChiamata() const { return modoChiamata_; }
     int32_t ModuliAbilitati() const { return moduliAbilitati_; }
+    // The declaration editor of run "V"; null before the first run "V".
+    editor::frmLavMenTel* Editor() const;
 
   private:
     // One round of the wizard; `riapri` tells whether the run asks for the wizard again.
@@ -95,6 +102,9 @@ class cLavMenTe : public shell::IMainGest, private ui::EventiWizard {
     std::unique_ptr<toolbox::PdsDescrittore> pds_;
     std::unique_ptr<toolbox::AISRecord> opzioni_;
     std::unique_ptr<ui::WizardProcedura> wizard_;
+    // The editor is the job's; the host's container may own its window once it shows it, and
+    // deletes it with itself, which the guarded pointer notices.
+    QPointer<editor::frmLavMenTel> editor_;
     bool barraOutlookDisabilitata_ = false;
     uint32_t finestraContenitore_ = 0;
     uint32_t finestraWizard_ = 0;

@@ -47,13 +47,24 @@ int ServizioMessaggiQt::mostra(const base::Messaggio& messaggio) {
                 box.exec();
                 return box.clickedButton() == riprova ? 1 : 0;
             }
-            QMessageBox box(QMessageBox::Question, QStringLiteral("Attenzione!"), testo,
-                            QMessageBox::NoButton, proprietario_);
+            // Yes/No, or Yes/No/Cancel with style 3 (answers 0, 1, 2); the style's default-button
+            // bits (256 the second, 512 the third) choose the button Enter presses.
+            QMessageBox box(
+                QMessageBox::Question,
+                messaggio.titolo.empty() ? QStringLiteral("Attenzione!") : daAnsi(messaggio.titolo),
+                testo, QMessageBox::NoButton, proprietario_);
             QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-            box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-            box.setDefaultButton(si);
+            QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+            QPushButton* annulla =
+                (messaggio.stile & 7) == 3
+                    ? box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole)
+                    : nullptr;
+            box.setDefaultButton((messaggio.stile & 512) && annulla != nullptr ? annulla
+                                 : (messaggio.stile & 256)                     ? no
+                                                                               : si);
             box.exec();
-            return box.clickedButton() == si ? 0 : 1;
+            if (box.clickedButton() == si) return 0;
+            return annulla != nullptr && box.clickedButton() == annulla ? 2 : 1;
         }
     }
     return 0;

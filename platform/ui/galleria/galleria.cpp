@@ -37,7 +37,8 @@
 
 namespace kal::galleria {
 void fotografaPagineOpzioni(const std::function<void(QWidget&, const QString&)>& fotografa);
-}
+void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotografa);
+}  // namespace kal::galleria
 
 namespace {
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     ui::impostaPresentatoreReport(nullptr);
 
     galleria::fotografaPagineOpzioni(fotografa);
+    galleria::fotografaEditore(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

@@ -1,0 +1,48 @@
+#include "filing_desk/core/predicati_denuncia.hpp"
+
+#include "filing_desk/editor/routine_editor.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::desk {
+
+std::string fnTipoRecordMTele(const toolbox::AISRecord& record) {
+    const char c = pds::lettera(record.Buffer(), pds::mtele::MTTR_PER);
+    return c == ' ' || c == '\0' ? std::string() : std::string(1, c);
+}
+
+int16_t fnTrimestreDelMese(int16_t mese) {
+    return static_cast<int16_t>(mese / 3 + (mese % 3 != 0 ? 1 : 0));
+}
+
+bool fnIsLavoratoreSportSpettacolo(const toolbox::AISRecord* record) {
+    if (record == nullptr) return false;
+    const auto tipo = editor::routineEditor().fnTipoLavoratoreSportSpettacoloW32;
+    return tipo != nullptr && tipo(record->Buffer().c_str()) != 0;
+}
+
+bool fnIsOperaioTempoIndeterminato(const toolbox::AISRecord& record) {
+    return pds::lettera(record.Buffer(), pds::mtele::DMAGD_TIPMAN) == '2';
+}
+
+bool fnIsPartTimeAgevolato(const toolbox::AISRecord& record) {
+    const char c = pds::lettera(record.Buffer(), pds::exdmag::DMAGR_PARTTIME);
+    return c == '1' || c == '2';
+}
+
+std::string fnValorePerTipoManodopera(const toolbox::AISRecord& record,
+                                      const std::vector<std::string>& valori) {
+    if (valori.size() < 2) return {};
+    switch (pds::lettera(record.Buffer(), pds::mtele::DMAGD_TIPMAN)) {
+        case '1':
+            return valori[0];
+        case '2':
+            return valori[1];
+        default:
+            return {};
+    }
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,286 @@
+#pragma once
+// frmLavMenTel: the declaration editor ("Visualizzazione modello"). The consultant names a
+// worker's record of the month in the key frame; the editor loads the worker's declaration
+// records, shows the tree of the sections the worker's kind has (check box: the section belongs
+// to the declaration; icon: it holds data), hosts the section of the selected node, validates it
+// when the user leaves it or saves, and writes the worker's records back in a fixed order.
+//
+// The records are the editor's; the sections edit them in place. Changes are told from the
+// records' bytes as they stood after the last load or save: a record whose bytes differ carries
+// the changed mark, so nothing the user typed can escape the unsaved-changes question.
+
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filing_desk/editor/albero_sezioni.hpp"
+#include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/editor/guida_html.hpp"
+#include "platform/shell/i_main_form.hpp"
+
+class QFrame;
+class QPushButton;
+
+namespace kal::toolbox {
+class AISRecord;
+class AISArchivio;
+class PdsDescrittore;
+}  // namespace kal::toolbox
+namespace kal::shell {
+class ClsClientApplication;
+}
+namespace kal::ui {
+class KalInput;
+class KalLabel;
+class KalLavIntestaAzienda;
+}  // namespace kal::ui
+
+namespace kal::desk::editor {
+
+class ControlloSezione;
+class cValidate;
+
+// The editor's records, in the order every walk over them keeps.
+enum class RecordEditor : int {
+    Ced,
+    ATele,
+    MTele,
+    RTele,
+    TelR2,
+    PTele,
+    PTeleCal,
+    RDTele,
+    MTeleP,
+    RTeleP,
+    PTeleP,
+};
+inline constexpr int NUMERO_RECORD_EDITOR = 11;
+
+// The declaration archives the editor keeps open while it shows a company.
+enum class ArchivioEditor : int { ATele, MTele, TeleP, TeleR, TeleR2 };
+inline constexpr int NUMERO_ARCHIVI_EDITOR = 5;
+
+class frmLavMenTel : public QWidget, public shell::IMainForm {
+  public:
+    explicit frmLavMenTel(QWidget* genitore = nullptr);
+    ~frmLavMenTel() override;
+    frmLavMenTel(const frmLavMenTel&) = delete;
+    frmLavMenTel& operator=(const frmLavMenTel&) = delete;
+
+    // What the job sets before the load: the application context, the options record of the run
+    // (month, year, company) and the companies the wizard selected.
+    void ClsChildApp(shell::ClsClientApplication* contesto) { contesto_ = contesto; }
+    void Record(toolbox::AISRecord* opzioni) { opzioni_ = opzioni; }
+    void DitteSelezionate(std::vector<int32_t> codici) { ditte_ = std::move(codici); }
+    // The kind and position chosen on the options page, applied to the key once.
+    void SelezioneConVista(std::string tipo, std::string matricola) {
+        preTipo_ = std::move(tipo);
+        preMatricola_ = std::move(matricola);
+    }
+    // A new run "V" on a loaded editor: the first company again, key entry, the choices applied.
+    void SyncWithWizard();
+
+    // The window's load: descriptor, records, archives of the first company, key entry. False,
+    // after the message, when the descriptor cannot be loaded.
+    bool Carica();
+
+    // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW". Matched in upper case.
+    bool Execute(std::string_view azione);
+    bool IsLoaded() const { return pds_ != nullptr; }
+
+    // The form as the host embeds it.
+    bool ByLink() const override { return perCollegamento_; }
+    void setByLink(bool perCollegamento) override { perCollegamento_ = perCollegamento; }
+    std::string Buffer() const override { return buffer_; }
+    void setBuffer(std::string buffer) override { buffer_ = std::move(buffer); }
+    bool Execute(std::string_view azione, std::string_view) override { return Execute(azione); }
+    void Show() override;
+    std::string Caption() const override { return titolo_ + " UNIEMENS"; }
+    bool Cancel() const override { return false; }
+    int32_t Flags() const override { return flags_; }
+    void setFlags(int32_t flags) override { flags_ = flags; }
+
+    // Members the sections call back.
+    bool fnApriArchiviMenTel();
+    void sbChiudiArchiviMenTel();
+    void SettaCheckListView();
+    void SettaIconeListView(int nParte = 0);
+    bool TreeView_NodeChecked(const std::string& chiave) const;
+    bool fnPreChangeSezione(QTreeWidgetItem* nodo);
+
+    // Key entry: the check of the typed key and the worker's load.
+    bool fnControllaChiave();
+    void sbCaricaLavoratore();
+    // The save; bEsci leaves the worker afterwards.
+    bool fnSalvaDenuncia(bool bEsci);
+    bool fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool bMarca, bool bRilascia,
+                                 bool bControlliIncrociati);
+    // Leaves the open worker (asking about unsaved changes); false when the user stays.
+    bool fnAbbandonaLavoratore();
+    bool fnRecordDenunciaModificati() const;
+    // The company header's buttons: 1 first, 2 previous, 3 next, 4 last company of the selection.
+    void sbNavigaAzienda(int pulsante);
+    int sbCalcolaIndiceAzienda(int pulsante) const;
+    ui::KalLavIntestaAzienda* IntestaAzienda() const { return intestaAzienda_; }
+    int IndiceAzienda() const { return indiceDitta_; }
+    void sbImpostaRecordModificati(bool valore);
+
+    // State, for the job, the sections and the tests.
+    int32_t ImVar() const { return imVar_; }
+    const std::string& Titolo() const { return titolo_; }
+    const std::string& Stato() const { return stato_; }
+    int32_t CodiceAzienda() const { return codiceAzienda_; }
+    toolbox::AISRecord& RecordDenuncia(RecordEditor r) const { return *record_[indice(r)]; }
+    QTreeWidget* Albero() const { return albero_; }
+    ui::KalInput* InputChiave(int indice) const {
+        return chiave_[static_cast<std::size_t>(indice)];
+    }
+    // The caption of a key input's label (0 the position: "Matricola INPS", "Matr. ENPALS",
+    // "CIDA").
+    std::string EtichettaChiave(int indice) const;
+    ControlloSezione* SezioneCorrente() const { return sezione_.get(); }
+    QLabel* EtichettaSezioneDisabilitata() const { return lblQuadroDisabilitato_; }
+    // Node `indice` (from 1) of the tree; null outside it.
+    QTreeWidgetItem* Nodo(int indice) const;
+    QTreeWidgetItem* NodoDaChiave(std::string_view chiave) const;
+    int NumeroNodi() const { return static_cast<int>(nodi_.size()); }
+    int IndiceNodo(const QTreeWidgetItem* nodo) const;
+    // The picture a node shows: 8 compiled, 9 empty, 0 the folder picture of a new tree.
+    int ImmagineNodo(int indice) const;
+    // The node's tag, a key=value list ("FlagCompilato=1;").
+    std::string TagNodo(int indice) const;
+    int PosizioneQuadro(int indice) const;
+    // The joined selection (or compiled) flags of the open worker.
+    std::string FlagSezioni(bool compilati) const;
+    QTimer& tmrTreeView() { return tmrTreeView_; }
+    QTimer& tmrTemp() { return tmrTemp_; }
+
+    static constexpr const char* NOME_DESCRITTORE = "lavmente";
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+  private:
+    static std::size_t indice(RecordEditor r) { return static_cast<std::size_t>(r); }
+    toolbox::AISRecord& rec(RecordEditor r) const { return *record_[indice(r)]; }
+    toolbox::AISArchivio& arc(ArchivioEditor a) const {
+        return *archivi_[static_cast<std::size_t>(a)];
+    }
+    char tipoRecord() const;
+
+    void costruisciFinestra();
+    bool fnCaricaDescrittore();
+    void sbCollegaControlliRecord(bool collega);
+    void sbAzzeraRecordDenuncia();
+    void sbImpostaPosizioniQuadri();
+    void sbAbilitaDisabilitaChiave(bool chiave);
+    void sbImpostaCampiChiave();
+    void sbCaricaAlberoSezioni();
+    void sbAggiornaDescrizioneMesePrecedente();
+    void sbCambiaLayoutLavoratore(int layoutMTele, int layoutRTele);
+    bool fnNuovoNumero(bool datiRetributivi);
+    void sbChiaveTeleRDaMTele();
+    void sbSalvaSelezioneNodo(int indiceNodo);
+    void sbAbilitaPrecedenteSuccessiva();
+    void sbCaricaSezione(QTreeWidgetItem* nodo);
+    void sbDistruggiSezione();
+    void sbLegaSezione(ControlloSezione& sezione, const std::string& chiave);
+    void sbPosizionaSezione(ControlloSezione& sezione);
+    void sbSegnaCompilato();
+    void sbImpostaImmagine(QTreeWidgetItem* nodo, int immagine);
+    void sbImpostaTag(QTreeWidgetItem* nodo, const std::string& tag);
+    void sbNodoSpuntato(QTreeWidgetItem* nodo);
+    void sbCambioSelezione();
+    void sbTornaAllaChiave();
+    void sbNuovoLavoratore();
+    void sbImpostaIntestazioneAzienda();
+    bool sbIndietroNellaChiave();
+    void sbApplicaSelezioneVista();
+    void sbPassaSezione(bool avanti);
+    toolbox::AISRecord* fnRecordSezione(const std::string& chiave) const;
+    toolbox::AISArchivio* fnArchivioBrowseSezione(const std::string& chiave) const;
+    std::string fnTestoConfermaModifiche() const;
+
+    // Record operations by mode: 0 keys only, 1 read, 2 save, 3 delete. The save and delete
+    // answer false after telling the first failed write.
+    bool fnOperazioneRecordQuadri(const std::vector<int>& nodiRecord, toolbox::AISRecord& record,
+                                  int modo, bool forza, const char* nomeArchivio);
+    bool sbOperazioneRecordATele(int modo);
+    bool sbOperazioneRecordCed(int modo);
+    int fnOperazioneRecordTeleR(int modo, bool& scritto);
+    int fnOperazioneRecordTeleR2(int modo, bool& scritto);
+    bool sbOperazioneRecordCollegati(int modo);
+    bool fnAltriDatiRetributiviElemento() const;
+    void sbChiaveDerivata(toolbox::AISRecord& record, char lettera, std::string_view tipo) const;
+
+    void sbComponiFlagSezioni(std::string& risultato, bool compilati) const;
+    void sbScomponiFlagSezioni(const std::string& flag, bool compilati);
+
+    int messaggio(int genere, const std::string& testo) const;
+    bool segnalaScrittura(const toolbox::AISRecord& record, const char* nomeArchivio,
+                          const char* operazione) const;
+
+    bool perCollegamento_ = false;
+    std::string buffer_;
+    int32_t flags_ = 0;
+    shell::ClsClientApplication* contesto_ = nullptr;
+    toolbox::AISRecord* opzioni_ = nullptr;
+    std::vector<int32_t> ditte_;
+    std::string preTipo_, preMatricola_;
+    int indiceDitta_ = 0;
+    int32_t codiceAzienda_ = 0;
+
+    std::unique_ptr<toolbox::PdsDescrittore> pds_;
+    std::string titolo_;
+    std::array<std::unique_ptr<toolbox::AISRecord>, NUMERO_RECORD_EDITOR> record_;
+    std::array<std::string, NUMERO_RECORD_EDITOR> istantanee_;
+    std::array<std::unique_ptr<toolbox::AISArchivio>, NUMERO_ARCHIVI_EDITOR> archivi_;
+    bool archiviAperti_ = false;
+    std::string erroreApertura_;  // the message of the last failed opening
+    int layoutMTele_ = 4;
+
+    int32_t imVar_ = -1;
+    std::string stato_ = "Selezione";
+    bool caricamentoInCorso_ = false;
+    bool impostandoChiave_ = false;
+    bool quadriCaricati_ = false;
+    std::vector<int> posizioneQuadro_;  // index 0 unused
+    std::string quadriSelIniziali_;
+
+    // Window.
+    ui::KalLavIntestaAzienda* intestaAzienda_ = nullptr;
+    QFrame* fraChiave_ = nullptr;
+    QFrame* fraCorpo_ = nullptr;
+    QFrame* fraDati_ = nullptr;
+    std::array<ui::KalInput*, 5> chiave_{};
+    std::array<ui::KalLabel*, 5> etichetteChiave_{};
+    QWidget* txtFittizio_ = nullptr;
+    QTreeWidget* albero_ = nullptr;
+    QLabel* lblQuadroDisabilitato_ = nullptr;
+    QLabel* lblStato_ = nullptr;
+    QLabel* lblNominativo_ = nullptr;
+    QPushButton* comPrec_ = nullptr;
+    QPushButton* comSucc_ = nullptr;
+    std::vector<QTreeWidgetItem*> nodi_;
+    bool alberoDaProgramma_ = false;
+    int primoNodo_ = 1;
+    int ultimoNodo_ = 2;
+    int nodoCorrente_ = 0;
+    bool nodoCorrenteSelezionato_ = false;
+    bool fuocoSezione_ = false;
+    QTimer tmrTreeView_;
+    QTimer tmrTemp_;
+    std::string nodoDaRispuntare_;
+
+    std::unique_ptr<ControlloSezione> sezione_;
+    cListener listener_;
+    GuidaHtml guida_;
+};
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,48 @@
+#include "filing_desk/editor/registro_sezioni.hpp"
+
+#include <map>
+
+#include "filing_desk/editor/controllo_sezione.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+std::map<std::string, FabbricaSezione, std::less<>>& registro() {
+    static std::map<std::string, FabbricaSezione, std::less<>> fabbriche;
+    return fabbriche;
+}
+
+bool iniziaCon(std::string_view testo, std::string_view prefisso) {
+    return testo.substr(0, prefisso.size()) == prefisso;
+}
+
+}  // namespace
+
+std::string fnClasseSezione(std::string_view chiave) {
+    std::string_view classe = chiave;
+    const bool famiglia = iniziaCon(chiave, "Dma") || iniziaCon(chiave, "DatiPart");
+    if (famiglia && chiave.size() >= 2 &&
+        (chiave.substr(chiave.size() - 2) == "_P" || chiave.substr(chiave.size() - 2) == "_C"))
+        classe = chiave.substr(0, chiave.size() - 2);
+    return "KalFilingDesk.uc" + std::string(classe);
+}
+
+int32_t fnPeriodoSezione(std::string_view chiave) {
+    return !chiave.empty() && chiave.back() == 'P' ? 1 : 0;
+}
+
+void registraSezione(const std::string& classe, FabbricaSezione fabbrica) {
+    if (fabbrica)
+        registro()[classe] = std::move(fabbrica);
+    else
+        registro().erase(classe);
+}
+
+std::unique_ptr<ControlloSezione> creaSezione(const std::string& classe) {
+    const auto it = registro().find(classe);
+    if (it == registro().end()) return nullptr;
+    return it->second();
+}
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,54 @@
+#include "filing_desk/editor/routine_editor.hpp"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/messaggi.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+constexpr const char* LIBRERIA_MOTORE = "libKalFilingEngine.so";
+
+const RoutineEditor* installate = nullptr;
+
+// The engine library lies beside the library that holds the editor.
+std::string percorsoLibreria() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&impostaRoutineEditor), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return LIBRERIA_MOTORE;
+    return (std::filesystem::path(info.dli_fname).parent_path() / LIBRERIA_MOTORE).string();
+}
+
+RoutineEditor legaLibreria() {
+    void* libreria = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (libreria == nullptr)
+        base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
+    RoutineEditor r;
+    if (libreria != nullptr) {
+        r.fnCercaUltimoW32 =
+            reinterpret_cast<decltype(r.fnCercaUltimoW32)>(dlsym(libreria, "fnCercaUltimoW32"));
+        r.fnTipoLavoratoreSportSpettacoloW32 =
+            reinterpret_cast<decltype(r.fnTipoLavoratoreSportSpettacoloW32)>(
+                dlsym(libreria, "fnTipoLavoratoreSportSpettacoloW32"));
+    }
+    return r;
+}
+
+}  // namespace
+
+const RoutineEditor& routineEditor() {
+    if (installate != nullptr) return *installate;
+    static const RoutineEditor libreria = legaLibreria();
+    return libreria;
+}
+
+void impostaRoutineEditor(const RoutineEditor* routine) {
+    installate = routine;
+}
+
+}  // namespace kal::desk::editor

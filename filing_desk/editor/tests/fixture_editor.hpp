@@ -1,0 +1,55 @@
+#pragma once
+// A month of one company for the editor's tests: company 0001 (sender 1), position 1234567890,
+// March 2024 (and an empty month of company 0002); an employee (element 1, pay-data records 1 and
+// 2), a collaborator, the month's company record, the sender's master and month records, and the
+// company's worker registry.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::toolbox {
+class AISRecord;
+}
+
+namespace kal::desk::editor::prova {
+
+inline constexpr const char* POSIZIONE = "1234567890";
+inline constexpr const char* CF_DIPENDENTE = "RSSMRA80A01H501U";
+inline constexpr const char* CF_COLLABORATORE = "VRDLGU75C12F205Z";
+inline constexpr const char* CF_NUOVO = "BNCLRA90D45L219K";
+
+// The flags an employee's declaration carries: the worker's sections and the pay data selected,
+// the company declaration not.
+std::string flagDipendente();
+
+class MeseDitta {
+  public:
+    MeseDitta();
+    ~MeseDitta();
+
+    // The record of the archive with that key prefix (type, month, year, position, worker,
+    // element and for tele_r and tele_p the pay-data number); empty when there is none.
+    std::string leggi(const std::string& archivio, const std::string& tipo, const std::string& cf,
+                      int elemento, int datiRetributivi = -1) const;
+    std::string leggiAtele() const;
+    int conta(const std::string& archivio) const;
+
+    // An editor loaded on the company, in key entry.
+    std::unique_ptr<frmLavMenTel> apriEditor(std::vector<int32_t> ditte = {1});
+    // Types the key into the key inputs and checks it.
+    static bool digitaChiave(frmLavMenTel& editor, const std::string& tipo,
+                             const std::string& posizione, const std::string& cf, int elemento,
+                             int datiRetributivi);
+
+    testing::RadiceTemporanea radice;
+    std::unique_ptr<toolbox::AISRecord> opzioni;
+    RoutineEditor routine;
+};
+
+}  // namespace kal::desk::editor::prova

@@ -1,0 +1,194 @@
+// The sample installation's month, computed, corrected in the editor and sent: the UniEmens file
+// carries the correction and is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+// The worker's master data as far as this run needs it: the fixed-term mark of the month.
+class SezioneAnagrafica : public ControlloSezione {
+  public:
+    SezioneAnagrafica() {
+        dichiaraProprieta("AnnoOpzioni");
+        dichiaraProprieta("MeseOpzioni");
+        dichiaraProprieta("ArchivioBrowse");
+        tempoDeterminato = new ui::KalInput(this);
+        tempoDeterminato->setObjectName("txtQualifica3");
+        tempoDeterminato->KalMacro("MT_TEMPO_DETERMINATO");
+        tempoDeterminato->KalUppercase(true);
+    }
+    bool IUCGest_Validate(cValidate&) override { return true; }
+    ui::KalInput* tempoDeterminato;
+};
+
+int esegui(const std::string& comando) {
+    return std::system(comando.c_str());
+}
+
+std::string contenuto(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
+    { std::ofstream(esempio + "/home/ditte.lst") << "1\n"; }
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
+                     " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
+                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
+                     " --campo TMPMESE=3 --campo TMPALMES=3 > /dev/null"),
+              0);
+    env::impostaRadiceProgrammi(esempio);
+    env::ricaricaImpostazioni();
+    desk::prova::LogRegistrato log;
+    // The worker registry of the labour area as the key check reads it: by kind, tax code and
+    // card year, its key 4. The sample's registry is built from the catalogue, which has two keys
+    // only; the same cards go into a registry with that key.
+    {
+        std::vector<std::string> schede;
+        {
+            toolbox::AISArchivio dip;
+            ASSERT_TRUE(dip.OpenTable("/usr/lav/0001/dip", 1, 1, 0));
+            toolbox::AISRecord r(*pds::trovaTracciato("dip"));
+            r.ImpostaNumeroArchivio(dip.NumeroArchivio());
+            for (int st = r.Requery(); st == 0; st = r.MoveNext())
+                schede.push_back(r.Buffer());
+        }
+        ASSERT_FALSE(schede.empty());
+        toolbox::AISArchivio registro;
+        registro.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}, {1821, 1, 2}});
+        for (int k = 1; k < 4; ++k)
+            registro.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
+        registro.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
+        ASSERT_TRUE(registro.Costruisci("/usr/lav/0001/dip", 2048, true));
+        ASSERT_TRUE(registro.OpenTable("/usr/lav/0001/dip", 3, 2, 0));
+        toolbox::AISRecord r(*pds::trovaTracciato("dip"));
+        r.ImpostaNumeroArchivio(registro.NumeroArchivio());
+        for (const std::string& scheda : schede) {
+            r.ImpostaBuffer(scheda);
+            ASSERT_EQ(r.Save(2), 0);
+        }
+    }
+
+    // The first employee of the month, as the computation wrote him.
+    std::string lavoratore;
+    {
+        toolbox::AISArchivio mtele;
+        ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+        toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
+        r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
+        pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
+        for (int s = r.Requery(); s == 0 && lavoratore.empty(); s = r.MoveNext())
+            if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, "DC")) lavoratore = r.Buffer();
+    }
+    ASSERT_FALSE(lavoratore.empty());
+    ASSERT_EQ(pds::lettera(lavoratore, pds::mtele::MT_TEMPO_DETERMINATO), 'I');
+    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    impostaRoutineEditor(&routine);
+    registraSezione("KalFilingDesk.ucAnagDipendenti",
+                    [] { return std::make_unique<SezioneAnagrafica>(); });
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        e.Record(&opzioni);
+        e.DitteSelezionate({1});
+        e.resize(1100, 700);
+        ASSERT_TRUE(e.Carica());
+        e.show();
+        auto digita = [&e](int i, const std::string& testo) {
+            e.InputChiave(i)->setText(QString::fromStdString(testo));
+            e.InputChiave(i)->Conferma();
+        };
+        digita(1, "D");
+        digita(0, std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
+        digita(2, cf);
+        digita(3, std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
+        digita(4, "1");
+        ASSERT_TRUE(e.fnControllaChiave());
+        for (const auto& l : log.mostrati)
+            ADD_FAILURE() << l.at(0).testo;
+        ASSERT_EQ(e.ImVar(), 1);
+        ASSERT_TRUE(e.TreeView_NodeChecked("AnagDipendenti"));
+        // The consultant corrects the contract: fixed-term, not open-ended.
+        e.Albero()->setCurrentItem(e.NodoDaChiave("AnagDipendenti"));
+        e.tmrTreeView().start();
+        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        auto* sezione = dynamic_cast<SezioneAnagrafica*>(e.SezioneCorrente());
+        ASSERT_NE(sezione, nullptr);
+        sezione->tempoDeterminato->setFocus();
+        sezione->tempoDeterminato->setText("D");
+        sezione->tempoDeterminato->Conferma();
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+    }
+    registraSezione("KalFilingDesk.ucAnagDipendenti", {});
+    impostaRoutineEditor(nullptr);
+
+    const std::string uscita = esempio + "/home/uniemens.txt";
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DATI_ESEMPIO) + " --radice " +
+                     esempio + " --uniemens 2024 3 > " + uscita),
+              0);
+    const std::string testo = contenuto(uscita);
+    const auto inizio = testo.find("File UniEmens: ");
+    ASSERT_NE(inizio, std::string::npos) << testo;
+    const std::string file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
+    const std::string xml = contenuto(file);
+    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const auto qualifica = xml.find("<Qualifica3>", lav);
+    ASSERT_NE(qualifica, std::string::npos);
+    EXPECT_EQ(xml.substr(qualifica, 26), "<Qualifica3>D</Qualifica3>");
+    const std::string schema =
+        std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";
+    EXPECT_EQ(esegui("xmllint --noout --nonet --schema " + schema + " " + file + " 2> " + esempio +
+                     "/home/validazione.txt"),
+              0)
+        << contenuto(esempio + "/home/validazione.txt");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
