@@ -34,6 +34,7 @@
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/driver/ciclo_persone.hpp"
 #include "filing_engine/driver/impostazioni_sezioni.hpp"
+#include "filing_engine/driver/sezione_percipienti.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_date_causali.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
@@ -376,6 +377,8 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, guastiInizio,
                               esito);
     }
+    if (!archiviRifiutanoScritture(guastiInizio))
+        sbCalcolaSezionePercipienti(parametri, azienda, imp, finestra, esito);
     if (imp.exInpdap && !archiviRifiutanoScritture(guastiInizio))
         calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
     if (imp.exEnpals && !archiviRifiutanoScritture(guastiInizio))
@@ -447,6 +450,8 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
         const ImpostazioniSezioni imp =
             fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);
         const SelezioniDitte selezioni{numeroDitte, numeroDitte2, pathListaDitte2};
+        // The payees' tax archives stay open for the whole run and close when it ends.
+        const ArchiviPercipientiRun archiviPercipienti(imp.percipienti);
         for (int i = 0; i < numeroDitte; ++i) {
             const int azienda =
                 labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);
