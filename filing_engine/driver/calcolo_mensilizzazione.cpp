@@ -133,7 +133,14 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
                            int mascheraModuli, long guastiInizio, EsitoCalcolo& esito) {
     if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
     const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
-    if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
+    if (fnCambiaCartellaAzienda(azienda, area) != 0) {
+        // A company without an employees' payroll still declares its collaborators' payroll.
+        if (sezione == SEZIONE_DIPENDENTI) {
+            fnCalcolaLavoratoriDipSub(parametri, nullptr, finestra, mascheraModuli);
+            fnTotaliAteleDipSub(parametri, nullptr);
+        }
+        return;
+    }
     BufferRecord ditta = bufferRecord();
     if (fnLeggiAziendaArea(azienda, ditta.data(), area, "ditte", 1) != 0) return;
     mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
@@ -191,6 +198,7 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         if (annoParametri(parametri) <= 2021)
             fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
         fnSegnalaCigAnticipataNonRiportata(parametri);
+        fnCalcolaLavoratoriDipSub(parametri, ditta.data(), finestra, mascheraModuli);
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
         sbRipartisciImportiAspi("bus_aspi", parametri);
