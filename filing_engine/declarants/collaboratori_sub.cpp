@@ -29,6 +29,7 @@
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -42,6 +43,7 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -120,8 +122,7 @@ void impostaChiaveMtele(const char* parametri, char* r, const char* posizione) {
 
 // The collaborator's record of the worker-history archive is not among the payroll services of
 // this installation: the master's own value stands.
-void impostaCodice492(int azienda, const char* collaboratore, char* r) {
-    (void)azienda;
+void impostaCodice492(const char* collaboratore, char* r) {
     copia(r, mt::MT_492, collaboratore, sd::SD_237);
 }
 
@@ -161,6 +162,25 @@ bool leggiTeleR(int azienda, const char* mtele, char* teleR) {
             std::span<char>(letto.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) == 0)
         std::memcpy(teleR, letto.data(), LUNGHEZZA_RECORD);
     return true;
+}
+
+// The report of list 'G' of the work list, under its heading when the list has collaborators.
+void stampaElencoIncompatibili(int azienda) {
+    bool conCollaboratori = false;
+    {
+        isam::ArchivioAperto lista(env::KalGetEnv32("HOME") + "/lav_tmp", 'r', 'm');
+        if (lista) {
+            Buffer r = buffer(lista.lunghezzaRecord());
+            pds::setLettera(r.data(), pds::lav_tmp::LT_TIPO, LISTA_INCOMPATIBILI);
+            pds::setIntero(r.data(), pds::lav_tmp::LT_NUMERO, 0);
+            conCollaboratori =
+                lista.leggiDaChiave(std::span<char>(
+                    r.data(), static_cast<std::size_t>(lista.lunghezzaRecord()))) == 0 &&
+                pds::lettera(r.data(), pds::lav_tmp::LT_TIPO) == LISTA_INCOMPATIBILI;
+        }
+    }
+    if (conCollaboratori) sbIntestazioneElencoIncompatibili(azienda);
+    sbStampaElencoLavTmp(azienda, LISTA_INCOMPATIBILI);
 }
 
 }  // namespace
@@ -335,7 +355,7 @@ int fnCostruisciDenunciaCollaboratoreSub(char* parametri, const char* dittaPaghe
     impostaContratto(parametri, contratto, r);
     pds::setIntero(r, mt::MTE_PROGRESSIVO_POSIZIONE, pds::intero(posizione.data(), in::IN_NUMERO));
     // 13. and 14.
-    if (dal(parametri, 2019, 2)) impostaCodice492(azienda, collaboratore, r);
+    if (dal(parametri, 2019, 2)) impostaCodice492(collaboratore, r);
     if (dal(parametri, 2019, 5)) pds::setTesto(r, mt::MT_504, "2");
 
     // The worker's pay-data record of the month, when a payslip before this one wrote it.
@@ -487,7 +507,7 @@ int fnCalcoloCollaboratoriArchivioSub(char* parametri, const char* dittaPaghe, u
             }
         }
     }
-    sbStampaElencoLavTmp(azienda, LISTA_INCOMPATIBILI);
+    stampaElencoIncompatibili(azienda);
     sbCancellaArchivioTemp("lav_tmp");
     return esito;
 }

@@ -120,7 +120,7 @@ class CollaboratoriSub : public ::testing::Test {
     void TearDown() override { fnChiudiReport(); }
 
     // An actor ("C3") of the entertainment payroll, kind 1.
-    void collaboratore(int anno) {
+    void collaboratore(int anno, const char* genere = "1", const char* codiceQualifica = "  ") {
         std::string d = vuoto("dip");
         char* r = d.data();
         pds::setTesto(r, sd::SD_TIPO, "A");
@@ -130,7 +130,8 @@ class CollaboratoriSub : public ::testing::Test {
         pds::setTesto(r, sd::SD_CODICE_FISCALE, CODICE_FISCALE);
         pds::setIntero(r, sd::SD_ANNO, anno);
         pds::setTesto(r, sd::SD_SPETTACOLO, "S");
-        pds::setTesto(r, sd::SD_GENERE_SPETTACOLO, "1");
+        pds::setTesto(r, sd::SD_GENERE_SPETTACOLO, genere);
+        pds::setTesto(r, sd::SD_CODICE_QUALIFICA, codiceQualifica);
         pds::setTesto(r, sd::SD_CATEGORIA_SPETTACOLO, "C3");
         pds::setTesto(r, sd::SD_CODICE_AGEVOLAZIONE, "");
         pds::setData(r, sd::SD_DATA_CESSAZIONE, 0);
@@ -281,6 +282,23 @@ TEST_F(CollaboratoriSub, WhoAndWhenIsDeclared) {
     busta();
     EXPECT_EQ(calcola(2024, 4), 0);
     EXPECT_TRUE(prova::tutti("/usr/lav/0001/mtele").empty());
+}
+
+// An actor of kind 2 with a qualification code does not fit his category: he is listed in the
+// report under the list's heading.
+TEST_F(CollaboratoriSub, IncompatibleQualificationIsListed) {
+    collaboratore(2024, "2", "01");
+    busta();
+    EXPECT_EQ(calcola(2024, 3), 0);
+    const std::vector<std::string>& righe = registro.righe();
+    ASSERT_EQ(righe.size(), 5u);
+    EXPECT_EQ(righe[1],
+              "   1    :  Per i seguenti collaboratori, e' incompatibile la valorizzazione dei");
+    EXPECT_EQ(righe[2],
+              "        :  campi \"Tipo lavoratore\", \"Qualifica1\",  \"Qualifica2\", "
+              "\"Qualifica3\" e");
+    EXPECT_EQ(righe[3], "        :  il \"Codice qualifica\", verificare i dati inseriti:");
+    EXPECT_EQ(righe[4], "        :  - 0005 VERDI                     LUIGI                    ");
 }
 
 TEST_F(CollaboratoriSub, BandsAbsorbTheDeductionInOrder) {
