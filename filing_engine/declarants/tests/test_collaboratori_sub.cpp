@@ -139,11 +139,11 @@ class CollaboratoriSub : public ::testing::Test {
     }
 
     // The March 2024 payslip: 3,000.00 paid on the 27th for the whole month, its first band.
-    void busta() {
+    void busta(int anno = 2024) {
         std::string b = vuoto("sub_buste");
         char* r = b.data();
         pds::setTesto(r, sb::SB_TIPO, "B");
-        pds::setIntero(r, sb::SB_ANNO, 2024);
+        pds::setIntero(r, sb::SB_ANNO, anno);
         pds::setIntero(r, sb::SB_COLLABORATORE, 5);
         pds::setIntero(r, sb::SB_MESE, 3);
         pds::setTesto(r, sb::SB_GENERE, "B");
@@ -152,9 +152,11 @@ class CollaboratoriSub : public ::testing::Test {
         pds::setIntero(r, sb::SB_ANNO_CONTRATTO, 2024);
         pds::setIntero(r, sb::SB_NUMERO_POSIZIONE, 1);
         pds::setDec(r, sb::SB_IMPORTO_698, dec("3000.00"));
-        dataCampo(r, sb::SB_DATA_PAGAMENTO, 2024, 3, 27);
-        dataCampo(r, sb::SB_DATA_INIZIO, 2024, 3, 1);
-        dataCampo(r, sb::SB_DATA_FINE, 2024, 3, 31);
+        // One month paid (the count that a declaration before 2015 requires).
+        pds::setIntero(r, sb::SB_GIORNI, 1);
+        dataCampo(r, sb::SB_DATA_PAGAMENTO, anno, 3, 27);
+        dataCampo(r, sb::SB_DATA_INIZIO, anno, 3, 1);
+        dataCampo(r, sb::SB_DATA_FINE, anno, 3, 31);
         pds::setData(r, sb::SB_DATA_CESSAZIONE, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/buste", b), 0);
         std::string a = vuoto("sub_abuste");
@@ -299,6 +301,38 @@ TEST_F(CollaboratoriSub, IncompatibleQualificationIsListed) {
               "\"Qualifica3\" e");
     EXPECT_EQ(righe[3], "        :  il \"Codice qualifica\", verificare i dati inseriti:");
     EXPECT_EQ(righe[4], "        :  - 0005 VERDI                     LUIGI                    ");
+}
+
+// Before 2015 every collaborator of the year is declared, when his contract is one to report;
+// from 2015 one not marked as an entertainment worker is not.
+TEST_F(CollaboratoriSub, Before2015EveryCollaboratorWithAContractToReport) {
+    collaboratore(2014);
+    std::string d = prova::tutti("/usr/sub/0001/dip")[0];
+    kal::testing::creaArchivio("dip", "/usr/sub/0001/dip");
+    pds::setTesto(d.data(), sd::SD_SPETTACOLO, "");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/dip", d), 0);
+    busta(2014);
+    EXPECT_EQ(calcola(2014, 3), 0);
+    const auto mtele = prova::tutti("/usr/lav/0001/mtele");
+    ASSERT_EQ(mtele.size(), 1u);
+    EXPECT_EQ(pds::testo(mtele[0].data(), mt::MT_TIPO_LAVORATORE), "S");
+    EXPECT_EQ(pds::testo(mtele[0].data(), mt::MT_SPORTIVO_SPETTACOLO), " ");
+
+    // The contract not to be reported: nothing.
+    kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    std::string c = prova::tutti("/usr/sub/0001/contratt")[0];
+    kal::testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+    pds::setTesto(c.data(), co::CO_DA_DICHIARARE, "N");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/contratt", c), 0);
+    EXPECT_EQ(calcola(2014, 3), 0);
+    EXPECT_TRUE(prova::tutti("/usr/lav/0001/mtele").empty());
+
+    // The same master record in 2024, not an entertainment worker: nothing.
+    pds::setIntero(d.data(), sd::SD_ANNO, 2024);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/dip", d), 0);
+    busta(2024);
+    EXPECT_EQ(calcola(2024, 3), 0);
+    EXPECT_TRUE(prova::tutti("/usr/lav/0001/mtele").empty());
 }
 
 TEST_F(CollaboratoriSub, BandsAbsorbTheDeductionInOrder) {
