@@ -1,10 +1,11 @@
 #pragma once
-// The public-sector (ex-INPDAP) and entertainment (ex-ENPALS) builders under the names the
-// monthly computation calls them by.
+// The public-sector (ex-INPDAP), entertainment (ex-ENPALS) and collaborators' payroll builders
+// under the names the monthly computation calls them by.
 
 #include <cstdint>
 
 #include "filing_engine/declarants/azienda_dma.hpp"
+#include "filing_engine/declarants/collaboratori_sub.hpp"
 #include "filing_engine/declarants/denuncia_enpals.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/declarants/dettagli_enpals_alias.hpp"
@@ -36,6 +37,17 @@ inline void sbCalcolaDipendentiDma(char* parametri, const char* anagrafica, cons
 inline void sbCalcolaLavoratoriEnpals(const char* parametri, const char* recordAzienda, int area,
                                       uint32_t finestra) {
     sbMensilizzazioneEnpalsAzienda(parametri, recordAzienda, area, finestra);
+}
+
+// The collaborators of the collaborators' payroll, in the company's employees' step.
+inline int fnCalcolaLavoratoriDipSub(char* parametri, const char* recordAzienda, uint32_t finestra,
+                                     int mascheraModuli) {
+    return fnCalcoloCollaboratoriArchivioSub(parametri, recordAzienda, finestra, mascheraModuli);
+}
+
+// The totals of the collaborators' company records of a company without an employees' payroll.
+inline void fnTotaliAteleDipSub(const char* parametri, const char* nonUsato) {
+    sbAggiornaTotaliAteleCollaboratori(parametri, nonUsato);
 }
 
 }  // namespace kal::filing

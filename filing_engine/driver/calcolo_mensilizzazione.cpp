@@ -34,6 +34,7 @@
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/driver/ciclo_persone.hpp"
 #include "filing_engine/driver/impostazioni_sezioni.hpp"
+#include "filing_engine/driver/sezione_percipienti.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_date_causali.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
@@ -132,7 +133,14 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
                            int mascheraModuli, long guastiInizio, EsitoCalcolo& esito) {
     if (fnCancellaAteleCalcolati(parametri, sezione, 2) != 0) return;
     const char* area = sezione == SEZIONE_DIPENDENTI ? "pag" : "sub";
-    if (fnCambiaCartellaAzienda(azienda, area) != 0) return;
+    if (fnCambiaCartellaAzienda(azienda, area) != 0) {
+        // A company without an employees' payroll still declares its collaborators' payroll.
+        if (sezione == SEZIONE_DIPENDENTI) {
+            fnCalcolaLavoratoriDipSub(parametri, nullptr, finestra, mascheraModuli);
+            fnTotaliAteleDipSub(parametri, nullptr);
+        }
+        return;
+    }
     BufferRecord ditta = bufferRecord();
     if (fnLeggiAziendaArea(azienda, ditta.data(), area, "ditte", 1) != 0) return;
     mostra(finestra, sezione == SEZIONE_DIPENDENTI ? "Calcolo dipendenti ...| |"
@@ -190,6 +198,7 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         if (annoParametri(parametri) <= 2021)
             fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
         fnSegnalaCigAnticipataNonRiportata(parametri);
+        fnCalcolaLavoratoriDipSub(parametri, ditta.data(), finestra, mascheraModuli);
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
         sbRipartisciImportiAspi("bus_aspi", parametri);
@@ -379,6 +388,8 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         calcolaSezionePersone(parametri, sezione, azienda, finestra, mascheraModuli, guastiInizio,
                               esito);
     }
+    if (!archiviRifiutanoScritture(guastiInizio))
+        sbCalcolaSezionePercipienti(parametri, azienda, imp, finestra, esito);
     if (imp.exInpdap && !archiviRifiutanoScritture(guastiInizio))
         calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
     if (imp.exEnpals && !archiviRifiutanoScritture(guastiInizio))
@@ -451,6 +462,8 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
         const ImpostazioniSezioni imp =
             fnImpostazioniSezioni(sezioneParametri(parametri), mascheraModuli);
         const SelezioniDitte selezioni{numeroDitte, numeroDitte2, pathListaDitte2};
+        // The payees' tax archives stay open for the whole run and close when it ends.
+        const ArchiviPercipientiRun archiviPercipienti(imp.percipienti);
         for (int i = 0; i < numeroDitte; ++i) {
             const int azienda =
                 labor::svc1::fnGestDittaW32(OPERAZIONE_DITTA_SELEZIONATA, i, pathListaDitte);

@@ -15,6 +15,7 @@ constexpr int MASCHERA_EX_ENPALS_2 = 0x20;
 struct ImpostazioniSezioni {
     std::vector<int> sezioniCancellate;  // in order
     std::vector<int> sezioniPersone;     // in order
+    // The payees run only while the run's tax archives are open (ArchiviPercipientiRun).
     bool percipienti = false;
     bool exInpdap = false;
     bool exEnpals = false;

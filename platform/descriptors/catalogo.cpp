@@ -185,10 +185,13 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/rbuste.hpp"
 
 namespace kal::pds {
 
@@ -375,9 +378,12 @@ constexpr const Tracciato* catalogo[] = {
 
     &assenza::tracciato,
     &azcongiu::tracciato,
+    &sub_abuste::tracciato,
     &sub_buste::tracciato,
     &sub_contrib::tracciato,
+    &sub_contrmin::tracciato,
     &sub_dip::tracciato,
+    &sub_rbuste::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,
     &mtele::tracciatoM,

@@ -182,6 +182,8 @@ inline constexpr Campo TR_1595{"TR_1595", 1595, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1602{"TR_1602", 1602, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1609{"TR_1609", 1609, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1616{"TR_1616", 1616, 7, TipoCampo::Decimale, 5};
+// The share of the amount to be shared that falls on the first band (collaborators' payroll).
+inline constexpr Campo TR_QUOTA_RIPARTITA{"TR_QUOTA_RIPARTITA", 1623, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1630{"TR_1630", 1630, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1637{"TR_PROGRESSIVO_1637", 1637, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1644{"TR_PROGRESSIVO_1644", 1644, 7, TipoCampo::Decimale, 5};
@@ -660,6 +662,7 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_1602,
                                   TR_1609,
                                   TR_1616,
+                                  TR_QUOTA_RIPARTITA,
                                   TR_1630,
                                   TR_PROGRESSIVO_1637,
                                   TR_PROGRESSIVO_1644,

@@ -16,10 +16,13 @@ inline constexpr Campo SB_GENERE{"SB_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_NUMERO{"SB_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // The number of the collaboration contract the payslip pays.
 inline constexpr Campo SB_NUMERO_CONTRATTO{"SB_NUMERO_CONTRATTO", 46, 2, TipoCampo::Intero, 0};
+// 'S': the payslip carries no adjustment of the supplementary amounts.
+inline constexpr Campo SB_108{"SB_108", 108, 1, TipoCampo::Testo, 0};
 // The code of the contribution table ("/usr/sub/base/contrib") of the payslip.
 inline constexpr Campo SB_CODICE_CONTRIBUTO{"SB_CODICE_CONTRIBUTO", 116, 2, TipoCampo::Intero, 0};
 // The days the entertainment declaration counts for a base payslip.
 inline constexpr Campo SB_GIORNI{"SB_GIORNI", 152, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_158{"SB_158", 158, 2, TipoCampo::Intero, 0};
 // The year of the collaboration contract the payslip pays.
 inline constexpr Campo SB_ANNO_CONTRATTO{"SB_ANNO_CONTRATTO", 154, 2, TipoCampo::Intero, 0};
 // The collaborators' INPS position of the payslip.
@@ -28,10 +31,15 @@ inline constexpr Campo SB_NUMERO_POSIZIONE{"SB_NUMERO_POSIZIONE", 162, 2, TipoCa
 // rate of each.
 inline constexpr Campo SB_IMPORTO_B{"SB_IMPORTO_B", 363, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo SB_IMPORTO_A{"SB_IMPORTO_A", 454, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo SB_IMPORTO_517{"SB_IMPORTO_517", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPONIBILE{"SB_IMPONIBILE", 649, 7, TipoCampo::Decimale, 5};
+// The payslip's pay and its second amount, the bases of the collaborators' payroll declaration.
+inline constexpr Campo SB_IMPORTO_698{"SB_IMPORTO_698", 698, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ALIQUOTA{"SB_ALIQUOTA", 726, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo SB_IMPONIBILE_SECONDO{"SB_IMPONIBILE_SECONDO", 803, 7, TipoCampo::Decimale,
                                              5};
+inline constexpr Campo SB_IMPORTO_859{"SB_IMPORTO_859", 859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_1457{"SB_1457", 1457, 2, TipoCampo::Intero, 0};
 // The payment date, which decides the month of the payslip.
 inline constexpr Campo SB_DATA_PAGAMENTO{"SB_DATA_PAGAMENTO", 1526, 4, TipoCampo::Data, 0};
 // The period the payslip pays and the end of the collaboration.
@@ -43,6 +51,7 @@ inline constexpr Campo SB_ALIQUOTA_SECONDO_RECORD{"SB_ALIQUOTA_SECONDO_RECORD", 
 inline constexpr Campo SB_DATA_CESSAZIONE{"SB_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo SB_IMPONIBILE_FORZATO{"SB_IMPONIBILE_FORZATO", 1847, 7, TipoCampo::Decimale,
                                              5};
+inline constexpr Campo SB_1920{"SB_1920", 1920, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_IMPONIBILE_SECONDO_RECORD{"SB_IMPONIBILE_SECONDO_RECORD", 1854, 7,
                                                     TipoCampo::Decimale, 5};
 
@@ -53,22 +62,29 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_GENERE,
                                   SB_NUMERO,
                                   SB_NUMERO_CONTRATTO,
+                                  SB_108,
                                   SB_CODICE_CONTRIBUTO,
                                   SB_GIORNI,
                                   SB_ANNO_CONTRATTO,
+                                  SB_158,
                                   SB_NUMERO_POSIZIONE,
                                   SB_IMPORTO_B,
                                   SB_IMPORTO_A,
+                                  SB_IMPORTO_517,
                                   SB_IMPONIBILE,
+                                  SB_IMPORTO_698,
                                   SB_ALIQUOTA,
                                   SB_IMPONIBILE_SECONDO,
+                                  SB_IMPORTO_859,
+                                  SB_1457,
                                   SB_DATA_PAGAMENTO,
                                   SB_DATA_INIZIO,
                                   SB_DATA_FINE,
                                   SB_ALIQUOTA_SECONDO_RECORD,
-                                  SB_DATA_CESSAZIONE};
+                                  SB_DATA_CESSAZIONE,
+                                  SB_1920};
 
-inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 

@@ -20,6 +20,15 @@ inline constexpr Campo CO_DATA_MEZZO_IMPONIBILE{"CO_DATA_MEZZO_IMPONIBILE", 174,
                                                 0};
 inline constexpr Campo CO_TIPO_RAPPORTO{"CO_TIPO_RAPPORTO", 254, 2, TipoCampo::Testo, 0};
 inline constexpr Campo CO_ATTIVITA{"CO_ATTIVITA", 256, 2, TipoCampo::Testo, 0};
+// The two codes that key the contract's postings, its contract code of the declaration and 'S'
+// when a declaration before 2015 reports it, its contribution-minimum record and its INPS
+// position.
+inline constexpr Campo CO_CODICE_281{"CO_CODICE_281", 281, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CO_CODICE_283{"CO_CODICE_283", 283, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CO_CODICE_CONTRATTO{"CO_CODICE_CONTRATTO", 286, 3, TipoCampo::Testo, 0};
+inline constexpr Campo CO_DA_DICHIARARE{"CO_DA_DICHIARARE", 289, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CO_CODICE_MINIMALI{"CO_CODICE_MINIMALI", 290, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CO_POSIZIONE_INPS{"CO_POSIZIONE_INPS", 292, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CO_TIPO_SECONDO{"CO_TIPO_SECONDO", 315, 2, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {CO_TIPO,
@@ -33,6 +42,12 @@ inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_DATA_MEZZO_IMPONIBILE,
                                   CO_TIPO_RAPPORTO,
                                   CO_ATTIVITA,
+                                  CO_CODICE_281,
+                                  CO_CODICE_283,
+                                  CO_CODICE_CONTRATTO,
+                                  CO_DA_DICHIARARE,
+                                  CO_CODICE_MINIMALI,
+                                  CO_POSIZIONE_INPS,
                                   CO_TIPO_SECONDO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
