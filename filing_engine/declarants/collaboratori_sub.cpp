@@ -164,25 +164,6 @@ bool leggiTeleR(int azienda, const char* mtele, char* teleR) {
     return true;
 }
 
-// The report of list 'G' of the work list, under its heading when the list has collaborators.
-void stampaElencoIncompatibili(int azienda) {
-    bool conCollaboratori = false;
-    {
-        isam::ArchivioAperto lista(env::KalGetEnv32("HOME") + "/lav_tmp", 'r', 'm');
-        if (lista) {
-            Buffer r = buffer(lista.lunghezzaRecord());
-            pds::setLettera(r.data(), pds::lav_tmp::LT_TIPO, LISTA_INCOMPATIBILI);
-            pds::setIntero(r.data(), pds::lav_tmp::LT_NUMERO, 0);
-            conCollaboratori =
-                lista.leggiDaChiave(std::span<char>(
-                    r.data(), static_cast<std::size_t>(lista.lunghezzaRecord()))) == 0 &&
-                pds::lettera(r.data(), pds::lav_tmp::LT_TIPO) == LISTA_INCOMPATIBILI;
-        }
-    }
-    if (conCollaboratori) sbIntestazioneElencoIncompatibili(azienda);
-    sbStampaElencoLavTmp(azienda, LISTA_INCOMPATIBILI);
-}
-
 }  // namespace
 
 int fnLeggiContributiMinimali(int codice, char* record) {
@@ -507,7 +488,7 @@ int fnCalcoloCollaboratoriArchivioSub(char* parametri, const char* dittaPaghe, u
             }
         }
     }
-    stampaElencoIncompatibili(azienda);
+    sbStampaElencoLavTmp(azienda, LISTA_INCOMPATIBILI);
     sbCancellaArchivioTemp("lav_tmp");
     return esito;
 }

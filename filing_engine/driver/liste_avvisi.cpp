@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/messaggi_liste_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/declarants/collaboratori_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -66,6 +67,8 @@ constexpr Motivo motivi[] = {
      [](int azienda, const char*) { sbMessaggioQuinquennioMobile(azienda); }},
     {MOTIVO_SETTIMANE_BIENNIO, Blocco::IntestazionePerRecord, sbMessaggioBiennioMobile},
     {MOTIVO_RECUPERO_L701, Blocco::IntestazioneERighe, intestazioneRecuperoL701},
+    {'G', Blocco::IntestazioneERighe,
+     [](int azienda, const char*) { sbIntestazioneElencoIncompatibili(azienda); }},
 };
 
 const Motivo* cercaMotivo(int codice) {
