@@ -564,6 +564,12 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (fnDalLuglio2020() ||
             ((assegni == nullptr || assegni->Vuoto()) && !fnEsistonoRigheVoci("I", 9, nome)))
             Cancel = true;
+    } else if (nome == "AnnoMeseRS") {
+        // The period of the representation row, always written.
+        const auto* riga = m_oExp->RecordMappa(12);
+        oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}",
+                                           riga != nullptr ? interoCampo(*riga, "TDASINANNO") : 0,
+                                           riga != nullptr ? interoCampo(*riga, "TDASINMESE") : 0));
     } else if (nome == "SceltaDest") {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ" && testoRecord(6, "TPQUIRSCE") != "S")
             Cancel = true;

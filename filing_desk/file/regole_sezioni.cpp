@@ -246,6 +246,11 @@ constexpr RegolaSezione regole[] = {
     {"AltrePartiteADebito", R::RigheTeleDA, 12, {}, "AD"},
     {"RecuperoPrestFondiSol", R::RigheTeleDA, 12, {}, "RS"},
     {"AltrePartiteACredito", R::RigheTeleDA, 12, {}, "AC"},
+    // The union representation: one element per contract row of the position's month.
+    {"RappresentanzaSindacale", R::PresenteSeRigheTeleDA, 12, {}, "SN"},
+    {"ContrattoRS", R::RigheTeleDA, 12, {}, "SN"},
+    {"AnnoMeseRS", R::Speciale},
+    {"NumIscrittiRS", R::ZeroSeVuota},
     // Wage-supplement authorisations of the position and their recoveries.
     {"ConguagliCIG", R::Speciale},
     {"CIGAutorizzata", R::Speciale},

@@ -1984,6 +1984,38 @@ TEST_F(InvioFileRighe, IncentiviEQuirDelleRighe) {
     passaLoSchema();
 }
 
+// The union representation of the position: one contract element per row of the month, with its
+// period and members ("0" when the row has none).
+TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
+    datiRetributivi({});
+    rigaAziendale(1, "SN", 1, "1111111111",
+                  {{"TDASINANNO", "2024"},
+                   {"TDASINMESE", "2"},
+                   {"TDASINCONTR", "CCNL01"},
+                   {"TDASINFEDER", "SIND01"},
+                   {"TDASINNUM", "4"}});
+    rigaAziendale(1, "SN", 2, "1111111111",
+                  {{"TDASINANNO", "2024"},
+                   {"TDASINMESE", "3"},
+                   {"TDASINCONTR", "CCNL02"},
+                   {"TDASINFEDER", "SIND02"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rs = doc.document_element()
+                        .select_node(
+                            "Azienda/PosContributiva/DenunciaAziendale/"
+                            "RappresentanzaSindacale")
+                        .node();
+    ASSERT_TRUE(rs) << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(testi(rs, "ContrattoRS/AnnoMeseRS"),
+              (std::vector<std::string>{"2024-02", "2024-03"}));
+    EXPECT_EQ(testi(rs, "ContrattoRS/CodContrattoRS"),
+              (std::vector<std::string>{"CCNL01", "CCNL02"}));
+    EXPECT_EQ(testi(rs, "ContrattoRS/NumIscrittiRS"), (std::vector<std::string>{"4", "0"}));
+    passaLoSchema();
+}
+
 // The automatic check of the saved file is asked for but not available: the report says so, and
 // only then.
 TEST_F(InvioFileRighe, ControlloAutomaticoNonDisponibileNelReport) {

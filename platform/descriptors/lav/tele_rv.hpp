@@ -280,9 +280,9 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVINCCODENT,
                                   TRVINCIMPCOR,
                                   TRVINCIMPARR};
-// Left out: the letter N fields (161-176, 488) and the texts of R and U (216, 255, 309, 316, 446,
-// 450), whose widths are not settled, and the collaborator-item offsets 173/188 and 127/142, given
-// two ways.
+// Left out under the engine's names: the code and qualifier of letter N (161, 488) and the texts
+// of R and U (216, 255, 446, 450), which the desk reaches under its own names above, and the
+// collaborator-item offsets 173/188 and 127/142, given two ways.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

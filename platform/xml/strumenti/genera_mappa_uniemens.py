@@ -338,6 +338,12 @@ LEGAMI = {
     ('OreCongCIGO', 'NumOreCIGO'): (9, 'TRVCOCREDAORE'),
     ('OreCongCIGS', 'NumAutorizzCIGS'): (9, 'TRVCSCREDANUM'),
     ('OreCongCIGS', 'NumOreCIGS'): (9, 'TRVCSCREDAORE'),
+    # Rappresentanza sindacale (righe "SN" di tele_da, record 12).
+    ('ContrattoRS', 'AnnoMeseRS'): (12, 'TDASINANNO'),
+    ('ContrattoRS', 'CodContrattoRS'): (12, 'TDASINCONTR'),
+    ('ContrattoRS', 'CodFederazSindRS'): (12, 'TDASINFEDER'),
+    ('ContrattoRS', 'NumIscrittiRS'): (12, 'TDASINNUM'),
+    ('ContrattoRS', 'NumIscrittiRSA'): (12, 'TDASINNUMRSA'),
     # Incentivi (righe "V" di tele_rv), recuperi del premio di risultato 2011 e QUIR finanziata
     # liquidata (righe "L" e "Q" di tele_s).
     ('Incentivo', 'TipoIncentivo'): (9, 'TRVINCTIP'),
@@ -395,7 +401,8 @@ LEGAMI = {
 # contribuite sono gia' in centesimi (un intero), l'importo della convenzione ha i centesimi.
 DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'OreContribuite': 0,
                      'ImportoConv': 2, 'NumOre': 0, 'NumOreStatCIGS': 0, 'NumOreCIGO': 0,
-                     'NumOreCIGS': 0, 'ImportoPregresso': 2}
+                     'NumOreCIGS': 0, 'ImportoPregresso': 2,
+                     'NumIscrittiRS': 0, 'NumIscrittiRSA': 0}
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
 OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5'}
