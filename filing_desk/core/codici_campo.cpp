@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "filing_desk/core/codici_calamita.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 
@@ -59,10 +60,14 @@ constexpr ListaCodici catalogo[] = {
     {{"DMAGD_TIPDIC", ""}, "Tipo dichiarazione", {}, tipiDichiarazione},
 };
 
+#include "filing_desk/core/codici_campo_elenchi.inc"
+
 const ListaCodici* trovaLista(const std::string& nomeCampo) {
     if (nomeCampo.empty()) return nullptr;
-    for (const ListaCodici& lista : catalogo)
-        if (lista.campi[0] == nomeCampo || lista.campi[1] == nomeCampo) return &lista;
+    for (const auto& elenco :
+         {std::span<const ListaCodici>(catalogo), std::span<const ListaCodici>(catalogoElenchi)})
+        for (const ListaCodici& lista : elenco)
+            if (lista.campi[0] == nomeCampo || lista.campi[1] == nomeCampo) return &lista;
     return nullptr;
 }
 
@@ -87,22 +92,38 @@ void sbCaricaVistaCodiciCampo(const std::string& nomeCampo, ui::VistaStatica& li
     aggiungi(lista, codici->righe);
 }
 
-bool fnValidazioneValoreCampo(const std::string& nomeCampo, const std::string& valore,
-                              std::string& descrizione) {
-    ui::VistaStatica lista;
-    sbCaricaVistaCodiciCampo(nomeCampo, lista);
+namespace {
+
+bool cercaNellaLista(const ui::VistaStatica& lista, const std::string& valore,
+                     std::string& descrizione) {
     std::string trovata;
     if (!lista.CercaCodice(valore, trovata)) return false;
     descrizione = trovata;
     return true;
 }
 
+}  // namespace
+
+bool fnValidazioneValoreCampo(const std::string& nomeCampo, const std::string& valore,
+                              std::string& descrizione) {
+    ui::VistaStatica lista;
+    // The collaborators' calamity code is checked against the calamity list of its own.
+    if (nomeCampo == "MTCCODCAL")
+        sbCaricaVistaCalamita(lista);
+    else
+        sbCaricaVistaCodiciCampo(nomeCampo, lista);
+    return cercaNellaLista(lista, valore, descrizione);
+}
+
 std::string fnDescrizioneValoreCampo(const toolbox::AISRecord& record,
                                      const std::string& nomeCampo) {
     const toolbox::RecordField* campo = record.Campo(nomeCampo);
     if (campo == nullptr) return {};
+    // The field's own list only: the calamity code has none and so no description.
+    ui::VistaStatica lista;
+    sbCaricaVistaCodiciCampo(nomeCampo, lista);
     std::string descrizione;
-    if (!fnValidazioneValoreCampo(nomeCampo, campo->Valore(), descrizione)) return {};
+    if (!cercaNellaLista(lista, campo->Valore(), descrizione)) return {};
     for (std::size_t p; (p = descrizione.find("\r\n")) != std::string::npos;)
         descrizione.replace(p, 2, " ");
     return descrizione;

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "filing_desk/core/accesso_archivi.hpp"
+#include "filing_desk/core/carica_xml.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
@@ -275,8 +276,6 @@ int cInvioTele::InvioTelematico() {
             m_hEtichettaProgresso = 0;
         }
         oPds_->Sincronizza();
-        // The automatic validation of the saved file (option TMPQUADM "S") comes with the
-        // validation job.
     } catch (const std::exception& e) {
         traccia("InvioTelematico", fmt::format(" - Errore 0 ({})", e.what()));
         if (oPds_ != nullptr) oPds_->Sincronizza();
@@ -343,6 +342,12 @@ int cInvioTele::sbFunzioneInvioTelematico() {
                 riga(fmt::format("Totale aziende esportate  : {}", esportate));
                 sbScriviFlagInviati();
                 esito = InvioSalvato;
+                // The automatic check of the saved file by INPS's rules is not part of this
+                // version: the report says so rather than let the option pass unnoticed.
+                if (opzione("TMPQUADM") == "S")
+                    riga(
+                        "Controllo automatico del file non eseguito: non disponibile in questa "
+                        "versione");
             } else {
                 esito = InvioSalvataggioFallito;
                 erroreLog("File UniEmens non salvato: nessun lavoratore segnato come inviato");
@@ -440,6 +445,25 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
             sbEsportaAltriImportiZ2(oSezione, regola.codice);
             Cancel = true;
             break;
+        case RispostaSezione::RigheVociLavoratore:
+            // The reader's own export of one row passes through.
+            if (m_oLettoriDatiRetributivi == nullptr ||
+                m_oLettoriDatiRetributivi->InCorso(oSezione.Nome()))
+                return;
+            m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(
+                &oSezione, regola.codice.empty() ? ' ' : regola.codice.front(), regola.recordRighe,
+                {});
+            Cancel = true;
+            break;
+        case RispostaSezione::PresenteSeCampiORighe:
+            if (std::all_of(regola.campi.begin(), regola.campi.end(),
+                            [&vuoto](std::string_view n) { return n.empty() || vuoto(n); }) &&
+                !fnEsistonoRigheVoci(regola.codice, regola.recordRighe, regola.nome))
+                Cancel = true;
+            break;
+        case RispostaSezione::ZeroSeSoloSecondo:
+            if (vuoto(regola.campi[0]) && !vuoto(regola.campi[1])) oSezione.ImpostaValore("0");
+            break;
         case RispostaSezione::Speciale:
             sbRegolaSpeciale(oSezione, Cancel);
             break;
@@ -519,6 +543,85 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             mese = interoCampo(*paga, "TRMP_MESE");
         }
         oSezione.ImpostaFlagSezione(mese != 2);
+    } else if (nome == "GestioneANF") {
+        // From July 2020 the family allowance leaves the file: what remains is the ANF
+        // contribution of the month.
+        if (fnDalLuglio2020()) {
+            const xml::SezioneEsportazione* anft4 = m_oExp->Mappa().Sezione("ANFT4");
+            if (anft4 != nullptr && m_oExp->SezioneVuota(*anft4)) Cancel = true;
+        }
+    } else if (nome == "ANFADebito") {
+        if (fnDalLuglio2020()) {
+            Cancel = true;
+        } else if (m_oLettoriDatiRetributivi != nullptr &&
+                   !m_oLettoriDatiRetributivi->InCorso(nome)) {
+            m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(&oSezione, 'H', 9, {});
+            Cancel = true;
+        }
+    } else if (nome == "ANFACredito") {
+        const auto* paga = m_oExp->RecordMappa(5);
+        const auto* assegni = paga != nullptr ? paga->Campo("TRANFCREASSCOR") : nullptr;
+        if (fnDalLuglio2020() ||
+            ((assegni == nullptr || assegni->Vuoto()) && !fnEsistonoRigheVoci("I", 9, nome)))
+            Cancel = true;
+    } else if (nome == "AnnoMeseRS") {
+        // The period of the representation row, always written.
+        const auto* riga = m_oExp->RecordMappa(12);
+        oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}",
+                                           riga != nullptr ? interoCampo(*riga, "TDASINANNO") : 0,
+                                           riga != nullptr ? interoCampo(*riga, "TDASINMESE") : 0));
+    } else if (nome == "SceltaDest") {
+        if (testoRecord(6, "TPTFRTIPSCE") == "IQ" && testoRecord(6, "TPQUIRSCE") != "S")
+            Cancel = true;
+    } else if (nome == "ProfiloLav") {
+        if (testoRecord(6, "TPTFRTIPSCE") == "IQ") Cancel = true;
+    } else if (nome == "SceltaQUIR") {
+        if (oSezione.Valore() != "S") Cancel = true;
+    } else if (nome == "FondoTesoreria") {
+        const std::string scelta = testoRecord(6, "TPTFR_FT");
+        if (scelta == "S") oSezione.ImpostaValore("SI");
+        if (scelta == "N") oSezione.ImpostaValore("NO");
+    } else if (nome == "SceltaTFR") {
+        // A choice of the whole TFR for a supplementary fund leaves nothing to the treasury fund.
+        const auto* tp = m_oExp->RecordMappa(6);
+        const auto* misura = tp != nullptr ? tp->Campo("TPTFRMISPER") : nullptr;
+        if (testoRecord(6, "TPTFRTIPSCE") == "IQ" ||
+            (misura != nullptr && misura->Decimale() == core::Dec::daIntero(100)))
+            Cancel = true;
+    } else if (nome == "SceltaPrevCompl") {
+        const auto* tp = m_oExp->RecordMappa(6);
+        const auto pieno = [tp](std::string_view campo) {
+            const auto* c = tp != nullptr ? tp->Campo(campo) : nullptr;
+            return c != nullptr && !c->Vuoto();
+        };
+        if (testoRecord(6, "TPTFRTIPSCE") == "IQ" ||
+            (!pieno("TPTFRDATADE") && !pieno("TPTFRCODCOV") && !pieno("TPTFRTIPQUO") &&
+             !pieno("TPTFRMISPER")))
+            Cancel = true;
+    } else if (nome == "MisuraPercPrevCompl") {
+        const auto* tp = m_oExp->RecordMappa(6);
+        const auto* misura = tp != nullptr ? tp->Campo("TPTFRMISPER") : nullptr;
+        if (misura != nullptr && !misura->Vuoto())
+            oSezione.ImpostaValore(fnCentesimiUniemens(misura->Decimale()));
+        else if (testoRecord(6, "TPTFRTIPQUO") == "QFIS")
+            oSezione.ImpostaValore("0");
+    } else if (nome == "BaseCalcoloTFR") {
+        // Written always, a zero base too, in the form of the file's other amounts.
+        if (oSezione.Valore().empty()) oSezione.ImpostaValore("0");
+    } else if (nome == "ImportoPregresso") {
+        // The reader's own export of one earlier amount passes through.
+        if (inCorso(nome)) return;
+        if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr)
+            sbEsportaImportiPregressi(*tp, oSezione);
+        Cancel = true;
+    } else if (nome == "AnnoMeseDal") {
+        const auto* tp = m_oExp->RecordMappa(6);
+        const auto* decorrenza = tp != nullptr ? tp->Campo("TPTFRDECVERS") : nullptr;
+        if (decorrenza != nullptr && !decorrenza->Vuoto()) {
+            const core::DataCivile data =
+                core::dataDaNumero(static_cast<int32_t>(decorrenza->Intero()));
+            oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}", data.anno, data.mese));
+        }
     } else if (nome == "FormaGiuridica_LPPA" || nome == "FormaGiuridica_EA") {
         // The legal form is kept with its dots ("2.7.5.1"), INPS wants the digits alone.
         std::string forma = oSezione.Valore();
@@ -557,7 +660,7 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr) sbEsportaPreavviso(*tp, oSezione);
         Cancel = true;
     } else if (nome == "DalPreav" || nome == "AlPreav" || nome == "DalPreavMP" ||
-               nome == "AlPreavMP") {
+               nome == "AlPreavMP" || nome == "DataScelta" || nome == "DataAdesione") {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
@@ -591,6 +694,56 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
             oSezione.ImpostaValore("0");
     }
+}
+
+std::string cInvioTele::testoRecord(int record, std::string_view campo) {
+    const auto* r = m_oExp->RecordMappa(record);
+    const auto* c = r != nullptr ? r->Campo(campo) : nullptr;
+    return c != nullptr ? c->Valore() : std::string();
+}
+
+void cInvioTele::sbEsportaImportiPregressi(toolbox::AISRecord& record,
+                                           const xml::SezioneEsportazione& oSezione) {
+    bool& flag = inCorso("ImportoPregresso");
+    flag = true;
+    struct Azzera {
+        bool& f;
+        ~Azzera() { f = false; }
+    } azzera{flag};
+    auto* importo = record.Campo("TPTFRIMPPRE");
+    auto* decorrenza = record.Campo("TPTFRDECVERS");
+    auto* tipo = record.Campo("TPTFRTIPIMP1");
+    if (importo == nullptr || decorrenza == nullptr || tipo == nullptr) return;
+    // Occurrence 1 is in those fields as loaded; each later one is moved into them first, and the
+    // last one handled stays there.
+    for (int n = 1; n <= std::max(oSezione.NumeroOccorrenze(), 1); ++n) {
+        if (n > 1) {
+            const auto* i = record.Campo(fmt::format("TPTFRIMPPRE{}", n));
+            const auto* d = record.Campo(fmt::format("TPTFRDECVERS{}", n));
+            const auto* t = record.Campo(fmt::format("TPTFRTIPIMP{}", n));
+            if (i == nullptr || d == nullptr || t == nullptr) break;
+            importo->ImpostaDecimale(i->Decimale());
+            decorrenza->ImpostaIntero(d->Intero());
+            tipo->ImpostaValore(t->Valore());
+        }
+        if (m_oExp->SezioneVuota(oSezione)) continue;
+        esporta("ImportoPregresso", 0);
+        esporta("AnnoMeseDal", 0);
+        esporta("TipoImpPregCMT", 0);
+    }
+}
+
+bool cInvioTele::fnDalLuglio2020() const {
+    return m_lAnno > 2020 || (m_lAnno == 2020 && m_lMese >= 7);
+}
+
+bool cInvioTele::fnEsistonoRigheVoci(std::string_view tipi, int record, std::string_view famiglia) {
+    if (m_oLettoriDatiRetributivi == nullptr) return false;
+    // The kinds in the order given, up to the first that has a row.
+    return std::any_of(tipi.begin(), tipi.end(), [&](char tipo) {
+        return m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(nullptr, tipo, record,
+                                                                       famiglia);
+    });
 }
 
 void cInvioTele::sbCaricaDatiMittente(long elemento) {
@@ -947,6 +1100,9 @@ void cInvioTele::AfterExportSezione(xml::SezioneEsportazione&) {
 
 void cInvioTele::OnAfterSave(const std::string& sPathFile) {
     const xml::EsitoRifinitura esito = xml::RifinisciFileSalvato(sPathFile);
+    // A saved file that does not parse is told with its line and position; it is not taken as
+    // the run's file, so that nobody is marked as sent on a file INPS could not read.
+    if (!esito.caricato) fnCaricaFileXML(sPathFile, nullptr);
     if (!esito.caricato || !esito.salvato) {
         erroreLog(
             fmt::format("Errore 0 ({}) in procedura m_oExp_OnAfterSave di Modulo di classe "
@@ -1052,12 +1208,13 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
             else if (blocco.esito() == isam::BloccoAzienda::Esito::Errore)
                 rifiuto = "non \xe8 possibile riservarne gli archivi";
             else if (isam::calcoloIncompleto(codice))
-                rifiuto = fmt::format("il calcolo della denuncia del periodo {} non \xe8 stato "
-                                      "completato: ripetere il calcolo",
-                                      isam::marcaCalcoloIncompleto(codice));
+                rifiuto = fmt::format(
+                    "il calcolo della denuncia del periodo {} non \xe8 stato "
+                    "completato: ripetere il calcolo",
+                    isam::marcaCalcoloIncompleto(codice));
             if (!rifiuto.empty()) {
-                const std::string testo = fmt::format(
-                    "Azienda {:04d}: {}, azienda non esportata", m_lCodiceAzienda, rifiuto);
+                const std::string testo = fmt::format("Azienda {:04d}: {}, azienda non esportata",
+                                                      m_lCodiceAzienda, rifiuto);
                 sorgentiIlleggibiliNelGiro_ = true;
                 erroreLog(testo);
                 messaggioErrore(testo, titolo());

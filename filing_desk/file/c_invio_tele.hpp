@@ -132,6 +132,17 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
                          bool& Cancel);
     void sbCaricaDatiMittente(long elemento);
     void sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    // A text field of one of the engine's working records; empty when it has none.
+    std::string testoRecord(int record, std::string_view campo);
+    // The earlier amounts of the treasury fund in the tele_p record (the engine's record 6):
+    // each occurrence is moved into the fields of the first and written when it holds a value.
+    void sbEsportaImportiPregressi(toolbox::AISRecord& record,
+                                   const xml::SezioneEsportazione& oSezione);
+    // From July 2020 the family allowances are no longer declared in the file.
+    bool fnDalLuglio2020() const;
+    // Whether the worker has a qualifying row of one of the kind letters (tele_rv rows for
+    // record 9, tele_s rows for record 7); the check runs under the family's flag.
+    bool fnEsistonoRigheVoci(std::string_view tipi, int record, std::string_view famiglia);
     bool fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione, std::string_view codice,
                               std::string_view tipoFondo, bool verifica);
     // The worker's employee declaration ("DC") of another month of the company's mtele, by

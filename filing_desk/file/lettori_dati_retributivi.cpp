@@ -9,6 +9,7 @@
 #include "filing_desk/file/calendario_giornaliero_uniemens.hpp"
 #include "filing_desk/file/convenzioni_bilaterali.hpp"
 #include "filing_desk/file/eventi_giorno_uniemens.hpp"
+#include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/settimane_uniemens.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
@@ -481,6 +482,59 @@ void LettoriDatiRetributivi::sbEsportaRigheTeleRv(const xml::SezioneEsportazione
         bool esito = false;
         s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
     }
+}
+
+bool LettoriDatiRetributivi::fnEsportaRigheVociLavoratore(const xml::SezioneEsportazione* oSezione,
+                                                          char tipo, int layoutMotore,
+                                                          std::string_view famiglia) {
+    FlagInCorso flag(inCorso(oSezione != nullptr ? oSezione->Nome() : std::string(famiglia)));
+    if (!s_.recMtele) return false;
+    const bool teleS = layoutMotore == 7;
+    const std::string_view prefisso = teleS ? "TS" : "TRV";
+    const auto nome = [prefisso](std::string_view campo) {
+        return std::string(prefisso) + std::string(campo);
+    };
+    ArchivioAzienda arc(*this, teleS ? "tele_s" : "tele_rv");
+    auto riga = recordVuoto(layoutMotore);
+    auto chiave = recordVuoto(layoutMotore);
+    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return false;
+    const auto& mt = *s_.recMtele;
+    const std::string tipoRecord = testo(mt, "MTTR_PER");
+    imposta(*chiave, nome("TR_PER"),
+            std::string(1, tipo) + (tipoRecord.size() > 1 ? tipoRecord.substr(1, 1) : "C"));
+    impostaIntero(*chiave, nome("ANNO"), s_.anno);
+    impostaIntero(*chiave, nome("MESE"), s_.mese);
+    imposta(*chiave, nome("MATRINPS"), testo(mt, "MTMATRINPS"));
+    imposta(*chiave, nome("CFDIP"), testo(mt, "MTCFDIP"));
+    impostaIntero(*chiave, nome("NUMELE"), intero(mt, "MTNUMELE"));
+    impostaIntero(*chiave, nome("DATRET"), s_.recTeleP ? intero(*s_.recTeleP, "TPDATRET") : 0);
+    impostaIntero(*chiave, nome("PROREC"), 0);
+    riga->ImpostaBuffer(chiave->Buffer());
+    riga->ImpostaNumeroArchivio(arc.Numero());
+    const std::string tipoRiga(1, tipo);
+    // The walk goes on while kind, period, position, worker and element stay those of the key.
+    const std::array<std::string, 6> chiavi = {nome("TR_PER"),   nome("ANNO"),  nome("MESE"),
+                                               nome("MATRINPS"), nome("CFDIP"), nome("NUMELE")};
+    // The ordinary supplement's additional contribution is one element; so are the incentives
+    // before November 2011.
+    const bool soloUno =
+        !teleS &&
+        (tipo == 'P' || (tipo == 'V' && (s_.anno < 2011 || (s_.anno == 2011 && s_.mese < 11))));
+    bool trovata = false;
+    for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
+        if (!std::all_of(chiavi.begin(), chiavi.end(), [&](const std::string& c) {
+                return testo(*riga, c) == testo(*chiave, c);
+            }))
+            break;
+        copiaInMotore(layoutMotore, *riga);
+        if (!fnRigaConImporto(tipoRiga, layoutMotore, *riga)) continue;
+        trovata = true;
+        if (oSezione == nullptr) break;
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione->Nome(), 5, esito);
+        if (soloUno) break;
+    }
+    return trovata;
 }
 
 void LettoriDatiRetributivi::sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione) {

@@ -73,6 +73,12 @@ class LettoriDatiRetributivi {
     void sbEsportaRigheTeleRv(const xml::SezioneEsportazione& oSezione, std::string_view archivio,
                               std::string_view tipoRiga, int layoutMotore);
     void sbEsportaAgevolazioni(const xml::SezioneEsportazione& oSezione);
+    // The worker's rows of one kind letter (tele_rv into the engine's record 9, or tele_s into
+    // record 7) of the declaration month, from the pay data of the current tele_p record on: one
+    // element per row that carries its amount. In check mode (`oSezione` null) only whether such a
+    // row exists. The family's flag is the element's name (or `famiglia` in check mode).
+    bool fnEsportaRigheVociLavoratore(const xml::SezioneEsportazione* oSezione, char tipo,
+                                      int layoutMotore, std::string_view famiglia);
     void sbEsportaContributiSindacali(const xml::SezioneEsportazione& oSezione);
     // The notice periods of the public-sector funds and of the former postal fund (tele_s).
     void sbEsportaPreavvisoTeleS(const xml::SezioneEsportazione& oSezione);

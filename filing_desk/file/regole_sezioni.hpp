@@ -35,6 +35,15 @@ enum class RispostaSezione {
     // One element per public-sector company amount row of the kind (`codice`, "Z2" or "AC") of
     // the company's month; the reader's own export passes through.
     RigheTeleZ2,
+    // One element per row of the worker's items of the kind letter `codice` (tele_rv into
+    // working record 9, tele_s into 7, as `recordRighe` says) that carries its amount; the
+    // reader's own export passes through.
+    RigheVociLavoratore,
+    // As mapped when one of the listed fields of the working record holds a value; otherwise left
+    // out unless a qualifying row of one of the kind letters of `codice` exists.
+    PresenteSeCampiORighe,
+    // "0" when the first listed field is empty and the second is not; otherwise as mapped.
+    ZeroSeSoloSecondo,
     // An answer of its own, formed by the handler from the walk's state.
     Speciale,
 };
@@ -43,13 +52,15 @@ struct RegolaSezione {
     std::string_view nome;
     RispostaSezione risposta;
     int record = 0;
-    std::array<std::string_view, 6> campi = {};
+    std::array<std::string_view, 8> campi = {};
     std::string_view codice = {};
     std::string_view codiceAlternativo = {};
     // For RigheTeleDA: only rows whose TDAFONINTTIP holds this, at most two of them.
     std::string_view tipoFondo = {};
     // For PredefinitaSeVuota: the text written in place of an empty value.
     std::string_view predefinito = {};
+    // For RigheVociLavoratore and PresenteSeCampiORighe: the working record of the rows.
+    int recordRighe = 0;
 };
 
 // The rule of an element name (exact, case-sensitive); null when none.

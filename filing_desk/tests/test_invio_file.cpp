@@ -1756,3 +1756,332 @@ TEST_F(InvioFile, CalendarioEConvenzioniDelDatoRetributivo) {
 
 }  // namespace
 }  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// A worker of March 2024 on position 1111111111 of company 1 with his pay-data record 1, its
+// tele_p record and rows of the company's item archives, written by field name.
+class InvioFileRighe : public InvioFile {
+  protected:
+    void SetUp() override {
+        InvioFile::SetUp();
+        mappaDelProdotto();
+        mittente();
+        ditte({1});
+        ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+        posizione(1, "1111111111");
+        nomeLavoratori_ = "MARIO";
+        lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    }
+
+    using Campi = std::vector<std::pair<std::string, std::string>>;
+
+    void scrivi(const char* archivio, int layout, const char* prefisso, const char* tipo,
+                const Campi& campi, int progressivo = 0) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/0001/{}", archivio), 3, 2));
+        auto r = pds_.RecordVuoto(layout);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        const auto c = [&](const char* nome) { return r->Campo(std::string(prefisso) + nome); };
+        c("TR_PER")->ImpostaValore(tipo);
+        c("ANNO")->ImpostaIntero(2024);
+        c("MESE")->ImpostaIntero(3);
+        c("MATRINPS")->ImpostaValore("1111111111");
+        c("CFDIP")->ImpostaValore("RSSMRA80A01H501U");
+        c("NUMELE")->ImpostaIntero(1);
+        c("DATRET")->ImpostaIntero(1);
+        if (progressivo > 0) c("PROREC")->ImpostaIntero(progressivo);
+        for (const auto& [campo, valore] : campi) {
+            ASSERT_NE(r->Campo(campo), nullptr) << campo;
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo << " " << valore;
+        }
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    void datiRetributivi(Campi campiR, const Campi& campiP = {}) {
+        campiR.insert(campiR.begin(), {{"TRUNIQUASEL", "1"},
+                                       {"TRRIMPONIB_C", "1500"},
+                                       {"TRRGGRETR", "26"},
+                                       {"TRPROSET1", "10"},
+                                       {"TRTIPCOP1", "X"}});
+        scrivi("tele_r", 5, "TR", "RC", campiR);
+        scrivi("tele_p", 6, "TP", "PC", campiP);
+    }
+
+    pugi::xml_node datiRetributiviNelFile(pugi::xml_document& doc) {
+        EXPECT_TRUE(doc.load_file(fileSalvato_.c_str()));
+        return doc.document_element()
+            .select_node("Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi")
+            .node();
+    }
+
+    static std::vector<std::string> testi(pugi::xml_node nodo, const char* xpath) {
+        std::vector<std::string> valori;
+        for (const auto& n : nodo.select_nodes(xpath))
+            valori.emplace_back(n.node().child_value());
+        return valori;
+    }
+};
+
+// The worker's adjustments: the month's own amounts of the pay data, and one element per row of
+// his items that carries its amount, each under its container.
+TEST_F(InvioFileRighe, ConguagliIndividualiDelleRighe) {
+    datiRetributivi({{"TRCAIMP", "1500.00"},
+                     {"TRMALCREIND", "120.50"},
+                     {"TRCIGSCREIND", "300.00"},
+                     {"TRFONINTIMP", "1500.00"},
+                     {"TRFONINTCON", "15.00"}});
+    int n = 0;
+    const auto riga = [&](const char* tipo, const Campi& campi) {
+        scrivi("tele_rv", 9, "TRV", tipo, campi, ++n);
+    };
+    // Two ordinary additional contributions: one element; two ordinary recoveries: two.
+    riga("PC", {{"TRVCODEBCAU", "M020"}, {"TRVCODEBIMP", "10.00"}});
+    riga("PC", {{"TRVCODEBCAU", "M021"}, {"TRVCODEBIMP", "11.00"}});
+    riga("QC", {{"TRVCOCREACCAU", "L020"}, {"TRVCOCREACIMP", "20.00"}});
+    riga("QC", {{"TRVCOCREACCAU", "L021"}, {"TRVCOCREACIMP", "21.00"}});
+    // A row without its amount is left out.
+    riga("EC", {{"TRVMALCRECAU", "L200"}});
+    // A "P300" item with days and a base of its own is written without an amount to pay.
+    riga("NC", {{"TRVALTDCAU", "P300"}, {"TRVALTDNUMGG", "3"}, {"TRVALTDALTIMP", "150.00"}});
+    riga("OC", {{"TRVALTCCAU", "L400"}, {"TRVALTCIMP", "40.00"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+
+    struct Caso {
+        const char* xpath;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        // A base without a contribution: the contribution is "0".
+        {"ContribuzioneAggiuntiva/Contrib1PerCento/ImponibileCtrAgg", {"1500"}},
+        {"ContribuzioneAggiuntiva/Contrib1PerCento/ContribAggCorrente", {"0"}},
+        {"ContribuzioneAggiuntiva/Regolarizz1PerCento", {}},
+        {"FondoIntegrativo/ContributoFondoIntegr", {"15,00"}},
+        // Sickness with the month's benefit only, no row with an amount.
+        {"Malattia/MalACredito/IndennitaMalattia", {"120,50"}},
+        {"Malattia/MalACredito/MalACredAltre", {}},
+        {"Malattia/MalADebito", {}},
+        {"Maternita", {}},
+        {"GestioneANF", {}},
+        {"GestioneCIG/CIGOrdADebito/CausaleContrAddCIGO", {"M020"}},
+        {"GestioneCIG/CIGOrdACredito/CIGOACredAltre/CausaleCongCIGO", {"L020", "L021"}},
+        {"GestioneCIG/CIGOrdACredito/CIGOACredAltre/ImportoCongCIGO", {"20,00", "21,00"}},
+        {"GestioneCIG/CIGOrdACredito/IndOrdinaria", {}},
+        {"GestioneCIG/CIGStraordACredito/IndStraordinaria", {"300,00"}},
+        {"LavPensionato", {}},
+        {"AltreADebito/CausaleADebito", {"P300"}},
+        {"AltreADebito/NumGG", {"3"}},
+        {"AltreADebito/AltroImponibile", {"150"}},
+        {"AltreADebito/ImportoADebito", {"0"}},
+        {"AltreACredito/ImportoACredito", {"40,00"}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(testi(dr, c.xpath), c.attesi) << c.xpath << "\n"
+                                                << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// The family allowance leaves the file from July 2020: no element of it, whatever the rows.
+TEST_F(InvioFileRighe, AssegniFamiliariFuoriDalFileDaLuglio2020) {
+    datiRetributivi({{"TRANFCREASSCOR", "90.00"}});
+    scrivi("tele_rv", 9, "TRV", "HC", {{"TRVANFDEBCAU", "M100"}, {"TRVANFDEBIMP", "5.00"}}, 1);
+    scrivi("tele_rv", 9, "TRV", "IC", {{"TRVANFCRECAU", "L100"}, {"TRVANFCREIMP", "6.00"}}, 2);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr);
+    EXPECT_FALSE(dr.child("GestioneANF")) << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// Where the worker's TFR goes and the treasury fund's month: the choice, the enrolment, the fund
+// chosen, the base and the earlier amounts with the month they run from.
+TEST_F(InvioFileRighe, DestinazioneEMeseDelTFR) {
+    datiRetributivi({}, {{"TPTFRTIPSCE", "T1"},
+                         {"TPSCEDESTFR", std::to_string(core::numeroGiorno(2007, 6, 30))},
+                         {"TPTFRISCPREVOBB", "P93"},
+                         {"TPTFRISCPREVCOM", "S1"},
+                         {"TPTFR_FT", "S"},
+                         {"TPTFRDATADE", std::to_string(core::numeroGiorno(2015, 3, 1))},
+                         {"TPTFRCODCOV", "1234"},
+                         {"TPTFRTIPQUO", "QFIS"},
+                         {"TPTFRBASCAL", "1450.25"},
+                         {"TPTFRIMPCOR", "105.40"},
+                         {"TPTFRIMPPRE", "30.00"},
+                         {"TPTFRDECVERS", std::to_string(core::numeroGiorno(2024, 1, 1))},
+                         {"TPTFRTIPIMP1", "TFR1"},
+                         {"TPTFRIMPPRE3", "12.00"},
+                         {"TPTFRDECVERS3", std::to_string(core::numeroGiorno(2024, 2, 1))},
+                         {"TPTFRTIPIMP3", "TFR2"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto tfr = doc.document_element()
+                         .select_node("Azienda/PosContributiva/DenunciaIndividuale/GestioneTFR")
+                         .node();
+    ASSERT_TRUE(tfr) << prova::contenutoFile(fileSalvato_);
+    struct Caso {
+        const char* xpath;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"DestinazioneTFR/TipoScelta", {"T1"}},
+        {"DestinazioneTFR/DataScelta", {"2007-06-30"}},
+        {"DestinazioneTFR/ProfiloLav/IscrizPrevObbl", {"P93"}},
+        {"DestinazioneTFR/SceltaDest/SceltaTFR/FondoTesoreria", {"SI"}},
+        {"DestinazioneTFR/SceltaDest/SceltaPrevCompl/DataAdesione", {"2015-03-01"}},
+        {"DestinazioneTFR/SceltaDest/SceltaPrevCompl/FormaPrevCompl", {"1234"}},
+        // A fixed share without a percentage.
+        {"DestinazioneTFR/SceltaDest/SceltaPrevCompl/MisuraPercPrevCompl", {"0"}},
+        {"MeseTFR/BaseCalcoloTFR", {"1450,25"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/ImportoCorrente", {"105,40"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/ImportoPregresso", {"30,00", "12,00"}},
+        {"MeseTFR/MeseTesoreria/Prestazione", {}},
+        {"MeseTFR/MeseFONDINPS", {}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(testi(tfr, c.xpath), c.attesi) << c.xpath << "\n"
+                                                 << prova::contenutoFile(fileSalvato_);
+    const auto pregressi = tfr.select_nodes("MeseTFR/MeseTesoreria/Contribuzione/ImportoPregresso");
+    ASSERT_EQ(pregressi.size(), 2u);
+    EXPECT_STREQ(pregressi[0].node().attribute("AnnoMeseDal").value(), "2024-01");
+    EXPECT_STREQ(pregressi[1].node().attribute("TipoImpPregCMT").value(), "TFR2");
+    passaLoSchema();
+}
+
+// Incentives, one element per row; the QUIR paid out of the fund, one element per row with the
+// month it refers to, inside the month of the TFR.
+TEST_F(InvioFileRighe, IncentiviEQuirDelleRighe) {
+    datiRetributivi({}, {{"TPTFRTIPSCE", "T1"},
+                         {"TPSCEDESTFR", std::to_string(core::numeroGiorno(2007, 6, 30))},
+                         {"TPTFRISCPREVOBB", "P93"},
+                         {"TPTFRISCPREVCOM", "NO"},
+                         {"TPTFR_FT", "N"},
+                         {"TPTFRBASCAL", "1000.00"}});
+    scrivi("tele_rv", 9, "TRV", "VC",
+           {{"TRVINCTIP", "INVA"}, {"TRVINCCODENT", "H00"}, {"TRVINCIMPCOR", "120.00"}}, 1);
+    scrivi("tele_rv", 9, "TRV", "VC",
+           {{"TRVINCTIP", "SGIO"}, {"TRVINCCODENT", "H00"}, {"TRVINCIMPCOR", "80.00"}}, 2);
+    scrivi("tele_s", 7, "TS", "QC",
+           {{"TSQUIRFINLIQAN", "2024"}, {"TSQUIRFINLIQME", "2"}, {"TSQUIRFINLIQIMP", "55.00"}}, 1);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(testi(dr, "Incentivo/TipoIncentivo"), (std::vector<std::string>{"INVA", "SGIO"}));
+    EXPECT_EQ(testi(dr, "Incentivo/ImportoCorrIncentivo"),
+              (std::vector<std::string>{"120,00", "80,00"}));
+    const auto quir = doc.document_element().select_node(
+        "Azienda/PosContributiva/DenunciaIndividuale/GestioneTFR/MeseTFR/MeseQUIR/QUIRDaFinanziare/"
+        "QUIRFinLiquidata");
+    ASSERT_TRUE(quir) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(quir.node().child_value("QUIRFinAnnoMese"), "2024-02");
+    EXPECT_STREQ(quir.node().child_value("QUIRFinImporto"), "55,00");
+    passaLoSchema();
+}
+
+// The union representation of the position: one contract element per row of the month, with its
+// period and members ("0" when the row has none).
+TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
+    datiRetributivi({});
+    rigaAziendale(1, "SN", 1, "1111111111",
+                  {{"TDASINANNO", "2024"},
+                   {"TDASINMESE", "2"},
+                   {"TDASINCONTR", "CCNL01"},
+                   {"TDASINFEDER", "SIND01"},
+                   {"TDASINNUM", "4"}});
+    rigaAziendale(1, "SN", 2, "1111111111",
+                  {{"TDASINANNO", "2024"},
+                   {"TDASINMESE", "3"},
+                   {"TDASINCONTR", "CCNL02"},
+                   {"TDASINFEDER", "SIND02"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rs = doc.document_element()
+                        .select_node(
+                            "Azienda/PosContributiva/DenunciaAziendale/"
+                            "RappresentanzaSindacale")
+                        .node();
+    ASSERT_TRUE(rs) << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(testi(rs, "ContrattoRS/AnnoMeseRS"),
+              (std::vector<std::string>{"2024-02", "2024-03"}));
+    EXPECT_EQ(testi(rs, "ContrattoRS/CodContrattoRS"),
+              (std::vector<std::string>{"CCNL01", "CCNL02"}));
+    EXPECT_EQ(testi(rs, "ContrattoRS/NumIscrittiRS"), (std::vector<std::string>{"4", "0"}));
+    passaLoSchema();
+}
+
+// The automatic check of the saved file is asked for but not available: the report says so, and
+// only then.
+TEST_F(InvioFileRighe, ControlloAutomaticoNonDisponibileNelReport) {
+    datiRetributivi({});
+    const auto conRiga = [this] {
+        const auto righe = righeReport();
+        return std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("Controllo automatico del file non eseguito");
+        });
+    };
+    ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_FALSE(conRiga());
+    opzioni_->Campo("TMPQUADM")->ImpostaValore("S");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_TRUE(conRiga());
+}
+
+// A choice kind "IQ" leaves out both choices; a percentage of 100 leaves out the treasury fund's
+// choice and is written in hundredths.
+struct SceltaTFR {
+    const char* tipoScelta;
+    const char* misura;
+    bool sceltaTFR;
+    bool sceltaPrevCompl;
+    const char* misuraNelFile;
+};
+
+class InvioFileSceltaTFR : public InvioFileRighe,
+                           public ::testing::WithParamInterface<SceltaTFR> {};
+
+TEST_P(InvioFileSceltaTFR, ScelteSecondoTipoEMisura) {
+    const SceltaTFR& c = GetParam();
+    datiRetributivi({}, {{"TPTFRTIPSCE", c.tipoScelta},
+                         {"TPSCEDESTFR", std::to_string(core::numeroGiorno(2007, 6, 30))},
+                         {"TPTFRISCPREVOBB", "P93"},
+                         {"TPTFRISCPREVCOM", "S1"},
+                         {"TPTFR_FT", "N"},
+                         {"TPTFRDATADE", std::to_string(core::numeroGiorno(2015, 3, 1))},
+                         {"TPTFRCODCOV", "1234"},
+                         {"TPTFRTIPQUO", "QTFR"},
+                         {"TPTFRMISPER", c.misura},
+                         {"TPTFRBASCAL", "1000.00"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto dest = doc.document_element()
+                          .select_node(
+                              "Azienda/PosContributiva/DenunciaIndividuale/GestioneTFR/"
+                              "DestinazioneTFR/SceltaDest")
+                          .node();
+    EXPECT_EQ(static_cast<bool>(dest.child("SceltaTFR")), c.sceltaTFR)
+        << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(static_cast<bool>(dest.child("SceltaPrevCompl")), c.sceltaPrevCompl);
+    EXPECT_STREQ(dest.child("SceltaPrevCompl").child_value("MisuraPercPrevCompl"), c.misuraNelFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, InvioFileSceltaTFR,
+                         ::testing::Values(SceltaTFR{"IQ", "50.00", false, false, ""},
+                                           SceltaTFR{"T1", "100.00", false, true, "10000"},
+                                           SceltaTFR{"T1", "50.00", true, true, "5000"}),
+                         [](const ::testing::TestParamInfo<SceltaTFR>& info) {
+                             return std::string(info.param.tipoScelta) + "_" +
+                                    std::string(info.param.misuraNelFile[0] != '\0'
+                                                    ? info.param.misuraNelFile
+                                                    : "senza");
+                         });
+
+}  // namespace
+}  // namespace kal::desk

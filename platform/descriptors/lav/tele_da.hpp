@@ -106,9 +106,10 @@ inline constexpr Campo DA_CC_CODICE{"DA_CC_CODICE", 192, 4, TipoCampo::Testo, 0}
 // when the works council can be formed.
 inline constexpr Campo TDASINANNO{"TDASINANNO", 196, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TDASINMESE{"TDASINMESE", 198, 2, TipoCampo::Intero, 0};
-// The two codes stay out of campi[], so that the blank record keeps their bytes zero.
-inline constexpr Campo TDASINCONTR{"TDASINCONTR", 200, 6, TipoCampo::Testo, 0};
-inline constexpr Campo TDASINFEDER{"TDASINFEDER", 206, 6, TipoCampo::Testo, 0};
+// The two codes are declared as parts of the row's period, so that the blank record keeps their
+// bytes zero.
+inline constexpr Campo TDASINCONTR{"TDASINCONTR", 200, 6, TipoCampo::Testo, 0, "TDASINANNO"};
+inline constexpr Campo TDASINFEDER{"TDASINFEDER", 206, 6, TipoCampo::Testo, 0, "TDASINANNO"};
 inline constexpr Campo TDASINNUM{"TDASINNUM", 212, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDASINNUMRSA{"TDASINNUMRSA", 219, 7, TipoCampo::Decimale, 5};
 // Record 'CC': the date of the authorisation whose number is at 139.
@@ -179,6 +180,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_CC_CODICE,
                                   TDASINANNO,
                                   TDASINMESE,
+                                  TDASINCONTR,
+                                  TDASINFEDER,
                                   TDASINNUM,
                                   TDASINNUMRSA,
                                   TDACRESOM,

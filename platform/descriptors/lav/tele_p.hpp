@@ -218,6 +218,51 @@ inline constexpr Campo TPESTIMPONIB6{"TPESTIMPONIB6", 1991, 7, TipoCampo::Decima
 inline constexpr Campo TPESTTIPIMP6{"TPESTTIPIMP6", 1998, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TPESTCONEST6{"TPESTCONEST6", 1999, 7, TipoCampo::Decimale, 2};
 
+// The worker's severance pay (TFR) under the editor's and the file's names. The destination of the
+// TFR, copied from the employee record: choice kind and date, compulsory and complementary
+// enrolment, treasury fund, date of joining, pension form, kind of share and percentage. Its texts
+// are declared as parts of the fund block, so that the empty record keeps the zeros the engine
+// leaves there.
+inline constexpr Campo TPTFRTIPSCE{"TPTFRTIPSCE", 486, 2, TipoCampo::Testo, 0, "TP_FONDO_DATA_488"};
+inline constexpr Campo TPSCEDESTFR{"TPSCEDESTFR", 488, 4, TipoCampo::Data, 0, "TP_FONDO_DATA_488"};
+inline constexpr Campo TPTFRISCPREVOBB{"TPTFRISCPREVOBB", 492, 3, TipoCampo::Testo, 0,
+                                       "TP_FONDO_DATA_488"};
+inline constexpr Campo TPTFRISCPREVCOM{"TPTFRISCPREVCOM", 495, 2, TipoCampo::Testo, 0,
+                                       "TP_FONDO_DATA_488"};
+inline constexpr Campo TPTFR_FT{"TPTFR_FT", 497, 1, TipoCampo::Testo, 0, "TP_497"};
+inline constexpr Campo TPTFRDATADE{"TPTFRDATADE", 498, 4, TipoCampo::Data, 0, "TP_FONDO_DATA"};
+inline constexpr Campo TPTFRCODCOV{"TPTFRCODCOV", 502, 2, TipoCampo::Intero, 0, "TP_FONDO_CODICE"};
+inline constexpr Campo TPTFRTIPQUO{"TPTFRTIPQUO", 504, 4, TipoCampo::Testo, 0, "TP_FONDO_IMPORTO"};
+inline constexpr Campo TPTFRMISPER{"TPTFRMISPER", 508, 7, TipoCampo::Decimale, 5,
+                                   "TP_FONDO_IMPORTO"};
+// The month's TFR base, and the treasury fund's current amount and earlier amounts: the five
+// dated entries of their reconciliation mapping (amount, date from which it runs, contribution
+// type).
+inline constexpr Campo TPTFRBASCAL{"TPTFRBASCAL", 444, 7, TipoCampo::Decimale, 5, "TP_444"};
+inline constexpr Campo TPTFRIMPCOR{"TPTFRIMPCOR", 451, 7, TipoCampo::Decimale, 5,
+                                   "TP_COMPENSAZIONE_1"};
+inline constexpr Campo TPTFRIMPPRE{"TPTFRIMPPRE", 458, 7, TipoCampo::Decimale, 5,
+                                   "TP_COMPENSAZIONE_2"};
+inline constexpr Campo TPTFRDECVERS{"TPTFRDECVERS", 558, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPTFRTIPIMP1{"TPTFRTIPIMP1", 708, 4, TipoCampo::Testo, 0,
+                                    "TP_COMPENSAZIONE_2"};
+inline constexpr Campo TPTFRIMPPRE2{"TPTFRIMPPRE2", 664, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRDECVERS2{"TPTFRDECVERS2", 692, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPTFRTIPIMP2{"TPTFRTIPIMP2", 712, 4, TipoCampo::Testo, 0,
+                                    "TP_COMPENSAZIONE_2"};
+inline constexpr Campo TPTFRIMPPRE3{"TPTFRIMPPRE3", 671, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRDECVERS3{"TPTFRDECVERS3", 696, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPTFRTIPIMP3{"TPTFRTIPIMP3", 716, 4, TipoCampo::Testo, 0,
+                                    "TP_COMPENSAZIONE_2"};
+inline constexpr Campo TPTFRIMPPRE4{"TPTFRIMPPRE4", 678, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRDECVERS4{"TPTFRDECVERS4", 700, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPTFRTIPIMP4{"TPTFRTIPIMP4", 720, 4, TipoCampo::Testo, 0,
+                                    "TP_COMPENSAZIONE_2"};
+inline constexpr Campo TPTFRIMPPRE5{"TPTFRIMPPRE5", 685, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRDECVERS5{"TPTFRDECVERS5", 704, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPTFRTIPIMP5{"TPTFRTIPIMP5", 724, 4, TipoCampo::Testo, 0,
+                                    "TP_COMPENSAZIONE_2"};
+
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
                                   TP_ANNO,
@@ -356,7 +401,33 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPESTTIP6,
                                   TPESTIMPONIB6,
                                   TPESTTIPIMP6,
-                                  TPESTCONEST6};
+                                  TPESTCONEST6,
+                                  TPTFRTIPSCE,
+                                  TPSCEDESTFR,
+                                  TPTFRISCPREVOBB,
+                                  TPTFRISCPREVCOM,
+                                  TPTFR_FT,
+                                  TPTFRDATADE,
+                                  TPTFRCODCOV,
+                                  TPTFRTIPQUO,
+                                  TPTFRMISPER,
+                                  TPTFRBASCAL,
+                                  TPTFRIMPCOR,
+                                  TPTFRIMPPRE,
+                                  TPTFRDECVERS,
+                                  TPTFRTIPIMP1,
+                                  TPTFRIMPPRE2,
+                                  TPTFRDECVERS2,
+                                  TPTFRTIPIMP2,
+                                  TPTFRIMPPRE3,
+                                  TPTFRDECVERS3,
+                                  TPTFRTIPIMP3,
+                                  TPTFRIMPPRE4,
+                                  TPTFRDECVERS4,
+                                  TPTFRTIPIMP4,
+                                  TPTFRIMPPRE5,
+                                  TPTFRDECVERS5,
+                                  TPTFRTIPIMP5};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -573,6 +573,45 @@ inline constexpr Campo TRRORECON{"TRRORECON", 702, 7, TipoCampo::Decimale, 0};
 inline constexpr Campo TRRORELAV{"TRRORELAV", 709, 7, TipoCampo::Decimale, 2};
 // "RP": the part-time percentage of the month the record refers to, as the operator enters it.
 inline constexpr Campo TRMP_PERCPTM{"TRMP_PERCPTM", 716, 7, TipoCampo::Decimale, 2};
+// The reconciliation totals of the pay data as the editor and the file name them: each is the
+// amount the postings of its reconciliation mapping add up in the section field of that number.
+// The additional 1% contribution: base and contribution of the month, the contribution and the
+// recovery of its regularisation.
+inline constexpr Campo TRCAIMP{"TRCAIMP", 835, 7, TipoCampo::Decimale, 5, "TR_IMPONIBILE_103"};
+inline constexpr Campo TRCACONTR{"TRCACONTR", 842, 7, TipoCampo::Decimale, 5, "TR_IMPORTO_103"};
+inline constexpr Campo TRCACONTRREG{"TRCACONTRREG", 849, 7, TipoCampo::Decimale, 5,
+                                    "TR_IMPORTO_104"};
+inline constexpr Campo TRCARECREG{"TRCARECREG", 856, 7, TipoCampo::Decimale, 5, "TR_IMPORTO_105"};
+// The sickness benefit paid by the employer (and that of 1987-88).
+inline constexpr Campo TRMALCREIND{"TRMALCREIND", 863, 7, TipoCampo::Decimale, 5,
+                                   "TR_IMPORTO_MALATTIA"};
+inline constexpr Campo TRMALCREIND2{"TRMALCREIND2", 870, 7, TipoCampo::Decimale, 5,
+                                    "TR_IMPORTO_136"};
+// Maternity benefits: first and second band, parental leave, breastfeeding.
+inline constexpr Campo TRMATCREINDFAS1{"TRMATCREINDFAS1", 877, 7, TipoCampo::Decimale, 5,
+                                       "TR_IMPORTO_110"};
+inline constexpr Campo TRMATCREINDFAS2{"TRMATCREINDFAS2", 884, 7, TipoCampo::Decimale, 5,
+                                       "TR_IMPORTO_135"};
+inline constexpr Campo TRMATCREINDPAR{"TRMATCREINDPAR", 891, 7, TipoCampo::Decimale, 5,
+                                      "TR_IMPORTO_111"};
+inline constexpr Campo TRMATCREINDALL{"TRMATCREINDALL", 898, 7, TipoCampo::Decimale, 5,
+                                      "TR_IMPORTO_112"};
+// Family allowances paid in the month.
+inline constexpr Campo TRANFCREASSCOR{"TRANFCREASSCOR", 905, 7, TipoCampo::Decimale, 5,
+                                      "TR_IMPORTO_131"};
+// The working pensioner: share withheld for the pension fund, refund.
+inline constexpr Campo TRPENQUOFPLD{"TRPENQUOFPLD", 912, 7, TipoCampo::Decimale, 5,
+                                    "TR_IMPORTO_130"};
+inline constexpr Campo TRPENIMPRIM{"TRPENIMPRIM", 919, 7, TipoCampo::Decimale, 5, "TR_IMPORTO_122"};
+// Ordinary and extraordinary wage-supplement benefit paid by the employer.
+inline constexpr Campo TRCIGOCREIND{"TRCIGOCREIND", 929, 7, TipoCampo::Decimale, 5,
+                                    "TR_IMPORTO_132"};
+inline constexpr Campo TRCIGSCREIND{"TRCIGSCREIND", 936, 7, TipoCampo::Decimale, 5,
+                                    "TR_IMPORTO_133"};
+// The supplementary fund: base and contribution.
+inline constexpr Campo TRFONINTIMP{"TRFONINTIMP", 956, 7, TipoCampo::Decimale, 5,
+                                   "TR_IMPONIBILE_106"};
+inline constexpr Campo TRFONINTCON{"TRFONINTCON", 963, 7, TipoCampo::Decimale, 5, "TR_IMPORTO_106"};
 
 inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_MESE,
@@ -885,7 +924,24 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRRGIOCON,
                                   TRRORECON,
                                   TRRORELAV,
-                                  TRMP_PERCPTM};
+                                  TRMP_PERCPTM,
+                                  TRCAIMP,
+                                  TRCACONTR,
+                                  TRCACONTRREG,
+                                  TRCARECREG,
+                                  TRMALCREIND,
+                                  TRMALCREIND2,
+                                  TRMATCREINDFAS1,
+                                  TRMATCREINDFAS2,
+                                  TRMATCREINDPAR,
+                                  TRMATCREINDALL,
+                                  TRANFCREASSCOR,
+                                  TRPENQUOFPLD,
+                                  TRPENIMPRIM,
+                                  TRCIGOCREIND,
+                                  TRCIGSCREIND,
+                                  TRFONINTIMP,
+                                  TRFONINTCON};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

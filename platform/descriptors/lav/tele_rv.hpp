@@ -103,6 +103,66 @@ inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "RV_P
 inline constexpr Campo TRV_ANNO{"TRV_ANNO", 38, 2, TipoCampo::Intero, 0, "RV_ANNO_RIFERIMENTO"};
 inline constexpr Campo TRVDAL{"TRVDAL", 40, 2, TipoCampo::Intero, 0, "RV_MESE_RIFERIMENTO"};
 
+// The rows of the worker's adjustments under the editor's and the file's names: the cause and the
+// amount of each kind letter (D sickness to pay, E sickness to recover, F and G maternity, H and I
+// family allowance, L pension funds, N other items to pay with their hours, days and base, O other
+// items to recover, P and Q ordinary wage supplement, S and T extraordinary, J the extraordinary
+// supplement's statistics: cause, hours in hundredths, base).
+inline constexpr Campo TRVMALDEBCAU{"TRVMALDEBCAU", 67, 4, TipoCampo::Testo, 0, "RV_CODICE_D"};
+inline constexpr Campo TRVMALDEBIMP{"TRVMALDEBIMP", 71, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_D"};
+inline constexpr Campo TRVMALCRECAU{"TRVMALCRECAU", 78, 4, TipoCampo::Testo, 0, "RV_CODICE_E"};
+inline constexpr Campo TRVMALCREIMP{"TRVMALCREIMP", 82, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_E"};
+inline constexpr Campo TRVMATDEBCAU{"TRVMATDEBCAU", 89, 4, TipoCampo::Testo, 0, "RV_CODICE_F"};
+inline constexpr Campo TRVMATDEBIMP{"TRVMATDEBIMP", 93, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_F"};
+inline constexpr Campo TRVMATCRECAU{"TRVMATCRECAU", 100, 4, TipoCampo::Testo, 0, "RV_CODICE_G"};
+inline constexpr Campo TRVMATCREIMP{"TRVMATCREIMP", 104, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_G"};
+inline constexpr Campo TRVANFDEBCAU{"TRVANFDEBCAU", 111, 4, TipoCampo::Testo, 0, "RV_CODICE_H"};
+inline constexpr Campo TRVANFDEBIMP{"TRVANFDEBIMP", 115, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_H"};
+inline constexpr Campo TRVANFCRECAU{"TRVANFCRECAU", 122, 4, TipoCampo::Testo, 0, "RV_CODICE_I"};
+inline constexpr Campo TRVANFCREIMP{"TRVANFCREIMP", 126, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_I"};
+inline constexpr Campo TRVPENTRACAU{"TRVPENTRACAU", 133, 4, TipoCampo::Testo, 0, "RV_CODICE_L"};
+inline constexpr Campo TRVPENTRAIMP{"TRVPENTRAIMP", 137, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_L"};
+inline constexpr Campo TRVALTDNUMORE{"TRVALTDNUMORE", 154, 7, TipoCampo::Decimale, 5, "RV_ORE_N"};
+inline constexpr Campo TRVALTDNUMGG{"TRVALTDNUMGG", 165, 2, TipoCampo::Intero, 0, "RV_GIORNI_N"};
+inline constexpr Campo TRVALTDALTIMP{"TRVALTDALTIMP", 169, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPONIBILE_N"};
+inline constexpr Campo TRVALTDIMPDEB{"TRVALTDIMPDEB", 176, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPORTO_N"};
+inline constexpr Campo TRVALTCCAU{"TRVALTCCAU", 183, 4, TipoCampo::Testo, 0, "RV_CODICE_O"};
+inline constexpr Campo TRVALTCIMP{"TRVALTCIMP", 187, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_O"};
+inline constexpr Campo TRVCODEBCAU{"TRVCODEBCAU", 194, 4, TipoCampo::Testo, 0, "RV_CODICE_P"};
+inline constexpr Campo TRVCODEBIMP{"TRVCODEBIMP", 198, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_P"};
+inline constexpr Campo TRVCOCREACCAU{"TRVCOCREACCAU", 205, 4, TipoCampo::Testo, 0, "RV_CODICE_Q"};
+inline constexpr Campo TRVCOCREACIMP{"TRVCOCREACIMP", 209, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPORTO_Q"};
+inline constexpr Campo TRVCSDEBCAU{"TRVCSDEBCAU", 233, 4, TipoCampo::Testo, 0, "RV_CODICE_S"};
+inline constexpr Campo TRVCSDEBIMP{"TRVCSDEBIMP", 237, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_S"};
+inline constexpr Campo TRVCSCREACCAU{"TRVCSCREACCAU", 244, 4, TipoCampo::Testo, 0, "RV_CODICE_T"};
+inline constexpr Campo TRVCSCREACIMP{"TRVCSCREACIMP", 248, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPORTO_T"};
+inline constexpr Campo TRVCDSCAU{"TRVCDSCAU", 344, 4, TipoCampo::Testo, 0, "RV_CODICE_J"};
+inline constexpr Campo TRVCDSORE{"TRVCDSORE", 348, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_J"};
+inline constexpr Campo TRVCDSIMP{"TRVCDSIMP", 355, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_J_2"};
+// The cause of an other item to pay ('N', at 161) and the authorisation number and hours of the
+// wage-supplement hours to recover ('R' ordinary, 'U' extraordinary: the text at 216 and 255, the
+// hours in hundredths at 309 and 316). The texts are declared as parts of their item's group, so
+// that the empty record keeps the zeros the engine leaves on those bytes.
+inline constexpr Campo TRVALTDCAU{"TRVALTDCAU", 161, 4, TipoCampo::Testo, 0, "RV_IMPORTO_N"};
+inline constexpr Campo TRVCOCREDANUM{"TRVCOCREDANUM", 216, 15, TipoCampo::Testo, 0,
+                                     "RV_IMPORTO_RIFERIMENTO_R"};
+inline constexpr Campo TRVCOCREDAORE{"TRVCOCREDAORE", 309, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPORTO_RIFERIMENTO_R"};
+inline constexpr Campo TRVCSCREDANUM{"TRVCSCREDANUM", 255, 15, TipoCampo::Testo, 0,
+                                     "RV_IMPORTO_RIFERIMENTO_U"};
+inline constexpr Campo TRVCSCREDAORE{"TRVCSCREDAORE", 316, 7, TipoCampo::Decimale, 5,
+                                     "RV_IMPORTO_RIFERIMENTO_U"};
+// The incentives ('V'): kind, financing body, current and arrears amount.
+inline constexpr Campo TRVINCTIP{"TRVINCTIP", 323, 4, TipoCampo::Testo, 0, "RV_CODICE_V"};
+inline constexpr Campo TRVINCCODENT{"TRVINCCODENT", 327, 3, TipoCampo::Testo, 0, "RV_327"};
+inline constexpr Campo TRVINCIMPCOR{"TRVINCIMPCOR", 330, 7, TipoCampo::Decimale, 5, "RV_IMPORTO_V"};
+inline constexpr Campo TRVINCIMPARR{"TRVINCIMPARR", 337, 7, TipoCampo::Decimale, 5,
+                                    "RV_IMPORTO_V_2"};
+
 // Section 123: the item's qualifier ('G', 'H'). Out of the field list like the code at 161.
 inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 
@@ -179,10 +239,50 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVDATRET,
                                   TRVPROREC,
                                   TRV_ANNO,
-                                  TRVDAL};
-// Left out: the letter N fields (161-176, 488) and the texts of R and U (216, 255, 309, 316, 446,
-// 450), whose widths are not settled, and the collaborator-item offsets 173/188 and 127/142, given
-// two ways.
+                                  TRVDAL,
+                                  TRVMALDEBCAU,
+                                  TRVMALDEBIMP,
+                                  TRVMALCRECAU,
+                                  TRVMALCREIMP,
+                                  TRVMATDEBCAU,
+                                  TRVMATDEBIMP,
+                                  TRVMATCRECAU,
+                                  TRVMATCREIMP,
+                                  TRVANFDEBCAU,
+                                  TRVANFDEBIMP,
+                                  TRVANFCRECAU,
+                                  TRVANFCREIMP,
+                                  TRVPENTRACAU,
+                                  TRVPENTRAIMP,
+                                  TRVALTDNUMORE,
+                                  TRVALTDNUMGG,
+                                  TRVALTDALTIMP,
+                                  TRVALTDIMPDEB,
+                                  TRVALTCCAU,
+                                  TRVALTCIMP,
+                                  TRVCODEBCAU,
+                                  TRVCODEBIMP,
+                                  TRVCOCREACCAU,
+                                  TRVCOCREACIMP,
+                                  TRVCSDEBCAU,
+                                  TRVCSDEBIMP,
+                                  TRVCSCREACCAU,
+                                  TRVCSCREACIMP,
+                                  TRVCDSCAU,
+                                  TRVCDSORE,
+                                  TRVCDSIMP,
+                                  TRVALTDCAU,
+                                  TRVCOCREDANUM,
+                                  TRVCOCREDAORE,
+                                  TRVCSCREDANUM,
+                                  TRVCSCREDAORE,
+                                  TRVINCTIP,
+                                  TRVINCCODENT,
+                                  TRVINCIMPCOR,
+                                  TRVINCIMPARR};
+// Left out under the engine's names: the code and qualifier of letter N (161, 488) and the texts
+// of R and U (216, 255, 446, 450), which the desk reaches under its own names above, and the
+// collaborator-item offsets 173/188 and 127/142, given two ways.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

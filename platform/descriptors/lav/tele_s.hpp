@@ -82,6 +82,22 @@ inline constexpr Campo TS_IMPONIBILE_H{"TS_IMPONIBILE_H", 290, 7, TipoCampo::Dec
 inline constexpr Campo TS_IMPORTO_H{"TS_IMPORTO_H", 297, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_AGGIUNTIVO_H{"TS_AGGIUNTIVO_H", 304, 7, TipoCampo::Decimale, 5};
 
+// The compensatory measures of the severance pay under the editor's and the file's names: cause
+// and amount of the rows to pay ('F') and to recover ('G').
+inline constexpr Campo TSGTMCDEBCAU{"TSGTMCDEBCAU", 94, 4, TipoCampo::Testo, 0, "TS_CODICE_F"};
+inline constexpr Campo TSGTMCDEBIMP{"TSGTMCDEBIMP", 98, 7, TipoCampo::Decimale, 5, "TS_IMPORTO_F"};
+inline constexpr Campo TSGTMCCRECAU{"TSGTMCCRECAU", 105, 4, TipoCampo::Testo, 0, "TS_CODICE_G"};
+inline constexpr Campo TSGTMCCREIMP{"TSGTMCCREIMP", 109, 7, TipoCampo::Decimale, 5, "TS_IMPORTO_G"};
+// The monthly recoveries of the 2011 result bonus ('L': month, company and territorial amount)
+// and the financed QUIR paid out ('Q': year, month, amount) under the file's names.
+inline constexpr Campo TSRPMESE{"TSRPMESE", 145, 2, TipoCampo::Intero, 0, "TS_MESE_L"};
+inline constexpr Campo TSRPIMPAZI{"TSRPIMPAZI", 147, 7, TipoCampo::Decimale, 5, "TS_IMPORTO_A_L"};
+inline constexpr Campo TSRPIMPTER{"TSRPIMPTER", 154, 7, TipoCampo::Decimale, 5, "TS_IMPORTO_T_L"};
+inline constexpr Campo TSQUIRFINLIQAN{"TSQUIRFINLIQAN", 279, 2, TipoCampo::Intero, 0, "TS_ANNO_Q"};
+inline constexpr Campo TSQUIRFINLIQME{"TSQUIRFINLIQME", 281, 2, TipoCampo::Intero, 0, "TS_MESE_Q"};
+inline constexpr Campo TSQUIRFINLIQIMP{"TSQUIRFINLIQIMP", 283, 7, TipoCampo::Decimale, 5,
+                                       "TS_IMPORTO_Q"};
+
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
                                   TS_ANNO,
@@ -129,7 +145,17 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSCBCOD,
                                   TSCBIMP,
                                   TSCBMESE,
-                                  TSCBANNO};
+                                  TSCBANNO,
+                                  TSGTMCDEBCAU,
+                                  TSGTMCDEBIMP,
+                                  TSGTMCCRECAU,
+                                  TSGTMCCREIMP,
+                                  TSRPMESE,
+                                  TSRPIMPAZI,
+                                  TSRPIMPTER,
+                                  TSQUIRFINLIQAN,
+                                  TSQUIRFINLIQME,
+                                  TSQUIRFINLIQIMP};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

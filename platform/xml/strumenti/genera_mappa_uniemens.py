@@ -78,6 +78,9 @@ RINOMINE = {
     ('EventoGiornMP', 'InfoAggEvento'): 'InfoAggEvento_MP',
     ('IdentEventoCIG_GG_MP', 'TipoEventoCIG'): 'TipoEventoCIGMP',
     ('InfoAggEvento_MP', 'TipoInfoAggEvento'): 'TipoInfoAggEvento',
+# Fondo INPS del TFR: gli importi corrente e pregresso, distinti da quelli della tesoreria.
+    ('MeseFONDINPS', 'ImportoCorrente'): 'ImportoCorrenteFI',
+    ('MeseFONDINPS', 'ImportoPregresso'): 'ImportoPregressoFI',
 # Convenzioni bilaterali: l'importo di ogni riga con il suo periodo.
     ('Conv', 'Importo'): 'ImportoConv',
     ('ImportoConv', 'Periodo'): 'PeriodoConv',
@@ -275,6 +278,98 @@ LEGAMI = {
     ('VarRetributive', 'AnnoMeseVarRetr'): (9, 'TRV_ANNO'),
     ('CIGPregressa', 'AnnoMeseCIG'): (5, 'TRCANNO'),
     ('MesePrecedente', 'AnnoMeseMP'): (5, 'TRMP_ANNO'),
+    # Contribuzione aggiuntiva e fondo integrativo (record 5, i totali delle quadrature).
+    ('Contrib1PerCento', 'ImponibileCtrAgg'): (5, 'TRCAIMP'),
+    ('Contrib1PerCento', 'ContribAggCorrente'): (5, 'TRCACONTR'),
+    ('Regolarizz1PerCento', 'ContribAggRegolarizz'): (5, 'TRCACONTRREG'),
+    ('Regolarizz1PerCento', 'RecuperoAggRegolarizz'): (5, 'TRCARECREG'),
+    ('FondoIntegrativo', 'ImponibileFondoIntegr'): (5, 'TRFONINTIMP'),
+    ('FondoIntegrativo', 'ContributoFondoIntegr'): (5, 'TRFONINTCON'),
+    # Conguagli individuali: le indennita' del mese (record 5) e le righe di tele_rv (record 9).
+    ('MalADebito', 'CausaleVersMal'): (9, 'TRVMALDEBCAU'),
+    ('MalADebito', 'ImportoVersMal'): (9, 'TRVMALDEBIMP'),
+    ('MalACredito', 'IndennitaMalattia'): (5, 'TRMALCREIND'),
+    ('MalACredito', 'IndennitaMalattia87-88'): (5, 'TRMALCREIND2'),
+    ('MalACredAltre', 'CausaleRecMal'): (9, 'TRVMALCRECAU'),
+    ('MalACredAltre', 'ImportoRecMal'): (9, 'TRVMALCREIMP'),
+    ('MatADebito', 'CausaleVersMat'): (9, 'TRVMATDEBCAU'),
+    ('MatADebito', 'ImportoVersMat'): (9, 'TRVMATDEBIMP'),
+    ('MatACredito', 'IndMat1Fascia'): (5, 'TRMATCREINDFAS1'),
+    ('MatACredito', 'IndMat2Fascia'): (5, 'TRMATCREINDFAS2'),
+    ('MatACredito', 'IndCongedoParentale'): (5, 'TRMATCREINDPAR'),
+    ('MatACredito', 'IndAllattamento'): (5, 'TRMATCREINDALL'),
+    ('MatACredAltre', 'CausaleRecMat'): (9, 'TRVMATCRECAU'),
+    ('MatACredAltre', 'ImportoRecMat'): (9, 'TRVMATCREIMP'),
+    ('ANFADebito', 'CausaleRestituzANF'): (9, 'TRVANFDEBCAU'),
+    ('ANFADebito', 'ImportoRestituzANF'): (9, 'TRVANFDEBIMP'),
+    ('ANFACredito', 'AssegniCorrenti'): (5, 'TRANFCREASSCOR'),
+    ('ANFACredAltre', 'CausaleRecANF'): (9, 'TRVANFCRECAU'),
+    ('ANFACredAltre', 'ImportoRecANF'): (9, 'TRVANFCREIMP'),
+    ('CIGOrdADebito', 'CausaleContrAddCIGO'): (9, 'TRVCODEBCAU'),
+    ('CIGOrdADebito', 'ImportoContrAddCIGO'): (9, 'TRVCODEBIMP'),
+    ('CIGOrdACredito', 'IndOrdinaria'): (5, 'TRCIGOCREIND'),
+    ('CIGOACredAltre', 'CausaleCongCIGO'): (9, 'TRVCOCREACCAU'),
+    ('CIGOACredAltre', 'ImportoCongCIGO'): (9, 'TRVCOCREACIMP'),
+    ('CIGStraordADebito', 'CausaleContrAddCIGS'): (9, 'TRVCSDEBCAU'),
+    ('CIGStraordADebito', 'ImportoContrAddCIGS'): (9, 'TRVCSDEBIMP'),
+    ('CIGStraordACredito', 'IndStraordinaria'): (5, 'TRCIGSCREIND'),
+    ('CIGSACredAltre', 'CausaleCongCIGS'): (9, 'TRVCSCREACCAU'),
+    ('CIGSACredAltre', 'ImportoCongCIGS'): (9, 'TRVCSCREACIMP'),
+    ('CIGSDatiStat', 'CausaleStatCIGS'): (9, 'TRVCDSCAU'),
+    ('CIGSDatiStat', 'NumOreStatCIGS'): (9, 'TRVCDSORE'),
+    ('CIGSDatiStat', 'ImponibileStatCIGS'): (9, 'TRVCDSIMP'),
+    ('LavPensTrattenuta', 'QuotaFPLD'): (5, 'TRPENQUOFPLD'),
+    ('FondiDiversi', 'CausaleTrattPens'): (9, 'TRVPENTRACAU'),
+    ('FondiDiversi', 'ImportoTrattPens'): (9, 'TRVPENTRAIMP'),
+    ('LavPensRimborso', 'ImportoRimborso'): (5, 'TRPENIMPRIM'),
+    ('AltreADebito', 'NumGG'): (9, 'TRVALTDNUMGG'),
+    ('AltreADebito', 'NumOre'): (9, 'TRVALTDNUMORE'),
+    ('AltreADebito', 'AltroImponibile'): (9, 'TRVALTDALTIMP'),
+    ('AltreADebito', 'ImportoADebito'): (9, 'TRVALTDIMPDEB'),
+    ('AltreACredito', 'CausaleACredito'): (9, 'TRVALTCCAU'),
+    ('AltreACredito', 'ImportoACredito'): (9, 'TRVALTCIMP'),
+    # Misure compensative del TFR (righe "F" e "G" di tele_s, record 7).
+    ('MisCompADebito', 'CausaleMCADeb'): (7, 'TSGTMCDEBCAU'),
+    ('MisCompADebito', 'ImportoMCADeb'): (7, 'TSGTMCDEBIMP'),
+    ('MisCompACredito', 'CausaleMCACred'): (7, 'TSGTMCCRECAU'),
+    ('MisCompACredito', 'ImportoMCACred'): (7, 'TSGTMCCREIMP'),
+    ('AltreADebito', 'CausaleADebito'): (9, 'TRVALTDCAU'),
+    ('OreCongCIGO', 'NumAutorizzCIGO'): (9, 'TRVCOCREDANUM'),
+    ('OreCongCIGO', 'NumOreCIGO'): (9, 'TRVCOCREDAORE'),
+    ('OreCongCIGS', 'NumAutorizzCIGS'): (9, 'TRVCSCREDANUM'),
+    ('OreCongCIGS', 'NumOreCIGS'): (9, 'TRVCSCREDAORE'),
+    # Rappresentanza sindacale (righe "SN" di tele_da, record 12).
+    ('ContrattoRS', 'AnnoMeseRS'): (12, 'TDASINANNO'),
+    ('ContrattoRS', 'CodContrattoRS'): (12, 'TDASINCONTR'),
+    ('ContrattoRS', 'CodFederazSindRS'): (12, 'TDASINFEDER'),
+    ('ContrattoRS', 'NumIscrittiRS'): (12, 'TDASINNUM'),
+    ('ContrattoRS', 'NumIscrittiRSA'): (12, 'TDASINNUMRSA'),
+    # Incentivi (righe "V" di tele_rv), recuperi del premio di risultato 2011 e QUIR finanziata
+    # liquidata (righe "L" e "Q" di tele_s).
+    ('Incentivo', 'TipoIncentivo'): (9, 'TRVINCTIP'),
+    ('Incentivo', 'CodEnteFinanziatore'): (9, 'TRVINCCODENT'),
+    ('Incentivo', 'ImportoCorrIncentivo'): (9, 'TRVINCIMPCOR'),
+    ('Incentivo', 'ImportoArrIncentivo'): (9, 'TRVINCIMPARR'),
+    ('RecMensilePR', 'RecMensilePRAz'): (7, 'TSRPIMPAZI'),
+    ('RecMensilePR', 'RecMensilePRTerr'): (7, 'TSRPIMPTER'),
+    ('RecMensilePR', 'IdMese'): (7, 'TSRPMESE'),
+    ('QUIRFinLiquidata', 'QUIRFinAnnoMese'): (7, 'TSQUIRFINLIQAN'),
+    ('QUIRFinLiquidata', 'QUIRFinImporto'): (7, 'TSQUIRFINLIQIMP'),
+    # Destinazione del TFR e mese di tesoreria (record 6, tele_p).
+    ('DestinazioneTFR', 'TipoScelta'): (6, 'TPTFRTIPSCE'),
+    ('DestinazioneTFR', 'DataScelta'): (6, 'TPSCEDESTFR'),
+    ('ProfiloLav', 'IscrizPrevObbl'): (6, 'TPTFRISCPREVOBB'),
+    ('ProfiloLav', 'IscrizPrevCompl'): (6, 'TPTFRISCPREVCOM'),
+    ('SceltaTFR', 'FondoTesoreria'): (6, 'TPTFR_FT'),
+    ('SceltaPrevCompl', 'DataAdesione'): (6, 'TPTFRDATADE'),
+    ('SceltaPrevCompl', 'FormaPrevCompl'): (6, 'TPTFRCODCOV'),
+    ('SceltaPrevCompl', 'TipoQuotaPrevCompl'): (6, 'TPTFRTIPQUO'),
+    ('SceltaPrevCompl', 'MisuraPercPrevCompl'): (6, 'TPTFRMISPER'),
+    ('MeseTFR', 'BaseCalcoloTFR'): (6, 'TPTFRBASCAL'),
+    ('Contribuzione', 'ImportoCorrente'): (6, 'TPTFRIMPCOR'),
+    ('Contribuzione', 'ImportoPregresso'): (6, 'TPTFRIMPPRE'),
+    ('ImportoPregresso', 'AnnoMeseDal'): (6, 'TPTFRDECVERS'),
+    ('ImportoPregresso', 'TipoImpPregCMT'): (6, 'TPTFRTIPIMP1'),
     # Il giorno del calendario (record 15) e il suo primo evento.
     ('GiornoRetr', 'GG'): (15, 'TCGGIORNO'),
     ('GiornoRetr', 'Lavorato'): (15, 'TCGLAV'),
@@ -305,10 +400,12 @@ LEGAMI = {
 # Decimali per nome di sezione, dove il tipo dello schema non li dice: le ore degli eventi e le ore
 # contribuite sono gia' in centesimi (un intero), l'importo della convenzione ha i centesimi.
 DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'OreContribuite': 0,
-                     'ImportoConv': 2}
+                     'ImportoConv': 2, 'NumOre': 0, 'NumOreStatCIGS': 0, 'NumOreCIGO': 0,
+                     'NumOreCIGS': 0, 'ImportoPregresso': 2,
+                     'NumIscrittiRS': 0, 'NumIscrittiRSA': 0}
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
-OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3'}
+OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5'}
 
 # Decimali degli importi per tipo dello schema: euro interi, o al piu' due decimali.
 DECIMALI_PER_TIPO = {'Importo': 0, 'ImportoConDec': 2}
