@@ -32,6 +32,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -385,6 +386,99 @@ int fnTipoBustaCollegata(const char* azienda, const char* busta) {
         return pds::inizia(r.data(), bu::BU_SOTTOTIPO_ASSENZA, "2") ? 2 : 1;
     }
     return 1;
+}
+
+void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const char* dipendente,
+                               char* paga, char* giorni, char* ore, char* oreEventi,
+                               char manodopera) {
+    for (char* t : {paga, giorni, ore, oreEventi})
+        campi::salvaDecimale(t, 0, Dec());
+    const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
+    if (dal == 0 || al < dal) return;
+    // Attendance kept a month behind moves the period to the month before.
+    const bool mesePrecedente = pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
+                                pds::lettera(azienda, pds::ditte::DT_569) == 'S';
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return;
+    const bool oti = manodopera == MANODOPERA_OTI;
+    const int dipendenteCodice = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int azienda_ = pds::intero(azienda, pds::ditte::DT_DITTA);
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> record(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()));
+    std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
+    Dec totaleGiorni, totaleOre, totaleOreEventi;
+    for (int32_t giorno = dal; giorno <= al; ++giorno) {
+        core::DataCivile d = core::dataDaNumero(giorno);
+        if (mesePrecedente) {
+            // The same day of the month before; a day it does not have is passed over.
+            const int mese = d.mese == 1 ? 12 : d.mese - 1;
+            const int anno = d.mese == 1 ? d.anno - 1 : d.anno;
+            if (d.giorno > fnGiorniMese(mese, anno)) continue;
+            d.mese = mese;
+            d.anno = anno;
+        }
+        std::fill(r.begin(), r.end(), '\0');
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendenteCodice);
+        if (presenze.leggiEsatto(record) != 0) continue;
+        if (!oti && pds::dec(r.data(), pr::PR_ORE).zero()) continue;
+        bool marcato = false;
+        for (int slot = 0; slot < pr::PR_EVENTO.ripetizioni; ++slot) {
+            const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, slot);
+            if (codiceEvento == 0 ||
+                fnLeggiEvento(codiceEvento, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
+                continue;
+            // The event's own item, then up to five more; a zero ends the list.
+            std::vector<int> causali{pds::intero(evento.data(), pds::eventi::EV_CAUSALE)};
+            for (int k = 0; k < pds::eventi::EV_CAUSALI.ripetizioni; ++k)
+                causali.push_back(pds::intero(evento.data(), pds::eventi::EV_CAUSALI, k));
+            for (int causale : causali) {
+                if (causale == 0) break;
+                bool conta = false;
+                if (oti) {
+                    conta = fnIsEventoCigCausale52(azienda_, busta, causale) == 1;
+                } else {
+                    std::string voce(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+                    pds::setIntero(voce.data(), cb::CB_CODICE, causale, 0);
+                    VociBusta definizione(voce.data(), true);
+                    conta = !definizione.voci().empty() &&
+                            personalizzazione(definizione.voci().front().personalizzazione(),
+                                              "OTDGOR");
+                }
+                if (!conta) continue;
+                marcato = true;
+                totaleOreEventi += pds::dec(r.data(), pr::PR_ORE_EVENTO, slot);
+                break;
+            }
+        }
+        if (!marcato) continue;
+        totaleGiorni += Dec::daIntero(1);
+        totaleOre += pds::dec(r.data(), pr::PR_ORE);
+    }
+    campi::salvaDecimale(giorni, 0, totaleGiorni);
+    campi::salvaDecimale(ore, 0, totaleOre);
+    campi::salvaDecimale(oreEventi, 0, totaleOreEventi);
+    if (totaleGiorni.zero()) return;
+    std::vector<char> qualifica(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 1,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
+        return;
+    const char classe = pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO);
+    const bool orario =
+        classe == '1' || (pds::dec(dipendente, pds::dip::DIP_305) > Dec() &&
+                          (pds::lettera(qualifica.data(), pds::tabqu::TQ_71) == '2' ||
+                           pds::lettera(dipendente, pds::dip::DIP_1452) == 'S'));
+    if (orario)
+        campi::salvaDecimale(paga, 0, totaleOre * pds::dec(busta, bu::BU_PAGA_ORARIA));
+    else if (classe == '2' || classe == '3')
+        campi::salvaDecimale(paga, 0, totaleGiorni * pds::dec(busta, bu::BU_PAGA_GIORNALIERA));
 }
 
 int fnVociInfamtInaomt(const char* /*parametri*/, const char* azienda, const char* busta,

@@ -63,6 +63,16 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
 int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const char* codice,
                        char* totaleOre);
 
+// The attendance days of the payslip's period (the month before when the company record has "S"
+// at 424 and 569) that an agricultural event marks: for an OTI worker (`manodopera` '2') an event
+// of a CIG item of code 52, for an OTD worker an event of an "OTDGOR" item on a day with hours.
+// The 7-byte outputs are set afresh: the pay (the hours by the hourly rate or the days by the daily
+// rate, by the employee's pay kind), the days, their hours and the events' hours. Nothing is
+// found when the attendance sheets cannot be opened.
+void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const char* dipendente,
+                               char* paga, char* giorni, char* ore, char* oreEventi,
+                               char manodopera);
+
 // Dated exemption tests on the payslip's hiring date (1540) and the run period.
 int fnIsEsonero29_30(const char* parametri, const char* busta, int tipoEsonero);
 int fnIsEsonero31_32(const char* parametri, const char* busta, int tipoEsonero);
