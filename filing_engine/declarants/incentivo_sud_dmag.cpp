@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "filing_engine/declarants/supporto_dmag.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -57,15 +58,13 @@ Dec percentuale(Dec importo, Dec aliquota) {
     return Dec::dividi(importo * aliquota, Dec::daIntero(100));
 }
 
-// The additional contribution of qualification `qualifica` (variant `variante`) on `importo`.
-Dec addizionale(const Lettura& l, int qualifica, int variante, Dec importo) {
-    if (pds::lettera(l.supplementare, da::DA_OPZIONE_ESONERO_2) != 'S' || importo.zero())
+// The additional contribution on `importo` at the qualification row's rate (`riga`, or none when
+// the row could not be read).
+Dec addizionale(const Lettura& l, const char* riga, Dec importo) {
+    if (pds::lettera(l.supplementare, da::DA_OPZIONE_ESONERO_2) != 'S' || importo.zero() ||
+        riga == nullptr)
         return Dec();
-    std::vector<char> riga(LUNGHEZZA_DATI, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(qualifica, variante, CODICE_TABELLA_QUALIFICHE,
-                                            "/usr/pag/base/tabqu", riga.data(), 1) != 1)
-        return Dec();
-    const Dec aliquota = pds::dec(riga.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);
+    const Dec aliquota = pds::dec(riga, pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);
     return aliquota.zero() ? Dec() : percentuale(importo, aliquota);
 }
 
@@ -149,8 +148,11 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
         }
     }
     if (genere == 'C' || genere == 'I' || genere == 'L') {
-        l.addizionale += addizionale(l, pds::intero(b, bu::BU_QUALIFICA_CIL), 1,
-                                     pds::dec(b, bu::BU_437));
+        std::vector<char> riga(LUNGHEZZA_DATI, '\0');
+        const bool letta = labor::svc4::LeggiArchivioLire_Euro(
+                               pds::intero(b, bu::BU_QUALIFICA_CIL), 1, CODICE_TABELLA_QUALIFICHE,
+                               "/usr/pag/base/tabqu", riga.data(), 1) == 1;
+        l.addizionale += addizionale(l, letta ? riga.data() : nullptr, pds::dec(b, bu::BU_437));
         return 1;
     }
     const int32_t finestraDal = pds::data(l.supplementare, da::DA_DATA_ASSUNZIONE);
@@ -181,7 +183,10 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
     const std::string_view codice = pds::testo(l.elemento, ex::DMAGR_CODAGIO);
     if (codice == "G1" || codice == "G2")
         l.contributi += pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1);
-    l.addizionale += addizionale(l, pds::intero(b, bu::BU_QUALIFICA), conConguaglio ? 3 : 1,
+    std::vector<char> riga(LUNGHEZZA_DATI, ' ');
+    const bool letta =
+        fnLeggiQualificaPeriodo(b, conConguaglio ? conguaglio.data() : nullptr, riga.data()) > 0;
+    l.addizionale += addizionale(l, letta ? riga.data() : nullptr,
                                  pds::dec(b, bu::BU_IMPONIBILE_CONTRIBUTI));
     return 1;
 }

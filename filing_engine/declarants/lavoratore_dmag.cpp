@@ -149,6 +149,8 @@ struct Lavoratore {
     int elementiOrdinari = 0;
     int flagOrdinario = 0;
     int fondoTesoreria = 0;  // a treasury-fund element was added for the worker
+    // The notice pay of the months of the year: twelve amounts, then twelve day counts.
+    Buffer preavviso = buffer(LUNGHEZZA_PREAVVISO_DMAG);
 
     // A fresh element of the worker record for the labour type.
     void prepara(char tipoLavoro, const char* busta) {
@@ -227,10 +229,6 @@ void Lavoratore::bustaBase(char* busta) {
 
     // The notice pay of the month: its amount only on a payslip paid by the day or of a
     // horizontal part-time.
-    Buffer preavviso = buffer(LUNGHEZZA_PREAVVISO_DMAG);
-    for (int i = 0; i < 24; ++i)
-        Dec().salva(preavviso.data() + 7 * i, 7);
-    sbPreavvisoMesiAnno(parametri, dipendente, posizione, preavviso.data(), azienda);
     const int mese = meseParametri(parametri);
     const Dec importoPreavviso = Dec::carica(preavviso.data() + 7 * (mese - 1), 7);
     const Dec giorniPreavviso = Dec::carica(preavviso.data() + 7 * (12 + mese - 1), 7);
@@ -477,12 +475,12 @@ void Lavoratore::bustaCessazione(char* busta) {
         if (!imposta.zero()) emetti('U', imposta);
     }
     if ((genere == 'C' || genere == 'L') && fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0) {
-        Importo preavviso;
+        Importo totalePreavviso;
         if (fnIsCessazioneConPreavviso(parametri, dipendente, posizione, azienda,
                                        meseParametri(parametri), elementiOrdinari, flagOrdinario,
-                                       preavviso.b, busta) != 0 &&
-            !preavviso.valore().zero())
-            emetti('W', preavviso.valore());
+                                       totalePreavviso.b, busta) != 0 &&
+            !totalePreavviso.valore().zero())
+            emetti('W', totalePreavviso.valore());
     }
     sbSezioniCompilateMC(aziendaParametri(parametri), record, indicatori);
     if (indicatori[6] == 'S') scriviRecord(indicatori);
@@ -602,6 +600,9 @@ void sbCostruisciLavoratoreDmag(int mtele, char* lavoratore, char* parametri, ch
     l.bustaTrovata = bustaTrovata;
     sbInizializzaFlagElementoDmag(l.modello.data());
     l.fondo = fnAliquotaFondoDipendente(dipendente);
+    for (int i = 0; i < 24; ++i)
+        Dec().salva(l.preavviso.data() + 7 * i, 7);
+    sbPreavvisoMesiAnno(parametri, dipendente, posizione, l.preavviso.data(), azienda);
     const std::string percorso = percorsoBuste(azienda);
     std::vector<Buffer> buste;
     {

@@ -151,13 +151,19 @@ class SezioneExDmag : public ::testing::Test {
         pds::setIntero(sup.data(), pds::dipa::DA_NUMERO, numero);
         pds::setIntero(sup.data(), pds::dipa::DA_ANNO, ANNO);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipa", sup), 0);
+        bustaMese(numero, 'B', 0, otd, giorni, paga);
+    }
+
+    // A payslip of March of the worker on position 1 with its companion records.
+    static void bustaMese(int numero, char genere, int progressivo, bool otd, int giorni,
+                          const char* paga) {
         std::string b(2048, '\0');
         pds::setTesto(b.data(), bu::BU_TIPO, "B");
         pds::setIntero(b.data(), bu::BU_ANNO, ANNO);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
         pds::setIntero(b.data(), bu::BU_MESE, MESE);
-        pds::setTesto(b.data(), bu::BU_GENERE, "B");
-        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+        pds::setLettera(b.data(), bu::BU_GENERE, genere);
+        pds::setIntero(b.data(), bu::BU_NUMERO, progressivo);
         pds::setTesto(b.data(), bu::BU_FLAG_RETRIBUZIONE, "N");
         pds::setTesto(b.data(), bu::BU_MALATTIA, " ");
         pds::setIntero(b.data(), bu::BU_GIORNI, giorni);
@@ -288,6 +294,23 @@ TEST_F(SezioneExDmag, AziendaAgricolaConOtdEOtiDueVolteGliStessiRecord) {
     prompt_.atteso(base::GenereMessaggio::Domanda, "presente una denuncia Uniemens", 0);
     ASSERT_EQ(esitoRisultato(calcola('M')), 0);
     EXPECT_EQ(archivi(), prima);
+}
+
+// An additional payslip of the same labour type declares into the worker's record of the month:
+// one "MC" record per worker, and the fixed-term worker gets none of the open-ended workers'
+// elements.
+TEST_F(SezioneExDmag, BustaAggiuntivaNelloStessoRecordDelLavoratore) {
+    azienda();
+    bustaMese(2, 'A', 1, false, 0, "250.00");
+    ASSERT_EQ(esitoRisultato(calcola('M')), 0);
+    const auto mc = recordTipo(MTELE, "MC");
+    ASSERT_EQ(mc.size(), 2u);
+    for (const std::string& r : mc) EXPECT_EQ(pds::intero(r.data(), mt::MT_PROGRESSIVO), 1);
+    for (const std::string& r : prova::tutti(EXDMAG)) {
+        if (pds::testo(r.data(), ex::EXD_LAVORATORE) != "BNCLCU85C12F205X") continue;
+        EXPECT_EQ(std::string("RBDA").find(pds::lettera(r.data(), ex::EXD_LETTERA)),
+                  std::string::npos);
+    }
 }
 
 // Without the practice's first year, before it, or without the farm's positions, the section
