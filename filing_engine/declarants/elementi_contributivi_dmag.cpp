@@ -400,6 +400,22 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
         c.scrivi('X', indennita2.valore(), Dec(), nullptr);
     if (anno >= 2019 && c.datiS != nullptr && !pds::dec(c.datiS, pds::sbuste::SB_IMPORTO_1).zero())
         elementoY(c, "VX", Dec(), Dec());
+    // ab, ac: the F data's period, after June 2022 and in 2022 before July.
+    const int p = periodo(anno, mese);
+    if ((p > 202206 || (anno == 2022 && mese < 7)) &&
+        fnIsPeriodoDatiSupplementariF(c.dipendente, anno, mese) != 0)
+        elementoY(c, p > 202206 ? "LM" : "LP", Dec(), Dec());
+    // ae: the CIG days of the month, after April 2023.
+    if (p > 202304) {
+        int32_t dal = 0, al = 0;
+        int giorni = 0;
+        if (fnGiorniEventiCigDipendente(c.azienda, c.busta, &dal, &al, &giorni) == 1 &&
+            giorni != 0) {
+            c.prepara(c.manodopera);
+            pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, "AL");
+            c.scrivi('J', Dec(), Dec::daIntero(giorni), nullptr);
+        }
+    }
 }
 
 }  // namespace kal::filing

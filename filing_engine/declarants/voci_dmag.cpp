@@ -15,6 +15,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
@@ -28,7 +29,10 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -479,6 +483,92 @@ void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const cha
         campi::salvaDecimale(paga, 0, totaleOre * pds::dec(busta, bu::BU_PAGA_ORARIA));
     else if (classe == '2' || classe == '3')
         campi::salvaDecimale(paga, 0, totaleGiorni * pds::dec(busta, bu::BU_PAGA_GIORNALIERA));
+}
+
+int fnIsPeriodoDatiSupplementariF(const char* dipendente, int anno, int mese) {
+    std::vector<char> f(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+            f.data(), pds::intero(dipendente, pds::dip::DIP_ANNO),
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+        return 0;
+    const int32_t inizio = pds::data(f.data(), pds::dipf::DF_DATA_ELAM);
+    const int32_t fine = pds::data(f.data(), pds::dipf::DF_DATA_FINE);
+    if (inizio == 0 || fine == 0 || core::dataDaNumero(inizio).anno <= 2021) return 0;
+    const core::DataCivile d = core::dataDaNumero(fine);
+    return d.anno * 100 + d.mese >= anno * 100 + mese ? 1 : 0;
+}
+
+namespace {
+
+// The days from `dal` to `al` that the attendance sheets of the current payroll folder mark as
+// not worked; an event kept by the day (441 "S") also needs its hours of the day.
+int fnContaGiorniEventoCigPresenze(const char* evento, int dipendente, int32_t dal, int32_t al) {
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return 0;
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> record(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()));
+    const bool perGiorno = pds::lettera(evento, pds::evcig::EC_441) == 'S';
+    int giorni = 0;
+    for (int32_t g = dal; g > 0 && g <= al; ++g) {
+        const core::DataCivile d = core::dataDaNumero(g);
+        std::fill(r.begin(), r.end(), '\0');
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+        if (presenze.leggiEsatto(record) != 0 || pds::lettera(r.data(), pr::PR_FESTIVO) != 'N')
+            continue;
+        if (perGiorno && pds::dec(evento, pds::evcig::EC_ORE_GIORNO, d.giorno - 1).zero())
+            continue;
+        ++giorni;
+    }
+    return giorni;
+}
+
+}  // namespace
+
+int fnGiorniEventiCigDipendente(const char* azienda, const char* busta, int32_t* dal, int32_t* al,
+                                int* giorni) {
+    const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcigdip", codiceAzienda);
+    namespace ed = pds::evcigdip;
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<int> eventi;
+    {
+        isam::ArchivioAperto archivio(percorso, 'r', 'm');
+        if (!archivio) return 0;
+        std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        pds::setIntero(r.data(), ed::ED_ANNO, anno);
+        pds::setIntero(r.data(), ed::ED_MESE, mese);
+        pds::setIntero(r.data(), ed::ED_POSIZIONE, posizione);
+        for (int rc = archivio.leggiDaChiave(r);
+             rc == 0 && pds::intero(r.data(), ed::ED_ANNO) == anno &&
+             pds::intero(r.data(), ed::ED_MESE) == mese &&
+             pds::intero(r.data(), ed::ED_POSIZIONE) == posizione;
+             rc = archivio.leggiSuccessivo(r))
+            if (pds::intero(r.data(), ed::ED_DIPENDENTE) == dipendente)
+                eventi.push_back(pds::intero(r.data(), ed::ED_EVENTO));
+    }
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    int letti = 0;
+    std::vector<char> evento(static_cast<std::size_t>(pds::evcig::tracciato.lunghezza), '\0');
+    for (int numero : eventi) {
+        if (fnLeggiEventoCIG(codiceAzienda, anno, mese, posizione, numero, evento.data()) != 1)
+            continue;
+        ++letti;
+        const int32_t da = std::max(pds::data(evento.data(), pds::evcig::EC_PERIODO_INIZIO), inizio);
+        const int32_t a = std::min(pds::data(evento.data(), pds::evcig::EC_PERIODO_FINE), fine);
+        *dal = da;
+        *al = a;
+        *giorni += fnContaGiorniEventoCigPresenze(evento.data(), dipendente, da, a);
+    }
+    return letti > 0 ? 1 : 0;
 }
 
 int fnVociInfamtInaomt(const char* /*parametri*/, const char* azienda, const char* busta,
