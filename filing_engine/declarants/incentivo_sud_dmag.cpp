@@ -115,7 +115,7 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
             return 3;
         sbDatiAgricoliBusta(b);
         const std::string_view zona = pds::testo(b, ba::BA_ZONA_TARIFFARIA);
-        if (zona.find_first_not_of(' ') == std::string_view::npos) return 3;
+        if (zona.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return 3;
         if (fnIsAziendaCongiuntaAltroReferente(l.parametri, b) != 0) return 3;
         if (pds::intero(b, ba::BA_NUMERO_POSIZIONE) != numeroPosizione) return 3;
         std::vector<char> causali(LUNGHEZZA_DATI, '\0'), altri(LUNGHEZZA_DATI, '\0');

@@ -197,8 +197,9 @@ void Lavoratore::bustaBase(char* busta) {
     if (pds::data(busta, bu::BU_DATA_ASSUNZIONE) != pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE))
         return;
     sbDatiAgricoliBusta(busta);
-    if (pds::testo(busta, ba::BA_ZONA_TARIFFARIA).empty() ||
-        pds::testo(busta, ba::BA_ZONA_TARIFFARIA).find_first_not_of(' ') == std::string_view::npos)
+    // A payslip without tariff zone (blank or never written) is not agricultural.
+    if (pds::testo(busta, ba::BA_ZONA_TARIFFARIA).find_first_not_of(std::string_view(" \0", 2)) ==
+        std::string_view::npos)
         return;
     if (fnIsAziendaCongiuntaAltroReferente(parametri, busta) != 0) return;
     if (pds::intero(busta, ba::BA_NUMERO_POSIZIONE) != pds::intero(posizione, pa::PA_POSIZIONE))

@@ -31,13 +31,4 @@ void sbCalcoloPosizioniDmag(char* parametri, char* azienda, uint32_t finestra);
 int fnElaboraPosizioneDmag(char* parametri, char* azienda, const char* posizione,
                            uint32_t finestra, const char* membro);
 
-// The names the monthly computation calls the company records and the position pass by.
-inline int fnAteleDmag(const char* parametri, const char* azienda, const char* percorsoPosizioni,
-                       int fase, int sovrascrivi) {
-    return fnScriviRecordAteleDmag(parametri, azienda, percorsoPosizioni, fase, sovrascrivi);
-}
-inline void sbCalcolaLavoratoriDmag(char* parametri, char* azienda, uint32_t finestra) {
-    sbCalcoloPosizioniDmag(parametri, azienda, finestra);
-}
-
 }  // namespace kal::filing

@@ -11,7 +11,7 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/company_items/controlli_denuncia_alias.hpp"
 #include "filing_engine/declarants/aziende_dmag.hpp"
-#include "filing_engine/declarants/posizioni_dmag.hpp"
+#include "filing_engine/declarants/dichiaranti_alias.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
