@@ -159,7 +159,7 @@ bool vuoto(std::string_view t) {
 // A "Y" element with its contribution code on the buffer the previous write left.
 void elementoY(const ContestoElementiDmag& c, std::string_view codice, Dec paga, Dec giorni) {
     pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, codice);
-    c.scrivi('Y', paga, giorni, nullptr);
+    c.scrivi('Y', paga, giorni, nullptr, nullptr);
 }
 
 // The second exemption of kind 43 that the employee's dipc data name.
@@ -193,7 +193,7 @@ void elementoEsonero(const ContestoElementiDmag& c, int tipo) {
         Importo incentivo;
         if (fnIncentivoAssunzioniSud(c.elemento, incentivo.b, c.busta, c.dipendente,
                                      c.supplementare, c.azienda, c.parametri, c.posizione) == 1)
-            c.scrivi('Y', incentivo.valore(), Dec(), nullptr);
+            c.scrivi('Y', incentivo.valore(), Dec(), nullptr, nullptr);
         return;
     }
     const Esonero e = esoneroDelTipo(c, tipo);
@@ -291,12 +291,13 @@ void elementiConor(const ContestoElementiDmag& c) {
         {"S124", '3', "Q3"},    {"S125", '3', "Q4"}};
     Dec precedenteTipo3;
     bool primoTipo3 = true;
+    constexpr int lunghezzaCella = pds::cella_evento_dmag::tracciato.lunghezza;
+    // The CONOR codes take the event cells 7 to 14 in their order; their dates go there.
+    int indiceCella = 7;
     for (const Codice& k : codici) {
         Importo importo, giorni;
-        std::vector<char> cella(static_cast<std::size_t>(pds::cella_evento_dmag::tracciato.lunghezza),
-                                '\0');
-        if (fnVociConorCodice(c.busta, c.causali, k.codice, importo.b, giorni.b, cella.data()) !=
-            1)
+        char* cella = c.celle != nullptr ? c.celle + lunghezzaCella * indiceCella++ : nullptr;
+        if (fnVociConorCodice(c.busta, c.causali, k.codice, importo.b, giorni.b, cella) != 1)
             continue;
         c.prepara(MANODOPERA_OTI);
         if (k.agio != nullptr && vuoto(pds::testo(c.elemento, ex::DMAGR_CODAGIO)))
@@ -305,7 +306,7 @@ void elementiConor(const ContestoElementiDmag& c) {
             pds::setDec(c.elemento, ex::DMAGR_RETRPERS, primoTipo3 ? Dec() : precedenteTipo3);
             primoTipo3 = false;
         }
-        c.scrivi(k.tipo, importo.valore(), giorni.valore(), nullptr);
+        c.scrivi(k.tipo, importo.valore(), giorni.valore(), nullptr, cella);
         if (k.tipo == '3') precedenteTipo3 = pds::dec(c.elemento, ex::DMAGR_RETRPERS);
     }
     if (pds::lettera(c.azienda, pds::ditte::DT_424) != 'S') return;
@@ -313,9 +314,10 @@ void elementiConor(const ContestoElementiDmag& c) {
         const char* codice;
         char tipo;
         int maschera;
+        int cella;
     };
-    static constexpr CodiceOre orari[] = {{"L076", '1', 512}, {"L077", '2', 1024},
-                                          {"S126", '3', 131072}};
+    static constexpr CodiceOre orari[] = {{"L076", '1', 512, 7}, {"L077", '2', 1024, 8},
+                                          {"S126", '3', 131072, 15}};
     const int32_t dal = pds::data(c.busta, bu::BU_PERIODO_INIZIO);
     const int32_t al = pds::data(c.busta, bu::BU_PERIODO_FINE);
     const int dipendente = pds::intero(c.busta, bu::BU_DIPENDENTE);
@@ -329,7 +331,8 @@ void elementiConor(const ContestoElementiDmag& c) {
         if (ore.valore().zero()) continue;
         c.prepara(MANODOPERA_OTI);
         const Dec o = ore.valore();
-        c.scrivi(k.tipo, importo.valore(), Dec(), &o);
+        c.scrivi(k.tipo, importo.valore(), Dec(), &o,
+                 c.celle != nullptr ? c.celle + lunghezzaCella * k.cella : nullptr);
     }
 }
 
@@ -379,12 +382,12 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
         lf::fnLAVLeggiImportoCausaleW32(c.causali, integrazione.b, "INCGIO", 0);
         if (!integrazione.valore().zero()) {
             c.prepara(c.manodopera);
-            c.scrivi('Y', integrazione.valore(), Dec(), nullptr);
+            c.scrivi('Y', integrazione.valore(), Dec(), nullptr, nullptr);
         }
     } else if (fnIsFlagSupplementareInVigore(c.busta, c.supplementare) ||
                !c.totaleRiferimento.zero()) {
         c.prepara(c.manodopera);
-        c.scrivi('Y', c.totaleRiferimento, Dec(), nullptr);
+        c.scrivi('Y', c.totaleRiferimento, Dec(), nullptr, nullptr);
     }
     // v: the disabled workers' incentive; w: the CONOR leave of the OTI workers from 2020.
     elementoDisabile(c);
@@ -393,11 +396,11 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
     if (periodo(anno, mese) == 202206 || periodo(anno, mese) == 202207) {
         Importo indennita;
         if (fnTotaleVociIndenn(c.busta, indennita.b) != 0 && !indennita.valore().zero())
-            c.scrivi('9', indennita.valore(), Dec(), nullptr);
+            c.scrivi('9', indennita.valore(), Dec(), nullptr, nullptr);
     }
     Importo indennita2;
     if (fnTotaleVociInden2(c.busta, indennita2.b) != 0 && !indennita2.valore().zero())
-        c.scrivi('X', indennita2.valore(), Dec(), nullptr);
+        c.scrivi('X', indennita2.valore(), Dec(), nullptr, nullptr);
     if (anno >= 2019 && c.datiS != nullptr && !pds::dec(c.datiS, pds::sbuste::SB_IMPORTO_1).zero())
         elementoY(c, "VX", Dec(), Dec());
     // ab, ac: the F data's period, after June 2022 and in 2022 before July.
@@ -413,7 +416,14 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
             giorni != 0) {
             c.prepara(c.manodopera);
             pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, "AL");
-            c.scrivi('J', Dec(), Dec::daIntero(giorni), nullptr);
+            // The events' dates go to the event cell 16.
+            char* cella = nullptr;
+            if (c.celle != nullptr) {
+                cella = c.celle + 16 * pds::cella_evento_dmag::tracciato.lunghezza;
+                pds::setData(cella, pds::cella_evento_dmag::CE_DATA_DAL, dal);
+                pds::setData(cella, pds::cella_evento_dmag::CE_DATA_AL, al);
+            }
+            c.scrivi('J', Dec(), Dec::daIntero(giorni), nullptr, cella);
         }
     }
 }

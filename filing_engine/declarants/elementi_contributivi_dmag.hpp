@@ -24,10 +24,15 @@ struct ContestoElementiDmag {
     // The ASpI or LICE total that the compensation items leave to these elements, else zero.
     core::Dec totaleRiferimento;
     char* elemento = nullptr;
+    // The payslip's seventeen 20-byte event cells.
+    char* celle = nullptr;
     // Starts the element buffer afresh for the labour type.
     std::function<void(char manodopera)> prepara;
-    // Writes the buffer as an element of the type with its pay, days and (or null) hours.
-    std::function<void(char tipo, core::Dec paga, core::Dec giorni, const core::Dec* ore)> scrivi;
+    // Writes the buffer as an element of the type with its pay, days, (or null) hours and (or
+    // null) figurative-event cell.
+    std::function<void(char tipo, core::Dec paga, core::Dec giorni, const core::Dec* ore,
+                       const char* cella)>
+        scrivi;
 };
 
 // The elements of the payslip, in their order.

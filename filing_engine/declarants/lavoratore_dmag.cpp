@@ -12,6 +12,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
+#include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/declarants/buste_dmag.hpp"
 #include "filing_engine/declarants/classificazione_dmag.hpp"
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
 #include "filing_engine/declarants/dma_alias.hpp"
@@ -22,6 +25,8 @@
 #include "filing_engine/declarants/voci_dmag.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/busta_dmag.hpp"
@@ -59,6 +64,7 @@ constexpr int LUNGHEZZA_DATI = lf::LUNGHEZZA_RECORD_DIPC;
 constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int VOCE_ASSEGNO_CIG = 10445;
 constexpr int CODICE_FONDO_TESORERIA = 9999;
+constexpr int LUNGHEZZA_CELLA = pds::cella_evento_dmag::tracciato.lunghezza;
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza) {
@@ -151,6 +157,31 @@ struct Lavoratore {
     int fondoTesoreria = 0;  // a treasury-fund element was added for the worker
     // The notice pay of the months of the year: twelve amounts, then twelve day counts.
     Buffer preavviso = buffer(LUNGHEZZA_PREAVVISO_DMAG);
+    // The payslip's day events, condensed into the seventeen event cells the elements take.
+    std::vector<RigaEvento> righe = std::vector<RigaEvento>(RIGHE_FINESTRA);
+    Buffer classi = buffer(LUNGHEZZA_CLASSI_GIORNO);
+    Buffer celle = buffer(NUMERO_ACCUMULATORI_EVENTI * LUNGHEZZA_CELLA);
+    const char* cella(int indice) const {
+        return indice >= 0 && indice < NUMERO_ACCUMULATORI_EVENTI
+                   ? celle.data() + indice * LUNGHEZZA_CELLA
+                   : nullptr;
+    }
+    void riempiCelle(const char* busta, const char* altri, const char* causali) {
+        int flagClassi = 0;
+        sbCostruisciEventiBustaAgricola(righe.data(), azienda, parametri, dipendente, busta, altri,
+                                        causali, &flagClassi, classi.data());
+        AccumulatoreEvento accumulatori[NUMERO_ACCUMULATORI_EVENTI];
+        sbAzzeraAccumulatoriEventi(accumulatori, NUMERO_ACCUMULATORI_EVENTI);
+        sbSommaEventiPerClasse(righe.data(), accumulatori, parametri, busta, dipendente, azienda);
+        namespace ce = pds::cella_evento_dmag;
+        for (int k = 0; k < NUMERO_ACCUMULATORI_EVENTI; ++k) {
+            char* c = celle.data() + k * LUNGHEZZA_CELLA;
+            pds::setDec(c, ce::CE_IMPORTO, accumulatori[k].importo);
+            pds::setData(c, ce::CE_DATA_DAL, accumulatori[k].primaData);
+            pds::setData(c, ce::CE_DATA_AL, accumulatori[k].ultimaData);
+            pds::setIntero(c, ce::CE_GIORNI, accumulatori[k].giorni);
+        }
+    }
 
     // A fresh element of the worker record for the labour type.
     void prepara(char tipoLavoro, const char* busta) {
@@ -159,13 +190,14 @@ struct Lavoratore {
     }
     void scrivi(char tipoLavoro, char partTime, char tipo, Dec paga, Dec giorni, const Dec* ore,
                 Dec ulteriore, Dec ulterioriGiorni, const char* busta, int flagImporti,
-                const char* datiS, char partTimeElemento = '\0', bool preparato = false) {
+                const char* datiS, char partTimeElemento = '\0', bool preparato = false,
+                const char* eventoFigurativo = nullptr) {
         if (!preparato) prepara(tipoLavoro, busta);
         sbScriviElementoRetributivoDmag(elemento.data(), partTime,
                                         partTimeElemento != '\0' ? partTimeElemento : partTime,
                                         tipo, paga, giorni, ore, ulteriore, ulterioriGiorni,
                                         parametri, busta, dipendente, supplementare, azienda,
-                                        flagImporti, nullptr, datiS);
+                                        flagImporti, eventoFigurativo, datiS);
     }
 
     // The worker record of the payslip: set up, filled and, when one of the labour type exists,
@@ -224,6 +256,7 @@ void Lavoratore::bustaBase(char* busta) {
     if (!dati.leggi(busta)) return;
     *bustaTrovata = 1;
     sbTotaliVoci10465(dati.causali.data(), totale10465.b, totale10466.b, totale10467.b);
+    riempiCelle(busta, dati.altri.data(), dati.causali.data());
     const char tipoLavoro = fnTipoManodoperaDmag(parametri, dipendente, supplementare, busta);
     const char partTime = fnCodicePartTimeDmag(dipendente, busta, dati.conguaglio.data());
     const char flagBusta = pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE);
@@ -262,9 +295,9 @@ void Lavoratore::bustaBase(char* busta) {
                                                    flagBusta, w1.b, w2.b, partTime, gruppi);
     const char* s = dati.datiS.data();
     auto emetti = [&](char tipo, Dec paga, Dec giorni, const Dec* ore = nullptr,
-                        char lavoro = '\0') {
+                      char lavoro = '\0', int indiceCella = -1) {
         scrivi(lavoro != '\0' ? lavoro : tipoLavoro, partTime, tipo, paga, giorni, ore, ulteriore,
-               ulterioriGiorni, busta, flagImporti, s);
+               ulterioriGiorni, busta, flagImporti, s, '\0', false, cella(indiceCella));
     };
 
     if (fnBustaSenzaVociDmag(busta) == 0) {
@@ -329,12 +362,12 @@ void Lavoratore::bustaBase(char* busta) {
         const int bit = fnVociInfamtInaomt(parametri, azienda, busta, dipendente, importo1.b,
                                            giorni1.b, importo2.b, giorni2.b);
         if ((bit & 1) != 0) {
-            emetti('R', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI);
+            emetti('R', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 4);
         } else {
             if ((bit & 2) != 0)
-                emetti('B', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI);
+                emetti('B', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 5);
             if ((bit & 4) != 0)
-                emetti('D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI);
+                emetti('D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI, 6);
         }
         const Dec cig859 = pds::dec(busta, bu::BU_859);
         if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
@@ -356,10 +389,13 @@ void Lavoratore::bustaBase(char* busta) {
         }
         for (const GruppoEventiDmag& g : gruppi) {
             if (g.tipo == ' ' || (g.importo.zero() && g.giorni.zero() && g.ore.zero())) continue;
-            if (g.tipo == 'S')
-                emetti(g.tipo, g.importo, g.giorni, &g.ore, MANODOPERA_OTI);
-            else
-                emetti(g.tipo, g.importo, g.giorni, nullptr, MANODOPERA_OTI);
+            if (g.tipo == 'S') {
+                emetti(g.tipo, g.importo, g.giorni, &g.ore, MANODOPERA_OTI, g.cella);
+            } else {
+                // The group's pay item goes with the element (the CISOA data of a CIG group).
+                pds::setIntero(parametri, pds::parametri::PAR_CAUSALE_EVENTO_DMAG, g.causale);
+                emetti(g.tipo, g.importo, g.giorni, nullptr, MANODOPERA_OTI, g.cella);
+            }
         }
     }
     // The supplementary fund: "G" for a fund of its own, "Z" for the fund of code 9999.
@@ -411,12 +447,13 @@ void Lavoratore::bustaBase(char* busta) {
              pds::lettera(supplementare, da::DA_CODICE_322) == '4' && !lice.valore().zero())
         contesto.totaleRiferimento = lice.valore();
     contesto.elemento = elemento.data();
+    contesto.celle = celle.data();
     contesto.prepara = [&](char lavoro) { prepara(lavoro, busta); };
-    contesto.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec* ore) {
+    contesto.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec* ore, const char* cellaEvento) {
         sbScriviElementoRetributivoDmag(elemento.data(), partTime, partTime, tipo, paga, giorni,
                                         ore, ulteriore, ulterioriGiorni, parametri, busta,
-                                        dipendente, supplementare, azienda, flagImporti, nullptr,
-                                        s);
+                                        dipendente, supplementare, azienda, flagImporti,
+                                        cellaEvento, s);
     };
     sbElementiCodiceContributoDmag(contesto);
 

@@ -63,7 +63,7 @@ class ElementiContributiviDmag : public ::testing::Test {
         c.manodopera = MANODOPERA_OTD;
         c.elemento = elemento_.data();
         c.prepara = [&](char) { pds::setTesto(elemento_.data(), ex::DMAGR_CODAGIO, "  "); };
-        c.scrivi = [&](char tipo, Dec paga, Dec, const Dec*) {
+        c.scrivi = [&](char tipo, Dec paga, Dec, const Dec*, const char*) {
             scritti.push_back(std::string(1, tipo) + "/" +
                               std::string(pds::testo(elemento_.data(), ex::DMAGR_CODAGIO)) + "/" +
                               paga.testo(2));

@@ -90,7 +90,8 @@ class SezioneExDmag : public ::testing::Test {
         for (const char* a : {"dip", "dipa", "dipc", "buste", "abuste", "cbuste", "sbuste",
                               "dipprec"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        for (const char* a : {"ditte", "tabae", "causa", "posagr", "tabqu", "fondo", "qdmag"})
+        for (const char* a :
+             {"ditte", "tabae", "causa", "posagr", "tabqu", "fondo", "qdmag", "calenda"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         kal::testing::creaArchivio("qdmag", "/usr/lav/base/qdmag");
         kal::testing::creaArchivio("alici1", "/usr/base/alici1");
