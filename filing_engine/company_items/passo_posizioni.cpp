@@ -12,11 +12,13 @@
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/ced.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "filing_engine/declarants/posizioni_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -26,6 +28,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -42,6 +45,8 @@ namespace tr = pds::tele_r;
 constexpr const char* PERCORSO_LAVINPS = "/usr/lav/base/lavinps";
 constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 constexpr const char* PERCORSO_POSENP = "/usr/lav/base/posenp";
+constexpr const char* PERCORSO_POSAGR = "/usr/lav/base/posagr";
+constexpr int LAYOUT_MTELE_DMAG = 26;
 constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_R = 5;
@@ -72,12 +77,12 @@ bool dichiarato(const char* registro, const TipoRegistro& t) {
     return pds::lettera(registro, lv::LV_DICHIARATO, t.indiceFlag) == 'S';
 }
 
-// Registry kinds whose records this step builds now: employees, collaborators and payees. The
-// ex-INPDAP record takes the public-sector data of the ex-INPDAP builder, the ex-ENPALS record the
-// code of the entertainment position and the ex-DMAG record the composed agricultural position
-// code, which come with the builders of those kinds.
+// Registry kinds whose records this step builds now: employees, collaborators, payees and
+// agricultural workers. The ex-INPDAP record takes the public-sector data of the ex-INPDAP
+// builder and the ex-ENPALS record the code of the entertainment position, which come with the
+// builders of those kinds.
 bool tipoCostruito(char tipo) {
-    return tipo == 'D' || tipo == 'C' || tipo == 'P';
+    return tipo == 'D' || tipo == 'C' || tipo == 'P' || tipo == 'M';
 }
 
 }  // namespace
@@ -116,6 +121,22 @@ bool esistonoPosizioniEnpals() {
     return static_cast<bool>(posizioni);
 }
 
+// Whether the labour area keeps the agricultural positions' archive.
+bool esistonoPosizioniAgricole() {
+    isam::ArchivioAperto posizioni(PERCORSO_POSAGR, 'r', 'm');
+    return static_cast<bool>(posizioni);
+}
+
+// The agricultural company records of the labour area's positions, added where the section has
+// not written them; the treasury-fund flag comes from the payroll company record when there is
+// one.
+int ateleDmagPosizioniLavoro(const char* parametri) {
+    Buffer ditta = buffer();
+    const bool conDitta =
+        fnLeggiAziendaArea(aziendaParametri(parametri), ditta.data(), "pag", "ditte", 0) == 0;
+    return fnAteleDmag(parametri, conDitta ? ditta.data() : nullptr, PERCORSO_POSAGR, 2, 0);
+}
+
 }  // namespace
 
 int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
@@ -132,11 +153,13 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
             r = fnApriAtele(parametri, recordAziendaLav);
         // The public-sector record only for a company that has one in dmaditte, the
         // entertainment records from the labour area's positions; a company without either runs
-        // as before. The ex-DMAG records are not written here.
+        // as before; so does one without the labour area's agricultural positions.
         else if (tipo == TipoAtele::ExInpdap && haDittaDma(aziendaParametri(parametri)))
             r = fnAteleDma(parametri, recordUnica, nullptr, 2);
         else if (tipo == TipoAtele::ExEnpals && esistonoPosizioniEnpals())
             r = fnAteleEnpals(parametri, recordAziendaLav, PERCORSO_POSENP, 0);
+        else if (tipo == TipoAtele::ExDmag && esistonoPosizioniAgricole())
+            r = ateleDmagPosizioniLavoro(parametri);
         if (r != 0 && esito == 0) esito = r;
     }
     if (esito != 0) return esito;
@@ -204,6 +227,33 @@ int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegi
     return pds::testo(posizione.data(), pds::inps::IN_CODICE) != filtroPosizione(parametri) ? 1 : 0;
 }
 
+int fnLeggiPosizioneAgricola(int azienda, int numero, char* record) {
+    isam::ArchivioAperto a(PERCORSO_POSAGR, 'r', 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_POSAGR);
+        return -1;
+    }
+    Buffer r = buffer(a.lunghezzaRecord());
+    pds::setLettera(r, pds::posagr::PA_TIPO, 'A');
+    pds::setIntero(r.data(), pds::posagr::PA_DITTA, azienda);
+    pds::setIntero(r.data(), pds::posagr::PA_POSIZIONE, numero);
+    if (a.leggiEsatto(r) != 0) return 0;
+    std::copy(r.begin(), r.end(), record);
+    return 1;
+}
+
+int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
+    if (!filtroPosizioneImpostato(parametri)) return 0;
+    Buffer posizione = buffer();
+    const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA);
+    if (fnLeggiPosizioneAgricola(aziendaParametri(parametri), numero, posizione.data()) != 1)
+        return 0;
+    return pds::testo(posizione.data(), pds::posagr::PA_POSIZIONE_INPS) !=
+                   filtroPosizione(parametri)
+               ? 1
+               : 0;
+}
+
 int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
     return pds::intero(recordDipendente, pds::dip::DIP_POSIZIONE_INPS) != 0 ? 1 : 0;
 }
@@ -218,7 +268,7 @@ void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const
 }
 
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,
-                                    const char* recordRegistro, const char* /*recordPosizione*/,
+                                    const char* recordRegistro, const char* recordPosizione,
                                     char* recordLavoratore, char tipo) {
     copia(pds::posto(recordLavoratore, mt::MT_COGNOME), pds::posto(recordRegistro, lv::LV_COGNOME),
           25);
@@ -250,6 +300,15 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
             }
             break;
         }
+        case 'M':
+            pds::setIntero(recordLavoratore, mt::DMAGD_CODICE_DIPENDENTE,
+                           pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA));
+            copia(pds::posto(recordLavoratore, mt::DMAGD_CIDA),
+                  pds::posto(recordPosizione, pds::posagr::PA_POSIZIONE_INPS),
+                  mt::DMAGD_CIDA.lunghezza);
+            pds::setLettera(recordLavoratore, mt::DMAGD_TIPDIC, 'P');
+            pds::setLettera(recordLavoratore, mt::DMAGD_INVIATO_MC, 'N');
+            break;
         default:
             break;
     }
@@ -270,12 +329,19 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
             fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
             return 0;
     }
+    if (tipo == 'M') {
+        const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA);
+        if (numero == 0 || fnPosizioneAgricolaEsclusaDaFiltro(parametri, recordRegistro) != 0 ||
+            fnLeggiPosizioneAgricola(aziendaParametri(parametri), numero, posizione.data()) != 1)
+            return 0;
+    }
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     std::fill(std::begin(indicatori), std::end(indicatori), ' ');
     Buffer lavoratore = buffer(LUNGHEZZA_RECORD_LAVORATORE);
     Buffer settimane = buffer(LUNGHEZZA_RECORD_LAVORATORE);
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoratore.data(), LUNGHEZZA_RECORD_LAVORATORE,
-                                                   LAYOUT_MTELE) != 0)
+                                                   tipo == 'M' ? LAYOUT_MTELE_DMAG
+                                                               : LAYOUT_MTELE) != 0)
         return 1;
     if (tipo == 'D' && labor::svc4::fnLAVAzzeraBufferConLimiteW32(
                            settimane.data(), LUNGHEZZA_RECORD_LAVORATORE, LAYOUT_TELE_R) != 0)
@@ -291,6 +357,9 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
                                  : pds::posto(posizione.data(), pds::inps::IN_CODICE);
         copia(pds::posto(r, mt::MT_POSIZIONE), codice, mt::MT_POSIZIONE.lunghezza);
     }
+    if (tipo == 'M')
+        sbCodicePosizioneAgricola(posizione.data(), pds::posto(r, mt::MT_POSIZIONE),
+                                  mt::MT_POSIZIONE.lunghezza);
     copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(recordRegistro, lv::LV_CODICE_LAVORATORE),
           mt::MT_LAVORATORE.lunghezza);
     pds::setIntero(r, mt::MT_PROGRESSIVO, 1);
@@ -306,6 +375,10 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
         std::fill(indicatori, indicatori + 4, 'S');
         sbChiaveTeleRDaMtele(r, settimane.data(), "RC");
         sbImpostaIndicatoriSezioni(indicatori, r, settimane.data(), 1);
+    } else if (tipo == 'M') {
+        std::fill(indicatori, indicatori + 3, 'S');
+        indicatori[4] = indicatori[5] = 'S';
+        sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 0);
     } else {
         std::fill(indicatori, indicatori + 3, 'S');
         sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 1);

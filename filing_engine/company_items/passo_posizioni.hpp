@@ -55,6 +55,14 @@ int fnLeggiPosizioneLavinps(int azienda, int numero, char* record);
 // another code; else 0.
 int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegistro);
 
+// The labour area's agricultural position of a company ("/usr/lav/base/posagr"): 1 found (record
+// filled), 0 not, -1 when the archive cannot be opened (shown).
+int fnLeggiPosizioneAgricola(int azienda, int numero, char* record);
+
+// 1 when the position filter is set and the registry worker's agricultural position is found
+// with another code; else 0.
+int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* recordRegistro);
+
 // 1 when the employee record carries an INPS position number (1399).
 int fnHaPosizioneINPSDipendente(const char* recordDipendente);
 

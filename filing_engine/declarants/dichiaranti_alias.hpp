@@ -1,6 +1,6 @@
 #pragma once
-// The public-sector (ex-INPDAP), entertainment (ex-ENPALS) and collaborators' payroll builders
-// under the names the monthly computation calls them by.
+// The public-sector (ex-INPDAP), entertainment (ex-ENPALS), agricultural (ex-DMAG) and
+// collaborators' payroll builders under the names the monthly computation calls them by.
 
 #include <cstdint>
 
@@ -10,6 +10,7 @@
 #include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/declarants/dettagli_enpals_alias.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
+#include "filing_engine/declarants/posizioni_dmag.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::filing {
@@ -48,6 +49,18 @@ inline int fnCalcolaLavoratoriDipSub(char* parametri, const char* recordAzienda,
 // The totals of the collaborators' company records of a company without an employees' payroll.
 inline void fnTotaliAteleDipSub(const char* parametri, const char* nonUsato) {
     sbAggiornaTotaliAteleCollaboratori(parametri, nonUsato);
+}
+
+// The agricultural company records of the positions of `percorsoPosizioni`: phase 2 before the
+// workers, 3 after them; with `sovrascrivi` 0 only the missing ones.
+inline int fnAteleDmag(const char* parametri, const char* azienda, const char* percorsoPosizioni,
+                       int fase, int sovrascrivi) {
+    return fnScriviRecordAteleDmag(parametri, azienda, percorsoPosizioni, fase, sovrascrivi);
+}
+
+// The agricultural workers of the company's agricultural positions.
+inline void sbCalcolaLavoratoriDmag(char* parametri, char* azienda, uint32_t finestra) {
+    sbCalcoloPosizioniDmag(parametri, azienda, finestra);
 }
 
 }  // namespace kal::filing

@@ -16,9 +16,12 @@
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/alici1.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/qdmag.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busta_dmag.hpp"
@@ -30,6 +33,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -45,6 +49,8 @@ namespace dp = pds::dip;
 namespace da = pds::dipa;
 
 constexpr int LUNGHEZZA_BUFFER_TABELLA = 2048;
+// The layout by which the figurative-event row of dmag_evf is cleared.
+constexpr int LAYOUT_EVENTO_FIGURATIVO = 33;
 
 constexpr int LUNGHEZZA_NOMINATIVO = 51;
 // The employee master's flags of the monthly pays beyond the twelfth.
@@ -387,7 +393,7 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
                                      Dec ulterioriGiorni, const char* parametri, const char* busta,
                                      const char* dipendente, const char* supplementare,
                                      const char* azienda, int flagImporti,
-                                     const char* /*eventoFigurativo*/, const char* datiS) {
+                                     const char* eventoFigurativo, const char* datiS) {
     const Dec giorniRicevuti = giorni;
     std::vector<char> altriDati(LUNGHEZZA_BUFFER_TABELLA * 2, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 1) != 0) return;
@@ -488,8 +494,25 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
                               partTimeElemento, teoricaGiornaliera, &messaggioRetribuzione);
 
     pds::setDec(elemento, ex::DMAGR_RETEGI12, Dec());
-    // Lost pay of the element: valued with the figurative event when a cell is given.
-    const Dec perduta;
+    // Lost pay of the element: valued with the figurative event when a cell is given, which also
+    // fills the figurative-event row to be written beside the element.
+    std::vector<char> evento(LUNGHEZZA_ELEMENTO_DMAG, '\0');
+    bool eventoDaScrivere = false;
+    Dec perduta;
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(evento.data(), LUNGHEZZA_ELEMENTO_DMAG,
+                                                   LAYOUT_EVENTO_FIGURATIVO) == 0 &&
+        eventoFigurativo != nullptr) {
+        namespace ce = pds::cella_evento_dmag;
+        CellaEventoFigurativo cella;
+        cella.importo = pds::dec(eventoFigurativo, ce::CE_IMPORTO);
+        cella.giorni = Dec::daIntero(pds::intero(eventoFigurativo, ce::CE_GIORNI));
+        cella.ore = ore != nullptr ? *ore : Dec();
+        cella.dal = pds::data(eventoFigurativo, ce::CE_DATA_DAL);
+        cella.al = pds::data(eventoFigurativo, ce::CE_DATA_AL);
+        sbRetribuzionePersaDmag(elemento, cella, teoricaGiornaliera, dipendente, azienda,
+                                parametri, evento.data(), paga, &perduta, &eventoDaScrivere,
+                                &messaggioRetribuzione);
+    }
     if (tipo == '3')
         aggiungi(elemento, ex::DMAGR_RETRPERS, perduta);
     else if (tipo == 'J')
@@ -497,6 +520,25 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
                     pds::dec(busta, bu::BU_PAGA_GIORNALIERA) * giorniRicevuti);
     else
         pds::setDec(elemento, ex::DMAGR_RETRPERS, perduta);
+
+    // A CISOA element needs its authorised event with ticket and authorisation number.
+    if (tipo == 'C') {
+        const int esito =
+            fnElementoCisoaDmag(evento.data(), busta, dipendente, azienda, parametri,
+                                pds::intero(parametri, pds::parametri::PAR_CAUSALE_EVENTO_DMAG));
+        if (esito == 0) return;
+        if (esito == -1) {
+            char testo[384];
+            std::snprintf(testo, sizeof testo,
+                          "%s\nL'elemento 'C' di %2.2d/%4.4d \xe8 stato scartato perch\xe8 i "
+                          "relativi Ticket CISOA e Num.Aut.CISOA non risultano valorizzati",
+                          intestazione(busta, dipendente).c_str(), meseParametri(parametri),
+                          annoParametri(parametri));
+            fnScriviMessaggioReport(azienda_, testo);
+            return;
+        }
+        eventoDaScrivere = true;
+    }
 
     imposta(elemento, ex::DMAGR_FLAG_OTI_684, 'N');
     imposta(elemento, ex::DMAGR_ASSLAVGOR, 'N');
@@ -515,6 +557,11 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
     imposta(elemento, ex::DMAGR_FLAG_SUPPL_2041,
             da2019 ? carattere(supplementare, da::DA_FLAG_2041) : ' ');
 
+    if (eventoDaScrivere) {
+        if (fnPeriodoDopoTrimestre(parametri, 2019, 3) == 1)
+            pds::setDec(evento.data(), pds::dmag_evf::EVF_RETRPERSGG, Dec());
+        fnAggiungiEventoFigurativoDmag(azienda_, elemento, evento.data());
+    }
     sbScriviRigaExDmag(parametri, azienda, elemento);
 }
 

@@ -15,6 +15,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
@@ -28,10 +29,14 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -385,6 +390,185 @@ int fnTipoBustaCollegata(const char* azienda, const char* busta) {
         return pds::inizia(r.data(), bu::BU_SOTTOTIPO_ASSENZA, "2") ? 2 : 1;
     }
     return 1;
+}
+
+void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const char* dipendente,
+                               char* paga, char* giorni, char* ore, char* oreEventi,
+                               char manodopera) {
+    for (char* t : {paga, giorni, ore, oreEventi})
+        campi::salvaDecimale(t, 0, Dec());
+    const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
+    if (dal == 0 || al < dal) return;
+    // Attendance kept a month behind moves the period to the month before.
+    const bool mesePrecedente = pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
+                                pds::lettera(azienda, pds::ditte::DT_569) == 'S';
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return;
+    const bool oti = manodopera == MANODOPERA_OTI;
+    const int dipendenteCodice = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int azienda_ = pds::intero(azienda, pds::ditte::DT_DITTA);
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> record(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()));
+    std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
+    Dec totaleGiorni, totaleOre, totaleOreEventi;
+    for (int32_t giorno = dal; giorno <= al; ++giorno) {
+        core::DataCivile d = core::dataDaNumero(giorno);
+        if (mesePrecedente) {
+            // The same day of the month before; a day it does not have is passed over.
+            const int mese = d.mese == 1 ? 12 : d.mese - 1;
+            const int anno = d.mese == 1 ? d.anno - 1 : d.anno;
+            if (d.giorno > fnGiorniMese(mese, anno)) continue;
+            d.mese = mese;
+            d.anno = anno;
+        }
+        std::fill(r.begin(), r.end(), '\0');
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendenteCodice);
+        if (presenze.leggiEsatto(record) != 0) continue;
+        if (!oti && pds::dec(r.data(), pr::PR_ORE).zero()) continue;
+        bool marcato = false;
+        for (int slot = 0; slot < pr::PR_EVENTO.ripetizioni; ++slot) {
+            const int codiceEvento = pds::intero(r.data(), pr::PR_EVENTO, slot);
+            if (codiceEvento == 0 ||
+                fnLeggiEvento(codiceEvento, NESSUN_ARCHIVIO_EVENTI, evento.data()) != 1)
+                continue;
+            // The event's own item, then up to five more; a zero ends the list.
+            std::vector<int> causali{pds::intero(evento.data(), pds::eventi::EV_CAUSALE)};
+            for (int k = 0; k < pds::eventi::EV_CAUSALI.ripetizioni; ++k)
+                causali.push_back(pds::intero(evento.data(), pds::eventi::EV_CAUSALI, k));
+            for (int causale : causali) {
+                if (causale == 0) break;
+                bool conta = false;
+                if (oti) {
+                    conta = fnIsEventoCigCausale52(azienda_, busta, causale) == 1;
+                } else {
+                    std::string voce(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+                    pds::setIntero(voce.data(), cb::CB_CODICE, causale, 0);
+                    VociBusta definizione(voce.data(), true);
+                    conta = !definizione.voci().empty() &&
+                            personalizzazione(definizione.voci().front().personalizzazione(),
+                                              "OTDGOR");
+                }
+                if (!conta) continue;
+                marcato = true;
+                totaleOreEventi += pds::dec(r.data(), pr::PR_ORE_EVENTO, slot);
+                break;
+            }
+        }
+        if (!marcato) continue;
+        totaleGiorni += Dec::daIntero(1);
+        totaleOre += pds::dec(r.data(), pr::PR_ORE);
+    }
+    campi::salvaDecimale(giorni, 0, totaleGiorni);
+    campi::salvaDecimale(ore, 0, totaleOre);
+    campi::salvaDecimale(oreEventi, 0, totaleOreEventi);
+    if (totaleGiorni.zero()) return;
+    std::vector<char> qualifica(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_QUALIFICA), 1,
+                                            CODICE_TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
+                                            qualifica.data(), 1) != 1)
+        return;
+    const char classe = pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO);
+    const bool orario =
+        classe == '1' || (pds::dec(dipendente, pds::dip::DIP_305) > Dec() &&
+                          (pds::lettera(qualifica.data(), pds::tabqu::TQ_71) == '2' ||
+                           pds::lettera(dipendente, pds::dip::DIP_1452) == 'S'));
+    if (orario)
+        campi::salvaDecimale(paga, 0, totaleOre * pds::dec(busta, bu::BU_PAGA_ORARIA));
+    else if (classe == '2' || classe == '3')
+        campi::salvaDecimale(paga, 0, totaleGiorni * pds::dec(busta, bu::BU_PAGA_GIORNALIERA));
+}
+
+int fnIsPeriodoDatiSupplementariF(const char* dipendente, int anno, int mese) {
+    std::vector<char> f(lf::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+            f.data(), pds::intero(dipendente, pds::dip::DIP_ANNO),
+            pds::intero(dipendente, pds::dip::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+        return 0;
+    const int32_t inizio = pds::data(f.data(), pds::dipf::DF_DATA_ELAM);
+    const int32_t fine = pds::data(f.data(), pds::dipf::DF_DATA_FINE);
+    if (inizio == 0 || fine == 0 || core::dataDaNumero(inizio).anno <= 2021) return 0;
+    const core::DataCivile d = core::dataDaNumero(fine);
+    return d.anno * 100 + d.mese >= anno * 100 + mese ? 1 : 0;
+}
+
+namespace {
+
+// The days from `dal` to `al` that the attendance sheets of the current payroll folder mark as
+// not worked; an event kept by the day (441 "S") also needs its hours of the day.
+int fnContaGiorniEventoCigPresenze(const char* evento, int dipendente, int32_t dal, int32_t al) {
+    isam::ArchivioAperto presenze("pres", 'r', 'm');
+    if (!presenze) return 0;
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> record(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()));
+    const bool perGiorno = pds::lettera(evento, pds::evcig::EC_441) == 'S';
+    int giorni = 0;
+    for (int32_t g = dal; g > 0 && g <= al; ++g) {
+        const core::DataCivile d = core::dataDaNumero(g);
+        std::fill(r.begin(), r.end(), '\0');
+        *pds::posto(r.data(), pr::PR_TIPO) = 'A';
+        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
+        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
+        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+        if (presenze.leggiEsatto(record) != 0 || pds::lettera(r.data(), pr::PR_FESTIVO) != 'N')
+            continue;
+        if (perGiorno && pds::dec(evento, pds::evcig::EC_ORE_GIORNO, d.giorno - 1).zero())
+            continue;
+        ++giorni;
+    }
+    return giorni;
+}
+
+}  // namespace
+
+int fnGiorniEventiCigDipendente(const char* azienda, const char* busta, int32_t* dal, int32_t* al,
+                                int* giorni) {
+    const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcigdip", codiceAzienda);
+    namespace ed = pds::evcigdip;
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<int> eventi;
+    {
+        isam::ArchivioAperto archivio(percorso, 'r', 'm');
+        if (!archivio) return 0;
+        std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        pds::setIntero(r.data(), ed::ED_ANNO, anno);
+        pds::setIntero(r.data(), ed::ED_MESE, mese);
+        pds::setIntero(r.data(), ed::ED_POSIZIONE, posizione);
+        for (int rc = archivio.leggiDaChiave(r);
+             rc == 0 && pds::intero(r.data(), ed::ED_ANNO) == anno &&
+             pds::intero(r.data(), ed::ED_MESE) == mese &&
+             pds::intero(r.data(), ed::ED_POSIZIONE) == posizione;
+             rc = archivio.leggiSuccessivo(r))
+            if (pds::intero(r.data(), ed::ED_DIPENDENTE) == dipendente)
+                eventi.push_back(pds::intero(r.data(), ed::ED_EVENTO));
+    }
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    int letti = 0;
+    std::vector<char> evento(static_cast<std::size_t>(pds::evcig::tracciato.lunghezza), '\0');
+    for (int numero : eventi) {
+        if (fnLeggiEventoCIG(codiceAzienda, anno, mese, posizione, numero, evento.data()) != 1)
+            continue;
+        ++letti;
+        const int32_t da = std::max(pds::data(evento.data(), pds::evcig::EC_PERIODO_INIZIO), inizio);
+        const int32_t a = std::min(pds::data(evento.data(), pds::evcig::EC_PERIODO_FINE), fine);
+        *dal = da;
+        *al = a;
+        *giorni += fnContaGiorniEventoCigPresenze(evento.data(), dipendente, da, a);
+    }
+    return letti > 0 ? 1 : 0;
 }
 
 int fnVociInfamtInaomt(const char* /*parametri*/, const char* azienda, const char* busta,

@@ -4,6 +4,8 @@
 // INFAMT/INAOMT and CONOR items, and the dated rules of the 2021-2023 hiring incentives. Nothing
 // here writes. Totals are 7-byte decimals the sums add to; a null total is not touched.
 
+#include <cstdint>
+
 namespace kal::filing {
 
 // Sums of the amounts of the payslip's items of one personalisation: 1 when an item matched.
@@ -62,6 +64,28 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
 // its hours added to `totaleOre`. Only with `flag` 0 and `maschera` 512, 1024 or 131072.
 int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const char* codice,
                        char* totaleOre);
+
+// The attendance days of the payslip's period (the month before when the company record has "S"
+// at 424 and 569) that an agricultural event marks: for an OTI worker (`manodopera` '2') an event
+// of a CIG item of code 52, for an OTD worker an event of an "OTDGOR" item on a day with hours.
+// The 7-byte outputs are set afresh: the pay (the hours by the hourly rate or the days by the daily
+// rate, by the employee's pay kind), the days, their hours and the events' hours. Nothing is
+// found when the attendance sheets cannot be opened.
+void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const char* dipendente,
+                               char* paga, char* giorni, char* ore, char* oreEventi,
+                               char manodopera);
+
+// 1 when the employee's F data (dipf) hold a period that starts in a year after 2021 (249) and
+// ends (253) not before month `mese` of `anno`; else 0, also when they cannot be read.
+int fnIsPeriodoDatiSupplementariF(const char* dipendente, int anno, int mese);
+
+// The authorised CIG events of the employee in the payslip's month ("/usr/pag/<company>/evcigdip"
+// and the events of "evcig"): their dates clamped to the payslip's period go to `dal` and `al`
+// (stored day numbers, those of the last event read), and `giorni` gets the days of those periods
+// the attendance sheets mark as not worked ("N" at 87; for an event kept by the day, also with
+// its hours of the day). 1 when an event was read, else 0.
+int fnGiorniEventiCigDipendente(const char* azienda, const char* busta, int32_t* dal, int32_t* al,
+                                int* giorni);
 
 // Dated exemption tests on the payslip's hiring date (1540) and the run period.
 int fnIsEsonero29_30(const char* parametri, const char* busta, int tipoEsonero);

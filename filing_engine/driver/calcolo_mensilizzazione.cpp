@@ -34,6 +34,7 @@
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/driver/ciclo_persone.hpp"
 #include "filing_engine/driver/impostazioni_sezioni.hpp"
+#include "filing_engine/driver/sezione_ex_dmag.hpp"
 #include "filing_engine/driver/sezione_percipienti.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_date_causali.hpp"
@@ -394,6 +395,8 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         calcolaSezioneExInpdap(parametri, azienda, unica.data(), imp, selezioni, finestra, esito);
     if (imp.exEnpals && !archiviRifiutanoScritture(guastiInizio))
         calcolaSezioneExEnpals(parametri, azienda, imp, finestra, esito);
+    if (imp.exDmag && !archiviRifiutanoScritture(guastiInizio))
+        calcolaSezioneExDmag(parametri, azienda, flagVerificaCed(imp), finestra, esito);
     // The position step's result is not recorded.
     if (!archiviRifiutanoScritture(guastiInizio)) {
         fnCalcolaPosizioniAzienda(parametri, unica.data(), lavditte.data(),

@@ -12,6 +12,9 @@ inline constexpr Campo ST_PROCEDURA{"ST_PROCEDURA", 0, 4, TipoCampo::Testo, 0};
 inline constexpr Campo ST_MESI_RICALCOLO{"ST_MESI_RICALCOLO", 6, 12, TipoCampo::Testo, 0};
 inline constexpr Campo ST_MESE_RICALCOLO{"ST_MESE_RICALCOLO", 18, 2, TipoCampo::Intero, 0};
 // The period from which the procedure's settings apply.
+// The first year of the agricultural (former DMAG) declaration in the monthly computation; 0:
+// the practice does not compute it. Out of campi[]: a record written before it keeps zero bytes.
+inline constexpr Campo ST_ANNO_DMAG{"ST_ANNO_DMAG", 20, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
 // 'S': the prints use the company's second (registered-office) address when it is filled.

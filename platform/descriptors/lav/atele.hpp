@@ -87,6 +87,16 @@ inline constexpr Campo AT_ENPALS_IMPORTO_271{"AT_ENPALS_IMPORTO_271", 271, 7, Ti
 inline constexpr Campo AT_ENPALS_DATA_278{"AT_ENPALS_DATA_278", 278, 4, TipoCampo::Data, 0};
 inline constexpr Campo AT_ENPALS_DATA_282{"AT_ENPALS_DATA_282", 282, 4, TipoCampo::Data, 0};
 
+// The agricultural company record (category 'M') uses bytes 299 to 309 and 399 with a meaning of
+// its own: the total of the month's FISLAF amounts of the position's worker records, the three
+// one-byte codes of the position (57, 26 and 556 of posagr) and the payroll company's treasury-fund
+// flag. Out of campi[], as they overlay the company declaration's name.
+inline constexpr Campo AT_DMAG_IMPORTO{"AT_DMAG_IMPORTO", 299, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AT_DMAG_CODICE_306{"AT_DMAG_CODICE_306", 306, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_DMAG_CODICE_308{"AT_DMAG_CODICE_308", 308, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_DMAG_CODICE_309{"AT_DMAG_CODICE_309", 309, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AT_DMAG_TESORERIA{"AT_DMAG_TESORERIA", 399, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_ANNO,
                                   AT_MESE,

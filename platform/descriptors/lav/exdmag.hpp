@@ -69,6 +69,15 @@ inline constexpr Campo DMAGR_REPEGI12{"DMAGR_REPEGI12", 143, 7, TipoCampo::Decim
 // "S" for the youth hiring incentive of OTD workers (contribution codes "B1" to "B3").
 inline constexpr Campo DMAGR_INCASSGIO{"DMAGR_INCASSGIO", 150, 1, TipoCampo::Testo, 0};
 // Hiring incentive of the South: excess of the month and total excess.
+// The hiring incentive of the South and of youth employment: the month's theoretical incentive,
+// the company contributions, the additional contribution, the exemptible contributions, the
+// incentive used and "S" when the exemption is halved.
+inline constexpr Campo DMAGR_SUDIMPTE{"DMAGR_SUDIMPTE", 151, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DMAGR_SUDCOAZI{"DMAGR_SUDCOAZI", 158, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DMAGR_SUDCOADD{"DMAGR_SUDCOADD", 165, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DMAGR_SUDCOESO{"DMAGR_SUDCOESO", 172, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DMAGR_SUDIMPIN{"DMAGR_SUDIMPIN", 179, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DMAGR_SUDESO50{"DMAGR_SUDESO50", 200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DMAGR_SUDECCED{"DMAGR_SUDECCED", 186, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DMAGR_SUDECCOM{"DMAGR_SUDECCOM", 193, 7, TipoCampo::Decimale, 5};
 // Theoretical pay.

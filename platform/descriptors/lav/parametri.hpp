@@ -42,6 +42,9 @@ inline constexpr Campo PAR_POSIZIONE_REFERENTE{"PAR_POSIZIONE_REFERENTE", 352, 2
 inline constexpr Campo PAR_POSIZIONE_CONGIUNTA{"PAR_POSIZIONE_CONGIUNTA", 352, 2, TipoCampo::Intero, 0, "PAR_POSIZIONE_REFERENTE"};
 // The prints over a range of months keep the range's last year in the same bytes.
 inline constexpr Campo PAR_ULTIMO_ANNO{"PAR_ULTIMO_ANNO", 352, 2, TipoCampo::Intero, 0, "PAR_POSIZIONE_REFERENTE"};
+// The pay item of the agricultural event group being declared, for the CISOA data of its
+// element. Out of the field list: a working field of the agricultural builder only.
+inline constexpr Campo PAR_CAUSALE_EVENTO_DMAG{"PAR_CAUSALE_EVENTO_DMAG", 356, 2, TipoCampo::Intero, 0};
 // INPS position filter: blank, or never written, means every position of the company.
 inline constexpr Campo PAR_FILTRO_POSIZIONE{"PAR_FILTRO_POSIZIONE", 471, 10, TipoCampo::Testo, 0};
 // Reduction already applied in the run (7-byte decimal), accumulated by the relief steps.

@@ -7,6 +7,13 @@
 
 namespace kal::pds::busta_dmag {
 
+// Payslip fields the agricultural builder reads on the payslip part of the buffer: the days of
+// the CIG supplement (69) and two further amounts of it (866, 873) beside the payslip's 859 and
+// 440. Out of campi[]: the payslip part of the buffer is the payslip's own layout.
+inline constexpr Campo BA_GIORNI_CIG{"BA_GIORNI_CIG", 69, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BA_IMPORTO_CIG_866{"BA_IMPORTO_CIG_866", 866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BA_IMPORTO_CIG_873{"BA_IMPORTO_CIG_873", 873, 7, TipoCampo::Decimale, 5};
+
 // Tariff zone of the pay-item record, two characters ("1 " to "5 ").
 inline constexpr Campo BA_ZONA_TARIFFARIA{"BA_ZONA_TARIFFARIA", 2087, 2, TipoCampo::Testo, 0};
 // Agricultural position number; a joint company's payslip may carry its referent's instead.

@@ -36,6 +36,11 @@ inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203,
                                                 TipoCampo::Intero, 0};
 // The hiring date of a relationship whose master record was rewritten by a rehiring.
 inline constexpr Campo DIP_DATA_205{"DIP_DATA_205", 205, 4, TipoCampo::Data, 0};
+// The agricultural position of the year's master as the next year's January and February read
+// it, for a worker whose relationship ended the year before. Out of campi[]: only the agricultural
+// pass reads it.
+inline constexpr Campo DIP_POSIZIONE_AGRICOLA_PRECEDENTE{"DIP_POSIZIONE_AGRICOLA_PRECEDENTE", 219, 2,
+                                                         TipoCampo::Intero, 0};
 // The agricultural position number (posagr).
 inline constexpr Campo DIP_POSIZIONE_AGRICOLA{
     "DIP_POSIZIONE_AGRICOLA", 203, 2, TipoCampo::Intero, 0, "DIP_DETRAZIONI_RIPARTITE"};

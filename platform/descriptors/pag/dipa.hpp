@@ -89,6 +89,9 @@ inline constexpr Campo DA_ASSOCIAZIONE{"DA_ASSOCIAZIONE", 527, 6, TipoCampo::Tes
 inline constexpr Campo DA_ALIQUOTA_APPRENDISTI{"DA_ALIQUOTA_APPRENDISTI", 577, 7,
                                                TipoCampo::Decimale, 5};
 // The Unilav code of a jointly employed worker.
+// "S": the worker was hired with the incentive for disabled workers; its kind (620), period
+// (622-628) and monthly cap (630) follow. Read by the agricultural declaration.
+inline constexpr Campo DA_INCENTIVO_DISABILE{"DA_INCENTIVO_DISABILE", 587, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_UNILAV{"DA_UNILAV", 588, 16, TipoCampo::Testo, 0};
 // The agricultural further amount of the severance-pay elements.
 inline constexpr Campo DA_IMPORTO_606{"DA_IMPORTO_606", 606, 7, TipoCampo::Decimale, 5};
@@ -136,6 +139,9 @@ inline constexpr Campo DA_IMPORTO_INCENTIVO{"DA_IMPORTO_INCENTIVO", 1361, 7,
 inline constexpr Campo DA_MESI_INCENTIVO{"DA_MESI_INCENTIVO", 1368, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_CODICE_ESONERO{"DA_CODICE_ESONERO", 1370, 4, TipoCampo::Testo, 0};
 // 'S': the kind-3 exemption also applies in October and December 2017.
+// The two-character contribution code of the agricultural exemption element.
+inline constexpr Campo DA_CODICE_AGEVOLAZIONE_DMAG{"DA_CODICE_AGEVOLAZIONE_DMAG", 1374, 2,
+                                                   TipoCampo::Testo, 0};
 inline constexpr Campo DA_ESONERO_TIPO_3{"DA_ESONERO_TIPO_3", 1376, 1, TipoCampo::Testo, 0};
 // 'S': kind 3 exemptions also claim April to June 2017.
 inline constexpr Campo DA_RECUPERO_2017{"DA_RECUPERO_2017", 1376, 1,

@@ -16,6 +16,9 @@ inline constexpr Campo DF_CODICE{"DF_CODICE", 296, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DF_300{"DF_300", 300, 1, TipoCampo::Testo, 0};
 // The date that identifies the worker's ELAM items.
 inline constexpr Campo DF_DATA_ELAM{"DF_DATA_ELAM", 249, 4, TipoCampo::Data, 0};
+// The end of the period of the F data that the agricultural declaration reads beside its start
+// (249). Out of campi[]: only that declaration reads it.
+inline constexpr Campo DF_DATA_FINE{"DF_DATA_FINE", 253, 4, TipoCampo::Data, 0};
 inline constexpr Campo DF_ANNO{"DF_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S' keeps the employee out of the exemption pair L233/L234 (L235/L236) of 2022.
 inline constexpr Campo DF_ESCLUSO_L233{"DF_ESCLUSO_L233", 221, 1, TipoCampo::Testo, 0};

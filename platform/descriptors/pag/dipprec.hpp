@@ -13,6 +13,10 @@ inline constexpr Campo DPR_ANNO{"DPR_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_DIPENDENTE{"DPR_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_PROGRESSIVO{"DPR_PROGRESSIVO", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_PASSAGGIO_DIRETTO{"DPR_PASSAGGIO_DIRETTO", 32, 1, TipoCampo::Testo, 0};
+// The earlier relationship's kind ("4": an agricultural relationship the declaration rebuilds) and
+// its hiring date.
+inline constexpr Campo DPR_TIPO_RAPPORTO{"DPR_TIPO_RAPPORTO", 684, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DPR_DATA_ASSUNZIONE{"DPR_DATA_ASSUNZIONE", 685, 4, TipoCampo::Data, 0};
 inline constexpr Campo DPR_ALTRA_AZIENDA{"DPR_ALTRA_AZIENDA", 707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_ALTRO_DIPENDENTE{"DPR_ALTRO_DIPENDENTE", 709, 2, TipoCampo::Intero, 0};
 
@@ -21,6 +25,8 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DIPENDENTE,
                                   DPR_PROGRESSIVO,
                                   DPR_PASSAGGIO_DIRETTO,
+                                  DPR_TIPO_RAPPORTO,
+                                  DPR_DATA_ASSUNZIONE,
                                   DPR_ALTRA_AZIENDA,
                                   DPR_ALTRO_DIPENDENTE};
 

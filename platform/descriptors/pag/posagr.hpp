@@ -13,12 +13,17 @@ inline constexpr Campo PA_POSIZIONE{"PA_POSIZIONE", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PA_ALIQUOTA{"PA_ALIQUOTA", 18, 7, TipoCampo::Decimale, 5};
 // The company kind of the position, copied into the agricultural worker's record.
 inline constexpr Campo PA_TIPO_AZIENDA{"PA_TIPO_AZIENDA", 27, 2, TipoCampo::Testo, 0};
+// Three one-byte codes of the position that the agricultural company record of the month carries
+// (at 308, 306 and 309 of atele).
+inline constexpr Campo PA_CODICE_26{"PA_CODICE_26", 26, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PA_CODICE_57{"PA_CODICE_57", 57, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PA_CODICE_556{"PA_CODICE_556", 556, 1, TipoCampo::Testo, 0};
 // The INPS position number of the agricultural position.
 inline constexpr Campo PA_POSIZIONE_INPS{"PA_POSIZIONE_INPS", 546, 10, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {PA_TIPO, PA_DITTA, PA_POSIZIONE, PA_ALIQUOTA,
-                                  PA_TIPO_AZIENDA,
-                                  PA_POSIZIONE_INPS};
+inline constexpr Campo campi[] = {PA_TIPO,         PA_DITTA,          PA_POSIZIONE,
+                                  PA_ALIQUOTA,     PA_CODICE_26,      PA_TIPO_AZIENDA,
+                                  PA_CODICE_57,    PA_POSIZIONE_INPS, PA_CODICE_556};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -26,6 +26,10 @@ inline constexpr Campo SB_IMPORTO_ANNUO_DUE_PARTI{
 // The relieved base and the employer contribution on it.
 inline constexpr Campo SB_IMPONIBILE_SGRAVATO{"SB_IMPONIBILE_SGRAVATO", 196, 7, TipoCampo::Decimale,
                                               5};
+// The second relieved amount, between the relieved base (196) and the relieved contribution
+// (210): the agricultural element "Q" is due when all three are set.
+inline constexpr Campo SB_IMPORTO_SGRAVATO_203{"SB_IMPORTO_SGRAVATO_203", 203, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONTRIBUTO_SGRAVATO{"SB_CONTRIBUTO_SGRAVATO", 210, 7, TipoCampo::Decimale,
                                               5};
 // The tax codes of the persons assisted by the leave of classes CONOR2 to CONOR5.
@@ -93,6 +97,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ESCLUSO_L990_2,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPONIBILE_SGRAVATO,
+                                  SB_IMPORTO_SGRAVATO_203,
                                   SB_CONTRIBUTO_SGRAVATO,
                                   SB_ASSISTITO,
                                   SB_IMPORTO_1,
