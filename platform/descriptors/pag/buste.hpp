@@ -56,6 +56,9 @@ inline constexpr Campo BU_RICADUTA{"BU_RICADUTA", 40, 1, TipoCampo::Testo, 0, "B
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
 // Severance pay of a termination payslip: accrued, already paid and gross.
 inline constexpr Campo BU_TFR_ACCANTONATO{"BU_TFR_ACCANTONATO", 86, 7, TipoCampo::Decimale, 5};
+// Kinds A and B: 'N' leaves the payslip out of the items the calculation sets by personalisation.
+// Out of the field list, so that an empty payslip keeps its zero there.
+inline constexpr Campo BU_106{"BU_106", 106, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: 'S' for a worker without an end of employment that does not keep the company
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field

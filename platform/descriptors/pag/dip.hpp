@@ -153,6 +153,9 @@ inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 // The character of the November 2023 step ('2': the supplementary F code applies).
 inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 // The accrual unit of the additional monthly pays: 'G' daily, 'H' hourly, 'M' monthly.
+// The employee's accrual mode of holidays and leave: 'M' monthly. Out of the field list, so that
+// an empty master keeps its zero there.
+inline constexpr Campo DIP_1202{"DIP_1202", 1202, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
