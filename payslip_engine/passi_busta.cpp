@@ -1,6 +1,7 @@
 #include "payslip_engine/passi_busta.hpp"
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -25,6 +26,7 @@ PassiBusta passiDiProduzione() {
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
     p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
     p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
+    p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
     return p;
 }
 

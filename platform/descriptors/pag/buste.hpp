@@ -372,6 +372,10 @@ inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, T
                                              5};
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
 inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
+// The flag the payslip shares with the employee master (master 1234), aligned between them for
+// the months the supplementary data still cover. Out of the field list, so that an empty payslip
+// keeps its zero there.
+inline constexpr Campo BU_1784{"BU_1784", 1784, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment
 // data at 183).

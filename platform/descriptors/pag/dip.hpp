@@ -78,6 +78,9 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 // Key of the employee's relief table record.
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2,
                                           TipoCampo::Intero,    0,    "DIP_CODICE_SGRAVIO"};
+// The flag the master shares with the payslips (payslip 1784). Out of the field list, so that an
+// empty master keeps its zero there.
+inline constexpr Campo DIP_1234{"DIP_1234", 1234, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 // The dates of the employee's severance-pay fund choices.
 inline constexpr Campo DIP_DATA_SCELTA{"DIP_DATA_SCELTA", 1522, 4, TipoCampo::Data, 0};
