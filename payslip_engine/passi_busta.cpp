@@ -4,6 +4,7 @@
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -27,6 +28,7 @@ PassiBusta passiDiProduzione() {
     p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
     p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
     p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
+    p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
     return p;
 }
 
