@@ -357,6 +357,10 @@ inline constexpr Campo DIP_665{"DIP_665", 665, 1, TipoCampo::Testo, 0};
 // and the second flags of the 13th and 14th month pays ('1' with 'S' at 1877 and 1879).
 inline constexpr Campo DIP_POSIZIONE{"DIP_POSIZIONE", 194, 2, TipoCampo::Testo, 0,
                                      "DIP_CLASSE_LAVORATORE"};
+// The kind of pay ('1' monthly, '2' daily, '3' hourly, '4', '5'); a blank master takes the
+// company's default when the payslip loads it. Out of the list, so that an empty record keeps its
+// zero bytes.
+inline constexpr Campo DIP_TIPO_PAGA{"DIP_TIPO_PAGA", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_2{"DIP_CODICE_2", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_TREDICESIMA_2{"DIP_TREDICESIMA_2", 1878, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA_2{"DIP_QUATTORDICESIMA_2", 1880, 1, TipoCampo::Testo,
