@@ -331,6 +331,10 @@ inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data
 // Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
 // date's last byte, which that kind does not carry.
 inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
+// 'S': the payslip takes tax-assistance (730) amounts from its new-adjustment record. Out of the
+// field list, so that an empty record keeps its zero byte.
+inline constexpr Campo BU_ASSISTENZA_FISCALE_CONGUAGLIO{"BU_ASSISTENZA_FISCALE_CONGUAGLIO", 1559, 1,
+                                                        TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};
