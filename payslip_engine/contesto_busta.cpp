@@ -210,6 +210,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
         passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
     for (int32_t& parola : ctx->paroleLavoro)
         parola = 0;
+    ctx->segnalazioni = SegnalazioniCalcolo{};
     ctx->cessazioneConPresenze =
         *pds::posto(ctx->recordBusta, bu::BU_1920) == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
 }

@@ -156,14 +156,24 @@ struct FiscaliPeriodo {
     char descrizioneQualifica[20];
 };
 
+// The once-per-calculation notices and the switches the item loaders read, cleared when a
+// calculation starts.
+struct SegnalazioniCalcolo {
+    int32_t avvisoApastMostrato;    // the APAST items notice was shown
+    int32_t avvisoWelfareMostrato;  // the welfare items notice was shown
+    int32_t bustaCodificata;        // the opened payslip carries a calculation code
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
     TabellePeriodo tabelle;
     FiscaliPeriodo fiscali;
+    SegnalazioniCalcolo segnalazioni;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
-                                    sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) - CODA];
+                                    sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
+                                    sizeof(SegnalazioniCalcolo) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

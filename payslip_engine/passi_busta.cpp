@@ -1,8 +1,10 @@
 #include "payslip_engine/passi_busta.hpp"
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -25,6 +27,8 @@ PassiBusta passiDiProduzione() {
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
     p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
     p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
+    p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
+    p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
             lavoratori > 0 ? creaAziendaGenerata(lavoratori, partTime) : creaAziendaEsempio();
         esito != 0)
         return esito;
+    if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     std::printf("Installazione di esempio pronta in %s\n", radice.c_str());
     return 0;
 }

@@ -68,6 +68,9 @@ std::vector<Record> vociPaga() {
         voce(3, "Ferie godute", 'G', '+', "FERIE", '2', "100", '1', '1'),
         voce(4, "Tredicesima mensilita'", 'M', '+', "TREDIC", '5', "100"),
         voce(5, "Trattenuta sindacale", 'M', '-', "TRSIN", '2', "0", '0'),
+        // The documented expenses the sample's payslips refund: paid with the net, outside the
+        // taxable, contribution and severance-pay bases.
+        voce(50, "Rimborso spese documentate", 'M', '+', "", '2', "0", '0'),
     };
 }
 

@@ -56,6 +56,9 @@ inline constexpr Campo BU_RICADUTA{"BU_RICADUTA", 40, 1, TipoCampo::Testo, 0, "B
 inline constexpr Campo BU_IMPORTO_CIL_1{"BU_IMPORTO_CIL_1", 79, 7, TipoCampo::Decimale, 5};
 // Severance pay of a termination payslip: accrued, already paid and gross.
 inline constexpr Campo BU_TFR_ACCANTONATO{"BU_TFR_ACCANTONATO", 86, 7, TipoCampo::Decimale, 5};
+// Kinds A and B: 'N' leaves the payslip out of the items the calculation sets by personalisation.
+// Out of the field list, so that an empty payslip keeps its zero there.
+inline constexpr Campo BU_106{"BU_106", 106, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_IMPORTO_CIL_2{"BU_IMPORTO_CIL_2", 107, 7, TipoCampo::Decimale, 5};
 // Kinds A and B: 'S' for a worker without an end of employment that does not keep the company
 // active. The byte lies inside the kinds C, I, L amount at 107, so the field stays out of the field
@@ -330,6 +333,10 @@ inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data
 // Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
 // date's last byte, which that kind does not carry.
 inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
+// 'S': the payslip takes tax-assistance (730) amounts from its new-adjustment record. Out of the
+// field list, so that an empty record keeps its zero byte.
+inline constexpr Campo BU_ASSISTENZA_FISCALE_CONGUAGLIO{"BU_ASSISTENZA_FISCALE_CONGUAGLIO", 1559, 1,
+                                                        TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};
@@ -371,6 +378,10 @@ inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, T
                                              5};
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
 inline constexpr Campo BU_1861{"BU_1861", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
+// The flag the payslip shares with the employee master (master 1234), aligned between them for
+// the months the supplementary data still cover. Out of the field list, so that an empty payslip
+// keeps its zero there.
+inline constexpr Campo BU_1784{"BU_1784", 1784, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1920{"BU_1920", 1920, 1, TipoCampo::Testo, 0};
 // Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment
 // data at 183).

@@ -83,6 +83,9 @@ inline constexpr Campo DIP_CODICE_SGRAVIO{"DIP_CODICE_SGRAVIO", 1401, 2, TipoCam
 // Key of the employee's relief table record.
 inline constexpr Campo DIP_CHIAVE_SGRAVIO{"DIP_CHIAVE_SGRAVIO", 1401, 2,
                                           TipoCampo::Intero,    0,    "DIP_CODICE_SGRAVIO"};
+// The flag the master shares with the payslips (payslip 1784). Out of the field list, so that an
+// empty master keeps its zero there.
+inline constexpr Campo DIP_1234{"DIP_1234", 1234, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1452{"DIP_1452", 1452, 1, TipoCampo::Testo, 0};
 // The dates of the employee's severance-pay fund choices.
 inline constexpr Campo DIP_DATA_SCELTA{"DIP_DATA_SCELTA", 1522, 4, TipoCampo::Data, 0};
@@ -158,6 +161,9 @@ inline constexpr Campo DIP_1769{"DIP_1769", 1769, 1, TipoCampo::Testo, 0};
 // The character of the November 2023 step ('2': the supplementary F code applies).
 inline constexpr Campo DIP_1857{"DIP_1857", 1857, 1, TipoCampo::Testo, 0};
 // The accrual unit of the additional monthly pays: 'G' daily, 'H' hourly, 'M' monthly.
+// The employee's accrual mode of holidays and leave: 'M' monthly. Out of the field list, so that
+// an empty master keeps its zero there.
+inline constexpr Campo DIP_1202{"DIP_1202", 1202, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
@@ -356,6 +362,10 @@ inline constexpr Campo DIP_665{"DIP_665", 665, 1, TipoCampo::Testo, 0};
 // and the second flags of the 13th and 14th month pays ('1' with 'S' at 1877 and 1879).
 inline constexpr Campo DIP_POSIZIONE{"DIP_POSIZIONE", 194, 2, TipoCampo::Testo, 0,
                                      "DIP_CLASSE_LAVORATORE"};
+// The kind of pay ('1' monthly, '2' daily, '3' hourly, '4', '5'); a blank master takes the
+// company's default when the payslip loads it. Out of the list, so that an empty record keeps its
+// zero bytes.
+inline constexpr Campo DIP_TIPO_PAGA{"DIP_TIPO_PAGA", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_2{"DIP_CODICE_2", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_TREDICESIMA_2{"DIP_TREDICESIMA_2", 1878, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_QUATTORDICESIMA_2{"DIP_QUATTORDICESIMA_2", 1880, 1, TipoCampo::Testo,

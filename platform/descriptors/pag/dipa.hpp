@@ -11,6 +11,10 @@ namespace kal::pds::dipa {
 inline constexpr Campo DA_TIPO{"DA_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_NUMERO{"DA_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // The CF03 share of the fund recovery kept for the year.
+// The last month and year to which the master's flag at 1234 and the payslip's at 1784 are
+// aligned. Out of the field list, so that an empty record keeps its zeros there.
+inline constexpr Campo DA_MESE_ALLINEAMENTO{"DA_MESE_ALLINEAMENTO", 305, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ANNO_ALLINEAMENTO{"DA_ANNO_ALLINEAMENTO", 307, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_QUOTA_CF03{"DA_QUOTA_CF03", 67, 7, TipoCampo::Decimale, 5};
 // The CF03 recovery totals kept: of the years 2010 and 2011, and of the year before.
 inline constexpr Campo DA_TOTALE_CF03_2010_2011{"DA_TOTALE_CF03_2010_2011", 74, 7,

@@ -24,6 +24,9 @@ inline constexpr Campo DC_ANF_GENNAIO_GIUGNO{"DC_ANF_GENNAIO_GIUGNO", 860, 7,
                                              TipoCampo::Decimale, 5, "", 12, 7};
 // 'X': the employee's year is marked suspended (Covid suspension).
 inline constexpr Campo DC_SOSPESO{"DC_SOSPESO", 1275, 1, TipoCampo::Testo, 0};
+// 'S' admits the employee to the items that the calculation sets only for flagged employees. Out
+// of the field list, so that an empty record keeps its zero there.
+inline constexpr Campo DC_1540{"DC_1540", 1540, 1, TipoCampo::Testo, 0};
 // South relief: 'S' excludes the employee; the first and last day of the relief period; not zero
 // when the relief applies to January 2021.
 inline constexpr Campo DC_ESCLUSO_DECONTRIBUZIONE{"DC_ESCLUSO_DECONTRIBUZIONE", 1575, 1,

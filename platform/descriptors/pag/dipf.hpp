@@ -23,6 +23,10 @@ inline constexpr Campo DF_ANNO{"DF_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S' keeps the employee out of the exemption pair L233/L234 (L235/L236) of 2022.
 inline constexpr Campo DF_ESCLUSO_L233{"DF_ESCLUSO_L233", 221, 1, TipoCampo::Testo, 0};
 
+// The employee's classification code in the classification table "tainqcoe" (0 none). Out of
+// the list, so that an empty record keeps its zero bytes.
+inline constexpr Campo DF_CLASSIFICAZIONE{"DF_CLASSIFICAZIONE", 287, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DF_TIPO,
                                   DF_NUMERO,
                                   DF_IMPORTO_M903,

@@ -93,6 +93,10 @@ inline constexpr Campo DT_MESI_RECUPERO_2015{"DT_MESI_RECUPERO_2015", 1162, 1, T
                                                 1};
 inline constexpr Campo DT_DATI_SINDACALI{"DT_DATI_SINDACALI", 1174, 1, TipoCampo::Testo, 0};
 // 'S' when the company postponed the April 2022 reductions.
+// The accrual of holidays (1186) and of leave (1187): '2' accrues a partial month by its days.
+// Out of the field list, so that an empty company record keeps its zeros there.
+inline constexpr Campo DT_1186{"DT_1186", 1186, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_1187{"DT_1187", 1187, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
 // The company's solidarity-fund field, the fund reader's key with the payslip's position.

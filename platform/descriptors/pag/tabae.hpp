@@ -49,6 +49,11 @@ inline constexpr Campo TB_IMPORTI_B[] = {
     {"TB_B_507", 507, 7, TipoCampo::Decimale, 5, "", 8, 7}};
 inline constexpr Campo TB_B_CARATTERE{"TB_B_CARATTERE", 387, 1, TipoCampo::Testo, 0, "", 8, 1};
 inline constexpr Campo TB_B_INTERO{"TB_B_INTERO", 563, 2, TipoCampo::Intero, 0, "", 8, 2};
+// Record 'B': the executives' company withholdings (eight), their descriptions and 'S' when a
+// withholding is part of the severance-pay base. Out of the checked list, as above.
+inline constexpr Campo TB_B_DESCRIZIONE_RITENUTA{"TB_B_DESCRIZIONE_RITENUTA", 43, 15, TipoCampo::Testo,
+                                                 0, "", 8, 15};
+inline constexpr Campo TB_B_RITENUTA_TFR{"TB_B_RITENUTA_TFR", 747, 1, TipoCampo::Testo, 0, "", 8, 1};
 
 inline constexpr Campo campi[] = {TB_TIPO,
                                   TB_OPZIONE_ENTE,

@@ -1,0 +1,62 @@
+#pragma once
+// tabco_voci: the records of the contract table "/usr/pag/base/tabco" that the agreement readers
+// hand to the payslip engine's visitors: the period records of a contract, the pay items of a
+// contract and those a company adds to it (each in an ordinary and an apprentice form), and the
+// apprentice interval record the caller filters them with. The readers' own keys stay with the
+// contract table's catalogue; these are the fields the visitors read.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::tabco_voci {
+
+// Period record: the period group and the date the period starts.
+inline constexpr Campo TV_PER_GRUPPO{"TV_PER_GRUPPO", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_PER_DATA{"TV_PER_DATA", 11, 4, TipoCampo::Data, 0};
+
+// Pay item of a contract: the period group, the item code, the first and the second amount, the
+// frequency in months, the row letter ('T' header, 'C' ordinary) and the month and year it
+// applies to.
+inline constexpr Campo TV_CAU_GRUPPO{"TV_CAU_GRUPPO", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_CAU_CAUSALE{"TV_CAU_CAUSALE", 9, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_CAU_PRIMO_IMPORTO{"TV_CAU_PRIMO_IMPORTO", 11, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_CAU_SECONDO_IMPORTO{"TV_CAU_SECONDO_IMPORTO", 18, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo TV_CAU_INTERVALLO{"TV_CAU_INTERVALLO", 29, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_CAU_TIPO_RIGA{"TV_CAU_TIPO_RIGA", 31, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_CAU_MESE{"TV_CAU_MESE", 32, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_CAU_ANNO{"TV_CAU_ANNO", 34, 2, TipoCampo::Intero, 0};
+
+// Pay item of a contract for apprentices: the item code, the amount, the row letter, 'P' when
+// the amount goes by the apprentice's percentage, and the interval selector (0 = every one).
+inline constexpr Campo TV_CAA_CAUSALE{"TV_CAA_CAUSALE", 9, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_CAA_IMPORTO{"TV_CAA_IMPORTO", 11, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_CAA_TIPO_RIGA{"TV_CAA_TIPO_RIGA", 18, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_CAA_PERCENTUALE{"TV_CAA_PERCENTUALE", 19, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_CAA_SELETTORE{"TV_CAA_SELETTORE", 20, 2, TipoCampo::Intero, 0};
+
+// Pay item a company adds to a contract: the item code, the amount, the frequency in months, the
+// row letter and the month and year it applies to.
+inline constexpr Campo TV_AZI_CAUSALE{"TV_AZI_CAUSALE", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZI_IMPORTO{"TV_AZI_IMPORTO", 21, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_AZI_INTERVALLO{"TV_AZI_INTERVALLO", 28, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZI_TIPO_RIGA{"TV_AZI_TIPO_RIGA", 30, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_AZI_MESE{"TV_AZI_MESE", 31, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZI_ANNO{"TV_AZI_ANNO", 33, 2, TipoCampo::Intero, 0};
+
+// The same for apprentices, with the interval selector.
+inline constexpr Campo TV_AZA_CAUSALE{"TV_AZA_CAUSALE", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZA_IMPORTO{"TV_AZA_IMPORTO", 14, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_AZA_TIPO_RIGA{"TV_AZA_TIPO_RIGA", 21, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_AZA_SELETTORE{"TV_AZA_SELETTORE", 29, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZA_INTERVALLO{"TV_AZA_INTERVALLO", 31, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZA_MESE{"TV_AZA_MESE", 33, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_AZA_ANNO{"TV_AZA_ANNO", 35, 2, TipoCampo::Intero, 0};
+
+// Apprentice interval record: the interval number the selectors name and its pay percentage.
+inline constexpr Campo TV_INT_NUMERO{"TV_INT_NUMERO", 9, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_INT_PERCENTUALE{"TV_INT_PERCENTUALE", 29, 7, TipoCampo::Decimale, 5};
+
+// The longest of the forms, for a caller's buffer.
+inline constexpr int LUNGHEZZA = 2048;
+
+}  // namespace kal::pds::tabco_voci
