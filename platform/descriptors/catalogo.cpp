@@ -179,6 +179,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tainqcoe.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
@@ -260,6 +261,7 @@ constexpr const Tracciato* catalogo[] = {
     &diptpdet::tracciato,
     &tabe::tracciato,
     &tabco::tracciato,
+    &tainqcoe::tracciato,
     &tabqu::tracciato,
     &tabcae::tracciato,
     &caeazi::tracciato,
