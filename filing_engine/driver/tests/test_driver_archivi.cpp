@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/base/file.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -57,6 +58,19 @@ void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2
     pds::setTesto(unica.data(), pds::unica::AUTR, "A");
     pds::setIntero(unica.data(), pds::unica::AUCODNO, azienda);
     testing::aggiungiRecord("/usr/base/unica", unica);
+}
+
+void preparaAziendaDriver(int azienda, std::string_view nome1, std::string_view nome2) {
+    aggiungiAzienda(azienda, nome1, nome2);
+    testing::creaArchivio("atele", "/usr/lav/base/atele");
+    testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
+    testing::creaArchivio("ced", "/usr/lav/base/ced");
+    testing::aggiungiRecord("/usr/lav/base/ced", testing::CostruttoreRecord("ced")
+                                                     .testo("CED_TIPO", "ced ")
+                                                     .intero("CED_TIPO_MITTENTE", 1)
+                                                     .dati());
+    creaArchiviAzienda(azienda);
+    creaDaModello("tele_f1");
 }
 
 }  // namespace kal::filing::prova

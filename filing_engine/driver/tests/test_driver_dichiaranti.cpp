@@ -57,13 +57,7 @@ constexpr const char* TESTO_DMA = "Calcolo dipendenti ex INPDAP (DMA) ...| |";
 constexpr const char* TESTO_ENPALS = "Calcolo lavoratori ex ENPALS ...| |";
 constexpr const char* POSIZIONE_ENPALS = "1234567890";
 
-struct Etichetta : EtichettaProgresso {
-    Testi testi;
-    void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
-    bool mostrato(const std::string& t) const {
-        return std::find(testi.begin(), testi.end(), t) != testi.end();
-    }
-};
+using Etichetta = prova::EtichettaRaccolta;
 
 class DriverDichiaranti : public ::testing::Test {
   protected:
@@ -71,16 +65,7 @@ class DriverDichiaranti : public ::testing::Test {
         for (const char* c :
              {"/usr/lav/base", "/usr/base", "/usr/lav/0001", "/usr/pag/base", "/usr/pag/0001"})
             radice_.cartellaDati(c);
-        prova::aggiungiAzienda(prova::AZIENDA, "ALFA", "SRL");
-        kal::testing::creaArchivio("atele", ATELE);
-        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
-        kal::testing::creaArchivio("ced", "/usr/lav/base/ced");
-        kal::testing::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
-                                                              .testo("CED_TIPO", "ced ")
-                                                              .intero("CED_TIPO_MITTENTE", 1)
-                                                              .dati());
-        prova::creaArchiviAzienda(prova::AZIENDA);
-        prova::creaDaModello("tele_f1");
+        prova::preparaAziendaDriver(prova::AZIENDA, "ALFA", "SRL");
         prova::creaDaModello("exenpdet");
         for (const char* a : {"dip", "dipa", "dipc", "buste", "abuste", "cbuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);

@@ -41,13 +41,7 @@ constexpr const char* ATELE = "/usr/lav/base/atele";
 constexpr const char* MTELE = "/usr/lav/0001/mtele";
 constexpr const char* TESTO_PERCIPIENTI = "Calcolo percipienti ...| |";
 
-struct Etichetta : EtichettaProgresso {
-    Testi testi;
-    void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
-    bool mostrato(const std::string& t) const {
-        return std::find(testi.begin(), testi.end(), t) != testi.end();
-    }
-};
+using Etichetta = prova::EtichettaRaccolta;
 
 class DriverPercipienti : public ::testing::Test {
   protected:
@@ -55,16 +49,7 @@ class DriverPercipienti : public ::testing::Test {
         for (const char* c : {"/usr/lav/base", "/usr/base", "/usr/lav/0001", "/usr/pag/base",
                               "/usr/cin", "/usr/red7"})
             radice_.cartellaDati(c);
-        prova::aggiungiAzienda(prova::AZIENDA, "STUDIO BIANCHI", "SRL");
-        kal::testing::creaArchivio("atele", ATELE);
-        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
-        kal::testing::creaArchivio("ced", "/usr/lav/base/ced");
-        kal::testing::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
-                                                              .testo("CED_TIPO", "ced ")
-                                                              .intero("CED_TIPO_MITTENTE", 1)
-                                                              .dati());
-        prova::creaArchiviAzienda(prova::AZIENDA);
-        prova::creaDaModello("tele_f1");
+        prova::preparaAziendaDriver(prova::AZIENDA, "STUDIO BIANCHI", "SRL");
         selezione_ = radice_.home() + "/ditte.sel";
         std::ofstream(selezione_) << "1\n";
         finestra_ = core::registraHandle<EtichettaProgresso>(&etichetta_);

@@ -62,13 +62,7 @@ constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
 constexpr const char* TESTO_DMAG = "Calcolo lavoratori ex DMAG ...| |";
 constexpr const char* POSIZIONE = "0112345678";
 
-struct Etichetta : EtichettaProgresso {
-    Testi testi;
-    void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
-    bool mostrato(const std::string& t) const {
-        return std::find(testi.begin(), testi.end(), t) != testi.end();
-    }
-};
+using Etichetta = prova::EtichettaRaccolta;
 
 class SezioneExDmag : public ::testing::Test {
   protected:
@@ -76,17 +70,8 @@ class SezioneExDmag : public ::testing::Test {
         for (const char* c :
              {"/usr/lav/base", "/usr/base", "/usr/lav/0001", "/usr/pag/base", "/usr/pag/0001"})
             radice_.cartellaDati(c);
-        prova::aggiungiAzienda(prova::AZIENDA, "AZIENDA AGRICOLA", "VERDI");
-        kal::testing::creaArchivio("atele", ATELE);
+        prova::preparaAziendaDriver(prova::AZIENDA, "AZIENDA AGRICOLA", "VERDI");
         kal::testing::creaArchivio("ateldmag", ATELDMAG);
-        kal::testing::creaArchivio("lavinps", "/usr/lav/base/lavinps");
-        kal::testing::creaArchivio("ced", "/usr/lav/base/ced");
-        kal::testing::aggiungiRecord("/usr/lav/base/ced", kal::testing::CostruttoreRecord("ced")
-                                                              .testo("CED_TIPO", "ced ")
-                                                              .intero("CED_TIPO_MITTENTE", 1)
-                                                              .dati());
-        prova::creaArchiviAzienda(prova::AZIENDA);
-        prova::creaDaModello("tele_f1");
         for (const char* a : {"dip", "dipa", "dipc", "buste", "abuste", "cbuste", "sbuste",
                               "dipprec"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
