@@ -58,7 +58,7 @@ bool leggi(const Tabella& t, const std::vector<Campo>& campi,
            const std::vector<std::string>& valori, toolbox::AISRecord& record) {
     toolbox::AISArchivio archivio;
     if (!archivio.OpenTable(t.archivio, 1, 1, t.chiave)) {
-        errore(fmt::format("Errore <{}>{}", archivio.ErroreIsam(), t.testoApertura));
+        errore(fmt::format("Errore <{}{}", archivio.ErroreIsam(), t.testoApertura));
         return false;
     }
     if (archivio.NumeroArchivio() < 0 && t.senzaArchivioSilenzioso) return false;
@@ -74,7 +74,7 @@ bool leggi(const Tabella& t, const std::vector<Campo>& campi,
     }
     const int stato = t.perBuffer ? record.Refresh() : record.Reposition();
     if (stato < 0) {
-        errore(fmt::format("Errore <{}>{}", record.ErroreIsam(), t.testoLettura));
+        errore(fmt::format("Errore <{}{}", record.ErroreIsam(), t.testoLettura));
         return false;
     }
     return stato == 0;
@@ -188,14 +188,34 @@ bool fnEsisteCodiceSindacale(const std::string& codice) {
 
 bool fnLeggiDipendenteAzienda(int16_t codiceAzienda, int16_t anno, const std::string& codiceFiscale,
                               std::string& cognome, std::string& nome) {
-    const std::string archivio = fnCartellaAzienda(codiceAzienda, "lav") + "/dip";
+    // The registry's worker key (kind, card year, tax code, employee code): the first card of the
+    // year with the tax code, whatever its employee code.
+    const std::string percorso = fnCartellaAzienda(codiceAzienda, "lav") + "/dip";
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable(percorso, 1, 1, pds::dip::CHIAVE_LAVORATORE)) {
+        errore(fmt::format("Errore <{}> in apertura archivio \"dip\"", archivio.ErroreIsam()));
+        return false;
+    }
+    if (archivio.NumeroArchivio() < 0) return false;
     toolbox::AISRecord record(0);
-    if (!leggi({archivio.c_str(), 4, false, "> in apertura archivio \"dip\"", LETTURA_ESCLAMATIVO,
-                true},
-               {campo("DAANCON", pds::dip::DIP_ANNO), campo("DATR", pds::dip::DIP_TIPO),
-                campo("DACODFI", pds::dip::DIP_CODICE_LAVORATORE),
-                campo("DACOGN", pds::dip::DIP_COGNOME), campo("DANOME", pds::dip::DIP_NOME)},
-               {std::to_string(anno), "A", codiceFiscale}, record))
+    for (const Campo& c :
+         {campo("DATR", pds::dip::DIP_TIPO), campo("DAANCON", pds::dip::DIP_ANNO),
+          campo("DACODFI", pds::dip::DIP_CODICE_LAVORATORE), campo("DACOD", pds::dip::DIP_NUMERO),
+          campo("DACOGN", pds::dip::DIP_COGNOME), campo("DANOME", pds::dip::DIP_NOME)})
+        record.AggiungiCampo(c.nome, c.tipo, c.offset, c.lunghezza, c.lunghezza, 0);
+    record.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    if (!record.Campo("DACODFI")->ImpostaValore(codiceFiscale)) return false;
+    record.Campo("DATR")->ImpostaValore("A");
+    record.Campo("DAANCON")->ImpostaIntero(anno);
+    record.Campo("DACOD")->ImpostaIntero(0);
+    const int stato = record.Requery();
+    if (stato < 0) {
+        errore(fmt::format("Errore <{}{}", record.ErroreIsam(), LETTURA_ESCLAMATIVO));
+        return false;
+    }
+    if (stato != 0 || record.Campo("DATR")->Valore() != "A" ||
+        record.Campo("DAANCON")->Intero() != anno ||
+        record.Campo("DACODFI")->Valore() != codiceFiscale)
         return false;
     cognome = record.Campo("DACOGN")->Valore();
     nome = record.Campo("DANOME")->Valore();

@@ -119,18 +119,14 @@ TEST(TabelleCodici, TabellaNonApribile) {
     }
 }
 
-// The worker registry read by tax code: key 4 (kind, tax code, card year) of the company's "dip".
+// The worker registry read by tax code, on the registry's own layout: the worker key (kind, card
+// year, tax code, employee code) finds the card of the year whatever its employee code.
 TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
     testing::RadiceTemporanea radice;
     const std::string dip = "/usr/lav/0005/dip";
     std::filesystem::create_directories(
         std::filesystem::path(env::percorsoReale(dip)).parent_path());
-    toolbox::AISArchivio archivio;
-    archivio.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}});
-    for (int k = 1; k < 4; ++k)
-        archivio.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
-    archivio.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
-    ASSERT_TRUE(archivio.Costruisci(dip, 2048, true));
+    testing::creaArchivio("dip", dip);
     auto scheda = [](int codice, int anno, const char* tipo, const char* cf, const char* cognome) {
         return record(2048, {{1, tipo},
                              {2, intero2(codice)},
@@ -139,7 +135,7 @@ TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
                              {60, cf},
                              {1821, intero2(anno)}});
     };
-    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(1, 0, "A", "RSSMRA80A01F205X", "ROSSI")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(7, 0, "A", "RSSMRA80A01F205X", "ROSSI")), 0);
     ASSERT_EQ(testing::aggiungiRecord(dip, scheda(2, 2024, "A", "VRDLGU70B02L219Y", "VERDI")), 0);
     ASSERT_EQ(testing::aggiungiRecord(dip, scheda(3, 0, "B", "BNCGNN60C03H501Z", "BIANCHI")), 0);
 

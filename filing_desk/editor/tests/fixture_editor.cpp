@@ -75,15 +75,10 @@ std::string retributivo(const char* cf, int elemento, int datiRetributivi, const
     return conFlag(r, flagDipendente(), false).dati();
 }
 
-// The company's worker registry, read by kind, tax code and card year.
+// The company's worker registry on its own layout, read by kind, card year and tax code.
 void registroDipendenti() {
     const std::string dip = "/usr/lav/0001/dip";
-    toolbox::AISArchivio archivio;
-    archivio.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}});
-    for (int k = 1; k < 4; ++k)
-        archivio.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
-    archivio.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
-    ASSERT_TRUE(archivio.Costruisci(dip, 2048, true));
+    testing::creaArchivio("dip", dip);
     int codice = 0;
     for (const auto& [cf, cognome, nome] : {std::tuple{CF_DIPENDENTE, "ROSSI", "MARIO"},
                                             std::tuple{CF_COLLABORATORE, "VERDI", "LUIGI"},

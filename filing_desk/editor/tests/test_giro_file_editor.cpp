@@ -75,35 +75,6 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
     env::impostaRadiceProgrammi(esempio);
     env::ricaricaImpostazioni();
     desk::prova::LogRegistrato log;
-    // The worker registry of the labour area as the key check reads it: by kind, tax code and
-    // card year, its key 4. The sample's registry is built from the catalogue, which has two keys
-    // only; the same cards go into a registry with that key.
-    {
-        std::vector<std::string> schede;
-        {
-            toolbox::AISArchivio dip;
-            ASSERT_TRUE(dip.OpenTable("/usr/lav/0001/dip", 1, 1, 0));
-            toolbox::AISRecord r(*pds::trovaTracciato("dip"));
-            r.ImpostaNumeroArchivio(dip.NumeroArchivio());
-            for (int st = r.Requery(); st == 0; st = r.MoveNext())
-                schede.push_back(r.Buffer());
-        }
-        ASSERT_FALSE(schede.empty());
-        toolbox::AISArchivio registro;
-        registro.DefinisciChiave(false, {{1, 0, 1}, {2, 1, 2}, {1821, 1, 2}});
-        for (int k = 1; k < 4; ++k)
-            registro.DefinisciChiave(true, {{1, 0, 1}, {2, 1, 2}});
-        registro.DefinisciChiave(true, {{1, 0, 1}, {60, 0, 16}, {1821, 1, 2}});
-        ASSERT_TRUE(registro.Costruisci("/usr/lav/0001/dip", 2048, true));
-        ASSERT_TRUE(registro.OpenTable("/usr/lav/0001/dip", 3, 2, 0));
-        toolbox::AISRecord r(*pds::trovaTracciato("dip"));
-        r.ImpostaNumeroArchivio(registro.NumeroArchivio());
-        for (const std::string& scheda : schede) {
-            r.ImpostaBuffer(scheda);
-            ASSERT_EQ(r.Save(2), 0);
-        }
-    }
-
     // The first employee of the month, as the computation wrote him.
     std::string lavoratore;
     {
