@@ -13,6 +13,7 @@
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/errori.hpp"
 
 namespace kal::filing {
 
@@ -33,6 +34,11 @@ int fnTotaleVociQV(const char*, const char* recordAzienda, const char* recordDen
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        return -1;
+    }
+    // An archive whose records are shorter than their layout holds no item of the layout.
+    if (archivio.lunghezzaRecord() < da::tracciato.lunghezza) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::ELUNGHEZZA, percorso);
         return -1;
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
