@@ -71,8 +71,8 @@ constexpr int pixel(int twips) {
 }
 
 // Flag characters 1 to 40 are the worker record's, the rest the pay-data record's.
-constexpr int FLAG_MTELE = 40;
-constexpr int FLAG_RTELE = 150;
+constexpr int FLAG_MTELE = mt::MT_INDICATORI_SEZIONE.ripetizioni;
+constexpr int FLAG_RTELE = tr::TR_INDICATORI_SEZIONE.ripetizioni;
 
 // The sender and the company-month record belong to these nodes.
 const std::vector<int> NODI_CED = {1};

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/base/file.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -71,6 +74,22 @@ void preparaAziendaDriver(int azienda, std::string_view nome1, std::string_view 
                                                      .dati());
     creaArchiviAzienda(azienda);
     creaDaModello("tele_f1");
+}
+
+void FixtureCorsaMensile::preparaCorsa() {
+    selezione_ = radice_.home() + "/ditte.sel";
+    std::ofstream(selezione_) << "1\n";
+    finestra_ = core::registraHandle<EtichettaProgresso>(&etichetta_);
+}
+
+void FixtureCorsaMensile::TearDown() {
+    core::rilasciaHandle(finestra_);
+}
+
+RisultatoConMessaggi FixtureCorsaMensile::calcolaMese(std::string& parametri, int maschera) {
+    int32_t contatore = 0;
+    return fnCalcoloMensilizzazione(parametri.data(), 1, selezione_.c_str(), 0, "", finestra_,
+                                    &contatore, &testing::RegistroReport::callback, maschera);
 }
 
 }  // namespace kal::filing::prova

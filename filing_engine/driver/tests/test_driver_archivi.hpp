@@ -2,12 +2,19 @@
 // Archives of a test data root built from the catalogued layouts, and the records the engine's
 // readers look for.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing::prova {
 
@@ -29,6 +36,24 @@ struct EtichettaRaccolta : EtichettaProgresso {
     bool mostrato(const std::string& t) const {
         return std::find(testi.begin(), testi.end(), t) != testi.end();
     }
+};
+
+// A monthly run of company 1 over a test data root: the scripted prompt, the report, the progress
+// label and the selection file the run reads. Derived fixtures build their archives in SetUp and
+// then call `preparaCorsa`.
+class FixtureCorsaMensile : public ::testing::Test {
+  protected:
+    void preparaCorsa();
+    void TearDown() override;
+    // The run over the parameter record `parametri`.
+    RisultatoConMessaggi calcolaMese(std::string& parametri, int maschera = 0);
+
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    testing::RegistroReport registro_;
+    EtichettaRaccolta etichetta_;
+    uint32_t finestra_ = 0;
+    std::string selezione_;
 };
 
 }  // namespace kal::filing::prova

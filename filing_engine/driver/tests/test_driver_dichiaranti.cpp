@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -57,9 +54,8 @@ constexpr const char* TESTO_DMA = "Calcolo dipendenti ex INPDAP (DMA) ...| |";
 constexpr const char* TESTO_ENPALS = "Calcolo lavoratori ex ENPALS ...| |";
 constexpr const char* POSIZIONE_ENPALS = "1234567890";
 
-using Etichetta = prova::EtichettaRaccolta;
 
-class DriverDichiaranti : public ::testing::Test {
+class DriverDichiaranti : public prova::FixtureCorsaMensile {
   protected:
     void SetUp() override {
         for (const char* c :
@@ -77,20 +73,14 @@ class DriverDichiaranti : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
         kal::testing::creaArchivio("dmaditte", "/usr/lav/base/dmaditte");
         kal::testing::creaArchivio("dmadip", "/usr/lav/0001/dmadip");
-        selezione_ = radice_.home() + "/ditte.sel";
-        std::ofstream(selezione_) << "1\n";
-        finestra_ = core::registraHandle<EtichettaProgresso>(&etichetta_);
+        preparaCorsa();
     }
-    void TearDown() override { core::rilasciaHandle(finestra_); }
 
     RisultatoConMessaggi calcola(char lettera, int anno, int maschera = 0) {
         std::string p = prova::parametri(anno, MESE, lettera);
         pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_ENTE, 0);
         pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_SEDE, 0);
-        int32_t contatore = 0;
-        return fnCalcoloMensilizzazione(p.data(), 1, selezione_.c_str(), 0, "", finestra_,
-                                        &contatore, &kal::testing::RegistroReport::callback,
-                                        maschera);
+        return calcolaMese(p, maschera);
     }
 
     // The company's public-sector record and one worker of it with his payroll employee in force.
@@ -189,12 +179,6 @@ class DriverDichiaranti : public ::testing::Test {
         return esito;
     }
 
-    kal::testing::RadiceTemporanea radice_{true};
-    kal::testing::PromptScriptato prompt_;
-    kal::testing::RegistroReport registro_;
-    Etichetta etichetta_;
-    uint32_t finestra_ = 0;
-    std::string selezione_;
 };
 
 TEST_F(DriverDichiaranti, ExInpdapCompanyAndWorkerRecords) {

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -41,26 +38,20 @@ constexpr const char* ATELE = "/usr/lav/base/atele";
 constexpr const char* MTELE = "/usr/lav/0001/mtele";
 constexpr const char* TESTO_PERCIPIENTI = "Calcolo percipienti ...| |";
 
-using Etichetta = prova::EtichettaRaccolta;
 
-class DriverPercipienti : public ::testing::Test {
+class DriverPercipienti : public prova::FixtureCorsaMensile {
   protected:
     void SetUp() override {
         for (const char* c : {"/usr/lav/base", "/usr/base", "/usr/lav/0001", "/usr/pag/base",
                               "/usr/cin", "/usr/red7"})
             radice_.cartellaDati(c);
         prova::preparaAziendaDriver(prova::AZIENDA, "STUDIO BIANCHI", "SRL");
-        selezione_ = radice_.home() + "/ditte.sel";
-        std::ofstream(selezione_) << "1\n";
-        finestra_ = core::registraHandle<EtichettaProgresso>(&etichetta_);
+        preparaCorsa();
     }
-    void TearDown() override { core::rilasciaHandle(finestra_); }
 
     RisultatoConMessaggi calcola(char lettera) {
         std::string p = prova::parametri(ANNO, MESE, lettera);
-        int32_t contatore = 0;
-        return fnCalcoloMensilizzazione(p.data(), 1, selezione_.c_str(), 0, "", finestra_,
-                                        &contatore, &kal::testing::RegistroReport::callback, 0);
+        return calcolaMese(p);
     }
 
     // A professional paid twice in the month under one tax code (one group) and an agent paid
@@ -111,12 +102,6 @@ class DriverPercipienti : public ::testing::Test {
         return esito;
     }
 
-    kal::testing::RadiceTemporanea radice_{true};
-    kal::testing::PromptScriptato prompt_;
-    kal::testing::RegistroReport registro_;
-    Etichetta etichetta_;
-    uint32_t finestra_ = 0;
-    std::string selezione_;
 };
 
 // Either folder set: the payee records of the month, written again with the same bytes by a

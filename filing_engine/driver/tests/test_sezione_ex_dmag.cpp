@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -62,9 +60,8 @@ constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
 constexpr const char* TESTO_DMAG = "Calcolo lavoratori ex DMAG ...| |";
 constexpr const char* POSIZIONE = "0112345678";
 
-using Etichetta = prova::EtichettaRaccolta;
 
-class SezioneExDmag : public ::testing::Test {
+class SezioneExDmag : public prova::FixtureCorsaMensile {
   protected:
     void SetUp() override {
         for (const char* c :
@@ -86,11 +83,8 @@ class SezioneExDmag : public ::testing::Test {
         pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
         pds::setTesto(ditta.data(), pds::ditte::DT_RAGIONE_SOCIALE, "AZIENDA AGRICOLA VERDI");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
-        selezione_ = radice_.home() + "/ditte.sel";
-        std::ofstream(selezione_) << "1\n";
-        finestra_ = core::registraHandle<EtichettaProgresso>(&etichetta_);
+        preparaCorsa();
     }
-    void TearDown() override { core::rilasciaHandle(finestra_); }
 
     // The practice computes the agricultural declaration from `primoAnno`.
     static void studio(int primoAnno) {
@@ -201,9 +195,7 @@ class SezioneExDmag : public ::testing::Test {
         pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_ENTE, 0);
         pds::setIntero(p.data(), pds::parametri::PAR_FILTRO_SEDE, 0);
         pds::setIntero(p.data(), pds::parametri::PAR_AZIENDA_MEMBRO, 0);
-        int32_t contatore = 0;
-        return fnCalcoloMensilizzazione(p.data(), 1, selezione_.c_str(), 0, "", finestra_,
-                                        &contatore, &kal::testing::RegistroReport::callback, 0);
+        return calcolaMese(p);
     }
 
     // Every archive the section writes, record by record.
@@ -220,12 +212,6 @@ class SezioneExDmag : public ::testing::Test {
         return esito;
     }
 
-    kal::testing::RadiceTemporanea radice_{true};
-    kal::testing::PromptScriptato prompt_;
-    kal::testing::RegistroReport registro_;
-    Etichetta etichetta_;
-    uint32_t finestra_ = 0;
-    std::string selezione_;
 };
 
 TEST_F(SezioneExDmag, AziendaAgricolaConOtdEOtiDueVolteGliStessiRecord) {
