@@ -13,6 +13,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -27,6 +29,7 @@ namespace dt = pds::ditte;
 
 constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
+constexpr const char* ARCHIVIO_TCOLF = "/usr/pag/base/tcolf";
 
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
@@ -197,6 +200,25 @@ int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo) {
     pds::setIntero(record.data(), pds::foncau::FC_SOTTOCODICE, secondoFondo);
     pds::setIntero(record.data(), pds::foncau::FC_CAUSALE, codice);
     return foncau.leggiEsatto(record) == 0 ? 1 : 0;
+}
+
+int fnLeggiTcolf(int anno, char* record) {
+    isam::ArchivioAperto tcolf(ARCHIVIO_TCOLF, 'r', 'm');
+    if (!tcolf) {
+        sbErroreAperturaArchivio(ARCHIVIO_TCOLF, tcolf.errore());
+        return -1;
+    }
+    // A record shorter than the layout would leave the values read past its end.
+    if (tcolf.lunghezzaRecord() < pds::tcolf::tracciato.lunghezza) {
+        sbErroreAperturaArchivio(ARCHIVIO_TCOLF, isam::ELUNGHEZZA);
+        return -1;
+    }
+    std::vector<char> immagine(static_cast<std::size_t>(tcolf.lunghezzaRecord()), 0);
+    pds::setLettera(immagine.data(), pds::tcolf::TCF_TIPO, 'A');
+    pds::setIntero(immagine.data(), pds::tcolf::TCF_ANNO, anno);
+    if (tcolf.leggiEsatto(immagine) != 0) return 1;
+    std::memcpy(record, immagine.data(), static_cast<std::size_t>(pds::tcolf::tracciato.lunghezza));
+    return 0;
 }
 
 }  // namespace kal::payslip
