@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -14,9 +15,10 @@
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
-#include "platform/isam/errori.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/causali_fisse_dipendente.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -219,6 +221,32 @@ int fnLeggiTcolf(int anno, char* record) {
     if (tcolf.leggiEsatto(immagine) != 0) return 1;
     std::memcpy(record, immagine.data(), static_cast<std::size_t>(pds::tcolf::tracciato.lunghezza));
     return 0;
+}
+
+void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
+    namespace s5 = labor::svc5;
+    s5::StrutturaArchDipCau richiesta;
+    s5::sbInizializzaStruttura_ArchDipCauW32(&richiesta);
+    if (s5::fnImpostaStruttura_ArchDipCauW32(&richiesta,
+                                             pds::intero(ctx->recordDitta, dt::DT_DITTA),
+                                             ctx->anagraficaDipendente) != 0)
+        return;
+    BloccoCausaliFisse blocco{tipoRiga, *conteggio, ctx};
+    if (s5::fnLetturaArchivioDipCAU_W32(&richiesta, fnSelezionaCausaleFissa, &blocco) < 0) {
+        sbErroreAperturaArchivio((std::string(richiesta.Cartella) + "/dipcau").c_str(),
+                                 isam::get_iserrno());
+        return;
+    }
+    *conteggio = blocco.indice;
+    if (blocco.scartate > 0) {
+        char testo[200];
+        std::snprintf(
+            testo, sizeof testo,
+            "Attenzione !! Tutte le righe della busta sono occupate: %d causali fisse del "
+            "dipendente non sono state inserite",
+            blocco.scartate);
+        sbErroreBusta(99, testo);
+    }
 }
 
 }  // namespace kal::payslip

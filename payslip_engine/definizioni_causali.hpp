@@ -36,6 +36,11 @@ int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice);
 // layout (error shown, nothing written).
 int fnLeggiTcolf(int anno, char* record);
 
+// The employee's fixed items of the year ("dipcau" of the company folder) of row type `tipoRiga`
+// into the rows from `*conteggio` on, advancing it. Rows are never filled past the last one: the
+// items left out for a full grid, and a list that cannot be read, are reported.
+void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
+
 // 1 when the fund's item list ("/usr/pag/base/foncau") holds the item; 0 when not or on error.
 int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo);
 
