@@ -1,12 +1,16 @@
 #include "payslip_engine/righe_automatiche.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/prospetti_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -17,7 +21,10 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -64,6 +71,22 @@ bool colfConVittoAlloggio(const char* anagrafica) {
     if (pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) != 'S') return false;
     for (int i = 0; i < dip::DIP_VITTO_ALLOGGIO.ripetizioni; ++i)
         if (pds::lettera(anagrafica, dip::DIP_VITTO_ALLOGGIO, i) == 'S') return true;
+    return false;
+}
+
+// The event entries of a day of the attendance sheet that the board's attendance looks at.
+constexpr int EVENTI_PRESENZA_VITTO = 4;
+
+bool eventoDiAssenzaCoperta(std::string_view classe) {
+    for (const char* c : {"MAL", "MAO", "INF", "MAF"})
+        if (classe.starts_with(c)) return true;
+    return false;
+}
+
+bool giornoNeiPeriodi(int32_t giorno, const PeriodoProspetto* periodi) {
+    for (int i = 0; i < MASSIMO_PERIODI_PROSPETTI; ++i)
+        if (periodi[i].inizio != 0 && giorno >= periodi[i].inizio && giorno <= periodi[i].fine)
+            return true;
     return false;
 }
 
@@ -174,6 +197,42 @@ void sbInserisciRigheVittoAlloggio(CalcoloBustaContext* ctx, const char* anagraf
     sbValoreGiornalieroVittoAlloggio(ctx, anagrafica, valore);
     fnImpostaRigaPersonalizzazione(ctx, "VITALL", 'C', valore);
     fnImpostaRigaPersonalizzazione(ctx, "INDSOS", 'C', nullptr);
+}
+
+void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni) {
+    *giorni = 0;
+    const char* busta = ctx->recordBusta;
+    PeriodoProspetto periodi[MASSIMO_PERIODI_PROSPETTI] = {};
+    const bool conPeriodi = fnPeriodiProspettiBusta(ctx, busta, periodi) > 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return;
+    const int primo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno;
+    const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE)).giorno;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
+    std::vector<char> evento(DIMENSIONE_RECORD, 0);
+    for (int giorno = primo; giorno >= 1 && giorno <= ultimo; ++giorno) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setLettera(r.data(), pds::pres::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pds::pres::PR_ANNO, ctx->annoRiferimento);
+        pds::setIntero(r.data(), pds::pres::PR_MESE, ctx->meseRiferimento);
+        pds::setIntero(r.data(), pds::pres::PR_GIORNO, giorno);
+        pds::setIntero(r.data(), pds::pres::PR_DIPENDENTE, dipendente);
+        if (pres.leggiEsatto(r) != 0) continue;
+        const int32_t data = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, giorno);
+        for (int k = 0; k < EVENTI_PRESENZA_VITTO; ++k) {
+            std::fill(evento.begin(), evento.end(), '\0');
+            if (fnLeggiTabellaEventi(pds::intero(r.data(), pds::pres::PR_EVENTO, k),
+                                     evento.data()) != 1 ||
+                pds::lettera(evento.data(), pds::eventi::EV_PRESENZA_VITTO) != 'S')
+                continue;
+            if (!eventoDiAssenzaCoperta(pds::testo(evento.data(), pds::eventi::EV_MARCA)) ||
+                !conPeriodi || !giornoNeiPeriodi(data, periodi)) {
+                ++*giorni;
+                break;
+            }
+        }
+    }
 }
 
 void sbAggiornaRigaINDSOS(CalcoloBustaContext* ctx, int n, const char* anagrafica) {

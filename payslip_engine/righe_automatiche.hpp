@@ -40,6 +40,10 @@ void sbValoreGiornalieroVittoAlloggio(CalcoloBustaContext* ctx, const char* anag
 // On a base payslip of a domestic worker with board or lodging: the VITALL row at the daily value
 // and the INDSOS row without an amount, both 'C' rows.
 void sbInserisciRigheVittoAlloggio(CalcoloBustaContext* ctx, const char* anagrafica);
+// The days of attendance of the month that the INDSOS item pays into `giorni`: the days of the pay
+// period whose attendance sheet carries an event marked for it, a sickness, maternity or injury
+// event only outside the periods of the payslip's statements. No days without the sheets.
+void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni);
 // The INDSOS row n during the computation: set again at the daily value when no INDVIT row stands,
 // otherwise its days become zero; a row left without days is removed.
 void sbAggiornaRigaINDSOS(CalcoloBustaContext* ctx, int n, const char* anagrafica);

@@ -1,8 +1,8 @@
 #pragma once
-// Fields of the payslip, the employee master, the supplementary data and the company record that
-// the pay-item rows set by the payroll engine itself read (the refund and recovery of a
-// tax-return credit, the hiring test, the header items of a base, the month-accrual quantity, the
-// 2019 supplementary deductions).
+// Fields of the payslip and its statements, the employee master, the supplementary data, the event
+// table and the company record that the pay-item rows set by the payroll engine itself read (the
+// refund of a tax-return credit, the hiring test, the header items of a base, the month-accrual
+// quantity, the 2019 supplementary deductions, the attendance days of a domestic worker's board).
 // Each belongs to its archive's layout and lives in its namespace; they stay out of the layouts'
 // field lists (the empty records keep their zeros), and those that share bytes with fields of
 // other payslip kinds name them.
@@ -16,8 +16,29 @@ inline constexpr Campo BU_419{"BU_419", 419, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_887{"BU_887", 887, 7, TipoCampo::Decimale, 5, "BU_CARATTERE_VOCE_CIL"};
 // A credit to pay back (the debit a negative net leaves).
 inline constexpr Campo BU_1069{"BU_1069", 1069, 7, TipoCampo::Decimale, 5, "BU_SOTTOTIPO_ASSENZA"};
+// Sickness ('M') and maternity ('N') statements: the first and the last day of each of their four
+// periods.
+inline constexpr Campo BU_INIZIO_PERIODO_PROSPETTO{
+    "BU_INIZIO_PERIODO_PROSPETTO", 73, 4, TipoCampo::Data, 0, "BU_GG_ORE_MINIMALE", 4, 4};
+inline constexpr Campo BU_FINE_PERIODO_PROSPETTO{
+    "BU_FINE_PERIODO_PROSPETTO", 89, 4, TipoCampo::Data, 0, "BU_TFR_ACCANTONATO", 4, 4};
 
 }  // namespace kal::pds::buste
+
+namespace kal::pds::infor {
+
+// The first and the last day of each of the injury statement's four periods.
+inline constexpr Campo IF_INIZIO_PERIODO{"IF_INIZIO_PERIODO", 73, 4, TipoCampo::Data, 0, "", 4, 4};
+inline constexpr Campo IF_FINE_PERIODO{"IF_FINE_PERIODO", 89, 4, TipoCampo::Data, 0, "", 4, 4};
+
+}  // namespace kal::pds::infor
+
+namespace kal::pds::eventi {
+
+// 'S': a day with the event counts as a day of attendance for the board of a domestic worker.
+inline constexpr Campo EV_PRESENZA_VITTO{"EV_PRESENZA_VITTO", 124, 1, TipoCampo::Testo, 0};
+
+}  // namespace kal::pds::eventi
 
 namespace kal::pds::dip {
 
