@@ -154,8 +154,11 @@ int fnCausaleFissaValida(int mese, int anno, const char* record) {
 int fnSelezionaCausaleFissa(char* record, void* dati) {
     auto& blocco = *static_cast<BloccoCausaliFisse*>(dati);
     // The grid is the caller's: a full grid takes no further item.
-    if (blocco.ctx == nullptr || blocco.indice < 0 || blocco.indice >= riga_causale::NUMERO_RIGHE)
+    if (blocco.ctx == nullptr || blocco.indice < 0) return VAI_AVANTI;
+    if (blocco.indice >= riga_causale::NUMERO_RIGHE) {
+        ++blocco.scartate;
         return VAI_AVANTI;
+    }
     char definizione[DIMENSIONE_RECORD] = {};
     if (!leggiDefinizione(pds::intero(record, dc::DC_CAUSALE), definizione)) return VAI_AVANTI;
     if (causaleEsclusa(blocco, record, definizione)) return VAI_AVANTI;

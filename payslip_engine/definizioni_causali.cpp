@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -13,8 +14,11 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/causali_fisse_dipendente.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -27,6 +31,7 @@ namespace dt = pds::ditte;
 
 constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
+constexpr const char* ARCHIVIO_TCOLF = "/usr/pag/base/tcolf";
 
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
@@ -197,6 +202,51 @@ int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo) {
     pds::setIntero(record.data(), pds::foncau::FC_SOTTOCODICE, secondoFondo);
     pds::setIntero(record.data(), pds::foncau::FC_CAUSALE, codice);
     return foncau.leggiEsatto(record) == 0 ? 1 : 0;
+}
+
+int fnLeggiTcolf(int anno, char* record) {
+    isam::ArchivioAperto tcolf(ARCHIVIO_TCOLF, 'r', 'm');
+    if (!tcolf) {
+        sbErroreAperturaArchivio(ARCHIVIO_TCOLF, tcolf.errore());
+        return -1;
+    }
+    // A record shorter than the layout would leave the values read past its end.
+    if (tcolf.lunghezzaRecord() < pds::tcolf::tracciato.lunghezza) {
+        sbErroreAperturaArchivio(ARCHIVIO_TCOLF, isam::ELUNGHEZZA);
+        return -1;
+    }
+    std::vector<char> immagine(static_cast<std::size_t>(tcolf.lunghezzaRecord()), 0);
+    pds::setLettera(immagine.data(), pds::tcolf::TCF_TIPO, 'A');
+    pds::setIntero(immagine.data(), pds::tcolf::TCF_ANNO, anno);
+    if (tcolf.leggiEsatto(immagine) != 0) return 1;
+    std::memcpy(record, immagine.data(), static_cast<std::size_t>(pds::tcolf::tracciato.lunghezza));
+    return 0;
+}
+
+void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
+    namespace s5 = labor::svc5;
+    s5::StrutturaArchDipCau richiesta;
+    s5::sbInizializzaStruttura_ArchDipCauW32(&richiesta);
+    if (s5::fnImpostaStruttura_ArchDipCauW32(&richiesta,
+                                             pds::intero(ctx->recordDitta, dt::DT_DITTA),
+                                             ctx->anagraficaDipendente) != 0)
+        return;
+    BloccoCausaliFisse blocco{tipoRiga, *conteggio, ctx};
+    if (s5::fnLetturaArchivioDipCAU_W32(&richiesta, fnSelezionaCausaleFissa, &blocco) < 0) {
+        sbErroreAperturaArchivio((std::string(richiesta.Cartella) + "/dipcau").c_str(),
+                                 isam::get_iserrno());
+        return;
+    }
+    *conteggio = blocco.indice;
+    if (blocco.scartate > 0) {
+        char testo[200];
+        std::snprintf(
+            testo, sizeof testo,
+            "Attenzione !! Tutte le righe della busta sono occupate: %d causali fisse del "
+            "dipendente non sono state inserite",
+            blocco.scartate);
+        sbErroreBusta(99, testo);
+    }
 }
 
 }  // namespace kal::payslip

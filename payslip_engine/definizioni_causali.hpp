@@ -1,7 +1,7 @@
 #pragma once
 // Pay-item definitions of "/usr/pag/base/causa": the readers by personalisation code (with the
 // message shown when no definition carries it), the test that says whether an item may stand on
-// the current kind of payslip, and the fund's item list.
+// the current kind of payslip, the fund's item list and the domestic-work contract table.
 
 namespace kal::payslip {
 
@@ -30,6 +30,16 @@ int fnSegnalaPersonalizzazioneAssente(const char* testo);
 // 0 when the item may stand on the context's payslip (its kind 'B'/'A' and the variety of an
 // additional payslip against byte 557 of the definition), 1 when it may not or cannot be read.
 int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice);
+
+// The domestic-work contract table's record 'A' of the year into `record` (2,048 bytes): 0 read,
+// 1 missing, -1 when the archive cannot be opened or its records are shorter than the table's
+// layout (error shown, nothing written).
+int fnLeggiTcolf(int anno, char* record);
+
+// The employee's fixed items of the year ("dipcau" of the company folder) of row type `tipoRiga`
+// into the rows from `*conteggio` on, advancing it. Rows are never filled past the last one: the
+// items left out for a full grid, and a list that cannot be read, are reported.
+void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
 
 // 1 when the fund's item list ("/usr/pag/base/foncau") holds the item; 0 when not or on error.
 int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo);

@@ -186,6 +186,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -405,6 +406,8 @@ constexpr const Tracciato* catalogo[] = {
     &lavmente_esecuzione::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
+    // Pay-item grid of the payslip engine.
+    &tcolf::tracciato,
 };
 
 }  // namespace

@@ -1,0 +1,258 @@
+#include "payslip_engine/righe_automatiche.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/prospetti_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/campi_righe_motore.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace rcb = pds::riga_causale_busta;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace dip = pds::dip;
+using core::Dec;
+
+constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
+
+int primaRigaLibera(const CalcoloBustaContext* ctx) {
+    for (int n = 0; n < RIGHE; ++n)
+        if (codiceRiga(ctx, n) <= 0) return n;
+    return -1;
+}
+
+// The subjection character of a row that a base looks at; null for a kind without one.
+const pds::Campo* carattereDellaBase(int tipoBase) {
+    switch (tipoBase) {
+        case 0:
+            return &rcb::RCB_CODICE_FISCALE;
+        case 1:
+            return &rcb::RCB_CODICE_PREVIDENZIALE;
+        case 2:
+            return &rcb::RCB_CODICE_CASSA_EDILE;
+        case 3:
+            return &rcb::RCB_CODICE_TFR;
+        case 4:
+            return &rcb::RCB_CLASSE_ASSENZA;
+        case 5:
+            return &rcb::RCB_CATEGORIA;
+        default:
+            return nullptr;
+    }
+}
+
+// A domestic worker with at least one of the board and lodging switches on.
+bool colfConVittoAlloggio(const char* anagrafica) {
+    if (pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) != 'S') return false;
+    for (int i = 0; i < dip::DIP_VITTO_ALLOGGIO.ripetizioni; ++i)
+        if (pds::lettera(anagrafica, dip::DIP_VITTO_ALLOGGIO, i) == 'S') return true;
+    return false;
+}
+
+// The event entries of a day of the attendance sheet that the board's attendance looks at.
+constexpr int EVENTI_PRESENZA_VITTO = 4;
+
+bool eventoDiAssenzaCoperta(std::string_view classe) {
+    for (const char* c : {"MAL", "MAO", "INF", "MAF"})
+        if (classe.starts_with(c)) return true;
+    return false;
+}
+
+bool giornoNeiPeriodi(int32_t giorno, const PeriodoProspetto* periodi) {
+    for (int i = 0; i < MASSIMO_PERIODI_PROSPETTI; ++i)
+        if (periodi[i].inizio != 0 && giorno >= periodi[i].inizio && giorno <= periodi[i].fine)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
+    const Dec netto = pds::dec(busta, bu::BU_419);
+    const Dec credito = pds::dec(busta, bu::BU_1069);
+    const bool daNetto = netto > Dec{};
+    if (!daNetto && credito <= Dec{}) return;
+    // The refund must reach the payslip: without a free row the amounts stay where they are.
+    const int n = primaRigaLibera(ctx);
+    if (n < 0) {
+        sbErroreBusta(99,
+                      "Attenzione !! Nessuna riga libera per la causale RICODE: l'importo resta "
+                      "da rimborsare nelle buste successive");
+        return;
+    }
+    const char segno = daNetto ? '-' : '+';
+    char definizione[DIMENSIONE_RECORD] = {};
+    if (fnLeggiCausalePersonalizzazioneTipo("RICODE", segno, definizione) != 1) return;
+    const int codice = pds::intero(definizione, ca::CA_CODICE);
+    if (fnCausaleEsclusaTipoBusta(ctx, codice) != 0) return;
+
+    char importo[7];
+    std::memcpy(importo, pds::posto(busta, daNetto ? bu::BU_419 : bu::BU_1069), sizeof importo);
+    if (daNetto) {
+        pds::setDec(busta, bu::BU_887, Dec{});
+        pds::setDec(busta, bu::BU_419, Dec{});
+    } else {
+        pds::setDec(busta, bu::BU_1069, Dec{});
+    }
+
+    char* r = riga(ctx, n);
+    scriviParola(r, rcb::RCB_CODICE, codice);
+    pds::setLettera(r, rcb::RCB_TIPO, 'C');
+    pds::setLettera(r, rcb::RCB_TIPO_CALCOLO, pds::lettera(definizione, ca::CA_TIPO_CALCOLO));
+    pds::setLettera(r, rcb::RCB_UNITA, pds::lettera(definizione, ca::CA_UNITA));
+    std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(definizione, ca::CA_DESCRIZIONE),
+                rcb::RCB_DESCRIZIONE.lunghezza);
+    fnCaricaRigaCausale(ctx, n, definizione);
+    labor::svc4::fnArrotondLire_EuroW32(importo, 0, valoriModulo().flagValuta);
+    const Dec valore = Dec::carica(importo, 7);
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
+    pds::setDec(r, rcb::RCB_IMPORTO, pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -valore : valore);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+    sbCompattaRigheCausali(ctx);
+}
+
+int fnAssuntoEntroMeseConFlag(const pds::Campo& flag, int anno, int mese, int dipendente) {
+    std::vector<char> anagrafica(DIMENSIONE_RECORD, 0);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, dipendente, 1,
+                                                          1) != 0)
+        return 0;
+    if (pds::lettera(anagrafica.data(), flag) != 'S') return 0;
+    const core::DataCivile data =
+        core::dataDaNumero(pds::data(anagrafica.data(), dip::DIP_DATA_SOSPENSIONE));
+    return data.anno > anno || (data.anno == anno && data.mese >= mese) ? 1 : 0;
+}
+
+int fnIsAgevolazioneAttiva2018_2021(const char* busta, const char* datiSupplementari) {
+    if (pds::lettera(datiSupplementari, pds::dipa::DA_AGEVOLAZIONE_2018_2021) != 'S') return 0;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    return (anno >= 2018 && anno <= 2020) || (anno == 2021 && pds::intero(busta, bu::BU_MESE) <= 10)
+               ? 1
+               : 0;
+}
+
+void sbSommaRigheTestataAssoggettate(CalcoloBustaContext* ctx, int includiBusta, int tipoBase,
+                                     char confronto, char carattere, char* totale) {
+    Dec somma;
+    if (includiBusta != 0) {
+        const char* busta = ctx->recordBusta;
+        somma += pds::dec(busta, bu::BU_PAGA_BASE);
+        somma += pds::dec(busta, bu::BU_CONTINGENZA);
+        somma += pds::dec(busta, bu::BU_SUPERMINIMO);
+        if (!(tipoBase == 3 &&
+              fnIsAgevolazioneAttiva2018_2021(busta, ctx->datiSupplementariDipendente) == 1))
+            somma += pds::dec(busta, bu::BU_SCATTI);
+    }
+    const pds::Campo* campo = carattereDellaBase(tipoBase);
+    for (int n = 0; n < RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::lettera(r, rcb::RCB_TIPO) != 'T' || campo == nullptr) continue;
+        const bool uguale = pds::lettera(r, *campo) == carattere;
+        if ((confronto == '=' && uguale) || (confronto == '!' && !uguale))
+            somma += pds::dec(r, rcb::RCB_IMPORTO);
+    }
+    somma.salva(totale, 7);
+}
+
+void sbValoreGiornalieroVittoAlloggio(CalcoloBustaContext* ctx, const char* anagrafica,
+                                      char* importo) {
+    Dec valore;
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    if (fnLeggiTcolf(pds::intero(ctx->recordBusta, bu::BU_ANNO), tabella.data()) == 0) {
+        for (int i = 0; i < dip::DIP_VITTO_ALLOGGIO.ripetizioni; ++i)
+            if (pds::lettera(anagrafica, dip::DIP_VITTO_ALLOGGIO, i) == 'S')
+                valore += pds::dec(tabella.data(), pds::tcolf::TCF_VALORE_VITTO_ALLOGGIO, i);
+    }
+    valore.salva(importo, 7);
+}
+
+void sbInserisciRigheVittoAlloggio(CalcoloBustaContext* ctx, const char* anagrafica) {
+    if (!colfConVittoAlloggio(anagrafica) || pds::lettera(ctx->recordBusta, bu::BU_GENERE) != 'B')
+        return;
+    char valore[7];
+    sbValoreGiornalieroVittoAlloggio(ctx, anagrafica, valore);
+    fnImpostaRigaPersonalizzazione(ctx, "VITALL", 'C', valore);
+    fnImpostaRigaPersonalizzazione(ctx, "INDSOS", 'C', nullptr);
+}
+
+void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni) {
+    *giorni = 0;
+    const char* busta = ctx->recordBusta;
+    PeriodoProspetto periodi[MASSIMO_PERIODI_PROSPETTI] = {};
+    const bool conPeriodi = fnPeriodiProspettiBusta(ctx, busta, periodi) > 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return;
+    const int primo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno;
+    const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE)).giorno;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
+    std::vector<char> evento(DIMENSIONE_RECORD, 0);
+    for (int giorno = primo; giorno >= 1 && giorno <= ultimo; ++giorno) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setLettera(r.data(), pds::pres::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pds::pres::PR_ANNO, ctx->annoRiferimento);
+        pds::setIntero(r.data(), pds::pres::PR_MESE, ctx->meseRiferimento);
+        pds::setIntero(r.data(), pds::pres::PR_GIORNO, giorno);
+        pds::setIntero(r.data(), pds::pres::PR_DIPENDENTE, dipendente);
+        if (pres.leggiEsatto(r) != 0) continue;
+        const int32_t data = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, giorno);
+        for (int k = 0; k < EVENTI_PRESENZA_VITTO; ++k) {
+            std::fill(evento.begin(), evento.end(), '\0');
+            if (fnLeggiTabellaEventi(pds::intero(r.data(), pds::pres::PR_EVENTO, k),
+                                     evento.data()) != 1 ||
+                pds::lettera(evento.data(), pds::eventi::EV_PRESENZA_VITTO) != 'S')
+                continue;
+            if (!eventoDiAssenzaCoperta(pds::testo(evento.data(), pds::eventi::EV_MARCA)) ||
+                !conPeriodi || !giornoNeiPeriodi(data, periodi)) {
+                ++*giorni;
+                break;
+            }
+        }
+    }
+}
+
+void sbAggiornaRigaINDSOS(CalcoloBustaContext* ctx, int n, const char* anagrafica) {
+    if (n < 0 || n >= RIGHE || !colfConVittoAlloggio(anagrafica) ||
+        pds::lettera(ctx->recordBusta, bu::BU_GENERE) != 'B')
+        return;
+    if (fnTrovaRigaPersonalizzazione(ctx, "INDVIT") < 0) {
+        char valore[7];
+        sbValoreGiornalieroVittoAlloggio(ctx, anagrafica, valore);
+        fnImpostaRigaPersonalizzazione(ctx, "INDSOS", 'C', valore);
+        // The setting compacts the table: the row is looked for again.
+        n = fnTrovaRigaPersonalizzazione(ctx, "INDSOS");
+        if (n < 0) return;
+    } else {
+        pds::setDec(riga(ctx, n), rcb::RCB_ORE, Dec{});
+    }
+    if (pds::dec(riga(ctx, n), rcb::RCB_ORE) == Dec{}) {
+        fnEliminaRigaCausale(ctx, n);
+        sbCompattaRigheCausali(ctx);
+    }
+}
+
+}  // namespace kal::payslip
