@@ -5,7 +5,6 @@
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/campi_righe_motore.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 

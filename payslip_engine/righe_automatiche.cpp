@@ -17,7 +17,6 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/campi_righe_motore.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -93,8 +92,8 @@ bool giornoNeiPeriodi(int32_t giorno, const PeriodoProspetto* periodi) {
 }  // namespace
 
 void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
-    const Dec netto = pds::dec(busta, bu::BU_419);
-    const Dec credito = pds::dec(busta, bu::BU_1069);
+    const Dec netto = pds::dec(busta, bu::BU_NETTO_EURO);
+    const Dec credito = pds::dec(busta, bu::BU_CREDITO_DA_RESTITUIRE);
     const bool daNetto = netto > Dec{};
     if (!daNetto && credito <= Dec{}) return;
     // The refund must reach the payslip: without a free row the amounts stay where they are.
@@ -112,12 +111,12 @@ void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
     if (fnCausaleEsclusaTipoBusta(ctx, codice) != 0) return;
 
     char importo[7];
-    std::memcpy(importo, pds::posto(busta, daNetto ? bu::BU_419 : bu::BU_1069), sizeof importo);
+    std::memcpy(importo, pds::posto(busta, daNetto ? bu::BU_NETTO_EURO : bu::BU_CREDITO_DA_RESTITUIRE), sizeof importo);
     if (daNetto) {
-        pds::setDec(busta, bu::BU_887, Dec{});
-        pds::setDec(busta, bu::BU_419, Dec{});
+        pds::setDec(busta, bu::BU_NETTO_LIRE, Dec{});
+        pds::setDec(busta, bu::BU_NETTO_EURO, Dec{});
     } else {
-        pds::setDec(busta, bu::BU_1069, Dec{});
+        pds::setDec(busta, bu::BU_CREDITO_DA_RESTITUIRE, Dec{});
     }
 
     char* r = riga(ctx, n);

@@ -9,7 +9,6 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/pag/campi_righe_motore.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "testing/decimali_prova.hpp"
 

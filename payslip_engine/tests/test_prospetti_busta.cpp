@@ -12,7 +12,6 @@
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/pag/campi_righe_motore.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/pres.hpp"

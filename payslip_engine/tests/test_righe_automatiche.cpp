@@ -13,7 +13,6 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/pag/campi_righe_motore.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
@@ -90,9 +89,9 @@ TEST_F(RigheAutomatiche, IlRimborsoRicodePrendeIlNettoOIlCreditoESoloQuandoLaRig
         SCOPED_TRACE(c.nome);
         prova::Contesto ctx;
         char* b = ctx.busta();
-        pds::setDec(b, bu::BU_419, dec(c.netto));
-        pds::setDec(b, bu::BU_887, dec(c.netto));
-        pds::setDec(b, bu::BU_1069, dec(c.credito));
+        pds::setDec(b, bu::BU_NETTO_EURO, dec(c.netto));
+        pds::setDec(b, bu::BU_NETTO_LIRE, dec(c.netto));
+        pds::setDec(b, bu::BU_CREDITO_DA_RESTITUIRE, dec(c.credito));
         prova::riga(ctx.get(), 0, 'T', 1, "PAGBAS");
         if (c.grigliaPiena)
             for (int n = 1; n < riga_causale::NUMERO_RIGHE; ++n)
@@ -112,20 +111,20 @@ TEST_F(RigheAutomatiche, IlRimborsoRicodePrendeIlNettoOIlCreditoESoloQuandoLaRig
             EXPECT_EQ(testing::importo(r, f::RCB_IMPORTO), c.importoAtteso);
             EXPECT_EQ(pds::lettera(r, f::RCB_BLOCCATA), 1);
         }
-        EXPECT_EQ(testing::importo(b, bu::BU_419), c.nettoDopo);
-        EXPECT_EQ(testing::importo(b, bu::BU_1069), c.creditoDopo);
+        EXPECT_EQ(testing::importo(b, bu::BU_NETTO_EURO), c.nettoDopo);
+        EXPECT_EQ(testing::importo(b, bu::BU_CREDITO_DA_RESTITUIRE), c.creditoDopo);
     }
 }
 
 TEST_F(RigheAutomatiche, SenzaDefinizioneRicodeIlNettoResta) {
     prova::scriviDefinizioni({prova::definizione(901, "RICODE", '+', 'M')});
-    pds::setDec(ctx_.busta(), bu::BU_419, dec("80"));
+    pds::setDec(ctx_.busta(), bu::BU_NETTO_EURO, dec("80"));
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso, "RICODE");  // the missing-item notice
     sbInserisciCausaleRICODE(ctx_.get(), ctx_.busta());
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_419), "80.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_NETTO_EURO), "80.00");
 }
 
 TEST_F(RigheAutomatiche, LeRigheTestataDiUnaBasePerCarattereDiAssoggettamento) {

@@ -724,4 +724,18 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"buste", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// The net of the payslip in euro and in lire: a positive net carried to a tax-return refund row.
+inline constexpr Campo BU_NETTO_EURO{"BU_NETTO_EURO", 419, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_NETTO_LIRE{"BU_NETTO_LIRE", 887, 7, TipoCampo::Decimale, 5, "BU_CARATTERE_VOCE_CIL"};
+// A credit to pay back (the debit a negative net leaves).
+inline constexpr Campo BU_CREDITO_DA_RESTITUIRE{"BU_CREDITO_DA_RESTITUIRE", 1069, 7, TipoCampo::Decimale, 5, "BU_SOTTOTIPO_ASSENZA"};
+// Sickness ('M') and maternity ('N') statements: the first and the last day of each of their four
+// periods.
+inline constexpr Campo BU_INIZIO_PERIODO_PROSPETTO{
+    "BU_INIZIO_PERIODO_PROSPETTO", 73, 4, TipoCampo::Data, 0, "BU_GG_ORE_MINIMALE", 4, 4};
+inline constexpr Campo BU_FINE_PERIODO_PROSPETTO{
+    "BU_FINE_PERIODO_PROSPETTO", 89, 4, TipoCampo::Data, 0, "BU_TFR_ACCANTONATO", 4, 4};
+
 }  // namespace kal::pds::buste

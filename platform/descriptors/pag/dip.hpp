@@ -540,4 +540,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
 inline constexpr Tracciato tracciato{"dip", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// 'S': the employee's withholdings are suspended.
+inline constexpr Campo DIP_RITENUTE_SOSPESE{"DIP_RITENUTE_SOSPESE", 469, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

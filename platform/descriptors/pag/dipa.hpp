@@ -322,4 +322,14 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"dipa", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// The 2019 supplementary deductions: the single amount of DEINTA (when the master does not split
+// it over six amounts) and the amount of DEINTC.
+inline constexpr Campo DA_DEINTA{"DA_DEINTA", 1215, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_DEINTC{"DA_DEINTC", 1229, 7, TipoCampo::Decimale, 5};
+// 'S': the seniority increments stay out of the severance-pay base (the 2018-2021 relief).
+inline constexpr Campo DA_AGEVOLAZIONE_2018_2021{"DA_AGEVOLAZIONE_2018_2021", 1765, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

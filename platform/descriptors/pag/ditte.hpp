@@ -267,4 +267,10 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"ditte", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// Month-accrual option of the month of hiring or termination: 'S' the paid quantity, 'N' or 'C'
+// at least 15 days.
+inline constexpr Campo DT_RATEO_MESE{"DT_RATEO_MESE", 396, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

@@ -41,4 +41,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"eventi", 256, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// 'S': a day with the event counts as a day of attendance for the board of a domestic worker.
+inline constexpr Campo EV_PRESENZA_VITTO{"EV_PRESENZA_VITTO", 124, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::eventi

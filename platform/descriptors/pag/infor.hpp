@@ -53,4 +53,10 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"infor", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// Read by the pay-item rows the payroll engine sets itself; outside the field list, so an empty
+// record keeps its zeros.
+// The first and the last day of each of the injury statement's four periods.
+inline constexpr Campo IF_INIZIO_PERIODO{"IF_INIZIO_PERIODO", 73, 4, TipoCampo::Data, 0, "", 4, 4};
+inline constexpr Campo IF_FINE_PERIODO{"IF_FINE_PERIODO", 89, 4, TipoCampo::Data, 0, "", 4, 4};
+
 }  // namespace kal::pds::infor
