@@ -129,6 +129,7 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipa_deinta.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -405,6 +406,8 @@ constexpr const Tracciato* catalogo[] = {
     &lavmente_esecuzione::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
+
+    &dipa_deinta::tracciato,
 };
 
 }  // namespace
