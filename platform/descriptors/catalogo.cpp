@@ -130,6 +130,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipa_deinta.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -408,6 +409,7 @@ constexpr const Tracciato* catalogo[] = {
     &unitop::tracciato2,
 
     &dipa_deinta::tracciato,
+    &sub_ditte::tracciato,
 };
 
 }  // namespace
