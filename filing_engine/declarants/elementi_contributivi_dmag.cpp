@@ -341,8 +341,8 @@ void elementiConor(const ContestoElementiDmag& c) {
 // the supplementary master's amounts.
 void elementiDeinta(const ContestoElementiDmag& c) {
     namespace dd = pds::dipa_deinta;
-    if (fnTotaleVociDeinta(c.busta, nullptr) == 0 ||
-        pds::lettera(c.supplementare, da::DA_RIDUZIONE_CONTRIBUTI) != 'S')
+    if (pds::lettera(c.supplementare, da::DA_RIDUZIONE_CONTRIBUTI) != 'S' ||
+        fnTotaleVociDeinta(c.busta, nullptr) == 0)
         return;
     static constexpr const char* codici[] = {"V3", "V4", "V5", "V6", "V7", "V8"};
     for (int k = 0; k < 6; ++k) {
