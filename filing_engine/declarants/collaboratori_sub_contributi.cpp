@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/declarants/collaboratori_sub.hpp"
@@ -18,11 +22,13 @@
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
+#include "filing_engine/posting/voce_dm10_archivio.hpp"
 #include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -30,6 +36,8 @@
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -109,6 +117,127 @@ bool leggiSettore(const char* collaboratore, std::vector<char>& tabella) {
     return codice != 0 &&
            labor::svc4::LeggiArchivioLire_Euro(codice, 0, TIPO_SETTORE, "/usr/sub/base/tabae",
                                                tabella.data(), 1) == 1;
+}
+
+// Calls `fai` with each declaration record of the collaborator of `mtele` (its record type, year
+// and fiscal code) of month `mese`, the records of kind 'I' left out; `fai` answers false to stop.
+template <typename Azione>
+void perRecordMese(isam::ArchivioAperto& archivio, const char* mtele, int mese, Azione fai) {
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), mt::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    const int anno = pds::intero(mtele, mt::MT_ANNO);
+    archivio.selezionaChiave(0);
+    pds::setTesto(r.data(), mt::MT_TIPO, pds::testo(mtele, mt::MT_TIPO));
+    pds::setIntero(r.data(), mt::MT_ANNO, anno);
+    pds::setIntero(r.data(), mt::MT_MESE, mese);
+    for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
+        if (pds::testo(r.data(), mt::MT_TIPO) != pds::testo(mtele, mt::MT_TIPO) ||
+            pds::intero(r.data(), mt::MT_ANNO) != anno || pds::intero(r.data(), mt::MT_MESE) != mese)
+            break;
+        if (pds::testo(r.data(), mt::MT_LAVORATORE) != pds::testo(mtele, mt::MT_LAVORATORE) ||
+            pds::posto(r.data(), mt::MT_TIPO)[1] == 'I')
+            continue;
+        if (!fai(r.data())) return;
+    }
+}
+
+// The "R808" and "R809" amounts reconciled for the collaborator `codice` in month `mese` of
+// `anno`: the debit slots of his records of the collaborators' reconciliation archive. Those
+// records are keyed by the position number of the collaborators' own INPS positions, which the
+// employees' position table does not know, so all the collaborator's records of the month count.
+void dichiaratoCollaboratore(int azienda, int codice, int anno, int mese, Dec* r808, Dec* r809) {
+    namespace ril = pds::tele_ril;
+    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tsub_ril"), 'r', 'm');
+    if (!archivio) return;
+    archivio.selezionaChiave(ril::CHIAVE_LAVORATORE);
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), ril::tracciato.lunghezza)),
+        '\0');
+    const std::span<char> letto(r.data(), static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    pds::setTesto(r.data(), ril::RIL_TIPO, "A");
+    pds::setIntero(r.data(), ril::RIL_ANNO, anno);
+    pds::setIntero(r.data(), ril::RIL_MESE, mese);
+    pds::setIntero(r.data(), ril::RIL_DIPENDENTE, codice);
+    for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
+        if (!pds::inizia(r.data(), ril::RIL_TIPO, "A") ||
+            pds::intero(r.data(), ril::RIL_ANNO) != anno ||
+            pds::intero(r.data(), ril::RIL_MESE) != mese ||
+            pds::intero(r.data(), ril::RIL_DIPENDENTE) != codice)
+            break;
+        for (int i = 0; i < ril::RIL_CODICE_DEBITO.ripetizioni; ++i) {
+            if (pds::inizia(r.data(), ril::RIL_CODICE_DEBITO, "R808", i))
+                *r808 += pds::dec(r.data(), ril::RIL_IMPORTO_DEBITO, i);
+            else if (pds::inizia(r.data(), ril::RIL_CODICE_DEBITO, "R809", i))
+                *r809 += pds::dec(r.data(), ril::RIL_IMPORTO_DEBITO, i);
+        }
+    }
+}
+
+// The 2022 recovery's walk: the excess contributions of the payslips paid in July, August and
+// September, compared month by month of payment with what was declared.
+struct RecuperoCollaboratore {
+    isam::ArchivioAperto* mtele;
+    const char* recordMtele;
+    const char* parametri;
+    const char* collaboratore;
+    Dec p, q, massimo;
+    int mesePagamento = 0;
+    char totaleP[LUNGHEZZA_DEC] = {}, totaleQ[LUNGHEZZA_DEC] = {};
+    char recuperoP[LUNGHEZZA_DEC] = {}, recuperoQ[LUNGHEZZA_DEC] = {};
+
+    RecuperoCollaboratore() {
+        for (char* c : {totaleP, totaleQ, recuperoP, recuperoQ}) Dec().salva(c, LUNGHEZZA_DEC);
+    }
+    void confronta() {
+        if (mesePagamento == 0) return;
+        sbConfrontaEccedenzeDichiarate(*mtele, recordMtele, mesePagamento, parametri,
+                                       collaboratore, totaleP, recuperoP, totaleQ, recuperoQ);
+        Dec().salva(totaleP, LUNGHEZZA_DEC);
+        Dec().salva(totaleQ, LUNGHEZZA_DEC);
+    }
+};
+
+int fnCallbackRecuperoBusta2022(char* busta, void* dati) {
+    auto& r = *static_cast<RecuperoCollaboratore*>(dati);
+    const int32_t pagamento = pds::data(busta, sb::SB_DATA_PAGAMENTO);
+    const int mese = pagamento > 0 ? core::dataDaNumero(pagamento).mese : 0;
+    const int giorni = pds::intero(busta, sb::SB_GIORNI);
+    if (mese < 7 || mese > 9 || giorni <= 0) return 1;
+    if (mese != r.mesePagamento) {
+        r.confronta();
+        r.mesePagamento = mese;
+    }
+    const Dec tetto = Dec::daIntero(giorni) * r.massimo;
+    const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
+    if (pagato <= tetto) return 1;
+    const Dec eccedenza = arrotondatoValuta(pagato - tetto, 1);
+    auto aggiungi = [&](char* totale, Dec aliquota) {
+        (Dec::carica(totale, LUNGHEZZA_DEC) + arrotondatoValuta(percentuale(eccedenza, aliquota), 0))
+            .salva(totale, LUNGHEZZA_DEC);
+    };
+    aggiungi(r.totaleP, r.p);
+    aggiungi(r.totaleQ, r.q);
+    return 1;
+}
+
+// The January to April 2022 payslips of the July 2022 items: their base and their pay within the
+// daily ceiling.
+struct TotaliBuste2022 {
+    char selettore;
+    bool m220;
+    Dec massimo;
+    Dec base, limitato;
+};
+
+int fnCallbackTotaliBusta2022(char* busta, void* dati) {
+    auto& t = *static_cast<TotaliBuste2022*>(dati);
+    const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
+    t.base += t.selettore == '1' ? pagato : pds::dec(busta, sb::SB_IMPORTO_517);
+    if (t.m220)
+        t.limitato += std::min(Dec::daIntero(pds::intero(busta, sb::SB_GIORNI)) * t.massimo, pagato);
+    return 1;
 }
 
 }  // namespace
@@ -211,6 +340,113 @@ void sbPostaEccedenzaMassimale(const char* parametri, const char* recordMtele, c
                                      arrotondatoValuta(percentuale(base, q), 0));
 }
 
+void sbConfrontaEccedenzeDichiarate(isam::ArchivioAperto& mtele, const char* recordMtele,
+                                    int mese, const char* parametri, const char* collaboratore,
+                                    char* totaleP, char* recuperoP, char* totaleQ,
+                                    char* recuperoQ) {
+    const int azienda = aziendaParametri(parametri);
+    const int codice = pds::intero(collaboratore, sd::SD_CODICE);
+    // Declared only when the month has a declaration record of his other than a cancellation.
+    bool conRecord = false;
+    perRecordMese(mtele, recordMtele, mese, [&](const char*) {
+        conRecord = true;
+        return false;
+    });
+    Dec r808, r809;
+    if (conRecord)
+        dichiaratoCollaboratore(azienda, codice, pds::intero(recordMtele, mt::MT_ANNO), mese,
+                                &r808, &r809);
+    const auto confronta = [](Dec dichiarato, char* totale, char* recupero) {
+        const Dec differenza = dichiarato - Dec::carica(totale, LUNGHEZZA_DEC);
+        if (differenza <= Dec()) return;
+        differenza.salva(totale, LUNGHEZZA_DEC);
+        (Dec::carica(recupero, LUNGHEZZA_DEC) + differenza).salva(recupero, LUNGHEZZA_DEC);
+    };
+    confronta(r808, totaleP, recuperoP);
+    confronta(r809, totaleQ, recuperoQ);
+}
+
+void sbPostaRecuperoE775E776(const char* parametri, const char* dittaSub, const char* busta,
+                             const char* collaboratore, const char* recordMtele,
+                             const char* /*recordTeleR*/, const char* minimali) {
+    const int meseRecupero = pds::intero(dittaSub, pds::sub_ditte::DS_MESE_RECUPERO_2022);
+    if (meseRecupero != 0 && meseRecupero != meseParametri(parametri)) return;
+    const int azienda = aziendaParametri(parametri);
+    isam::ArchivioAperto mtele(percorsoArchivioLav(azienda, "mtele"), 'r', 'm');
+    if (!mtele) return;
+    // A recovery already declared from October on is not made again.
+    for (int mese = 10; mese <= pds::intero(busta, sb::SB_MESE); ++mese) {
+        bool presente = false;
+        perRecordMese(mtele, recordMtele, mese, [&](const char* record) {
+            for (const char* codice : {"E775", "E776"}) {
+                VoceDM10 voce;
+                std::memset(&voce, 0, sizeof voce);
+                sbInizializzaVoceDM10(&voce, parametri, record);
+                voce.Collaboratore = 1;
+                voce.Mese = mese;
+                std::memcpy(voce.Codice, codice, sizeof voce.Codice);
+                if (fnLeggiVoceDM10Archivio(&voce) == 1) presente = true;
+            }
+            return !presente;
+        });
+        if (presente) return;
+    }
+    RecuperoCollaboratore r;
+    r.mtele = &mtele;
+    r.recordMtele = recordMtele;
+    r.parametri = parametri;
+    r.collaboratore = collaboratore;
+    r.p = sommaAliquote(minimali, "P300");
+    r.q = sommaAliquote(minimali, "P400");
+    r.massimo = pds::dec(minimali, cm::CM_MASSIMO);
+    const std::string percorso = fmt::format("/usr/sub/{:04d}/buste", azienda);
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+            percorso.c_str(), annoParametri(parametri), 1, pds::intero(collaboratore, sd::SD_CODICE),
+            "AB", 0, 12, ' ', 0, 0, fnCallbackRecuperoBusta2022, &r) < 0)
+        return;
+    r.confronta();
+    const char* codici[] = {"E775", "E776"};
+    const char* recuperi[] = {r.recuperoP, r.recuperoQ};
+    for (int i = 0; i < 2; ++i) {
+        const Dec recupero = Dec::carica(recuperi[i], LUNGHEZZA_DEC);
+        if (recupero > Dec())
+            sbPostaVoceImponibileImporto(parametri, recordMtele, busta, codici[i], Dec(), recupero);
+    }
+}
+
+void sbPostaVociM219M220(int codiceAzienda, const char* parametri, const char* recordMtele,
+                         const char* busta, const char* minimali) {
+    if (minimali == nullptr) return;
+    Dec aliquotaM219;
+    char selettore = ' ';
+    for (int i = 0; i < numeroCodici(minimali); ++i)
+        if (pds::inizia(minimali, cm::CM_CODICE_CONTRIBUTO, "M219", i)) {
+            aliquotaM219 = pds::dec(minimali, cm::CM_ALIQUOTA, i);
+            selettore = pds::lettera(minimali, cm::CM_BASE, i);
+            break;
+        }
+    const Dec aliquotaP300 = sommaAliquote(minimali, "P300");
+    TotaliBuste2022 t{selettore,
+                      aliquotaM219 == Dec::daTesto("1.060").value() && !aliquotaP300.zero() &&
+                          aliquotaP300 == Dec::daTesto("2.220").value(),
+                      pds::dec(minimali, cm::CM_MASSIMO), Dec(), Dec()};
+    if (selettore == '1' || selettore == '2') {
+        const std::string percorso = fmt::format("/usr/sub/{:04d}/buste", codiceAzienda);
+        labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), 2022, 1,
+                                                             pds::intero(busta, sb::SB_COLLABORATORE),
+                                                             "B", 0, 4, ' ', 0, 0,
+                                                             fnCallbackTotaliBusta2022, &t);
+    }
+    // An item without a base declares nothing.
+    if (!aliquotaM219.zero() && !t.base.zero())
+        sbPostaVoceImponibileImporto(parametri, recordMtele, busta, "M219", t.base,
+                                     arrotondatoValuta(percentuale(t.base, aliquotaM219), 0));
+    if (t.m220 && !t.limitato.zero())
+        sbPostaVoceImponibileImporto(
+            parametri, recordMtele, busta, "M220", t.limitato,
+            arrotondatoValuta(percentuale(t.limitato, Dec::daTesto("0.94").value()), 0));
+}
+
 int fnIsIndicatoreAnagraficaValido(int anno, int mese, int codice, const char* percorsoAnagrafica) {
     std::vector<char> r(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
@@ -258,9 +494,19 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
         !pds::dec(dati, sa::SA_DEDUZIONE).zero())
         sbPostaVoceImponibileImporto(par, recordMtele, busta, "L701", Dec(),
                                      pds::dec(dati, sa::SA_DEDUZIONE));
-    // 5. The pay above the daily ceiling.
-    if (c.minimali != nullptr && cat != "ST" && cat != "SZ")
+    // 5. The pay above the daily ceiling, and its 2022 recovery from October to December 2022
+    // for a company of the collaborators' payroll; the July 2022 items.
+    const int periodoDenuncia = annoParametri(par) * 100 + meseParametri(par);
+    if (c.minimali != nullptr && cat != "ST" && cat != "SZ") {
         sbPostaEccedenzaMassimale(par, recordMtele, busta, c.minimali, c.giorni);
+        std::vector<char> dittaSub(LUNGHEZZA_RECORD, '\0');
+        if (periodoDenuncia >= 202210 && periodoDenuncia <= 202212 &&
+            fnLeggiAziendaArea(aziendaParametri(par), dittaSub.data(), "sub", "ditte", 0) == 0)
+            sbPostaRecuperoE775E776(par, dittaSub.data(), busta, c.collaboratore, recordMtele,
+                                    recordTeleR, c.minimali);
+    }
+    if (c.minimali != nullptr && periodoDenuncia == 202207)
+        sbPostaVociM219M220(aziendaParametri(par), par, recordMtele, busta, c.minimali);
     // 6. and 7. Relief items by the worker's kind.
     const Dec somma = sommaAliquote(c.minimali, nullptr);
     const char tipo = pds::lettera(recordMtele, mt::MT_TIPO_LAVORATORE);

@@ -7,6 +7,10 @@
 
 #include "platform/core/decimale.hpp"
 
+namespace kal::isam {
+class ArchivioAperto;
+}
+
 namespace kal::filing {
 
 // The three contribution bands of a payslip.
@@ -46,6 +50,31 @@ void sbCalcolaImportiFasce(ImportiFasceCollaboratore* importi, const char* colla
 // and "P400" of the minimums.
 void sbPostaEccedenzaMassimale(const char* parametri, const char* recordMtele, const char* busta,
                                const char* minimali, int giorni);
+
+// Compares, for payment month `mese`, the "R808" and "R809" amounts declared for the collaborator
+// (`collaboratore`, his master record) in his declaration records of that month (`mtele` open,
+// `recordMtele` his record; records of kind 'I' left out), as reconciled in the collaborators'
+// reconciliation archive, with the month's recomputed totals (7-byte decimals): a declared amount
+// above its total replaces the total with the difference, which is added to its recovery.
+void sbConfrontaEccedenzeDichiarate(isam::ArchivioAperto& mtele, const char* recordMtele,
+                                    int mese, const char* parametri, const char* collaboratore,
+                                    char* totaleP, char* recuperoP, char* totaleQ,
+                                    char* recuperoQ);
+
+// "E775" and "E776" of October to December 2022: the contributions declared in excess on the pay
+// above the daily ceiling of the payslips paid in July to September 2022, recomputed and
+// recovered once, in the company's recovery month (`dittaSub`, the company record of the
+// collaborators' payroll; 0 there: any month).
+void sbPostaRecuperoE775E776(const char* parametri, const char* dittaSub, const char* busta,
+                             const char* collaboratore, const char* recordMtele,
+                             const char* recordTeleR, const char* minimali);
+
+// "M219" and "M220" of July 2022 on the collaborator's base payslips of January to April 2022:
+// "M219" at its rate of the minimums record on the pay (selector "1") or the amount at 517
+// (selector "2"); "M220" at 0.94 % on the pay within the daily ceiling, when the record's rates
+// of "M219" and "P300" are 1.060 and 2.220.
+void sbPostaVociM219M220(int codiceAzienda, const char* parametri, const char* recordMtele,
+                         const char* busta, const char* minimali);
 
 // 1 when the master of `codice` for the year has 'S' at the flag `campo` and the flag's end date
 // is not before (anno, mese).

@@ -16,6 +16,8 @@
 #include "filing_engine/declarants/busta_licenziamento.hpp"
 #include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "filing_engine/tfr_funds/quote_tesoreria_mesi.hpp"
+#include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
@@ -27,10 +29,12 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -512,6 +516,96 @@ void sbAccantonamentiAnnoPrecedente(const char* parametri, const char* azienda, 
     }
     campi::salvaDecimale(primo, 0, arrotondatoValuta(uno, ARROTONDAMENTO_DMAG));
     campi::salvaDecimale(secondo, 0, arrotondatoValuta(due, ARROTONDAMENTO_DMAG));
+}
+
+namespace {
+
+constexpr int PRIMO_PERIODO_TESORERIA_CORRENTE = 200706;
+constexpr int PRIMO_PERIODO_TESORERIA_MESI = 200707;
+
+int periodoTesoreria(int anno, int mese) {
+    return anno * 100 + mese;
+}
+int periodoDataTesoreria(int32_t giorno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    return periodoTesoreria(d.anno, d.mese);
+}
+bool assuntoPrima2007(const char* dipendente) {
+    return pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE) < core::numeroGiorno(2007, 1, 1);
+}
+
+// A worker hired before 2007 whose fund takes the whole severance pay: a fund of kind "1" at
+// 7.41 % or of kind "2" at 100 % (his own rate, else the fund table's).
+bool fondoIntegrale(const char* dipendente) {
+    namespace fo = pds::fondo;
+    const int codice = pds::intero(dipendente, pds::dip::DIP_CODICE_FONDO);
+    const int sottocodice = pds::intero(dipendente, pds::dip::DIP_SOTTOCODICE_FONDO);
+    if (!assuntoPrima2007(dipendente) || (codice == 0 && sottocodice == 0)) return false;
+    std::vector<char> fondo(2048, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(sottocodice, codice, 83, "/usr/pag/base/fondo",
+                                            fondo.data(), 1) != 1 ||
+        pds::lettera(fondo.data(), fo::FO_ESCLUSO) == 'F')
+        return false;
+    const Dec propria = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_FONDO);
+    const Dec aliquota = propria.zero() ? pds::dec(fondo.data(), fo::FO_ALIQUOTA) : propria;
+    const char tipo = pds::lettera(fondo.data(), fo::FO_TIPO_FONDO);
+    return (tipo == '1' && aliquota == Dec::daTesto("7.41").value()) ||
+           (tipo == '2' && aliquota == Dec::daIntero(100));
+}
+
+}  // namespace
+
+Dec sbTfrFondoTesoreriaMese(const char* parametri, const char* azienda, const char* dipendente) {
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    if (periodoTesoreria(anno, mese) < PRIMO_PERIODO_TESORERIA_MESI ||
+        pds::lettera(azienda, pds::ditte::DT_FONDO_TESORERIA) != 'S' || fondoIntegrale(dipendente) ||
+        pds::lettera(dipendente, pds::dip::DIP_TESORERIA) != 'S')
+        return Dec();
+    int32_t scelta = pds::data(dipendente, pds::dip::DIP_DATA_SCELTA);
+    const int32_t seconda = pds::data(dipendente, pds::dip::DIP_DATA_SCELTA_2);
+    if (seconda > 0 &&
+        fnEsisteCausaleClasseBuste(parametri, aziendaParametri(parametri), anno, mese,
+                                   pds::intero(dipendente, pds::dip::DIP_NUMERO), "COTFRM") == 1)
+        scelta = seconda;
+    const int precedente =
+        mese == 1 ? periodoTesoreria(anno - 1, 12) : periodoTesoreria(anno, mese - 1);
+    if (scelta <= 0 || periodoDataTesoreria(scelta) != precedente ||
+        pds::lettera(dipendente, pds::dip::DIP_SCELTA_TFR) == '2')
+        return Dec();
+    if (fnEsisteBustaRapportoCorrente(dipendente, anno, mese, mese) == 1) return Dec();
+    char mesi[LUNGHEZZA_DODICI_MESI];
+    sbAzzeraDodiciMesi(mesi);
+    int contatore = 0;
+    if (fnTfrMesiRapporto(parametri, nullptr, dipendente, anno, mese - 11, mese - 1, mesi,
+                          &contatore) != 0 ||
+        contatore == 0)
+        return Dec();
+    char totale[LUNGHEZZA_DECIMALE_VOCE];
+    sbTotaleDodiciMesi(mesi, totale);
+    return Dec::carica(totale, LUNGHEZZA_DECIMALE_VOCE);
+}
+
+Dec sbTfrFondoTesoreriaCorrente(const char* parametri, const char* azienda, const char* dipendente,
+                                const char* busta) {
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    if (periodoTesoreria(anno, mese) < PRIMO_PERIODO_TESORERIA_CORRENTE) return Dec();
+    const int32_t scelta = pds::data(dipendente, pds::dip::DIP_DATA_SCELTA);
+    const char sceltaTfr = pds::lettera(dipendente, pds::dip::DIP_SCELTA_TFR);
+    if (scelta <= 0 && (assuntoPrima2007(dipendente) || sceltaTfr == '1')) return Dec();
+    if (pds::lettera(azienda, pds::ditte::DT_FONDO_TESORERIA) != 'S' ||
+        pds::lettera(dipendente, pds::dip::DIP_TESORERIA) != 'S')
+        return Dec();
+    if (!(sceltaTfr == '2' || scelta <= 0 ||
+          periodoDataTesoreria(scelta) < periodoTesoreria(anno, mese)))
+        return Dec();
+    char mesi[LUNGHEZZA_DODICI_MESI];
+    sbAzzeraDodiciMesi(mesi);
+    int contatore = 0;
+    fnTfrMeseCorrente(parametri, dipendente, busta, mesi, &contatore);
+    if (contatore == 0) return Dec();
+    char totale[LUNGHEZZA_DECIMALE_VOCE];
+    sbTotaleDodiciMesi(mesi, totale);
+    return Dec::carica(totale, LUNGHEZZA_DECIMALE_VOCE);
 }
 
 int fnCodiceDipendentePiuRecente(const char* parametri, const char* dipendente) {

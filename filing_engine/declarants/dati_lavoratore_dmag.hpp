@@ -74,6 +74,22 @@ int fnAggiornaBustaCessazione(const char* azienda, char* busta, char* totale);
 // cannot be read.
 void sbAggiornaAltriDatiBustaTfr(const char* busta, core::Dec versato, core::Dec ulteriore);
 
+// The treasury-fund severance pay due in the run's month for the quotas of the months before the
+// employee's fund choice, from July 2007 for a company that pays the treasury fund (217 "S"):
+// when the choice (1522, or 1526 with a "COTFRM" item in the month) fell in the month before and
+// no payslip of the current employment from the run's month exists, the quotas of the eleven
+// months before the run's month. A worker hired before 2007 on a fund of kind "1" at 7.41 % or
+// kind "2" at 100 % has none. Zero when nothing is due.
+core::Dec sbTfrFondoTesoreriaMese(const char* parametri, const char* azienda,
+                                  const char* dipendente);
+
+// The treasury-fund severance pay of the payslip `busta` itself, from June 2007: its quota for a
+// company paying the treasury fund and an employee whose severance pay goes there, when the
+// choice (1522) is missing, lies before the run's month or is to be ignored (547 "2"). A worker
+// without a choice date counts only when hired from 2007 and not marked "1" at 547.
+core::Dec sbTfrFondoTesoreriaCorrente(const char* parametri, const char* azienda,
+                                      const char* dipendente, const char* busta);
+
 // The employee code of the employee record of the run's company (parameter record 111, its
 // payroll archive "dip") with the fiscal code (60) and year (1821) of `dipendente` and the latest
 // hiring date (56); 0 when there is none or the archive does not open.

@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipa_deinta.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -336,6 +337,44 @@ void elementiConor(const ContestoElementiDmag& c) {
     }
 }
 
+// Step x: the integrative deductions of the DEINTA items, V3 to V8, each the sum of its pair of
+// the supplementary master's amounts.
+void elementiDeinta(const ContestoElementiDmag& c) {
+    namespace dd = pds::dipa_deinta;
+    if (pds::lettera(c.supplementare, da::DA_RIDUZIONE_CONTRIBUTI) != 'S' ||
+        fnTotaleVociDeinta(c.busta, nullptr) == 0)
+        return;
+    static constexpr const char* codici[] = {"V3", "V4", "V5", "V6", "V7", "V8"};
+    for (int k = 0; k < 6; ++k) {
+        const Dec primo = k < 2 ? pds::dec(c.supplementare, dd::DD_PRIMO_V3_V4, k)
+                                : pds::dec(c.supplementare, dd::DD_PRIMO_V5_V8, k - 2);
+        const Dec secondo = pds::dec(c.supplementare, dd::DD_SECONDO, k);
+        if (primo.zero() && secondo.zero()) continue;
+        elementoY(c, codici[k], primo + secondo, Dec());
+    }
+}
+
+// Step ad: the parental-leave CONOR item of an OTI worker, with the child's age code at 87 and
+// the leave's dates in the event cell 5.
+void elementoCongedoParentale(const ContestoElementiDmag& c) {
+    Importo importo, quantita;
+    int32_t dal = 0, al = 0;
+    char codice[2] = {' ', ' '};
+    if (fnVoceConorCongedo(c.azienda, c.busta, c.causali, importo.b, &dal, &al, quantita.b,
+                           codice) != 1 ||
+        importo.valore().zero())
+        return;
+    c.prepara(MANODOPERA_OTI);
+    pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, std::string_view(codice, 2));
+    char* cella = nullptr;
+    if (c.celle != nullptr) {
+        cella = c.celle + 5 * pds::cella_evento_dmag::tracciato.lunghezza;
+        pds::setData(cella, pds::cella_evento_dmag::CE_DATA_DAL, dal);
+        pds::setData(cella, pds::cella_evento_dmag::CE_DATA_AL, al);
+    }
+    c.scrivi('B', importo.valore(), quantita.valore(), nullptr, cella);
+}
+
 }  // namespace
 
 int fnIsPeriodoAgevolatoSupplementare(const char* busta, const char* supplementare,
@@ -392,6 +431,8 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
     // v: the disabled workers' incentive; w: the CONOR leave of the OTI workers from 2020.
     elementoDisabile(c);
     if (anno > 2019 && c.manodopera == MANODOPERA_OTI) elementiConor(c);
+    // x: the integrative deductions.
+    elementiDeinta(c);
     // y, z: the indemnities; aa: the relief of the S data.
     if (periodo(anno, mese) == 202206 || periodo(anno, mese) == 202207) {
         Importo indennita;
@@ -408,6 +449,8 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
     if ((p > 202206 || (anno == 2022 && mese < 7)) &&
         fnIsPeriodoDatiSupplementariF(c.dipendente, anno, mese) != 0)
         elementoY(c, p > 202206 ? "LM" : "LP", Dec(), Dec());
+    // ad: the parental leave of an OTI worker, after March 2023.
+    if (p > 202303 && c.manodopera == MANODOPERA_OTI) elementoCongedoParentale(c);
     // ae: the CIG days of the month, after April 2023.
     if (p > 202304) {
         int32_t dal = 0, al = 0;

@@ -398,6 +398,17 @@ void Lavoratore::bustaBase(char* busta) {
             }
         }
     }
+    // The severance pay paid into the INPS treasury fund: the quotas collected in the month after
+    // the fund choice and the payslip's own, written into the payslip's other data; "F" with
+    // their sum.
+    if (annoParametri(parametri) > 2006 && pds::lettera(dipendente, dp::DIP_TESORERIA) == 'S' &&
+        fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_1734).zero()) {
+        const Dec mesiPrecedenti = sbTfrFondoTesoreriaMese(parametri, azienda, dipendente);
+        const Dec corrente = sbTfrFondoTesoreriaCorrente(parametri, azienda, dipendente, busta);
+        sbAggiornaAltriDatiBustaTfr(busta, mesiPrecedenti, corrente);
+        const Dec tesoreria = mesiPrecedenti + corrente;
+        if (tesoreria > Dec()) emetti('F', tesoreria, Dec());
+    }
     // The supplementary fund: "G" for a fund of its own, "Z" for the fund of code 9999.
     if (annoParametri(parametri) > 2006 && fondo.letto && !fondo.aliquota.zero() &&
         fondo.codice != CODICE_FONDO_TESORERIA) {

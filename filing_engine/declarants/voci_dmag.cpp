@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
@@ -24,6 +26,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -635,6 +638,64 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
         trovato = 1;
     }
     return trovato;
+}
+
+int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int /*voce*/,
+                                const char* busta, char* codice) {
+    namespace rs = pds::busres30;
+    std::memset(codice, ' ', static_cast<std::size_t>(rs::BR_CODICE.lunghezza));
+    std::array<char, 512> proprio{};
+    if (percorso == nullptr || *percorso == '\0') {
+        if (fnPathArchivioBusRes30(azienda, proprio.data(), static_cast<int>(proprio.size())) <= 0)
+            return 0;
+        percorso = proprio.data();
+    }
+    std::vector<char> riga(static_cast<std::size_t>(rs::tracciato.lunghezza), '\0');
+    int fd = -1;
+    int trovato = 0;
+    while (fnLeggiSuccessivoBusRes30(percorso, busta, &fd, riga.data(), 0) == 1) {
+        const std::string_view c = pds::testo(riga.data(), rs::BR_CODICE);
+        if (c.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) continue;
+        std::memcpy(codice, c.data(), c.size());
+        trovato = 1;
+        break;
+    }
+    if (fd >= 0) isam::isamcl(fd);
+    return trovato;
+}
+
+int fnVoceConorCongedo(const char* azienda, const char* busta, const char* causali, char* totale,
+                       int32_t* dal, int32_t* al, char* quantita, char* codice) {
+    VociBusta voci(causali, true);
+    for (const auto& v : voci.voci()) {
+        if (!personalizzazione(v.personalizzazione(), "CONOR") || v.codice < 10542 ||
+            v.codice > 10546)
+            continue;
+        std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+        std::vector<char> datiS(lf::LUNGHEZZA_RECORD_SBUSTE, '\0');
+        if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
+                0 ||
+            lf::fnLAVAccessoDatiArchivioSBusteW32(busta, datiS.data(), lf::MODO_LEGGI_ESTESO, 0) !=
+                0)
+            return 0;
+        aggiungi(totale, v.importo());
+        const int32_t inizio = pds::data(causali, cb::CB_DATA_INIZIO, v.indice);
+        if (dal != nullptr) *dal = inizio;
+        if (al != nullptr) *al = pds::data(causali, cb::CB_DATA_FINE, v.indice);
+        if (quantita != nullptr) campi::salvaDecimale(quantita, 0, v.quantita());
+        // The child's birth date from the fiscal code the restitution rows carry.
+        char fiscale[16];
+        char nascita[4] = {};
+        int32_t dataNascita = 0;
+        if (fnCodiceFiscaleVoceBusres30(pds::intero(azienda, pds::ditte::DT_DITTA), nullptr,
+                                        v.codice, busta, fiscale) == 1 &&
+            sbDataNascitaDaCodiceFiscale(pds::intero(busta, bu::BU_ANNO), fiscale, nascita) == 0)
+            dataNascita = core::caricaInt32(nascita);
+        if (codice != nullptr)
+            std::memcpy(codice, dataNascita > 0 && dataNascita < inizio ? "A2" : "A1", 2);
+        return 1;
+    }
+    return 0;
 }
 
 int fnOreConorPresenze(int dipendente, int giorno, int flag, int maschera, const char* codice,

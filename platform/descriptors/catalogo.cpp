@@ -129,6 +129,8 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipa_deinta.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -408,6 +410,9 @@ constexpr const Tracciato* catalogo[] = {
     &unitop::tracciato2,
     // Pay-item grid of the payslip engine.
     &tcolf::tracciato,
+    // Agricultural deductions and the collaborators' company record.
+    &dipa_deinta::tracciato,
+    &sub_ditte::tracciato,
 };
 
 }  // namespace

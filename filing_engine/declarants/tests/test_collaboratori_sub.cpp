@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -138,14 +141,15 @@ class CollaboratoriSub : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/dip", d), 0);
     }
 
-    // The March 2024 payslip: 3,000.00 paid on the 27th for the whole month, its first band.
-    void busta(int anno = 2024) {
+    // The March 2024 payslip (or of the year and month given): 3,000.00 paid on the 27th for the
+    // whole month, its first band.
+    void busta(int anno = 2024, int mese = 3) {
         std::string b = vuoto("sub_buste");
         char* r = b.data();
         pds::setTesto(r, sb::SB_TIPO, "B");
         pds::setIntero(r, sb::SB_ANNO, anno);
         pds::setIntero(r, sb::SB_COLLABORATORE, 5);
-        pds::setIntero(r, sb::SB_MESE, 3);
+        pds::setIntero(r, sb::SB_MESE, mese);
         pds::setTesto(r, sb::SB_GENERE, "B");
         pds::setIntero(r, sb::SB_NUMERO, 1);
         pds::setIntero(r, sb::SB_NUMERO_CONTRATTO, 1);
@@ -154,9 +158,9 @@ class CollaboratoriSub : public ::testing::Test {
         pds::setDec(r, sb::SB_IMPORTO_698, dec("3000.00"));
         // One month paid (the count that a declaration before 2015 requires).
         pds::setIntero(r, sb::SB_GIORNI, 1);
-        dataCampo(r, sb::SB_DATA_PAGAMENTO, anno, 3, 27);
-        dataCampo(r, sb::SB_DATA_INIZIO, anno, 3, 1);
-        dataCampo(r, sb::SB_DATA_FINE, anno, 3, 31);
+        dataCampo(r, sb::SB_DATA_PAGAMENTO, anno, mese, 27);
+        dataCampo(r, sb::SB_DATA_INIZIO, anno, mese, 1);
+        dataCampo(r, sb::SB_DATA_FINE, anno, mese, core::giorniNelMese(anno, mese));
         pds::setData(r, sb::SB_DATA_CESSAZIONE, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/buste", b), 0);
         std::string a = vuoto("sub_abuste");
@@ -333,6 +337,40 @@ TEST_F(CollaboratoriSub, Before2015EveryCollaboratorWithAContractToReport) {
     busta(2024);
     EXPECT_EQ(calcola(2024, 3), 0);
     EXPECT_TRUE(prova::tutti("/usr/lav/0001/mtele").empty());
+}
+
+// The July 2022 declaration carries "M219" at the minimums' rate on the pay of the base payslips
+// of January to April 2022: 1.06 % of the March payslip's 3,000.00.
+TEST_F(CollaboratoriSub, July2022ItemM219OnTheFirstFourMonths) {
+    collaboratore(2022);
+    std::string m = prova::tutti("/usr/sub/base/contrmin")[0];
+    kal::testing::creaArchivio("sub_contrmin", "/usr/sub/base/contrmin");
+    pds::setTesto(m.data(), cm::CM_CODICE_CONTRIBUTO, "M219", 1);
+    pds::setDec(m.data(), cm::CM_ALIQUOTA, dec("1.060"), 1);
+    pds::setTesto(m.data(), cm::CM_BASE, "1", 1);
+    pds::setTesto(m.data(), cm::CM_MASSIMALE, "N", 1);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/base/contrmin", m), 0);
+    // The item's code and that of the contributions due in the contribution-code table.
+    kal::testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    for (const char* voce : {"M219", "10  "}) {
+        std::string codice(512, ' ');
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, voce);
+        for (const pds::Campo* c : {&pds::codm10::CDM_FLAG_LAVORATORI,
+                                    &pds::codm10::CDM_FLAG_IMPONIBILE,
+                                    &pds::codm10::CDM_FLAG_IMPORTO})
+            pds::setTesto(codice.data(), *c, "X");
+        pds::setIntero(codice.data(), pds::codm10::CDM_SEZIONE, 5);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
+    }
+    busta(2022, 3);
+    busta(2022, 7);
+    EXPECT_EQ(calcola(2022, 7), 0);
+    std::map<std::string, std::string> voci;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_da"))
+        voci[std::string(pds::testo(r.data(), pds::tele_da::DA_CODICE_RT))] =
+            kal::testing::importo(r.data(), pds::tele_da::DA_IMPORTO_RT);
+    EXPECT_EQ(voci["M219"], "31.80");
+    EXPECT_EQ(voci.count("M220"), 0u);
 }
 
 TEST_F(CollaboratoriSub, BandsAbsorbTheDeductionInOrder) {

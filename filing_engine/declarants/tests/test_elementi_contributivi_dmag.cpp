@@ -4,17 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/elementi_contributivi_dmag.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipa_deinta.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/busta_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -60,13 +73,15 @@ class ElementiContributiviDmag : public ::testing::Test {
         c.dipendente = dipendente_.data();
         c.supplementare = supplementare_.data();
         c.busta = busta_.data();
-        c.manodopera = MANODOPERA_OTD;
+        c.causali = causali_.empty() ? nullptr : causali_.data();
+        c.manodopera = manodopera_;
         c.elemento = elemento_.data();
+        c.celle = celle_.data();
         c.prepara = [&](char) { pds::setTesto(elemento_.data(), ex::DMAGR_CODAGIO, "  "); };
-        c.scrivi = [&](char tipo, Dec paga, Dec, const Dec*, const char*) {
+        c.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec*, const char*) {
             scritti.push_back(std::string(1, tipo) + "/" +
                               std::string(pds::testo(elemento_.data(), ex::DMAGR_CODAGIO)) + "/" +
-                              paga.testo(2));
+                              paga.testo(2) + (giorni.zero() ? "" : "/" + giorni.testo(2)));
         };
         sbElementiCodiceContributoDmag(c);
         return scritti;
@@ -80,6 +95,9 @@ class ElementiContributiviDmag : public ::testing::Test {
     std::string supplementare_ = std::string(2048, ' ');
     std::string busta_ = std::string(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
     std::string elemento_ = std::string(2048, ' ');
+    std::string causali_;
+    char manodopera_ = MANODOPERA_OTD;
+    std::string celle_ = std::string(17 * pds::cella_evento_dmag::tracciato.lunghezza, '\0');
 };
 
 using Elementi = std::vector<std::string>;
@@ -123,6 +141,122 @@ TEST_F(ElementiContributiviDmag, IncentivoDisabiliPerTipoDiRapporto) {
     EXPECT_EQ(elementi(), (Elementi{"Y/D2/500.00"}));
     pds::setTesto(busta_.data(), bu::BU_198, "D");
     EXPECT_EQ(elementi(), Elementi{});
+}
+
+// The payslip of May 2024 (or of the month given) stored in the company's payroll folder with
+// its pay items (code, amount, quantity, dates) and, on request, its new-adjustment and S data.
+class ElementiContributiviBusta : public ElementiContributiviDmag {
+  protected:
+    struct Voce {
+        int codice;
+        const char* importo;
+        const char* quantita;
+        int32_t dal = 0, al = 0;
+    };
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base"})
+            radice_.cartellaDati(c);
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "busres30"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
+        definisci(20, "DEINTA");
+        definisci(10543, "CONOR ");
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+    }
+    static void definisci(int codice, const char* personalizzazione) {
+        const std::string r = kal::testing::CostruttoreRecord("causa")
+                                  .testo("CA_TIPO", " ")
+                                  .intero("CA_CODICE", codice)
+                                  .testo("CA_CLASSE", personalizzazione)
+                                  .testo("CA_UNITA", "G")
+                                  .dati();
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", r), 0);
+    }
+    void pagaBusta(int anno, int mese, const std::vector<Voce>& voci, bool compagni) {
+        prepara(anno, mese, core::numeroGiorno(2019, 3, 1), 0);
+        pds::setTesto(supplementare_.data(), da::DA_ESONERO_PRESENTE, "N");
+        const std::string chiave = kal::testing::busta(anno, 5, mese, 'B', ++numero_);
+        std::memcpy(busta_.data(), chiave.data(), chiave.size());
+        namespace cb = pds::cbuste;
+        causali_.assign(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(causali_.data(), cb::CB_TIPO, "C");
+        prova::copiaChiaveBusta(causali_, cb::CB_ANNO, chiave);
+        for (std::size_t n = 0; n < voci.size(); ++n) {
+            const int i = static_cast<int>(n);
+            pds::setIntero(causali_.data(), cb::CB_CODICE, voci[n].codice, i);
+            pds::setDec(causali_.data(), cb::CB_IMPORTO, dec(voci[n].importo), i);
+            pds::setDec(causali_.data(), cb::CB_QUANTITA, dec(voci[n].quantita), i);
+            pds::setData(causali_.data(), cb::CB_DATA_INIZIO, voci[n].dal, i);
+            pds::setData(causali_.data(), cb::CB_DATA_FINE, voci[n].al, i);
+        }
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", causali_), 0);
+        if (!compagni) return;
+        for (auto [archivio, tipo, anno, lunghezza, lettera] :
+             {std::tuple{"abuste", pds::abuste::AB_TIPO, pds::abuste::AB_ANNO, 2048, "E"},
+              std::tuple{"sbuste", pds::sbuste::SB_TIPO, pds::sbuste::SB_ANNO, 4096, "S"}}) {
+            std::string r(static_cast<std::size_t>(lunghezza), '\0');
+            pds::setTesto(r.data(), tipo, lettera);
+            prova::copiaChiaveBusta(r, anno, chiave);
+            ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, r),
+                      0);
+        }
+    }
+    int numero_ = 0;
+};
+
+// The integrative deductions: with a DEINTA item and the supplementary master's mark at 1622,
+// each pair of amounts with either one set gives its code V3 to V8 with the pair's sum.
+TEST_F(ElementiContributiviBusta, DetrazioniIntegrativeV3V8) {
+    namespace dd = pds::dipa_deinta;
+    auto importi = [&](char marca) {
+        pds::setTesto(supplementare_.data(), da::DA_RIDUZIONE_CONTRIBUTI, std::string(1, marca));
+        const char* primi[] = {"40", "0", "0", "12.50", "0", "0"};
+        const char* secondi[] = {"20", "0", "0", "0", "0", "7.25"};
+        for (int k = 0; k < 6; ++k) {
+            if (k < 2)
+                pds::setDec(supplementare_.data(), dd::DD_PRIMO_V3_V4, dec(primi[k]), k);
+            else
+                pds::setDec(supplementare_.data(), dd::DD_PRIMO_V5_V8, dec(primi[k]), k - 2);
+            pds::setDec(supplementare_.data(), dd::DD_SECONDO, dec(secondi[k]), k);
+        }
+    };
+    pagaBusta(2024, 5, {{20, "80", "0"}}, false);
+    importi('S');
+    EXPECT_EQ(elementi(), (Elementi{"Y/V3/60.00", "Y/V6/12.50", "Y/V8/7.25"}));
+    importi('N');
+    EXPECT_EQ(elementi(), Elementi{}) << "without the mark";
+    pagaBusta(2024, 5, {{10543, "80", "1"}}, false);
+    importi('S');
+    EXPECT_EQ(elementi(), Elementi{}) << "without a DEINTA item";
+}
+
+// The parental leave of an OTI worker after March 2023: an element "B" with the item's amount
+// and days, the child's code at 87 and the leave's dates in the event cell 5.
+TEST_F(ElementiContributiviBusta, CongedoParentaleOti) {
+    struct Caso {
+        int anno, mese;
+        char manodopera;
+        bool compagni;
+        Elementi attesi;
+    } casi[] = {
+        {2023, 4, MANODOPERA_OTI, true, {"B/A1/250.00/4.00"}},
+        {2023, 3, MANODOPERA_OTI, true, {}},
+        {2024, 5, MANODOPERA_OTD, true, {}},
+        {2024, 5, MANODOPERA_OTI, false, {}},
+    };
+    for (const Caso& k : casi) {
+        const int32_t dal = core::numeroGiorno(k.anno, k.mese, 3);
+        const int32_t al = core::numeroGiorno(k.anno, k.mese, 6);
+        pagaBusta(k.anno, k.mese, {{10543, "250", "4", dal, al}}, k.compagni);
+        manodopera_ = k.manodopera;
+        celle_.assign(celle_.size(), '\0');
+        EXPECT_EQ(elementi(), k.attesi) << k.anno << "/" << k.mese << " " << k.manodopera;
+        if (k.attesi.empty()) continue;
+        const char* cella = celle_.data() + 5 * pds::cella_evento_dmag::tracciato.lunghezza;
+        EXPECT_EQ(pds::data(cella, pds::cella_evento_dmag::CE_DATA_DAL), dal);
+        EXPECT_EQ(pds::data(cella, pds::cella_evento_dmag::CE_DATA_AL), al);
+    }
 }
 
 }  // namespace

@@ -8,18 +8,23 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/voci_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -76,6 +81,8 @@ class VociDmag : public ::testing::Test {
         definisci(119, "TREDIX");
         definisci(120, "INAOMT");
         definisci(121, "INFAMT");
+        definisci(10543, "CONOR ", "    ", 'G');
+        definisci(10547, "CONOR ", "    ", 'G');
     }
 
     static void definisci(int codice, const char* personalizzazione,
@@ -218,6 +225,68 @@ TEST_F(VociDmag, SommePerPersonalizzazione) {
     const std::string fondo = causali(b, {{118, "1"}});
     EXPECT_EQ(fnCercaPersonalizzazioneBusta(fondo.data(), fnIsPersonalizzazioneCgdfi), 0);
     EXPECT_EQ(fnCercaPersonalizzazioneBusta(fondo.data(), nullptr), 0);
+}
+
+// The parental-leave CONOR item: the first of the codes 10542 to 10546 gives its amount, days
+// and dates once the payslip's new-adjustment and S data exist; the child's age code is "A2" only
+// when the restitution rows give a fiscal code whose birth date precedes the leave.
+TEST_F(VociDmag, VoceConorCongedoParentale) {
+    for (const char* a : {"abuste", "sbuste", "busres30"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::string azienda(pds::ditte::tracciato.lunghezza, ' ');
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+    const std::string b = kal::testing::busta(2024, DIPENDENTE, 5, 'B', 1);
+    const int32_t dal = core::numeroGiorno(2024, 5, 6), al = core::numeroGiorno(2024, 5, 10);
+    const std::string c = causali(b, {{10547, "999", "9", ' ', 0, 0},  // outside the leave codes
+                                      {10543, "312.40", "5", ' ', dal, al}});
+    struct Esito {
+        int trovato;
+        std::string totale, quantita, codice;
+        int32_t dal, al;
+    };
+    auto leggi = [&] {
+        Esito e{0, prova::dec7("0"), prova::dec7("0"), "  ", 0, 0};
+        e.trovato = fnVoceConorCongedo(azienda.data(), b.data(), c.data(), e.totale.data(),
+                                       &e.dal, &e.al, e.quantita.data(), e.codice.data());
+        return e;
+    };
+    EXPECT_EQ(leggi().trovato, 0) << "without the payslip's new-adjustment and S data";
+
+    auto compagno = [&](const char* archivio, const pds::Campo& tipo, const pds::Campo& anno,
+                        int lunghezza, const char* lettera) {
+        std::string r(static_cast<std::size_t>(lunghezza), '\0');
+        pds::setTesto(r.data(), tipo, lettera);
+        prova::copiaChiaveBusta(r, anno, b);
+        ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, r), 0);
+    };
+    compagno("abuste", pds::abuste::AB_TIPO, pds::abuste::AB_ANNO, 2048, "E");
+    compagno("sbuste", pds::sbuste::SB_TIPO, pds::sbuste::SB_ANNO, 4096, "S");
+    Esito e = leggi();
+    ASSERT_EQ(e.trovato, 1);
+    EXPECT_EQ(importo(e.totale), "312.40");
+    EXPECT_EQ(importo(e.quantita), "5.00");
+    EXPECT_EQ(e.dal, dal);
+    EXPECT_EQ(e.al, al);
+    EXPECT_EQ(e.codice, "A1") << "no restitution row: no birth date";
+
+    namespace rs = pds::busres30;
+    std::string riga(static_cast<std::size_t>(rs::tracciato.lunghezza), ' ');
+    pds::setTesto(riga.data(), rs::BR_TIPO, "A");
+    prova::copiaChiaveBusta(riga, rs::BR_ANNO, b);
+    pds::setIntero(riga.data(), rs::BR_PROGRESSIVO, 1);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busres30", riga), 0);
+    EXPECT_EQ(leggi().codice, "A1") << "a row without a code";
+    pds::setIntero(riga.data(), rs::BR_PROGRESSIVO, 2);
+    pds::setTesto(riga.data(), rs::BR_CODICE, "BNCLCU23C15H501X");  // born 15 March 2023
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busres30", riga), 0);
+    std::string fiscale(16, ' ');
+    EXPECT_EQ(fnCodiceFiscaleVoceBusres30(prova::AZIENDA, nullptr, 10543, b.data(),
+                                          fiscale.data()),
+              1);
+    EXPECT_EQ(fiscale, "BNCLCU23C15H501X");
+    e = leggi();
+    EXPECT_EQ(e.codice, "A2");
+    EXPECT_EQ(importo(e.totale), "312.40");
 }
 
 TEST_F(VociDmag, VociConor) {

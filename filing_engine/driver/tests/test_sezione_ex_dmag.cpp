@@ -32,6 +32,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -184,6 +186,34 @@ class SezioneExDmag : public prova::FixtureCorsaMensile {
         operaio(2, "NERI", "ANNA", "NRENNA79D52F205K", false, 26, "1820.00");
     }
 
+    // A base payslip of an earlier month with its severance-pay quota and new-adjustment data.
+    static void bustaPrecedente(int numero, int anno, int mese, const char* quota) {
+        std::string b(2048, '\0');
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, anno);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setLettera(b.data(), bu::BU_GENERE, 'B');
+        pds::setDec(b.data(), bu::BU_1734, dec(quota));
+        pds::setDec(b.data(), bu::BU_328, dec("1000"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::string e(2048, '\0');
+        *pds::posto(e.data(), pds::abuste::AB_TIPO) = 'E';
+        chiaveBusta(e, b);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);
+    }
+
+    // Rewrites the record of `percorso` whose key `record` carries, changed by `modifica`.
+    template <typename Modifica>
+    static void modificaRecord(const char* percorso, std::string record, Modifica modifica) {
+        isam::ArchivioAperto a(percorso, 'u', 'm');
+        ASSERT_TRUE(a);
+        record.resize(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        ASSERT_EQ(a.leggiEsatto(record), 0) << percorso;
+        modifica(record.data());
+        ASSERT_EQ(a.riscrivi(record), 0) << percorso;
+    }
+
     static void chiaveBusta(std::string& compagno, const std::string& busta) {
         for (const pds::Campo* campo :
              {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
@@ -283,6 +313,57 @@ TEST_F(SezioneExDmag, BustaAggiuntivaNelloStessoRecordDelLavoratore) {
         EXPECT_EQ(std::string("RBDA").find(pds::lettera(r.data(), ex::EXD_LETTERA)),
                   std::string::npos);
     }
+}
+
+// The open-ended worker's severance pay goes to the INPS treasury fund, his choice made in
+// February: the March declaration gives him an element "F" with the quotas of December to
+// February and March's own, and his March payslip's other data carry the two amounts.
+TEST_F(SezioneExDmag, TfrDelFondoDiTesoreriaNelMeseDopoLaScelta) {
+    azienda();
+    kal::testing::creaArchivio("acctfr", "/usr/pag/0001/acctfr");
+    std::string chiave(2048, '\0');
+    pds::setTesto(chiave.data(), pds::ditte::DT_TIPO, "A");
+    pds::setIntero(chiave.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+    modificaRecord("/usr/pag/base/ditte", chiave,
+                   [](char* r) { pds::setTesto(r, pds::ditte::DT_FONDO_TESORERIA, "S"); });
+    std::string dipendente(2048, '\0');
+    pds::setTesto(dipendente.data(), dp::DIP_TIPO, "A");
+    pds::setIntero(dipendente.data(), dp::DIP_NUMERO, 2);
+    pds::setIntero(dipendente.data(), dp::DIP_ANNO, ANNO);
+    modificaRecord("/usr/pag/0001/dip", dipendente, [](char* r) {
+        pds::setTesto(r, dp::DIP_TESORERIA, "S");
+        pds::setData(r, dp::DIP_DATA_SCELTA, core::numeroGiorno(2024, 2, 12));
+        pds::setData(r, dp::DIP_DATA_SCELTA_2, 0);
+    });
+    std::string busta(2048, '\0');
+    pds::setTesto(busta.data(), bu::BU_TIPO, "B");
+    pds::setIntero(busta.data(), bu::BU_ANNO, ANNO);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, 2);
+    pds::setIntero(busta.data(), bu::BU_MESE, MESE);
+    pds::setLettera(busta.data(), bu::BU_GENERE, 'B');
+    modificaRecord("/usr/pag/0001/buste", busta,
+                   [](char* r) { pds::setDec(r, bu::BU_1734, dec("125.00")); });
+    bustaPrecedente(2, 2023, 12, "120.00");
+    bustaPrecedente(2, 2024, 1, "118.40");
+    bustaPrecedente(2, 2024, 2, "121.60");
+    std::string qualifica(2048, '\0');
+    pds::setTesto(qualifica.data(), pds::tabqu::TQ_TIPO, "2");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
+
+    ASSERT_EQ(esitoRisultato(calcola('M')), 0);
+    std::map<std::string, std::string> tesoreria;
+    for (const std::string& r : prova::tutti(EXDMAG))
+        if (pds::lettera(r.data(), ex::EXD_LETTERA) == 'F')
+            tesoreria[std::string(pds::testo(r.data(), ex::EXD_LAVORATORE))] =
+                pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2);
+    EXPECT_EQ(tesoreria, (std::map<std::string, std::string>{{"NRENNA79D52F205K", "485.00"}}));
+    std::string altri(2048, '\0');
+    *pds::posto(altri.data(), pds::abuste::AB_TIPO) = 'D';
+    chiaveBusta(altri, busta);
+    modificaRecord("/usr/pag/0001/abuste", altri, [](char* r) {
+        EXPECT_EQ(pds::dec(r, pds::abuste::AB_FONDO_TESORERIA_VERSATO).testo(2), "360.00");
+        EXPECT_EQ(pds::dec(r, pds::abuste::AB_FONDO_TESORERIA_ULTERIORE).testo(2), "125.00");
+    });
 }
 
 // Without the practice's first year, before it, or without the farm's positions, the section
