@@ -92,8 +92,23 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
     char anagrafica[DIMENSIONE_RECORD] = {};
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) != 0)
+    const int lettura =
+        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1);
+    if (lettura != 0) {
+        // The payroll services read the master without telling why they could not: the caller
+        // learns here which employee the operation was refused for.
+        char testo[160];
+        if (lettura == isam::ENOREC) {
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Dipendente <%d> dell'anno %d non e' piu' presente in "
+                          "archivio ",
+                          dipendente, anno);
+        } else {
+            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : dip", lettura);
+        }
+        sbErroreBusta(99, testo);
         return false;
+    }
     std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
     if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
         passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,

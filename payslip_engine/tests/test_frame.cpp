@@ -205,13 +205,18 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
         {"archivio ditte mancante", false, false, 0, "in apertura archivio /usr/pag/base/ditte"},
         {"azienda mancante", true, false, 0,
          " Attenzione !! Azienda <7> non e' piu' presente in archivio "},
-        {"anagrafica illeggibile", true, true, 1, nullptr},
+        {"dipendente mancante", true, true, 130,
+         " Attenzione !! Dipendente <12> dell'anno 2024 non e' piu' presente in archivio "},
+        {"anagrafica illeggibile", true, true, 2, " Errore 2 in lettura archivio : dip"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prepara();
         if (c.archivioDitte) creaDitte(c.conAzienda);
         registro.letturaDipendente = c.letturaDipendente;
+        char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+        pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
+        pds::setIntero(busta, pds::buste::BU_DIPENDENTE, 12);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
         if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Errore, c.messaggio);
