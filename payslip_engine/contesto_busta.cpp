@@ -58,8 +58,10 @@ bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
         sbErroreBusta(99, testo);
         return false;
     }
+    // A company archive of another record length (truncated, or of an older layout) would leave
+    // the options past its end to whatever the buffer held: it is refused.
     const int lunghezza = isam::GetRecSize(ditte.fd());
-    if (lunghezza <= 0 || lunghezza > DIMENSIONE_RECORD) {
+    if (lunghezza != pds::ditte::tracciato.lunghezza) {
         std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", isam::ELUNGHEZZA,
                       ARCHIVIO_DITTE);
         sbErroreBusta(99, testo);
