@@ -58,8 +58,10 @@ bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
         sbErroreBusta(99, testo);
         return false;
     }
+    // A company archive of another record length (truncated, or of an older layout) would leave
+    // the options past its end to whatever the buffer held: it is refused.
     const int lunghezza = isam::GetRecSize(ditte.fd());
-    if (lunghezza <= 0 || lunghezza > DIMENSIONE_RECORD) {
+    if (lunghezza != pds::ditte::tracciato.lunghezza) {
         std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", isam::ELUNGHEZZA,
                       ARCHIVIO_DITTE);
         sbErroreBusta(99, testo);
@@ -92,8 +94,23 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
     char anagrafica[DIMENSIONE_RECORD] = {};
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) != 0)
+    const int lettura =
+        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1);
+    if (lettura != 0) {
+        // The payroll services read the master without telling why they could not: the caller
+        // learns here which employee the operation was refused for.
+        char testo[160];
+        if (lettura == isam::ENOREC) {
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Dipendente <%d> dell'anno %d non e' piu' presente in "
+                          "archivio ",
+                          dipendente, anno);
+        } else {
+            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : dip", lettura);
+        }
+        sbErroreBusta(99, testo);
         return false;
+    }
     std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
     if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
         passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,

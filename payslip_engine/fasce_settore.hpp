@@ -5,6 +5,8 @@
 
 namespace kal::payslip {
 
+struct CalcoloBustaContext;
+
 inline constexpr int LUNGHEZZA_RECORD_IDSETT = 1024;
 inline constexpr const char* ARCHIVIO_IDSETT = "/usr/pag/base/idsett";
 
@@ -21,7 +23,17 @@ int fnCercaFasciaSettoreMedia(int settore, int fascia, int media, char* recordFa
 // 0 when the rounded average lies within the current band's requirement (the dated element in
 // force); 1 after moving the new-adjustment record's sector and band to the band that holds it;
 // -1 when no band of the family holds it.
-int fnAggiornaFasciaSettore(const char* ditta, const char* busta, char* nuovoConguaglio,
-                            int media, const char* elementoInVigore);
+int fnAggiornaFasciaSettore(const char* ditta, const char* busta, char* nuovoConguaglio, int media,
+                            const char* elementoInVigore);
+
+// The average-workforce rule of a new payslip whose new-adjustment record carries a sector and a
+// band: when the company checks the occupational requirement and the band's requirement has an
+// upper limit, the company's average workforce of the previous half-year, rounded up, is compared
+// with the band's limits; outside them the user is warned once per payslip and, from 2022, the
+// payslip moves to the band of the same family that holds the average. A band marked as retired
+// ("dismess...") is told instead. 0 done (also when the rule does not apply); -1 the rule applies
+// but the average workforce cannot be computed by this engine yet (told): the payslip must not be
+// computed on a band that was never checked.
+int sbControllaForzaAziendaleMedia(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

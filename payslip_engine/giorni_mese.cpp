@@ -84,19 +84,15 @@ bool meseParziale(const CalcoloBustaContext* ctx) {
     return c.giorno != core::giorniNelMese(c.anno, c.mese);
 }
 
-}  // namespace
-
-int fnGiorniLavorativiCalendarioMese(CalcoloBustaContext* ctx, int* giorni) {
-    const int anno = ctx->annoRiferimento;
-    const int mese = ctx->meseRiferimento;
-    if (mese < 1 || mese > 12) return 1;
-    std::vector<char> record;
-    const int letto = leggiCalendario(ctx, anno, mese, record);
-    if (letto < 0) return 1;
+// The working days of month `mese` of the calendar `record` (letto 0 when it was read) for an
+// employment that begins and ends on the payslip's hiring and termination dates, with the
+// master's days of the month when there is no calendar. `zeroSenzaCalendario` keeps the count
+// at 0 for a termination in the month when no calendar was read.
+int contaGiorniLavorativi(const std::vector<char>& record, int letto, const char* anagrafica,
+                          const char* busta, int anno, int mese, bool zeroSenzaCalendario) {
     const std::string tipi = letto == 0 ? giorniDelMese(record, mese) : std::string();
-    const int fine = giornoNelMese(pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE), anno, mese);
-    const int inizio =
-        giornoNelMese(pds::data(ctx->recordBusta, bu::BU_DATA_ASSUNZIONE), anno, mese);
+    const int fine = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, mese);
+    const int inizio = giornoNelMese(pds::data(busta, bu::BU_DATA_ASSUNZIONE), anno, mese);
 
     // Up to the termination the working days; after it the 4 November, holiday and 'R' days.
     int lavoratiFinoCessazione = 0;
@@ -125,25 +121,52 @@ int fnGiorniLavorativiCalendarioMese(CalcoloBustaContext* ctx, int* giorni) {
                 ++lavorativiDaAssunzione;
             }
         }
-        *giorni = fine > 0 ? dopoCessazione + lavoratiFinoCessazione - festiviDaAssunzione -
-                                 mancanti
-                           : lavorativiDaAssunzione;
-        return 0;
+        return fine > 0 ? dopoCessazione + lavoratiFinoCessazione - festiviDaAssunzione - mancanti
+                        : lavorativiDaAssunzione;
     }
-    if (fine > 0 && lavoratiFinoCessazione == 0) {
-        *giorni = 0;
-    } else if (letto != 0) {
-        *giorni = static_cast<int>(
-            pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI).parteIntera());
-    } else if (fine > 0) {
-        *giorni = lavoratiFinoCessazione + dopoCessazione -
-                  pds::intero(record.data(), cal::CA_84, mese - 1) -
-                  pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) -
-                  pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1);
-    } else {
-        *giorni = pds::intero(record.data(), cal::CA_LAVORATIVI, mese - 1);
+    if (fine > 0 && lavoratiFinoCessazione == 0 && (letto == 0 || zeroSenzaCalendario)) return 0;
+    if (letto != 0)
+        return static_cast<int>(pds::dec(anagrafica, dip::DIP_ORE_MENSILI).parteIntera());
+    if (fine > 0) {
+        return lavoratiFinoCessazione + dopoCessazione -
+               pds::intero(record.data(), cal::CA_84, mese - 1) -
+               pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) -
+               pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1);
     }
+    return pds::intero(record.data(), cal::CA_LAVORATIVI, mese - 1);
+}
+
+}  // namespace
+
+int fnGiorniLavorativiCalendarioMese(CalcoloBustaContext* ctx, int* giorni) {
+    const int anno = ctx->annoRiferimento;
+    const int mese = ctx->meseRiferimento;
+    if (mese < 1 || mese > 12) return 1;
+    std::vector<char> record;
+    const int letto = leggiCalendario(ctx, anno, mese, record);
+    if (letto < 0) return 1;
+    *giorni = contaGiorniLavorativi(record, letto, ctx->anagraficaDipendente, ctx->recordBusta,
+                                    anno, mese, true);
     return 0;
+}
+
+void sbGiorniLavorativiCalendarioMese(const char* ditta, const char* anagrafica, const char* busta,
+                                      int anno, int mese, int* giorni) {
+    *giorni = 0;
+    if (mese < 1 || mese > 12) return;
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) {
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
+        return;
+    }
+    std::vector<char> record(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+    pds::setIntero(record.data(), cal::CA_CODICE, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO));
+    pds::setIntero(record.data(), cal::CA_ANNO, anno);
+    const int letto = calenda.leggiEsatto(record) == 0 ? 0 : 1;
+    if (letto == 0)
+        labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ditta, mese, anagrafica, -1,
+                                                     -1);
+    *giorni = contaGiorniLavorativi(record, letto, anagrafica, busta, anno, mese, false);
 }
 
 int fnMeseParzialeRateiMensili(const CalcoloBustaContext* ctx) {
@@ -168,7 +191,8 @@ int fnRapportoGiorniMeseParziale(const CalcoloBustaContext* ctx, char* rapporto)
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int giorniMese = core::giorniNelMese(anno, mese);
-    const int dal = std::max(1, giornoNelMese(pds::data(busta, bu::BU_DATA_ASSUNZIONE), anno, mese));
+    const int dal =
+        std::max(1, giornoNelMese(pds::data(busta, bu::BU_DATA_ASSUNZIONE), anno, mese));
     const int fineNelMese = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, mese);
     const int al = fineNelMese > 0 ? fineNelMese : giorniMese;
     const int giorniRapporto = al - dal + 1;
@@ -218,7 +242,8 @@ void sbPagaOrariaGiornaliera(const char* anagrafica, const char* /*riservato*/, 
         perOra = Dec::dividi(ammontare, orePartTime);
         const Dec percentuale = pds::dec(anagrafica, dip::DIP_PERCENTUALE_PART_TIME);
         if (!percentuale.zero()) {
-            const Dec pieno = Dec::dividi(Dec::dividi(ammontare * oreMese, orePartTime), giorniMese);
+            const Dec pieno =
+                Dec::dividi(Dec::dividi(ammontare * oreMese, orePartTime), giorniMese);
             perGiorno = Dec::dividi(pieno * percentuale, Dec::daIntero(100));
         } else {
             perGiorno = perOra * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);

@@ -11,6 +11,12 @@ struct CalcoloBustaContext;
 // The working days of the period month by the employee's calendar into `giorni`: 0 counted, 1 the
 // calendar archive could not be opened (told; `giorni` untouched).
 int fnGiorniLavorativiCalendarioMese(CalcoloBustaContext* ctx, int* giorni);
+// The same count for a payslip outside a calculation: the calendar of the master's code for
+// `anno` with the company's patron saint, the payslip's hiring and termination in `mese`; the
+// master's days of the month when the calendar has no record of the year. `giorni` is 0 when the
+// calendar archive cannot be opened (told).
+void sbGiorniLavorativiCalendarioMese(const char* ditta, const char* anagrafica, const char* busta,
+                                      int anno, int mese, int* giorni);
 // 1 when the month is partial for the monthly accruals (company and master set to accrue them by
 // month) or for the accrual of holidays ('F') or leave ('P'); else 0.
 int fnMeseParzialeRateiMensili(const CalcoloBustaContext* ctx);

@@ -56,6 +56,11 @@ struct PassiBusta {
     // The timetable code of the employee's timetable-resumption record of a month (employee,
     // year, month); 0 when he has none.
     int (*fnCodiceOrarioRipres)(int, int, int) = nullptr;
+    // The company's average workforce of the six months before the payslip's month, by which the
+    // sector bands are checked (company, payslip, average out as a 7-byte decimal, 0): 1 with an
+    // average. Null until the payroll services compute it for the payslip engine.
+    int (*RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32)(int, const char*, char*,
+                                                               int) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
     int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;

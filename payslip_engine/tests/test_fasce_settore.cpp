@@ -7,11 +7,20 @@
 #include <string>
 
 #include "payslip_engine/fasce_settore.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_lavoro.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -67,11 +76,11 @@ TEST_F(FasceSettore, FasciaDellaStessaFamigliaCheContieneLaMedia) {
         int fascia, media, esito, trovata;
     };
     const Caso casi[] = {
-        {2, 51, 1, 4},   // above: the next band of the "Terziario" family
-        {2, 50, 1, 2},   // a limit lies inside
-        {4, 15, 1, 1},   // below
-        {3, 60, 0, 0},   // no "Vigilanza" band over 50
-        {9, 10, 0, 0},   // the current band cannot be read
+        {2, 51, 1, 4},  // above: the next band of the "Terziario" family
+        {2, 50, 1, 2},  // a limit lies inside
+        {4, 15, 1, 1},  // below
+        {3, 60, 0, 0},  // no "Vigilanza" band over 50
+        {9, 10, 0, 0},  // the current band cannot be read
     };
     for (const Caso& c : casi) {
         char trovata[LUNGHEZZA_RECORD_IDSETT] = {};
@@ -101,6 +110,118 @@ TEST_F(FasceSettore, SpostamentoDelNuovoConguaglioAllaFasciaGiusta) {
     pds::setIntero(elemento, is::IS_FASCIA, 3);
     EXPECT_EQ(fnAggiornaFasciaSettore(nullptr, nullptr, conguaglio, 73, elemento), -1);
     EXPECT_EQ(pds::intero(conguaglio, pds::abuste::AB_FASCIA), 4);
+}
+
+// The company's average workforce the payroll services would give.
+std::string mediaDiProva = "0";
+int mediaForza(int, const char*, char* media, int) {
+    testing::dec(mediaDiProva).salva(media, 7);
+    return 1;
+}
+
+std::string elemento(int fascia, int minimo, int massimo) {
+    return testing::CostruttoreRecord("idsett")
+        .testo("IS_TIPO", "D")
+        .intero("IS_SETTORE", 40)
+        .intero("IS_FASCIA", fascia)
+        .intero("IS_ELEMENTO", 1)
+        .data("IS_DECORRENZA", 2016, 1, 1)
+        .intero("IS_REQUISITO_MINIMO", minimo)
+        .intero("IS_REQUISITO_MASSIMO", massimo)
+        .dati();
+}
+
+class ForzaAziendaleMedia : public FasceSettore {
+  protected:
+    ForzaAziendaleMedia() {
+        for (const std::string& r : {record('B', 40, 5, "Terziario DISMESSA (da 16 a 50)", 16, 50),
+                                     elemento(2, 16, 50), elemento(3, 16, 50), elemento(5, 16, 50)})
+            EXPECT_EQ(testing::aggiungiRecord(ARCHIVIO_IDSETT, r), 0);
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                     .testo("TQ_TIPO", "2")
+                                                                     .intero("TQ_CODICE", 12)
+                                                                     .dati()),
+                  0);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_QUALIFICA, 12);
+        pds::setData(ctx_.busta(), pds::buste::BU_DATA, core::numeroGiorno(2024, 3, 31));
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'S');
+        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = mediaForza;
+    }
+    ~ForzaAziendaleMedia() override {
+        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = nullptr;
+    }
+    void fasciaBusta(int anno, int fascia, char avviso = ' ') {
+        pds::setIntero(ctx_.busta(), pds::buste::BU_ANNO, anno);
+        pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_SETTORE, 40);
+        pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA, fascia);
+        pds::setLettera(ctx_.busta(), pds::busta_lavoro::BL_AVVISO_FORZA_AZIENDALE, avviso);
+    }
+    prova::Contesto ctx_;
+};
+
+TEST_F(ForzaAziendaleMedia, AvvisoUnaVoltaEFasciaDellaMedia) {
+    struct Caso {
+        int anno, fascia;
+        char avviso;  // the payslip's mark before the check
+        const char* media;
+        const char* messaggio;  // empty: none
+        int fasciaDopo;
+    };
+    const Caso casi[] = {
+        {2024, 2, ' ', "50", "", 2},  // a limit lies inside the band
+        {2024, 2, ' ', "16", "", 2},
+        {2024, 2, ' ', "51.3",
+         "pari a 52 dipendenti (51.300 arrotondato all'unita' superiore), \xe8 maggiore del "
+         "requisito occupazionale corrispondente a 50 dipendenti previsto per il settore\n0040 - "
+         "Commercio",
+         4},
+        {2024, 2, ' ', "9.2", "prevista per la fascia precedente.", 1},
+        {2024, 3, ' ', "51.3", "Verificare se necessario associare una nuova qualifica", 3},
+        // Shown once per payslip: the band still follows the average.
+        {2024, 2, 'X', "51.3", "", 4},
+        // Before 2022 the user is told to change the qualification; the band stays.
+        {2021, 2, ' ', "51.3", "Occorre  utilizzare  una   nuova  qualifica", 2},
+        {2021, 2, 'X', "51.3", "", 2},
+        {2024, 5, ' ', "51.3", "risulta dismessa.", 5},
+        {2024, 2, ' ', "0", "", 2},  // no workforce: no rule
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + " " + c.media);
+        fasciaBusta(c.anno, c.fascia, c.avviso);
+        mediaDiProva = c.media;
+        testing::PromptScriptato prompt;
+        if (c.messaggio[0] != '\0') prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), c.fasciaDopo);
+        const bool mostrato = c.messaggio[0] != '\0' && c.fascia != 5;
+        EXPECT_EQ(pds::lettera(ctx_.busta(), pds::busta_lavoro::BL_AVVISO_FORZA_AZIENDALE),
+                  mostrato ? 'X' : c.avviso);
+    }
+}
+
+TEST_F(ForzaAziendaleMedia, SenzaRequisitoOSenzaMedia) {
+    // A company that does not check the requirement: nothing.
+    fasciaBusta(2024, 2);
+    mediaDiProva = "80";
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'N');
+    EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
+    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), 2);
+    // A payslip without sector and band: nothing either.
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'S');
+    pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA, 0);
+    EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
+    // The rule applies but no average can be had: refused, the band untouched.
+    fasciaBusta(2024, 2);
+    passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = nullptr;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Requisito occupazionale del settore");
+    EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), 2);
+    EXPECT_EQ(pds::lettera(ctx_.busta(), pds::busta_lavoro::BL_AVVISO_FORZA_AZIENDALE), ' ');
 }
 
 TEST(FasceSettoreSenzaTabella, ErroreDiApertura) {

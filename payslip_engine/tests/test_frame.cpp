@@ -162,17 +162,19 @@ class Frame : public ::testing::Test {
     }
 
     // The company archive with the test company (or without it).
-    void creaDitte(bool conAzienda) {
+    // The company archive, with records of the catalogue's length or of another (a truncated
+    // archive of an older layout).
+    void creaDitte(bool conAzienda, int lunghezza = pds::ditte::tracciato.lunghezza) {
         radice_.cartellaDati("/usr/pag/base");
         isam::DescrizioneChiave chiave{};
         chiave.numeroParti = 2;
         chiave.parti[0] = pds::parteChiave(pds::ditte::DT_TIPO);
         chiave.parti[1] = pds::parteChiave(pds::ditte::DT_DITTA);
-        ASSERT_EQ(isam::ais_build("/usr/pag/base/ditte", 2048, 0, &chiave, 1, 0), 0);
+        ASSERT_EQ(isam::ais_build("/usr/pag/base/ditte", lunghezza, 0, &chiave, 1, 0), 0);
         if (!conAzienda) return;
         int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
         ASSERT_GE(fd, 0);
-        std::string ditta(2048, ' ');
+        std::string ditta(static_cast<std::size_t>(lunghezza), ' ');
         pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
         pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
         ASSERT_EQ(isam::isamwa(fd, ditta.data()), 0);
@@ -200,18 +202,26 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
         bool conAzienda;
         int letturaDipendente;
         const char* messaggio;  // expected error, or null
+        int lunghezzaDitte = pds::ditte::tracciato.lunghezza;
     };
     const Caso casi[] = {
         {"archivio ditte mancante", false, false, 0, "in apertura archivio /usr/pag/base/ditte"},
         {"azienda mancante", true, false, 0,
          " Attenzione !! Azienda <7> non e' piu' presente in archivio "},
-        {"anagrafica illeggibile", true, true, 1, nullptr},
+        {"archivio ditte troncato", true, true, 0,
+         " Errore 154 in lettura archivio : /usr/pag/base/ditte", 1024},
+        {"dipendente mancante", true, true, 130,
+         " Attenzione !! Dipendente <12> dell'anno 2024 non e' piu' presente in archivio "},
+        {"anagrafica illeggibile", true, true, 2, " Errore 2 in lettura archivio : dip"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prepara();
-        if (c.archivioDitte) creaDitte(c.conAzienda);
+        if (c.archivioDitte) creaDitte(c.conAzienda, c.lunghezzaDitte);
         registro.letturaDipendente = c.letturaDipendente;
+        char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+        pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
+        pds::setIntero(busta, pds::buste::BU_DIPENDENTE, 12);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
         if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Errore, c.messaggio);

@@ -116,6 +116,7 @@
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/busta_dmag.hpp"
+#include "platform/descriptors/pag/busta_lavoro.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -237,6 +238,7 @@ constexpr const Tracciato* catalogo[] = {
     &lavdip::tracciato,
     &lavinps::tracciato,
     &buste::tracciato,
+    &busta_lavoro::tracciato,
     &cbuste::tracciato,
     &dip::tracciato,
     &evcig::tracciato,

@@ -1,0 +1,23 @@
+#pragma once
+// busta_lavoro: the payslip as the calculation holds it, the 3,000-byte slot of the host record.
+// The first 2,048 bytes are the stored payslip of "buste"; the bytes past it are work fields of
+// one calculation, never stored.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::busta_lavoro {
+
+// 'X' once the host has been asked whether the building workers' fund code of the master goes
+// on the payslip.
+inline constexpr Campo BL_CASSA_EDILE_CHIESTA{"BL_CASSA_EDILE_CHIESTA", 2353, 1, TipoCampo::Testo,
+                                              0};
+// 'X' once the average-workforce warning of the sector band has been shown for the payslip.
+inline constexpr Campo BL_AVVISO_FORZA_AZIENDALE{"BL_AVVISO_FORZA_AZIENDALE", 2354, 1,
+                                                 TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {BL_CASSA_EDILE_CHIESTA, BL_AVVISO_FORZA_AZIENDALE};
+
+inline constexpr Tracciato tracciato{"busta_lavoro", 3000, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::busta_lavoro
