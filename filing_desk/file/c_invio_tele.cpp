@@ -122,6 +122,12 @@ std::string_view elementoTipoCig(std::string_view tipo) {
     return {};
 }
 
+// The period of a union-representation row: a year and a month of the year.
+bool fnPeriodoRappresentanzaValido(const toolbox::AISRecord& riga) {
+    const long mese = interoCampo(riga, "TDASINMESE");
+    return interoCampo(riga, "TDASINANNO") > 0 && mese >= 1 && mese <= 12;
+}
+
 // The company's name in the labour company register; empty when it cannot be read.
 std::string nomeAzienda(long codice) {
     toolbox::AISArchivio arc;
@@ -565,7 +571,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             ((assegni == nullptr || assegni->Vuoto()) && !fnEsistonoRigheVoci("I", 9, nome)))
             Cancel = true;
     } else if (nome == "AnnoMeseRS") {
-        // The period of the representation row, always written.
+        // The period of the representation row, always written (rows without one are not
+        // exported).
         const auto* riga = m_oExp->RecordMappa(12);
         oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}",
                                            riga != nullptr ? interoCampo(*riga, "TDASINANNO") : 0,
@@ -809,12 +816,19 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
     impostaCampo(*riga, "TDAMATRINPS", matricola);
     bool trovata = false;
     int esportate = 0;
+    int senzaPeriodo = 0;
     for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
         if (testoCampo(*riga, "TDATR") != codice || interoCampo(*riga, "TDAANNO") != m_lAnno ||
             interoCampo(*riga, "TDAMESE") != m_lMese ||
             testoCampo(*riga, "TDAMATRINPS") != trim(matricola))
             break;
         if (!fnRigaConImporto(codice, 12, *riga)) continue;
+        // A union-representation row without its year and month cannot be declared (INPS
+        // wants a real month from 2015): it is left out and the log names it.
+        if (codice == "SN" && !fnPeriodoRappresentanzaValido(*riga)) {
+            if (!verifica) ++senzaPeriodo;
+            continue;
+        }
         if (!tipoFondo.empty() && testoCampo(*riga, "TDAFONINTTIP") != tipoFondo) continue;
         // Joining and revocation rows of the interprofessional fund: at most two each.
         if (!tipoFondo.empty() && esportate == 2) break;
@@ -823,6 +837,13 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
         if (verifica) break;
         esporta(famiglia, 5);
         ++esportate;
+    }
+    if (senzaPeriodo > 0) {
+        erroreLog(fmt::format(
+            "Azienda {:04d}, posizione {}: {} contratti della rappresentanza sindacale senza anno "
+            "e mese di riferimento, non esportati",
+            m_lCodiceAzienda, trim(matricola), senzaPeriodo));
+        sorgentiIlleggibiliNelGiro_ = true;
     }
     return trovata;
 }

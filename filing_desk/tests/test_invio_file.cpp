@@ -1985,7 +1985,7 @@ TEST_F(InvioFileRighe, IncentiviEQuirDelleRighe) {
 }
 
 // The union representation of the position: one contract element per row of the month, with its
-// period and members ("0" when the row has none).
+// period and members ("0" when the row has none); a row without a period is not written.
 TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
     datiRetributivi({});
     rigaAziendale(1, "SN", 1, "1111111111",
@@ -1999,7 +1999,13 @@ TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
                    {"TDASINMESE", "3"},
                    {"TDASINCONTR", "CCNL02"},
                    {"TDASINFEDER", "SIND02"}});
+    // A row without its period cannot be declared: it is left out and the log names it.
+    rigaAziendale(1, "SN", 3, "1111111111",
+                  {{"TDASINCONTR", "CCNL03"}, {"TDASINFEDER", "SIND03"}, {"TDASINNUM", "2"}});
     ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_NE(prova::contenutoFile(logErrori_)
+                  .find("1 contratti della rappresentanza sindacale senza anno e mese"),
+              std::string::npos);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto rs = doc.document_element()
