@@ -296,6 +296,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     int esito = InvioErrore;
     daSegnare_.clear();
     sorgentiIlleggibiliNelGiro_ = false;
+    archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
     m_oExp->ImpostaAscoltatore(this);
     m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
@@ -375,7 +376,10 @@ int cInvioTele::sbFunzioneInvioTelematico() {
 void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
                                  m_sDescrizioneLavoratore + "|" + fnDescrizioneSezione(oSezione));
-    // The pay-data elements first: their readers and rules.
+    // The families with archives of their own first: their elements carry names that the pay
+    // data use too.
+    if (fnGestisciFamiglia(oSezione, Cancel)) return;
+    // The pay-data elements: their readers and rules.
     if (m_oLettoriDatiRetributivi != nullptr &&
         m_oLettoriDatiRetributivi->fnGestisciSezione(oSezione, Cancel))
         return;
