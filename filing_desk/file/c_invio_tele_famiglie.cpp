@@ -47,6 +47,7 @@ bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Ca
     const FamigliaSezioni* famiglia = fnFamigliaSezione(oSezione);
     if (famiglia == nullptr) return false;
     if (nome == famiglia->radice || nome == famiglia->radiceMP) {
+        if (!famiglia->ripetuta) return false;
         sbEsportaRadiceFamiglia(*famiglia, oSezione, Cancel);
         return true;
     }

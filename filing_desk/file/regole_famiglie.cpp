@@ -130,11 +130,28 @@ constexpr RegolaFamiglia regoleEventiCig[] = {
     {"DetrazCarichiFam", "TECDETFAM"},
 };
 
+// The month of the worker's TFR (tele_p, working record 6): the amounts of the treasury fund,
+// of the former INPS fund and of the QUIR that the map does not bind.
+constexpr RegolaFamiglia regoleMeseTFR[] = {
+    {"BaseCalcoloPrevCompl", "TPBASCALPC", F::EuroVirgola},
+    {"RestituzioneImpostaSost", "TPTFRRESIMPSOS", F::EuroVirgola},
+    {"Rivalutazione", "TPTFRRIVAL", F::EuroVirgola},
+    {"ImportoLiquidazione", "TPTFRIMPLIQ", F::EuroVirgola},
+    {"ImportoAnticipazione", "TPTFRIMPANT", F::EuroVirgola},
+    {"RecuperoContribuzione", "TPTFRRECCON", F::EuroVirgola},
+    {"ImpostaSostitutiva", "TPTFRIMPSOS", F::EuroVirgola},
+    {"ImportoCorrenteFI", "TPTFRFICOR", F::EuroVirgola},
+    {"ImportoPregressoFI", "TPTFRFIPRE", F::EuroVirgola},
+    {"QUIRLiquidataBustaPaga", "TPQUIRLIQ", F::EuroVirgola},
+    {"QUIRFinMaturata", "TPQUIRFINMAT", F::EuroVirgola},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
     {"DatiRetribuzione", 24, regoleSpettacolo},
     {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},
 };
 
 std::string trim(std::string testo) {

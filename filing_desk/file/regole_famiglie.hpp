@@ -68,6 +68,9 @@ struct FamigliaSezioni {
     // The root of the previous month's twin, whose elements carry the suffix "MP" and follow the
     // same rules; empty when the family has none.
     std::string_view radiceMP = {};
+    // The root is written once per archive row by the family's reader; a family of one element
+    // (the month of the TFR) leaves its root to the builder's other rules.
+    bool ripetuta = true;
 };
 
 // The innermost family whose root is the section or one of its ancestors; null when none.

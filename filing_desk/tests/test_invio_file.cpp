@@ -1916,7 +1916,12 @@ TEST_F(InvioFileRighe, DestinazioneEMeseDelTFR) {
                          {"TPTFRTIPIMP1", "TFR1"},
                          {"TPTFRIMPPRE3", "12.00"},
                          {"TPTFRDECVERS3", std::to_string(core::numeroGiorno(2024, 2, 1))},
-                         {"TPTFRTIPIMP3", "TFR2"}});
+                         {"TPTFRTIPIMP3", "TFR2"},
+                         {"TPBASCALPC", "1450.25"},
+                         {"TPTFRRIVAL", "3.17"},
+                         {"TPTFRIMPLIQ", "2500.00"},
+                         {"TPTFRIMPSOS", "22.40"},
+                         {"TPTFRFICOR", "8.12"}});
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -1940,8 +1945,14 @@ TEST_F(InvioFileRighe, DestinazioneEMeseDelTFR) {
         {"MeseTFR/BaseCalcoloTFR", {"1450,25"}},
         {"MeseTFR/MeseTesoreria/Contribuzione/ImportoCorrente", {"105,40"}},
         {"MeseTFR/MeseTesoreria/Contribuzione/ImportoPregresso", {"30,00", "12,00"}},
-        {"MeseTFR/MeseTesoreria/Prestazione", {}},
-        {"MeseTFR/MeseFONDINPS", {}},
+        {"MeseTFR/BaseCalcoloPrevCompl", {"1450,25"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/Rivalutazione", {"3,17"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/RestituzioneImpostaSost", {}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImportoLiquidazione", {"2500,00"}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImpostaSostitutiva", {"22,40"}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImportoAnticipazione", {}},
+        {"MeseTFR/MeseFONDINPS/ImportoCorrente", {"8,12"}},
+        {"MeseTFR/MeseFONDINPS/ImportoPregresso", {}},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(testi(tfr, c.xpath), c.attesi) << c.xpath << "\n"

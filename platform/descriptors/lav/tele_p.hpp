@@ -262,6 +262,22 @@ inline constexpr Campo TPTFRIMPPRE5{"TPTFRIMPPRE5", 685, 7, TipoCampo::Decimale,
 inline constexpr Campo TPTFRDECVERS5{"TPTFRDECVERS5", 704, 4, TipoCampo::Data, 0};
 inline constexpr Campo TPTFRTIPIMP5{"TPTFRTIPIMP5", 724, 4, TipoCampo::Testo, 0,
                                     "TP_COMPENSAZIONE_2"};
+// The month's base for the complementary pension, and the amounts of the treasury fund and of
+// the former INPS fund that the declaration carries besides the current and earlier quotas:
+// revaluation, refund of the substitute tax, liquidation, advance, recovered contribution and
+// substitute tax of the fund's benefits, the former fund's current and earlier amounts; the QUIR
+// paid in the payslip and the QUIR accrued to be financed. Entered with the worker's month data.
+inline constexpr Campo TPBASCALPC{"TPBASCALPC", 749, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRIVAL{"TPTFRRIVAL", 756, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRESIMPSOS{"TPTFRRESIMPSOS", 763, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPLIQ{"TPTFRIMPLIQ", 770, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPANT{"TPTFRIMPANT", 777, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRECCON{"TPTFRRECCON", 784, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPSOS{"TPTFRIMPSOS", 791, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRFICOR{"TPTFRFICOR", 798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRFIPRE{"TPTFRFIPRE", 805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPQUIRLIQ{"TPQUIRLIQ", 812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPQUIRFINMAT{"TPQUIRFINMAT", 819, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -427,7 +443,18 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPTFRTIPIMP4,
                                   TPTFRIMPPRE5,
                                   TPTFRDECVERS5,
-                                  TPTFRTIPIMP5};
+                                  TPTFRTIPIMP5,
+                                  TPBASCALPC,
+                                  TPTFRRIVAL,
+                                  TPTFRRESIMPSOS,
+                                  TPTFRIMPLIQ,
+                                  TPTFRIMPANT,
+                                  TPTFRRECCON,
+                                  TPTFRIMPSOS,
+                                  TPTFRFICOR,
+                                  TPTFRFIPRE,
+                                  TPQUIRLIQ,
+                                  TPQUIRFINMAT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
