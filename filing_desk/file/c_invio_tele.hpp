@@ -207,6 +207,11 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // One qualification element per filled qualification of the event.
     void sbEsportaQualificheDid(const xml::SezioneEsportazione& oSezione,
                                 const toolbox::AISRecord& evento);
+    // The flight allowance's months of arrears of the worker's particular data (the engine's
+    // record 6): one element per month with a year, each moved into the first group.
+    static constexpr int NUMERO_MESI_ARRETRATI_VOLO = 5;
+    bool fnEsistonoArretratiVolo();
+    void sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     std::string opzione(std::string_view nome) const;

@@ -9,6 +9,7 @@
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "filing_desk/file/regole_famiglie.hpp"
+#include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
 
 namespace kal::desk {
@@ -39,6 +40,11 @@ bool vuotoDi(const toolbox::AISRecord* record, std::string_view nome) {
 
 bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     const std::string& nome = oSezione.Nome();
+    if (nome == "IndVolo50PerCento") {
+        // Present only with a month of arrears: the month's own amount has no field.
+        if (!fnEsistonoArretratiVolo()) Cancel = true;
+        return true;
+    }
     if (nome == "GestioneEventiCIG" || nome == "GestioneEventiCIGMP") {
         // Present only when the pay data have events.
         if (!fnEsportaEventiCig(nullptr, nome.ends_with("MP"))) Cancel = true;
@@ -77,6 +83,12 @@ bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Ca
 void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
                                          xml::SezioneEsportazione& oSezione, bool& Cancel) {
     const std::string& nome = oSezione.Nome();
+    if (nome == "IndVolo50PerCentoArr") {
+        if (inCorso(nome)) return;
+        sbEsportaIndennitaVoloArretrati(oSezione);
+        Cancel = true;
+        return;
+    }
     if (famiglia.record == 16) {
         // The reader's own export of one event passes through.
         if (inCorso("EventoCIG")) return;
@@ -138,6 +150,12 @@ void cInvioTele::sbRegolaFamigliaSpeciale(const RegolaFamiglia& regola,
         }
         sbEsportaQualificheDid(oSezione, record);
         Cancel = true;
+    } else if (nome == "AnnoMeseIndVoloArr") {
+        if (auto periodo = fnAnnoMeseUniemens(interoDi(&record, "TPINDVOLANNO1"),
+                                              interoDi(&record, "TPINDVOLMESE1")))
+            oSezione.ImpostaValore(*periodo);
+        else
+            Cancel = true;
     } else if (nome == "PagDiretto") {
         const bool dati = testoDi(&record, "TECDETLAV") == "S" || !vuotoDi(&record, "TECIBAN") ||
                           !vuotoDi(&record, "TECCODSIN") || !vuotoDi(&record, "TECIMPASSFAM") ||
@@ -332,6 +350,47 @@ void cInvioTele::sbEsportaQualificheDid(const xml::SezioneEsportazione& oSezione
         esporta(oSezione.Nome(), 1);
     }
     m_sQualProfCorrente.clear();
+}
+
+bool cInvioTele::fnEsistonoArretratiVolo() {
+    const toolbox::AISRecord* tp = m_oExp->RecordMappa(6);
+    for (int i = 1; i <= NUMERO_MESI_ARRETRATI_VOLO; ++i)
+        if (interoDi(tp, fmt::format("TPINDVOLANNO{}", i)) > 0) return true;
+    return false;
+}
+
+void cInvioTele::sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione) {
+    bool& flag = inCorso(oSezione.Nome());
+    flag = true;
+    struct Azzera {
+        bool& f;
+        ~Azzera() { f = false; }
+    } azzera{flag};
+    toolbox::AISRecord* tp = m_oExp->RecordMappa(6);
+    if (tp == nullptr) return;
+    // The months as the record holds them: each is moved into the first group in turn, and the
+    // first group keeps the last one moved.
+    auto copia = oPds_->RecordVuoto(6);
+    if (copia == nullptr) return;
+    copia->ImpostaBuffer(tp->Buffer());
+    const toolbox::AISRecord& sorgente = *copia;
+    const int mesi = std::min(std::max(oSezione.NumeroOccorrenze(), 1), NUMERO_MESI_ARRETRATI_VOLO);
+    for (int i = 1; i <= mesi; ++i) {
+        for (const char* stem :
+             {"TPINDVOLANNO", "TPINDVOLMESE", "TPINDVOLDICH", "TPINDVOLIMP", "TPINDVOLREC"}) {
+            auto* primo = tp->Campo(fmt::format("{}1", stem));
+            const auto* gruppo = sorgente.Campo(fmt::format("{}{}", stem, i));
+            if (primo == nullptr || gruppo == nullptr) continue;
+            if (gruppo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo))
+                primo->ImpostaValore(gruppo->Valore());
+            else if (gruppo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale))
+                primo->ImpostaDecimale(gruppo->Decimale());
+            else
+                primo->ImpostaIntero(gruppo->Intero());
+        }
+        if (interoDi(tp, "TPINDVOLANNO1") <= 0) continue;
+        esporta(oSezione.Nome(), 5);
+    }
 }
 
 }  // namespace kal::desk

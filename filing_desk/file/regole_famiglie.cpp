@@ -146,12 +146,22 @@ constexpr RegolaFamiglia regoleMeseTFR[] = {
     {"QUIRFinMaturata", "TPQUIRFINMAT", F::EuroVirgola},
 };
 
+// One month of arrears of the flight allowance (tele_p, working record 6): the reader moves each
+// filled month into the first group.
+constexpr RegolaFamiglia regoleVoloArretrati[] = {
+    {"AnnoMeseIndVoloArr", {}, F::Testo, V::Escluso, {}, {}, {}, true},
+    {"IndVoloGiaDichiarata", "TPINDVOLDICH1", F::Testo, V::Fisso, "N"},
+    {"ImportoIndVoloArr", "TPINDVOLIMP1", F::Euro, V::Zero},
+    {"RecContribIndVoloArr", "TPINDVOLREC1", F::EuroVirgola},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
     {"DatiRetribuzione", 24, regoleSpettacolo},
     {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
     {"MeseTFR", 6, regoleMeseTFR, {}, false},
+    {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
 };
 
 std::string trim(std::string testo) {

@@ -2477,3 +2477,89 @@ TEST_F(InvioFileFamiglie, EventiCigDelDatoRetributivo) {
 
 }  // namespace
 }  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and
+// 3; group 2 has no year): two elements in the groups' order, the already-declared flag "N" when
+// blank, the amount in whole euros; the month's element passes INPS's schema.
+TEST_F(InvioFileFamiglie, ArretratiDellIndennitaDiVolo) {
+    opzioni_->Campo("TMPANNO")->ImpostaIntero(2014);
+    opzioni_->Campo("TMPMESE")->ImpostaIntero(6);
+    opzioni_->Campo("TMPALMES")->ImpostaIntero(6);
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"ATTR", "A"}, std::pair{"ATANNO", "2014"},
+                                            std::pair{"ATMESE", "6"}, std::pair{"ATCODAZI", "1"},
+                                            std::pair{"ATMATRINPS", "1111111111"}})
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    scheda(1, "PLTMRA70A01H501U", true);
+    const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
+        const std::string p(prefisso);
+        Campi k = {{p + "TR_PER", tipo},          {p + "ANNO", "2014"}, {p + "MESE", "6"},
+                   {p + "MATRINPS", "1111111111"}, {p + "CFDIP", "PLTMRA70A01H501U"},
+                   {p + "NUMELE", "1"}};
+        if (p != "MT") k.emplace_back(p + "DATRET", "1");
+        k.insert(k.end(), campi.begin(), campi.end());
+        return k;
+    };
+    riga("mtele", 4,
+         chiave("MT", "DC",
+                {{"MTCOGN", "PILOTI"},
+                 {"MTNOME", "MARIO"},
+                 {"MT_TIPO_LAVORATORE", "2"},
+                 {"MTDQUAL2", "F"},
+                 {"MT_TEMPO_DETERMINATO", "I"},
+                 {"MTDTIPCON", "00"}}));
+    riga("tele_r", 5,
+         chiave("TR", "RC",
+                {{"TRUNIQUASEL", "1"},
+                 {"TRRIMPONIB_C", "4200"},
+                 {"TRRGGRETR", "26"},
+                 {"TRPROSET1", "23"},
+                 {"TRTIPCOP1", "X"}}));
+    riga("tele_p", 6,
+         chiave("TP", "PC",
+                {{"TPINDVOLANNO1", "2014"},
+                 {"TPINDVOLMESE1", "1"},
+                 {"TPINDVOLIMP1", "412.60"},
+                 {"TPINDVOLREC1", "38.20"},
+                 {"TPINDVOLMESE2", "2"},
+                 {"TPINDVOLIMP2", "99.00"},
+                 {"TPINDVOLANNO3", "2014"},
+                 {"TPINDVOLMESE3", "3"},
+                 {"TPINDVOLDICH3", "S"},
+                 {"TPINDVOLIMP3", "380.00"}}));
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto volo = doc.document_element()
+                          .select_node("Azienda/PosContributiva/DenunciaIndividuale/"
+                                       "DatiRetributivi/DatiParticolari/IndVolo50PerCento")
+                          .node();
+    ASSERT_TRUE(volo) << prova::contenutoFile(fileSalvato_);
+    const auto mesi = volo.select_nodes("IndVolo50PerCentoArr");
+    ASSERT_EQ(mesi.size(), 2u);
+    const auto primo = mesi[0].node();
+    EXPECT_STREQ(primo.child_value("AnnoMeseIndVoloArr"), "2014-01");
+    EXPECT_STREQ(primo.child_value("IndVoloGiaDichiarata"), "N");
+    EXPECT_STREQ(primo.child_value("ImportoIndVoloArr"), "413");
+    EXPECT_STREQ(primo.child_value("RecContribIndVoloArr"), "38,20");
+    const auto secondo = mesi[1].node();
+    EXPECT_STREQ(secondo.child_value("AnnoMeseIndVoloArr"), "2014-03");
+    EXPECT_STREQ(secondo.child_value("IndVoloGiaDichiarata"), "S");
+    EXPECT_STREQ(secondo.child_value("ImportoIndVoloArr"), "380");
+    EXPECT_FALSE(secondo.child("RecContribIndVoloArr"));
+    frammentoPassaLoSchema(volo);
+    passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
