@@ -82,6 +82,7 @@ void aggiungi(ui::VistaStatica& vista, std::span<const Codice> righe) {
 
 }  // namespace
 
+#include "filing_desk/core/codici_campo_lunghi.inc"
 #include "filing_desk/core/codici_campo_parametrici.inc"
 
 void sbCaricaVistaCodiciCampo(const std::string& nomeCampo, ui::VistaStatica& lista,

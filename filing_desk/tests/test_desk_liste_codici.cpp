@@ -194,6 +194,44 @@ TEST(ListeCodici, ListeSecondoIlParametro) {
         else
             EXPECT_NO_THROW(lista.AggiungiRiga("X|Y", 1, opzione));
     }
+    // The long lists: number of codes, first and last, and a code that one form lacks.
+    struct Lunga {
+        const char* campo;
+        ParametroListaCodici parametro;
+        std::size_t codici;
+        const char* primo;
+        const char* ultimo;
+        const char* assente;
+    };
+    const Lunga lunghe[] = {
+        {"DMAGR_CODAGIO", {}, 72, "2H", "VX", ""},
+        {"TRCODEVE", {}, 79, "MAL", "AUA", ""},
+        {"TRACCEVE", cig, 8, "COR", "AIS", "MAL"},
+        {"KALGRID_CODEVENTO", true, 78, "MAL", "AUA", "ACT"},
+        {"KALGRID_CODEVENTO", false, 64, "MA0", "AUA", "DON"},
+        {"KALGRID_CODEVENTO", {}, 64, "MA0", "AUA", "MAL"},
+        {"KALGRID_CODEVENTO", cig, 8, "COR", "AIS", "CGO"},
+        {"TRVKINFOCAUS", {}, 121, "0035", "TURI", ""},
+        {"TRVKINFOCAUS", cig, 5, "0035", "F111", "0036"},
+        {"MTCALIQ", std::pair{2022L, std::string("D1")}, 4, "2400", "2623", ""},
+        {"MTCALIQ", std::pair{2023L, std::string("D8")}, 4, "2400", "2623", ""},
+        {"MTCALIQ", std::pair{2030L, std::string("D4")}, 3, "3300", "0203", ""},
+        {"MTCALIQ", std::pair{2023L, std::string("D2")}, 1, "0203", "0203", ""},
+        {"MTCALIQ", std::pair{1998L, std::string("D4")}, 6, "1000", "1880", ""},
+        {"MTCALIQ", std::pair{2007L, std::string()}, 3, "1600", "2372", ""},
+    };
+    for (const Lunga& c : lunghe) {
+        SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.parametro.index()));
+        ui::VistaStatica lista;
+        sbCaricaVistaCodiciCampo(c.campo, lista, c.parametro);
+        const auto elenco = codici(lista);
+        ASSERT_EQ(elenco.size(), c.codici);
+        EXPECT_EQ(elenco.front(), c.primo);
+        EXPECT_EQ(elenco.back(), c.ultimo);
+        if (*c.assente != '\0') {
+            EXPECT_EQ(posizione(elenco, c.assente), static_cast<long>(elenco.size()));
+        }
+    }
     // A check reads the list of its parameter; names match with their case.
     std::string d;
     EXPECT_FALSE(fnValidazioneValoreCampo("MTTR_PER", "E", d, 2015L));
