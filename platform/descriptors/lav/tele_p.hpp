@@ -280,30 +280,31 @@ inline constexpr Campo TPQUIRLIQ{"TPQUIRLIQ", 812, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPQUIRFINMAT{"TPQUIRFINMAT", 819, 7, TipoCampo::Decimale, 5};
 // The flight allowance's arrears of the worker's particular data, five months of arrears side by
 // side: year and month, whether the allowance was already declared ("S"/"N"), amount and
-// recovered contribution.
+// recovered contribution. The flag is declared as part of its month's amount, so that the empty
+// record keeps the zeros the engine leaves there.
 inline constexpr Campo TPINDVOLANNO1{"TPINDVOLANNO1", 1343, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPINDVOLMESE1{"TPINDVOLMESE1", 1345, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TPINDVOLDICH1{"TPINDVOLDICH1", 1347, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPINDVOLDICH1{"TPINDVOLDICH1", 1347, 1, TipoCampo::Testo, 0, "TPINDVOLIMP1"};
 inline constexpr Campo TPINDVOLIMP1{"TPINDVOLIMP1", 1348, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC1{"TPINDVOLREC1", 1355, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLANNO2{"TPINDVOLANNO2", 1362, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPINDVOLMESE2{"TPINDVOLMESE2", 1364, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TPINDVOLDICH2{"TPINDVOLDICH2", 1366, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPINDVOLDICH2{"TPINDVOLDICH2", 1366, 1, TipoCampo::Testo, 0, "TPINDVOLIMP2"};
 inline constexpr Campo TPINDVOLIMP2{"TPINDVOLIMP2", 1367, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC2{"TPINDVOLREC2", 1374, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLANNO3{"TPINDVOLANNO3", 1381, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPINDVOLMESE3{"TPINDVOLMESE3", 1383, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TPINDVOLDICH3{"TPINDVOLDICH3", 1385, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPINDVOLDICH3{"TPINDVOLDICH3", 1385, 1, TipoCampo::Testo, 0, "TPINDVOLIMP3"};
 inline constexpr Campo TPINDVOLIMP3{"TPINDVOLIMP3", 1386, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC3{"TPINDVOLREC3", 1393, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLANNO4{"TPINDVOLANNO4", 1400, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPINDVOLMESE4{"TPINDVOLMESE4", 1402, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TPINDVOLDICH4{"TPINDVOLDICH4", 1404, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPINDVOLDICH4{"TPINDVOLDICH4", 1404, 1, TipoCampo::Testo, 0, "TPINDVOLIMP4"};
 inline constexpr Campo TPINDVOLIMP4{"TPINDVOLIMP4", 1405, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC4{"TPINDVOLREC4", 1412, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLANNO5{"TPINDVOLANNO5", 1419, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPINDVOLMESE5{"TPINDVOLMESE5", 1421, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TPINDVOLDICH5{"TPINDVOLDICH5", 1423, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TPINDVOLDICH5{"TPINDVOLDICH5", 1423, 1, TipoCampo::Testo, 0, "TPINDVOLIMP5"};
 inline constexpr Campo TPINDVOLIMP5{"TPINDVOLIMP5", 1424, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC5{"TPINDVOLREC5", 1431, 7, TipoCampo::Decimale, 5};
 
