@@ -1197,6 +1197,8 @@ void cInvioTele::sbChiudiArchiviAzienda() {
     m_oArcTeleP.Chiudi();
     m_oArcTeleR.Chiudi();
     m_oArcTeleDa.Chiudi();
+    m_oArcTeleCgEventi.Chiudi();
+    m_lAziendaTeleCgEventi = -1;
 }
 
 long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {

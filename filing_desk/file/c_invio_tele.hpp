@@ -264,6 +264,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // The company's public-sector amounts could not be read while its list was closed: the
     // list's workers are then not marked as sent.
     bool m_bAltriImportiZ2Illeggibili = false;
+    // The company's calendar archive of the wage-supplement events, and its company.
+    toolbox::AISArchivio m_oArcTeleCgEventi;
+    long m_lAziendaTeleCgEventi = -1;
     // The qualification being written by its reader.
     std::string m_sQualProfCorrente;
     // The family archives whose failure was already shown in this run.

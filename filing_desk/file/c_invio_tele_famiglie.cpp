@@ -288,22 +288,32 @@ bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bo
     const toolbox::AISRecord* paga = m_oRecTeleR.get();
     auto* record16 = m_oExp->RecordMappa(16);
     if (paga == nullptr || record16 == nullptr) return false;
-    std::unique_ptr<toolbox::AISArchivio> arc;
-    if (!fnApriArchivioAzienda(arc, static_cast<int32_t>(m_lCodiceAzienda), "tele_cg", 1, 1, 0)) {
+    // One handle on the company's calendar archive serves every pay-data record of the company
+    // (the check and the export of each); it is opened again for another company, and a failed
+    // open is shown once per company.
+    if (m_lAziendaTeleCgEventi != m_lCodiceAzienda) {
+        m_oArcTeleCgEventi.Chiudi();
+        m_lAziendaTeleCgEventi = m_lCodiceAzienda;
+        if (!m_oArcTeleCgEventi.OpenTable(
+                fmt::format("/usr/lav/{:04d}/tele_cg", m_lCodiceAzienda), 1, 1)) {
+            base::Messaggio m;
+            m.genere = base::GenereMessaggio::Errore;
+            m.testo = fmt::format("Errore <{}> in apertura archivio.", m_oArcTeleCgEventi.ErroreIsam());
+            m.titolo = oWizard_ != nullptr ? oWizard_->Titolo() : std::string();
+            base::servizioMessaggi().mostra(m);
+        }
+    }
+    if (m_oArcTeleCgEventi.NumeroArchivio() < 0) {
         erroreLog(fmt::format("Archivio tele_cg dell'azienda {:04d} non leggibile: eventi CIG di {} "
                               "non esportati",
                               m_lCodiceAzienda, testoDi(paga, "TRCFDIP")));
         m_bSorgenteIlleggibile = true;
         sorgentiIlleggibiliNelGiro_ = true;
-        sbChiudiArchivioAzienda(arc);
         return false;
     }
     auto riga = oPds_->RecordVuoto(16);
-    if (riga == nullptr) {
-        sbChiudiArchivioAzienda(arc);
-        return false;
-    }
-    riga->ImpostaNumeroArchivio(arc->NumeroArchivio());
+    if (riga == nullptr) return false;
+    riga->ImpostaNumeroArchivio(m_oArcTeleCgEventi.NumeroArchivio());
     const std::string tipo = mesePrecedente ? "BP" : "BC";
     const long anno = interoDi(paga, "TRANNO");
     const long mese = interoDi(paga, "TRMESE");
@@ -332,7 +342,6 @@ bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bo
         record16->ImpostaBuffer(riga->Buffer());
         if (oSezione != nullptr) esporta(oSezione->Nome(), 5);
     }
-    sbChiudiArchivioAzienda(arc);
     return trovato;
 }
 
