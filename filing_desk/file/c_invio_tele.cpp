@@ -700,6 +700,10 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                              autorizzazione->Campo("TDACIGIMP") != nullptr &&
                              !autorizzazione->Campo("TDACIGIMP")->Vuoto();
         if (!importo && !fnEsportaConguagliCIG(nullptr, credito->second, "AC", true)) Cancel = true;
+    } else if (nome == "TipoDichiarazione") {
+        // "P" principal or "V" variation: the run's own option for the agricultural part.
+        if (const std::string tipo = opzione("TMPCOMO1"); !tipo.empty())
+            oSezione.ImpostaValore(tipo);
     } else if (nome == "ImportoContributo") {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")

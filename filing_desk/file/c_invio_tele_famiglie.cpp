@@ -294,19 +294,21 @@ bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bo
     if (m_lAziendaTeleCgEventi != m_lCodiceAzienda) {
         m_oArcTeleCgEventi.Chiudi();
         m_lAziendaTeleCgEventi = m_lCodiceAzienda;
-        if (!m_oArcTeleCgEventi.OpenTable(
-                fmt::format("/usr/lav/{:04d}/tele_cg", m_lCodiceAzienda), 1, 1)) {
+        if (!m_oArcTeleCgEventi.OpenTable(fmt::format("/usr/lav/{:04d}/tele_cg", m_lCodiceAzienda),
+                                          1, 1)) {
             base::Messaggio m;
             m.genere = base::GenereMessaggio::Errore;
-            m.testo = fmt::format("Errore <{}> in apertura archivio.", m_oArcTeleCgEventi.ErroreIsam());
+            m.testo =
+                fmt::format("Errore <{}> in apertura archivio.", m_oArcTeleCgEventi.ErroreIsam());
             m.titolo = oWizard_ != nullptr ? oWizard_->Titolo() : std::string();
             base::servizioMessaggi().mostra(m);
         }
     }
     if (m_oArcTeleCgEventi.NumeroArchivio() < 0) {
-        erroreLog(fmt::format("Archivio tele_cg dell'azienda {:04d} non leggibile: eventi CIG di {} "
-                              "non esportati",
-                              m_lCodiceAzienda, testoDi(paga, "TRCFDIP")));
+        erroreLog(
+            fmt::format("Archivio tele_cg dell'azienda {:04d} non leggibile: eventi CIG di {} "
+                        "non esportati",
+                        m_lCodiceAzienda, testoDi(paga, "TRCFDIP")));
         m_bSorgenteIlleggibile = true;
         sorgentiIlleggibiliNelGiro_ = true;
         return false;
@@ -334,7 +336,8 @@ bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bo
         if (testoDi(riga.get(), "TECTR_PER") != tipo || interoDi(riga.get(), "TECANNO") != anno ||
             interoDi(riga.get(), "TECMESE") != mese ||
             testoDi(riga.get(), "TECMATRINPS") != matricola ||
-            testoDi(riga.get(), "TECCFDIP") != cf || interoDi(riga.get(), "TECNUMELE") != elemento ||
+            testoDi(riga.get(), "TECCFDIP") != cf ||
+            interoDi(riga.get(), "TECNUMELE") != elemento ||
             interoDi(riga.get(), "TECDATRET") != dataRetribuzione)
             break;
         trovato = true;

@@ -156,12 +156,9 @@ constexpr RegolaFamiglia regoleVoloArretrati[] = {
 };
 
 constexpr FamigliaSezioni famiglie[] = {
-    {"DatiAgriRetribuzione", 27, regoleAgricole},
-    {"PeriodoEventoFig", 33, regoleEventiFigurativi},
-    {"DatiRetribuzione", 24, regoleSpettacolo},
-    {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
-    {"MeseTFR", 6, regoleMeseTFR, {}, false},
-    {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"DatiAgriRetribuzione", 27, regoleAgricole}, {"PeriodoEventoFig", 33, regoleEventiFigurativi},
+    {"DatiRetribuzione", 24, regoleSpettacolo},   {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},     {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
 };
 
 std::string trim(std::string testo) {

@@ -23,18 +23,18 @@ namespace kal::desk {
 
 // How the field's value is written.
 enum class FormatoFamiglia {
-    Testo,           // the text, trimmed
-    Intero,          // the whole number, without leading zeros
-    DueCifre,        // the whole number with at least two digits (5 gives 05)
-    TreCifre,        // the whole number with at least three digits (7 gives 007)
-    Centesimi,       // the value times 100 (hours, percentages, amounts in cents)
-    Millesimi,       // the value times 1000
-    Euro,            // the amount rounded to whole euros
-    EuroVirgola,     // the amount with two decimals after a comma ("12,50")
-    Data,            // a day number written as "YYYY-MM-DD"
-    GiornoDelMese,   // the day of the month of a day number (1 to 31)
-    SoloSi,          // "S" when the field holds "S"; otherwise the element is left out
-    SiNo,            // "S" when the field holds "S", otherwise "N"
+    Testo,          // the text, trimmed
+    Intero,         // the whole number, without leading zeros
+    DueCifre,       // the whole number with at least two digits (5 gives 05)
+    TreCifre,       // the whole number with at least three digits (7 gives 007)
+    Centesimi,      // the value times 100 (hours, percentages, amounts in cents)
+    Millesimi,      // the value times 1000
+    Euro,           // the amount rounded to whole euros
+    EuroVirgola,    // the amount with two decimals after a comma ("12,50")
+    Data,           // a day number written as "YYYY-MM-DD"
+    GiornoDelMese,  // the day of the month of a day number (1 to 31)
+    SoloSi,         // "S" when the field holds "S"; otherwise the element is left out
+    SiNo,           // "S" when the field holds "S", otherwise "N"
 };
 
 // What an element whose field is empty becomes.

@@ -2249,10 +2249,14 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
     };
     evento(1, 1, 18, 20, "19.5");
     evento(2, 1, 25, 26, "13");
+    // A principal declaration of the agricultural part.
+    opzioni_->Campo("TMPCOMO1")->ImpostaValore("P");
     ASSERT_EQ(esegui(), InvioSalvato);
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posAgri = doc.document_element().child("Azienda").child("PosAgri");
+    EXPECT_STREQ(posAgri.attribute("TipoDichiarazione").value(), "P");
     const auto righe =
         doc.document_element().select_nodes("Azienda/PosAgri/DenunciaAgriIndividuale/"
                                             "DatiAgriRetribuzione");
