@@ -82,7 +82,12 @@ void aggiungi(ui::VistaStatica& vista, std::span<const Codice> righe) {
 
 }  // namespace
 
-void sbCaricaVistaCodiciCampo(const std::string& nomeCampo, ui::VistaStatica& lista) {
+#include "filing_desk/core/codici_campo_lunghi.inc"
+#include "filing_desk/core/codici_campo_parametrici.inc"
+
+void sbCaricaVistaCodiciCampo(const std::string& nomeCampo, ui::VistaStatica& lista,
+                              const ParametroListaCodici& parametro) {
+    if (fnCaricaListaParametrica(nomeCampo, lista, parametro)) return;
     const ListaCodici* codici = trovaLista(nomeCampo);
     if (codici == nullptr) return;
     lista.ImpostaTitolo(std::string(codici->titolo));
@@ -105,13 +110,13 @@ bool cercaNellaLista(const ui::VistaStatica& lista, const std::string& valore,
 }  // namespace
 
 bool fnValidazioneValoreCampo(const std::string& nomeCampo, const std::string& valore,
-                              std::string& descrizione) {
+                              std::string& descrizione, const ParametroListaCodici& parametro) {
     ui::VistaStatica lista;
     // The collaborators' calamity code is checked against the calamity list of its own.
     if (nomeCampo == "MTCCODCAL")
         sbCaricaVistaCalamita(lista);
     else
-        sbCaricaVistaCodiciCampo(nomeCampo, lista);
+        sbCaricaVistaCodiciCampo(nomeCampo, lista, parametro);
     return cercaNellaLista(lista, valore, descrizione);
 }
 

@@ -122,6 +122,12 @@ std::string_view elementoTipoCig(std::string_view tipo) {
     return {};
 }
 
+// The period of a union-representation row: a year and a month of the year.
+bool fnPeriodoRappresentanzaValido(const toolbox::AISRecord& riga) {
+    const long mese = interoCampo(riga, "TDASINMESE");
+    return interoCampo(riga, "TDASINANNO") > 0 && mese >= 1 && mese <= 12;
+}
+
 // The company's name in the labour company register; empty when it cannot be read.
 std::string nomeAzienda(long codice) {
     toolbox::AISArchivio arc;
@@ -290,6 +296,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     int esito = InvioErrore;
     daSegnare_.clear();
     sorgentiIlleggibiliNelGiro_ = false;
+    archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
     m_oExp->ImpostaAscoltatore(this);
     m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
@@ -369,7 +376,10 @@ int cInvioTele::sbFunzioneInvioTelematico() {
 void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
                                  m_sDescrizioneLavoratore + "|" + fnDescrizioneSezione(oSezione));
-    // The pay-data elements first: their readers and rules.
+    // The families with archives of their own first: their elements carry names that the pay
+    // data use too.
+    if (fnGestisciFamiglia(oSezione, Cancel)) return;
+    // The pay-data elements: their readers and rules.
     if (m_oLettoriDatiRetributivi != nullptr &&
         m_oLettoriDatiRetributivi->fnGestisciSezione(oSezione, Cancel))
         return;
@@ -565,7 +575,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             ((assegni == nullptr || assegni->Vuoto()) && !fnEsistonoRigheVoci("I", 9, nome)))
             Cancel = true;
     } else if (nome == "AnnoMeseRS") {
-        // The period of the representation row, always written.
+        // The period of the representation row, always written (rows without one are not
+        // exported).
         const auto* riga = m_oExp->RecordMappa(12);
         oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}",
                                            riga != nullptr ? interoCampo(*riga, "TDASINANNO") : 0,
@@ -689,6 +700,10 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                              autorizzazione->Campo("TDACIGIMP") != nullptr &&
                              !autorizzazione->Campo("TDACIGIMP")->Vuoto();
         if (!importo && !fnEsportaConguagliCIG(nullptr, credito->second, "AC", true)) Cancel = true;
+    } else if (nome == "TipoDichiarazione") {
+        // "P" principal or "V" variation: the run's own option for the agricultural part.
+        if (const std::string tipo = opzione("TMPCOMO1"); !tipo.empty())
+            oSezione.ImpostaValore(tipo);
     } else if (nome == "ImportoContributo") {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
@@ -809,12 +824,19 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
     impostaCampo(*riga, "TDAMATRINPS", matricola);
     bool trovata = false;
     int esportate = 0;
+    int senzaPeriodo = 0;
     for (int stato = riga->Requery(); stato == 0; stato = riga->MoveNext()) {
         if (testoCampo(*riga, "TDATR") != codice || interoCampo(*riga, "TDAANNO") != m_lAnno ||
             interoCampo(*riga, "TDAMESE") != m_lMese ||
             testoCampo(*riga, "TDAMATRINPS") != trim(matricola))
             break;
         if (!fnRigaConImporto(codice, 12, *riga)) continue;
+        // A union-representation row without its year and month cannot be declared (INPS
+        // wants a real month from 2015): it is left out and the log names it.
+        if (codice == "SN" && !fnPeriodoRappresentanzaValido(*riga)) {
+            if (!verifica) ++senzaPeriodo;
+            continue;
+        }
         if (!tipoFondo.empty() && testoCampo(*riga, "TDAFONINTTIP") != tipoFondo) continue;
         // Joining and revocation rows of the interprofessional fund: at most two each.
         if (!tipoFondo.empty() && esportate == 2) break;
@@ -823,6 +845,13 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
         if (verifica) break;
         esporta(famiglia, 5);
         ++esportate;
+    }
+    if (senzaPeriodo > 0) {
+        erroreLog(fmt::format(
+            "Azienda {:04d}, posizione {}: {} contratti della rappresentanza sindacale senza anno "
+            "e mese di riferimento, non esportati",
+            m_lCodiceAzienda, trim(matricola), senzaPeriodo));
+        sorgentiIlleggibiliNelGiro_ = true;
     }
     return trovata;
 }
@@ -1172,6 +1201,8 @@ void cInvioTele::sbChiudiArchiviAzienda() {
     m_oArcTeleP.Chiudi();
     m_oArcTeleR.Chiudi();
     m_oArcTeleDa.Chiudi();
+    m_oArcTeleCgEventi.Chiudi();
+    m_lAziendaTeleCgEventi = -1;
 }
 
 long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@
 #include "platform/xml/motore_esportazione_xml.hpp"
 
 namespace kal::desk {
+
+struct FamigliaSezioni;
+struct RegolaFamiglia;
 
 // Outcome of a file run.
 enum EsitoInvioTelematico : int {
@@ -166,6 +170,48 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // the month, in progressive order, each row loaded into the engine's record 22.
     void sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezione,
                                  std::string_view tipoRiga);
+    // The element families with archives of their own (agricultural and entertainment pay rows,
+    // figurative events, wage-supplement events): true when the element is one of theirs and
+    // the answer is given.
+    bool fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    void sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
+                                 xml::SezioneEsportazione& oSezione, bool& Cancel);
+    void sbRegolaFamigliaSpeciale(const RegolaFamiglia& regola, xml::SezioneEsportazione& oSezione,
+                                  const toolbox::AISRecord& record, bool& Cancel);
+    // Opens a family's archive of the company folder; a failure is shown once per archive and
+    // run, logged, and keeps the worker from being marked as sent.
+    bool fnArchivioFamigliaAperto(toolbox::AISArchivio& arc, std::string_view nome,
+                                  std::string_view sezione);
+    // One key part of a family's rows: the field and its value (text, trimmed, or number).
+    struct ChiaveFamiglia {
+        std::string_view campo;
+        std::string testo;
+        long intero;
+        bool numerica;
+    };
+    // One element per row of the archive whose key begins with `chiave`, in the order of the
+    // progressive field, each row loaded into the engine's working record of the layout.
+    void sbEsportaRigheFamiglia(const xml::SezioneEsportazione& oSezione, std::string_view archivio,
+                                int layout, const std::vector<ChiaveFamiglia>& chiave,
+                                std::string_view progressivo);
+    // The agricultural worker's pay rows of the month (exdmag, record 27), each with its
+    // figurative-event periods (dmag_evf, record 33); the entertainment worker's pay rows
+    // (exenpdet, record 24).
+    void sbEsportaDatiAgriRetribuzione(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaPeriodiEventoFigurativo(const xml::SezioneEsportazione& oSezione);
+    void sbEsportaDatiRetribuzioneExEnpals(const xml::SezioneEsportazione& oSezione);
+    // The wage-supplement events ("BC", or "BP" for the previous month) of the pay-data record
+    // being written, each loaded into the engine's record 16 and written as the element; without
+    // an element only whether one exists.
+    bool fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bool mesePrecedente);
+    // One qualification element per filled qualification of the event.
+    void sbEsportaQualificheDid(const xml::SezioneEsportazione& oSezione,
+                                const toolbox::AISRecord& evento);
+    // The flight allowance's months of arrears of the worker's particular data (the engine's
+    // record 6): one element per month with a year, each moved into the first group.
+    static constexpr int NUMERO_MESI_ARRETRATI_VOLO = 5;
+    bool fnEsistonoArretratiVolo();
+    void sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     std::string opzione(std::string_view nome) const;
@@ -218,6 +264,13 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // The company's public-sector amounts could not be read while its list was closed: the
     // list's workers are then not marked as sent.
     bool m_bAltriImportiZ2Illeggibili = false;
+    // The company's calendar archive of the wage-supplement events, and its company.
+    toolbox::AISArchivio m_oArcTeleCgEventi;
+    long m_lAziendaTeleCgEventi = -1;
+    // The qualification being written by its reader.
+    std::string m_sQualProfCorrente;
+    // The family archives whose failure was already shown in this run.
+    std::set<std::string> archiviFamiglieSegnalati_;
     // One re-entrancy flag per family of repeated elements, by the family's element name.
     std::map<std::string, bool> m_bInCorso;
     std::unique_ptr<toolbox::AISRecord> m_oRecAtele;

@@ -843,7 +843,7 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
     if (nome == "DatiParticolari") {
         // The conventions are rows of tele_s that no working record holds yet: a worker whose
         // only particulars are conventions keeps the element.
-        if (!s_.motore.SezioneValorizzata(oSezione, true)) {
+        if (!s_.motore.SezioneValorizzata(oSezione, true) && !fnArretratiVolo()) {
             bool& flag = inCorso("Conv");
             if (!fnEsportaConvenzioni(s_, flag, oSezione, "", true)) Cancel = true;
             svuotaInMotore(7);
@@ -863,6 +863,16 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
         return true;
     }
     return fnRegolaFoglia(oSezione, Cancel);
+}
+
+bool LettoriDatiRetributivi::fnArretratiVolo() const {
+    // The months of arrears of the flight allowance that no map field binds.
+    const toolbox::AISRecord* tp = s_.motore.RecordMappa(6);
+    for (int i = 1; tp != nullptr && i <= 5; ++i)
+        if (const auto* anno = tp->Campo("TPINDVOLANNO" + std::to_string(i));
+            anno != nullptr && anno->Intero() > 0)
+            return true;
+    return false;
 }
 
 bool LettoriDatiRetributivi::fnRegolaFoglia(xml::SezioneEsportazione& oSezione, bool& Cancel) {

@@ -115,6 +115,8 @@ class LettoriDatiRetributivi {
     char tipoLavoratore() const;
     bool fnIsLavoratoreSportSpettacolo() const;
     bool fnRegolaFoglia(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    // Whether the worker's particular data hold a month of arrears of the flight allowance.
+    bool fnArretratiVolo() const;
     void chiaveTeleR(toolbox::AISRecord& r, const std::string& tipo, long numero) const;
     toolbox::AISRecord& recordProprio(std::unique_ptr<toolbox::AISRecord>& r, int layout,
                                       const toolbox::AISRecord& legatoA);

@@ -294,6 +294,9 @@ constexpr RegolaSezione regole[] = {
     {"AnnoMeseRifIA", R::AnnoMese, 36, {"TRVKINFOANNO", "TRVKINFOMESE"}},
     // The employer withholds the workers' share unless the company declaration says otherwise.
     {"TrattQuotaLav", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "S"},
+    // The agricultural position's kind of declaration, principal or variation, as the run was
+    // asked for it.
+    {"TipoDichiarazione", R::Speciale},
     // The worker's units: the operating unit the worker's declaration names, "0" for none.
     {"UnitaOperativa", R::PredefinitaSeVuota, 4, {"MTDUNITOP"}, {}, {}, {}, "0"},
     {"UnitaOperativaMP", R::ZeroSeVuota},

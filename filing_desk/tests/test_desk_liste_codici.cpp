@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,123 @@ TEST(ListeCodici, ListeDeiCampiDellaDenuncia) {
     std::string d;
     ASSERT_TRUE(fnValidazioneValoreCampo("MTDASSTIP", "2T", d));
     EXPECT_EQ(righe(d), 4);
+}
+
+// The lists that choose their rows by the parameter, or carry an option number, a one-column
+// header or the closing call: title, codes in order, the rows' option number and whether a row
+// can still be added.
+TEST(ListeCodici, ListeSecondoIlParametro) {
+    struct Caso {
+        const char* campo;
+        ParametroListaCodici parametro;
+        const char* titolo;
+        std::vector<std::string> codici;
+        int opzione;
+        bool chiusa;
+    };
+    const std::string cig = "UniemensCig";
+    const Caso casi[] = {
+        {"MTTR_PER", 2014L, "Tipo", {"D", "C", "I", "E", "M", "A", "P"}, 0, false},
+        {"MTTR_PER", 2015L, "Tipo", {"D", "C", "I", "M", "A", "P"}, 0, false},
+        {"MTTR_PER", {}, "Tipo", {"D", "C", "I", "E", "M", "A", "P"}, 0, false},
+        {"TRTIPCOP", {}, "Tipo copertura", {"X", "1", "2", "0", "D"}, 0, false},
+        {"TRTIPCOP", cig, "Tipo copertura", {"1", "2"}, 0, false},
+        {"KALGRID_TIPCOPGIOR", cig, "Tipo copertura giornaliera", {"1", "2"}, 0, false},
+        {"KALGRID_TIPCOPGIOR", true, "Tipo copertura giornaliera", {"X", "1", "2", "0", "D"}, 0,
+         false},
+        {"KALGRID_TIPEVECIG", {}, "Tipo evento CIG", {"A", "T", "C", "M", "D"}, 0, false},
+        {"KALGRID_TIPEVECIG", cig, "Tipo evento CIG", {"A", "T"}, 0, false},
+        {"CDMITTIP", {}, "Tipo mittente", {"1", "2", "3", "4", "5", "6", "7"}, 1, false},
+        {"DM2_E1FONDOPENS",
+         {},
+         "Codici fondi pensione complementare",
+         {"2145", "1612", "1352", "2142", "2093", "2136", "2164", "2165"},
+         1,
+         false},
+        {"DM2_E1COMPARTO", 2093L, "Codici tipo comparto", {"20931", "20932", "20933", "20934"}, 0,
+         false},
+        {"DM2_E1COMPARTO", 2165L, "Codici tipo comparto", {"21651"}, 0, false},
+        {"DM2_E1COMPARTO", 9999L, "Codici tipo comparto", {}, 0, false},
+        {"DM2_PERCRET", {}, "Percentuali retribuzione", {"30000", "40000", "50000", "80000"}, 0,
+         false},
+        {"DMAGR_PARTTIME", {}, "Tipo part-time/GOR", {"1", "2", "3", "5", "7"}, 0, true},
+        {"DMAGR_CATE",
+         {},
+         "Categorie contrattuali",
+         {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"},
+         1,
+         true},
+        {"DMAGR_TIPOEMERS", {}, "Tipo emersione", {"T", "P"}, 0, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.parametro.index()));
+        ui::VistaStatica lista;
+        sbCaricaVistaCodiciCampo(c.campo, lista, c.parametro);
+        EXPECT_EQ(lista.titolo(), c.titolo);
+        ASSERT_FALSE(lista.righe().empty());
+        EXPECT_EQ(lista.righe().front().genere, 0);
+        EXPECT_EQ(lista.righe().front().codice, "Codice");
+        EXPECT_EQ(lista.righe().front().descrizione,
+                  std::string(c.campo) == "DM2_PERCRET" ? "" : "Descrizione");
+        EXPECT_EQ(codici(lista), c.codici);
+        for (const auto& r : lista.righe())
+            if (r.genere == 1) {
+                EXPECT_EQ(r.opzione, c.opzione) << r.codice;
+            }
+        int opzione = 0;
+        if (c.chiusa)
+            EXPECT_THROW(lista.AggiungiRiga("X|Y", 1, opzione), std::invalid_argument);
+        else
+            EXPECT_NO_THROW(lista.AggiungiRiga("X|Y", 1, opzione));
+    }
+    // The long lists: number of codes, first and last, and a code that one form lacks.
+    struct Lunga {
+        const char* campo;
+        ParametroListaCodici parametro;
+        std::size_t codici;
+        const char* primo;
+        const char* ultimo;
+        const char* assente;
+    };
+    const Lunga lunghe[] = {
+        {"DMAGR_CODAGIO", {}, 72, "2H", "VX", ""},
+        {"TRCODEVE", {}, 79, "MAL", "AUA", ""},
+        {"TRACCEVE", cig, 8, "COR", "AIS", "MAL"},
+        {"KALGRID_CODEVENTO", true, 78, "MAL", "AUA", "ACT"},
+        {"KALGRID_CODEVENTO", false, 64, "MA0", "AUA", "DON"},
+        {"KALGRID_CODEVENTO", {}, 64, "MA0", "AUA", "MAL"},
+        {"KALGRID_CODEVENTO", cig, 8, "COR", "AIS", "CGO"},
+        {"TRVKINFOCAUS", {}, 121, "0035", "TURI", ""},
+        {"TRVKINFOCAUS", cig, 5, "0035", "F111", "0036"},
+        {"MTCALIQ", std::pair{2022L, std::string("D1")}, 4, "2400", "2623", ""},
+        {"MTCALIQ", std::pair{2023L, std::string("D8")}, 4, "2400", "2623", ""},
+        {"MTCALIQ", std::pair{2030L, std::string("D4")}, 3, "3300", "0203", ""},
+        {"MTCALIQ", std::pair{2023L, std::string("D2")}, 1, "0203", "0203", ""},
+        {"MTCALIQ", std::pair{1998L, std::string("D4")}, 6, "1000", "1880", ""},
+        {"MTCALIQ", std::pair{2007L, std::string()}, 3, "1600", "2372", ""},
+    };
+    for (const Lunga& c : lunghe) {
+        SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.parametro.index()));
+        ui::VistaStatica lista;
+        sbCaricaVistaCodiciCampo(c.campo, lista, c.parametro);
+        const auto elenco = codici(lista);
+        ASSERT_EQ(elenco.size(), c.codici);
+        EXPECT_EQ(elenco.front(), c.primo);
+        EXPECT_EQ(elenco.back(), c.ultimo);
+        if (*c.assente != '\0') {
+            EXPECT_EQ(posizione(elenco, c.assente), static_cast<long>(elenco.size()));
+        }
+    }
+    // A check reads the list of its parameter; names match with their case.
+    std::string d;
+    EXPECT_FALSE(fnValidazioneValoreCampo("MTTR_PER", "E", d, 2015L));
+    ASSERT_TRUE(fnValidazioneValoreCampo("MTTR_PER", "E", d, 2014L));
+    EXPECT_EQ(d, "Denuncia Lavoratori ex ENPALS (variazione/regolarizzazione periodi pregressi)");
+    EXPECT_TRUE(fnValidazioneValoreCampo("DM2_PERCRET", "50000", d));
+    EXPECT_FALSE(fnValidazioneValoreCampo("DM2_E1COMPARTO", "20931", d, 9999L));
+    ui::VistaStatica minuscolo;
+    sbCaricaVistaCodiciCampo("mttr_per", minuscolo, 2014L);
+    EXPECT_TRUE(minuscolo.righe().empty());
 }
 
 TEST(ListeCodici, TitoloDelTipoCessazioneSecondoIlGenere) {

@@ -1916,7 +1916,12 @@ TEST_F(InvioFileRighe, DestinazioneEMeseDelTFR) {
                          {"TPTFRTIPIMP1", "TFR1"},
                          {"TPTFRIMPPRE3", "12.00"},
                          {"TPTFRDECVERS3", std::to_string(core::numeroGiorno(2024, 2, 1))},
-                         {"TPTFRTIPIMP3", "TFR2"}});
+                         {"TPTFRTIPIMP3", "TFR2"},
+                         {"TPBASCALPC", "1450.25"},
+                         {"TPTFRRIVAL", "3.17"},
+                         {"TPTFRIMPLIQ", "2500.00"},
+                         {"TPTFRIMPSOS", "22.40"},
+                         {"TPTFRFICOR", "8.12"}});
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -1940,8 +1945,14 @@ TEST_F(InvioFileRighe, DestinazioneEMeseDelTFR) {
         {"MeseTFR/BaseCalcoloTFR", {"1450,25"}},
         {"MeseTFR/MeseTesoreria/Contribuzione/ImportoCorrente", {"105,40"}},
         {"MeseTFR/MeseTesoreria/Contribuzione/ImportoPregresso", {"30,00", "12,00"}},
-        {"MeseTFR/MeseTesoreria/Prestazione", {}},
-        {"MeseTFR/MeseFONDINPS", {}},
+        {"MeseTFR/BaseCalcoloPrevCompl", {"1450,25"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/Rivalutazione", {"3,17"}},
+        {"MeseTFR/MeseTesoreria/Contribuzione/RestituzioneImpostaSost", {}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImportoLiquidazione", {"2500,00"}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImpostaSostitutiva", {"22,40"}},
+        {"MeseTFR/MeseTesoreria/Prestazione/ImportoAnticipazione", {}},
+        {"MeseTFR/MeseFONDINPS/ImportoCorrente", {"8,12"}},
+        {"MeseTFR/MeseFONDINPS/ImportoPregresso", {}},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(testi(tfr, c.xpath), c.attesi) << c.xpath << "\n"
@@ -1985,7 +1996,7 @@ TEST_F(InvioFileRighe, IncentiviEQuirDelleRighe) {
 }
 
 // The union representation of the position: one contract element per row of the month, with its
-// period and members ("0" when the row has none).
+// period and members ("0" when the row has none); a row without a period is not written.
 TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
     datiRetributivi({});
     rigaAziendale(1, "SN", 1, "1111111111",
@@ -1999,7 +2010,13 @@ TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
                    {"TDASINMESE", "3"},
                    {"TDASINCONTR", "CCNL02"},
                    {"TDASINFEDER", "SIND02"}});
+    // A row without its period cannot be declared: it is left out and the log names it.
+    rigaAziendale(1, "SN", 3, "1111111111",
+                  {{"TDASINCONTR", "CCNL03"}, {"TDASINFEDER", "SIND03"}, {"TDASINNUM", "2"}});
     ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_NE(prova::contenutoFile(logErrori_)
+                  .find("1 contratti della rappresentanza sindacale senza anno e mese"),
+              std::string::npos);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto rs = doc.document_element()
@@ -2082,6 +2099,471 @@ INSTANTIATE_TEST_SUITE_P(Casi, InvioFileSceltaTFR,
                                                     ? info.param.misuraNelFile
                                                     : "senza");
                          });
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The element families with archives of their own, written with the shipped map: each family's
+// rows of the worker's month below his element, with their values in INPS's forms; each element
+// family passes INPS's schema as a document of its own.
+class InvioFileFamiglie : public InvioFile {
+  protected:
+    void SetUp() override {
+        InvioFile::SetUp();
+        mappaDelProdotto();
+        mittente();
+        ditte({1});
+        for (const char* nome : {"exdmag", "dmag_evf", "exenpdet", "tele_rv"})
+            ASSERT_GT(base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(),
+                                  "/usr/lav/0001"),
+                      0)
+                << nome;
+    }
+
+    using Campi = std::vector<std::pair<std::string, std::string>>;
+
+    void riga(const char* archivio, int layout, const Campi& campi) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/0001/{}", archivio), 3, 2));
+        auto r = pds_.RecordVuoto(layout);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        for (const auto& [campo, valore] : campi) {
+            ASSERT_NE(r->Campo(campo), nullptr) << campo;
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo << " " << valore;
+        }
+        ASSERT_EQ(r->Save(1), 0);
+    }
+
+    static std::string giorno(int anno, int mese, int g) {
+        return std::to_string(core::numeroGiorno(anno, mese, g));
+    }
+
+    // The element as a document of its own checked against INPS's schema (the element is one of
+    // the schema's own elements).
+    void frammentoPassaLoSchema(pugi::xml_node nodo) {
+        ASSERT_TRUE(nodo);
+        pugi::xml_document frammento;
+        frammento.append_copy(nodo);
+        const std::string percorso = radice_.dati() + "/frammento.xml";
+        ASSERT_TRUE(frammento.save_file(percorso.c_str()));
+        const auto esito = xml::ValidaFileConSchema(
+            percorso, (origine() / "schemas/uniemens/UniEMENSind.xsd").string());
+        ASSERT_TRUE(esito.schemaCaricato);
+        std::string errori;
+        for (const auto& e : esito.errori)
+            errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
+        EXPECT_TRUE(esito.valido) << errori << prova::contenutoFile(percorso);
+    }
+};
+
+// A fixed-term field worker with two pay rows of March 2024: the first with a figurative event
+// and assisted part-time, the second (another pay row of his) with none; a period of the second
+// row belongs to it only; a row of another element is not his.
+TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
+    posizione(1, "1111111111");
+    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(26);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "MC", "1111111111", "AGRMRA80A01H501U");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("MTCOGN")->ImpostaValore("AGRESTI");
+        r->Campo("MTNOME")->ImpostaValore("MARIO");
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    const Campi chiave = {{"EXD_ANNO", "2024"},
+                          {"EXD_MESE", "3"},
+                          {"EXD_POSIZIONE", "1111111111"},
+                          {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+                          {"EXD_PROGRESSIVO", "1"}};
+    const auto conChiave = [&](Campi campi) {
+        campi.insert(campi.begin(), chiave.begin(), chiave.end());
+        return campi;
+    };
+    riga("exdmag", 27,
+         conChiave({{"EXD_PROGRESSIVO_2", "1"},
+                    {"DMAGR_ZONAT", "5"},
+                    {"DMAGR_TIPCONTRC", "OTD"},
+                    {"DMAGR_CATE", "01"},
+                    {"DMAGR_AREA", "1"},
+                    {"DMAGR_LIV", "A"},
+                    {"EXD_LETTERA", "O"},
+                    {"DMAGR_RETRIB", "812.40"},
+                    {"DMAGR_ISTAT", "058091"},
+                    {"DMAGR_DASS", giorno(2024, 3, 4)},
+                    {"DMAGR_GIORNI", "12"},
+                    {"DMAGR_PARTTIME", "P"},
+                    {"DMAGR_ORE_INTERE", "4"},
+                    {"DMAGR_ORE_DECIMALI", "0.5"},
+                    {"DMAGR_PERPT12", "50"},
+                    {"DMAGR_PERDAL12", giorno(2024, 3, 11)},
+                    {"DMAGR_PERAL12", giorno(2024, 3, 15)},
+                    {"DMAGR_GGPERS12", "5"},
+                    {"DMAGR_REPEGI12", "33.82"},
+                    {"DMAGR_RETEGI12", "67.70"},
+                    {"DMAGR_NMC", "12"},
+                    {"DMAGR_DIMISS", "N"}}));
+    riga("exdmag", 27,
+         conChiave({{"EXD_PROGRESSIVO_2", "2"},
+                    {"DMAGR_ZONAT", "05"},
+                    {"DMAGR_TIPCONTRC", "OTD"},
+                    {"DMAGR_CATE", "01"},
+                    {"DMAGR_AREA", "1"},
+                    {"DMAGR_LIV", "A"},
+                    {"EXD_LETTERA", "F"},
+                    {"DMAGR_RETRIB", "135.40"},
+                    {"DMAGR_ISTAT", "058091"},
+                    {"DMAGR_DASS", giorno(2024, 3, 4)},
+                    {"DMAGR_GIORNI", "2"},
+                    {"DMAGR_CODAGIO", "B1"},
+                    {"DMAGR_INCASSGIO", "S"}}));
+    // A row of the worker's second element of the month.
+    riga("exdmag", 27,
+         {{"EXD_ANNO", "2024"},
+          {"EXD_MESE", "3"},
+          {"EXD_POSIZIONE", "1111111111"},
+          {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+          {"EXD_PROGRESSIVO", "2"},
+          {"EXD_PROGRESSIVO_2", "1"},
+          {"DMAGR_TIPCONTRC", "OTI"}});
+    const auto evento = [&](int rigaPaga, int progressivo, int dal, int al, const char* ore) {
+        riga("dmag_evf", 33,
+             {{"EVF_ANNO", "2024"},
+              {"EVF_MESE", "3"},
+              {"EVF_POSIZIONE", "1111111111"},
+              {"EVF_LAVORATORE", "AGRMRA80A01H501U"},
+              {"EVF_PROGRESSIVO", "1"},
+              {"EVF_PROGRESSIVO_2", std::to_string(rigaPaga)},
+              {"EVF_PROGRESSIVO_3", std::to_string(progressivo)},
+              {"EVF_DAT_DAL", giorno(2024, 3, dal)},
+              {"EVF_DAT_AL", giorno(2024, 3, al)},
+              {"EVF_EVE_GG", std::to_string(al - dal + 1)},
+              {"EVF_EVE_HH", ore},
+              {"EVF_IMPORTO", "120.49"},
+              {"EVF_RETRPERSGG", "40.00"}});
+    };
+    evento(1, 1, 18, 20, "19.5");
+    evento(2, 1, 25, 26, "13");
+    // A principal declaration of the agricultural part.
+    opzioni_->Campo("TMPCOMO1")->ImpostaValore("P");
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posAgri = doc.document_element().child("Azienda").child("PosAgri");
+    EXPECT_STREQ(posAgri.attribute("TipoDichiarazione").value(), "P");
+    const auto righe =
+        doc.document_element().select_nodes("Azienda/PosAgri/DenunciaAgriIndividuale/"
+                                            "DatiAgriRetribuzione");
+    ASSERT_EQ(righe.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    const auto prima = righe[0].node();
+    EXPECT_STREQ(prima.child_value("ZonaTariffaria"), "05");
+    EXPECT_STREQ(prima.child("TipoContratto").child_value("CodiceContratto"), "OTD");
+    EXPECT_STREQ(prima.child("TipoRetribuzione").child_value("CodiceRetribuzione"), "O");
+    EXPECT_STREQ(prima.child_value("NumeroGiornate"), "12");
+    EXPECT_STREQ(prima.child_value("DataAssunzione"), "2024-03-04");
+    EXPECT_FALSE(prima.child("DataCessazione"));
+    const auto partTime = prima.child("PartTimeGOR");
+    EXPECT_STREQ(partTime.child_value("CodicePartTimeGOR"), "P");
+    EXPECT_STREQ(partTime.child_value("OrePartTimeGOR"), "450");
+    EXPECT_STREQ(partTime.child("PTA").child_value("PercPTA"), "5000");
+    EXPECT_STREQ(partTime.child("PTA").child("PeriodoPTA").child_value("GiornoFinePTA"), "15");
+    EXPECT_STREQ(partTime.child("PTA").child_value("RetribPersaGiornPTA"), "34");
+    // A fixed-term worker: his daily theoretical pay, no monthly figures.
+    EXPECT_STREQ(prima.child_value("RetribTeoricaGiorn"), "68");
+    EXPECT_STREQ(prima.child_value("RetribTeoricaMese"), "0");
+    EXPECT_FALSE(prima.child("NumMensContr"));
+    EXPECT_STREQ(prima.child_value("Retribuzione"), "812");
+    EXPECT_FALSE(prima.child("AgevolazioneAgr"));
+    EXPECT_STREQ(prima.child_value("FlagDimissioni"), "N");
+    const auto periodi = prima.select_nodes("PeriodoEventoFig");
+    ASSERT_EQ(periodi.size(), 1u);
+    const auto periodo = periodi[0].node();
+    EXPECT_STREQ(periodo.child_value("GiornoInizioEv"), "18");
+    EXPECT_STREQ(periodo.child_value("GiornoFineEv"), "20");
+    EXPECT_STREQ(periodo.child_value("NumGiornateEv"), "3");
+    EXPECT_STREQ(periodo.child_value("ImportoCongEv"), "120");
+    EXPECT_STREQ(periodo.child_value("NumOreEv"), "1950");
+    // From April 2019 the lost daily pay is no longer declared.
+    EXPECT_STREQ(periodo.child_value("RetribPersaGiorn"), "0");
+    EXPECT_FALSE(periodo.child("GestioneCISOA"));
+    const auto seconda = righe[1].node();
+    EXPECT_STREQ(seconda.child("TipoRetribuzione").child_value("CodiceRetribuzione"), "F");
+    EXPECT_FALSE(seconda.child("PartTimeGOR"));
+    EXPECT_STREQ(seconda.child("AgevolazioneAgr").child_value("CodAGIO"), "B1");
+    EXPECT_STREQ(seconda.child("AgevolazioneAgr").child_value("DichGiovAgr"), "S");
+    ASSERT_EQ(seconda.select_nodes("PeriodoEventoFig").size(), 1u);
+    EXPECT_STREQ(seconda.child("PeriodoEventoFig").child_value("GiornoInizioEv"), "25");
+    for (const auto& r : righe) frammentoPassaLoSchema(r.node());
+}
+
+// An archive of agricultural periods that cannot be read: the pay rows are still written, the
+// log names the archive, the worker is not marked as sent and the box is shown once.
+TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
+    posizione(1, "1111111111");
+    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
+    for (int progressivo : {1, 2})
+        riga("exdmag", 27,
+             {{"EXD_ANNO", "2024"},
+              {"EXD_MESE", "3"},
+              {"EXD_POSIZIONE", "1111111111"},
+              {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+              {"EXD_PROGRESSIVO", "1"},
+              {"EXD_PROGRESSIVO_2", std::to_string(progressivo)},
+              {"DMAGR_TIPCONTRC", "OTD"}});
+    for (const char* est : {".dat", ".idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/lav/0001") + "/dmag_evf" + est);
+    struct Registra : base::ServizioMessaggi {
+        std::vector<std::string> testi;
+        int mostra(const base::Messaggio& m) override {
+            testi.push_back(m.titolo + ": " + m.testo);
+            return 0;
+        }
+    } messaggi;
+    base::impostaServizioMessaggi(&messaggi);
+    const int esito = esegui();
+    base::impostaServizioMessaggi(nullptr);
+    ASSERT_EQ(esito, InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    EXPECT_EQ(doc.document_element()
+                  .select_nodes("Azienda/PosAgri/DenunciaAgriIndividuale/DatiAgriRetribuzione")
+                  .size(),
+              2u);
+    EXPECT_NE(prova::contenutoFile(logErrori_).find("apertura archivio 'dmag_evf'"),
+              std::string::npos);
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "");
+    EXPECT_EQ(messaggi.testi,
+              (std::vector<std::string>{"Errore!!: Errore <2> in apertura archivio 'dmag_evf'."}));
+}
+
+// An entertainment worker with two pay rows of March 2024 in the rows' order, the second with
+// its relief; a row of another worker is not his.
+TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
+    posizione(1, "1111111111");
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(23);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        scheda(1, "SPTMRA80A01H501U", true);
+        chiaveMtele(*r, "EC", "1111111111", "SPTMRA80A01H501U");
+        r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
+        r->Campo("MTNOME")->ImpostaValore("MARIA");
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    const auto rigaSpettacolo = [&](const char* cf, int progressivo, int dal, int al,
+                                    const char* imponibile, const char* agevolazione) {
+        riga("exenpdet", 24,
+             {{"EXE_ANNO", "2024"},
+              {"EXE_MESE", "3"},
+              {"EXE_POSIZIONE", "1111111111"},
+              {"EXE_LAVORATORE", cf},
+              {"EXE_PROGRESSIVO", "1"},
+              {"EXE_PROGRESSIVO_2", std::to_string(progressivo)},
+              {"EXE_TIPO_CONTRIBUZIONE", "1"},
+              {"EXE_QUALIFICA", "42"},
+              {"EXE_CODICE_37", "01"},
+              {"EXE_CODICE", "RN"},
+              {"EXE_GIORNI", std::to_string(al - dal + 1)},
+              {"EXE_IMPONIBILE", imponibile},
+              {"EXE_INIZIO", giorno(2024, 3, dal)},
+              {"EXE_FINE", giorno(2024, 3, al)},
+              {"EXE_CODICE_AGEVOLAZIONE", agevolazione},
+              {"EXE_AGEVOLAZIONE", *agevolazione != '\0' ? "100.00" : ""},
+              {"EXE_CONBASE", "326.70"},
+              {"EXE_CONAGG", ""},
+              {"EXE_CONSOL", "15.00"}});
+    };
+    rigaSpettacolo("SPTMRA80A01H501U", 1, 1, 10, "1500.00", "");
+    rigaSpettacolo("SPTMRA80A01H501U", 2, 15, 16, "300.50", "AG");
+    rigaSpettacolo("ALTMRA80A01H501U", 1, 1, 31, "999.00", "");
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto righe = doc.document_element().select_nodes(
+        "Azienda/PosSportSpet/DenIndivPosSportSpet/DatiRetribuzione");
+    ASSERT_EQ(righe.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    const auto prima = righe[0].node();
+    EXPECT_STREQ(prima.child("Periodo").child_value("DataInizio"), "2024-03-01");
+    EXPECT_STREQ(prima.child("Periodo").child_value("DataFine"), "2024-03-10");
+    EXPECT_STREQ(prima.child_value("NumeroGiorniLavorati"), "10");
+    EXPECT_STREQ(prima.child_value("CodiceQualifica"), "042");
+    EXPECT_STREQ(prima.child_value("TipoRapporto"), "1");
+    EXPECT_STREQ(prima.child_value("CodiceRetribuzione"), "RN");
+    EXPECT_STREQ(prima.child_value("ImportoRetribuzione"), "150000");
+    EXPECT_STREQ(prima.child_value("CodiceAliquota"), "01");
+    EXPECT_FALSE(prima.child("Agevolazione"));
+    EXPECT_STREQ(prima.child("Contributo").child_value("Normale"), "32670");
+    EXPECT_STREQ(prima.child("Contributo").child_value("Aggiuntivo"), "0");
+    EXPECT_STREQ(prima.child("Contributo").child_value("Solidarieta"), "1500");
+    const auto seconda = righe[1].node();
+    EXPECT_STREQ(seconda.child_value("ImportoRetribuzione"), "30050");
+    EXPECT_STREQ(seconda.child("Agevolazione").child_value("Codice"), "AG");
+    EXPECT_STREQ(seconda.child("Agevolazione").child_value("ImportoAgevolato"), "10000");
+    // The element order of the schema.
+    std::vector<std::string> ordine;
+    for (const auto& figlio : seconda.children()) ordine.emplace_back(figlio.name());
+    EXPECT_EQ(ordine, (std::vector<std::string>{"Periodo", "NumeroGiorniLavorati",
+                                                "CodiceQualifica", "TipoRapporto",
+                                                "CodiceRetribuzione", "ImportoRetribuzione",
+                                                "CodiceAliquota", "Agevolazione", "Contributo"}));
+}
+
+// The wage-supplement events of the pay data: one EventoCIG per event row of the pay-data
+// record in progressive order, with its identifier, type and availability declaration; a pay
+// datum without events has no GestioneEventiCIG.
+TEST_F(InvioFileFamiglie, EventiCigDelDatoRetributivo) {
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
+        const std::string p(prefisso);
+        Campi k = {{p + "TR_PER", tipo},          {p + "ANNO", "2024"}, {p + "MESE", "3"},
+                   {p + "MATRINPS", "1111111111"}, {p + "CFDIP", "RSSMRA80A01H501U"},
+                   {p + "NUMELE", "1"},            {p + "DATRET", "1"}};
+        k.insert(k.end(), campi.begin(), campi.end());
+        return k;
+    };
+    riga("tele_r", 5,
+         chiave("TR", "RC",
+                {{"TRUNIQUASEL", "1"},
+                 {"TRRIMPONIB_C", "1500"},
+                 {"TRRGGRETR", "26"},
+                 {"TRPROSET1", "10"},
+                 {"TRTIPCOP1", "X"}}));
+    riga("tele_p", 6, chiave("TP", "PC", {}));
+    riga("tele_cg", 16,
+         chiave("TEC", "BC",
+                {{"TECPROREC", "2"},
+                 {"TECTIPO", "A"},
+                 {"TECIDENT", "0120240000000002"}}));
+    riga("tele_cg", 16,
+         chiave("TEC", "BC",
+                {{"TECPROREC", "1"},
+                 {"TECTIPO", "A"},
+                 {"TECIDENT", "0120240000000001"},
+                 {"TECQUAPRO", "S"},
+                 {"TECQUAPRO1", ""},
+                 {"TECQUAPRO2", "5.1.2.2.0"},
+                 {"TECQUAPRO3", "8.1.4.5.0"}}));
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto gestione = doc.document_element()
+                              .select_node("Azienda/PosContributiva/DenunciaIndividuale/"
+                                           "DatiRetributivi/GestioneEventiCIG")
+                              .node();
+    ASSERT_TRUE(gestione) << prova::contenutoFile(fileSalvato_);
+    const auto eventi = gestione.select_nodes("EventoCIG");
+    ASSERT_EQ(eventi.size(), 2u);
+    const auto primo = eventi[0].node();
+    EXPECT_STREQ(primo.child_value("IdentEventoCIG"), "0120240000000001");
+    EXPECT_STREQ(primo.child("IdentEventoCIG").attribute("TipoEventoCIG").value(), "A");
+    EXPECT_STREQ(primo.child("Did").child_value("PresenzaDid"), "S");
+    const auto qualifiche = primo.child("Did").select_nodes("QualProf");
+    ASSERT_EQ(qualifiche.size(), 2u);
+    EXPECT_STREQ(qualifiche[0].node().child_value(), "5.1.2.2.0");
+    EXPECT_STREQ(qualifiche[1].node().child_value(), "8.1.4.5.0");
+    EXPECT_FALSE(primo.child("PagDiretto"));
+    EXPECT_STREQ(eventi[1].node().child_value("IdentEventoCIG"), "0120240000000002");
+    EXPECT_FALSE(eventi[1].node().child("Did"));
+    frammentoPassaLoSchema(gestione);
+    passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and
+// 3; group 2 has no year): two elements in the groups' order, the already-declared flag "N" when
+// blank, the amount in whole euros; the month's element passes INPS's schema.
+TEST_F(InvioFileFamiglie, ArretratiDellIndennitaDiVolo) {
+    opzioni_->Campo("TMPANNO")->ImpostaIntero(2014);
+    opzioni_->Campo("TMPMESE")->ImpostaIntero(6);
+    opzioni_->Campo("TMPALMES")->ImpostaIntero(6);
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"ATTR", "A"}, std::pair{"ATANNO", "2014"},
+                                            std::pair{"ATMESE", "6"}, std::pair{"ATCODAZI", "1"},
+                                            std::pair{"ATMATRINPS", "1111111111"}})
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    scheda(1, "PLTMRA70A01H501U", true);
+    const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
+        const std::string p(prefisso);
+        Campi k = {{p + "TR_PER", tipo},          {p + "ANNO", "2014"}, {p + "MESE", "6"},
+                   {p + "MATRINPS", "1111111111"}, {p + "CFDIP", "PLTMRA70A01H501U"},
+                   {p + "NUMELE", "1"}};
+        if (p != "MT") k.emplace_back(p + "DATRET", "1");
+        k.insert(k.end(), campi.begin(), campi.end());
+        return k;
+    };
+    riga("mtele", 4,
+         chiave("MT", "DC",
+                {{"MTCOGN", "PILOTI"},
+                 {"MTNOME", "MARIO"},
+                 {"MT_TIPO_LAVORATORE", "2"},
+                 {"MTDQUAL2", "F"},
+                 {"MT_TEMPO_DETERMINATO", "I"},
+                 {"MTDTIPCON", "00"}}));
+    riga("tele_r", 5,
+         chiave("TR", "RC",
+                {{"TRUNIQUASEL", "1"},
+                 {"TRRIMPONIB_C", "4200"},
+                 {"TRRGGRETR", "26"},
+                 {"TRPROSET1", "23"},
+                 {"TRTIPCOP1", "X"}}));
+    riga("tele_p", 6,
+         chiave("TP", "PC",
+                {{"TPINDVOLANNO1", "2014"},
+                 {"TPINDVOLMESE1", "1"},
+                 {"TPINDVOLIMP1", "412.60"},
+                 {"TPINDVOLREC1", "38.20"},
+                 {"TPINDVOLMESE2", "2"},
+                 {"TPINDVOLIMP2", "99.00"},
+                 {"TPINDVOLANNO3", "2014"},
+                 {"TPINDVOLMESE3", "3"},
+                 {"TPINDVOLDICH3", "S"},
+                 {"TPINDVOLIMP3", "380.00"}}));
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto volo = doc.document_element()
+                          .select_node("Azienda/PosContributiva/DenunciaIndividuale/"
+                                       "DatiRetributivi/DatiParticolari/IndVolo50PerCento")
+                          .node();
+    ASSERT_TRUE(volo) << prova::contenutoFile(fileSalvato_);
+    const auto mesi = volo.select_nodes("IndVolo50PerCentoArr");
+    ASSERT_EQ(mesi.size(), 2u);
+    const auto primo = mesi[0].node();
+    EXPECT_STREQ(primo.child_value("AnnoMeseIndVoloArr"), "2014-01");
+    EXPECT_STREQ(primo.child_value("IndVoloGiaDichiarata"), "N");
+    EXPECT_STREQ(primo.child_value("ImportoIndVoloArr"), "413");
+    EXPECT_STREQ(primo.child_value("RecContribIndVoloArr"), "38,20");
+    const auto secondo = mesi[1].node();
+    EXPECT_STREQ(secondo.child_value("AnnoMeseIndVoloArr"), "2014-03");
+    EXPECT_STREQ(secondo.child_value("IndVoloGiaDichiarata"), "S");
+    EXPECT_STREQ(secondo.child_value("ImportoIndVoloArr"), "380");
+    EXPECT_FALSE(secondo.child("RecContribIndVoloArr"));
+    frammentoPassaLoSchema(volo);
+    passaLoSchema();
+}
 
 }  // namespace
 }  // namespace kal::desk

@@ -262,6 +262,51 @@ inline constexpr Campo TPTFRIMPPRE5{"TPTFRIMPPRE5", 685, 7, TipoCampo::Decimale,
 inline constexpr Campo TPTFRDECVERS5{"TPTFRDECVERS5", 704, 4, TipoCampo::Data, 0};
 inline constexpr Campo TPTFRTIPIMP5{"TPTFRTIPIMP5", 724, 4, TipoCampo::Testo, 0,
                                     "TP_COMPENSAZIONE_2"};
+// The month's base for the complementary pension, and the amounts of the treasury fund and of
+// the former INPS fund that the declaration carries besides the current and earlier quotas:
+// revaluation, refund of the substitute tax, liquidation, advance, recovered contribution and
+// substitute tax of the fund's benefits, the former fund's current and earlier amounts; the QUIR
+// paid in the payslip and the QUIR accrued to be financed. Entered with the worker's month data.
+inline constexpr Campo TPBASCALPC{"TPBASCALPC", 749, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRIVAL{"TPTFRRIVAL", 756, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRESIMPSOS{"TPTFRRESIMPSOS", 763, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPLIQ{"TPTFRIMPLIQ", 770, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPANT{"TPTFRIMPANT", 777, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRRECCON{"TPTFRRECCON", 784, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRIMPSOS{"TPTFRIMPSOS", 791, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRFICOR{"TPTFRFICOR", 798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPTFRFIPRE{"TPTFRFIPRE", 805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPQUIRLIQ{"TPQUIRLIQ", 812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPQUIRFINMAT{"TPQUIRFINMAT", 819, 7, TipoCampo::Decimale, 5};
+// The flight allowance's arrears of the worker's particular data, five months of arrears side by
+// side: year and month, whether the allowance was already declared ("S"/"N"), amount and
+// recovered contribution. The flag is declared as part of its month's amount, so that the empty
+// record keeps the zeros the engine leaves there.
+inline constexpr Campo TPINDVOLANNO1{"TPINDVOLANNO1", 1343, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLMESE1{"TPINDVOLMESE1", 1345, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLDICH1{"TPINDVOLDICH1", 1347, 1, TipoCampo::Testo, 0, "TPINDVOLIMP1"};
+inline constexpr Campo TPINDVOLIMP1{"TPINDVOLIMP1", 1348, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLREC1{"TPINDVOLREC1", 1355, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLANNO2{"TPINDVOLANNO2", 1362, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLMESE2{"TPINDVOLMESE2", 1364, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLDICH2{"TPINDVOLDICH2", 1366, 1, TipoCampo::Testo, 0, "TPINDVOLIMP2"};
+inline constexpr Campo TPINDVOLIMP2{"TPINDVOLIMP2", 1367, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLREC2{"TPINDVOLREC2", 1374, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLANNO3{"TPINDVOLANNO3", 1381, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLMESE3{"TPINDVOLMESE3", 1383, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLDICH3{"TPINDVOLDICH3", 1385, 1, TipoCampo::Testo, 0, "TPINDVOLIMP3"};
+inline constexpr Campo TPINDVOLIMP3{"TPINDVOLIMP3", 1386, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLREC3{"TPINDVOLREC3", 1393, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLANNO4{"TPINDVOLANNO4", 1400, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLMESE4{"TPINDVOLMESE4", 1402, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLDICH4{"TPINDVOLDICH4", 1404, 1, TipoCampo::Testo, 0, "TPINDVOLIMP4"};
+inline constexpr Campo TPINDVOLIMP4{"TPINDVOLIMP4", 1405, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLREC4{"TPINDVOLREC4", 1412, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLANNO5{"TPINDVOLANNO5", 1419, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLMESE5{"TPINDVOLMESE5", 1421, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPINDVOLDICH5{"TPINDVOLDICH5", 1423, 1, TipoCampo::Testo, 0, "TPINDVOLIMP5"};
+inline constexpr Campo TPINDVOLIMP5{"TPINDVOLIMP5", 1424, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPINDVOLREC5{"TPINDVOLREC5", 1431, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -427,7 +472,43 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPTFRTIPIMP4,
                                   TPTFRIMPPRE5,
                                   TPTFRDECVERS5,
-                                  TPTFRTIPIMP5};
+                                  TPTFRTIPIMP5,
+                                  TPBASCALPC,
+                                  TPTFRRIVAL,
+                                  TPTFRRESIMPSOS,
+                                  TPTFRIMPLIQ,
+                                  TPTFRIMPANT,
+                                  TPTFRRECCON,
+                                  TPTFRIMPSOS,
+                                  TPTFRFICOR,
+                                  TPTFRFIPRE,
+                                  TPQUIRLIQ,
+                                  TPQUIRFINMAT,
+                                  TPINDVOLANNO1,
+                                  TPINDVOLMESE1,
+                                  TPINDVOLDICH1,
+                                  TPINDVOLIMP1,
+                                  TPINDVOLREC1,
+                                  TPINDVOLANNO2,
+                                  TPINDVOLMESE2,
+                                  TPINDVOLDICH2,
+                                  TPINDVOLIMP2,
+                                  TPINDVOLREC2,
+                                  TPINDVOLANNO3,
+                                  TPINDVOLMESE3,
+                                  TPINDVOLDICH3,
+                                  TPINDVOLIMP3,
+                                  TPINDVOLREC3,
+                                  TPINDVOLANNO4,
+                                  TPINDVOLMESE4,
+                                  TPINDVOLDICH4,
+                                  TPINDVOLIMP4,
+                                  TPINDVOLREC4,
+                                  TPINDVOLANNO5,
+                                  TPINDVOLMESE5,
+                                  TPINDVOLDICH5,
+                                  TPINDVOLIMP5,
+                                  TPINDVOLREC5};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -1,0 +1,297 @@
+#include "filing_desk/file/regole_famiglie.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "filing_desk/file/valori_uniemens.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/toolbox/campo_record.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+using F = FormatoFamiglia;
+using V = VuotoFamiglia;
+
+// One agricultural pay row of the month (exdmag, working record 27).
+constexpr RegolaFamiglia regoleAgricole[] = {
+    {"ZonaTariffaria", "DMAGR_ZONAT", F::DueCifre},
+    {"TipoContratto"},
+    {"CodiceContratto", "DMAGR_TIPCONTRC"},
+    {"TipoRetribuzione"},
+    {"CodiceRetribuzione", "EXD_LETTERA"},
+    {"TipoRetribParticolare", "DMAGR_TIPRETR_T"},
+    {"DichiaraAnticipazioni", "DMAGR_ANTICIPAZ", F::SoloSi},
+    {"NumeroGiornate", "DMAGR_GIORNI", F::Intero, V::Zero},
+    {"CodiceIstatFondo", "DMAGR_ISTAT"},
+    {"DataAssunzione", "DMAGR_DASS", F::Data},
+    {"DataCessazione", "DMAGR_DADALIC", F::Data},
+    // Part-time and reduced hours: present as soon as one of its data is.
+    {"PartTimeGOR",
+     {},
+     F::Testo,
+     V::Escluso,
+     {},
+     {"DMAGR_PARTTIME", "DMAGR_ORE_INTERE", "DMAGR_ORE_DECIMALI", "DMAGR_ASSLAVGOR",
+      "DMAGR_PERPT12", "DMAGR_PERDAL12", "DMAGR_PERAL12", "DMAGR_GGPERS12", "DMAGR_REPEGI12"}},
+    {"CodicePartTimeGOR", "DMAGR_PARTTIME"},
+    {"OrePartTimeGOR", "DMAGR_ORE_INTERE", F::Centesimi, V::Escluso, {}, {}, "DMAGR_ORE_DECIMALI"},
+    {"DichGOR", "DMAGR_ASSLAVGOR", F::SoloSi},
+    // Assisted part-time.
+    {"PTA",
+     {},
+     F::Testo,
+     V::Escluso,
+     {},
+     {"DMAGR_PERPT12", "DMAGR_PERDAL12", "DMAGR_PERAL12", "DMAGR_GGPERS12", "DMAGR_REPEGI12"}},
+    {"PercPTA", "DMAGR_PERPT12", F::Centesimi, V::Zero},
+    {"PeriodoPTA"},
+    {"GiornoInizioPTA", "DMAGR_PERDAL12", F::GiornoDelMese, V::Zero},
+    {"GiornoFinePTA", "DMAGR_PERAL12", F::GiornoDelMese, V::Zero},
+    {"NumGiornPersePTA", "DMAGR_GGPERS12", F::Intero, V::Zero},
+    {"RetribPersaGiornPTA", "DMAGR_REPEGI12", F::Euro, V::Zero},
+    // Theoretical and lost pay: by the kind of workforce (fixed-term or open-ended).
+    {"RetribTeoricaGiorn", "DMAGR_RETEGI12", F::Euro, V::Zero, {}, {}, {}, true},
+    {"RetribTeoricaMese", {}, F::Euro, V::Zero, {}, {}, {}, true},
+    {"NumMensContr", "DMAGR_NMC", F::Millesimi, V::Escluso, {}, {}, {}, true},
+    {"RetribPersaMese", "DMAGR_RETRPERS", F::Euro, V::Zero, {}, {}, {}, true},
+    {"Retribuzione", "DMAGR_RETRIB", F::Euro},
+    // The relief of the row.
+    {"AgevolazioneAgr", {}, F::Testo, V::Escluso, {}, {"DMAGR_CODAGIO", "DMAGR_INCASSGIO"}},
+    {"CodAGIO", "DMAGR_CODAGIO"},
+    {"DichGiovAgr", "DMAGR_INCASSGIO", F::SoloSi},
+    {"CategoriaContrattuale", "DMAGR_CATE"},
+    {"Area", "DMAGR_AREA"},
+    {"Livello", "DMAGR_LIV"},
+    // No row carries a realignment contract or an emersion of the worker.
+    {"FlagRiallineamento", {}, F::Testo, V::Fisso, "N"},
+    {"FlagEmersioneLav", {}, F::Testo, V::Fisso, "N"},
+    {"FlagDimissioni", "DMAGR_DIMISS", F::SiNo},
+};
+
+// One figurative-event period of an agricultural pay row (dmag_evf, working record 33).
+constexpr RegolaFamiglia regoleEventiFigurativi[] = {
+    {"GiornoInizioEv", "EVF_DAT_DAL", F::GiornoDelMese, V::Zero},
+    {"GiornoFineEv", "EVF_DAT_AL", F::GiornoDelMese, V::Zero},
+    {"NumGiornateEv", "EVF_EVE_GG", F::Intero, V::Zero},
+    {"ImportoCongEv", "EVF_IMPORTO", F::Euro, V::Zero},
+    {"NumOreEv", "EVF_EVE_HH", F::Centesimi},
+    {"RetribPersaGiorn", "EVF_RETRPERSGG", F::Euro, V::Zero, {}, {}, {}, true},
+    // The agricultural wage supplement: the ticket and authorisation of the event.
+    {"GestioneCISOA", {}, F::Testo, V::Escluso, {}, {"EVF_TICKCISOA", "EVF_NAUTCISOA"}},
+    {"NumProtCisoa", "EVF_TICKCISOA"},
+    {"NumAutCisoa", "EVF_NAUTCISOA"},
+    {"RetrGiornMP", "EVF_RETGGMPREC", F::EuroVirgola, V::Fisso, "0,00"},
+    {"NumGiornLavMP", "EVF_GGLAVMPREC", F::Intero, V::Zero},
+    {"TipoRetrLav", "EVF_CADRETR"},
+};
+
+// One pay row of an entertainment worker of the former separate fund (exenpdet, working record
+// 24). Its amounts are written in cents.
+constexpr RegolaFamiglia regoleSpettacolo[] = {
+    {"Periodo"},
+    {"DataInizio", "EXE_INIZIO", F::Data},
+    {"DataFine", "EXE_FINE", F::Data},
+    {"NumeroGiorniLavorati", "EXE_GIORNI", F::Intero, V::Zero},
+    {"CodiceQualifica", "EXE_QUALIFICA", F::TreCifre},
+    {"TipoRapporto", "EXE_TIPO_CONTRIBUZIONE"},
+    {"CodiceRetribuzione", "EXE_CODICE"},
+    {"ImportoRetribuzione", "EXE_IMPONIBILE", F::Centesimi, V::Zero},
+    {"CodiceAliquota", "EXE_CODICE_37"},
+    {"Agevolazione", {}, F::Testo, V::Escluso, {}, {"EXE_CODICE_AGEVOLAZIONE"}},
+    {"Codice", "EXE_CODICE_AGEVOLAZIONE"},
+    {"ImportoAgevolato", "EXE_AGEVOLAZIONE", F::Centesimi, V::Zero},
+    {"Contributo"},
+    {"Normale", "EXE_CONBASE", F::Centesimi, V::Zero},
+    {"Aggiuntivo", "EXE_CONAGG", F::Centesimi, V::Zero},
+    {"Solidarieta", "EXE_CONSOL", F::Centesimi, V::Zero},
+    {"TrattenutePensioni", "EXE_TRATPENS", F::Centesimi},
+};
+
+// One wage-supplement event of the pay data (tele_cg "BC", or "BP" for the previous month's
+// twin; working record 16).
+constexpr RegolaFamiglia regoleEventiCig[] = {
+    {"IdentEventoCIG", "TECIDENT"},
+    {"TipoEventoCIG", "TECTIPO"},
+    // The worker's availability declaration: not in the UniEmens-CIG flow.
+    {"Did", {}, F::Testo, V::Escluso, {}, {"TECQUAPRO"}, {}, true},
+    {"PresenzaDid", "TECQUAPRO"},
+    {"QualProf", "TECQUAPRO1", F::Testo, V::Escluso, {}, {}, {}, true},
+    // The direct payment by INPS: only when asked for and with data to pay.
+    {"PagDiretto", {}, F::Testo, V::Escluso, {}, {}, {}, true},
+    {"IBAN", "TECIBAN"},
+    {"CodSindacale", "TECCODSIN"},
+    {"ImpANF", "TECIMPASSFAM", F::EuroVirgola},
+    {"TipoImporto", {}, F::Testo, V::Fisso, "0035"},
+    {"TrattPens", "TECIMPTRAPEN", F::EuroVirgola},
+    {"DetrazLavDip", "TECDETLAV"},
+    {"DetrazCarichiFam", "TECDETFAM"},
+};
+
+// The month of the worker's TFR (tele_p, working record 6): the amounts of the treasury fund,
+// of the former INPS fund and of the QUIR that the map does not bind.
+constexpr RegolaFamiglia regoleMeseTFR[] = {
+    {"BaseCalcoloPrevCompl", "TPBASCALPC", F::EuroVirgola},
+    {"RestituzioneImpostaSost", "TPTFRRESIMPSOS", F::EuroVirgola},
+    {"Rivalutazione", "TPTFRRIVAL", F::EuroVirgola},
+    {"ImportoLiquidazione", "TPTFRIMPLIQ", F::EuroVirgola},
+    {"ImportoAnticipazione", "TPTFRIMPANT", F::EuroVirgola},
+    {"RecuperoContribuzione", "TPTFRRECCON", F::EuroVirgola},
+    {"ImpostaSostitutiva", "TPTFRIMPSOS", F::EuroVirgola},
+    {"ImportoCorrenteFI", "TPTFRFICOR", F::EuroVirgola},
+    {"ImportoPregressoFI", "TPTFRFIPRE", F::EuroVirgola},
+    {"QUIRLiquidataBustaPaga", "TPQUIRLIQ", F::EuroVirgola},
+    {"QUIRFinMaturata", "TPQUIRFINMAT", F::EuroVirgola},
+};
+
+// One month of arrears of the flight allowance (tele_p, working record 6): the reader moves each
+// filled month into the first group.
+constexpr RegolaFamiglia regoleVoloArretrati[] = {
+    {"AnnoMeseIndVoloArr", {}, F::Testo, V::Escluso, {}, {}, {}, true},
+    {"IndVoloGiaDichiarata", "TPINDVOLDICH1", F::Testo, V::Fisso, "N"},
+    {"ImportoIndVoloArr", "TPINDVOLIMP1", F::Euro, V::Zero},
+    {"RecContribIndVoloArr", "TPINDVOLREC1", F::EuroVirgola},
+};
+
+constexpr FamigliaSezioni famiglie[] = {
+    {"DatiAgriRetribuzione", 27, regoleAgricole}, {"PeriodoEventoFig", 33, regoleEventiFigurativi},
+    {"DatiRetribuzione", 24, regoleSpettacolo},   {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},     {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+};
+
+std::string trim(std::string testo) {
+    const auto fine = testo.find_last_not_of(' ');
+    testo.erase(fine == std::string::npos ? 0 : fine + 1);
+    const auto inizio = testo.find_first_not_of(' ');
+    return inizio == std::string::npos ? std::string() : testo.substr(inizio);
+}
+
+bool campoVuoto(const toolbox::RecordField* campo) {
+    if (campo == nullptr || campo->Vuoto()) return true;
+    if (campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo)) {
+        const std::string testo = trim(campo->Valore());
+        return testo.empty();
+    }
+    return false;
+}
+
+// "12,50": two decimals after a comma, rounded half away from zero.
+std::string conVirgola(core::Dec valore) {
+    std::string testo = valore.arrotondato(2).testo(2);
+    std::replace(testo.begin(), testo.end(), '.', ',');
+    return testo;
+}
+
+}  // namespace
+
+const FamigliaSezioni* fnFamigliaSezione(const xml::SezioneEsportazione& oSezione) {
+    for (const xml::SezioneEsportazione* s = &oSezione; s != nullptr; s = s->Padre())
+        for (const FamigliaSezioni& f : famiglie)
+            if (s->Nome() == f.radice || (!f.radiceMP.empty() && s->Nome() == f.radiceMP))
+                return &f;
+    return nullptr;
+}
+
+const RegolaFamiglia* fnRegolaFamiglia(const FamigliaSezioni& famiglia, std::string_view nome) {
+    const auto trova = [&famiglia](std::string_view n) -> const RegolaFamiglia* {
+        const auto it = std::find_if(famiglia.regole.begin(), famiglia.regole.end(),
+                                     [n](const RegolaFamiglia& r) { return r.nome == n; });
+        return it != famiglia.regole.end() ? &*it : nullptr;
+    };
+    if (const RegolaFamiglia* r = trova(nome)) return r;
+    // The previous month's twins follow the rule of the element without "MP".
+    if (!famiglia.radiceMP.empty() && nome.ends_with("MP"))
+        return trova(nome.substr(0, nome.size() - 2));
+    return nullptr;
+}
+
+std::optional<std::string> fnValoreRegolaFamiglia(const RegolaFamiglia& regola,
+                                                  const toolbox::AISRecord& record) {
+    const toolbox::RecordField* campo = regola.campo.empty() ? nullptr : record.Campo(regola.campo);
+    const toolbox::RecordField* aggiunto =
+        regola.aggiunto.empty() ? nullptr : record.Campo(regola.aggiunto);
+    if (campoVuoto(campo) && campoVuoto(aggiunto)) {
+        switch (regola.seVuoto) {
+            case VuotoFamiglia::Zero:
+                return std::string("0");
+            case VuotoFamiglia::Fisso:
+                return std::string(regola.fisso);
+            case VuotoFamiglia::Escluso:
+                break;
+        }
+        if (regola.formato == FormatoFamiglia::SiNo) return std::string("N");
+        return std::nullopt;
+    }
+    const auto decimale = [&] {
+        core::Dec v = campo != nullptr && !campo->Vuoto() ? campo->Decimale() : core::Dec();
+        if (aggiunto != nullptr && !aggiunto->Vuoto()) v = v + aggiunto->Decimale();
+        return v;
+    };
+    const auto data = [&] {
+        return core::dataDaNumero(static_cast<int32_t>(campo != nullptr ? campo->Intero() : 0));
+    };
+    const std::string testo = campo != nullptr ? trim(campo->Valore()) : std::string();
+    switch (regola.formato) {
+        case FormatoFamiglia::Testo:
+            return testo;
+        case FormatoFamiglia::Intero:
+            return fmt::format("{}", decimale().arrotondato(0).parteIntera());
+        case FormatoFamiglia::DueCifre:
+        case FormatoFamiglia::TreCifre: {
+            // A code kept as text or as a number: its digits, padded with zeros.
+            std::string cifre = testo;
+            if (cifre.empty() || !std::all_of(cifre.begin(), cifre.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; }))
+                return testo;
+            const std::size_t minimo = regola.formato == FormatoFamiglia::DueCifre ? 2 : 3;
+            cifre.erase(0, std::min(cifre.find_first_not_of('0'), cifre.size() - 1));
+            if (cifre.size() < minimo) cifre.insert(0, minimo - cifre.size(), '0');
+            return cifre;
+        }
+        case FormatoFamiglia::Centesimi:
+            return fnCentesimiUniemens(decimale());
+        case FormatoFamiglia::Millesimi:
+            return fnMillesimiUniemens(decimale());
+        case FormatoFamiglia::Euro:
+            return fmt::format("{}", decimale().arrotondato(0).parteIntera());
+        case FormatoFamiglia::EuroVirgola:
+            return conVirgola(decimale());
+        case FormatoFamiglia::Data: {
+            const core::DataCivile d = data();
+            if (d.anno == 0) return std::nullopt;
+            return fmt::format("{:04d}-{:02d}-{:02d}", d.anno, d.mese, d.giorno);
+        }
+        case FormatoFamiglia::GiornoDelMese: {
+            const core::DataCivile d = data();
+            return d.anno == 0 ? std::string("0") : fmt::format("{}", d.giorno);
+        }
+        case FormatoFamiglia::SoloSi:
+            if (testo != "S") return std::nullopt;
+            return testo;
+        case FormatoFamiglia::SiNo:
+            return std::string(testo == "S" ? "S" : "N");
+    }
+    return std::nullopt;
+}
+
+bool fnContenitoreFamigliaPresente(const RegolaFamiglia& regola, const toolbox::AISRecord& record) {
+    if (std::all_of(regola.presenza.begin(), regola.presenza.end(),
+                    [](std::string_view n) { return n.empty(); }))
+        return true;
+    return std::any_of(regola.presenza.begin(), regola.presenza.end(), [&](std::string_view n) {
+        if (n.empty()) return false;
+        const toolbox::RecordField* c = record.Campo(n);
+        if (campoVuoto(c)) return false;
+        // A flag saying no is no data.
+        return !(c->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo) &&
+                 trim(c->Valore()) == "N");
+    });
+}
+
+std::span<const FamigliaSezioni> fnFamiglieSezioni() {
+    return famiglie;
+}
+
+}  // namespace kal::desk
