@@ -39,6 +39,7 @@
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_label.hpp"
 #include "platform/ui/kal_lav_intesta_azienda.hpp"
@@ -208,6 +209,9 @@ frmLavMenTel::~frmLavMenTel() {
     static_cast<FuocoFittizio*>(txtFittizio_)->raggiunto = nullptr;
     intestaAzienda_->naviga = nullptr;
     sbDistruggiSezione();
+    for (int i = 0; i < 2; ++i)
+        static_cast<ui::KalDisplay*>(totaliQuadratura_[static_cast<std::size_t>(i)])
+            ->Aggancia(nullptr);
     // The key inputs go with the window, after the records: they let go of them first.
     if (record_[indice(RecordEditor::MTele)] != nullptr) sbCollegaControlliRecord(false);
     sbChiudiArchiviMenTel();
@@ -257,6 +261,7 @@ void frmLavMenTel::costruisciFinestra() {
     lblNominativo_ = new QLabel(fraChiave_);
     riga->addWidget(lblNominativo_, 1);
     layout->addWidget(fraChiave_);
+    costruisciNavigazione(this, layout);
 
     fraCorpo_ = new QFrame(this);
     auto* corpo = new QHBoxLayout(fraCorpo_);
@@ -315,6 +320,7 @@ void frmLavMenTel::costruisciFinestra() {
     pulsanti->addWidget(comPrec_);
     pulsanti->addWidget(comSucc_);
     colonna->addLayout(pulsanti);
+    costruisciQuadratura(fraCorpo_, colonna);
     corpo->addLayout(colonna, 1);
     fraDati_ = new QFrame(fraCorpo_);
     fraDati_->setFrameShape(QFrame::StyledPanel);
@@ -603,6 +609,7 @@ void frmLavMenTel::sbAbilitaDisabilitaChiave(bool inChiave) {
         stato_ = "Selezione";
     }
     sbCaricaAlberoSezioni();
+    sbImpostaStatoNavigazione();
 }
 
 void frmLavMenTel::sbImpostaCampiChiave() {
@@ -901,6 +908,7 @@ void frmLavMenTel::sbCaricaLavoratore() {
     SettaCheckListView();
     SettaIconeListView(0);
     caricamentoInCorso_ = false;
+    sbImpostaStatoNavigazione();
     sbImpostaRecordModificati(false);
 }
 
@@ -1674,6 +1682,7 @@ bool frmLavMenTel::fnSalvaDenuncia(bool bEsci) {
     } else {
         imVar_ = IMVAR_VARIAZIONE;
         stato_ = "Variazione";
+        sbImpostaStatoNavigazione();
     }
     return true;
 }
@@ -1825,6 +1834,25 @@ bool frmLavMenTel::Execute(std::string_view azione) {
         if (imVar_ != IMVAR_SELEZIONE && !fnAbbandonaLavoratore()) return false;
         sbNuovoLavoratore();
         return true;
+    }
+    if (a == "DELETE") return fnCancellaDenuncia(true);
+    if (a == "NEXT" || a == "PREVIOUS" || a == "FIRST" || a == "LAST") {
+        // A request while a step runs (inside its question or yield) is refused and touches
+        // nothing: only the step that took the guard gives it back.
+        if (movimentoInCorso_) return false;
+        movimentoInCorso_ = true;
+        quadriCaricati_ = false;
+        const bool esito = fnMuoviRecord(azione);
+        quadriCaricati_ = imVar_ != IMVAR_SELEZIONE;
+        SettaCheckListView();
+        SettaIconeListView(0);
+        QTreeWidgetItem* nodo = albero_->currentItem();
+        if (sezione_ != nullptr && sezione_->isVisible() && nodo != nullptr &&
+            nodo->checkState(0) == Qt::Checked)
+            sezione_->IUCGest_Refresh();
+        tmrTreeView_.start();
+        movimentoInCorso_ = false;
+        return esito;
     }
     return false;
 }

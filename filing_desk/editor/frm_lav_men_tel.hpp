@@ -89,7 +89,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     // after the message, when the descriptor cannot be loaded.
     bool Carica();
 
-    // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW". Matched in upper case.
+    // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW", "DELETE", "NEXT", "PREVIOUS",
+    // "FIRST", "LAST". Matched in upper case.
     bool Execute(std::string_view azione);
     bool IsLoaded() const { return pds_ != nullptr; }
 
@@ -129,6 +130,39 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     ui::KalLavIntestaAzienda* IntestaAzienda() const { return intestaAzienda_; }
     int IndiceAzienda() const { return indiceDitta_; }
     void sbImpostaRecordModificati(bool valore);
+
+    // Balancing of the position's month. A section that changed an amount row posts it into the
+    // worker's reconciliation rows (code from `pbCodDMFittizio` or the row's code field, amount
+    // from the row, zero when the row goes) and, by default, recomputes the position's debit and
+    // credit totals into the company-month record; the recomputation alone leaves the worker
+    // unmarked unless he already was.
+    void sbQuadratura_FunzioneRicalcolo();
+    void sbQuadratura_AggiornaArchivioTeleRil(const std::string& pbCodDMFittizio,
+                                              const std::string& sMacroCampiCauImp,
+                                              toolbox::AISRecord& oRec,
+                                              bool bnDaDenunciaAziendale = false,
+                                              bool bnElimina = false,
+                                              bool bnRicalcoloTotali = true,
+                                              int32_t lNumEleSezAzi = 0);
+    // The difference the balancing frame shows: rounded debit minus rounded credit.
+    std::string DifferenzaQuadratura() const;
+    QWidget* FrameQuadratura() const { return fraQuadratura_; }
+
+    // Deletion of the shown pay-data record and what hangs on it ("DELETE").
+    bool fnCancellaDenuncia(bool bEsci);
+    bool fnUltimaRetribuzioneLavoratore() const;
+    bool fnUltimoRecordPosizione() const;
+
+    // Stepping through the month's records ("NEXT", "PREVIOUS", "FIRST", "LAST").
+    bool fnMuoviRecord(std::string_view azione);
+    bool MovimentoInCorso() const { return movimentoInCorso_; }
+    // The navigation bars: 0 beside the worker's name, 1 beside the period. A click steps with the
+    // button's action; the bar clicked chooses the index order of the steps that follow.
+    void ClickNavigazione(int barra, std::string_view pulsante);
+    bool BarraNavigazioneAbilitata(int barra) const;
+    bool SecondaBarraNav() const { return secondaBarraNav_; }
+    // The captions of the navigation labels 0 (name), 1 (period), 2 (element), 3 (pay data).
+    std::string EtichettaNav(int indice) const;
 
     // State, for the job, the sections and the tests.
     int32_t ImVar() const { return imVar_; }
@@ -226,6 +260,18 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     bool segnalaScrittura(const toolbox::AISRecord& record, const char* nomeArchivio,
                           const char* operazione) const;
 
+    void costruisciNavigazione(QWidget* genitore, QLayout* layout);
+    void costruisciQuadratura(QWidget* genitore, QLayout* layout);
+    void sbAggiornaQuadratura();
+    void sbAbilitaToolbarNav(bool bAbilita);
+    void sbAggiornaEtichetteNav();
+    void sbImpostaStatoNavigazione();
+    bool fnWillChangeRecord();
+    bool fnAltriElementiLavoratore() const;
+    void sbCancellaRiconciliazioneLavoratore();
+    void sbCancellaDettagliEnpals();
+    std::string fnNomeIndiceNavigazione(int nArchivio) const;
+
     bool perCollegamento_ = false;
     std::string buffer_;
     int32_t flags_ = 0;
@@ -277,6 +323,16 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     QTimer tmrTreeView_;
     QTimer tmrTemp_;
     std::string nodoDaRispuntare_;
+
+    // Balancing frame and navigation.
+    QFrame* fraQuadratura_ = nullptr;
+    std::array<QWidget*, 3> totaliQuadratura_{};
+    QLabel* lblDifferenza_ = nullptr;
+    QFrame* fraNav_ = nullptr;
+    std::array<QWidget*, 2> barreNav_{};
+    std::array<QLabel*, 4> lblNav_{};
+    bool secondaBarraNav_ = false;
+    bool movimentoInCorso_ = false;
 
     std::unique_ptr<ControlloSezione> sezione_;
     cListener listener_;

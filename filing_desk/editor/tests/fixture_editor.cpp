@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -103,6 +104,14 @@ std::string flagDipendente() {
 MeseDitta::MeseDitta() {
     desk::prova::assicuraApplicazioneQt();
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    routine.sbQuadratura_RicalcoloW32 = &sbQuadratura_RicalcoloW32;
+    routine.fnSezioneUniEmens_AggiornaFileRilSalW32 = &fnSezioneUniEmens_AggiornaFileRilSalW32;
+    routine.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
+        &sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
+    routine.fnSezioneUniEmens_CancellaFileRilSalW32 = &fnSezioneUniEmens_CancellaFileRilSalW32;
+    routine.ExEnpals_sbAggiornaCancellaDettagliModelloW32 =
+        &ExEnpals_sbAggiornaCancellaDettagliModelloW32;
+    routine.fnArchiviUniemens_CancellazioneW32 = &fnArchiviUniemens_CancellazioneW32;
     impostaRoutineEditor(&routine);
     for (const char* ditta : {"/usr/lav/0001/", "/usr/lav/0002/"})
         for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
