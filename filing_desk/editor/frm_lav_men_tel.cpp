@@ -1176,6 +1176,8 @@ bool frmLavMenTel::sbOperazioneRecordCollegati(int modo) {
                 const int p = PosizioneQuadro(NODI_MTELE_P.front());
                 if (p < 1 || ora[static_cast<std::size_t>(p - 1)] != 'S') continue;
             }
+            if (c.r == RecordEditor::MTeleP && modo == 3 && fnAltriDatiRetributiviElemento())
+                continue;
             applica(c.r, *c.nodiRecord, c.archivio);
         }
     } else if (tipo == 'I') {

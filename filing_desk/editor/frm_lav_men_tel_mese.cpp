@@ -48,6 +48,9 @@ constexpr int DECIMALE = 7;
 // The key of a pay-data record: type, month, year, position, worker, element, pay-data number
 // and record progressive.
 constexpr std::size_t CHIAVE_TELE_R = 38;
+// The key of a worker record: type, month, year, position, worker and element.
+constexpr std::size_t CHIAVE_MTELE =
+    static_cast<std::size_t>(pds::mtele::MTNUMELE.offset + pds::mtele::MTNUMELE.lunghezza);
 
 std::string pulito(std::string_view testo) {
     const auto fine = testo.find_last_not_of(std::string_view(" \0", 2));
@@ -75,8 +78,10 @@ Direzione direzioneDa(std::string_view azione) {
 // One move of an archive handle under key `chiave`, relative to the record image `record` holds
 // (not to the handle's cursor): the first or last record, or the one after or before the image's
 // key. The handle goes back to its primary key, which every other read of the editor uses.
+// The key of either order lies in the image's first `lunghezzaChiave` bytes: a record read with
+// the same bytes there is the image's own, whatever the user changed in the rest.
 // Answers the record manager's status, the image holding the record reached when it is 0.
-int muovi(int fd, int chiave, std::string& record, Direzione d) {
+int muovi(int fd, int chiave, std::size_t lunghezzaChiave, std::string& record, Direzione d) {
     if (fd < 0 || isam::isamkey(fd, chiave) < 0) {
         if (fd >= 0) isam::isamkey(fd, 0);
         return -1;
@@ -98,7 +103,8 @@ int muovi(int fd, int chiave, std::string& record, Direzione d) {
             rc = isam::isamrg(fd, appoggio.data(), 0);
             if (d == Direzione::Successivo) {
                 // Past the record itself, when it is there.
-                if (rc == 0 && appoggio == partenza) rc = isam::isamrn(fd, appoggio.data(), 0);
+                if (rc == 0 && appoggio.compare(0, lunghezzaChiave, partenza, 0, lunghezzaChiave) == 0)
+                    rc = isam::isamrn(fd, appoggio.data(), 0);
             } else {
                 // The first key not below the image, then one back; past the end the last.
                 rc = rc == 0 ? isam::isamrp(fd, appoggio.data(), 0)
@@ -542,7 +548,7 @@ bool frmLavMenTel::fnMuoviRecord(std::string_view azione) {
     };
     std::string vicino = copia;
     const bool altroDatoRetributivo =
-        tipoRecord() != 'A' && muovi(teleR.NumeroArchivio(), chiaveR, vicino, d) == 0 &&
+        tipoRecord() != 'A' && muovi(teleR.NumeroArchivio(), chiaveR, CHIAVE_TELE_R, vicino, d) == 0 &&
         dellElemento(m.Buffer(), vicino, tipoRecord());
 
     std::string lavoratore = m.Buffer();
@@ -555,7 +561,8 @@ bool frmLavMenTel::fnMuoviRecord(std::string_view azione) {
         Direzione passo = d;
         int stato = 0;
         do {
-            stato = muovi(arc(ArchivioEditor::MTele).NumeroArchivio(), chiaveM, lavoratore, passo);
+            stato = muovi(arc(ArchivioEditor::MTele).NumeroArchivio(), chiaveM, CHIAVE_MTELE,
+                          lavoratore, passo);
             if (passo == Direzione::Primo) passo = Direzione::Successivo;
             if (passo == Direzione::Ultimo) passo = Direzione::Precedente;
         } while (stato == 0 && pds::testo(lavoratore, mt::MTTR_PER).substr(1) != "C");

@@ -63,8 +63,10 @@ std::string lavoratore(const char* tipo, const char* posizione, const char* cf, 
     return conFlag(r, flagDipendente(), true).dati();
 }
 
-std::string retributivo(const char* cf, int elemento, int datiRetributivi, const char* tipoLav) {
+std::string retributivo(const char* cf, int elemento, int datiRetributivi, const char* tipoLav,
+                        const char* contributo = "0") {
     testing::CostruttoreRecord r("tele_r");
+    r.decimale("TR_CONTRIBUTO", contributo);
     r.testo("TRTR_PER", "RC")
         .intero("TRMESE", MESE)
         .intero("TRANNO", ANNO)
@@ -150,6 +152,8 @@ MeseDitta::MeseDitta() {
         .intero("ATMESE", MESE)
         .intero("ATCODAZI", 1)
         .testo("ATMATRINPS", POSIZIONE)
+        .testo("AT_CATEGORIA", "P")
+        .testo("AT_EMENS", "S")
         .intero("ATCODMIT", 1)
         .testo("ATCODFIS", "08412350159")
         .decimale("ATDADATQUADEB", "4211.47");
@@ -221,7 +225,22 @@ std::string MeseDitta::leggiAtele() const {
     r.Campo("ATMESE")->ImpostaIntero(MESE);
     r.Campo("ATCODAZI")->ImpostaIntero(1);
     r.Campo("ATMATRINPS")->ImpostaValore(POSIZIONE);
+    r.Campo("AT_CATEGORIA")->ImpostaValore("P");
     return r.Refresh() == 0 ? r.Buffer() : std::string();
+}
+
+void MeseDitta::aggiungiLavoratore(const char* tipo, const char* cf, int elemento,
+                                   const char* cognome, const char* nome) {
+    EXPECT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                      lavoratore(tipo, POSIZIONE, cf, elemento, cognome, nome)),
+              0);
+}
+
+void MeseDitta::aggiungiRetributivo(const char* cf, int elemento, int datiRetributivi,
+                                    const char* contributo) {
+    EXPECT_EQ(testing::aggiungiRecord("/usr/lav/0001/tele_r",
+                                      retributivo(cf, elemento, datiRetributivi, "1 ", contributo)),
+              0);
 }
 
 int MeseDitta::conta(const std::string& archivio) const {
