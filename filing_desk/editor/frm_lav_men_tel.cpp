@@ -1613,14 +1613,18 @@ void frmLavMenTel::sbDistruggiSezione() {
 bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool bMarca,
                                            bool bRilascia, bool bControlliIncrociati) {
     (void)destinazione;
-    if (sezione_ == nullptr) return true;
+    // The cross-section checks read the worker's records, not a section: a save runs them also
+    // when the selected node hosts nothing.
+    const bool incrociati = bMarca && bControlliIncrociati;
+    if (sezione_ == nullptr && !incrociati) return true;
     bool risultato = true;
     cValidate cVal;
     bool bOk = sbConfermaControlloAttivo() != -1;
     if (bMarca) {
         QTreeWidgetItem* n = Nodo(nodoCorrente_);
         int nodoErrore = 0;
-        if (n != nullptr) {
+        std::string chiaveValidata;
+        if (n != nullptr && sezione_ != nullptr) {
             std::string tag = n->data(0, ROLE_TAG).toString().toStdString();
             const std::string valore =
                 fnListaChiaveValore(tag, LISTA_LEGGI, "FlagCompilato", "", ";");
@@ -1629,21 +1633,38 @@ bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool b
                 fnListaChiaveValore(tag, LISTA_IMPOSTA, "FlagCompilato", "0", ";");
                 sbImpostaTag(n, tag);
             }
-            if (nodoCorrenteSelezionato_ && !sezione_->IUCGest_Validate(cVal))
-                nodoErrore = nodoCorrente_;
+            if (nodoCorrenteSelezionato_) {
+                chiaveValidata = n->data(0, ROLE_CHIAVE).toString().toStdString();
+                if (!sezione_->IUCGest_Validate(cVal)) nodoErrore = nodoCorrente_;
+            }
+        }
+        bool incrociato = false;
+        if (incrociati) {
+            const int prima = cVal.Log().Conta(2);
+            const std::string nodo = fnControlliIncrociati(cVal, chiaveValidata);
+            incrociato = !nodo.empty();
+            // A fault of another section leads unless the hosted section has faults of its own.
+            if (incrociato && prima == 0 && cVal.Log().Conta(2) >= 1) {
+                nodoErrore = 0;
+                cVal.ctl(nullptr);
+            }
+            if (incrociato && nodoErrore == 0) nodoErrore = IndiceNodo(NodoDaChiave(nodo));
         }
         bOk = cVal.Show();
         // A refusing log stops a save even when no faulty section is known; a change of section
         // goes on then, as the log leaves nothing to show.
         if (!bOk && (nodoErrore > 0 || bControlliIncrociati)) risultato = false;
-        if (!bOk) {
-            if (nodoErrore > 0) {
-                alberoDaProgramma_ = true;
-                albero_->setCurrentItem(Nodo(nodoErrore));
-                albero_->scrollToItem(Nodo(nodoErrore));
-                alberoDaProgramma_ = false;
-                if (sezione_ != nullptr) cVal.SettaFocusCampoErrato(*sezione_);
+        if (!bOk && nodoErrore > 0) {
+            alberoDaProgramma_ = true;
+            albero_->setCurrentItem(Nodo(nodoErrore));
+            albero_->scrollToItem(Nodo(nodoErrore));
+            alberoDaProgramma_ = false;
+            if (nodoErrore != nodoCorrente_ || sezione_ == nullptr) {
+                sbDistruggiSezione();
+                sbCaricaSezione(Nodo(nodoErrore));
             }
+            if (incrociato && sezione_ != nullptr) sezione_->IUCGest_OnSettaFocusCampoErrato(cVal);
+            if (sezione_ != nullptr) cVal.SettaFocusCampoErrato(*sezione_);
         }
     }
     sbAbilitaPrecedenteSuccessiva();

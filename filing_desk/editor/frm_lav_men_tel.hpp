@@ -148,6 +148,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     std::string DifferenzaQuadratura() const;
     QWidget* FrameQuadratura() const { return fraQuadratura_; }
 
+    // The checks of fields that are mandatory because of another section's data, over every
+    // checked section but the one that has just validated itself. Each fault goes into the log;
+    // the first one names the field and tab to focus. Answers the first fault's node key, or "".
+    std::string fnControlliIncrociati(cValidate& oValidazione, const std::string& sChiaveValidata);
+
     // Deletion of the shown pay-data record and what hangs on it ("DELETE").
     bool fnCancellaDenuncia(bool bEsci);
     bool fnUltimaRetribuzioneLavoratore() const;

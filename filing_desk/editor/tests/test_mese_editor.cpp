@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QToolButton>
 
+#include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
@@ -492,6 +493,92 @@ TEST_F(MeseEditor, BarreDiNavigazione) {
     // Previous from the employee's first pay data: the worker before him in the month.
     e->findChild<QWidget*>("ToolbarNav0")->findChild<QToolButton*>("PREVIOUS")->click();
     EXPECT_EQ(lavoratoreMostrato(*e), std::string(CF_NUOVO) + "/1");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Cross-section checks
+
+TEST_F(MeseEditor, ControlliIncrociatiSulleSezioniNonOspitate) {
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = apri(CF_DIPENDENTE, 2);
+    toolbox::AISRecord& r = e->RecordDenuncia(RecordEditor::RTele);
+    struct Caso {
+        const char* descrizione;
+        const char* tipoLavoratore;
+        const char* validata;  // the node whose section validated itself
+        const char* nodo;      // node of the first fault, "" none
+    };
+    const Caso casi[] = {
+        {"tipo lavoratore mancante", "", "", "DatiRetributivi"},
+        {"la sezione si e' validata da se'", "", "DatiRetributivi", ""},
+        {"tipo lavoratore presente", "1", "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        r.Campo("TRRTIPLAV")->ImpostaValore(c.tipoLavoratore);
+        cValidate v;
+        EXPECT_EQ(e->fnControlliIncrociati(v, c.validata), c.nodo);
+        if (*c.nodo == '\0') {
+            EXPECT_EQ(v.Log().Conta(2), 0);
+            continue;
+        }
+        EXPECT_EQ(v.Log().Conta(2), 1);
+        EXPECT_EQ(v.Macro(), "TRRTIPLAV");
+        EXPECT_EQ(v.nTab(), 0);
+    }
+    // An unchecked pay-data node requires nothing.
+    r.Campo("TRRTIPLAV")->ImpostaValore("");
+    {
+        testing::PromptScriptato domanda;
+        domanda.atteso(GenereMessaggio::Domanda, "La sezione risulta compilata.", 0);
+        e->NodoDaChiave("DatiRetributivi")->setCheckState(0, Qt::Unchecked);
+        attendi(260);
+    }
+    cValidate v;
+    EXPECT_EQ(e->fnControlliIncrociati(v, ""), "");
+}
+
+TEST_F(MeseEditor, IlSalvataggioPortaAlCampoMancanteDiUnAltraSezione) {
+    auto e = apri(CF_DIPENDENTE, 2);
+    e->RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("");
+    const std::string prima = mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2);
+    desk::prova::LogRegistrato log;
+    EXPECT_FALSE(e->Execute("SaveContinue"));
+    ASSERT_EQ(log.mostrati.size(), 1u);
+    EXPECT_EQ(log.mostrati[0].at(0).testo, "Dati retributivi - Tipo lavoratore: campo obbligatorio");
+    EXPECT_EQ(e->Albero()->currentItem(), e->NodoDaChiave("DatiRetributivi"));
+    EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), prima);
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+}
+
+TEST_F(MeseEditor, CollaboratoreConRapporto18SenzaAttivita) {
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "C", "", CF_COLLABORATORE, 1, 0));
+    ASSERT_EQ(e->ImVar(), 1);
+    toolbox::AISRecord& m = e->RecordDenuncia(RecordEditor::MTele);
+    m.Campo("MT_TIPO_RAPPORTO")->ImpostaValore("18");
+    cValidate v;
+    EXPECT_EQ(e->fnControlliIncrociati(v, ""), "AnagCollaboratori");
+    EXPECT_EQ(v.Macro(), "MT_ATTIVITA");
+    m.Campo("MT_ATTIVITA")->ImpostaValore("01");
+    cValidate nessuno;
+    EXPECT_EQ(e->fnControlliIncrociati(nessuno, ""), "");
+    m.Campo("MT_ATTIVITA")->ImpostaValore("");
+    desk::prova::LogRegistrato log;
+    EXPECT_FALSE(e->Execute("SaveContinue"));
+    ASSERT_EQ(log.mostrati.size(), 1u);
+    EXPECT_EQ(log.mostrati[0].at(0).testo,
+              "Denunce collaboratori - Codice attivit\xE0: campo obbligatorio in presenza di "
+              "\"Tipo rapporto\" 18");
 }
 
 }  // namespace
