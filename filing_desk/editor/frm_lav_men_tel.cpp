@@ -39,7 +39,6 @@
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
-#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_label.hpp"
 #include "platform/ui/kal_lav_intesta_azienda.hpp"
@@ -209,9 +208,6 @@ frmLavMenTel::~frmLavMenTel() {
     static_cast<FuocoFittizio*>(txtFittizio_)->raggiunto = nullptr;
     intestaAzienda_->naviga = nullptr;
     sbDistruggiSezione();
-    for (int i = 0; i < 2; ++i)
-        static_cast<ui::KalDisplay*>(totaliQuadratura_[static_cast<std::size_t>(i)])
-            ->Aggancia(nullptr);
     // The key inputs go with the window, after the records: they let go of them first.
     if (record_[indice(RecordEditor::MTele)] != nullptr) sbCollegaControlliRecord(false);
     sbChiudiArchiviMenTel();

@@ -146,6 +146,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
                                               int32_t lNumEleSezAzi = 0);
     // The difference the balancing frame shows: rounded debit minus rounded credit.
     std::string DifferenzaQuadratura() const;
+    // The frame's text of total 0 (debit), 1 (credit) or 2 (difference).
+    std::string TotaleQuadratura(int indice) const;
     QWidget* FrameQuadratura() const { return fraQuadratura_; }
 
     // The checks of fields that are mandatory because of another section's data, over every
@@ -331,7 +333,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
 
     // Balancing frame and navigation.
     QFrame* fraQuadratura_ = nullptr;
-    std::array<QWidget*, 3> totaliQuadratura_{};
+    std::array<QLabel*, 3> totaliQuadratura_{};
     QLabel* lblDifferenza_ = nullptr;
     QFrame* fraNav_ = nullptr;
     std::array<QWidget*, 2> barreNav_{};

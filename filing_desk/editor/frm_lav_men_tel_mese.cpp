@@ -33,7 +33,6 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
-#include "platform/ui/kal_display.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk::editor {
@@ -196,15 +195,15 @@ void frmLavMenTel::costruisciQuadratura(QWidget* genitore, QLayout* layout) {
     const char* didascalie[3] = {"Totale a debito", "Totale a credito", "Differenza"};
     for (int i = 0; i < 3; ++i) {
         griglia->addWidget(new QLabel(ui::daAnsi(didascalie[i]), fraQuadratura_), i, 0);
-        auto* d = new ui::KalDisplay(fraQuadratura_);
+        auto* d = new QLabel(fraQuadratura_);
+        d->setObjectName(QString("lblQuadratura%1").arg(i));
+        d->setFrameShape(QFrame::StyledPanel);
         d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         d->setMinimumWidth(110);
         griglia->addWidget(d, i, 1);
         totaliQuadratura_[static_cast<std::size_t>(i)] = d;
     }
-    lblDifferenza_ = static_cast<QLabel*>(totaliQuadratura_[2]);
-    static_cast<ui::KalDisplay*>(totaliQuadratura_[0])->KalMacro("ATDAQUADEB_ORI");
-    static_cast<ui::KalDisplay*>(totaliQuadratura_[1])->KalMacro("ATDAQUACRE_ORI");
+    lblDifferenza_ = totaliQuadratura_[2];
     auto* aziendale = new QPushButton("Quadratura aziendale", fraQuadratura_);
     aziendale->setObjectName("cmdQuadraturaAzi");
     // The company balancing window is not part of the editor; the button waits for it.
@@ -214,18 +213,20 @@ void frmLavMenTel::costruisciQuadratura(QWidget* genitore, QLayout* layout) {
     fraQuadratura_->hide();
 }
 
-// The totals follow the company-month record; the difference, which the record does not keep,
-// is worked out from the declared totals each time they may have changed.
+// The computed totals of the company-month record, in euro and cents, and the difference, which
+// the record does not keep, worked out from the declared totals; refreshed whenever the record
+// may have changed (load, step, recomputation, save).
 void frmLavMenTel::sbAggiornaQuadratura() {
     if (fraQuadratura_ == nullptr || record_[indice(RecordEditor::ATele)] == nullptr) return;
-    toolbox::AISRecord& a = rec(RecordEditor::ATele);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = static_cast<ui::KalDisplay*>(totaliQuadratura_[static_cast<std::size_t>(i)]);
-        if (d->RecordAgganciato() != &a) d->Aggancia(&a);
-        d->CampoAggiornato();
-    }
+    const std::string& a = rec(RecordEditor::ATele).Buffer();
+    totaliQuadratura_[0]->setText(QString::fromStdString(pds::dec(a, at::ATDAQUADEB_ORI).testo(2)));
+    totaliQuadratura_[1]->setText(QString::fromStdString(pds::dec(a, at::ATDAQUACRE_ORI).testo(2)));
     lblDifferenza_->setText(ui::daAnsi(DifferenzaQuadratura()));
     fraQuadratura_->setVisible(imVar_ != IMVAR_SELEZIONE && tipoRecord() == 'D');
+}
+
+std::string frmLavMenTel::TotaleQuadratura(int i) const {
+    return totaliQuadratura_[static_cast<std::size_t>(i)]->text().toStdString();
 }
 
 std::string frmLavMenTel::DifferenzaQuadratura() const {

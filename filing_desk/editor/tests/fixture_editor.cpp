@@ -156,7 +156,8 @@ MeseDitta::MeseDitta() {
         .testo("AT_EMENS", "S")
         .intero("ATCODMIT", 1)
         .testo("ATCODFIS", "08412350159")
-        .decimale("ATDADATQUADEB", "4211.47");
+        .decimale("ATDADATQUADEB", "4211.47")
+        .decimale("ATDAQUADEB_ORI", "4211.47");
     EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/atele", atele.dati()), 0);
     const std::string base = "/usr/lav/0001/";
     EXPECT_EQ(testing::aggiungiRecord(

@@ -212,12 +212,17 @@ TEST_F(MeseEditor, RicalcoloDeiTotaliDellaPosizione) {
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
     ASSERT_TRUE(e->FrameQuadratura()->isVisible());
+    // As the computation left them.
+    EXPECT_EQ(e->TotaleQuadratura(0), "4211.47");
     // The other employee's contribution, the shown worker's own none yet.
     e->sbQuadratura_FunzioneRicalcolo();
     const std::string& a = e->RecordDenuncia(RecordEditor::ATele).Buffer();
     EXPECT_EQ(pds::dec(a, pds::atele::ATDAQUADEB_ORI), *core::Dec::daTesto("500"));
     EXPECT_EQ(pds::dec(a, pds::atele::ATDADATQUADEB), *core::Dec::daTesto("500"));
     EXPECT_EQ(e->DifferenzaQuadratura(), "500.00");
+    EXPECT_EQ(e->TotaleQuadratura(0), "500.00");
+    EXPECT_EQ(e->TotaleQuadratura(1), "0.00");
+    EXPECT_EQ(e->TotaleQuadratura(2), "500.00");
     // The recomputation alone leaves the worker unmodified.
     EXPECT_FALSE(e->fnRecordDenunciaModificati());
     // The shown worker's contribution as edited counts, not the archive's.
