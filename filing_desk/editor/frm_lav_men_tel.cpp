@@ -19,6 +19,7 @@
 #include "filing_desk/core/lista_chiave_valore.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
+#include "filing_desk/core/tasti_collegamento.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
@@ -1926,6 +1927,26 @@ void frmLavMenTel::keyPressEvent(QKeyEvent* evento) {
             if (comSucc_->isEnabled() && evento->modifiers() == Qt::NoModifier) comSucc_->click();
             evento->accept();
             return;
+        case Qt::Key_F:
+            // Ctrl+F belongs to the section search, in editing and in key entry alike.
+            if ((evento->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                Qt::ControlModifier) {
+                evento->accept();
+                return;
+            }
+            break;
+        case Qt::Key_F2:
+        case Qt::Key_F12: {
+            // The save and delete keys of a window opened by link (or under the debug switch).
+            int16_t tasto = evento->key() == Qt::Key_F2 ? 113 : 123;
+            int16_t maiuscole = (evento->modifiers() & Qt::ShiftModifier) != 0 ? 1 : 0;
+            sbGestioneTastiCollegamento(tasto, maiuscole, *this);
+            if (tasto == 0) {
+                evento->accept();
+                return;
+            }
+            break;
+        }
         default:
             break;
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "filing_desk/editor/c_validate.hpp"
@@ -584,6 +585,46 @@ TEST_F(MeseEditor, CollaboratoreConRapporto18SenzaAttivita) {
     EXPECT_EQ(log.mostrati[0].at(0).testo,
               "Denunce collaboratori - Codice attivit\xE0: campo obbligatorio in presenza di "
               "\"Tipo rapporto\" 18");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+void premi(QWidget& w, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    QKeyEvent evento(QEvent::KeyPress, tasto, modificatori);
+    QApplication::sendEvent(&w, &evento);
+}
+
+TEST_F(MeseEditor, TastiDiSalvataggioECancellazioneSoloPerCollegamento) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = apri(CF_DIPENDENTE, 2);
+    toolbox::AISRecord& r = e->RecordDenuncia(RecordEditor::RTele);
+    r.Campo("TRRTIPLAV")->ImpostaValore("2");
+    // Not by link: nothing.
+    premi(*e, Qt::Key_F12, Qt::ShiftModifier);
+    premi(*e, Qt::Key_F2);
+    premi(*e, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+              "1 ");
+    // By link: Shift+F12 saves and leaves the worker, F2 deletes.
+    e->setByLink(true);
+    premi(*e, Qt::Key_F12, Qt::ShiftModifier);
+    attendi(20);
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+              "2 ");
+    EXPECT_EQ(e->ImVar(), -1);
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    premi(*e, Qt::Key_F2);
+    attendi(20);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2).empty());
 }
 
 }  // namespace
