@@ -50,6 +50,12 @@ RoutineEditor legaLibreria() {
         lega(libreria, r.ExEnpals_sbAggiornaCancellaDettagliModelloW32,
              "ExEnpals_sbAggiornaCancellaDettagliModelloW32");
         lega(libreria, r.fnArchiviUniemens_CancellazioneW32, "fnArchiviUniemens_CancellazioneW32");
+        lega(libreria, r.fnProgressivoSettimanaW32, "fnProgressivoSettimanaW32");
+        lega(libreria, r.fnGetNomeGiornoW32, "fnGetNomeGiornoW32");
+        lega(libreria, r.fnNuovaEsposizioneANF_DaLuglio2020_W32,
+             "fnNuovaEsposizioneANF_DaLuglio2020_W32");
+        lega(libreria, r.fnIsCodiceInformazioniAggiuntivePerQuadraturaW32,
+             "fnIsCodiceInformazioniAggiuntivePerQuadraturaW32");
     }
     return r;
 }

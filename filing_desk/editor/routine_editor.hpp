@@ -42,6 +42,17 @@ struct RoutineEditor {
                                                           const char* recordLavoratore,
                                                           int32_t opzioni,
                                                           int32_t* contatore) = nullptr;
+    // Calendar and period tests of the sections: the week of the year of a day (weeks from
+    // Sunday, week 1 holding 1 January); the Italian day name padded to the buffer's length; the
+    // family-allowance exposure from July 2020 (of the code, when one is given); the
+    // additional-information codes that enter the balancing (non-zero: they do).
+    int32_t (*fnProgressivoSettimanaW32)(int32_t anno, int32_t mese, int32_t giorno) = nullptr;
+    int32_t (*fnGetNomeGiornoW32)(int32_t anno, int32_t mese, int32_t giorno, char* nome,
+                                  int32_t lunghezza) = nullptr;
+    int32_t (*fnNuovaEsposizioneANF_DaLuglio2020_W32)(int32_t anno, int32_t mese,
+                                                      const char* codice) = nullptr;
+    int32_t (*fnIsCodiceInformazioniAggiuntivePerQuadraturaW32)(const char* codice) = nullptr;
+
     int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
                                                   uint32_t finestraProgresso, int32_t tutti,
                                                   int32_t datiAzienda,

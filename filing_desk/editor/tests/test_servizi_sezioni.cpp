@@ -1,0 +1,117 @@
+// The calendar arithmetic of the day grids and the period and exposure tests of the sections.
+
+#include <gtest/gtest.h>
+
+#include "filing_desk/core/calendario_mese.hpp"
+#include "filing_desk/core/periodi_esposizione.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+class ServiziSezioni : public ::testing::Test {
+  protected:
+    ServiziSezioni() {
+        routine.fnProgressivoSettimanaW32 = &fnProgressivoSettimanaW32;
+        routine.fnGetNomeGiornoW32 = &fnGetNomeGiornoW32;
+        routine.fnNuovaEsposizioneANF_DaLuglio2020_W32 = &fnNuovaEsposizioneANF_DaLuglio2020_W32;
+        routine.fnIsCodiceInformazioniAggiuntivePerQuadraturaW32 =
+            &fnIsCodiceInformazioniAggiuntivePerQuadraturaW32;
+        editor::impostaRoutineEditor(&routine);
+    }
+    ~ServiziSezioni() override { editor::impostaRoutineEditor(nullptr); }
+    editor::RoutineEditor routine;
+};
+
+TEST_F(ServiziSezioni, CalendarioDelMese) {
+    struct Giorni {
+        int16_t mese, anno, giorni;
+    };
+    for (const Giorni& g : {Giorni{2, 2024, 29}, Giorni{2, 2023, 28}, Giorni{12, 2024, 31},
+                            Giorni{4, 2024, 30}, Giorni{2, 1900, 28}, Giorni{2, 2000, 29}}) {
+        SCOPED_TRACE(std::to_string(g.mese) + "/" + std::to_string(g.anno));
+        EXPECT_EQ(fnGiorniDelMese(g.mese, g.anno), g.giorni);
+    }
+    // Saturdays carry their week; 6 January 2024 closes the week from Sunday 31 December.
+    EXPECT_EQ(fnProgressivoSettimanaSabato(6, 1, 2024), 1);
+    EXPECT_EQ(fnProgressivoSettimanaSabato(13, 1, 2024), 2);
+    EXPECT_EQ(fnProgressivoSettimanaSabato(5, 1, 2024), 0);
+    EXPECT_EQ(fnNomeGiorno(1, 1, 2024), "Lunedi'   ");
+    EXPECT_EQ(fnNomeGiorno(7, 1, 2024), "Domenica  ");
+    int16_t mese = 0, anno = 0;
+    sbPeriodoMesePrecedente(1, 2024, mese, anno);
+    EXPECT_EQ(mese, 12);
+    EXPECT_EQ(anno, 2023);
+    sbPeriodoMesePrecedente(7, 2024, mese, anno);
+    EXPECT_EQ(mese, 6);
+    EXPECT_EQ(anno, 2024);
+}
+
+TEST_F(ServiziSezioni, PeriodiEdEsposizione) {
+    EXPECT_FALSE(fnIsPeriodoDaLuglio2022(6, 2022));
+    EXPECT_TRUE(fnIsPeriodoDaLuglio2022(7, 2022));
+    EXPECT_TRUE(fnIsPeriodoDaLuglio2022(1, 2023));
+    EXPECT_FALSE(fnIsPeriodoDaLuglio2022(12, 2021));
+    struct Caso {
+        int anno, mese;
+        const char* codice;
+        bool nuova;
+    };
+    const Caso casi[] = {{2020, 6, nullptr, false}, {2020, 7, nullptr, true},
+                         {2021, 3, "L036", true},   {2021, 3, "L074", false},
+                         {2021, 3, "", false},      {2020, 6, "L036", false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.mese) + "/" + std::to_string(c.anno) + " " +
+                     (c.codice != nullptr ? c.codice : "(nessuno)"));
+        EXPECT_EQ(fnIsNuovaEsposizioneANF(c.anno, c.mese, c.codice), c.nuova);
+    }
+    EXPECT_EQ(fnComponiPercorso("/usr/lav/0001", "unieme_azi"), "/usr/lav/0001/unieme_azi");
+    EXPECT_EQ(fnComponiPercorso("/usr/lav/0001/", "unieme_azi"), "/usr/lav/0001/unieme_azi");
+    EXPECT_EQ(fnComponiPercorso("", "unieme_azi"), "/unieme_azi");
+}
+
+TEST_F(ServiziSezioni, ProssimoProgressivoUniemensCig) {
+    testing::RadiceTemporanea radice;
+    toolbox::AISRecord mtele(pds::mtele::tracciato);
+    mtele.Campo("MTTR_PER")->ImpostaValore("DC");
+    mtele.Campo("MTANNO")->ImpostaIntero(2024);
+    mtele.Campo("MTMESE")->ImpostaIntero(3);
+    mtele.Campo("MTMATRINPS")->ImpostaValore("1234567890");
+    mtele.Campo("MTCFDIP")->ImpostaValore("RSSMRA80A01H501U");
+    mtele.Campo("MTNUMELE")->ImpostaIntero(1);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+        EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UC"), 0);
+    }
+    testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
+    EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UC"), 1);
+    auto elemento = [](const char* tipo, const char* cf, int progressivo) {
+        testing::CostruttoreRecord r("unicig_r");
+        r.testo("UR_TIPO", tipo)
+            .intero("UR_MESE", 3)
+            .intero("UR_ANNO", 2024)
+            .testo("UR_POSIZIONE", "1234567890")
+            .testo("UR_LAVORATORE", cf)
+            .intero("UR_PROGRESSIVO", 1)
+            .intero("UR_PROGRESSIVO_2", 1)
+            .intero("UR_PROGRESSIVO_3", progressivo);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/lav/0001/unicig_r", r.dati()), 0);
+    };
+    for (int p : {1, 2, 5})
+        elemento("UC", "RSSMRA80A01H501U", p);
+    elemento("UP", "RSSMRA80A01H501U", 9);   // another period
+    elemento("UC", "VRDLGU75C12F205Z", 12);  // another worker
+    EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UC"), 6);
+    EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UP"), 10);
+}
+
+}  // namespace
+}  // namespace kal::desk
