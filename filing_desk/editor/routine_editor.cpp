@@ -51,6 +51,8 @@ RoutineEditor legaLibreria() {
              "ExEnpals_sbAggiornaCancellaDettagliModelloW32");
         lega(libreria, r.fnArchiviUniemens_CancellazioneW32, "fnArchiviUniemens_CancellazioneW32");
         lega(libreria, r.fnProgressivoSettimanaW32, "fnProgressivoSettimanaW32");
+        lega(libreria, r.fnSezioneUniEmens_RicavaCodiceDipPAGW32,
+             "fnSezioneUniEmens_RicavaCodiceDipPAGW32");
         lega(libreria, r.fnGetNomeGiornoW32, "fnGetNomeGiornoW32");
         lega(libreria, r.fnNuovaEsposizioneANF_DaLuglio2020_W32,
              "fnNuovaEsposizioneANF_DaLuglio2020_W32");

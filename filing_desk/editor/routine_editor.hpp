@@ -52,6 +52,11 @@ struct RoutineEditor {
     int32_t (*fnNuovaEsposizioneANF_DaLuglio2020_W32)(int32_t anno, int32_t mese,
                                                       const char* codice) = nullptr;
     int32_t (*fnIsCodiceInformazioniAggiuntivePerQuadraturaW32)(const char* codice) = nullptr;
+    // The payroll employee code of the tax code from `primoCodice` on; -1 when none.
+    int32_t (*fnSezioneUniEmens_RicavaCodiceDipPAGW32)(int32_t azienda, int32_t anno,
+                                                       const char* codiceFiscale,
+                                                       int32_t primoCodice,
+                                                       const char* posizione) = nullptr;
 
     int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
                                                   uint32_t finestraProgresso, int32_t tutti,

@@ -7,6 +7,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -111,6 +112,93 @@ TEST_F(ServiziSezioni, ProssimoProgressivoUniemensCig) {
     elemento("UC", "VRDLGU75C12F205Z", 12);  // another worker
     EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UC"), 6);
     EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UP"), 10);
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+#include "filing_desk/core/letture_paghe.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+
+namespace kal::desk {
+namespace {
+
+TEST_F(ServiziSezioni, LettureDiPagheEAnagrafiche) {
+    testing::RadiceTemporanea radice;
+    testing::PromptScriptato prompt;
+    const char* cf = "RSSMRA80A01H501U";
+    const char* altro = "VRDLGU75C12F205Z";
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    auto dipendente = [](const char* codiceFiscale, int numero, const char* posizione,
+                         const char* spettacolo) {
+        testing::CostruttoreRecord r("dip");
+        r.testo("DIP_TIPO", "A")
+            .intero("DIP_NUMERO", numero)
+            .intero("DIP_ANNO", 2024)
+            .testo("DIP_CODICE_LAVORATORE", codiceFiscale)
+            .testo("DIP_CLASSE_LAVORATORE", posizione)
+            .testo("DIP_SPETTACOLO", spettacolo);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", r.dati()), 0);
+    };
+    // A terminated relationship first, then the one in force, registered with the fund.
+    dipendente(cf, 3, "2", "N");
+    dipendente(cf, 7, "1", "S");
+    dipendente(altro, 4, "1", "N");
+    EXPECT_TRUE(fnIsSoggettoEnpals(1, 2024, cf, 0));
+    EXPECT_FALSE(fnIsSoggettoEnpals(1, 2024, altro, 0));
+    EXPECT_FALSE(fnIsSoggettoEnpals(1, 2023, cf, 0));
+    EXPECT_FALSE(fnIsSoggettoEnpals(1, 2024, cf, 1));  // no collaborators' archive
+
+    // The company register: found, and absent without a message.
+    {
+        radice.cartellaDati("/usr/base");
+        toolbox::AISArchivio costruttore;
+        costruttore.DefinisciChiave(false, {{0, 0, 1}, {1, 1, 2}});
+        ASSERT_TRUE(costruttore.Costruisci("/usr/base/unica", pds::unica::tracciato.lunghezza, true));
+        toolbox::AISArchivio unica;
+        ASSERT_TRUE(unica.OpenTable("/usr/base/unica", 3, 2, 0));
+        toolbox::AISRecord u(pds::unica::tracciato);
+        u.ImpostaNumeroArchivio(unica.NumeroArchivio());
+        u.Campo("AUTR")->ImpostaValore("A");
+        u.Campo("AUCODNO")->ImpostaIntero(1);
+        u.Campo("AUCODFI")->ImpostaValore("08412350159");
+        ASSERT_EQ(u.Save(2), 0);
+    }
+    std::string buffer;
+    ASSERT_TRUE(fnLeggiRecordUnica(1, buffer));
+    EXPECT_EQ(pds::testo(buffer, pds::unica::AUCODFI), "08412350159     ");
+    EXPECT_FALSE(fnLeggiRecordUnica(2, buffer));
+
+    // The INPS position: the first from the element whose number begins with the one given.
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
+    testing::CostruttoreRecord p("inps");
+    p.testo("IN_TIPO", "A").intero("IN_DITTA", 1).intero("IN_NUMERO", 1).testo("IN_CODICE",
+                                                                                "1234567890");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", p.dati()), 0);
+    EXPECT_TRUE(fnLeggiPosizioneInpsAzienda(1, 1, 0, "1234567890", buffer));
+    EXPECT_FALSE(fnLeggiPosizioneInpsAzienda(2, 1, 0, "1234567890", buffer));
+    EXPECT_TRUE(prompt.esaurito());
+
+    // The worker's "DC" record of element 1.
+    testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    testing::CostruttoreRecord m("mtele");
+    m.testo("MTTR_PER", "DC")
+        .intero("MTMESE", 3)
+        .intero("MTANNO", 2024)
+        .testo("MTMATRINPS", "1234567890")
+        .testo("MTCFDIP", cf)
+        .intero("MTNUMELE", 1)
+        .testo("MT_SPORTIVO_SPETTACOLO", "D");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele", m.dati()), 0);
+    ASSERT_TRUE(fnLeggiRecordMteleDC(1, 2024, 3, "1234567890", cf, buffer));
+    EXPECT_EQ(pds::testo(buffer, pds::mtele::MT_SPORTIVO_SPETTACOLO), "D");
+    EXPECT_FALSE(fnLeggiRecordMteleDC(1, 2024, 4, "1234567890", cf, buffer));
+    toolbox::AISArchivio a;
+    ASSERT_TRUE(a.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+    EXPECT_TRUE(fnEsisteIndiceArchivio(a, 3));
+    EXPECT_FALSE(fnEsisteIndiceArchivio(a, 9));
 }
 
 }  // namespace
