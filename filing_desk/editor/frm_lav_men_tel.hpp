@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "platform/shell/i_main_form.hpp"
+#include "platform/shell/stato_barra_standard.hpp"
 
 class QFrame;
 class QPushButton;
@@ -160,6 +162,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     bool fnUltimaRetribuzioneLavoratore() const;
     bool fnUltimoRecordPosizione() const;
 
+    // The host's standard toolbar as the editor's state offers it; published to the host (the job
+    // hands it to its container) at every change of state, when the editor is not shown by link.
+    const shell::StatoBarraStandard& StatoBarra() const { return statoBarra_; }
+    std::function<void(const shell::StatoBarraStandard&)> StdTbChange;
+
     // Stepping through the month's records ("NEXT", "PREVIOUS", "FIRST", "LAST").
     bool fnMuoviRecord(std::string_view azione);
     bool MovimentoInCorso() const { return movimentoInCorso_; }
@@ -273,6 +280,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     void sbAbilitaToolbarNav(bool bAbilita);
     void sbAggiornaEtichetteNav();
     void sbImpostaStatoNavigazione();
+    void sbImpostaStatoToolbar();
     bool fnWillChangeRecord();
     bool fnAltriElementiLavoratore() const;
     void sbCancellaRiconciliazioneLavoratore();
@@ -339,6 +347,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     std::array<QWidget*, 2> barreNav_{};
     std::array<QLabel*, 4> lblNav_{};
     bool secondaBarraNav_ = false;
+    shell::StatoBarraStandard statoBarra_;
     bool movimentoInCorso_ = false;
 
     std::unique_ptr<ControlloSezione> sezione_;

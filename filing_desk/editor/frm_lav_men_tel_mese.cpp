@@ -654,9 +654,47 @@ void frmLavMenTel::sbAbilitaToolbarNav(bool bAbilita) {
 }
 
 void frmLavMenTel::sbImpostaStatoNavigazione() {
-    sbAbilitaToolbarNav(imVar_ == IMVAR_VARIAZIONE && !perCollegamento_ && tipoRecord() != 'A');
+    sbImpostaStatoToolbar();
     sbAggiornaEtichetteNav();
     sbAggiornaQuadratura();
+}
+
+// The standard toolbar's offer by state: nothing in key entry; Save for a new record; Save and,
+// except by link and for a company declaration, Delete and the navigation bars for a record
+// read. Bits the host keeps for itself (printing, its own steps) are switched off in editing.
+void frmLavMenTel::sbImpostaStatoToolbar() {
+    uint32_t maschera = statoBarra_.Maschera();
+    auto abilita = [&maschera](uint32_t bit) { maschera |= bit; };
+    auto disabilita = [&maschera](uint32_t bit) { maschera &= ~bit; };
+    bool barre = false;
+    switch (imVar_) {
+        case IMVAR_SELEZIONE:
+            disabilita(32767);
+            break;
+        case IMVAR_INSERIMENTO:
+            abilita(4);
+            disabilita(4603);
+            break;
+        case IMVAR_VARIAZIONE:
+            if (perCollegamento_) {
+                abilita(4);
+                disabilita(2);
+            } else {
+                abilita(6);
+                barre = true;
+            }
+            disabilita(4121);
+            if (tipoRecord() == 'A') {
+                disabilita(2);
+                barre = false;
+            }
+            break;
+        default:
+            break;
+    }
+    sbAbilitaToolbarNav(barre);
+    statoBarra_ = shell::StatoBarraStandard(maschera);
+    if (!perCollegamento_ && StdTbChange) StdTbChange(statoBarra_);
 }
 
 void frmLavMenTel::sbAggiornaEtichetteNav() {

@@ -629,3 +629,53 @@ TEST_F(MeseEditor, TastiDiSalvataggioECancellazioneSoloPerCollegamento) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(MeseEditor, StatoDellaBarraStandardPerStato) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = mese.apriEditor();
+    std::vector<uint32_t> pubblicati;
+    e->StdTbChange = [&pubblicati](const shell::StatoBarraStandard& s) {
+        pubblicati.push_back(s.Maschera());
+    };
+    struct Caso {
+        const char* descrizione;
+        const char* tipo;
+        const char* posizione;
+        const char* cf;
+        int elemento, datiRetributivi;
+        bool perCollegamento;
+        bool salva, cancella, barre;
+    };
+    const Caso casi[] = {
+        {"nuovo record", "D", POSIZIONE, CF_DIPENDENTE, 1, 0, false, true, false, false},
+        {"variazione", "D", POSIZIONE, CF_DIPENDENTE, 1, 2, false, true, true, true},
+        {"variazione per collegamento", "D", POSIZIONE, CF_DIPENDENTE, 1, 2, true, true, false,
+         false},
+        {"denuncia aziendale", "A", POSIZIONE, "", 0, 0, false, true, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        e->setByLink(c.perCollegamento);
+        ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, c.tipo, c.posizione, c.cf, c.elemento,
+                                                   c.datiRetributivi));
+        const shell::StatoBarraStandard& s = e->StatoBarra();
+        EXPECT_EQ(s.Abilitata(shell::AzioneBarra::Salva), c.salva);
+        EXPECT_EQ(s.Abilitata(shell::AzioneBarra::Elimina), c.cancella);
+        EXPECT_FALSE(s.Abilitata(shell::AzioneBarra::Nuovo));
+        EXPECT_FALSE(s.Abilitata(shell::AzioneBarra::Stampa));
+        EXPECT_EQ(e->BarraNavigazioneAbilitata(0), c.barre);
+        e->Execute("ESC");
+        // Key entry offers nothing.
+        EXPECT_EQ(e->StatoBarra().Maschera(), 0u);
+    }
+    // Published to the host only when not shown by link.
+    EXPECT_FALSE(pubblicati.empty());
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
