@@ -16,6 +16,7 @@
 #include "filing_desk/core/conferma_controllo.hpp"
 #include "filing_desk/core/controlli_compilati.hpp"
 #include "filing_desk/core/descrizione_azienda.hpp"
+#include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/core/lista_chiave_valore.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
@@ -874,6 +875,21 @@ void frmLavMenTel::sbCaricaLavoratore() {
                                  pulito(pds::testo(m.Buffer(), mt::MTCFDIP)), cognome, nome);
         m.Campo("MTCOGN")->ImpostaValore(cognome);
         m.Campo("MTNOME")->ImpostaValore(nome);
+        // A new employee's entertainment-fund mark: his first element's of the month, else
+        // from the payroll ("D") or collaborators' ("C") registration with the fund.
+        if (tipo == 'D' && pulito(pds::testo(m.Buffer(), mt::MT_SPORTIVO_SPETTACOLO)).empty()) {
+            const std::string cf(pds::testo(m.Buffer(), mt::MTCFDIP));
+            std::string primo;
+            std::string marca;
+            if (fnLeggiRecordMteleDC(codiceAzienda_, anno, mese,
+                                     pds::testo(m.Buffer(), mt::MTMATRINPS), cf, primo))
+                marca = pds::testo(primo, mt::MT_SPORTIVO_SPETTACOLO);
+            else if (fnIsSoggettoEnpals(codiceAzienda_, anno, cf, 0))
+                marca = "D";
+            else if (fnIsSoggettoEnpals(codiceAzienda_, anno, cf, 1))
+                marca = "C";
+            if (!marca.empty()) pds::setTesto(m.Dati(), mt::MT_SPORTIVO_SPETTACOLO, marca);
+        }
         // A new agricultural worker's declaration is an ordinary one, not yet sent.
         if (tipo == 'M') {
             pds::setTesto(m.Dati(), mt::DMAGD_TIPDIC, "P");

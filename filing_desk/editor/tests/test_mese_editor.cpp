@@ -679,3 +679,39 @@ TEST_F(MeseEditor, StatoDellaBarraStandardPerStato) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(MeseEditor, NuovoDipendenteSoggettoAlFondoSpettacolo) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    // VERDI, in force in the payroll and registered with the entertainment fund.
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    testing::CostruttoreRecord d("dip");
+    d.testo("DIP_TIPO", "A")
+        .intero("DIP_NUMERO", 12)
+        .intero("DIP_ANNO", 2024)
+        .testo("DIP_CODICE_LAVORATORE", CF_COLLABORATORE)
+        .testo("DIP_CLASSE_LAVORATORE", "1")
+        .testo("DIP_SPETTACOLO", "S");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.dati()), 0);
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_COLLABORATORE, 0, 0));
+    ASSERT_EQ(e->ImVar(), 0);
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(),
+                         pds::mtele::MT_SPORTIVO_SPETTACOLO),
+              "D");
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    e->Execute("ESC");
+    // His second element takes the first one's mark.
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_COLLABORATORE, 0, 0));
+    EXPECT_EQ(pds::intero(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTNUMELE), 2);
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(),
+                         pds::mtele::MT_SPORTIVO_SPETTACOLO),
+              "D");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
