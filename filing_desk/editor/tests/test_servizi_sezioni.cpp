@@ -203,3 +203,88 @@ TEST_F(ServiziSezioni, LettureDiPagheEAnagrafiche) {
 
 }  // namespace
 }  // namespace kal::desk
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "filing_desk/core/utilita_sezioni.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/ui/kal_input.hpp"
+
+namespace kal::desk {
+namespace {
+
+TEST(UtilitaSezioni, CampiAlternativi) {
+    desk::prova::assicuraApplicazioneQt();
+    toolbox::AISRecord r(pds::tele_r::tracciato);
+    ui::KalInput a1, a2, b1;
+    a1.KalMacro("TRRTIPLAV");
+    a2.KalMacro("TRRTIPLAVSTA");
+    b1.KalMacro("TRRORELAV");
+    struct Caso {
+        const char* descrizione;
+        const char* a;
+        const char* b;
+        bool abilitatiA, abilitatiB;
+    };
+    const Caso casi[] = {
+        {"entrambi vuoti", "", "", true, true},
+        {"valore in A", "L1", "", true, false},
+        {"valore in B", "", "168", false, true},
+        {"valori in entrambi", "L1", "168", true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        for (ui::KalInput* i : {&a1, &a2, &b1})
+            i->setEnabled(true);
+        r.Campo("TRRTIPLAVSTA")->ImpostaValore(c.a);
+        r.Campo("TRRORELAV")->ImpostaValore(c.b);
+        sbAbilitaCampiAlternativi(r, {&a1, &a2}, {&b1});
+        EXPECT_EQ(a1.isEnabled(), c.abilitatiA);
+        EXPECT_EQ(a2.isEnabled(), c.abilitatiA);
+        EXPECT_EQ(b1.isEnabled(), c.abilitatiB);
+    }
+}
+
+TEST(UtilitaSezioni, MisureOrdinamentoEAlbero) {
+    desk::prova::assicuraApplicazioneQt();
+    EXPECT_EQ(fnAltezzaUtilePagina(0, 5000, 500, 500), 4080);
+    EXPECT_EQ(fnAltezzaUtilePagina(0, 120, 0, 0), 0);
+    EXPECT_EQ(fnAltezzaUtilePagina(0, 360, 0, 0), 480);
+    EXPECT_EQ(fnAltezzaUtilePagina(0, 600, 0, 0), 480);
+    // Rows of 16 pixels and 4 of spacing, at 15 twips a pixel: 300 twips each.
+    EXPECT_EQ(fnRigheVisibiliGriglia(3060 + 360, 360, 16), 10);
+    EXPECT_EQ(fnRigheVisibiliGrigliaFrame(3419.6, 360, 16), 10);
+    EXPECT_EQ(fnRigheVisibiliGriglia(200, 360, 16), 0);
+
+    std::vector<int> numeri = {3, 1, 2};
+    sbOrdinaArray(numeri);
+    EXPECT_EQ(numeri, (std::vector<int>{1, 2, 3}));
+    std::vector<std::string> testi = {"b", "B", "a"};
+    sbOrdinaArray(testi);
+    EXPECT_EQ(testi, (std::vector<std::string>{"B", "a", "b"}));
+    std::vector<int> uno = {7};
+    sbOrdinaArray(uno);
+    EXPECT_EQ(uno, std::vector<int>{7});
+
+    QTreeWidget albero;
+    auto* n = new QTreeWidgetItem(&albero);
+    n->setData(0, Qt::UserRole, "AnagDipendenti");
+    auto* figlio = new QTreeWidgetItem(n);
+    figlio->setData(0, Qt::UserRole, "DatiRetributivi");
+    EXPECT_TRUE(fnEsisteNodoAlbero(albero, "DatiRetributivi"));
+    EXPECT_FALSE(fnEsisteNodoAlbero(albero, "DatiMittente"));
+
+    QPushButton p;
+    sbAbilitaPulsanteSQ(p, false);
+    EXPECT_FALSE(p.isEnabled());
+    EXPECT_EQ(p.palette().color(QPalette::Disabled, QPalette::Button), QColor(236, 233, 216));
+    EXPECT_EQ(p.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+    sbAbilitaPulsanteSQ(p, true);
+    EXPECT_TRUE(p.isEnabled());
+    EXPECT_EQ(p.palette().color(QPalette::Active, QPalette::Button), QColor(32, 160, 32));
+}
+
+}  // namespace
+}  // namespace kal::desk
