@@ -288,3 +288,81 @@ TEST(UtilitaSezioni, MisureOrdinamentoEAlbero) {
 
 }  // namespace
 }  // namespace kal::desk
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <fstream>
+#include <sstream>
+
+#include "filing_desk/core/indicizzazione.hpp"
+
+namespace kal::desk {
+namespace {
+
+TEST(IndiceSezione, TestiDellaSezioneEFileIndice) {
+    desk::prova::assicuraApplicazioneQt();
+    QWidget sezione;
+    new QLabel("Tipo lavoratore", &sezione);
+    new QLabel("Tipo lavoratore", &sezione);
+    new QLabel("TIPO LAVORATORE", &sezione);
+    new QPushButton("&Dettaglio", &sezione);
+    auto* bordata = new QLabel("Totale", &sezione);
+    bordata->setFrameShape(QFrame::StyledPanel);
+    auto* senzaBordo = new QGroupBox("Cornice", &sezione);
+    senzaBordo->setFlat(true);
+    new QGroupBox("Dati del rapporto", &sezione);
+    auto* schede = new QTabWidget(&sezione);
+    schede->addTab(new QWidget, "Generale");
+    schede->addTab(new QWidget, "Nascosta");
+    schede->addTab(new QWidget, "  ");
+    schede->setTabVisible(1, false);
+    auto* griglia = new QTreeWidget(&sezione);
+    griglia->setHeaderLabels({"Codice", "Importo", "Interno"});
+    griglia->header()->resizeSection(2, 0);
+    griglia->setColumnHidden(2, true);
+
+    CollezioneChiavi indice;
+    sbIndicizzaControlli("", sezione, indice);
+    EXPECT_EQ(indice.Numero(), 0u);
+    const std::string prefisso = "Denunce individuali\\Dati retributivi~DatiRetributivi";
+    sbIndicizzaControlli(prefisso, sezione, indice);
+    const std::vector<std::string> attesi = {
+        prefisso + "|Tipo lavoratore|1", prefisso + "|Tipo lavoratore|2",
+        prefisso + "|TIPO LAVORATORE|3", prefisso + "|Dettaglio|1",
+        prefisso + "|Dati del rapporto|1", prefisso + "|Generale|1",
+        prefisso + "|Codice|1",          prefisso + "|Importo|1"};
+    EXPECT_EQ(indice.Elementi(), attesi);
+
+    testing::RadiceTemporanea radice;
+    const std::string file = radice.cartella() + "/DatiRetributivi.srch";
+    { std::ofstream(file) << "vecchio contenuto\n"; }
+    ASSERT_TRUE(fnScriviFileIndice(indice, file));
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str().substr(0, 10), "@STRINGS\r\n");
+    EXPECT_NE(s.str().find(prefisso + "|Importo|1\r\n"), std::string::npos);
+    EXPECT_EQ(s.str().find("vecchio"), std::string::npos);
+}
+
+TEST(IndiceSezione, CollezioneDiChiavi) {
+    CollezioneChiavi c;
+    EXPECT_FALSE(fnEsisteElementoCollezione(nullptr, "DatiRetributivi"));
+    sbAggiungiElementoCollezione(nullptr, "DatiRetributivi");  // no collection: nothing
+    sbAggiungiElementoCollezione(&c, "DatiRetributivi");
+    sbAggiungiElementoCollezione(&c, "datiretributivi");
+    EXPECT_EQ(c.Numero(), 1u);
+    EXPECT_TRUE(fnEsisteElementoCollezione(&c, "DatiRetributivi"));
+    EXPECT_TRUE(fnEsisteVoceIndice(&c, "DATIRETRIBUTIVI"));
+    sbAggiungiElementoCollezione(&c, "AnagDipendenti");
+    sbRimuoviElementoCollezione(&c, "DatiRetributivi");
+    EXPECT_FALSE(fnEsisteElementoCollezione(&c, "DatiRetributivi"));
+    EXPECT_EQ(c.Elementi(), std::vector<std::string>{"AnagDipendenti"});
+    EXPECT_TRUE(c.Esiste("AnagDipendenti"));
+}
+
+}  // namespace
+}  // namespace kal::desk
