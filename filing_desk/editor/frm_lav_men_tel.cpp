@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -431,6 +432,44 @@ void frmLavMenTel::SyncWithWizard() {
     SettaIconeListView(0);
 }
 
+bool frmLavMenTel::fnChiudi() {
+    if (!IsLoaded()) return true;
+    if (!fraChiave_->isEnabled() && !fnAbbandonaLavoratore()) return false;
+    if (imVar_ != IMVAR_SELEZIONE) sbNuovoLavoratore();
+    sbDistruggiSezione();
+    sbChiudiArchiviMenTel();
+    sbImpostaPosizioniQuadri();
+    // The records of the employees' layouts again, whatever kind the last worker was.
+    if (layoutMTele_ != 4) sbCambiaLayoutLavoratore(4, 5);
+    hide();
+    const bool resta = EseguiWizard ? EseguiWizard() : false;
+    if (!resta && IsLoaded()) Scarica();
+    return true;
+}
+
+void frmLavMenTel::Scarica() {
+    if (!IsLoaded()) return;
+    if (!fraChiave_->isEnabled()) {
+        imVar_ = IMVAR_SELEZIONE;
+        sbAbilitaDisabilitaChiave(true);
+    }
+    if (!perCollegamento_) {
+        statoBarra_ = shell::StatoBarraStandard(0);
+        if (StdTbChange) StdTbChange(statoBarra_);
+    }
+    sbDistruggiSezione();
+    sbChiudiArchiviMenTel();
+    sbCollegaControlliRecord(false);
+    pds_.reset();
+    hide();
+}
+
+void frmLavMenTel::closeEvent(QCloseEvent* evento) {
+    // The editor hides or unloads itself; the window object stays the job's.
+    evento->ignore();
+    fnChiudi();
+}
+
 void frmLavMenTel::Show() {
     if (!IsLoaded() && !Carica()) return;
     show();
@@ -447,6 +486,8 @@ bool frmLavMenTel::fnCaricaDescrittore() {
     titolo_ = t;
     guida_.file = pds_->NomeHelp();
     const int layout[NUMERO_RECORD_EDITOR] = {8, 3, 4, 5, 34, 6, 18, 5, 4, 5, 6};
+    // A window loaded again: the key inputs let go of the records of before first.
+    sbCollegaControlliRecord(false);
     for (std::size_t i = 0; i < record_.size(); ++i) {
         record_[i] = pds_->RecordVuoto(layout[i]);
         if (record_[i] == nullptr) return false;
@@ -1784,8 +1825,10 @@ void frmLavMenTel::sbImpostaIntestazioneAzienda() {
     const std::pair<int, const char*> pulsanti[] = {
         {404, "FIRST"}, {405, "INDIETRO"}, {406, "NEXT"}, {407, "LAST"}};
     int indicePulsante = 0;
-    for (const auto& [immagine, chiave] : pulsanti)
-        intestaAzienda_->AggiungiPulsante(immagine, chiave, ++indicePulsante);
+    // A window loaded again after an unload keeps the buttons it has.
+    if (intestaAzienda_->findChild<QWidget*>("FIRST") == nullptr)
+        for (const auto& [immagine, chiave] : pulsanti)
+            intestaAzienda_->AggiungiPulsante(immagine, chiave, ++indicePulsante);
     intestaAzienda_->AbilitaPulsanti(ditte_.size() > 1, -1);
     intestaAzienda_->Aggiorna();
     intestaAzienda_->Testo(fnDescrizioneAzienda(codiceAzienda_));

@@ -90,6 +90,15 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     // The window's load: descriptor, records, archives of the first company, key entry. False,
     // after the message, when the descriptor cannot be loaded.
     bool Carica();
+    // Closing does not end the job: the open worker is left (with the unsaved-changes question,
+    // which may refuse the close), the archives close, the window hides and the job's wizard runs
+    // again (`EseguiWizard`, set by the job): when it completes the job shows the window again,
+    // when it is cancelled the window unloads. False when the close was refused.
+    bool fnChiudi();
+    std::function<bool()> EseguiWizard;
+    // The unload: key entry, the toolbar offer withdrawn, the archives closed, the section and
+    // the descriptor released; a later Show loads the window again.
+    void Scarica();
 
     // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW", "DELETE", "NEXT", "PREVIOUS",
     // "FIRST", "LAST". Matched in upper case.
@@ -211,6 +220,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     static constexpr const char* NOME_DESCRITTORE = "lavmente";
 
   protected:
+    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 

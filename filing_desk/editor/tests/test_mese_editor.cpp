@@ -715,3 +715,51 @@ TEST_F(MeseEditor, NuovoDipendenteSoggettoAlFondoSpettacolo) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(MeseEditor, ChiusuraRilanciaIlWizard) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = apri(CF_DIPENDENTE, 2);
+    int wizard = 0;
+    bool completato = true;
+    e->EseguiWizard = [&] {
+        ++wizard;
+        return completato;
+    };
+    // A worker with unsaved changes: "No" to leaving keeps him open and the window shown.
+    e->RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("2");
+    prompt.atteso(GenereMessaggio::Domanda, "Si desidera uscire senza salvare?", 1);
+    e->close();
+    EXPECT_EQ(wizard, 0);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->ImVar(), 1);
+    // Leaving him: the window hides, the wizard runs again and completes: still loaded.
+    prompt.atteso(GenereMessaggio::Domanda, "Si desidera uscire senza salvare?", 0);
+    EXPECT_TRUE(e->fnChiudi());
+    EXPECT_EQ(wizard, 1);
+    EXPECT_TRUE(e->IsLoaded());
+    EXPECT_EQ(e->ImVar(), -1);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+              "1 ");
+    // Shown again by the job, and closed with the wizard cancelled: unloaded.
+    e->SyncWithWizard();
+    e->Show();
+    completato = false;
+    EXPECT_TRUE(e->fnChiudi());
+    EXPECT_FALSE(e->IsLoaded());
+    EXPECT_EQ(e->StatoBarra().Maschera(), 0u);
+    // A new run loads it again.
+    e->Show();
+    EXPECT_TRUE(e->IsLoaded());
+    EXPECT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
