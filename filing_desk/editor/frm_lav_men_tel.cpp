@@ -205,7 +205,8 @@ frmLavMenTel::~frmLavMenTel() {
     tmrTreeView_.stop();
     tmrTemp_.stop();
     QObject::disconnect(albero_, nullptr, this, nullptr);
-    QObject::disconnect(chiave_[1], nullptr, this, nullptr);
+    for (ui::KalInput* input : chiave_)
+        QObject::disconnect(input, nullptr, this, nullptr);
     static_cast<AlberoSezioni*>(albero_)->passo = nullptr;
     static_cast<AlberoSezioni*>(albero_)->fuoco = nullptr;
     static_cast<FuocoFittizio*>(txtFittizio_)->raggiunto = nullptr;
@@ -250,6 +251,11 @@ void frmLavMenTel::costruisciFinestra() {
     }
     QObject::connect(chiave_[1], &ui::KalInput::KalChange, this,
                      [this](int) { sbImpostaCampiChiave(); });
+    for (ui::KalInput* input : chiave_)
+        QObject::connect(input, &ui::KalInput::KalAzione, this,
+                         [this](int indice, const QString& tasto) {
+                             sbAzioneChiave(indice, tasto.toStdString());
+                         });
     auto* fittizio = new FuocoFittizio(fraChiave_);
     fittizio->setFixedSize(1, 1);
     fittizio->raggiunto = [this] {

@@ -125,6 +125,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     bool TreeView_NodeChecked(const std::string& chiave) const;
     bool fnPreChangeSezione(QTreeWidgetItem* nodo);
 
+    // The look-ups of the key inputs: F5 on any of them (the list of positions, of kinds, of the
+    // month's worker records, of their elements or pay-data records), F8 on the tax code (the
+    // company's worker registry). A choice writes the key fields it carries.
+    void sbAzioneChiave(int indice, const std::string& tasto);
+
     // Key entry: the check of the typed key and the worker's load.
     bool fnControllaChiave();
     void sbCaricaLavoratore();

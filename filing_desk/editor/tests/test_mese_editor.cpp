@@ -763,3 +763,79 @@ TEST_F(MeseEditor, ChiusuraRilanciaIlWizard) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_tabella.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// A look-up list that chooses the first line holding a text (or leaves the list).
+class ListaScriptata : public ui::PresentatoreVistaTabella {
+  public:
+    ListaScriptata() { ui::impostaPresentatoreVistaTabella(this); }
+    ~ListaScriptata() override { ui::impostaPresentatoreVistaTabella(nullptr); }
+    int mostra(const std::string&, const std::string&, const std::vector<ui::ColonnaVista>&,
+               const std::vector<std::vector<std::string>>& r) override {
+        righe = r;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            for (const std::string& cella : r[i])
+                if (!scegli.empty() && cella == scegli) return static_cast<int>(i);
+        return -1;
+    }
+    std::string scegli;
+    std::vector<std::vector<std::string>> righe;
+};
+
+TEST_F(MeseEditor, ChiaveDalleListeF5EF8) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    auto e = mese.apriEditor();
+    ListaScriptata lista;
+    const toolbox::AISRecord& m = e->RecordDenuncia(RecordEditor::MTele);
+    e->InputChiave(1)->setText("D");
+    e->InputChiave(1)->Conferma();
+    e->InputChiave(0)->setText(POSIZIONE);
+    e->InputChiave(0)->Conferma();
+
+    // F5 on the tax code: the month's employees (the previous-month copy is none of them).
+    lista.scegli = CF_DIPENDENTE;
+    e->InputChiave(2)->setFocus();
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(e->InputChiave(2), &f5);
+    EXPECT_EQ(lista.righe.size(), 2u);
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTCFDIP), CF_DIPENDENTE);
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTTR_PER), "DC");
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTMATRINPS), POSIZIONE);
+    EXPECT_EQ(e->InputChiave(2)->text().toStdString(), CF_DIPENDENTE);
+
+    // Leaving the list writes nothing.
+    lista.scegli.clear();
+    e->sbAzioneChiave(2, "F8");
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTCFDIP), CF_DIPENDENTE);
+    EXPECT_EQ(QApplication::focusWidget(), e->InputChiave(2));
+    // F8: the company's worker registry; only the tax code is written.
+    lista.scegli = CF_NUOVO;
+    e->sbAzioneChiave(2, "F8");
+    EXPECT_EQ(lista.righe.size(), 3u);
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTCFDIP), CF_NUOVO);
+    EXPECT_EQ(pds::testo(m.Buffer(), pds::mtele::MTTR_PER), "DC");
+
+    // F5 on the element, then on the pay-data number: the worker's element and his pay data
+    // of it; the last choice moves on past the key, which loads the worker.
+    lista.scegli = CF_DIPENDENTE;
+    e->InputChiave(2)->setText(QString::fromStdString(CF_DIPENDENTE));
+    e->InputChiave(2)->Conferma();
+    e->sbAzioneChiave(3, "F5");
+    EXPECT_EQ(pds::intero(m.Buffer(), pds::mtele::MTNUMELE), 1);
+    EXPECT_EQ(QApplication::focusWidget(), e->InputChiave(4));
+    lista.scegli = "2";
+    e->sbAzioneChiave(4, "F5");
+    EXPECT_EQ(lista.righe.size(), 2u);
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_EQ(lavoratoreMostrato(*e), std::string(CF_DIPENDENTE) + "/2");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
