@@ -839,3 +839,54 @@ TEST_F(MeseEditor, ChiaveDalleListeF5EF8) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+#include <filesystem>
+
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(MeseEditor, ArchivioMittenteNonScrivibileNessunaModificaPersa) {
+    motoreFinto(true);
+    auto e = apri(CF_DIPENDENTE, 2);
+    e->RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("2");
+    // The sender's archive goes away from under the editor (its files moved aside).
+    namespace fs = std::filesystem;
+    ASSERT_EQ(isam::rilasciaArchivio("/usr/lav/base/ced"), 0);
+    const fs::path base = fs::path(env::radiceDati()) / "lav" / "base";
+    const fs::path aParte = base / "messi_da_parte";
+    fs::create_directories(aParte);
+    std::vector<fs::path> spostati;
+    for (const auto& f : fs::directory_iterator(base))
+        if (f.is_regular_file() && f.path().filename().string().rfind("ced", 0) == 0) {
+            fs::rename(f.path(), aParte / f.path().filename());
+            spostati.push_back(f.path().filename());
+        }
+    ASSERT_FALSE(spostati.empty());
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "in apertura archivio <ced>.");
+        EXPECT_FALSE(e->Execute("SAVE"));
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    attendi(20);
+    // The worker stays open with his edit, still to save.
+    EXPECT_EQ(e->ImVar(), 1);
+    EXPECT_TRUE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRRTIPLAV),
+              "2 ");
+    // Back in place, the same save writes it all.
+    for (const fs::path& f : spostati)
+        fs::rename(aParte / f, base / f);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_FALSE(e->fnRecordDenunciaModificati());
+    EXPECT_EQ(pds::testo(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), pds::tele_r::TRRTIPLAV),
+              "2 ");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
