@@ -265,6 +265,7 @@ void frmLavMenTel::costruisciFinestra() {
     riga->addWidget(fittizio);
     lblNominativo_ = new QLabel(fraChiave_);
     riga->addWidget(lblNominativo_, 1);
+    costruisciGruppoChiave(fraChiave_, riga);
     layout->addWidget(fraChiave_);
     costruisciNavigazione(this, layout);
 
@@ -518,6 +519,7 @@ void frmLavMenTel::sbCollegaControlliRecord(bool collega) {
         chiave_[i]->KalMacro(campo[i]);
         chiave_[i]->Aggancia(collega ? &rec(destinazione[i]) : nullptr);
     }
+    sbCollegaGruppoChiave(collega);
 }
 
 void frmLavMenTel::sbAzzeraRecordDenuncia() {
@@ -705,6 +707,9 @@ void frmLavMenTel::sbImpostaCampiChiave() {
     for (std::size_t i = 0; i < chiave_.size(); ++i)
         if (!aperti[i]) chiave_[i]->setEnabled(false);
     impostandoChiave_ = false;
+    sbMostraTipoManodopera();
+    sbMostraCampiQualifica();
+    sbAggiornaTipoManodopera();
 }
 
 bool frmLavMenTel::fnControllaChiave() {

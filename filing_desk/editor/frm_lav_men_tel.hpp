@@ -40,6 +40,7 @@ namespace kal::ui {
 class KalInput;
 class KalLabel;
 class KalLavIntestaAzienda;
+class KalDisplay;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -129,6 +130,12 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     // month's worker records, of their elements or pay-data records), F8 on the tax code (the
     // company's worker registry). A choice writes the key fields it carries.
     void sbAzioneChiave(int indice, const std::string& tasto);
+    // The display group beside the key: the qualification fields of an employee, the labour
+    // type of an agricultural worker with its description.
+    QWidget* FrameCampiQualifica() const { return fraCampiQualifica_; }
+    QWidget* FrameTipoManodopera() const { return fraTipoManodopera_; }
+    std::string TestoCampoQualifica(int indice) const;
+    std::string DescrizioneTipoManodopera() const;
 
     // Key entry: the check of the typed key and the worker's load.
     bool fnControllaChiave();
@@ -290,6 +297,11 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
                           const char* operazione) const;
 
     void costruisciNavigazione(QWidget* genitore, QLayout* layout);
+    void costruisciGruppoChiave(QWidget* genitore, QLayout* layout);
+    void sbCollegaGruppoChiave(bool collega);
+    void sbMostraCampiQualifica();
+    void sbMostraTipoManodopera();
+    void sbAggiornaTipoManodopera();
     void costruisciQuadratura(QWidget* genitore, QLayout* layout);
     void sbAggiornaQuadratura();
     void sbAbilitaToolbarNav(bool bAbilita);
@@ -353,6 +365,13 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     QTimer tmrTreeView_;
     QTimer tmrTemp_;
     std::string nodoDaRispuntare_;
+
+    // Display group beside the key.
+    QFrame* fraCampiQualifica_ = nullptr;
+    std::array<ui::KalDisplay*, 5> campiQualifica_{};
+    QFrame* fraTipoManodopera_ = nullptr;
+    ui::KalDisplay* tipoManodopera_ = nullptr;
+    QLabel* lblTipoManodopera_ = nullptr;
 
     // Balancing frame and navigation.
     QFrame* fraQuadratura_ = nullptr;

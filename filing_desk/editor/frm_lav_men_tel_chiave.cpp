@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/colonne_vista.hpp"
 #include "filing_desk/core/viste_lavoratori.hpp"
@@ -16,7 +20,9 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "platform/ui/vista_tabella.hpp"
 
@@ -221,6 +227,82 @@ void frmLavMenTel::sbAzioneChiave(int indice, const std::string& tasto) {
         default:
             return;
     }
+}
+
+void frmLavMenTel::costruisciGruppoChiave(QWidget* genitore, QLayout* layout) {
+    fraCampiQualifica_ = new QFrame(genitore);
+    fraCampiQualifica_->setObjectName("fraCampiQualifica");
+    auto* q = new QHBoxLayout(fraCampiQualifica_);
+    q->setContentsMargins(0, 0, 0, 0);
+    const char* didascalie[5] = {"Q1", "Q2", "Q3", "TC", "TL"};
+    const char* campi[5] = {"MTDQUAL1", "MTDQUAL2", "MTDQUAL3", "MTDTIPCON", "TRRTIPLAV"};
+    for (std::size_t i = 0; i < campiQualifica_.size(); ++i) {
+        q->addWidget(new QLabel(didascalie[i], fraCampiQualifica_));
+        auto* d = new ui::KalDisplay(fraCampiQualifica_);
+        d->setObjectName(QString("KalDisplay%1").arg(static_cast<int>(i) + 4));
+        d->KalMacro(campi[i]);
+        d->setMinimumWidth(24);
+        q->addWidget(d);
+        campiQualifica_[i] = d;
+    }
+    layout->addWidget(fraCampiQualifica_);
+    fraTipoManodopera_ = new QFrame(genitore);
+    fraTipoManodopera_->setObjectName("fraTipoManodopera");
+    auto* t = new QHBoxLayout(fraTipoManodopera_);
+    t->setContentsMargins(0, 0, 0, 0);
+    t->addWidget(new QLabel("Tipo manodopera", fraTipoManodopera_));
+    tipoManodopera_ = new ui::KalDisplay(fraTipoManodopera_);
+    tipoManodopera_->setObjectName("KalDisplay0");
+    tipoManodopera_->KalMacro("DMAGD_TIPMAN");
+    tipoManodopera_->setMinimumWidth(24);
+    t->addWidget(tipoManodopera_);
+    lblTipoManodopera_ = new QLabel(fraTipoManodopera_);
+    lblTipoManodopera_->setObjectName("lblNav5");
+    t->addWidget(lblTipoManodopera_);
+    layout->addWidget(fraTipoManodopera_);
+    fraCampiQualifica_->hide();
+    fraTipoManodopera_->hide();
+}
+
+// The displays follow the worker and pay-data records the editor holds now (a load of another
+// kind replaces them); a field the layout does not hold leaves its display empty.
+void frmLavMenTel::sbCollegaGruppoChiave(bool collega) {
+    if (fraCampiQualifica_ == nullptr) return;
+    for (std::size_t i = 0; i < campiQualifica_.size(); ++i) {
+        toolbox::AISRecord* r =
+            collega ? &rec(i == 4 ? RecordEditor::RTele : RecordEditor::MTele) : nullptr;
+        campiQualifica_[i]->Aggancia(r);
+        if (r == nullptr || campiQualifica_[i]->RecordAgganciato() == nullptr)
+            campiQualifica_[i]->clear();
+    }
+    tipoManodopera_->Aggancia(collega ? &rec(RecordEditor::MTele) : nullptr);
+    if (tipoManodopera_->RecordAgganciato() == nullptr) tipoManodopera_->clear();
+}
+
+void frmLavMenTel::sbMostraTipoManodopera() {
+    fraTipoManodopera_->setVisible(tipoRecord() == 'M');
+}
+
+void frmLavMenTel::sbMostraCampiQualifica() {
+    // Both groups share one place beside the key.
+    fraCampiQualifica_->setVisible(tipoRecord() == 'D');
+}
+
+void frmLavMenTel::sbAggiornaTipoManodopera() {
+    lblTipoManodopera_->clear();
+    if (tipoRecord() != 'M') return;
+    std::string descrizione;
+    const std::string codice(pds::testo(rec(RecordEditor::MTele).Buffer(), mt::DMAGD_TIPMAN));
+    if (fnValidazioneValoreCampo("DMAGD_TIPMAN", codice, descrizione))
+        lblTipoManodopera_->setText(ui::daAnsi(descrizione));
+}
+
+std::string frmLavMenTel::TestoCampoQualifica(int i) const {
+    return ui::inAnsi(campiQualifica_[static_cast<std::size_t>(i)]->text());
+}
+
+std::string frmLavMenTel::DescrizioneTipoManodopera() const {
+    return ui::inAnsi(lblTipoManodopera_->text());
 }
 
 }  // namespace kal::desk::editor

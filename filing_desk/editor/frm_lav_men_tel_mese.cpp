@@ -712,6 +712,7 @@ void frmLavMenTel::sbAggiornaEtichetteNav() {
         const int datiRetr = pds::intero(rec(RecordEditor::RTele).Buffer(), tr::TRDATRET);
         lblNav_[3]->setText(datiRetr > 0 ? QString::number(datiRetr) : QString());
         lblNav_[3]->setVisible(tipoRecord() != 'M');
+        sbAggiornaTipoManodopera();
     }
     if (opzioni_ != nullptr) {
         const int mese = pds::intero(opzioni_->Buffer(), pds::lavmente::TMPMESE);

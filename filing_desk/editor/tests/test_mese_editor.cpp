@@ -890,3 +890,38 @@ TEST_F(MeseEditor, ArchivioMittenteNonScrivibileNessunaModificaPersa) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(MeseEditor, GruppoAccantoAllaChiavePerTipo) {
+    motoreFinto(true);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    // An agricultural worker of the month, open-ended.
+    testing::CostruttoreRecord agricolo("mtele_m");
+    agricolo.testo("MTTR_PER", "MC")
+        .intero("MTMESE", 3)
+        .intero("MTANNO", 2024)
+        .testo("MTMATRINPS", "0123456789")
+        .testo("MTCFDIP", CF_NUOVO)
+        .intero("MTNUMELE", 1)
+        .testo("MTCOGN", "BIANCHI")
+        .testo("MTNOME", "LAURA")
+        .testo("DMAGD_TIPMAN", "2");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele", agricolo.dati()), 0);
+    auto e = apri(CF_DIPENDENTE, 2);
+    EXPECT_TRUE(e->FrameCampiQualifica()->isVisible());
+    EXPECT_FALSE(e->FrameTipoManodopera()->isVisible());
+    EXPECT_EQ(e->TestoCampoQualifica(4), "1");  // the pay data's worker type
+    e->Execute("ESC");
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "M", "0123456789", CF_NUOVO, 1, 0));
+    ASSERT_EQ(e->ImVar(), 1);
+    EXPECT_EQ(e->EtichettaChiave(0), "CIDA");
+    EXPECT_FALSE(e->FrameCampiQualifica()->isVisible());
+    EXPECT_TRUE(e->FrameTipoManodopera()->isVisible());
+    EXPECT_EQ(e->DescrizioneTipoManodopera().substr(0, 3), "OTI");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
