@@ -338,6 +338,14 @@ int cLavMenTe::IniziaElaborazioneVisualizzazione(uint32_t hWndContenitore, bool 
     moduliAbilitati_ = 63;
     editor_->ClsChildApp(contesto_.get());
     editor_->Record(opzioni_.get());
+    // The editor's toolbar offer goes to the host's container.
+    editor_->StdTbChange = [this](const shell::StatoBarraStandard& stato) {
+        if (contenitore_ != nullptr) contenitore_->StdTbChange(stato);
+    };
+    // Closing the editor runs the wizard again: it stays loaded when the wizard completes.
+    editor_->EseguiWizard = [this, hWndContenitore] {
+        return EseguiWizard(hWndContenitore, true, nullptr);
+    };
     if (editor_->IsLoaded()) editor_->SyncWithWizard();
     // Errors while showing the editor are not the run's: the editor tells its own.
     gestione_->setFrmGestione(editor_.data());

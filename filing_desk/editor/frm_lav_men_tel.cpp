@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,9 +17,11 @@
 #include "filing_desk/core/conferma_controllo.hpp"
 #include "filing_desk/core/controlli_compilati.hpp"
 #include "filing_desk/core/descrizione_azienda.hpp"
+#include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/core/lista_chiave_valore.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
+#include "filing_desk/core/tasti_collegamento.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
@@ -202,7 +205,8 @@ frmLavMenTel::~frmLavMenTel() {
     tmrTreeView_.stop();
     tmrTemp_.stop();
     QObject::disconnect(albero_, nullptr, this, nullptr);
-    QObject::disconnect(chiave_[1], nullptr, this, nullptr);
+    for (ui::KalInput* input : chiave_)
+        QObject::disconnect(input, nullptr, this, nullptr);
     static_cast<AlberoSezioni*>(albero_)->passo = nullptr;
     static_cast<AlberoSezioni*>(albero_)->fuoco = nullptr;
     static_cast<FuocoFittizio*>(txtFittizio_)->raggiunto = nullptr;
@@ -247,6 +251,11 @@ void frmLavMenTel::costruisciFinestra() {
     }
     QObject::connect(chiave_[1], &ui::KalInput::KalChange, this,
                      [this](int) { sbImpostaCampiChiave(); });
+    for (ui::KalInput* input : chiave_)
+        QObject::connect(input, &ui::KalInput::KalAzione, this,
+                         [this](int indice, const QString& tasto) {
+                             sbAzioneChiave(indice, tasto.toStdString());
+                         });
     auto* fittizio = new FuocoFittizio(fraChiave_);
     fittizio->setFixedSize(1, 1);
     fittizio->raggiunto = [this] {
@@ -256,7 +265,9 @@ void frmLavMenTel::costruisciFinestra() {
     riga->addWidget(fittizio);
     lblNominativo_ = new QLabel(fraChiave_);
     riga->addWidget(lblNominativo_, 1);
+    costruisciGruppoChiave(fraChiave_, riga);
     layout->addWidget(fraChiave_);
+    costruisciNavigazione(this, layout);
 
     fraCorpo_ = new QFrame(this);
     auto* corpo = new QHBoxLayout(fraCorpo_);
@@ -315,6 +326,7 @@ void frmLavMenTel::costruisciFinestra() {
     pulsanti->addWidget(comPrec_);
     pulsanti->addWidget(comSucc_);
     colonna->addLayout(pulsanti);
+    costruisciQuadratura(fraCorpo_, colonna);
     corpo->addLayout(colonna, 1);
     fraDati_ = new QFrame(fraCorpo_);
     fraDati_->setFrameShape(QFrame::StyledPanel);
@@ -427,6 +439,44 @@ void frmLavMenTel::SyncWithWizard() {
     SettaIconeListView(0);
 }
 
+bool frmLavMenTel::fnChiudi() {
+    if (!IsLoaded()) return true;
+    if (!fraChiave_->isEnabled() && !fnAbbandonaLavoratore()) return false;
+    if (imVar_ != IMVAR_SELEZIONE) sbNuovoLavoratore();
+    sbDistruggiSezione();
+    sbChiudiArchiviMenTel();
+    sbImpostaPosizioniQuadri();
+    // The records of the employees' layouts again, whatever kind the last worker was.
+    if (layoutMTele_ != 4) sbCambiaLayoutLavoratore(4, 5);
+    hide();
+    const bool resta = EseguiWizard ? EseguiWizard() : false;
+    if (!resta && IsLoaded()) Scarica();
+    return true;
+}
+
+void frmLavMenTel::Scarica() {
+    if (!IsLoaded()) return;
+    if (!fraChiave_->isEnabled()) {
+        imVar_ = IMVAR_SELEZIONE;
+        sbAbilitaDisabilitaChiave(true);
+    }
+    if (!perCollegamento_) {
+        statoBarra_ = shell::StatoBarraStandard(0);
+        if (StdTbChange) StdTbChange(statoBarra_);
+    }
+    sbDistruggiSezione();
+    sbChiudiArchiviMenTel();
+    sbCollegaControlliRecord(false);
+    pds_.reset();
+    hide();
+}
+
+void frmLavMenTel::closeEvent(QCloseEvent* evento) {
+    // The editor hides or unloads itself; the window object stays the job's.
+    evento->ignore();
+    fnChiudi();
+}
+
 void frmLavMenTel::Show() {
     if (!IsLoaded() && !Carica()) return;
     show();
@@ -443,6 +493,8 @@ bool frmLavMenTel::fnCaricaDescrittore() {
     titolo_ = t;
     guida_.file = pds_->NomeHelp();
     const int layout[NUMERO_RECORD_EDITOR] = {8, 3, 4, 5, 34, 6, 18, 5, 4, 5, 6};
+    // A window loaded again: the key inputs let go of the records of before first.
+    sbCollegaControlliRecord(false);
     for (std::size_t i = 0; i < record_.size(); ++i) {
         record_[i] = pds_->RecordVuoto(layout[i]);
         if (record_[i] == nullptr) return false;
@@ -467,6 +519,7 @@ void frmLavMenTel::sbCollegaControlliRecord(bool collega) {
         chiave_[i]->KalMacro(campo[i]);
         chiave_[i]->Aggancia(collega ? &rec(destinazione[i]) : nullptr);
     }
+    sbCollegaGruppoChiave(collega);
 }
 
 void frmLavMenTel::sbAzzeraRecordDenuncia() {
@@ -603,6 +656,7 @@ void frmLavMenTel::sbAbilitaDisabilitaChiave(bool inChiave) {
         stato_ = "Selezione";
     }
     sbCaricaAlberoSezioni();
+    sbImpostaStatoNavigazione();
 }
 
 void frmLavMenTel::sbImpostaCampiChiave() {
@@ -653,6 +707,9 @@ void frmLavMenTel::sbImpostaCampiChiave() {
     for (std::size_t i = 0; i < chiave_.size(); ++i)
         if (!aperti[i]) chiave_[i]->setEnabled(false);
     impostandoChiave_ = false;
+    sbMostraTipoManodopera();
+    sbMostraCampiQualifica();
+    sbAggiornaTipoManodopera();
 }
 
 bool frmLavMenTel::fnControllaChiave() {
@@ -870,6 +927,21 @@ void frmLavMenTel::sbCaricaLavoratore() {
                                  pulito(pds::testo(m.Buffer(), mt::MTCFDIP)), cognome, nome);
         m.Campo("MTCOGN")->ImpostaValore(cognome);
         m.Campo("MTNOME")->ImpostaValore(nome);
+        // A new employee's entertainment-fund mark: his first element's of the month, else
+        // from the payroll ("D") or collaborators' ("C") registration with the fund.
+        if (tipo == 'D' && pulito(pds::testo(m.Buffer(), mt::MT_SPORTIVO_SPETTACOLO)).empty()) {
+            const std::string cf(pds::testo(m.Buffer(), mt::MTCFDIP));
+            std::string primo;
+            std::string marca;
+            if (fnLeggiRecordMteleDC(codiceAzienda_, anno, mese,
+                                     pds::testo(m.Buffer(), mt::MTMATRINPS), cf, primo))
+                marca = pds::testo(primo, mt::MT_SPORTIVO_SPETTACOLO);
+            else if (fnIsSoggettoEnpals(codiceAzienda_, anno, cf, 0))
+                marca = "D";
+            else if (fnIsSoggettoEnpals(codiceAzienda_, anno, cf, 1))
+                marca = "C";
+            if (!marca.empty()) pds::setTesto(m.Dati(), mt::MT_SPORTIVO_SPETTACOLO, marca);
+        }
         // A new agricultural worker's declaration is an ordinary one, not yet sent.
         if (tipo == 'M') {
             pds::setTesto(m.Dati(), mt::DMAGD_TIPDIC, "P");
@@ -901,6 +973,7 @@ void frmLavMenTel::sbCaricaLavoratore() {
     SettaCheckListView();
     SettaIconeListView(0);
     caricamentoInCorso_ = false;
+    sbImpostaStatoNavigazione();
     sbImpostaRecordModificati(false);
 }
 
@@ -1168,6 +1241,8 @@ bool frmLavMenTel::sbOperazioneRecordCollegati(int modo) {
                 const int p = PosizioneQuadro(NODI_MTELE_P.front());
                 if (p < 1 || ora[static_cast<std::size_t>(p - 1)] != 'S') continue;
             }
+            if (c.r == RecordEditor::MTeleP && modo == 3 && fnAltriDatiRetributiviElemento())
+                continue;
             applica(c.r, *c.nodiRecord, c.archivio);
         }
     } else if (tipo == 'I') {
@@ -1603,14 +1678,18 @@ void frmLavMenTel::sbDistruggiSezione() {
 bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool bMarca,
                                            bool bRilascia, bool bControlliIncrociati) {
     (void)destinazione;
-    if (sezione_ == nullptr) return true;
+    // The cross-section checks read the worker's records, not a section: a save runs them also
+    // when the selected node hosts nothing.
+    const bool incrociati = bMarca && bControlliIncrociati;
+    if (sezione_ == nullptr && !incrociati) return true;
     bool risultato = true;
     cValidate cVal;
     bool bOk = sbConfermaControlloAttivo() != -1;
     if (bMarca) {
         QTreeWidgetItem* n = Nodo(nodoCorrente_);
         int nodoErrore = 0;
-        if (n != nullptr) {
+        std::string chiaveValidata;
+        if (n != nullptr && sezione_ != nullptr) {
             std::string tag = n->data(0, ROLE_TAG).toString().toStdString();
             const std::string valore =
                 fnListaChiaveValore(tag, LISTA_LEGGI, "FlagCompilato", "", ";");
@@ -1619,21 +1698,38 @@ bool frmLavMenTel::fnValidaSezioneCorrente(QTreeWidgetItem* destinazione, bool b
                 fnListaChiaveValore(tag, LISTA_IMPOSTA, "FlagCompilato", "0", ";");
                 sbImpostaTag(n, tag);
             }
-            if (nodoCorrenteSelezionato_ && !sezione_->IUCGest_Validate(cVal))
-                nodoErrore = nodoCorrente_;
+            if (nodoCorrenteSelezionato_) {
+                chiaveValidata = n->data(0, ROLE_CHIAVE).toString().toStdString();
+                if (!sezione_->IUCGest_Validate(cVal)) nodoErrore = nodoCorrente_;
+            }
+        }
+        bool incrociato = false;
+        if (incrociati) {
+            const int prima = cVal.Log().Conta(2);
+            const std::string nodo = fnControlliIncrociati(cVal, chiaveValidata);
+            incrociato = !nodo.empty();
+            // A fault of another section leads unless the hosted section has faults of its own.
+            if (incrociato && prima == 0 && cVal.Log().Conta(2) >= 1) {
+                nodoErrore = 0;
+                cVal.ctl(nullptr);
+            }
+            if (incrociato && nodoErrore == 0) nodoErrore = IndiceNodo(NodoDaChiave(nodo));
         }
         bOk = cVal.Show();
         // A refusing log stops a save even when no faulty section is known; a change of section
         // goes on then, as the log leaves nothing to show.
         if (!bOk && (nodoErrore > 0 || bControlliIncrociati)) risultato = false;
-        if (!bOk) {
-            if (nodoErrore > 0) {
-                alberoDaProgramma_ = true;
-                albero_->setCurrentItem(Nodo(nodoErrore));
-                albero_->scrollToItem(Nodo(nodoErrore));
-                alberoDaProgramma_ = false;
-                if (sezione_ != nullptr) cVal.SettaFocusCampoErrato(*sezione_);
+        if (!bOk && nodoErrore > 0) {
+            alberoDaProgramma_ = true;
+            albero_->setCurrentItem(Nodo(nodoErrore));
+            albero_->scrollToItem(Nodo(nodoErrore));
+            alberoDaProgramma_ = false;
+            if (nodoErrore != nodoCorrente_ || sezione_ == nullptr) {
+                sbDistruggiSezione();
+                sbCaricaSezione(Nodo(nodoErrore));
             }
+            if (incrociato && sezione_ != nullptr) sezione_->IUCGest_OnSettaFocusCampoErrato(cVal);
+            if (sezione_ != nullptr) cVal.SettaFocusCampoErrato(*sezione_);
         }
     }
     sbAbilitaPrecedenteSuccessiva();
@@ -1674,6 +1770,7 @@ bool frmLavMenTel::fnSalvaDenuncia(bool bEsci) {
     } else {
         imVar_ = IMVAR_VARIAZIONE;
         stato_ = "Variazione";
+        sbImpostaStatoNavigazione();
     }
     return true;
 }
@@ -1739,8 +1836,10 @@ void frmLavMenTel::sbImpostaIntestazioneAzienda() {
     const std::pair<int, const char*> pulsanti[] = {
         {404, "FIRST"}, {405, "INDIETRO"}, {406, "NEXT"}, {407, "LAST"}};
     int indicePulsante = 0;
-    for (const auto& [immagine, chiave] : pulsanti)
-        intestaAzienda_->AggiungiPulsante(immagine, chiave, ++indicePulsante);
+    // A window loaded again after an unload keeps the buttons it has.
+    if (intestaAzienda_->findChild<QWidget*>("FIRST") == nullptr)
+        for (const auto& [immagine, chiave] : pulsanti)
+            intestaAzienda_->AggiungiPulsante(immagine, chiave, ++indicePulsante);
     intestaAzienda_->AbilitaPulsanti(ditte_.size() > 1, -1);
     intestaAzienda_->Aggiorna();
     intestaAzienda_->Testo(fnDescrizioneAzienda(codiceAzienda_));
@@ -1826,6 +1925,25 @@ bool frmLavMenTel::Execute(std::string_view azione) {
         sbNuovoLavoratore();
         return true;
     }
+    if (a == "DELETE") return fnCancellaDenuncia(true);
+    if (a == "NEXT" || a == "PREVIOUS" || a == "FIRST" || a == "LAST") {
+        // A request while a step runs (inside its question or yield) is refused and touches
+        // nothing: only the step that took the guard gives it back.
+        if (movimentoInCorso_) return false;
+        movimentoInCorso_ = true;
+        quadriCaricati_ = false;
+        const bool esito = fnMuoviRecord(azione);
+        quadriCaricati_ = imVar_ != IMVAR_SELEZIONE;
+        SettaCheckListView();
+        SettaIconeListView(0);
+        QTreeWidgetItem* nodo = albero_->currentItem();
+        if (sezione_ != nullptr && sezione_->isVisible() && nodo != nullptr &&
+            nodo->checkState(0) == Qt::Checked)
+            sezione_->IUCGest_Refresh();
+        tmrTreeView_.start();
+        movimentoInCorso_ = false;
+        return esito;
+    }
     return false;
 }
 
@@ -1879,6 +1997,26 @@ void frmLavMenTel::keyPressEvent(QKeyEvent* evento) {
             if (comSucc_->isEnabled() && evento->modifiers() == Qt::NoModifier) comSucc_->click();
             evento->accept();
             return;
+        case Qt::Key_F:
+            // Ctrl+F belongs to the section search, in editing and in key entry alike.
+            if ((evento->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                Qt::ControlModifier) {
+                evento->accept();
+                return;
+            }
+            break;
+        case Qt::Key_F2:
+        case Qt::Key_F12: {
+            // The save and delete keys of a window opened by link (or under the debug switch).
+            int16_t tasto = evento->key() == Qt::Key_F2 ? 113 : 123;
+            int16_t maiuscole = (evento->modifiers() & Qt::ShiftModifier) != 0 ? 1 : 0;
+            sbGestioneTastiCollegamento(tasto, maiuscole, *this);
+            if (tasto == 0) {
+                evento->accept();
+                return;
+            }
+            break;
+        }
         default:
             break;
     }

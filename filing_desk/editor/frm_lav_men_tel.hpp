@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "platform/shell/i_main_form.hpp"
+#include "platform/shell/stato_barra_standard.hpp"
 
 class QFrame;
 class QPushButton;
@@ -38,6 +40,7 @@ namespace kal::ui {
 class KalInput;
 class KalLabel;
 class KalLavIntestaAzienda;
+class KalDisplay;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -88,8 +91,18 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     // The window's load: descriptor, records, archives of the first company, key entry. False,
     // after the message, when the descriptor cannot be loaded.
     bool Carica();
+    // Closing does not end the job: the open worker is left (with the unsaved-changes question,
+    // which may refuse the close), the archives close, the window hides and the job's wizard runs
+    // again (`EseguiWizard`, set by the job): when it completes the job shows the window again,
+    // when it is cancelled the window unloads. False when the close was refused.
+    bool fnChiudi();
+    std::function<bool()> EseguiWizard;
+    // The unload: key entry, the toolbar offer withdrawn, the archives closed, the section and
+    // the descriptor released; a later Show loads the window again.
+    void Scarica();
 
-    // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW". Matched in upper case.
+    // The editor's actions: "SAVE", "SAVECONTINUE", "ESC", "NEW", "DELETE", "NEXT", "PREVIOUS",
+    // "FIRST", "LAST". Matched in upper case.
     bool Execute(std::string_view azione);
     bool IsLoaded() const { return pds_ != nullptr; }
 
@@ -113,6 +126,17 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     bool TreeView_NodeChecked(const std::string& chiave) const;
     bool fnPreChangeSezione(QTreeWidgetItem* nodo);
 
+    // The look-ups of the key inputs: F5 on any of them (the list of positions, of kinds, of the
+    // month's worker records, of their elements or pay-data records), F8 on the tax code (the
+    // company's worker registry). A choice writes the key fields it carries.
+    void sbAzioneChiave(int indice, const std::string& tasto);
+    // The display group beside the key: the qualification fields of an employee, the labour
+    // type of an agricultural worker with its description.
+    QWidget* FrameCampiQualifica() const { return fraCampiQualifica_; }
+    QWidget* FrameTipoManodopera() const { return fraTipoManodopera_; }
+    std::string TestoCampoQualifica(int indice) const;
+    std::string DescrizioneTipoManodopera() const;
+
     // Key entry: the check of the typed key and the worker's load.
     bool fnControllaChiave();
     void sbCaricaLavoratore();
@@ -129,6 +153,51 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     ui::KalLavIntestaAzienda* IntestaAzienda() const { return intestaAzienda_; }
     int IndiceAzienda() const { return indiceDitta_; }
     void sbImpostaRecordModificati(bool valore);
+
+    // Balancing of the position's month. A section that changed an amount row posts it into the
+    // worker's reconciliation rows (code from `pbCodDMFittizio` or the row's code field, amount
+    // from the row, zero when the row goes) and, by default, recomputes the position's debit and
+    // credit totals into the company-month record; the recomputation alone leaves the worker
+    // unmarked unless he already was.
+    void sbQuadratura_FunzioneRicalcolo();
+    void sbQuadratura_AggiornaArchivioTeleRil(const std::string& pbCodDMFittizio,
+                                              const std::string& sMacroCampiCauImp,
+                                              toolbox::AISRecord& oRec,
+                                              bool bnDaDenunciaAziendale = false,
+                                              bool bnElimina = false,
+                                              bool bnRicalcoloTotali = true,
+                                              int32_t lNumEleSezAzi = 0);
+    // The difference the balancing frame shows: rounded debit minus rounded credit.
+    std::string DifferenzaQuadratura() const;
+    // The frame's text of total 0 (debit), 1 (credit) or 2 (difference).
+    std::string TotaleQuadratura(int indice) const;
+    QWidget* FrameQuadratura() const { return fraQuadratura_; }
+
+    // The checks of fields that are mandatory because of another section's data, over every
+    // checked section but the one that has just validated itself. Each fault goes into the log;
+    // the first one names the field and tab to focus. Answers the first fault's node key, or "".
+    std::string fnControlliIncrociati(cValidate& oValidazione, const std::string& sChiaveValidata);
+
+    // Deletion of the shown pay-data record and what hangs on it ("DELETE").
+    bool fnCancellaDenuncia(bool bEsci);
+    bool fnUltimaRetribuzioneLavoratore() const;
+    bool fnUltimoRecordPosizione() const;
+
+    // The host's standard toolbar as the editor's state offers it; published to the host (the job
+    // hands it to its container) at every change of state, when the editor is not shown by link.
+    const shell::StatoBarraStandard& StatoBarra() const { return statoBarra_; }
+    std::function<void(const shell::StatoBarraStandard&)> StdTbChange;
+
+    // Stepping through the month's records ("NEXT", "PREVIOUS", "FIRST", "LAST").
+    bool fnMuoviRecord(std::string_view azione);
+    bool MovimentoInCorso() const { return movimentoInCorso_; }
+    // The navigation bars: 0 beside the worker's name, 1 beside the period. A click steps with the
+    // button's action; the bar clicked chooses the index order of the steps that follow.
+    void ClickNavigazione(int barra, std::string_view pulsante);
+    bool BarraNavigazioneAbilitata(int barra) const;
+    bool SecondaBarraNav() const { return secondaBarraNav_; }
+    // The captions of the navigation labels 0 (name), 1 (period), 2 (element), 3 (pay data).
+    std::string EtichettaNav(int indice) const;
 
     // State, for the job, the sections and the tests.
     int32_t ImVar() const { return imVar_; }
@@ -163,6 +232,7 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     static constexpr const char* NOME_DESCRITTORE = "lavmente";
 
   protected:
+    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -226,6 +296,24 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     bool segnalaScrittura(const toolbox::AISRecord& record, const char* nomeArchivio,
                           const char* operazione) const;
 
+    void costruisciNavigazione(QWidget* genitore, QLayout* layout);
+    void costruisciGruppoChiave(QWidget* genitore, QLayout* layout);
+    void sbCollegaGruppoChiave(bool collega);
+    void sbMostraCampiQualifica();
+    void sbMostraTipoManodopera();
+    void sbAggiornaTipoManodopera();
+    void costruisciQuadratura(QWidget* genitore, QLayout* layout);
+    void sbAggiornaQuadratura();
+    void sbAbilitaToolbarNav(bool bAbilita);
+    void sbAggiornaEtichetteNav();
+    void sbImpostaStatoNavigazione();
+    void sbImpostaStatoToolbar();
+    bool fnWillChangeRecord();
+    bool fnAltriElementiLavoratore() const;
+    void sbCancellaRiconciliazioneLavoratore();
+    void sbCancellaDettagliEnpals();
+    std::string fnNomeIndiceNavigazione(int nArchivio) const;
+
     bool perCollegamento_ = false;
     std::string buffer_;
     int32_t flags_ = 0;
@@ -277,6 +365,24 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     QTimer tmrTreeView_;
     QTimer tmrTemp_;
     std::string nodoDaRispuntare_;
+
+    // Display group beside the key.
+    QFrame* fraCampiQualifica_ = nullptr;
+    std::array<ui::KalDisplay*, 5> campiQualifica_{};
+    QFrame* fraTipoManodopera_ = nullptr;
+    ui::KalDisplay* tipoManodopera_ = nullptr;
+    QLabel* lblTipoManodopera_ = nullptr;
+
+    // Balancing frame and navigation.
+    QFrame* fraQuadratura_ = nullptr;
+    std::array<QLabel*, 3> totaliQuadratura_{};
+    QLabel* lblDifferenza_ = nullptr;
+    QFrame* fraNav_ = nullptr;
+    std::array<QWidget*, 2> barreNav_{};
+    std::array<QLabel*, 4> lblNav_{};
+    bool secondaBarraNav_ = false;
+    shell::StatoBarraStandard statoBarra_;
+    bool movimentoInCorso_ = false;
 
     std::unique_ptr<ControlloSezione> sezione_;
     cListener listener_;

@@ -24,6 +24,11 @@ std::string percorsoLibreria() {
     return (std::filesystem::path(info.dli_fname).parent_path() / LIBRERIA_MOTORE).string();
 }
 
+template <typename F>
+void lega(void* libreria, F& funzione, const char* nome) {
+    funzione = reinterpret_cast<F>(dlsym(libreria, nome));
+}
+
 RoutineEditor legaLibreria() {
     void* libreria = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (libreria == nullptr)
@@ -35,6 +40,24 @@ RoutineEditor legaLibreria() {
         r.fnTipoLavoratoreSportSpettacoloW32 =
             reinterpret_cast<decltype(r.fnTipoLavoratoreSportSpettacoloW32)>(
                 dlsym(libreria, "fnTipoLavoratoreSportSpettacoloW32"));
+        lega(libreria, r.sbQuadratura_RicalcoloW32, "sbQuadratura_RicalcoloW32");
+        lega(libreria, r.fnSezioneUniEmens_AggiornaFileRilSalW32,
+             "fnSezioneUniEmens_AggiornaFileRilSalW32");
+        lega(libreria, r.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32,
+             "sbQuadratura_CalcolaDifferenzaDebitoCreditoW32");
+        lega(libreria, r.fnSezioneUniEmens_CancellaFileRilSalW32,
+             "fnSezioneUniEmens_CancellaFileRilSalW32");
+        lega(libreria, r.ExEnpals_sbAggiornaCancellaDettagliModelloW32,
+             "ExEnpals_sbAggiornaCancellaDettagliModelloW32");
+        lega(libreria, r.fnArchiviUniemens_CancellazioneW32, "fnArchiviUniemens_CancellazioneW32");
+        lega(libreria, r.fnProgressivoSettimanaW32, "fnProgressivoSettimanaW32");
+        lega(libreria, r.fnSezioneUniEmens_RicavaCodiceDipPAGW32,
+             "fnSezioneUniEmens_RicavaCodiceDipPAGW32");
+        lega(libreria, r.fnGetNomeGiornoW32, "fnGetNomeGiornoW32");
+        lega(libreria, r.fnNuovaEsposizioneANF_DaLuglio2020_W32,
+             "fnNuovaEsposizioneANF_DaLuglio2020_W32");
+        lega(libreria, r.fnIsCodiceInformazioniAggiuntivePerQuadraturaW32,
+             "fnIsCodiceInformazioniAggiuntivePerQuadraturaW32");
     }
     return r;
 }

@@ -13,6 +13,55 @@ struct RoutineEditor {
                                 int32_t lunghezzaPrefisso) = nullptr;
     // Non-zero when the worker record marks an entertainment or sport worker.
     int32_t (*fnTipoLavoratoreSportSpettacoloW32)(const char* recordMtele) = nullptr;
+
+    // Balancing: the position's debit and credit totals recomputed into the company-month
+    // record (handles -1: the engine opens the archive itself); one amount row posted into the
+    // worker's reconciliation rows; the difference of two amounts rounded as the year wants.
+    void (*sbQuadratura_RicalcoloW32)(int32_t azienda, int32_t anno, int32_t mese,
+                                      const char* posizione, const char* lavoratore,
+                                      int32_t nonLetto, char* recordAtele, int32_t mtele,
+                                      int32_t teleR, const char* recordTeleR, int32_t teleP,
+                                      const char* recordTeleP) = nullptr;
+    int32_t (*fnSezioneUniEmens_AggiornaFileRilSalW32)(int32_t azienda, int32_t anno, int32_t mese,
+                                                       const char* posizione,
+                                                       const char* codiceFiscale,
+                                                       int32_t progressivo, const char* codice,
+                                                       const char* importo, int32_t elemento,
+                                                       int32_t collaboratore) = nullptr;
+    void (*sbQuadratura_CalcolaDifferenzaDebitoCreditoW32)(int32_t azienda, int32_t anno,
+                                                           const char* dare, const char* avere,
+                                                           char* risultato) = nullptr;
+
+    // Deletion: the worker's reconciliation rows of the month, the entertainment workers'
+    // details, and the worker's records in the archives the editor does not hold.
+    int32_t (*fnSezioneUniEmens_CancellaFileRilSalW32)(int32_t azienda, int32_t anno, int32_t mese,
+                                                       const char* codiceFiscale,
+                                                       const char* posizione,
+                                                       int32_t collaboratori) = nullptr;
+    void (*ExEnpals_sbAggiornaCancellaDettagliModelloW32)(int32_t azienda, const char* parametri,
+                                                          const char* recordLavoratore,
+                                                          int32_t opzioni,
+                                                          int32_t* contatore) = nullptr;
+    // Calendar and period tests of the sections: the week of the year of a day (weeks from
+    // Sunday, week 1 holding 1 January); the Italian day name padded to the buffer's length; the
+    // family-allowance exposure from July 2020 (of the code, when one is given); the
+    // additional-information codes that enter the balancing (non-zero: they do).
+    int32_t (*fnProgressivoSettimanaW32)(int32_t anno, int32_t mese, int32_t giorno) = nullptr;
+    int32_t (*fnGetNomeGiornoW32)(int32_t anno, int32_t mese, int32_t giorno, char* nome,
+                                  int32_t lunghezza) = nullptr;
+    int32_t (*fnNuovaEsposizioneANF_DaLuglio2020_W32)(int32_t anno, int32_t mese,
+                                                      const char* codice) = nullptr;
+    int32_t (*fnIsCodiceInformazioniAggiuntivePerQuadraturaW32)(const char* codice) = nullptr;
+    // The payroll employee code of the tax code from `primoCodice` on; -1 when none.
+    int32_t (*fnSezioneUniEmens_RicavaCodiceDipPAGW32)(int32_t azienda, int32_t anno,
+                                                       const char* codiceFiscale,
+                                                       int32_t primoCodice,
+                                                       const char* posizione) = nullptr;
+
+    int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
+                                                  uint32_t finestraProgresso, int32_t tutti,
+                                                  int32_t datiAzienda,
+                                                  const char* recordLavoratore) = nullptr;
 };
 
 const RoutineEditor& routineEditor();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -62,8 +63,10 @@ std::string lavoratore(const char* tipo, const char* posizione, const char* cf, 
     return conFlag(r, flagDipendente(), true).dati();
 }
 
-std::string retributivo(const char* cf, int elemento, int datiRetributivi, const char* tipoLav) {
+std::string retributivo(const char* cf, int elemento, int datiRetributivi, const char* tipoLav,
+                        const char* contributo = "0") {
     testing::CostruttoreRecord r("tele_r");
+    r.decimale("TR_CONTRIBUTO", contributo);
     r.testo("TRTR_PER", "RC")
         .intero("TRMESE", MESE)
         .intero("TRANNO", ANNO)
@@ -103,6 +106,14 @@ std::string flagDipendente() {
 MeseDitta::MeseDitta() {
     desk::prova::assicuraApplicazioneQt();
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    routine.sbQuadratura_RicalcoloW32 = &sbQuadratura_RicalcoloW32;
+    routine.fnSezioneUniEmens_AggiornaFileRilSalW32 = &fnSezioneUniEmens_AggiornaFileRilSalW32;
+    routine.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
+        &sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
+    routine.fnSezioneUniEmens_CancellaFileRilSalW32 = &fnSezioneUniEmens_CancellaFileRilSalW32;
+    routine.ExEnpals_sbAggiornaCancellaDettagliModelloW32 =
+        &ExEnpals_sbAggiornaCancellaDettagliModelloW32;
+    routine.fnArchiviUniemens_CancellazioneW32 = &fnArchiviUniemens_CancellazioneW32;
     impostaRoutineEditor(&routine);
     for (const char* ditta : {"/usr/lav/0001/", "/usr/lav/0002/"})
         for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
@@ -141,9 +152,12 @@ MeseDitta::MeseDitta() {
         .intero("ATMESE", MESE)
         .intero("ATCODAZI", 1)
         .testo("ATMATRINPS", POSIZIONE)
+        .testo("AT_CATEGORIA", "P")
+        .testo("AT_EMENS", "S")
         .intero("ATCODMIT", 1)
         .testo("ATCODFIS", "08412350159")
-        .decimale("ATDADATQUADEB", "4211.47");
+        .decimale("ATDADATQUADEB", "4211.47")
+        .decimale("ATDAQUADEB_ORI", "4211.47");
     EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/atele", atele.dati()), 0);
     const std::string base = "/usr/lav/0001/";
     EXPECT_EQ(testing::aggiungiRecord(
@@ -212,7 +226,22 @@ std::string MeseDitta::leggiAtele() const {
     r.Campo("ATMESE")->ImpostaIntero(MESE);
     r.Campo("ATCODAZI")->ImpostaIntero(1);
     r.Campo("ATMATRINPS")->ImpostaValore(POSIZIONE);
+    r.Campo("AT_CATEGORIA")->ImpostaValore("P");
     return r.Refresh() == 0 ? r.Buffer() : std::string();
+}
+
+void MeseDitta::aggiungiLavoratore(const char* tipo, const char* cf, int elemento,
+                                   const char* cognome, const char* nome) {
+    EXPECT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                      lavoratore(tipo, POSIZIONE, cf, elemento, cognome, nome)),
+              0);
+}
+
+void MeseDitta::aggiungiRetributivo(const char* cf, int elemento, int datiRetributivi,
+                                    const char* contributo) {
+    EXPECT_EQ(testing::aggiungiRecord("/usr/lav/0001/tele_r",
+                                      retributivo(cf, elemento, datiRetributivi, "1 ", contributo)),
+              0);
 }
 
 int MeseDitta::conta(const std::string& archivio) const {

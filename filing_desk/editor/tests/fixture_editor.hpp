@@ -40,6 +40,13 @@ class MeseDitta {
     std::string leggiAtele() const;
     int conta(const std::string& archivio) const;
 
+    // Further records of the month in company 0001: a worker record of the position (type "DC",
+    // or "DP" for a previous-month copy) and a pay-data record with its contribution.
+    void aggiungiLavoratore(const char* tipo, const char* cf, int elemento, const char* cognome,
+                            const char* nome);
+    void aggiungiRetributivo(const char* cf, int elemento, int datiRetributivi,
+                             const char* contributo = "0");
+
     // An editor loaded on the company, in key entry.
     std::unique_ptr<frmLavMenTel> apriEditor(std::vector<int32_t> ditte = {1});
     // Types the key into the key inputs and checks it.

@@ -132,7 +132,15 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
         sezione->tempoDeterminato->setFocus();
         sezione->tempoDeterminato->setText("D");
         sezione->tempoDeterminato->Conferma();
-        ASSERT_TRUE(e.Execute("SaveContinue"));
+        // The sample payroll gives its employees no default worker type, which the pay data
+        // requires: the consultant gives the ordinary one.
+        e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
+        const bool salvato = e.Execute("SaveContinue");
+        for (const auto& l : log.mostrati)
+            ADD_FAILURE() << l.at(0).testo;
+        ASSERT_TRUE(salvato);
+        for (const auto& l : log.mostrati)
+            ADD_FAILURE() << l.at(0).testo;
     }
     registraSezione("KalFilingDesk.ucAnagDipendenti", {});
     impostaRoutineEditor(nullptr);
@@ -151,6 +159,7 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
     const auto qualifica = xml.find("<Qualifica3>", lav);
     ASSERT_NE(qualifica, std::string::npos);
     EXPECT_EQ(xml.substr(qualifica, 26), "<Qualifica3>D</Qualifica3>");
+    EXPECT_NE(xml.find("<TipoLavoratore>0</TipoLavoratore>", lav), std::string::npos);
     const std::string schema =
         std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";
     EXPECT_EQ(esegui("xmllint --noout --nonet --schema " + schema + " " + file + " 2> " + esempio +

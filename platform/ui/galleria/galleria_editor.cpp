@@ -1,4 +1,5 @@
-// The declaration editor: key entry, a loaded employee with his tree of sections, a collaborator.
+// The declaration editor: key entry, a loaded employee with his tree of sections, the navigation
+// bars and the balancing frame, a collaborator.
 
 #include <QApplication>
 #include <QWidget>
@@ -18,6 +19,10 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
                                                      desk::editor::prova::CF_DIPENDENTE, 1, 2);
         fotografa(*editor, QStringLiteral("editor_dipendente_variazione"));
+        // The element's first pay data, reached with the navigation bar: the labels beside the
+        // bars and the position's balancing frame below the tree.
+        editor->Execute("PREVIOUS");
+        fotografa(*editor, QStringLiteral("editor_dipendente_navigazione"));
     }
     {
         auto editor = mese.apriEditor();
