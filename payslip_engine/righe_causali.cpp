@@ -8,6 +8,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
@@ -15,6 +16,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -26,6 +28,7 @@ namespace rcb = pds::riga_causale_busta;
 namespace ca = pds::causa;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
+namespace tc = pds::tcolf;
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
@@ -74,6 +77,36 @@ void segnalaNonCalcolata(const char* personalizzazione) {
     base::segnalaDiagnostica(std::string("fnCaricaRigaCausale: la causale ") +
                              std::string(personalizzazione, 6) +
                              " richiede un calcolo non ancora disponibile");
+}
+
+// The VITALL row's days: those of the domestic-work table of the payslip's year, when it holds
+// one (a missing year, or a table that cannot be read, leaves the row as it is).
+void quantitaVittoAlloggio(const CalcoloBustaContext* ctx, char* r) {
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    if (fnLeggiTcolf(pds::intero(ctx->recordBusta, bu::BU_ANNO), tabella.data()) == 0)
+        pds::setDec(r, rcb::RCB_ORE,
+                    Dec::daIntero(pds::intero(tabella.data(), tc::TCF_GIORNI_VITTO_ALLOGGIO)));
+}
+
+// The INDSOS row's days: the month's attendance days, and on the payslip that ends the
+// employment the days of the holidays not taken (NGOFEG) and their hours (NGOFEH) in days of the
+// master's daily hours; without daily hours the hours add nothing.
+void quantitaIndennitaSostitutiva(CalcoloBustaContext* ctx, int n) {
+    int giorni = 0;
+    fnGiorniPresenzaINDSOS(ctx, &giorni);
+    Dec quantita = Dec::daIntero(giorni);
+    if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') {
+        const Dec oreGiornaliere = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
+        for (int k = 0; k < RIGHE; ++k) {
+            const char* altra = riga(ctx, k);
+            if (codiceRiga(ctx, k) == 0) continue;
+            if (iniziaCon(altra, "NGOFEG"))
+                quantita += pds::dec(altra, rcb::RCB_ORE);
+            else if (iniziaCon(altra, "NGOFEH") && !oreGiornaliere.zero())
+                quantita += Dec::dividi(pds::dec(altra, rcb::RCB_ORE), oreGiornaliere);
+        }
+    }
+    pds::setDec(riga(ctx, n), rcb::RCB_ORE, quantita);
 }
 
 // The first definition at or after the personalisation (key order), into `definizione`;
@@ -204,17 +237,20 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
             break;
     }
 
-    // Board and lodging of domestic workers, and the parental-leave valuation, are computations
-    // of later steps of the payslip: a row that needs them is reported, never valued by half.
+    // Board and lodging of domestic workers: the days of board of the year's domestic-work table,
+    // and the attendance days that the substitute allowance pays.
     if (pds::lettera(a, dip::DIP_LAVORATORE_DOMESTICO) == 'S' &&
         (pds::lettera(a, dip::DIP_VITTO_ALLOGGIO, 0) == 'S' ||
          pds::lettera(a, dip::DIP_VITTO_ALLOGGIO, 1) == 'S' ||
          pds::lettera(a, dip::DIP_VITTO_ALLOGGIO, 2) == 'S') &&
-        (personalizzazione == "VITALL" || personalizzazione == "INDSOS") &&
         pds::lettera(r, rcb::RCB_BLOCCATA) != 1) {
-        segnalaNonCalcolata(personalizzazione.data());
-        esito = -1;
+        if (personalizzazione == "VITALL")
+            quantitaVittoAlloggio(ctx, r);
+        else if (personalizzazione == "INDSOS")
+            quantitaIndennitaSostitutiva(ctx, n);
     }
+    // The parental-leave valuation is a computation of a later step of the payslip: a row that
+    // needs it is reported, never valued by half.
     const bool conor = personalizzazione.substr(0, 5) == "CONOR";
     if ((conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") &&
         pds::lettera(r, rcb::RCB_CATEGORIA) != '4') {

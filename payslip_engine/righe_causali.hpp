@@ -9,7 +9,8 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // Fills row n from the definition (2,048-byte `CausaRecord`); the caller sets code, type,
-// description, kind letter and unit. 0 when it ran to the end; -1 when the row needs a
+// description, kind letter and unit. The board and lodging rows of a domestic worker (VITALL,
+// INDSOS) get their days. 0 when it ran to the end; -1 when the row needs a
 // computation of the parental-leave or ASSIND items that this engine does not make yet (the row
 // is left as filled so far, and the fact is reported).
 int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione);

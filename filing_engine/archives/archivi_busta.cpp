@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -243,6 +245,30 @@ int fnLeggiSuccessivoBusRes30(const char* percorso, const char* busta, int* fd, 
                               int chiave) {
     return leggiSuccessivo(percorso, 'A', busta, fd, record, LUNGHEZZA_RECORD_LAVORO, chiave,
                            &pds::busres30::BR_CODICE);
+}
+
+int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int /*voce*/,
+                                const char* busta, char* codice) {
+    namespace rs = pds::busres30;
+    std::memset(codice, ' ', static_cast<std::size_t>(rs::BR_CODICE.lunghezza));
+    std::array<char, 512> proprio{};
+    if (percorso == nullptr || *percorso == '\0') {
+        if (fnPathArchivioBusRes30(azienda, proprio.data(), static_cast<int>(proprio.size())) <= 0)
+            return 0;
+        percorso = proprio.data();
+    }
+    std::vector<char> riga(static_cast<std::size_t>(rs::tracciato.lunghezza), '\0');
+    int fd = -1;
+    int trovato = 0;
+    while (fnLeggiSuccessivoBusRes30(percorso, busta, &fd, riga.data(), 0) == 1) {
+        const std::string_view c = pds::testo(riga.data(), rs::BR_CODICE);
+        if (c.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) continue;
+        std::memcpy(codice, c.data(), c.size());
+        trovato = 1;
+        break;
+    }
+    if (fd >= 0) isam::isamcl(fd);
+    return trovato;
 }
 
 int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,

@@ -44,6 +44,13 @@ int fnLeggiSuccessivoEvCigBs(const char* percorso, const char* busta, int* fd, c
 // busres30 through its primary key (`chiave` 0) or a further key of the archive.
 int fnLeggiSuccessivoBusRes30(const char* percorso, const char* busta, int* fd, char* record,
                               int chiave);
+// The 16-character code that the payslip's parental-leave restitution rows (busres30 of
+// `percorso` when given, else of company `azienda`) carry for pay item `voce`, into `codice`
+// (blank when none): 1 when a row of the payslip holds one, else 0. The rows carry no pay-item
+// code of their own, so the first row of the payslip with a code gives it.
+int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int voce, const char* busta,
+                                char* codice);
+
 // busconfs (1,024-byte records) of the first letter `lettera`, through its primary key or a
 // further key.
 int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -26,7 +25,6 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
-#include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -637,30 +635,6 @@ int fnVociConorCodice(const char* busta, const char* causali, const char* codice
         }
         trovato = 1;
     }
-    return trovato;
-}
-
-int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int /*voce*/,
-                                const char* busta, char* codice) {
-    namespace rs = pds::busres30;
-    std::memset(codice, ' ', static_cast<std::size_t>(rs::BR_CODICE.lunghezza));
-    std::array<char, 512> proprio{};
-    if (percorso == nullptr || *percorso == '\0') {
-        if (fnPathArchivioBusRes30(azienda, proprio.data(), static_cast<int>(proprio.size())) <= 0)
-            return 0;
-        percorso = proprio.data();
-    }
-    std::vector<char> riga(static_cast<std::size_t>(rs::tracciato.lunghezza), '\0');
-    int fd = -1;
-    int trovato = 0;
-    while (fnLeggiSuccessivoBusRes30(percorso, busta, &fd, riga.data(), 0) == 1) {
-        const std::string_view c = pds::testo(riga.data(), rs::BR_CODICE);
-        if (c.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) continue;
-        std::memcpy(codice, c.data(), c.size());
-        trovato = 1;
-        break;
-    }
-    if (fd >= 0) isam::isamcl(fd);
     return trovato;
 }
 

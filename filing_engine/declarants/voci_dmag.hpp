@@ -59,13 +59,6 @@ int fnTipoBustaCollegata(const char* azienda, const char* busta);
 int fnVociConorCodice(const char* busta, const char* causali, const char* codice,
                       char* totaleImporto, char* totaleGiorni, char* date);
 
-// The 16-character code that the payslip's parental-leave restitution rows (busres30 of
-// `percorso` when given, else of company `azienda`) carry for pay item `voce`, into `codice`
-// (blank when none): 1 when a row of the payslip holds one, else 0. The rows carry no pay-item
-// code of their own, so the first row of the payslip with a code gives it.
-int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int voce, const char* busta,
-                                char* codice);
-
 // The first parental-leave "CONOR" item (codes 10542 to 10546) of a payslip whose new-adjustment
 // and S data can be read: its amount added to `totale` (7-byte decimal), its start and end dates
 // into `dal` and `al`, its quantity into `quantita` (7-byte decimal) and into `codice` (two

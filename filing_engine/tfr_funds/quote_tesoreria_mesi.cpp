@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -58,29 +57,29 @@ Dec aliquotaFondoDipendente(const char* dipendente) {
 
 struct Scansione {
     const char* parametri;
-    const char* mtele;
     const char* dipendente;
     char* mesi;
     int* contatore;
+    RigaQualificaTfr riga;
+    const VisitaBustaTfr* visita;
+    bool conVoce;  // with the worker's record: a month that declares CF01 is passed over
+    VoceDM10 voce;
 };
 
 int visitaBusta(char* busta, void* dati) {
     auto* s = static_cast<Scansione*>(dati);
-    if (s->mtele != nullptr) {
-        VoceDM10 voce;
-        std::memset(&voce, 0, sizeof voce);
-        sbInizializzaVoceDM10(&voce, s->parametri, s->mtele);
-        if (fnEsisteVoceFondoPeriodo(&voce, pds::intero(busta, bu::BU_MESE),
-                                     pds::intero(busta, bu::BU_ANNO), "CF01") == 1)
-            return 3;
-    }
+    if (s->conVoce && fnEsisteVoceFondoPeriodo(&s->voce, pds::intero(busta, bu::BU_MESE),
+                                               pds::intero(busta, bu::BU_ANNO), "CF01") == 1)
+        return 3;
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), lf::MODO_LEGGI,
                                                            aziendaParametri(s->parametri), 0) != 0)
         return 3;
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
-    if (fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) != 1) return 3;
+    const bool letta = fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) == 1;
+    if (!letta && s->riga == RigaQualificaTfr::Richiesta) return 3;
     fnTfrMeseCorrente(s->parametri, s->dipendente, busta, s->mesi, s->contatore);
+    if (*s->visita) (*s->visita)(busta, letta ? qualifica.data() : nullptr);
     return 1;
 }
 
@@ -112,8 +111,10 @@ void fnTfrMeseCorrente(const char* parametri, const char* dipendente, const char
 }
 
 int fnTfrMesiRapporto(const char* parametri, const char* mtele, const char* dipendente, int anno,
-                      int daMese, int aMese, char* mesi, int* contatore) {
-    Scansione s{parametri, mtele, dipendente, mesi, contatore};
+                      int daMese, int aMese, char* mesi, int* contatore, RigaQualificaTfr riga,
+                      const VisitaBustaTfr& visita) {
+    Scansione s{parametri, dipendente, mesi, contatore, riga, &visita, mtele != nullptr, {}};
+    if (s.conVoce) sbInizializzaVoceDM10(&s.voce, parametri, mtele);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
     const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     bool aperto = true;

@@ -3,7 +3,18 @@
 // into a twelve-month array (12 consecutive 7-byte decimals, entry k - 1 for calendar month k):
 // one payslip's quota, and the quotas of the payslips of a span of months.
 
+#include <functional>
+
 namespace kal::filing {
+
+// Which payslips a scan of the quotas takes by their qualification row: the agricultural
+// declaration takes only those whose row can be read, the employees' declaration also those
+// without one (their contributions are then left out, their quota still counts).
+enum class RigaQualificaTfr { Richiesta, Facoltativa };
+
+// Called for each payslip a scan takes, once its quota is in the array: the payslip and its
+// qualification row (null when it could not be read).
+using VisitaBustaTfr = std::function<void(const char* busta, const char* qualifica)>;
 
 // Adds the quota of the base or additional payslip `busta` (its decimal at 1734) to the entry of
 // the payslip's month in `mesi`, and 1 to `contatore` (when given) when the payslip carries one.
@@ -16,11 +27,14 @@ void fnTfrMeseCorrente(const char* parametri, const char* dipendente, const char
 
 // Walks the employee's base and additional payslips of `anno` from month `daMese` to month
 // `aMese` (a month of 0 or less is month 12 minus its absolute value of the year before) and
-// adds each one's quota (`fnTfrMeseCorrente`) when its new-adjustment data and its qualification
-// row can be read and, with the worker's declaration record `mtele` (may be null), when its
-// month does not already declare the treasury-fund quota "CF01". 0 done; -1 when the payslip
+// adds each one's quota (`fnTfrMeseCorrente`) when its new-adjustment data can be read, its
+// qualification row too unless `riga` says it may be missing, and, with the worker's declaration
+// record `mtele` (may be null), when its month does not already declare the treasury-fund quota
+// "CF01"; `visita`, when given, is then called with the payslip. 0 done; -1 when the payslip
 // archive cannot be opened ("Errore <%d> in apertura archivio: buste" shown).
 int fnTfrMesiRapporto(const char* parametri, const char* mtele, const char* dipendente, int anno,
-                      int daMese, int aMese, char* mesi, int* contatore);
+                      int daMese, int aMese, char* mesi, int* contatore,
+                      RigaQualificaTfr riga = RigaQualificaTfr::Richiesta,
+                      const VisitaBustaTfr& visita = {});
 
 }  // namespace kal::filing

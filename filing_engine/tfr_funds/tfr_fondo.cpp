@@ -17,6 +17,7 @@
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
+#include "filing_engine/tfr_funds/quote_tesoreria_mesi.hpp"
 #include "filing_engine/tfr_funds/tesoreria_buste.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -160,26 +161,7 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const Dec quotaBusta = pds::dec(busta, bu::BU_1734);
-    if (a.mesi != nullptr && mese >= 1 && mese <= 12) {
-        Dec quota = quotaBusta;
-        const int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
-        const bool primaDelMese =
-            anno < annoParametri(parametri) ||
-            (anno == annoParametri(parametri) && mese < meseParametri(parametri));
-        std::vector<char> fondo(LUNGHEZZA_RECORD, 0);
-        if (scelta > 0 && periodo(anno, mese) > periodoData(scelta) && primaDelMese &&
-            !quota.zero() && quota == pds::dec(busta, bu::BU_328) &&
-            fnEsisteCausaleClasseBuste(parametri, azienda, anno, mese,
-                                       pds::intero(busta, bu::BU_DIPENDENTE), "COTFRM") == 1 &&
-            leggiFondo(dipendente, fondo)) {
-            const Dec aliquota = aliquotaFondo(dipendente, fondo);
-            if (!aliquota.zero())
-                quota -= centesimi(Dec::dividi(quota * aliquota, Dec::daIntero(100)));
-        }
-        char* entrata = a.mesi + LD * (mese - 1);
-        (decimale(entrata, 0) + quota).salva(entrata, LD);
-        if (!quotaBusta.zero() && a.contatore != nullptr) ++*a.contatore;
-    }
+    if (a.mesi != nullptr) fnTfrMeseCorrente(parametri, dipendente, busta, a.mesi, a.contatore);
     const bool sospeso = a.mtele != nullptr && meseSospeso(parametri, a.mtele, anno, mese,
                                                            pds::intero(busta, bu::BU_DIPENDENTE));
     const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
@@ -217,50 +199,21 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     }
 }
 
-struct Scansione {
-    const char* parametri;
-    const char* dipendente;
-    VoceDM10 voce;
-    const Accumulo* accumulo;
-};
-
-int visitaBustaFondo(char* busta, void* dati) {
-    auto* s = static_cast<Scansione*>(dati);
-    if (fnEsisteVoceFondoPeriodo(&s->voce, pds::intero(busta, bu::BU_MESE),
-                                 pds::intero(busta, bu::BU_ANNO), "CF01") == 1)
-        return 3;
-    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
-    if (lf::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), 1,
-                                                           aziendaParametri(s->parametri), 0) != 0)
-        return 3;
-    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
-    const bool letta = fnPreparaDatiQualifica(busta, conguaglio.data(), qualifica.data()) == 1;
-    sbAccumulaQuotaTFRBusta(s->parametri, s->dipendente, busta, letta ? qualifica.data() : nullptr,
-                            *s->accumulo);
-    return 1;
-}
-
-// The employee's base and additional payslips from month `daMese` to month `aMese` of `anno`; a
-// month of 0 or less is month 12 minus its absolute value of the year before.
-void sbScandisciBusteFondo(const char* parametri, const char* mtele, const char* dipendente,
-                           int anno, int daMese, int aMese, const Accumulo& accumulo) {
-    Scansione s{parametri, dipendente, {}, &accumulo};
-    sbInizializzaVoceDM10(&s.voce, parametri, mtele);
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
-    const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
-    auto scandisci = [&](int a, int da, int fino) {
-        if (da > fino) return;
-        lf::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), a, da, numero, "AB", 0, fino,
-                                                   ' ', 0, 0, visitaBustaFondo, &s);
-    };
-    if (daMese <= 0 && aMese <= 0) {
-        scandisci(anno - 1, 12 + daMese, 12 + aMese);
-    } else if (daMese <= 0) {
-        scandisci(anno - 1, 12 + daMese, 12);
-        scandisci(anno, 1, aMese);
-    } else {
-        scandisci(anno, daMese, aMese);
-    }
+// The employee's base and additional payslips from month `daMese` to month `aMese` of `anno` (a
+// month of 0 or less is month 12 minus its absolute value of the year before): the quotas into
+// the accumulation's array, the rest of each payslip's share with its qualification row, also
+// for a payslip whose row is missing. The scan's answer.
+int sbScandisciBusteFondo(const char* parametri, const char* mtele, const char* dipendente,
+                          int anno, int daMese, int aMese, const Accumulo& accumulo) {
+    Accumulo resto = accumulo;
+    resto.mesi = nullptr;
+    resto.contatore = nullptr;
+    return fnTfrMesiRapporto(parametri, mtele, dipendente, anno, daMese, aMese, accumulo.mesi,
+                             accumulo.contatore, RigaQualificaTfr::Facoltativa,
+                             [&](const char* busta, const char* qualifica) {
+                                 sbAccumulaQuotaTFRBusta(parametri, dipendente, busta, qualifica,
+                                                         resto);
+                             });
 }
 
 // The amount halved for a worker granted the July 2013 reduction.
@@ -494,7 +447,9 @@ void sbPostaVociFondoTFRBusta(const char* parametri, const char* mtele, const ch
         a.tf02 = &tf12;
         a.tf14 = &tf16;
     }
-    sbScandisciBusteFondo(parametri, mtele, dipendente, anno, mese - 11, mese - 1, a);
+    // Payslips that cannot be read give no quotas to write back or declare (the error is shown).
+    if (sbScandisciBusteFondo(parametri, mtele, dipendente, anno, mese - 11, mese - 1, a) < 0)
+        return;
     char totale[LD], successivi[LD], arretrati[LD], rivalutazione[LD];
     sbTotaleDodiciMesi(mesi, totale);
     if (meseSospeso(parametri, mtele, anno, mese, numero)) {

@@ -13,6 +13,10 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -292,6 +296,93 @@ TEST_F(RigheConDefinizioni, LaRimozionePerPersonalizzazioneTogliePerSegnoECompat
     sbEliminaRighePersonalizzazione(ctx.get(), "RIC");
     EXPECT_EQ(codiceRiga(ctx.get(), 0), 2);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// Board and lodging of a domestic worker: VITALL takes the days of board of the domestic-work
+// table of the payslip's year; INDSOS the month's attendance days and, on the payslip that ends
+// the employment, the holidays not taken in days and in hours over the daily hours.
+TEST_F(RigheConDefinizioni, VittoEAlloggioDellaColfPrendonoIGiorni) {
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+    testing::creaArchivio("tcolf", "/usr/pag/base/tcolf");
+    pds::Record tabella(pds::tcolf::tracciato);
+    tabella.setTesto(pds::tcolf::TCF_TIPO, "A");
+    tabella.setIntero(pds::tcolf::TCF_ANNO, 2024);
+    tabella.setIntero(pds::tcolf::TCF_GIORNI_VITTO_ALLOGGIO, 26);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcolf", tabella.immagine()), 0);
+    // Two days of March 2024 on the attendance sheets with an event that counts for the board.
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    std::string evento(static_cast<std::size_t>(pds::eventi::tracciato.lunghezza), '\0');
+    pds::setLettera(evento.data(), pds::eventi::EV_TIPO, 'A');
+    pds::setIntero(evento.data(), pds::eventi::EV_CODICE, 1);
+    pds::setTesto(evento.data(), pds::eventi::EV_MARCA, "ORD");
+    pds::setLettera(evento.data(), pds::eventi::EV_PRESENZA_VITTO, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento), 0);
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int giorno : {4, 5}) {
+        namespace pr = pds::pres;
+        std::string g(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(g.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(g.data(), pr::PR_ANNO, 2024);
+        pds::setIntero(g.data(), pr::PR_MESE, 3);
+        pds::setIntero(g.data(), pr::PR_GIORNO, giorno);
+        pds::setIntero(g.data(), pr::PR_DIPENDENTE, 12);
+        pds::setIntero(g.data(), pr::PR_EVENTO, 1, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", g), 0);
+    }
+
+    struct Caso {
+        const char* nome;
+        const char* personalizzazione;
+        int anno;
+        char fineRapporto;
+        const char* oreGiornaliere;
+        const char* vittoAlloggio;
+        char bloccata;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"vitto dell'anno", "VITALL", 2024, 'N', "8", "SNN", ' ', "26.00"},
+        {"anno senza tabella", "VITALL", 2023, 'N', "8", "SNN", ' ', "0.00"},
+        {"senza vitto ne alloggio", "VITALL", 2024, 'N', "8", "NNN", ' ', "0.00"},
+        {"riga impostata", "VITALL", 2024, 'N', "8", "SNN", '\1', "0.00"},
+        {"giorni di presenza", "INDSOS", 2024, 'N', "8", "NNS", ' ', "2.00"},
+        // 2 days of attendance, 3 days of holidays and 12 hours of 8 a day.
+        {"fine rapporto", "INDSOS", 2024, 'S', "8", "SNN", ' ', "6.50"},
+        {"fine rapporto senza ore giornaliere", "INDSOS", 2024, 'S', "0", "SNN", ' ', "5.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        char* a = ctx->anagraficaDipendente;
+        pds::setLettera(a, pds::dip::DIP_LAVORATORE_DOMESTICO, 'S');
+        for (int i = 0; i < 3; ++i)
+            pds::setLettera(a, pds::dip::DIP_VITTO_ALLOGGIO, c.vittoAlloggio[i], i);
+        pds::setDec(a, pds::dip::DIP_ORE_GIORNALIERE, dec(c.oreGiornaliere));
+        pds::setIntero(ctx.busta(), pds::buste::BU_ANNO, c.anno);
+        pds::setLettera(ctx.busta(), pds::buste::BU_1920, c.fineRapporto);
+        pds::setData(ctx.busta(), pds::buste::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(ctx.busta(), pds::buste::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+        prova::riga(ctx.get(), 0, 'C', 70, c.personalizzazione);
+        pds::setLettera(riga(ctx.get(), 0), prova::rcb::RCB_BLOCCATA, c.bloccata);
+        prova::riga(ctx.get(), 1, 'C', 80, "NGOFEG");
+        pds::setDec(riga(ctx.get(), 1), prova::rcb::RCB_ORE, dec("3"));
+        prova::riga(ctx.get(), 2, 'C', 81, "NGOFEH");
+        pds::setDec(riga(ctx.get(), 2), prova::rcb::RCB_ORE, dec("12"));
+
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnCaricaRigaCausale(ctx.get(), 0,
+                                      prova::definizione(70, c.personalizzazione, '+', 'G').dati()),
+                  0);
+        EXPECT_EQ(testing::importo(riga(ctx.get(), 0), prova::rcb::RCB_ORE), c.atteso);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace

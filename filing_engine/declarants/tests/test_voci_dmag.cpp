@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"

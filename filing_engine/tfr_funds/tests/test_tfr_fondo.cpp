@@ -11,6 +11,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/tfr_funds/quote_tesoreria_mesi.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -114,14 +115,15 @@ class FondoTFR : public ::testing::Test {
 
     // A base payslip of the employee with its quota, divisor, base and further amount, and its
     // new-adjustment data.
-    std::string aggiungiBusta(int anno, int mese, const char* quota = "100") {
+    std::string aggiungiBusta(int anno, int mese, const char* quota = "100",
+                              int qualifica = QUALIFICA) {
         std::string b = testing::CostruttoreRecord("buste")
                             .testo("BU_TIPO", "B")
                             .intero("BU_ANNO", anno)
                             .intero("BU_DIPENDENTE", DIPENDENTE)
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
-                            .intero("BU_QUALIFICA", QUALIFICA)
+                            .intero("BU_QUALIFICA", qualifica)
                             .decimale("BU_1734", quota)
                             .decimale("BU_328", "100")
                             .decimale("BU_677", "1000")
@@ -200,6 +202,43 @@ TEST_F(FondoTFR, MaggioGiugnoELuglio2007) {
     quoteMesiPrecedenti(run(2007, 7));
     EXPECT_EQ(postati(),
               (Voci{{"CF02", "400.00"}, {"CF11", "2.52"}, {"TF01", "50.00"}, {"TF12", "400.00"}}));
+}
+
+// A payslip whose qualification has no row in the table still brings its quota to the employees'
+// collection, without the contribution the row would give; the agricultural scan of the same
+// months passes it over.
+TEST_F(FondoTFR, BustaSenzaRigaDiQualifica) {
+    aggiungiBusta(2007, 5);
+    aggiungiBusta(2007, 6, "60", 9);
+    // CF11: 100 x 3 % x 61 days + 60 x 3 % x 31 days, over 365.
+    quoteMesiPrecedenti(run(2007, 7));
+    EXPECT_EQ(postati(), (Voci{{"CF02", "160.00"}, {"CF11", "0.65"}, {"TF12", "100.00"}}));
+
+    const struct {
+        RigaQualificaTfr riga;
+        int contatore;
+        const char* giugno;
+        int visitate, senzaRiga;
+    } casi[] = {{RigaQualificaTfr::Richiesta, 1, "0.00", 1, 0},
+                {RigaQualificaTfr::Facoltativa, 2, "60.00", 2, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.contatore);
+        char mesi[LUNGHEZZA_DODICI_MESI];
+        sbAzzeraDodiciMesi(mesi);
+        int contatore = 0, visitate = 0, senzaRiga = 0;
+        ASSERT_EQ(fnTfrMesiRapporto(run(2007, 7).parametri.data(), nullptr, dipendente_.data(),
+                                    2007, -4, 6, mesi, &contatore, c.riga,
+                                    [&](const char*, const char* qualifica) {
+                                        ++visitate;
+                                        if (qualifica == nullptr) ++senzaRiga;
+                                    }),
+                  0);
+        EXPECT_EQ(contatore, c.contatore);
+        EXPECT_EQ(Dec::carica(mesi + 4 * LUNGHEZZA_DECIMALE_VOCE, 7).testo(2), "100.00");
+        EXPECT_EQ(Dec::carica(mesi + 5 * LUNGHEZZA_DECIMALE_VOCE, 7).testo(2), c.giugno);
+        EXPECT_EQ(visitate, c.visitate);
+        EXPECT_EQ(senzaRiga, c.senzaRiga);
+    }
 }
 
 TEST_F(FondoTFR, QuotaDelMeseDopoLaScelta) {
