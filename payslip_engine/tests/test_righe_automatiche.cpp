@@ -252,7 +252,6 @@ TEST_F(RigheAutomatiche, VittoEAlloggioDellaColf) {
     EXPECT_EQ(core::Dec::carica(valore, 7).testo(2), "4.00");  // first meal and lodging
 
     testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();  // the attendance days of INDSOS come with a later step
     sbInserisciRigheVittoAlloggio(ctx_.get(), ctx_->anagraficaDipendente);
     const int vitall = fnTrovaRigaPersonalizzazione(ctx_.get(), "VITALL");
     ASSERT_GE(vitall, 0);
