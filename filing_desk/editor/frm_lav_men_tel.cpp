@@ -1775,6 +1775,15 @@ bool frmLavMenTel::fnSalvaDenuncia(bool bEsci) {
     return true;
 }
 
+int frmLavMenTel::fnDomandaSalvataggio() const {
+    base::Messaggio domanda;
+    domanda.genere = base::GenereMessaggio::Domanda;
+    domanda.stile = 35;  // Yes/No/Cancel, question icon
+    domanda.titolo = titolo_;
+    domanda.testo = fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
+    return base::servizioMessaggi().mostra(domanda);
+}
+
 std::string frmLavMenTel::fnTestoConfermaModifiche() const {
     const char tipo = tipoRecord();
     if (tipo == 'I' || tipo == 'E' || tipo == 'M')
@@ -1881,13 +1890,7 @@ void frmLavMenTel::sbNavigaAzienda(int pulsante) {
         return;
     }
     if (imVar_ != IMVAR_SELEZIONE && fnRecordDenunciaModificati()) {
-        base::Messaggio domanda;
-        domanda.genere = base::GenereMessaggio::Domanda;
-        domanda.stile = 35;  // Yes/No/Cancel, question icon
-        domanda.titolo = titolo_;
-        domanda.testo =
-            fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
-        const int risposta = base::servizioMessaggi().mostra(domanda);
+        const int risposta = fnDomandaSalvataggio();
         if (risposta == 2) return;
         if (risposta == 0) {
             if (!Execute("SaveContinue")) return;

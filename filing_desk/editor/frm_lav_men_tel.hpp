@@ -276,6 +276,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     toolbox::AISRecord* fnRecordSezione(const std::string& chiave) const;
     toolbox::AISArchivio* fnArchivioBrowseSezione(const std::string& chiave) const;
     std::string fnTestoConfermaModifiche() const;
+    // The save question on unsaved changes (Yes/No/Cancel): the answer of the message service.
+    int fnDomandaSalvataggio() const;
 
     // Record operations by mode: 0 keys only, 1 read, 2 save, 3 delete. The save and delete
     // answer false after telling the first failed write.

@@ -496,13 +496,7 @@ std::string frmLavMenTel::fnNomeIndiceNavigazione(int nArchivio) const {
 // The save question before the worker record moves: false when the user stays.
 bool frmLavMenTel::fnWillChangeRecord() {
     if (imVar_ != IMVAR_SELEZIONE && fnRecordDenunciaModificati()) {
-        base::Messaggio domanda;
-        domanda.genere = base::GenereMessaggio::Domanda;
-        domanda.stile = 35;  // Yes/No/Cancel, question icon
-        domanda.titolo = titolo_;
-        domanda.testo =
-            fnTestoConfermaModifiche() + "\r\n\r\nSi desidera effettuare il salvataggio?";
-        const int risposta = base::servizioMessaggi().mostra(domanda);
+        const int risposta = fnDomandaSalvataggio();
         if (risposta == 2) return false;
         if (risposta == 0 && !Execute("SaveContinue")) return false;
     }
