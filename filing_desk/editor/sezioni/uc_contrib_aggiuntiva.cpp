@@ -103,7 +103,8 @@ bool ucContribAggiuntiva::tastoSu(int codiceTasto, Qt::KeyboardModifiers modific
     if (codiceTasto == 114) n = 2;
     if (codiceTasto == 116) n = 3;
     if (n < 0) return false;
-    if (cmdDettaglio(n)->isEnabled()) sbApriDettaglio(n);
+    // A button on the page not shown sits in a disabled frame but is not disabled itself.
+    if (!cmdDettaglio(n)->testAttribute(Qt::WA_ForceDisabled)) sbApriDettaglio(n);
     return true;
 }
 
