@@ -15,8 +15,6 @@
 
 namespace kal::desk::editor::prova {
 
-namespace {
-
 std::string riga(std::size_t lunghezza,
                  const std::vector<std::pair<std::size_t, std::string>>& parti) {
     std::string r(lunghezza, ' ');
@@ -31,7 +29,6 @@ std::string intero2(int v) {
     return s;
 }
 
-// A code table keyed on its leading parts (twice, for the tables read by key 1).
 void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
              const std::vector<std::string>& righe) {
     std::filesystem::create_directories(
@@ -43,8 +40,6 @@ void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchiv
     for (const std::string& r : righe)
         ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
 }
-
-}  // namespace
 
 void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
                                                        toolbox::AISRecord& oRec, bool,
