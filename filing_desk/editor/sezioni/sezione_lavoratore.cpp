@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "filing_desk/core/accesso_archivi.hpp"
@@ -108,7 +109,11 @@ QTabWidget* SezioneLavoratore::creaSchede(const std::vector<std::string>& didasc
         cornice->setObjectName("fraTab");
         new QFormLayout(cornice);
         fraTab_.push_back(cornice);
-        schede_->addTab(cornice, QString::fromStdString(didascalie[i]));
+        // A page taller than the section scrolls instead of squeezing its rows.
+        auto* scorrimento = new QScrollArea;
+        scorrimento->setWidgetResizable(true);
+        scorrimento->setWidget(cornice);
+        schede_->addTab(scorrimento, ui::daAnsi(didascalie[i]));
     }
     connect(schede_, &QTabWidget::currentChanged, this, [this](int attuale) {
         if (paginaPrecedente_ >= 0 && paginaPrecedente_ < static_cast<int>(fraTab_.size()))

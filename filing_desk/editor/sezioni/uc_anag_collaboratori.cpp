@@ -33,19 +33,19 @@ ucAnagCollaboratori::ucAnagCollaboratori() : SezioneLavoratore("ucAnagCollaborat
     auto* dati = new QWidget(this);
     colonna->addWidget(dati);
     aggiungiInput(dati, 37, "MTCTIPRAP", "Tipo rapporto", F5);
-    aggiungiInput(dati, 36, "MTCCODATT", "Codice attività", F5);
+    aggiungiInput(dati, 36, "MTCCODATT", "Codice attivit\xE0", F5);
     aggiungiInput(dati, 35, "MTCIMPONIB", "Imponibile");
     aggiungiInput(dati, 38, "MTCALIQ", "Aliquota", F5);
     aggiungiInput(dati, 34, "MTCALTASS", "Altra assicurazione", F5);
     aggiungiInput(dati, 33, "MTCDAL", "Dal", F5);
     aggiungiInput(dati, 43, "MTCAL", "Al");
-    aggiungiInput(dati, 0, "MTCCODCAL", "Codice calamità", F5);
+    aggiungiInput(dati, 0, "MTCCODCAL", "Codice calamit\xE0", F5);
     aggiungiInput(dati, 1, "MTCCODCOMUNE", "Codice comune",
                   "F5;Lista per comune;F5;True|F6;Lista paesi esteri;F6;False|");
     aggiungiCombo(dati, 2, "MTCCODCERT", "Codice certificazione",
                   "001 - Direzione provinciale del lavoro;001|002 - Provincia;002|003 - "
-                  "Università;003|004 - Enti bilaterali;004|");
-    aggiungiCheck(dati, 0, "MTINVIATO", "&Già inviato");
+                  "Universit\xE0;003|004 - Enti bilaterali;004|");
+    aggiungiCheck(dati, 0, "MTINVIATO", "&Gi\xE0 inviato");
     aggiungiCheck(dati, 1, "MTELIMINA", "&Elimina");
     auto* cornice = new QGroupBox("Agevolazioni", this);
     auto* v = new QVBoxLayout(cornice);
@@ -167,13 +167,13 @@ bool ucAnagCollaboratori::IUCGest_Validate(cValidate& cVal) {
     const std::string tipo = valore("MTCTIPRAP");
     if (tipo == "18" && vuoto("MTCCODATT"))
         errore(cVal, ok, 2,
-               "Codice attività" + sez +
+               "Codice attivit\xE0" + sez +
                    ": campo obbligatorio in presenza di \"Tipo rapporto\" 18",
                KalInput(36), -1);
     if (!tipo.empty() && !fnEsisteTipoRapporto(tipo))
         errore(cVal, ok, 1, "Tipo rapporto" + sez + ": codice inesistente", KalInput(37), -1);
     if (!vuoto("MTCCODATT") && !fnEsisteCodiceAttemens(valore("MTCCODATT")))
-        errore(cVal, ok, 1, "Codice attività" + sez + ": codice inesistente", KalInput(36), -1);
+        errore(cVal, ok, 1, "Codice attivit\xE0" + sez + ": codice inesistente", KalInput(36), -1);
     if (!vuoto("MTCALIQ") &&
         !fnAliquotaCollaboratoreValida(intero("MTANNO"), tipo, valore("MTCALIQ")))
         errore(cVal, ok, 1, "Aliquota" + sez + ": codice inesistente", KalInput(38), -1);
@@ -183,7 +183,7 @@ bool ucAnagCollaboratori::IUCGest_Validate(cValidate& cVal) {
     if (!vuoto("MTCDAL") && !vuoto("MTCAL") && intero("MTCDAL") > intero("MTCAL"))
         errore(cVal, ok, 2, "Al: data non valida", KalInput(43), -1);
     if (!vuoto("MTCCODCAL") && !fnValidazioneValoreCampo("MTCCODCAL", valore("MTCCODCAL"), d))
-        errore(cVal, ok, 1, "Codice calamità" + sez + ": codice inesistente", KalInput(0), -1);
+        errore(cVal, ok, 1, "Codice calamit\xE0" + sez + ": codice inesistente", KalInput(0), -1);
     if (tipo.empty())
         errore(cVal, ok, 1, "Tipo rapporto" + sez + ": campo obbligatorio", KalInput(37), -1);
     if (!elimina && vuoto("MTCIMPONIB"))

@@ -60,10 +60,10 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
                   "F4;Lista per codice contratto;F4;False|F5;Lista per codice;F5;True|");
     aggiungiInput(p0, 37, "MTDTIPCODCONTR", "Tipo cod.contr.", F5);
     aggiungiInput(p0, 27, "MTDTFRACC", "TFR accantonato");
-    aggiungiCheck(p0, 0, "MTINVIATO", "&Già inviato");
+    aggiungiCheck(p0, 0, "MTINVIATO", "&Gi\xE0 inviato");
     aggiungiCheck(p0, 1, "MTELIMINA", "&Elimina");
     aggiungiInput(p0, 14, "MTDPERCPT", "% part-time");
-    aggiungiInput(p0, 15, "MTDNUMMENS", "Numero mensilità");
+    aggiungiInput(p0, 15, "MTDNUMMENS", "Numero mensilit\xE0");
     aggiungiInput(p0, 16, "MTCITTAD", "Cittadinanza", F5);
     aggiungiInput(p0, 17, "MTDTIPREG", "Tipo regolarizz.", F5);
     cmdDettaglio_ = new QPushButton("&Dettaglio", p0);
@@ -73,9 +73,9 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
     aggiungiInput(p0, 23, "MTDPERCPTM", "% part-time mese");
     aggiungiCheck(p0, 2, "MTREGPOST95", "Regi&me post 95");
     aggiungiInput(p0, 32, "MTTIPCONGEHH", "Tipo applicazione congedo parentale ad ore", F5);
-    aggiungiInput(p0, 34, "MTDUNITOP2", "Unità operativa", F5);
+    aggiungiInput(p0, 34, "MTDUNITOP2", "Unit\xE0 operativa", F5);
     aggiungiInput(p0, 13, "MTDORACON", "Orario contrattuale");
-    aggiungiInput(p0, 21, "MTDUNITOP", "Unità produttiva", F5);
+    aggiungiInput(p0, 21, "MTDUNITOP", "Unit\xE0 produttiva", F5);
     aggiungiInput(p0, 22, "MTDDIVORACON", "Divisore orario contrattuale");
     aggiungiInput(p0, 24, "MTDTIPAPPR", "Tipo apprendistato", F5);
     aggiungiInput(p0, 31, "MTDORAGMCON", "Orario giorn.medio contratt.");
@@ -360,8 +360,8 @@ bool ucAnagDipendenti::IUCGest_Validate(cValidate& cVal) {
         errore(cVal, ok, 2, "Cittadinanza" + sez + ": valore non valido", KalInput(16), 0);
     // 12-13 units
     for (const auto& [campo, produttiva, testo, input] :
-         {std::tuple{"MTDUNITOP", true, "Unità produttiva", 21},
-          std::tuple{"MTDUNITOP2", false, "Unità operativa", 34}}) {
+         {std::tuple{"MTDUNITOP", true, "Unit\xE0 produttiva", 21},
+          std::tuple{"MTDUNITOP2", false, "Unit\xE0 operativa", 34}}) {
         if (e(campo)) continue;
         cVistaUniOper unita;
         unita.CodAzi = codiceAzienda();
@@ -390,7 +390,7 @@ bool ucAnagDipendenti::IUCGest_Validate(cValidate& cVal) {
     }
     // 18-19 wage supplement by ticket
     const std::string cigTesto =
-        ": campo obbligatorio in presenza di CIG/Solidarietà esposti con il nuovo sistema "
+        ": campo obbligatorio in presenza di CIG/Solidariet\xE0 esposti con il nuovo sistema "
         "(domanda con rilascio del ticket)";
     if (e("MTDTIPPAG") && cig) errore(cVal, ok, 2, "Tipo paga" + cigTesto, KalCombo(0), 0);
     if (e("MTDDIVORACON") && cig)

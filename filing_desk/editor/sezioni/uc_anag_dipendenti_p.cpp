@@ -97,13 +97,13 @@ ucAnagDipendenti_P::ucAnagDipendenti_P() : SezioneLavoratore("ucAnagDipendenti_P
     aggiungiInput(inq, 2, "TRMP_INQQUA3", "Qualifica3", F5);
     auto* sport = new QGroupBox("Aziende sport e spettacolo", inq);
     qobject_cast<QFormLayout*>(inq->layout())->addRow(sport);
-    aggiungiInput(sport, 10, "TRMP_NUMATT", "Numero attività");
+    aggiungiInput(sport, 10, "TRMP_NUMATT", "Numero attivit\xE0");
     aggiungiInput(sport, 11, "TRMP_CODGRU", "Codice gruppo");
     aggiungiInput(p0, 29, "TRMP_TFRACC", "TFR accantonato");
     aggiungiInput(p0, 13, "TRMP_ORACON", "Orario contrattuale");
     aggiungiInput(p0, 14, "TRMP_PERCPT", "Percentuale part-time");
-    aggiungiInput(p0, 0, "TRMP_NUMMENS", "Numero mensilità");
-    aggiungiInput(p0, 5, "TRMP_UNITOP", "Unità produttiva", F5);
+    aggiungiInput(p0, 0, "TRMP_NUMMENS", "Numero mensilit\xE0");
+    aggiungiInput(p0, 5, "TRMP_UNITOP", "Unit\xE0 produttiva", F5);
     aggiungiInput(p0, 8, "TRMP_DIVORACON", "Divisore orario contrattuale")
         ->setToolTip("Inserire il valore in centesimi");
     aggiungiInput(p0, 9, "TRMP_PERCPTM", "Percentuale part-time mese");
@@ -280,10 +280,10 @@ bool ucAnagDipendenti_P::IUCGest_Validate(cValidate& cVal) {
         unita.AncheUnitProd = true;
         std::string d;
         if (!unita.ValidazioneValoreEx(static_cast<int32_t>(intero("TRMP_UNITOP")), d))
-            errore(cVal, ok, 2, "Unità produttiva: valore non valido", KalInput(5), 0);
+            errore(cVal, ok, 2, "Unit\xE0 produttiva: valore non valido", KalInput(5), 0);
     }
     const std::string cigTesto =
-        ": campo obbligatorio in presenza di CIG/Solidarietà esposti con il nuovo sistema "
+        ": campo obbligatorio in presenza di CIG/Solidariet\xE0 esposti con il nuovo sistema "
         "(domanda con rilascio del ticket)";
     if (e("TRMP_TIPPAG") && cig && daSettembre2011)
         errore(cVal, ok, 2, "Tipo paga" + cigTesto, KalCombo(1), 0);

@@ -39,11 +39,11 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
     const Caso casi[] = {
         {"tutto valido", "C", {}, {}, -1},
         {"tipo 18 senza attivita'", "C", {{"MTCTIPRAP", "18"}, {"MTCALIQ", "2400"}},
-         {{2, "Codice attività" + c + ": campo obbligatorio in presenza di \"Tipo rapporto\" 18"}},
+         {{2, "Codice attivit\xE0" + c + ": campo obbligatorio in presenza di \"Tipo rapporto\" 18"}},
          36},
         {"attivita' e tipo inesistenti", "P", {{"MTCTIPRAP", "77"}, {"MTCCODATT", "99"}},
          {{1, "Tipo rapporto" + p + ": codice inesistente"},
-          {1, "Codice attività" + p + ": codice inesistente"}},
+          {1, "Codice attivit\xE0" + p + ": codice inesistente"}},
          37},
         {"tipo rapporto vuoto", "C", {{"MTCTIPRAP", ""}},
          {{1, "Tipo rapporto" + c + ": campo obbligatorio"}}, 37},
@@ -60,7 +60,7 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
          {{1, "Aliquota" + p + ": campo obbligatorio"}}, 38},
         {"calamita' e altra assicurazione", "C",
          {{"MTCCODCAL", "99"}, {"MTCALTASS", "002"}},
-         {{1, "Codice calamità" + c + ": codice inesistente"}}, 0},
+         {{1, "Codice calamit\xE0" + c + ": codice inesistente"}}, 0},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);

@@ -180,9 +180,9 @@ TEST(SezioneAnagDipendenti, ControlliDelSalvataggio) {
         {"regolarizzazione con un campo del dettaglio",
          {{"MTDTIPREG", "RS"}, {"MTDATTOIDENT", "123"}}, 2024, 3, {}, -1, -1},
         {"cig senza tipo paga e divisore", {}, 2024, 3,
-         {{2, "Tipo paga: campo obbligatorio in presenza di CIG/Solidarietà esposti con il nuovo "
+         {{2, "Tipo paga: campo obbligatorio in presenza di CIG/Solidariet\xE0 esposti con il nuovo "
               "sistema (domanda con rilascio del ticket)"},
-          {2, "Divisore orario contrattuale: campo obbligatorio in presenza di CIG/Solidarietà "
+          {2, "Divisore orario contrattuale: campo obbligatorio in presenza di CIG/Solidariet\xE0 "
               "esposti con il nuovo sistema (domanda con rilascio del ticket)"}},
          -3, 0, true},
     };

@@ -166,9 +166,9 @@ TEST_F(SezioneMesePrecedente, CongedoAOreEControlli) {
         {"tipo apprendistato non valido", {{"TRMP_TIPAPPR", "APPZ"}}, 3, false,
          {"Tipo apprendistato: valore non valido"}, 24, 0},
         {"cig da settembre 2011", {{"TRMP_TIPCONGEHH", ""}}, 3, true,
-         {"Tipo paga: campo obbligatorio in presenza di CIG/Solidarietà esposti con il nuovo "
+         {"Tipo paga: campo obbligatorio in presenza di CIG/Solidariet\xE0 esposti con il nuovo "
           "sistema (domanda con rilascio del ticket)",
-          "Divisore orario contrattuale: campo obbligatorio in presenza di CIG/Solidarietà "
+          "Divisore orario contrattuale: campo obbligatorio in presenza di CIG/Solidariet\xE0 "
           "esposti con il nuovo sistema (domanda con rilascio del ticket)"},
          -2,
          0},
