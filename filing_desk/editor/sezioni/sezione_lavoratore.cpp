@@ -13,6 +13,8 @@
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
+#include "filing_desk/core/unita_operative.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
@@ -511,6 +513,36 @@ void SezioneLavoratore::errore(cValidate& cVal, bool& valido, int livello, const
     cVal.Log().Aggiungi(livello, testo);
     cVal.SegnaPrimo(controllo, pagina);
     valido = false;
+}
+
+void SezioneLavoratore::listaCodici(int indiceInput,
+                                    std::function<void(ui::VistaStatica&)> carica,
+                                    const std::string& tasto) {
+    ui::KalInput* in = KalInput(indiceInput);
+    connect(in, &ui::KalInput::KalAzione, this,
+            [in, carica = std::move(carica), tasto](int, const QString& premuto) {
+                if (!tasto.empty() && premuto.toStdString() != tasto) return;
+                ui::VistaStatica lista;
+                carica(lista);
+                std::string codice, descrizione;
+                if (!lista.Mostra(codice, descrizione)) return;
+                in->setText(ui::daAnsi(codice));
+                in->Conferma();
+            });
+}
+
+void SezioneLavoratore::listaUnita(int indiceInput, bool soloProduttive) {
+    ui::KalInput* in = KalInput(indiceInput);
+    connect(in, &ui::KalInput::KalAzione, this, [this, in, soloProduttive](int, const QString&) {
+        cVistaUniOper unita;
+        unita.CodAzi = codiceAzienda();
+        unita.AncheUnitProd = soloProduttive;
+        // An empty or non-numeric text starts the list from the first unit.
+        int32_t codice = in->text().toInt();
+        unita.Show(codice);
+        in->setText(QString::number(codice));
+        in->Conferma();
+    });
 }
 
 }  // namespace kal::desk::editor

@@ -22,6 +22,7 @@ class QAction;
 class QFrame;
 
 namespace kal::ui {
+class VistaStatica;
 class KalInput;
 class KalCheck;
 class KalCombo;
@@ -190,6 +191,13 @@ class SezioneLavoratore : public ControlloSezione {
                                 const char* etichetta, const char* voci);
     ui::KalDisplay* aggiungiDisplay(QWidget* contenitore, int indice, const char* campo,
                                     const char* etichetta);
+
+    // Look-ups behind an input's function keys (the keys its action list declares): a static
+    // list filled by `carica`, whose chosen code becomes the input's value; a unit of the company
+    // (productive units only when asked). `tasto` empty: any declared key.
+    void listaCodici(int indiceInput, std::function<void(ui::VistaStatica&)> carica,
+                     const std::string& tasto = {});
+    void listaUnita(int indiceInput, bool soloProduttive);
 
   public:
     ui::KalInput* KalInput(int indice) const;

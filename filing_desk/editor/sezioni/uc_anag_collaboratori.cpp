@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "filing_desk/core/accesso_archivi.hpp"
+#include "filing_desk/core/codici_calamita.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/editor/c_validate.hpp"
@@ -69,6 +70,8 @@ ucAnagCollaboratori::ucAnagCollaboratori() : SezioneLavoratore("ucAnagCollaborat
         righe_->lista->Reload();
         sbInvertiTmpBrowse(IUCGest_Record());
     };
+    listaCodici(34, [](ui::VistaStatica& l) { sbCaricaVistaCodiciCampo("MTCALTASS", l); });
+    listaCodici(0, [](ui::VistaStatica& l) { sbCaricaVistaCalamita(l); });
     collegaAiuto();
 }
 

@@ -1,5 +1,6 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -148,10 +149,31 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
                 codiceAzienda());
     });
     KalInput(22)->setToolTip("Inserire il valore in centesimi");
+    for (const auto& [indice, campo] :
+         {std::pair{7, "MTDASSTIP"}, {10, "MTDANFTAB"}, {17, "MTDTIPREG"}, {24, "MTDTIPAPPR"},
+          {32, "MTTIPCONGEHH"}, {36, "MTDTRATRETR"}, {37, "MTDTIPCODCONTR"}})
+        listaCodici(indice, [c = std::string(campo)](ui::VistaStatica& l) {
+            sbCaricaVistaCodiciCampo(c, l);
+        });
+    listaCodici(8, [](ui::VistaStatica& l) { sbCaricaVistaTipoCessazione(l, 2); });
+    listaUnita(21, true);
+    listaUnita(34, false);
+    // Once a regularisation type was typed, the focus goes to its detail on the way to the
+    // first qualification.
+    fuoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* vecchio,
+                                                                      QWidget* nuovo) {
+        if (vecchio != KalInput(17) || !KalInput(17)->isEnabled() || !saltaAlDettaglio_) return;
+        auto* in = dynamic_cast<ui::KalInput*>(nuovo);
+        if (in == nullptr || in->KalMacro() != "MTDQUAL1" || !cmdDettaglio_->isEnabled()) return;
+        saltaAlDettaglio_ = false;
+        cmdDettaglio_->setFocus();
+    });
     collegaAiuto();
 }
 
 ucAnagDipendenti::~ucAnagDipendenti() {
+    // The focus moves while the controls go: no more jumps once the section is going.
+    disconnect(fuoco_);
     righe_->lista->BindRecord(nullptr);
 }
 

@@ -48,6 +48,7 @@ class ucAnagDipendenti : public SezioneLavoratore {
     std::unique_ptr<toolbox::AISRecord> rigaLista_;
     bool saltaAlDettaglio_ = false;
     toolbox::AISArchivio* archivio_ = nullptr;
+    QMetaObject::Connection fuoco_;
 };
 
 }  // namespace kal::desk::editor

@@ -133,6 +133,13 @@ ucAnagDipendenti_P::ucAnagDipendenti_P() : SezioneLavoratore("ucAnagDipendenti_P
     connect(KalCombo(0), &ui::KalCombo::KalChange, this, [this] { sbAbilitaRiportoDati(); });
     connect(KalInput(32), &ui::KalInput::KalChange, this, [this] { sbAbilitaMonteOreCongedo(); });
     connect(cmdRiportoDati_, &QPushButton::clicked, this, [this] { sbRiportoDati(); });
+    for (const auto& [indice, campo] : {std::pair{17, "TRMP_ASSTIP"}, {22, "TRMP_ANFTAB"},
+                                        {24, "TRMP_TIPAPPR"}, {32, "TRMP_TIPCONGEHH"}})
+        listaCodici(indice, [c = std::string(campo)](ui::VistaStatica& l) {
+            sbCaricaVistaCodiciCampo(c, l);
+        });
+    listaCodici(15, [](ui::VistaStatica& l) { sbCaricaVistaTipoCessazione(l, 2); });
+    listaUnita(5, true);
     collegaAiuto();
 }
 

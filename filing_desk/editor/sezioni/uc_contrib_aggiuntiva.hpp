@@ -25,6 +25,8 @@ class ucContribAggiuntiva : public SezioneLavoratore {
     QPushButton* cmdDettaglio(int n) const { return cmdDettaglio_.at(static_cast<std::size_t>(n)); }
 
   protected:
+    // No field of the editor's checks belongs to this section: only the page is selected.
+    QWidget* controlloDelCampo(const std::string&) const override { return nullptr; }
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
 
   private:

@@ -220,30 +220,33 @@ inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE", 213, 4, TipoCampo::Testo, 0,
 // pay treatment in sickness, operating unit, hourly divisor (hundredths), average daily hours,
 // equivalent daily hours, professional qualification, family-allowance class and members, the
 // regularisation's authority and deed, the collaborator's certification body.
-inline constexpr Campo MTDQUAL1_V{"MTDQUAL1_V", 1600, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTDQUAL2_V{"MTDQUAL2_V", 1601, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTDQUAL3_V{"MTDQUAL3_V", 1602, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTDTIPCON_V{"MTDTIPCON_V", 1603, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MTDTFRACC{"MTDTFRACC", 1605, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MTELIMINA{"MTELIMINA", 1612, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTCITTAD{"MTCITTAD", 1613, 3, TipoCampo::Testo, 0};
-inline constexpr Campo MTDTIPPAG{"MTDTIPPAG", 1616, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTREGPOST95{"MTREGPOST95", 1617, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTTIPCONGEHH{"MTTIPCONGEHH", 1618, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTDTIPAPPR{"MTDTIPAPPR", 1619, 4, TipoCampo::Testo, 0};
-inline constexpr Campo MTDTRATRETR{"MTDTRATRETR", 1623, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTDUNITOP2{"MTDUNITOP2", 1624, 2, TipoCampo::Intero, 0};
-inline constexpr Campo MTDDIVORACON{"MTDDIVORACON", 1626, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MTDORAGMCON{"MTDORAGMCON", 1633, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MTDMORESGL{"MTDMORESGL", 1640, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MTDQUAPROIST{"MTDQUAPROIST", 1647, 12, TipoCampo::Testo, 0};
-inline constexpr Campo MTDANFCLA{"MTDANFCLA", 1659, 2, TipoCampo::Intero, 0};
-inline constexpr Campo MTDANFCOMP{"MTDANFCOMP", 1661, 2, TipoCampo::Intero, 0};
-inline constexpr Campo MTDCODENTRED{"MTDCODENTRED", 1663, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MTDATTODATA{"MTDATTODATA", 1665, 4, TipoCampo::Data, 0};
-inline constexpr Campo MTDATTOIDENT{"MTDATTOIDENT", 1669, 50, TipoCampo::Testo, 0};
-inline constexpr Campo MTDATTOIDINVIO{"MTDATTOIDINVIO", 1719, 30, TipoCampo::Testo, 0};
-inline constexpr Campo MTCCODCERT{"MTCCODCERT", 1749, 3, TipoCampo::Testo, 0};
+// The block of the data entered in the editor, which the monthly computation leaves zero: the
+// worker record's empty form keeps these bytes zero, as the stored records have them.
+inline constexpr Campo MT_DATI_EDITORE{"MT_DATI_EDITORE", 1600, 4, TipoCampo::Long, 0, "", 38, 4};
+inline constexpr Campo MTDQUAL1_V{"MTDQUAL1_V", 1600, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAL2_V{"MTDQUAL2_V", 1601, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAL3_V{"MTDQUAL3_V", 1602, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPCON_V{"MTDTIPCON_V", 1603, 2, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTFRACC{"MTDTFRACC", 1605, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTELIMINA{"MTELIMINA", 1612, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTCITTAD{"MTCITTAD", 1613, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPPAG{"MTDTIPPAG", 1616, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTREGPOST95{"MTREGPOST95", 1617, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTTIPCONGEHH{"MTTIPCONGEHH", 1618, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPAPPR{"MTDTIPAPPR", 1619, 4, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTRATRETR{"MTDTRATRETR", 1623, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDUNITOP2{"MTDUNITOP2", 1624, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDDIVORACON{"MTDDIVORACON", 1626, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDORAGMCON{"MTDORAGMCON", 1633, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDMORESGL{"MTDMORESGL", 1640, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAPROIST{"MTDQUAPROIST", 1647, 12, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDANFCLA{"MTDANFCLA", 1659, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDANFCOMP{"MTDANFCOMP", 1661, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDCODENTRED{"MTDCODENTRED", 1663, 2, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTODATA{"MTDATTODATA", 1665, 4, TipoCampo::Data, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTOIDENT{"MTDATTOIDENT", 1669, 50, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTOIDINVIO{"MTDATTOIDINVIO", 1719, 30, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTCCODCERT{"MTCCODCERT", 1749, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
@@ -360,6 +363,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTCAL,
                                   MTCCODCAL,
                                   MTCCODCOMUNE,
+                                  MT_DATI_EDITORE,
                                   MTDQUAL1_V,
                                   MTDQUAL2_V,
                                   MTDQUAL3_V,

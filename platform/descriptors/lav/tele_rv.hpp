@@ -167,8 +167,10 @@ inline constexpr Campo TRVINCIMPARR{"TRVINCIMPARR", 337, 7, TipoCampo::Decimale,
 inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 
 // A collaborator's or payee's relief row (kinds "B" and "C"): relief type and amount.
-inline constexpr Campo TRVAGETIP{"TRVAGETIP", 420, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TRVAGEIMP{"TRVAGEIMP", 422, 7, TipoCampo::Decimale, 5};
+// Zero-filled in the empty record, as the other kinds' rows keep these bytes.
+inline constexpr Campo RV_420{"RV_420", 420, 9, TipoCampo::Decimale, 0};
+inline constexpr Campo TRVAGETIP{"TRVAGETIP", 420, 2, TipoCampo::Testo, 0, "RV_420"};
+inline constexpr Campo TRVAGEIMP{"TRVAGEIMP", 422, 7, TipoCampo::Decimale, 5, "RV_420"};
 
 inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_MESE,
@@ -284,6 +286,7 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVINCCODENT,
                                   TRVINCIMPCOR,
                                   TRVINCIMPARR,
+                                  RV_420,
                                   TRVAGETIP,
                                   TRVAGEIMP};
 // Left out under the engine's names: the code and qualifier of letter N (161, 488) and the texts

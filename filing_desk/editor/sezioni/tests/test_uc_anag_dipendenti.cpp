@@ -18,6 +18,7 @@
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -391,6 +392,59 @@ TEST(SezioneAnagDipendenti, MostrataAvvisaIlListenerEAiutoDelCampo) {
     s.KalInput(0)->setFocus();
     EXPECT_FALSE(s.KeyUp(112, Qt::NoModifier));
     EXPECT_EQ(guida.argomento, 41);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// A list presenter that chooses the row of a code, or none.
+class ListaScelta : public ui::PresentatoreVistaStatica {
+  public:
+    ListaScelta() { ui::impostaPresentatoreVistaStatica(this); }
+    ~ListaScelta() override { ui::impostaPresentatoreVistaStatica(nullptr); }
+    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
+        titoli.push_back(t);
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].genere == 1 && righe[i].codice == scegli) return static_cast<int>(i);
+        return -1;
+    }
+    std::string scegli;
+    std::vector<std::string> titoli;
+};
+
+TEST(SezioneAnagDipendenti, ListeDeiCodiciEDettaglioDopoIlTipo) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    ListaScelta lista;
+    auto r = a.mtele();
+    finestreSezioni().dettaglioRegolarizzazione = [](toolbox::AISRecord&, const std::string&,
+                                                     int32_t) { return false; };
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    lista.scegli = "1M";
+    emit s.KalInput(7)->KalAzione(7, "F5");
+    EXPECT_EQ(r->Campo("MTDASSTIP")->Valore(), "1M");
+    lista.scegli = "";  // left without a choice: the value stays
+    emit s.KalInput(7)->KalAzione(7, "F5");
+    EXPECT_EQ(r->Campo("MTDASSTIP")->Valore(), "1M");
+    lista.scegli = "1A";
+    emit s.KalInput(8)->KalAzione(8, "F5");
+    EXPECT_EQ(lista.titoli.back(), "Tipo cessazione");
+    EXPECT_EQ(r->Campo("MTDCESSTIP")->Valore(), "1A");
+    // A regularisation type typed: leaving it for the first qualification lands on the detail.
+    a.ospite->activateWindow();
+    s.KalInput(17)->setFocus();
+    digita(s.KalInput(17), "RS");
+    s.KalInput(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.cmdDettaglio());
+    s.KalInput(17)->setFocus();
+    s.KalInput(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.KalInput(0)) << "only once";
 }
 
 }  // namespace
