@@ -26,6 +26,7 @@ class KalListView : public QTableWidget {
         std::string campo;
     };
     void DefinisciColonne(std::vector<Colonna> colonne);
+    const std::vector<Colonna>& Colonne() const { return colonne_; }
 
     // Filters: the key fields and the values a row must hold.
     void ResetList();

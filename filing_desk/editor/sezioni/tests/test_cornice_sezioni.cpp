@@ -87,3 +87,63 @@ TEST(CollezioneRecord, LimitiDelConfronto) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+#include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "platform/ui/controllo_campo.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// Every control of a section names a field of the layout it edits, and every list column a
+// field of its rows' layout (or the month's name the list writes itself).
+TEST(CorniceSezioni, OgniCampoLegatoEsisteNelTracciato) {
+    prova::Ambiente a;
+    struct Caso {
+        std::unique_ptr<SezioneLavoratore> sezione;
+        int layout;
+        std::vector<std::pair<KalListView*, int>> liste;
+    };
+    std::vector<Caso> casi;
+    {
+        auto d = std::make_unique<ucAnagDipendenti>();
+        KalListView* l = d->Righe().lista;
+        casi.push_back({std::move(d), 4, {{l, 5}}});
+    }
+    casi.push_back({std::make_unique<ucAnagDipendenti_P>(), 5, {}});
+    casi.push_back({std::make_unique<ucContribAggiuntiva>(), 5, {}});
+    {
+        auto d = std::make_unique<ucAltreDebCred>();
+        std::vector<std::pair<KalListView*, int>> liste = {{d->Elenco(0).lista, 9},
+                                                           {d->Elenco(1).lista, 9}};
+        casi.push_back({std::move(d), 5, liste});
+    }
+    {
+        auto d = std::make_unique<ucAnagCollaboratori>();
+        KalListView* l = d->Righe().lista;
+        casi.push_back({std::move(d), 4, {{l, 9}}});
+    }
+    for (Caso& c : casi) {
+        SCOPED_TRACE(c.sezione->NomeClasse());
+        auto record = a.vuoto(c.layout);
+        int legati = 0;
+        for (QWidget* w : c.sezione->IUCGest_Controls())
+            if (auto* campo = dynamic_cast<ui::ControlloCampo*>(w);
+                campo != nullptr && !campo->KalMacro().empty()) {
+                EXPECT_NE(record->Campo(campo->KalMacro()), nullptr) << campo->KalMacro();
+                ++legati;
+            }
+        EXPECT_GT(legati, 0);
+        for (const auto& [lista, layout] : c.liste) {
+            auto riga = a.vuoto(layout);
+            for (const KalListView::Colonna& colonna : lista->Colonne()) {
+                if (colonna.campo == "TRCDESMESE") continue;  // written by the list itself
+                EXPECT_NE(riga->Campo(colonna.campo), nullptr) << colonna.campo;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
