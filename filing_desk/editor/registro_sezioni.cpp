@@ -3,6 +3,11 @@
 #include <map>
 
 #include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
+#include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 
 namespace kal::desk::editor {
 
@@ -10,6 +15,26 @@ namespace {
 
 std::map<std::string, FabbricaSezione, std::less<>>& registro() {
     static std::map<std::string, FabbricaSezione, std::less<>> fabbriche;
+    // The worker sections.
+    static const bool lavoratore = [] {
+        fabbriche["KalFilingDesk.ucAnagDipendenti"] = [] {
+            return std::make_unique<ucAnagDipendenti>();
+        };
+        fabbriche["KalFilingDesk.ucAnagDipendenti_P"] = [] {
+            return std::make_unique<ucAnagDipendenti_P>();
+        };
+        fabbriche["KalFilingDesk.ucContribAggiuntiva"] = [] {
+            return std::make_unique<ucContribAggiuntiva>();
+        };
+        fabbriche["KalFilingDesk.ucAltreDebCred"] = [] {
+            return std::make_unique<ucAltreDebCred>();
+        };
+        fabbriche["KalFilingDesk.ucAnagCollaboratori"] = [] {
+            return std::make_unique<ucAnagCollaboratori>();
+        };
+        return true;
+    }();
+    (void)lavoratore;
     return fabbriche;
 }
 

@@ -182,6 +182,72 @@ inline constexpr Campo DMAGD_UNILAVCOD{"DMAGD_UNILAVCOD", 297, 16, TipoCampo::Te
 inline constexpr Campo DMAGD_TIPMAN{"DMAGD_TIPMAN", 139, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DMAGD_SOMCIDA{"DMAGD_SOMCIDA", 140, 10, TipoCampo::Testo, 0};
 
+// The worker's master data of the month as the declaration editor names them. Most lie on the
+// bytes the monthly computation already fills (qualifications, municipality, contract, e-mail and
+// telephones, previous employer, family-allowance table, collaborator data); the others are
+// entered in the editor only.
+inline constexpr Campo MTQUADRISEL{"MTQUADRISEL", 86, 40, TipoCampo::Testo, 0,
+                                   "MT_INDICATORI_SEZIONE"};
+inline constexpr Campo MTQUADRICOM{"MTQUADRICOM", 217, 40, TipoCampo::Testo, 0,
+                                   "MT_INDICATORI_SEZIONE_2"};
+inline constexpr Campo MTDQUAL1{"MTDQUAL1", 126, 1, TipoCampo::Testo, 0, "MT_TIPO_LAVORATORE"};
+inline constexpr Campo MTDQUAL3{"MTDQUAL3", 128, 1, TipoCampo::Testo, 0, "MT_TEMPO_DETERMINATO"};
+inline constexpr Campo MTDCODCOM{"MTDCODCOM", 131, 4, TipoCampo::Testo, 0, "MT_COMUNE"};
+inline constexpr Campo MTDANFTAB{"MTDANFTAB", 146, 3, TipoCampo::Testo, 0, "MT_146"};
+inline constexpr Campo MTDASSMATR{"MTDASSMATR", 257, 10, TipoCampo::Testo, 0,
+                                  "MT_POSIZIONE_PRECEDENTE"};
+inline constexpr Campo MTDEMAIL{"MTDEMAIL", 291, 50, TipoCampo::Testo, 0, "MT_EMAIL"};
+inline constexpr Campo MTDTELABIT{"MTDTELABIT", 341, 12, TipoCampo::Testo, 0, "MT_341"};
+inline constexpr Campo MTDTELCELL{"MTDTELCELL", 353, 12, TipoCampo::Testo, 0, "MT_353"};
+inline constexpr Campo MTDCODCONTR4{"MTDCODCONTR4", 509, 4, TipoCampo::Testo, 0, "MT_CONTRATTO"};
+inline constexpr Campo MTDTIPCODCONTR{"MTDTIPCODCONTR", 513, 2, TipoCampo::Testo, 0,
+                                      "MT_TIPO_CODICE_CONTRATTO"};
+// Collaborators and other payees: relationship type, activity, taxable amount, rate (hundredths
+// on four digits), other insurance, period, calamity code and municipality.
+inline constexpr Campo MTCTIPRAP{"MTCTIPRAP", 160, 2, TipoCampo::Testo, 0, "MT_TIPO_RAPPORTO"};
+inline constexpr Campo MTCCODATT{"MTCCODATT", 162, 2, TipoCampo::Testo, 0, "MT_ATTIVITA"};
+inline constexpr Campo MTCIMPONIB{"MTCIMPONIB", 164, 7, TipoCampo::Decimale, 5,
+                                  "MT_IMPONIBILE_COLLABORATORE"};
+inline constexpr Campo MTCALIQ{"MTCALIQ", 171, 4, TipoCampo::Testo, 0, "MT_ALIQUOTA_COLLABORATORE"};
+inline constexpr Campo MTCALTASS{"MTCALTASS", 175, 3, TipoCampo::Testo, 0,
+                                 "MT_CONTRATTO_COLLABORATORE"};
+inline constexpr Campo MTCDAL{"MTCDAL", 178, 4, TipoCampo::Data, 0, "MT_DATA_INIZIO_COLLABORAZIONE"};
+inline constexpr Campo MTCAL{"MTCAL", 182, 4, TipoCampo::Data, 0, "MT_DATA_FINE_COLLABORAZIONE"};
+inline constexpr Campo MTCCODCAL{"MTCCODCAL", 195, 2, TipoCampo::Testo, 0, "MT_CODICE_SOSPENSIONE"};
+inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE", 213, 4, TipoCampo::Testo, 0, "MT_213"};
+// Entered in the editor: the classification after a change within the month, severance accrued,
+// the deletion mark, citizenship, pay type, post-1995 regime, hourly parental leave, apprenticeship,
+// pay treatment in sickness, operating unit, hourly divisor (hundredths), average daily hours,
+// equivalent daily hours, professional qualification, family-allowance class and members, the
+// regularisation's authority and deed, the collaborator's certification body.
+// The block of the data entered in the editor, which the monthly computation leaves zero: the
+// worker record's empty form keeps these bytes zero, as the stored records have them.
+inline constexpr Campo MT_DATI_EDITORE{"MT_DATI_EDITORE", 1600, 4, TipoCampo::Long, 0, "", 38, 4};
+inline constexpr Campo MTDQUAL1_V{"MTDQUAL1_V", 1600, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAL2_V{"MTDQUAL2_V", 1601, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAL3_V{"MTDQUAL3_V", 1602, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPCON_V{"MTDTIPCON_V", 1603, 2, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTFRACC{"MTDTFRACC", 1605, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTELIMINA{"MTELIMINA", 1612, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTCITTAD{"MTCITTAD", 1613, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPPAG{"MTDTIPPAG", 1616, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTREGPOST95{"MTREGPOST95", 1617, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTTIPCONGEHH{"MTTIPCONGEHH", 1618, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTIPAPPR{"MTDTIPAPPR", 1619, 4, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDTRATRETR{"MTDTRATRETR", 1623, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDUNITOP2{"MTDUNITOP2", 1624, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDDIVORACON{"MTDDIVORACON", 1626, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDORAGMCON{"MTDORAGMCON", 1633, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDMORESGL{"MTDMORESGL", 1640, 7, TipoCampo::Decimale, 5, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDQUAPROIST{"MTDQUAPROIST", 1647, 12, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDANFCLA{"MTDANFCLA", 1659, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDANFCOMP{"MTDANFCOMP", 1661, 2, TipoCampo::Intero, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDCODENTRED{"MTDCODENTRED", 1663, 2, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTODATA{"MTDATTODATA", 1665, 4, TipoCampo::Data, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTOIDENT{"MTDATTOIDENT", 1669, 50, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTDATTOIDINVIO{"MTDATTOIDINVIO", 1719, 30, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+inline constexpr Campo MTCCODCERT{"MTCCODCERT", 1749, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
                                   MT_ANNO,
@@ -275,7 +341,53 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   DM1_FRPARIVAA,
                                   DM1_FRPARIVAS,
                                   MTDPERCPTM,
-                                  MTDUNITOP};
+                                  MTDUNITOP,
+                                  MTQUADRISEL,
+                                  MTQUADRICOM,
+                                  MTDQUAL1,
+                                  MTDQUAL3,
+                                  MTDCODCOM,
+                                  MTDANFTAB,
+                                  MTDASSMATR,
+                                  MTDEMAIL,
+                                  MTDTELABIT,
+                                  MTDTELCELL,
+                                  MTDCODCONTR4,
+                                  MTDTIPCODCONTR,
+                                  MTCTIPRAP,
+                                  MTCCODATT,
+                                  MTCIMPONIB,
+                                  MTCALIQ,
+                                  MTCALTASS,
+                                  MTCDAL,
+                                  MTCAL,
+                                  MTCCODCAL,
+                                  MTCCODCOMUNE,
+                                  MT_DATI_EDITORE,
+                                  MTDQUAL1_V,
+                                  MTDQUAL2_V,
+                                  MTDQUAL3_V,
+                                  MTDTIPCON_V,
+                                  MTDTFRACC,
+                                  MTELIMINA,
+                                  MTCITTAD,
+                                  MTDTIPPAG,
+                                  MTREGPOST95,
+                                  MTTIPCONGEHH,
+                                  MTDTIPAPPR,
+                                  MTDTRATRETR,
+                                  MTDUNITOP2,
+                                  MTDDIVORACON,
+                                  MTDORAGMCON,
+                                  MTDMORESGL,
+                                  MTDQUAPROIST,
+                                  MTDANFCLA,
+                                  MTDANFCOMP,
+                                  MTDCODENTRED,
+                                  MTDATTODATA,
+                                  MTDATTOIDENT,
+                                  MTDATTOIDINVIO,
+                                  MTCCODCERT};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
 inline constexpr Campo campiM[] = {MT_TIPO,

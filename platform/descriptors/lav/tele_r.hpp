@@ -613,6 +613,56 @@ inline constexpr Campo TRFONINTIMP{"TRFONINTIMP", 956, 7, TipoCampo::Decimale, 5
                                    "TR_IMPONIBILE_106"};
 inline constexpr Campo TRFONINTCON{"TRFONINTCON", 963, 7, TipoCampo::Decimale, 5, "TR_IMPORTO_106"};
 
+// The master data of an earlier month in the "RP" record as the editor names them: the
+// classification, hiring and termination and family-allowance table on the bytes the carry-over
+// fills, the rest entered in the editor only.
+// The bytes of the "RP" and "C" rows that the monthly computation leaves zero in other records:
+// zero-filled roots, so that the empty record keeps them zero, with the editor's fields on them.
+inline constexpr Campo TR_RP_1333{"TR_RP_1333", 1333, 15, TipoCampo::Decimale, 0};
+inline constexpr Campo TR_RP_1371{"TR_RP_1371", 1371, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_RP_1375{"TR_RP_1375", 1375, 5, TipoCampo::Decimale, 0};
+inline constexpr Campo TR_C_1384{"TR_C_1384", 1384, 15, TipoCampo::Decimale, 0};
+inline constexpr Campo TR_RP_1407{"TR_RP_1407", 1407, 10, TipoCampo::Decimale, 0};
+inline constexpr Campo TR_DATI_EDITORE{"TR_DATI_EDITORE", 1511, 4, TipoCampo::Long, 0, "", 13, 4};
+inline constexpr Campo TRMP_INQMATR{"TRMP_INQMATR", 1333, 10, TipoCampo::Testo, 0, "TR_RP_1333"};
+inline constexpr Campo TRMP_INQQUA1{"TRMP_INQQUA1", 1343, 1, TipoCampo::Testo, 0, "TR_RP_1333"};
+inline constexpr Campo TRMP_INQQUA2{"TRMP_INQQUA2", 1344, 1, TipoCampo::Testo, 0, "TR_RP_1333"};
+inline constexpr Campo TRMP_INQQUA3{"TRMP_INQQUA3", 1345, 1, TipoCampo::Testo, 0, "TR_RP_1333"};
+inline constexpr Campo TRMP_INQTIPCON{"TRMP_INQTIPCON", 1346, 2, TipoCampo::Testo, 0, "TR_RP_1333"};
+inline constexpr Campo TRMP_ASSGG{"TRMP_ASSGG", 1369, 2, TipoCampo::Intero, 0, "TR_GIORNO_ASSUNZIONE"};
+inline constexpr Campo TRMP_ASSTIP{"TRMP_ASSTIP", 1371, 2, TipoCampo::Testo, 0, "TR_RP_1371"};
+inline constexpr Campo TRMP_CESSGG{"TRMP_CESSGG", 1373, 2, TipoCampo::Intero, 0, "TR_GIORNO_CESSAZIONE"};
+inline constexpr Campo TRMP_CESSTIP{"TRMP_CESSTIP", 1375, 2, TipoCampo::Testo, 0, "TR_RP_1375"};
+inline constexpr Campo TRMP_ANFTAB{"TRMP_ANFTAB", 1377, 3, TipoCampo::Testo, 0, "TR_RP_1375"};
+inline constexpr Campo TRMP_ASSMATR{"TRMP_ASSMATR", 1407, 10, TipoCampo::Testo, 0, "TR_RP_1407"};
+inline constexpr Campo TRMP_NUMATT{"TRMP_NUMATT", 1511, 4, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_CODGRU{"TRMP_CODGRU", 1515, 4, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_TFRACC{"TRMP_TFRACC", 1519, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_UNITOP{"TRMP_UNITOP", 1526, 2, TipoCampo::Intero, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_DIVORACON{"TRMP_DIVORACON", 1528, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_TIPAPPR{"TRMP_TIPAPPR", 1535, 4, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_REGPOST95{"TRMP_REGPOST95", 1539, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_TIPCONGEHH{"TRMP_TIPCONGEHH", 1540, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_ORAGMCON{"TRMP_ORAGMCON", 1541, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_TIPPAG{"TRMP_TIPPAG", 1548, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_DMORESGL{"TRMP_DMORESGL", 1549, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_ANFCLA{"TRMP_ANFCLA", 1556, 2, TipoCampo::Intero, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_ANFCOMP{"TRMP_ANFCOMP", 1558, 2, TipoCampo::Intero, 0, "TR_DATI_EDITORE"};
+// An earlier wage-supplement period of the worker (rows of kind "C"): the classification of that
+// period and the worker type.
+inline constexpr Campo TRCINQMATR{"TRCINQMATR", 1384, 10, TipoCampo::Testo, 0, "TR_C_1384"};
+inline constexpr Campo TRCINQQUA1{"TRCINQQUA1", 1394, 1, TipoCampo::Testo, 0, "TR_C_1384"};
+inline constexpr Campo TRCINQQUA2{"TRCINQQUA2", 1395, 1, TipoCampo::Testo, 0, "TR_C_1384"};
+inline constexpr Campo TRCINQQUA3{"TRCINQQUA3", 1396, 1, TipoCampo::Testo, 0, "TR_C_1384"};
+inline constexpr Campo TRCINQTIPCON{"TRCINQTIPCON", 1397, 2, TipoCampo::Testo, 0, "TR_C_1384"};
+inline constexpr Campo TRCTIPLAV{"TRCTIPLAV", 1560, 2, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+// The contribution exemption of drivers in international transport: the progressive amount, the
+// month's amount (the total of its reconciliation lines) and the company-contribution detail's
+// total.
+inline constexpr Campo TRESOTRASPROGR{"TRESOTRASPROGR", 1694, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESOTRASIMP{"TRESOTRASIMP", 1701, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190DETTOT{"TRESO190DETTOT", 1708, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_MESE,
                                   TR_ANNO,
@@ -941,7 +991,46 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRCIGOCREIND,
                                   TRCIGSCREIND,
                                   TRFONINTIMP,
-                                  TRFONINTCON};
+                                  TRFONINTCON,
+                                  TR_RP_1333,
+                                  TR_RP_1371,
+                                  TR_RP_1375,
+                                  TR_C_1384,
+                                  TR_RP_1407,
+                                  TR_DATI_EDITORE,
+                                  TRMP_INQMATR,
+                                  TRMP_INQQUA1,
+                                  TRMP_INQQUA2,
+                                  TRMP_INQQUA3,
+                                  TRMP_INQTIPCON,
+                                  TRMP_ASSGG,
+                                  TRMP_ASSTIP,
+                                  TRMP_CESSGG,
+                                  TRMP_CESSTIP,
+                                  TRMP_ANFTAB,
+                                  TRMP_ASSMATR,
+                                  TRMP_NUMATT,
+                                  TRMP_CODGRU,
+                                  TRMP_TFRACC,
+                                  TRMP_UNITOP,
+                                  TRMP_DIVORACON,
+                                  TRMP_TIPAPPR,
+                                  TRMP_REGPOST95,
+                                  TRMP_TIPCONGEHH,
+                                  TRMP_ORAGMCON,
+                                  TRMP_TIPPAG,
+                                  TRMP_DMORESGL,
+                                  TRMP_ANFCLA,
+                                  TRMP_ANFCOMP,
+                                  TRESOTRASPROGR,
+                                  TRESOTRASIMP,
+                                  TRESO190DETTOT,
+                                  TRCINQMATR,
+                                  TRCINQQUA1,
+                                  TRCINQQUA2,
+                                  TRCINQQUA3,
+                                  TRCINQTIPCON,
+                                  TRCTIPLAV};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

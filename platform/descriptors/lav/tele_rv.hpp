@@ -166,6 +166,12 @@ inline constexpr Campo TRVINCIMPARR{"TRVINCIMPARR", 337, 7, TipoCampo::Decimale,
 // Section 123: the item's qualifier ('G', 'H'). Out of the field list like the code at 161.
 inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 
+// A collaborator's or payee's relief row (kinds "B" and "C"): relief type and amount.
+// Zero-filled in the empty record, as the other kinds' rows keep these bytes.
+inline constexpr Campo RV_420{"RV_420", 420, 9, TipoCampo::Decimale, 0};
+inline constexpr Campo TRVAGETIP{"TRVAGETIP", 420, 2, TipoCampo::Testo, 0, "RV_420"};
+inline constexpr Campo TRVAGEIMP{"TRVAGEIMP", 422, 7, TipoCampo::Decimale, 5, "RV_420"};
+
 inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_MESE,
                                   RV_ANNO,
@@ -279,7 +285,10 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVINCTIP,
                                   TRVINCCODENT,
                                   TRVINCIMPCOR,
-                                  TRVINCIMPARR};
+                                  TRVINCIMPARR,
+                                  RV_420,
+                                  TRVAGETIP,
+                                  TRVAGEIMP};
 // Left out under the engine's names: the code and qualifier of letter N (161, 488) and the texts
 // of R and U (216, 255, 446, 450), which the desk reaches under its own names above, and the
 // collaborator-item offsets 173/188 and 127/142, given two ways.

@@ -45,16 +45,17 @@ namespace {
 using namespace kal;
 
 QString cartellaUscita;
-int scritte = 0;
+// Pictures that could not be written: the gallery fails when there is any.
+int mancate = 0;
 
 void fotografa(QWidget& finestra, const QString& nome) {
     QApplication::processEvents();
     const QString percorso = QDir(cartellaUscita).filePath(nome + QStringLiteral(".png"));
     if (finestra.grab().save(percorso)) {
         std::printf("%s\n", percorso.toUtf8().constData());
-        ++scritte;
     } else {
         std::fprintf(stderr, "impossibile scrivere %s\n", percorso.toUtf8().constData());
+        ++mancate;
     }
 }
 
@@ -238,5 +239,5 @@ int main(int argc, char** argv) {
     scheda.show();
     fotografa(scheda, QStringLiteral("controlli_scheda"));
 
-    return scritte == 10 ? 0 : 1;
+    return mancate == 0 ? 0 : 1;
 }

@@ -1,14 +1,110 @@
 // The declaration editor: key entry, a loaded employee with his tree of sections, the navigation
-// bars and the balancing frame, a collaborator.
+// bars and the balancing frame, a collaborator, and the worker sections with a loaded worker.
 
 #include <QApplication>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <chrono>
+#include <thread>
+
+#include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::galleria {
+
+namespace {
+
+// Selects the node and waits for the editor to host its section; false when it hosts none.
+bool mostraSezione(desk::editor::frmLavMenTel& editor, const char* chiave) {
+    QTreeWidgetItem* nodo = editor.NodoDaChiave(chiave);
+    if (nodo == nullptr) return false;
+    editor.Albero()->setCurrentItem(nodo);
+    editor.tmrTreeView().start();
+    for (int i = 0; i < 50; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        const auto* sezione =
+            dynamic_cast<const desk::editor::SezioneLavoratore*>(editor.SezioneCorrente());
+        if (sezione != nullptr && sezione->NomeClasse() == std::string("uc") + chiave) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The sections the employee's tree leaves unticked, on the employee's own records.
+void fotografaSezioniIsolate(desk::editor::frmLavMenTel& editor,
+                             const std::function<void(QWidget&, const QString&)>& fotografa) {
+    using desk::editor::RecordEditor;
+    toolbox::PdsDescrittore pds;
+    if (!pds.ApriDescrittore("lavmente")) return;
+    auto precedente = pds.RecordVuoto(5);
+    precedente->ImpostaBuffer(editor.RecordDenuncia(RecordEditor::RTele).Buffer());
+    precedente->Campo("TRTR_PER")->ImpostaValore("RP");
+    precedente->Campo("TRMP_MESE")->ImpostaIntero(2);
+    precedente->Campo("TRMP_ANNO")->ImpostaIntero(2024);
+    precedente->Campo("TRMP_INQQUA1")->ImpostaValore("2");
+    precedente->Campo("TRMP_INQQUA2")->ImpostaValore("F");
+    precedente->Campo("TRMP_INQQUA3")->ImpostaValore("I");
+    precedente->Campo("TRMP_ORACON")->ImpostaValore("40.00");
+    precedente->Campo("TRMP_TIPPAG")->ImpostaValore("M");
+    auto retributivo = pds.RecordVuoto(5);
+    retributivo->ImpostaBuffer(editor.RecordDenuncia(RecordEditor::RTele).Buffer());
+    retributivo->Campo("TRESOTRASPROGR")->ImpostaValore("1250.00");
+    // The worker's other items: a debit row and a credit row of the month.
+    testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    const std::vector<std::pair<const char*, const char*>> righe[] = {
+        {{"TRVTR_PER", "NC"}, {"TRVALTDCAU", "P300"}, {"TRVALTDNUMGG", "3"},
+         {"TRVALTDALTIMP", "150.00"}, {"TRVALTDIMPDEB", "45.60"}},
+        {{"TRVTR_PER", "OC"}, {"TRVALTCCAU", "L036"}, {"TRVALTCIMP", "82.30"}}};
+    for (const auto& campi : righe) {
+        auto riga = pds.RecordVuoto(9);
+        for (const auto& [campo, valore] :
+             {std::pair{"TRVANNO", "TRANNO"}, {"TRVMESE", "TRMESE"}, {"TRVMATRINPS", "TRMATRINPS"},
+              {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}})
+            riga->Campo(campo)->ImpostaValore(retributivo->Campo(valore)->Valore());
+        riga->Campo("TRVPROREC")->ImpostaIntero(1);
+        for (const auto& [campo, valore] : campi)
+            riga->Campo(campo)->ImpostaValore(valore);
+        testing::aggiungiRecord("/usr/lav/0001/tele_rv", riga->Buffer());
+    }
+    for (int quale = 0; quale < 2; ++quale) {
+        QWidget finestra;
+        finestra.resize(900, 640);
+        std::unique_ptr<desk::editor::SezioneLavoratore> sezione;
+        if (quale == 0) {
+            auto p = std::make_unique<desk::editor::ucAnagDipendenti_P>();
+            p->ImpostaProprieta("RecordMTele", &editor.RecordDenuncia(RecordEditor::MTele));
+            p->ImpostaProprieta("MeseOpzioni", int32_t{3});
+            p->IUCGest_Record(precedente.get());
+            sezione = std::move(p);
+        } else {
+            sezione = std::make_unique<desk::editor::ucAltreDebCred>();
+            sezione->IUCGest_Record(retributivo.get());
+        }
+        sezione->IUCGest_ImVar(1);
+        sezione->IUCGest_myPds(&pds);
+        sezione->CodiceAzienda(1);
+        sezione->setParent(&finestra);
+        sezione->resize(900, 640);
+        sezione->IUCGest_sbAttachDetachCtls(true);
+        sezione->show();
+        finestra.show();
+        fotografa(finestra, quale == 0 ? QStringLiteral("sezione_mese_precedente")
+                                       : QStringLiteral("sezione_altre_debito_credito"));
+        sezione->IUCGest_sbAttachDetachCtls(false);
+    }
+}
+
+}  // namespace
 
 void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotografa) {
     desk::editor::prova::MeseDitta mese;
@@ -23,6 +119,32 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         // bars and the position's balancing frame below the tree.
         editor->Execute("PREVIOUS");
         fotografa(*editor, QStringLiteral("editor_dipendente_navigazione"));
+        fotografaSezioniIsolate(*editor, fotografa);
+    }
+    // Each section in an editor of its own: leaving a section would check it first.
+    {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        if (mostraSezione(*editor, "AnagDipendenti")) {
+            fotografa(*editor, QStringLiteral("sezione_denunce_individuali"));
+            auto* schede = editor->SezioneCorrente()->findChild<QTabWidget*>("SSTab");
+            if (schede != nullptr) {
+                schede->setCurrentIndex(1);
+                fotografa(*editor, QStringLiteral("sezione_denunce_individuali_2"));
+                schede->setCurrentIndex(2);
+                fotografa(*editor, QStringLiteral("sezione_cig_pregressa"));
+            }
+        }
+    }
+    {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        if (mostraSezione(*editor, "ContribAggiuntiva"))
+            fotografa(*editor, QStringLiteral("sezione_contribuzione_aggiuntiva"));
     }
     {
         auto editor = mese.apriEditor();
@@ -30,6 +152,8 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         desk::editor::prova::MeseDitta::digitaChiave(*editor, "C", "",
                                                      desk::editor::prova::CF_COLLABORATORE, 1, 0);
         fotografa(*editor, QStringLiteral("editor_collaboratore"));
+        if (mostraSezione(*editor, "AnagCollaboratori"))
+            fotografa(*editor, QStringLiteral("sezione_collaboratori"));
     }
 }
 

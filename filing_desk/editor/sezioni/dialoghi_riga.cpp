@@ -1,0 +1,146 @@
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/titolo_applicazione.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_qt.hpp"
+
+namespace kal::desk::editor {
+
+DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QWidget* genitore)
+    : QDialog(genitore) {
+    setWindowTitle(ui::daAnsi(titolo));
+    setModal(true);
+    auto* colonna = new QVBoxLayout(this);
+    auto* modulo = new QFormLayout;
+    colonna->addLayout(modulo);
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        auto* in = new ui::KalInput(this);
+        in->setObjectName("KalInput");
+        in->Index(static_cast<int>(i));
+        in->KalMacro(campi[i].nome);
+        in->KalUppercase(true);
+        modulo->addRow(ui::daAnsi(campi[i].etichetta), in);
+        input_.push_back(in);
+    }
+    auto* conferma = new QPushButton("Conferma", this);
+    auto* annulla = new QPushButton("Annulla", this);
+    colonna->addWidget(conferma);
+    colonna->addWidget(annulla);
+    connect(conferma, &QPushButton::clicked, this, [this] { Conferma(); });
+    connect(annulla, &QPushButton::clicked, this, [this] { Annulla(); });
+}
+
+DialogoRiga::~DialogoRiga() {
+    for (ui::KalInput* in : input_)
+        in->Aggancia(nullptr);
+}
+
+void DialogoRiga::Record(toolbox::AISRecord* record) {
+    record_ = record;
+    copia_ = record != nullptr ? record->Buffer() : std::string();
+    changed_ = false;
+    for (ui::KalInput* in : input_)
+        in->Aggancia(record);
+}
+
+void DialogoRiga::ImVar(int32_t modo) {
+    // In a modification the causal, first input, is part of what the row means: it stays.
+    if (!input_.empty()) input_.front()->setEnabled(modo != 1);
+}
+
+void DialogoRiga::Conferma() {
+    if (record_ == nullptr) return;
+    for (ui::KalInput* in : input_)
+        if (in->Conferma() != 0) return;
+    ui::LogValidazione log;
+    ui::KalInput* primo = nullptr;
+    controlla(log, primo);
+    if (!log.messaggi().empty() && !log.Mostra()) {
+        if (primo != nullptr && primo->isEnabled()) primo->setFocus();
+        return;
+    }
+    if (record_->Save(1) != 0) {
+        base::Messaggio m;
+        m.genere = base::GenereMessaggio::Errore;
+        m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());
+        m.titolo = TitoloApplicazione();
+        base::servizioMessaggi().mostra(m);
+        return;
+    }
+    changed_ = record_->Buffer() != copia_;
+    accept();
+}
+
+void DialogoRiga::Annulla() {
+    if (record_ != nullptr) record_->ImpostaBuffer(copia_);
+    changed_ = false;
+    QDialog::reject();
+}
+
+std::unique_ptr<DialogoRiga> frmAltreADebito(const std::string& titolo) {
+    return std::make_unique<DialogoRiga>(titolo, std::vector<DialogoRiga::Campo>{
+                                                     {"Causale", "TRVALTDCAU"},
+                                                     {"Num.GG", "TRVALTDNUMGG"},
+                                                     {"Num.Ore", "TRVALTDNUMORE"},
+                                                     {"Altro imp.", "TRVALTDALTIMP"},
+                                                     {"Imp. a debito", "TRVALTDIMPDEB"},
+                                                 });
+}
+
+std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,
+                                                  const std::string& macroCampi) {
+    const auto sep = macroCampi.find('|');
+    const std::string causale = macroCampi.substr(0, sep);
+    std::string importo = sep == std::string::npos ? std::string() : macroCampi.substr(sep + 1);
+    importo = importo.substr(0, importo.find('|'));
+    return std::make_unique<DialogoRiga>(
+        titolo, std::vector<DialogoRiga::Campo>{{"Causale", causale}, {"Importo", importo}});
+}
+
+std::unique_ptr<DialogoRiga> frmDatiCIG_C() {
+    return std::make_unique<DialogoRiga>("Dati CIG pregressa",
+                                         std::vector<DialogoRiga::Campo>{
+                                             {"Anno", "TRCANNO"},
+                                             {"Mese", "TRCMESE"},
+                                             {"Matricola INPS", "TRCINQMATR"},
+                                             {"Qualifica1", "TRCINQQUA1"},
+                                             {"Qualifica2", "TRCINQQUA2"},
+                                             {"Qualifica3", "TRCINQQUA3"},
+                                             {"Tipo contribuzione", "TRCINQTIPCON"},
+                                             {"Tipo lavoratore", "TRCTIPLAV"},
+                                         });
+}
+
+frmAgevolazioni::frmAgevolazioni()
+    : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP"},
+                                   {"Importo agevolazione", "TRVAGEIMP"}}) {
+    Input(0)->KalAzioni("F5;Lista per codice;F5;True|");
+}
+
+void frmAgevolazioni::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    const toolbox::RecordField* tipo = Record()->Campo("TRVAGETIP");
+    const toolbox::RecordField* importo = Record()->Campo("TRVAGEIMP");
+    if (tipo == nullptr || tipo->Vuoto()) {
+        log.Aggiungi(2, "Agevolazione: campo obbligatorio");
+        primo = Input(0);
+        return;
+    }
+    std::string descrizione;
+    if (!fnValidazioneValoreCampo("TRVAGETIP", tipo->Valore(), descrizione)) {
+        log.Aggiungi(2, "Tipo agevolazione: valore non valido");
+        primo = Input(0);
+    }
+    if (importo == nullptr || importo->Vuoto()) {
+        log.Aggiungi(1, "Importo agevolazione: campo obbligatorio");
+        if (primo == nullptr) primo = Input(1);
+    }
+}
+
+}  // namespace kal::desk::editor

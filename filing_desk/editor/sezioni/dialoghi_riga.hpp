@@ -1,0 +1,76 @@
+#pragma once
+// The row dialogs of the worker sections: one detail row of a child archive, edited in inputs
+// bound to its fields, checked and written by the dialog itself on "Conferma" (a refused write
+// shows "SCRITTURA:" and the error number and keeps the dialog open), put back as it was on
+// "Annulla". `Changed` tells the section whether a row was written.
+
+#include <QDialog>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/log_validazione.hpp"
+
+namespace kal::toolbox {
+class AISRecord;
+}
+namespace kal::ui {
+class KalInput;
+}
+
+namespace kal::desk::editor {
+
+class DialogoRiga : public QDialog {
+  public:
+    struct Campo {
+        std::string etichetta;
+        std::string nome;
+    };
+    DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QWidget* genitore = nullptr);
+    ~DialogoRiga() override;
+
+    // The row: bound to the open archive, holding the worker's key and the row's progressive.
+    // The dialog keeps a copy of its bytes for "Annulla".
+    void Record(toolbox::AISRecord* record);
+    toolbox::AISRecord* Record() const { return record_; }
+    // 0 insertion, 1 modification (the inputs of the key and of the causal are then disabled).
+    void ImVar(int32_t modo);
+    bool Changed() const { return changed_; }
+    ui::KalInput* Input(int indice) const { return input_.at(static_cast<std::size_t>(indice)); }
+    int NumeroInput() const { return static_cast<int>(input_.size()); }
+
+    // The buttons.
+    void Conferma();
+    void Annulla();
+
+  protected:
+    // The dialog's checks; messages into `log`, the first faulty input into `primo`.
+    virtual void controlla(ui::LogValidazione&, ui::KalInput*&) {}
+    void reject() override { Annulla(); }
+
+  private:
+    std::vector<ui::KalInput*> input_;
+    toolbox::AISRecord* record_ = nullptr;
+    std::string copia_;
+    bool changed_ = false;
+};
+
+// Titles and fields of the dialogs.
+// "Altre a debito": causal, days, hours, other amount, amount due of a debit row.
+std::unique_ptr<DialogoRiga> frmAltreADebito(const std::string& titolo);
+// One causal-and-amount row: `macroCampi` is "causal field|amount field".
+std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,
+                                                  const std::string& macroCampi);
+// An earlier wage-supplement period of the worker.
+std::unique_ptr<DialogoRiga> frmDatiCIG_C();
+
+// A collaborator's or payee's relief row: type (code list) and amount, checked on "Conferma".
+class frmAgevolazioni : public DialogoRiga {
+  public:
+    frmAgevolazioni();
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+};
+
+}  // namespace kal::desk::editor

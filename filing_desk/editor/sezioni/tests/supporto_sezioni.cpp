@@ -1,0 +1,161 @@
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <filesystem>
+
+#include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+
+namespace kal::desk::editor::prova {
+
+std::string riga(std::size_t lunghezza,
+                 const std::vector<std::pair<std::size_t, std::string>>& parti) {
+    std::string r(lunghezza, ' ');
+    for (const auto& [inizio, valore] : parti)
+        r.replace(inizio, valore.size(), valore);
+    return r;
+}
+
+std::string intero2(int v) {
+    std::string s(2, '\0');
+    isam::stint(v, s.data());
+    return s;
+}
+
+void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
+             const std::vector<std::string>& righe) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, chiave);
+    archivio.DefinisciChiave(false, chiave);
+    ASSERT_TRUE(archivio.Costruisci(percorso, 1024, true));
+    for (const std::string& r : righe)
+        ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
+}
+
+void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
+                                                       toolbox::AISRecord& oRec, bool,
+                                                       bool bnElimina, bool, int32_t) {
+    const auto sep = coppia.find('|');
+    const toolbox::RecordField* c = oRec.Campo(coppia.substr(0, sep));
+    const toolbox::RecordField* i = oRec.Campo(coppia.substr(sep + 1));
+    poste.push_back({coppia, c != nullptr ? c->Valore() : "?", i != nullptr ? i->Valore() : "?",
+                     bnElimina});
+}
+
+bool OspiteProva::TreeView_NodeChecked(const std::string& chiave) const {
+    return std::find(nodiSpuntati.begin(), nodiSpuntati.end(), chiave) != nodiSpuntati.end();
+}
+
+Ambiente::Ambiente() {
+    desk::prova::assicuraApplicazioneQt();
+    EXPECT_TRUE(pds.ApriDescrittore("lavmente"));
+    for (const char* a : {"mtele", "tele_r", "tele_rv"})
+        testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    // The code tables of the checks: qualifications, citizenship, municipalities, contracts in
+    // the INPS and in the CNEL coding, relationship types and activities.
+    testing::creaArchivio("tqual", "/usr/base/tqual");
+    for (const auto& [sezione, codice] :
+         {std::pair{"A", "1"}, {"A", "2"}, {"A", "5"}, {"B", "F"}, {"B", "P"}, {"C", "I"},
+          {"C", "D"}})
+        testing::aggiungiRecord("/usr/base/tqual", testing::CostruttoreRecord("tqual")
+                                                       .testo("TQL_TIPO", sezione)
+                                                       .testo("TQL_CATEGORIA", codice)
+                                                       .dati());
+    tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
+            {riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+    testing::creaArchivio("comuni", "/usr/base/comuni");
+    testing::aggiungiRecord("/usr/base/comuni",
+                            testing::CostruttoreRecord("comuni").testo("CO_CODICE", "F205").dati());
+    testing::creaArchivio("codcontr", "/usr/lav/base/codcontr");
+    testing::aggiungiRecord("/usr/lav/base/codcontr", testing::CostruttoreRecord("codcontr")
+                                                          .testo("CC_TIPO", "A")
+                                                          .testo("CC_CODICE", "011")
+                                                          .dati());
+    testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
+    testing::aggiungiRecord("/usr/lav/base/codcnel", testing::CostruttoreRecord("codcnel")
+                                                         .testo("CNEL_TREC", "A")
+                                                         .testo("CNEL_COD", "H011")
+                                                         .dati());
+    tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+            {riga(1024, {{0, "A"}, {1, "J3"}}), riga(1024, {{0, "A"}, {1, "10"}})});
+    tabella("/usr/base/tiprapp", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
+            {riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}}),
+             riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "18"}})});
+    tabella("/usr/base/attemens", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
+            {riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "28"}})});
+    ospite = std::make_unique<OspiteProva>();
+    ospite->resize(900, 700);
+    ospite->show();
+    EXPECT_TRUE(teleRAperto.OpenTable("/usr/lav/0001/tele_r", 3, 2, 0));
+}
+
+Ambiente::~Ambiente() {
+    ospite.reset();
+    teleRAperto.Chiudi();
+    finestreSezioni() = FinestreSezioni{};
+}
+
+std::unique_ptr<toolbox::AISRecord> Ambiente::mtele(const char* tipo) const {
+    auto r = pds.RecordVuoto(4);
+    r->Campo("MTTR_PER")->ImpostaValore(tipo);
+    r->Campo("MTANNO")->ImpostaIntero(2024);
+    r->Campo("MTMESE")->ImpostaIntero(3);
+    r->Campo("MTMATRINPS")->ImpostaValore(POSIZIONE);
+    r->Campo("MTCFDIP")->ImpostaValore(CF);
+    r->Campo("MTNUMELE")->ImpostaIntero(1);
+    return r;
+}
+
+std::unique_ptr<toolbox::AISRecord> Ambiente::teleR(const char* tipo) const {
+    auto r = pds.RecordVuoto(5);
+    r->Campo("TRTR_PER")->ImpostaValore(tipo);
+    r->Campo("TRANNO")->ImpostaIntero(2024);
+    r->Campo("TRMESE")->ImpostaIntero(3);
+    r->Campo("TRMATRINPS")->ImpostaValore(POSIZIONE);
+    r->Campo("TRCFDIP")->ImpostaValore(CF);
+    r->Campo("TRNUMELE")->ImpostaIntero(1);
+    r->Campo("TRDATRET")->ImpostaIntero(1);
+    return r;
+}
+
+void Ambiente::ospita(SezioneLavoratore& sezione, toolbox::AISRecord& record, int32_t imVar) {
+    sezione.IUCGest_ImVar(imVar);
+    sezione.IUCGest_Record(&record);
+    sezione.IUCGest_myPds(&pds);
+    sezione.CodiceAzienda(1);
+    sezione.setParent(ospite.get());
+    sezione.IUCGest_sbAttachDetachCtls(true);
+    sezione.resize(880, 680);
+    sezione.show();
+    QApplication::processEvents();
+}
+
+void Ambiente::aggiungi(const std::string& archivio, toolbox::AISRecord& r) const {
+    toolbox::AISArchivio a;
+    ASSERT_TRUE(a.OpenTable("/usr/lav/0001/" + archivio, 3, 2, 0));
+    r.ImpostaNumeroArchivio(a.NumeroArchivio());
+    ASSERT_EQ(r.Save(1), 0);
+    r.ImpostaNumeroArchivio(-1);
+}
+
+int Ambiente::conta(const std::string& archivio) const {
+    toolbox::AISArchivio a;
+    if (!a.OpenTable("/usr/lav/0001/" + archivio, 1, 1, 0)) return -1;
+    toolbox::AISRecord r(2048);
+    r.ImpostaNumeroArchivio(a.NumeroArchivio());
+    int n = 0;
+    for (int s = r.Requery(); s == 0; s = r.MoveNext())
+        ++n;
+    return n;
+}
+
+}  // namespace kal::desk::editor::prova

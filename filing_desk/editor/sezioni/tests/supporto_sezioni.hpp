@@ -1,0 +1,80 @@
+#pragma once
+// Test support of the worker sections: a data root with company 0001's declaration archives and
+// the code tables the checks read, the descriptor set, a host that records what the sections ask
+// of the editor, and the worker's records of March 2024.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk::editor::prova {
+
+inline constexpr const char* POSIZIONE = "1234567890";
+inline constexpr const char* CF = "RSSMRA80A01H501U";
+inline constexpr const char* CF_ALTRO = "VRDLGU75C12F205Z";
+
+// A record of `lunghezza` blanks with the parts written at their places, and a code table keyed
+// on its leading parts (twice, for the tables read by key 1), as the shared tables are stored.
+std::string riga(std::size_t lunghezza,
+                 const std::vector<std::pair<std::size_t, std::string>>& parti);
+std::string intero2(int v);
+void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
+             const std::vector<std::string>& righe);
+
+// The host of a section under test: the editor's side of the contract, recorded.
+class OspiteProva : public QWidget, public OspiteSezioni {
+  public:
+    struct Posta {
+        std::string coppia;
+        std::string causale;
+        std::string importo;
+        bool elimina;
+    };
+    void sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
+                                              toolbox::AISRecord& oRec, bool, bool bnElimina,
+                                              bool, int32_t) override;
+    void sbQuadratura_FunzioneRicalcolo() override { ++ricalcoli; }
+    bool TreeView_NodeChecked(const std::string& chiave) const override;
+    void sbRecordCalendarioGiornaliero_RicaricaMesePrecedente(int32_t mese,
+                                                              int32_t anno) override {
+        calendari.emplace_back(mese, anno);
+    }
+    void SettaCheckListView() override { ++spunte; }
+    void SettaIconeListView() override { ++icone; }
+
+    std::vector<Posta> poste;
+    int ricalcoli = 0, spunte = 0, icone = 0;
+    std::vector<std::string> nodiSpuntati;
+    std::vector<std::pair<int32_t, int32_t>> calendari;
+};
+
+class Ambiente {
+  public:
+    Ambiente();
+    ~Ambiente();
+
+    // The worker's records of March 2024 in the editor's layouts.
+    std::unique_ptr<toolbox::AISRecord> mtele(const char* tipo = "DC") const;
+    std::unique_ptr<toolbox::AISRecord> teleR(const char* tipo = "RC") const;
+    std::unique_ptr<toolbox::AISRecord> vuoto(int layout) const { return pds.RecordVuoto(layout); }
+    // Places the section in the host, hands it the record and services, shows it.
+    void ospita(SezioneLavoratore& sezione, toolbox::AISRecord& record, int32_t imVar = 1);
+    // Rows of a company archive, by field name.
+    void aggiungi(const std::string& archivio, toolbox::AISRecord& riga) const;
+    int conta(const std::string& archivio) const;
+
+    testing::RadiceTemporanea radice;
+    toolbox::PdsDescrittore pds;
+    std::unique_ptr<OspiteProva> ospite;
+    toolbox::AISArchivio teleRAperto;
+};
+
+}  // namespace kal::desk::editor::prova

@@ -1,0 +1,183 @@
+// The sample installation's month, computed, corrected in the worker's master-data section and
+// sent: the UniEmens file carries the correction and is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+int esegui(const std::string& comando) {
+    return std::system(comando.c_str());
+}
+
+std::string contenuto(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The shared code tables of an installation, holding the worker's own codes: qualifications,
+// contribution type, municipality, contract (CNEL coding), Italian citizenship.
+void tabelleDelLavoratore(const std::string& lavoratore) {
+    namespace mt = pds::mtele;
+    testing::creaArchivio("tqual", "/usr/base/tqual");
+    const std::pair<const char*, const pds::Campo*> qualifiche[] = {
+        {"A", &mt::MTDQUAL1}, {"B", &mt::MTDQUAL2}, {"C", &mt::MTDQUAL3}};
+    for (const auto& [sezione, campo] : qualifiche)
+        testing::aggiungiRecord("/usr/base/tqual",
+                                testing::CostruttoreRecord("tqual")
+                                    .testo("TQL_TIPO", sezione)
+                                    .testo("TQL_CATEGORIA", pds::testo(lavoratore, *campo))
+                                    .dati());
+    testing::aggiungiRecord(
+        "/usr/base/tqual",
+        testing::CostruttoreRecord("tqual").testo("TQL_TIPO", "C").testo("TQL_CATEGORIA", "D").dati());
+    prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+                   {prova::riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
+    testing::creaArchivio("comuni", "/usr/base/comuni");
+    testing::aggiungiRecord("/usr/base/comuni",
+                            testing::CostruttoreRecord("comuni")
+                                .testo("CO_CODICE", pds::testo(lavoratore, mt::MTDCODCOM))
+                                .dati());
+    testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
+    testing::aggiungiRecord("/usr/lav/base/codcnel",
+                            testing::CostruttoreRecord("codcnel")
+                                .testo("CNEL_TREC", "A")
+                                .testo("CNEL_COD", pds::testo(lavoratore, mt::MTDCODCONTR4))
+                                .dati());
+    prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
+                   {prova::riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+}
+
+TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
+    { std::ofstream(esempio + "/home/ditte.lst") << "1\n"; }
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
+                     " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
+                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
+                     " --campo TMPMESE=3 --campo TMPALMES=3 > /dev/null"),
+              0);
+    env::impostaRadiceProgrammi(esempio);
+    env::ricaricaImpostazioni();
+    desk::prova::LogRegistrato log;
+    std::string lavoratore;
+    {
+        toolbox::AISArchivio mtele;
+        ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+        toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
+        r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
+        pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
+        for (int s = r.Requery(); s == 0 && lavoratore.empty(); s = r.MoveNext())
+            if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, "DC")) lavoratore = r.Buffer();
+    }
+    ASSERT_FALSE(lavoratore.empty());
+    ASSERT_EQ(pds::lettera(lavoratore, pds::mtele::MTDQUAL3), 'I');
+    tabelleDelLavoratore(lavoratore);
+    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    impostaRoutineEditor(&routine);
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        e.Record(&opzioni);
+        e.DitteSelezionate({1});
+        e.resize(1100, 700);
+        ASSERT_TRUE(e.Carica());
+        e.show();
+        auto digita = [](ui::KalInput* in, const std::string& testo) {
+            in->setFocus();
+            in->setText(QString::fromStdString(testo));
+            in->Conferma();
+        };
+        digita(e.InputChiave(1), "D");
+        digita(e.InputChiave(0), std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
+        digita(e.InputChiave(2), cf);
+        digita(e.InputChiave(3), std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
+        digita(e.InputChiave(4), "1");
+        ASSERT_TRUE(e.fnControllaChiave());
+        ASSERT_EQ(e.ImVar(), 1);
+        e.Albero()->setCurrentItem(e.NodoDaChiave("AnagDipendenti"));
+        e.tmrTreeView().start();
+        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        auto* sezione = dynamic_cast<ucAnagDipendenti*>(e.SezioneCorrente());
+        ASSERT_NE(sezione, nullptr) << "the registered worker section is hosted";
+        // The consultant corrects the contract (fixed-term) and completes the citizenship and
+        // the coding of the contract code, which the payroll does not give.
+        digita(sezione->KalInput(2), "D");
+        digita(sezione->KalInput(16), "000");
+        digita(sezione->KalInput(37), "02");
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l)
+                ADD_FAILURE() << m.testo;
+    }
+    impostaRoutineEditor(nullptr);
+
+    const std::string uscita = esempio + "/home/uniemens.txt";
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DATI_ESEMPIO) + " --radice " +
+                     esempio + " --uniemens 2024 3 > " + uscita),
+              0);
+    const std::string testo = contenuto(uscita);
+    const auto inizio = testo.find("File UniEmens: ");
+    ASSERT_NE(inizio, std::string::npos) << testo;
+    const std::string file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
+    const std::string xml = contenuto(file);
+    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const auto qualifica = xml.find("<Qualifica3>", lav);
+    ASSERT_NE(qualifica, std::string::npos);
+    EXPECT_EQ(xml.substr(qualifica, 26), "<Qualifica3>D</Qualifica3>");
+    const auto tipo = xml.find("<TipoCodiceContratto>", lav);
+    ASSERT_NE(tipo, std::string::npos);
+    EXPECT_EQ(xml.substr(tipo, 45), "<TipoCodiceContratto>02</TipoCodiceContratto>");
+    const std::string schema =
+        std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";
+    EXPECT_EQ(esegui("xmllint --noout --nonet --schema " + schema + " " + file + " 2> " + esempio +
+                     "/home/validazione.txt"),
+              0)
+        << contenuto(esempio + "/home/validazione.txt");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif

@@ -1,0 +1,141 @@
+// The collaborators' and other payees' section: the checks in both wordings and the relief rows
+// with their dialog.
+
+#include <gtest/gtest.h>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/ui/kal_input.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+void digita(ui::KalInput* in, const std::string& testo) {
+    in->setText(QString::fromStdString(testo));
+    in->Conferma();
+}
+
+void completa(toolbox::AISRecord& r) {
+    for (const auto& [n, v] : {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"},
+                               {"MTCALIQ", "3503"}, {"MTCDAL", "20240301"}, {"MTCAL", "20240331"}})
+        ASSERT_TRUE(r.Campo(n)->ImpostaValore(v)) << n;
+}
+
+TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    struct Caso {
+        const char* descrizione;
+        const char* tipo;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<std::pair<int, std::string>> attesi;
+        int input;  // the marked control; -1 none
+    };
+    const std::string c = " (Denunce collaboratori)";
+    const std::string p = " (Denunce percipienti)";
+    const Caso casi[] = {
+        {"tutto valido", "C", {}, {}, -1},
+        {"tipo 18 senza attivita'", "C", {{"MTCTIPRAP", "18"}, {"MTCALIQ", "2400"}},
+         {{2, "Codice attivit\xE0" + c + ": campo obbligatorio in presenza di \"Tipo rapporto\" 18"}},
+         36},
+        {"attivita' e tipo inesistenti", "P", {{"MTCTIPRAP", "77"}, {"MTCCODATT", "99"}},
+         {{1, "Tipo rapporto" + p + ": codice inesistente"},
+          {1, "Codice attivit\xE0" + p + ": codice inesistente"}},
+         37},
+        {"tipo rapporto vuoto", "C", {{"MTCTIPRAP", ""}},
+         {{1, "Tipo rapporto" + c + ": campo obbligatorio"}}, 37},
+        {"aliquota fuori dall'elenco dell'anno e tipo vuoto", "C",
+         {{"MTCALIQ", "2472"}, {"MTCTIPRAP", ""}},
+         {{1, "Aliquota" + c + ": codice inesistente"},
+          {1, "Tipo rapporto" + c + ": campo obbligatorio"}},
+         38},
+        {"dal uguale ad al", "C", {{"MTCDAL", "20240331"}}, {}, -1},
+        {"dal dopo al", "C", {{"MTCDAL", "20240401"}}, {{2, "Al: data non valida"}}, 43},
+        {"dal senza al", "C", {{"MTCAL", ""}}, {{1, "Al" + c + ": campo obbligatorio"}}, 43},
+        {"elimina: imponibile e periodo possono mancare", "P",
+         {{"MTELIMINA", "S"}, {"MTCIMPONIB", ""}, {"MTCDAL", ""}, {"MTCAL", ""}, {"MTCALIQ", ""}},
+         {{1, "Aliquota" + p + ": campo obbligatorio"}}, 38},
+        {"calamita' e altra assicurazione", "C",
+         {{"MTCCODCAL", "99"}, {"MTCALTASS", "002"}},
+         {{1, "Codice calamit\xE0" + c + ": codice inesistente"}}, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        auto r = a.mtele(k.tipo == std::string("C") ? "CC" : "PC");
+        completa(*r);
+        for (const auto& [n, v] : k.valori)
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        ucAnagCollaboratori s;
+        s.ImpostaProprieta("Tipo", std::string(k.tipo));
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), k.attesi.empty());
+        ASSERT_EQ(v.Log().messaggi().size(), k.attesi.size());
+        for (std::size_t i = 0; i < k.attesi.size(); ++i) {
+            EXPECT_EQ(v.Log().messaggi()[i].livello, k.attesi[i].first);
+            EXPECT_EQ(v.Log().messaggi()[i].testo, k.attesi[i].second);
+        }
+        EXPECT_EQ(v.ctl(), k.input >= 0 ? s.KalInput(k.input) : nullptr);
+    }
+    EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+TEST(SezioneCollaboratori, AgevolazioniDelMese) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    desk::prova::LogRegistrato log;
+    auto r = a.mtele("CC");
+    // A relief of a payee and one of another pay date: neither belongs to the collaborator.
+    for (const auto& [tipo, datret] : {std::pair{"CC", "0"}, {"BC", "2"}}) {
+        auto riga = a.vuoto(9);
+        for (const auto& [n, v] :
+             {std::pair{"TRVTR_PER", tipo}, {"TRVANNO", "2024"}, {"TRVMESE", "3"},
+              {"TRVMATRINPS", prova::POSIZIONE}, {"TRVCFDIP", prova::CF}, {"TRVNUMELE", "1"},
+              {"TRVDATRET", datret}, {"TRVPROREC", "1"}, {"TRVAGETIP", "01"}})
+            riga->Campo(n)->ImpostaValore(v);
+        a.aggiungi("tele_rv", *riga);
+    }
+    ucAnagCollaboratori s;
+    s.ImpostaProprieta("Tipo", std::string("C"));
+    a.ospita(s, *r);
+    EXPECT_EQ(s.Righe().lista->RowCount(), 0);
+    EXPECT_FALSE(s.AltriCampiCompilati(*r));
+    EXPECT_FALSE(s.Righe().modifica->isEnabled());
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 1);
+
+    // The relief dialog checks before it writes.
+    std::vector<std::string> tentativi = {"", "07", "04"};
+    finestreSezioni().eseguiDialogo = [&tentativi](DialogoRiga& d) {
+        for (const std::string& t : tentativi) {
+            digita(d.Input(0), t);
+            digita(d.Input(1), t == "04" ? "350.00" : "");
+            d.Conferma();
+        }
+    };
+    s.KeyUp(119, Qt::ShiftModifier);
+    ASSERT_EQ(log.mostrati.size(), 2u);
+    EXPECT_EQ(log.mostrati[0].at(0).testo, "Agevolazione: campo obbligatorio");
+    ASSERT_EQ(log.mostrati[1].size(), 2u);
+    EXPECT_EQ(log.mostrati[1][0].testo, "Tipo agevolazione: valore non valido");
+    EXPECT_EQ(log.mostrati[1][1].testo, "Importo agevolazione: campo obbligatorio");
+    EXPECT_EQ(s.Righe().lista->RowCount(), 1);
+    EXPECT_TRUE(s.AltriCampiCompilati(*r));
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 2);
+    auto letto = a.vuoto(9);
+    letto->ImpostaBuffer(s.Righe().lista->BufferRiga(1));
+    EXPECT_EQ(letto->Campo("TRVTR_PER")->Valore(), "BC");
+    EXPECT_EQ(letto->Campo("TRVAGETIP")->Valore(), "04");
+    EXPECT_EQ(letto->Campo("TRVAGEIMP")->Valore(), "350.00000");
+
+    // The editor's cross-section check names the activity code.
+    cValidate v;
+    v.Macro("MTCCODATT");
+    s.IUCGest_OnSettaFocusCampoErrato(v);
+    EXPECT_EQ(v.ctl(), s.KalInput(36));
+}
+
+}  // namespace
+}  // namespace kal::desk::editor

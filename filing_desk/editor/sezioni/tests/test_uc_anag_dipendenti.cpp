@@ -1,0 +1,451 @@
+// The worker's master data of the month: the rules that run while the user types, the checks
+// before the save, the earlier wage-supplement rows and the round trip of the record.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <filesystem>
+#include <tuple>
+
+#include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/guida_html.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_statica.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+using prova::Ambiente;
+
+void digita(ui::KalInput* in, const std::string& testo) {
+    in->setText(QString::fromStdString(testo));
+    in->Conferma();
+}
+
+std::string campo(const toolbox::AISRecord& r, const char* nome) {
+    return r.Campo(nome)->Valore();
+}
+
+// A worker whose master data pass every check of the period: the contract in the CNEL coding
+// from December 2021, in the INPS one before.
+void completa(toolbox::AISRecord& r, int anno = 2024, int mese = 3) {
+    r.Campo("MTANNO")->ImpostaIntero(anno);
+    r.Campo("MTMESE")->ImpostaIntero(mese);
+    const bool cnel = anno > 2021 || (anno == 2021 && mese == 12);
+    for (const auto& [nome, valore] :
+         {std::pair{"MTDQUAL1", "1"}, {"MTDQUAL2", "F"}, {"MTDQUAL3", "I"}, {"MTCITTAD", "000"},
+          {"MTDCODCOM", "F205"}, {"MTDCODCONTR4", cnel ? "H011" : "011"},
+          {"MTDTIPCODCONTR", cnel ? "02" : "01"}})
+        r.Campo(nome)->ImpostaValore(valore);
+}
+
+TEST(SezioneAnagDipendenti, LaChiaveDelNodoLaCreaDalRegistro) {
+    prova::Ambiente a;
+    for (const char* classe :
+         {"KalFilingDesk.ucAnagDipendenti", "KalFilingDesk.ucAnagDipendenti_P",
+          "KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucAltreDebCred",
+          "KalFilingDesk.ucAnagCollaboratori"}) {
+        auto s = creaSezione(classe);
+        ASSERT_NE(s, nullptr) << classe;
+        EXPECT_EQ("KalFilingDesk." + s->objectName().toStdString(), classe);
+    }
+}
+
+TEST(SezioneAnagDipendenti, RegoleDiAbilitazione) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    auto r = a.mtele();
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    // Qualification rule, on both triples.
+    struct Caso {
+        int guida, primo, secondo;
+        const char* valore;
+        bool primoAttivo, secondoAttivo, primoVuoto, secondoVuoto;
+    };
+    const Caso casi[] = {
+        {0, 1, 2, "A", false, false, true, true},  {0, 1, 2, "Z", false, false, true, true},
+        {0, 1, 2, "I", true, false, false, true},  {0, 1, 2, "1", true, true, false, false},
+        {29, 25, 28, "A", false, false, true, true}, {29, 25, 28, "I", true, false, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.guida) + c.valore);
+        digita(s.KalInput(c.primo), "P");
+        digita(s.KalInput(c.secondo), "D");
+        digita(s.KalInput(c.guida), c.valore);
+        EXPECT_EQ(s.KalInput(c.primo)->isEnabled(), c.primoAttivo);
+        EXPECT_EQ(s.KalInput(c.secondo)->isEnabled(), c.secondoAttivo);
+        EXPECT_EQ(campo(*r, s.KalInput(c.primo)->KalMacro().c_str()).empty(), c.primoVuoto);
+        EXPECT_EQ(campo(*r, s.KalInput(c.secondo)->KalMacro().c_str()).empty(), c.secondoVuoto);
+        digita(s.KalInput(c.guida), "1");
+    }
+    // "A" empties both; "1" afterwards enables both again, still empty.
+    digita(s.KalInput(0), "A");
+    digita(s.KalInput(0), "1");
+    EXPECT_TRUE(s.KalInput(1)->isEnabled());
+    EXPECT_EQ(campo(*r, "MTDQUAL2"), "");
+
+    // Parental leave by hours: only "C" enables the equivalent hours.
+    digita(s.KalInput(32), "C");
+    EXPECT_TRUE(s.KalInput(33)->isEnabled());
+    digita(s.KalInput(33), "6.50");
+    digita(s.KalInput(32), "N");
+    EXPECT_FALSE(s.KalInput(33)->isEnabled());
+    EXPECT_TRUE(r->Campo("MTDMORESGL")->Vuoto());
+
+    // Contract code type by period.
+    for (const auto& [anno, mese, tipo] :
+         {std::tuple{2021, 12, "02"}, {2021, 11, "01"}, {2022, 1, "02"}}) {
+        r->Campo("MTANNO")->ImpostaIntero(anno);
+        r->Campo("MTMESE")->ImpostaIntero(mese);
+        digita(s.KalInput(5), "H011");
+        EXPECT_EQ(campo(*r, "MTDTIPCODCONTR"), tipo) << anno << "/" << mese;
+        digita(s.KalInput(5), "");
+    }
+
+    // Regularisation: emptying the type empties its four detail fields; the loaded record with an
+    // empty type keeps them.
+    finestreSezioni().dettaglioRegolarizzazione = [](toolbox::AISRecord&, const std::string&,
+                                                     int32_t) { return false; };
+    r->Campo("MTDCODENTRED")->ImpostaValore("01");
+    s.IUCGest_sbAbilitaDisabilitaCampi();
+    EXPECT_EQ(campo(*r, "MTDCODENTRED"), "01");
+    EXPECT_FALSE(s.cmdDettaglio()->isEnabled());
+    digita(s.KalInput(17), "RS");
+    EXPECT_TRUE(s.cmdDettaglio()->isEnabled());
+    digita(s.KalInput(17), "");
+    EXPECT_EQ(campo(*r, "MTDCODENTRED"), "");
+    EXPECT_FALSE(s.cmdDettaglio()->isEnabled());
+}
+
+TEST(SezioneAnagDipendenti, ControlliDelSalvataggio) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    struct Caso {
+        const char* descrizione;
+        std::vector<std::pair<const char*, const char*>> valori;
+        int anno, mese;
+        std::vector<std::pair<int, std::string>> attesi;  // level, text
+        int input, pagina;                                 // the marked control; -1 none
+        bool cig = false;
+    };
+    const std::string pre = "Tipo cod.contr. (Denunce individuali): ";
+    const Caso casi[] = {
+        {"tutto valido", {}, 2024, 3, {}, -1, -1},
+        {"qualifica e giorno di assunzione: il fuoco sulla prima",
+         {{"MTDQUAL1", "9"}, {"MTDASSGG", "31"}, {"MTDASSTIP", "1"}},
+         2024, 2,
+         {{2, "Qualifica1 (Denunce individuali): valore non valido"},
+          {2, "Giorno assunzione (Denunce individuali): valore non valido"}},
+         0, 0},
+        {"giorno uguale ai giorni del mese", {{"MTDASSGG", "29"}}, 2024, 2, {}, -1, -1},
+        {"tipo cnel prima di dicembre 2021", {{"MTDTIPCODCONTR", "02"}}, 2021, 11,
+         {{2, pre + "valore non valido"}}, 37, 0},
+        {"tipo inps da dicembre 2021", {{"MTDTIPCODCONTR", "01"}}, 2021, 12,
+         {{2, pre + "valore non valido"}}, 37, 0},
+        {"tipo vuoto da dicembre 2021", {{"MTDTIPCODCONTR", ""}}, 2021, 12,
+         {{1, pre + "campo obbligatorio"}}, 37, 0},
+        {"tipo vuoto prima", {{"MTDTIPCODCONTR", ""}}, 2021, 11, {}, -1, -1},
+        {"contratto cnel cercato nella tabella inps prima di dicembre 2021",
+         {{"MTDTIPCODCONTR", ""}, {"MTDCODCONTR4", "H011"}}, 2021, 11,
+         {{2, "Codice contratto (Denunce individuali): valore non valido"}}, 5, 0},
+        {"elimina: comune e contratto possono mancare, cittadinanza no",
+         {{"MTELIMINA", "S"}, {"MTDCODCOM", ""}, {"MTDCODCONTR4", ""}, {"MTCITTAD", ""}},
+         2024, 3,
+         {{1, "Cittadinanza (Denunce individuali): campo obbligatorio"}}, 16, 0},
+        {"matricola provenienza per 1M",
+         {{"MTDASSTIP", "1M"}}, 2024, 3,
+         {{2, "Matricola provenienza (Denunce individuali): campo obbligatorio in presenza di "
+              "\"Tipo assunzione\" 1M"}},
+         12, 1},
+        {"tipo assunzione 2 fuori dal 2008", {{"MTDASSTIP", "2"}}, 2024, 3, {}, -1, -1},
+        {"apprendista del 2014", {{"MTDTIPCON", "J3"}, {"MTDQUAL1", "1"}}, 2014, 3,
+         {{2, "Tipo apprendistato (Denunce individuali): campo obbligatorio in presenza di Tipo "
+              "contribuzione uguale a J0,J1,J2,J3,J4,J5,J6,J7,J8 o K0,K1,K2,K3,K4,K5,K6,K7,K8"},
+         },
+         24, 0},
+        {"congedo a ore C senza monte ore", {{"MTTIPCONGEHH", "C"}}, 2024, 3,
+         {{2, "Monte ore giorn. equival.: Campo obbligatorio"}}, 33, 0},
+        {"tipo regolarizzazione senza dettaglio", {{"MTDTIPREG", "RS"}}, 2024, 3,
+         {{2, "Dettaglio regolarizzazione (Denunce individuali): compilare i campi previsti "
+              "all'interno della sezione di dettaglio del tipo regolarizzazione"}},
+         -2, 0},
+        {"regolarizzazione con un campo del dettaglio",
+         {{"MTDTIPREG", "RS"}, {"MTDATTOIDENT", "123"}}, 2024, 3, {}, -1, -1},
+        {"cig senza tipo paga e divisore", {}, 2024, 3,
+         {{2, "Tipo paga: campo obbligatorio in presenza di CIG/Solidariet\xE0 esposti con il nuovo "
+              "sistema (domanda con rilascio del ticket)"},
+          {2, "Divisore orario contrattuale: campo obbligatorio in presenza di CIG/Solidariet\xE0 "
+              "esposti con il nuovo sistema (domanda con rilascio del ticket)"}},
+         -3, 0, true},
+    };
+    auto calendario = std::make_unique<toolbox::AISRecord>();
+    calendario->AggiungiCampo("R7EV2COD", 0, 0, 3, 3, 0);
+    calendario->Campo("R7EV2COD")->ImpostaValore("CGO");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        auto r = a.mtele();
+        completa(*r, c.anno, c.mese);
+        for (const auto& [n, v] : c.valori)
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        ucAnagDipendenti s;
+        s.ImpostaProprieta("AnnoOpzioni", int32_t{c.anno});
+        s.ImpostaProprieta("MeseOpzioni", int32_t{c.mese});
+        s.ImpostaProprieta("RecordCalGio", calendario.get());
+        a.ospite->nodiSpuntati = c.cig ? std::vector<std::string>{"DatiRetributivi"}
+                                       : std::vector<std::string>{};
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.attesi.empty());
+        ASSERT_EQ(v.Log().messaggi().size(), c.attesi.size());
+        for (std::size_t i = 0; i < c.attesi.size(); ++i) {
+            EXPECT_EQ(v.Log().messaggi()[i].livello, c.attesi[i].first);
+            EXPECT_EQ(v.Log().messaggi()[i].testo, c.attesi[i].second);
+        }
+        QWidget* atteso = c.input >= 0    ? s.KalInput(c.input)
+                          : c.input == -2 ? static_cast<QWidget*>(s.cmdDettaglio())
+                          : c.input == -3 ? static_cast<QWidget*>(s.KalCombo(0))
+                                          : nullptr;
+        EXPECT_EQ(v.ctl(), atteso);
+        EXPECT_EQ(v.nTab(), c.pagina);
+    }
+    // The CIG flag follows the pay-data node: with it unticked nothing is required.
+    EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+TEST(SezioneAnagDipendenti, CampiDeiControlliIncrociati) {
+    Ambiente a;
+    auto r = a.mtele();
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    const std::pair<const char*, QWidget*> casi[] = {{"MTDTIPPAG", s.KalCombo(0)},
+                                                     {"MTDDIVORACON", s.KalInput(22)},
+                                                     {"MTDTIPAPPR", s.KalInput(24)},
+                                                     {"MTDASSMATR", s.KalInput(12)}};
+    for (const auto& [macro, controllo] : casi) {
+        cValidate v;
+        v.Macro(macro);
+        v.nTab(macro == std::string("MTDASSMATR") ? 1 : 0);
+        s.IUCGest_OnSettaFocusCampoErrato(v);
+        EXPECT_EQ(v.ctl(), controllo) << macro;
+        EXPECT_TRUE(v.Macro().empty());
+        EXPECT_EQ(s.Schede()->currentIndex(), v.nTab());
+    }
+    // A control already marked keeps its place; nTab -1 leaves the page.
+    cValidate v;
+    v.SegnaPrimo(s.KalInput(0), -1);
+    v.Macro("MTDTIPPAG");
+    s.IUCGest_OnSettaFocusCampoErrato(v);
+    EXPECT_EQ(v.ctl(), s.KalInput(0));
+    EXPECT_EQ(v.Macro(), "MTDTIPPAG");
+    EXPECT_EQ(s.Schede()->currentIndex(), 1);
+}
+
+TEST(SezioneAnagDipendenti, PeriodiCigPregressaNelDettaglio) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    auto r = a.mtele();
+    // Rows 1, 2 and 5 of the worker, one of another worker, one of kind "D".
+    for (const auto& [tipo, cf, progressivo] :
+         {std::tuple{"CC", prova::CF, 1}, {"CC", prova::CF, 2}, {"CC", prova::CF, 5},
+          {"CC", prova::CF_ALTRO, 9}, {"DC", prova::CF, 7}}) {
+        auto riga = a.teleR(tipo);
+        riga->Campo("TRCFDIP")->ImpostaValore(cf);
+        riga->Campo("TRDATRET")->ImpostaIntero(0);
+        riga->Campo("TRPROREC")->ImpostaIntero(progressivo);
+        riga->Campo("TRCMESE")->ImpostaIntero(11);
+        a.aggiungi("tele_r", *riga);
+    }
+    ucAnagDipendenti s;
+    s.ImpostaProprieta("ArchivioBrowse", &a.teleRAperto);
+    a.ospita(s, *r);
+    EXPECT_EQ(s.Righe().lista->RowCount(), 3);
+    EXPECT_EQ(s.Righe().lista->item(0, 1)->text(), "Novembre");
+    EXPECT_TRUE(s.AltriCampiCompilati(*r));
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 6);
+    const std::string tmpPrima = campo(*r, "TMPBROWSE");
+
+    // A new row through the dialog: written with progressive 6, the list grows, the flag flips.
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        digita(d.Input(0), "2023");
+        digita(d.Input(1), "10");
+        digita(d.Input(2), "1234567890");
+        d.Conferma();
+    };
+    s.Righe().ButtonClick("Nuovo");
+    EXPECT_EQ(s.Righe().lista->RowCount(), 4);
+    EXPECT_NE(campo(*r, "TMPBROWSE"), tmpPrima);
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 7);
+    // Cancelled: nothing written, nothing flipped.
+    const std::string tmpDopo = campo(*r, "TMPBROWSE");
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) { d.Annulla(); };
+    s.Righe().ButtonClick("Nuovo");
+    EXPECT_EQ(s.Righe().lista->RowCount(), 4);
+    EXPECT_EQ(campo(*r, "TMPBROWSE"), tmpDopo);
+
+    // Delete asks; No keeps the row.
+    s.Righe().lista->SelectRow(1);
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 1);
+    s.Righe().ButtonClick("Elimina");
+    EXPECT_EQ(s.Righe().lista->RowCount(), 4);
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
+    s.Righe().ButtonClick("Elimina");
+    EXPECT_EQ(s.Righe().lista->RowCount(), 3);
+
+    // Clearing the worker-month removes his rows only.
+    s.IUCGest_OnAzzeraCampi(*r);
+    EXPECT_EQ(a.conta("tele_r"), 2);
+    s.IUCGest_Refresh();
+    EXPECT_EQ(s.Righe().lista->RowCount(), 0);
+    EXPECT_FALSE(s.Righe().modifica->isEnabled());
+    EXPECT_FALSE(s.Righe().elimina->isEnabled());
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST(SezioneAnagDipendenti, SenzaArchivioNessunaRigaFuoriNumerazione) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    auto r = a.mtele();
+    ucAnagDipendenti s;  // no browse archive: the toolbar stays off
+    a.ospita(s, *r);
+    EXPECT_FALSE(s.Righe().nuovo->isEnabled());
+    bool aperto = false;
+    finestreSezioni().eseguiDialogo = [&aperto](DialogoRiga&) { aperto = true; };
+    s.Righe().ButtonClick("Nuovo");
+    EXPECT_FALSE(aperto);
+    // tele_r gone: the next progressive is 0 after the opener's message, and no dialog opens.
+    s.ImpostaProprieta("ArchivioBrowse", &a.teleRAperto);
+    s.IUCGest_Refresh();
+    a.teleRAperto.Chiudi();
+    std::filesystem::remove(a.radice.cartellaDati("/usr/lav/0001") + "/tele_r.dat");
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    s.Righe().ButtonClick("Nuovo");
+    EXPECT_FALSE(aperto);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST(SezioneAnagDipendenti, ModificaSalvataERilettaPerNome) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    auto r = a.mtele();
+    completa(*r);
+    ucAnagDipendenti s;
+    s.ImpostaProprieta("AnnoOpzioni", int32_t{2024});
+    s.ImpostaProprieta("MeseOpzioni", int32_t{3});
+    a.ospita(s, *r);
+    digita(s.KalInput(2), "D");
+    digita(s.KalInput(6), "4");
+    digita(s.KalInput(7), "1");
+    digita(s.KalInput(18), "mario.rossi@example.it");
+    s.KalCheck(2)->click();
+    s.KalCombo(0)->setCurrentIndex(2);
+    emit s.KalCombo(0)->activated(2);
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
+    a.aggiungi("mtele", *r);
+    auto letto = a.mtele();
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+    letto->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    ASSERT_EQ(letto->Refresh(), 0);
+    EXPECT_EQ(campo(*letto, "MTDQUAL3"), "D");
+    EXPECT_EQ(campo(*letto, "MT_TEMPO_DETERMINATO"), "D");  // the byte the file reads
+    EXPECT_EQ(campo(*letto, "MTDASSGG"), "4");
+    EXPECT_EQ(campo(*letto, "MTDASSTIP"), "1");
+    EXPECT_EQ(campo(*letto, "MTDEMAIL"), "mario.rossi@example.it");
+    EXPECT_EQ(campo(*letto, "MTREGPOST95"), "S");
+    EXPECT_EQ(campo(*letto, "MTDTIPPAG"), "M");
+}
+
+TEST(SezioneAnagDipendenti, MostrataAvvisaIlListenerEAiutoDelCampo) {
+    Ambiente a;
+    auto r = a.mtele();
+    cListener l;
+    std::vector<std::string> mostrate;
+    std::vector<int> argomenti;
+    l.onAfterShow = [&](const std::string& n) { mostrate.push_back(n); };
+    l.onRefreshHelp = [&](const std::string&, int16_t n, const std::string&) {
+        argomenti.push_back(n);
+    };
+    GuidaHtml guida{"lavmente.chm", 0};
+    ucAnagDipendenti s;
+    s.Listener(&l);
+    s.IUCGest_HtmlHelp(&guida);
+    s.KalInput(0)->KalHelp("41");
+    a.ospita(s, *r);
+    EXPECT_EQ(mostrate, std::vector<std::string>{"ucAnagDipendenti"});
+    a.ospite->activateWindow();
+    s.KalInput(0)->setFocus();
+    QApplication::processEvents();
+    s.cmdDettaglio()->setEnabled(true);
+    s.cmdDettaglio()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(argomenti, (std::vector<int>{41, 0}));
+    s.KalInput(0)->setFocus();
+    EXPECT_FALSE(s.KeyUp(112, Qt::NoModifier));
+    EXPECT_EQ(guida.argomento, 41);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// A list presenter that chooses the row of a code, or none.
+class ListaScelta : public ui::PresentatoreVistaStatica {
+  public:
+    ListaScelta() { ui::impostaPresentatoreVistaStatica(this); }
+    ~ListaScelta() override { ui::impostaPresentatoreVistaStatica(nullptr); }
+    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
+        titoli.push_back(t);
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].genere == 1 && righe[i].codice == scegli) return static_cast<int>(i);
+        return -1;
+    }
+    std::string scegli;
+    std::vector<std::string> titoli;
+};
+
+TEST(SezioneAnagDipendenti, ListeDeiCodiciEDettaglioDopoIlTipo) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    ListaScelta lista;
+    auto r = a.mtele();
+    finestreSezioni().dettaglioRegolarizzazione = [](toolbox::AISRecord&, const std::string&,
+                                                     int32_t) { return false; };
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    lista.scegli = "1M";
+    emit s.KalInput(7)->KalAzione(7, "F5");
+    EXPECT_EQ(r->Campo("MTDASSTIP")->Valore(), "1M");
+    lista.scegli = "";  // left without a choice: the value stays
+    emit s.KalInput(7)->KalAzione(7, "F5");
+    EXPECT_EQ(r->Campo("MTDASSTIP")->Valore(), "1M");
+    lista.scegli = "1A";
+    emit s.KalInput(8)->KalAzione(8, "F5");
+    EXPECT_EQ(lista.titoli.back(), "Tipo cessazione");
+    EXPECT_EQ(r->Campo("MTDCESSTIP")->Valore(), "1A");
+    // A regularisation type typed: leaving it for the first qualification lands on the detail.
+    a.ospite->activateWindow();
+    s.KalInput(17)->setFocus();
+    digita(s.KalInput(17), "RS");
+    s.KalInput(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.cmdDettaglio());
+    s.KalInput(17)->setFocus();
+    s.KalInput(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.KalInput(0)) << "only once";
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
