@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <exception>
 
@@ -20,6 +21,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/finestra_testo.hpp"
@@ -224,8 +226,21 @@ std::string cInvioTele::fnDescrizioneSezione(const xml::SezioneEsportazione& oSe
 }
 
 void cInvioTele::sbAggiornaEtichettaProgresso(const std::string& testo) {
-    // The label takes at most 150 characters.
-    labor::sbImpostaTestoFinestra(m_hEtichettaProgresso, testo.substr(0, 150).c_str());
+    if (m_hEtichettaProgresso == 0) return;
+    // The label takes at most 150 characters; it is written again only when they change.
+    const std::string_view mostrato = std::string_view(testo).substr(0, 150);
+    if (mostrato == m_sEtichettaMostrata) return;
+    m_sEtichettaMostrata.assign(mostrato);
+    m_tEtichettaMostrata = std::chrono::steady_clock::now();
+    labor::sbImpostaTestoFinestra(m_hEtichettaProgresso, m_sEtichettaMostrata.c_str());
+}
+
+bool cInvioTele::fnEtichettaSezioneDovuta() const {
+    // A worker's elements follow each other in microseconds: the element being written is shown
+    // a few times a second at most, the company and the worker every time they change.
+    constexpr auto INTERVALLO = std::chrono::milliseconds(100);
+    return m_hEtichettaProgresso != 0 &&
+           std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO;
 }
 
 void cInvioTele::riga(const std::string& testo) {
@@ -278,6 +293,7 @@ int cInvioTele::InvioTelematico() {
             ProgressoElaborazione progresso(*ctlClsChildApp_, *oPds_, titolo(),
                                             ctlClsChildApp_->FinestraCorrente());
             m_hEtichettaProgresso = progresso.finestraTesto();
+            m_sEtichettaMostrata.clear();
             esito = sbFunzioneInvioTelematico();
             m_hEtichettaProgresso = 0;
         }
@@ -374,8 +390,10 @@ int cInvioTele::sbFunzioneInvioTelematico() {
 // Engine events
 
 void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
-    sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                 m_sDescrizioneLavoratore + "|" + fnDescrizioneSezione(oSezione));
+    if (fnEtichettaSezioneDovuta())
+        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                     m_sDescrizioneLavoratore + "|" +
+                                     fnDescrizioneSezione(oSezione));
     // The families with archives of their own first: their elements carry names that the pay
     // data use too.
     if (fnGestisciFamiglia(oSezione, Cancel)) return;
@@ -1123,8 +1141,9 @@ void cInvioTele::sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezion
 }
 
 void cInvioTele::AfterExportSezione(xml::SezioneEsportazione&) {
-    sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                 m_sDescrizioneLavoratore + "|");
+    if (fnEtichettaSezioneDovuta())
+        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
+                                     m_sDescrizioneLavoratore + "|");
 }
 
 void cInvioTele::OnAfterSave(const std::string& sPathFile) {
@@ -1253,6 +1272,9 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                 m_sDescrizioneAzienda.clear();
                 continue;
             }
+            // The company's archives are read in one snapshot each, and those the walk closes
+            // and opens again around its look-ups stay open until the company is written.
+            const isam::AmbitoLetture letture;
             if (!fnApriArchiviInvio()) {
                 m_sDescrizioneAzienda.clear();
                 continue;

@@ -14,6 +14,7 @@
 // been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
 // leaves out the workers already sent does not lose them.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -214,6 +215,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     void sbAggiornaEtichettaProgresso(const std::string& testo);
+    // Whether the label of the element being written is due (see sbAggiornaEtichettaProgresso).
+    bool fnEtichettaSezioneDovuta() const;
     std::string opzione(std::string_view nome) const;
     std::string titolo() const;
     void riga(const std::string& testo);
@@ -234,6 +237,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::unique_ptr<ui::ScrittoreReport> m_oReportErrori;
     bool m_bReport = false;
     uint32_t m_hEtichettaProgresso = 0;
+    std::string m_sEtichettaMostrata;
+    std::chrono::steady_clock::time_point m_tEtichettaMostrata;
     std::string m_sFileSalvato;
     bool m_bSalvataggioFinale = false;
     std::string percorsoReport_;

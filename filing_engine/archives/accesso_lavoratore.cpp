@@ -71,7 +71,9 @@ int eseguiAccesso(isam::ArchivioAperto& archivio, std::span<char> record, int mo
         case ACCESSO_LEGGI:
             return isam::isamrk(archivio.handle(), record.data(), 0);
         case ACCESSO_SCRIVI:
-            return fnScriviRecord(archivio.handle(), record.data(), nome.c_str());
+            // The archive was opened for this write alone: the key is looked up first, since
+            // the worker's records are as a rule rewritten several times in a run.
+            return fnScriviRecord(archivio.handle(), record.data(), nome.c_str(), true);
         case ACCESSO_CANCELLA:
             return isam::isamdr(archivio.handle(), record.data());
     }

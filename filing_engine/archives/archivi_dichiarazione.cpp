@@ -180,9 +180,10 @@ int fnApriArchivioLavAzienda(int azienda, const char* archivio, int accesso, int
     return fd;
 }
 
-int fnScriviRecord(int fd, const char* record, const char* nome) {
-    if (isam::isamwa(fd, record) == 0) return 0;
-    if (isam::isamrw(fd, record) == 0) return 0;
+int fnScriviRecord(int fd, const char* record, const char* nome, bool cercaChiave) {
+    const int noto = isam::riscriviSeRegistrato(fd, record, cercaChiave);
+    if (noto == 0) return 0;
+    if (noto > 0 && (isam::isamwa(fd, record) == 0 || isam::isamrw(fd, record) == 0)) return 0;
     mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", isam::get_iserrno(),
                          nome != nullptr ? nome : "");
     return 1;

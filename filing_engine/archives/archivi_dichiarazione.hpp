@@ -47,7 +47,8 @@ int fnCambiaCartellaAzienda(int azienda, const char* area);
 int fnApriArchivioLavAzienda(int azienda, const char* archivio, int accesso, int blocco);
 
 // Adds the record, or rewrites it when the add fails; when both fail shows "Errore <%d> in
-// scrittura archivio: %s" with `nome`. 0 done, 1 failure.
-int fnScriviRecord(int fd, const char* record, const char* nome);
+// scrittura archivio: %s" with `nome`. 0 done, 1 failure. A record the handle has just read under
+// the same key (or, with `cercaChiave`, one a look-up finds) is rewritten without trying the add.
+int fnScriviRecord(int fd, const char* record, const char* nome, bool cercaChiave = false);
 
 }  // namespace kal::filing

@@ -30,8 +30,11 @@ int32_t sabatoDaData(int32_t giorno) {
 }  // namespace
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
-    for (int i = 0; i < numero; ++i)
-        righe[i] = RigaEvento{};
+    if (numero <= 0) return;
+    // One cleared row, copied over the others: the work areas are thousands of rows long and
+    // are cleared for every payslip.
+    static const RigaEvento vuota{};
+    std::fill(righe, righe + numero, vuota);
 }
 
 int32_t fnInizioFinestraStorico(const char* parametri) {

@@ -1,5 +1,6 @@
 #include "filing_engine/calendar/tabelle_eventi_mese.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
@@ -17,12 +18,23 @@ RigaEvento* fnTabellaEventiMese(int indice) {
 void sbPreparaTabelleEventiMese(const char* parametri, const char* azienda, const char* dipendente,
                                 const char* busta, const char* altriDati, char* causali,
                                 bool conEventiBusta, int* flagClassi, char* classi) {
-    for (int i = 0; i < NUMERO_TABELLE_EVENTI; ++i) {
-        RigaEvento* t = fnTabellaEventiMese(i);
-        sbAzzeraRigheEventi(t, RIGHE_FINESTRA);
-        sbPreparaCalendarioMese(t, parametri, dipendente, busta);
-        // The first table loses the event days before the hiring.
-        if (i == 0) sbSbiancaGiorniEventiAntecedenti(t, parametri, azienda, dipendente, busta);
+    // The three tables start as the same calendar of the relationship: it is built once and
+    // copied, unless building it met an error, which each table then meets and shows again.
+    RigaEvento* prima = fnTabellaEventiMese(0);
+    sbAzzeraRigheEventi(prima, RIGHE_FINESTRA);
+    const bool copiabile = sbPreparaCalendarioMese(prima, parametri, dipendente, busta) == 0;
+    if (copiabile) {
+        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i)
+            std::copy(prima, prima + RIGHE_FINESTRA, fnTabellaEventiMese(i));
+    }
+    // The first table loses the event days before the hiring.
+    sbSbiancaGiorniEventiAntecedenti(prima, parametri, azienda, dipendente, busta);
+    if (!copiabile) {
+        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i) {
+            RigaEvento* t = fnTabellaEventiMese(i);
+            sbAzzeraRigheEventi(t, RIGHE_FINESTRA);
+            sbPreparaCalendarioMese(t, parametri, dipendente, busta);
+        }
     }
     if (conEventiBusta)
         sbEventiGiornalieriBusta(fnTabellaEventiMese(0), azienda, parametri, dipendente, busta,

@@ -368,8 +368,8 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
                                const char* busta, const char* altriDati, const char* voci) {
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     if (annoRun < PRIMO_ANNO) return 0;
+    // Built cleared: every row is a free day with no amounts and no identifier.
     std::vector<RigaEvento> righe(RIGHE_FINESTRA);
-    sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
     sbPreparaCalendarioMese(righe.data(), parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;

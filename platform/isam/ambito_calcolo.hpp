@@ -24,4 +24,20 @@ int consegnaAmbitoCalcolo();
 // Commits, lets the parked archives go and ends the scope. 0, or -1 with the error.
 int chiudiAmbitoCalcolo();
 
+// A scope of reads for a walk over one company's archives (the UniEmens file of a company): while
+// the object lasts the archives the process closes stay open for the next open and plain reads
+// share one snapshot per archive; every write commits at once. When a scope is already running
+// the object does nothing and that scope serves. The end commits the snapshots and lets the
+// parked archives go.
+class AmbitoLetture {
+  public:
+    AmbitoLetture();
+    ~AmbitoLetture();
+    AmbitoLetture(const AmbitoLetture&) = delete;
+    AmbitoLetture& operator=(const AmbitoLetture&) = delete;
+
+  private:
+    bool aperto_ = false;
+};
+
 }  // namespace kal::isam

@@ -40,4 +40,11 @@ int ArchivioAperto::scrivi(int (*scrittura)(int, const char*), std::span<const c
     return esito(scrittura(fd_, record.data()));
 }
 
+int ArchivioAperto::riscriviSeRegistrato(std::span<const char> record, bool cercaChiave) {
+    if (fd_ < 0) return errore_ = EHANDLE;
+    if (static_cast<int>(record.size()) != lunghezza_) return errore_ = ELUNGHEZZA;
+    const int rc = isam::riscriviSeRegistrato(fd_, record.data(), cercaChiave);
+    return rc > 0 ? 1 : esito(rc);
+}
+
 }  // namespace kal::isam

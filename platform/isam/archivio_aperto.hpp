@@ -33,6 +33,9 @@ class ArchivioAperto {
     int aggiungi(std::span<const char> record) { return scrivi(isamwa, record); }
     int riscrivi(std::span<const char> record) { return scrivi(isamrw, record); }
     int cancella(std::span<const char> record) { return scrivi(isamdr, record); }
+    // See riscriviSeRegistrato: 0 rewritten, 1 not known to be there (nothing done), else the
+    // error of the rewrite.
+    int riscriviSeRegistrato(std::span<const char> record, bool cercaChiave);
 
   private:
     int leggi(int (*lettura)(int, char*, int), std::span<char> record);

@@ -764,6 +764,43 @@ int isamdr(int fd, const char* record) {
     return modifica(fd, record, Scrittura::Cancella);
 }
 
+int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
+    bool esiste = false;
+    {
+        Stato& s = stato();
+        std::lock_guard lock(s.m);
+        Handle* h = trova(s, fd);
+        if (h != nullptr && record != nullptr && h->aggiornamento) {
+            Connessione& c = *h->connessione;
+            const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
+            if (!ammetteDuplicati(primaria)) {
+                std::string k;
+                componiChiave(primaria, record, k);
+                if (h->corrente) {
+                    std::string kc;
+                    componiChiave(primaria, datiCorrente(*h), kc);
+                    esiste = kc == k;
+                }
+                if (!esiste && cercaChiave) {
+                    int e = 0;
+                    if (sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e); st != nullptr) {
+                        Ripristino r{st};
+                        sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()),
+                                          SQLITE_STATIC);
+                        esiste = passo(st) == SQLITE_ROW;
+                    }
+                }
+            }
+            // As an add would, the record the handle holds goes first.
+            if (esiste) lasciaRecord(*h);
+        }
+    }
+    if (!esiste) return 1;
+    if (isamrw(fd, record) == 0) return 0;
+    // Gone since it was read: as if it had never been looked for.
+    return iserrno == ENOREC ? 1 : -1;
+}
+
 long guastiArchivi() {
     return guasti.load(std::memory_order_relaxed);
 }
@@ -945,6 +982,19 @@ int consegnaAmbitoCalcolo() {
     if (!s.ambito) return 0;
     if (int e = consegnaTutte()) return fallisce(e);
     return 0;
+}
+
+AmbitoLetture::AmbitoLetture() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    if (s.ambito) return;
+    s.ambito = true;
+    s.cartelle.clear();
+    aperto_ = true;
+}
+
+AmbitoLetture::~AmbitoLetture() {
+    if (aperto_) chiudiAmbitoCalcolo();
 }
 
 int chiudiAmbitoCalcolo() {

@@ -61,6 +61,12 @@ int isamrl(int fd, char* record, int modo);
 int isamwa(int fd, const char* record);
 int isamrw(int fd, const char* record);
 int isamdr(int fd, const char* record);
+// The first step of a write that adds a record or, when its key is there, rewrites it: where the
+// record is known to be there (the handle's current record has the record's unique primary key
+// or, with `cercaChiave`, a look-up by that key finds it) the rewrite, without the add that would
+// fail on the key. 0 rewritten; -1 the rewrite failed (the error in get_iserrno(), the one the
+// rewrite after a failed add would give); 1 not known to be there, nothing done: the caller adds.
+int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave = false);
 int get_iserrno();
 
 // The failures of the storage in this process so far: a damaged or truncated archive, a full disk,

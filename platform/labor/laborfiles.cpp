@@ -92,12 +92,17 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
         }
         case MODO_SCRIVI: {
             // A caller's record shorter than the stored one keeps the stored bytes beyond it.
-            if (copiati < immagine.size()) {
+            const bool corto = copiati < immagine.size();
+            if (corto) {
                 std::vector<char> registrato(immagine);
                 if (archivio.leggiEsatto(registrato) == 0)
                     std::memcpy(immagine.data() + copiati, registrato.data() + copiati,
                                 immagine.size() - copiati);
             }
+            // A record there (read above, or else looked up) is rewritten at once; otherwise it
+            // is added, and rewritten when its key turns out to be there after all.
+            if (const int noto = archivio.riscriviSeRegistrato(immagine, !corto); noto != 1)
+                return noto;
             if (archivio.aggiungi(immagine) == 0) return 0;
             if (archivio.errore() != isam::EDUPL) return archivio.errore();
             return archivio.riscrivi(immagine);

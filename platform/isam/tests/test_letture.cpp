@@ -185,6 +185,51 @@ TEST_F(Letture, RiscritturaAggiornaLeChiaviECancellazioneLasciaProseguire) {
     EXPECT_EQ(get_numrecords(fd), 4);
 }
 
+// The rewrite without the failing add: only where the record is known to be there under its unique
+// primary key; everywhere else nothing is done and the caller adds as before.
+TEST_F(Letture, RiscritturaSoloDiUnRecordNotoSenzaAggiuntaFallita) {
+    Record b = record("B01");
+    ASSERT_EQ(isamrk(fd, b.b, 0), 0);
+    Record nuova = record("B01", 1, "20240101", "10", "nuova");
+    EXPECT_EQ(riscriviSeRegistrato(fd, nuova.b), 0) << get_iserrno();
+    Record letto = record("B01");
+    ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+    EXPECT_EQ(prova::nota(letto), "nuova");
+
+    // A handle that has read nothing knows nothing, unless it looks the key up.
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(altro, 0);
+    Record terza = record("B01", 1, "20240101", "10", "terza");
+    EXPECT_EQ(riscriviSeRegistrato(altro, terza.b), 1);
+    EXPECT_EQ(riscriviSeRegistrato(altro, terza.b, true), 0);
+    Record manca = record("Z99");
+    EXPECT_EQ(riscriviSeRegistrato(altro, manca.b, true), 1);
+    EXPECT_EQ(get_numrecords(fd), 5);
+
+    // Deleted by another handle since it was read: not there, the add is the caller's.
+    Record c = record("C01");
+    ASSERT_EQ(isamrk(fd, c.b, 0), 0);
+    ASSERT_EQ(isamdr(altro, c.b), 0);
+    EXPECT_EQ(riscriviSeRegistrato(fd, c.b), 1);
+    EXPECT_EQ(get_numrecords(fd), 4);
+    isamcl(altro);
+
+    // Held by another handle: the rewrite's own 141, as after a failed add.
+    const int tiene = isamoo(arch.c_str(), 'u', 'a');
+    Record t = record("B01");
+    ASSERT_EQ(isamrk(tiene, t.b, 0), 0);
+    ASSERT_EQ(isamrk(fd, b.b, 0), 0);
+    EXPECT_EQ(riscriviSeRegistrato(fd, b.b), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    isamcl(tiene);
+
+    // A handle for reading only does nothing: its add fails as before.
+    const int lettura = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_EQ(isamrk(lettura, b.b, 0), 0);
+    EXPECT_EQ(riscriviSeRegistrato(lettura, b.b, true), 1);
+    isamcl(lettura);
+}
+
 TEST_F(Letture, AperturaInSolaLetturaNonScrive) {
     const int r = isamoo(arch.c_str(), 'r', 'm');
     ASSERT_GE(r, 0);
@@ -361,6 +406,9 @@ TEST(ChiavePrimariaConDuplicati, RiscritturaSulRecordLettoPerUltimoAltrimentiSul
     for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0))
         note.push_back(prova::nota(r));
     EXPECT_EQ(note, (std::vector<std::string>{"altro", "nuovo"}));
+    // A key that allows duplicates is never taken for the record's own: the add is the caller's.
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    EXPECT_EQ(riscriviSeRegistrato(fd, r.b, true), 1);
     isamcl(altro);
     isamcl(fd);
 }

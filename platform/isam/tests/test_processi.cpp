@@ -510,5 +510,55 @@ TEST_F(DueProcessi, InUnaCorsaLaLetturaConBloccoVedeLUltimaConsegnaAltrui) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// A scope of reads (the file of one company): one snapshot per archive, writes committed at once,
+// and nothing of its own inside a run scope, which goes on after it.
+TEST_F(DueProcessi, UnAmbitoDiLettureScriveSubitoENonChiudeLaCorsaInCuiSiTrova) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record("CONDIVISO", 1, "20240101", "1", "prima");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+    }
+    {
+        const AmbitoLetture letture;
+        EXPECT_NE(iniziaAmbitoCalcolo({}), 0) << "the scope is running";
+        const int lettura = isamoo(arch.c_str(), 'r', 'm');
+        ASSERT_GE(lettura, 0);
+        Record r = record("CONDIVISO");
+        ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+        Figlio altro([&](Figlio&) {
+            const int h = isamoo(arch.c_str(), 'u', 'm');
+            Record q = record("CONDIVISO", 1, "20240101", "1", "dopo");
+            return h >= 0 && isamrw(h, q.b) == 0 ? 0 : 1;
+        });
+        ASSERT_EQ(altro.attendi(), 0);
+        ASSERT_EQ(isamrk(lettura, r.b, 0), 0);
+        EXPECT_EQ(prova::nota(r), "prima") << "one snapshot while the scope lasts";
+        const int scrittura = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(scrittura, 0);
+        Record nuovo = record("NUOVO", 2, "20240101", "2", "scope");
+        ASSERT_EQ(isamwa(scrittura, nuovo.b), 0) << get_iserrno();
+        Figlio lettore([&](Figlio&) {
+            const int h = isamoo(arch.c_str(), 'r', 'm');
+            Record q = record("NUOVO");
+            return h >= 0 && isamrk(h, q.b, 0) == 0 ? 0 : 1;
+        });
+        EXPECT_EQ(lettore.attendi(), 0) << "the write is committed at once";
+        isamcl(scrittura);
+        isamcl(lettura);
+    }
+    const int dopo = isamoo(arch.c_str(), 'r', 'm');
+    Record r = record("CONDIVISO");
+    ASSERT_EQ(isamrk(dopo, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "dopo");
+    isamcl(dopo);
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    { const AmbitoLetture dentro; }
+    EXPECT_NE(iniziaAmbitoCalcolo({}), 0) << "the run's scope goes on";
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
 }  // namespace
 }  // namespace kal::isam
