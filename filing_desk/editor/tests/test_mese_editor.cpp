@@ -574,7 +574,8 @@ TEST_F(MeseEditor, CollaboratoreConRapporto18SenzaAttivita) {
     m.Campo("MT_TIPO_RAPPORTO")->ImpostaValore("18");
     cValidate v;
     EXPECT_EQ(e->fnControlliIncrociati(v, ""), "AnagCollaboratori");
-    EXPECT_EQ(v.Macro(), "MT_ATTIVITA");
+    // The focus goes to the section's own field for the activity code.
+    EXPECT_EQ(v.Macro(), "MTCCODATT");
     m.Campo("MT_ATTIVITA")->ImpostaValore("01");
     cValidate nessuno;
     EXPECT_EQ(e->fnControlliIncrociati(nessuno, ""), "");

@@ -145,6 +145,9 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
         digita(sezione->KalInput(2), "D");
         digita(sezione->KalInput(16), "000");
         digita(sezione->KalInput(37), "02");
+        // The sample payroll gives its employees no default worker type, which the pay data
+        // requires: the consultant gives the ordinary one.
+        e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
         ASSERT_TRUE(e.Execute("SaveContinue"));
         for (const auto& l : log.mostrati)
             for (const auto& m : l)
