@@ -164,6 +164,19 @@ struct SegnalazioniCalcolo {
     int32_t bustaCodificata;        // the opened payslip carries a calculation code
 };
 
+// The day counts the work calendar gives the month of the payslip, for the period the employee
+// was in service; set at every context set-up by the day and hour counters of the payslip and
+// read by the pay items that value holidays and absences.
+struct GiorniCalendarioPeriodo {
+    int32_t primaAssunzione;  // days of the month before the hiring day that are not rest days
+    int32_t dopoCessazione;   // days after the termination day that are not rest days
+    int32_t festivi;          // 'F' holidays on a weekday
+    int32_t festiviDomenica;  // 'E' holidays on a Sunday
+    int32_t festiviSabato;    // 'F' holidays that fall on a Saturday
+    int32_t quattroNovembre;  // 'C' days
+    int32_t giorniR;          // 'R' days
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -171,9 +184,11 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     TabellePeriodo tabelle;
     FiscaliPeriodo fiscali;
     SegnalazioniCalcolo segnalazioni;
+    GiorniCalendarioPeriodo giorniCalendario;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
-                                    sizeof(SegnalazioniCalcolo) - CODA];
+                                    sizeof(SegnalazioniCalcolo) -
+                                    sizeof(GiorniCalendarioPeriodo) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -4,6 +4,15 @@
 
 namespace kal::payslip {
 
+struct CalcoloBustaContext;
+
+// 1 when the employee receives the family allowance in the payslip's month: family members on
+// the master for the allowance table, the monthly and daily amounts INPS communicated for the
+// month in his C data, or the allowance flag of the allowance year (July to June) in his
+// supplementary data, unless his qualification excludes him; else 0. Data that cannot be read
+// count as no entitlement.
+int fnAssegniFamiliariAttivi(CalcoloBustaContext* ctx);
+
 // The birth date of the tax code (16 characters) into the 4-byte date field `data`: day at
 // characters 10-11 (less 40 for a woman), month letter at 9, year at 7-8 in the century that does
 // not put it after `annoRiferimento`. A month letter that names no month, or a day that is not a

@@ -2,7 +2,9 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
+#include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -27,6 +29,12 @@ PassiBusta passiDiProduzione() {
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
     p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
     p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
+    // The period set-up of the context: the day counts of the month by the work calendar,
+    // computed only, nothing written into the payslip.
+    p.sbImpostaPeriodoDipendente = [](CalcoloBustaContext* ctx, char*, char* lavoro,
+                                      int soloCalcolo) {
+        sbCalcolaGiorniOreBusta(ctx, ctx->recordBusta, lavoro, soloCalcolo);
+    };
     p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
     p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
     return p;

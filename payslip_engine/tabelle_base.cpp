@@ -6,6 +6,7 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/fasce_settore.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -96,10 +97,19 @@ int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
                 sizeof t.descrizioneQualifica);
     char* conguaglio = ctx->datiNuovoConguaglio;
     if (ctx->modoCalcolo == 0) {
-        if (pds::intero(conguaglio, ab::AB_SETTORE) == 0)
+        const bool senzaSettore = pds::intero(conguaglio, ab::AB_SETTORE) == 0;
+        const bool senzaFascia = pds::intero(conguaglio, ab::AB_FASCIA) == 0;
+        if (senzaSettore)
             pds::setIntero(conguaglio, ab::AB_SETTORE, pds::intero(buffer, tq::TQ_SETTORE));
-        if (pds::intero(conguaglio, ab::AB_FASCIA) == 0)
+        if (senzaFascia)
             pds::setIntero(conguaglio, ab::AB_FASCIA, pds::intero(buffer, tq::TQ_FASCIA));
+        // A new base or additional payslip that takes its sector and band from the
+        // qualification has them checked against the company's average workforce; a payslip
+        // whose average cannot be had is not computed.
+        const char genere = pds::lettera(ctx->recordBusta, bu::BU_GENERE);
+        if (senzaSettore && senzaFascia && (genere == 'B' || genere == 'A') &&
+            sbControllaForzaAziendaleMedia(ctx) == -1)
+            return -1;
     }
     std::memcpy(t.codiceRetribuzioneQualifica, pds::posto(buffer, tq::TQ_70), 2);
     copiaDec(t.aliquotaQualifica, buffer, tq::TQ_RIFERIMENTO_PRIMO);

@@ -8,11 +8,13 @@
 
 #include "payslip_engine/fasce_settore.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busta_lavoro.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
@@ -222,6 +224,49 @@ TEST_F(ForzaAziendaleMedia, SenzaRequisitoOSenzaMedia) {
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), 2);
     EXPECT_EQ(pds::lettera(ctx_.busta(), pds::busta_lavoro::BL_AVVISO_FORZA_AZIENDALE), ' ');
+}
+
+// The table load of a new payslip checks the band the qualification gives: a payslip whose
+// average cannot be had stops the load before the contract; one whose band already holds the
+// average goes on; an existing payslip, or one that already carries its band, is not checked.
+TEST_F(ForzaAziendaleMedia, IlCaricamentoDelleTabelleControllaLaFasciaDellaQualifica) {
+    testing::creaArchivio("costo", "/usr/pag/base/costo");
+    EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                 .testo("TQ_TIPO", "2")
+                                                                 .intero("TQ_CODICE", 13)
+                                                                 .intero("TQ_SETTORE", 40)
+                                                                 .intero("TQ_FASCIA", 2)
+                                                                 .dati()),
+              0);
+    pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_QUALIFICA, 13);
+    pds::setIntero(ctx_.busta(), pds::buste::BU_QUALIFICA, 13);
+    struct Caso {
+        int modo;
+        int fasciaPrima;      // the band the new-adjustment data carry before the load
+        const char* media;    // "" no average to be had
+        int esito;            // -1: stopped at the band check, or else at the missing reliefs
+        const char* errore;   // first error told
+        int fasciaDopo;
+    };
+    const Caso casi[] = {
+        {0, 0, "", -1, "Requisito occupazionale del settore", 2},
+        {0, 0, "20", -1, "sgravi", 2},
+        {1, 0, "", -1, "sgravi", 0},
+        {0, 3, "", -1, "sgravi", 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.fasciaPrima) + " " + c.media);
+        ctx_->modoCalcolo = c.modo;
+        pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_SETTORE, c.fasciaPrima ? 40 : 0);
+        pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA, c.fasciaPrima);
+        mediaDiProva = c.media;
+        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 =
+            c.media[0] != '\0' ? mediaForza : nullptr;
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, c.errore);
+        EXPECT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), c.esito);
+        EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), c.fasciaDopo);
+    }
 }
 
 TEST(FasceSettoreSenzaTabella, ErroreDiApertura) {

@@ -46,6 +46,9 @@ class TabelleBase : public ::testing::Test {
   public:
     void SetUp() override {
         testing::creaArchivio("costo", "/usr/pag/base/costo");
+        // The sector table the band check of a new payslip reads: the sector of the fixture's
+        // qualification is not in it, so the band is left as the qualification gives it.
+        testing::creaArchivio("idsett", "/usr/pag/base/idsett");
         scrivi("tabqu", qualifica());
         scrivi("sgravi", sgravio("45  "));
         scrivi("tabae", aliquote('A'), aliquote('B'));

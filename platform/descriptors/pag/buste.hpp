@@ -508,6 +508,21 @@ inline constexpr Campo BU_GRATIFICA_CE_VIRTUALE{"BU_GRATIFICA_CE_VIRTUALE", 1993
 inline constexpr Campo BU_ANNO_FISCALE{"BU_ANNO_FISCALE", 166, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1531{"BU_1531", 1531, 1, TipoCampo::Testo, 0};
 
+// The payslip's day counters from the work calendar, kept out of campi[] so that an empty
+// payslip keeps its zeros: the family-allowance days of the month (at most 26).
+inline constexpr Campo BU_GIORNI_ASSEGNI_FAMILIARI{"BU_GIORNI_ASSEGNI_FAMILIARI", 69, 2,
+                                                   TipoCampo::Intero, 0};
+// Sickness statements ('M'): the first and last day the statement covers, over the bytes of the
+// pay-period date and of the paid days of the other kinds.
+inline constexpr Campo BU_PRIMO_GIORNO_PROSPETTO{"BU_PRIMO_GIORNO_PROSPETTO", 31, 4,
+                                                 TipoCampo::Data, 0, "BU_DATA"};
+inline constexpr Campo BU_ULTIMO_GIORNO_PROSPETTO{"BU_ULTIMO_GIORNO_PROSPETTO", 35, 4,
+                                                  TipoCampo::Data, 0, "BU_DATA"};
+// Sickness statements: 'S' once the statement is confirmed; inside the amount at 859 of the
+// other kinds.
+inline constexpr Campo BU_PROSPETTO_CONFERMATO{"BU_PROSPETTO_CONFERMATO", 860, 1,
+                                               TipoCampo::Testo, 0, "BU_859"};
+
 inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_1531,
                                   BU_TIPO,

@@ -371,6 +371,22 @@ inline constexpr Campo DIP_TREDICESIMA_2{"DIP_TREDICESIMA_2", 1878, 1, TipoCampo
 inline constexpr Campo DIP_QUATTORDICESIMA_2{"DIP_QUATTORDICESIMA_2", 1880, 1, TipoCampo::Testo,
                                              0};
 
+// The number of family members for the allowance table, and the second classification code
+// of the qualification that the family-allowance entitlement test reads with it (the bytes of
+// DIP_DETRAZIONI_RIPARTITE). Out of campi[].
+inline constexpr Campo DIP_NUMERO_FAMILIARI{"DIP_NUMERO_FAMILIARI", 569, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_SECONDO_CODICE_QUALIFICA{"DIP_SECONDO_CODICE_QUALIFICA", 203, 2,
+                                                    TipoCampo::Intero, 0,
+                                                    "DIP_DETRAZIONI_RIPARTITE"};
+// '2': the payslip's divisor follows the month's paid days less the days outside the
+// employment. Out of campi[], so that an empty master keeps its zero there.
+inline constexpr Campo DIP_DIVISORE_DA_GIORNI_RETRIBUITI{"DIP_DIVISORE_DA_GIORNI_RETRIBUITI", 1666,
+                                                         1, TipoCampo::Testo, 0};
+// 'S' for a seasonal worker, whose payslip takes the calendar's day counters (with byte 297).
+// Out of campi[] for the same reason.
+inline constexpr Campo DIP_LAVORATORE_STAGIONALE{"DIP_LAVORATORE_STAGIONALE", 1881, 1,
+                                                 TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {DIP_CODICE_2,
                                   DIP_TREDICESIMA_2,
                                   DIP_QUATTORDICESIMA_2,

@@ -189,6 +189,10 @@ inline constexpr Campo DA_R668_ARRETRATO_A_MESE{"DA_R668_ARRETRATO_A_MESE", 1759
                                                 TipoCampo::Intero, 0};
 inline constexpr Campo DA_R668_ARRETRATO_A_ANNO{"DA_R668_ARRETRATO_A_ANNO", 1761, 2,
                                                 TipoCampo::Intero, 0};
+// The same byte as the family allowance reads it: 'S' when the employee receives the allowance
+// for the allowance year that starts in July of the record's year.
+inline constexpr Campo DA_ASSEGNO_NUCLEO_FAMILIARE{"DA_ASSEGNO_NUCLEO_FAMILIARE", 1623, 1,
+                                                   TipoCampo::Testo, 0, "DA_ESCLUSIONE"};
 // 'S': the employee is left out (read for the reference year: the year before up to June).
 inline constexpr Campo DA_ESCLUSIONE{"DA_ESCLUSIONE", 1623, 1, TipoCampo::Testo, 0};
 // Monthly caps of exemption kinds 18 and 36.

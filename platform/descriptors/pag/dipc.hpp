@@ -13,6 +13,14 @@ inline constexpr Campo DC_NUMERO{"DC_NUMERO", 2, 2, TipoCampo::Intero, 0};
 // July to December of the year, the second, in the record of the year before, for January to June.
 inline constexpr Campo DC_ANF_LUGLIO_DICEMBRE{"DC_ANF_LUGLIO_DICEMBRE", 776, 7,
                                               TipoCampo::Decimale, 5, "", 12, 7};
+// The family allowance INPS communicated for the allowance year from July of the record's year
+// to June of the next: the monthly and the daily amount, element k being July for k = 0 and June
+// for k = 11. They share bytes with the two monthly tables above, so they stay out of campi[].
+inline constexpr Campo DC_ANF_INPS_MENSILE{"DC_ANF_INPS_MENSILE", 741, 7, TipoCampo::Decimale, 5,
+                                           "DC_ANF_LUGLIO_DICEMBRE", 12, 7};
+inline constexpr Campo DC_ANF_INPS_GIORNALIERO{"DC_ANF_INPS_GIORNALIERO", 825, 7,
+                                               TipoCampo::Decimale, 5, "DC_ANF_LUGLIO_DICEMBRE",
+                                               12, 7};
 // The five stored contract-renewal entries: the renewal count, the taxable base, the rate, the
 // days and the hours of each.
 inline constexpr Campo DC_RINNOVO_CONTEGGIO{"DC_RINNOVO_CONTEGGIO", 1141, 2, TipoCampo::Intero, 0, "", 5, 2};

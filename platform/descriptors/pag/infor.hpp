@@ -29,6 +29,14 @@ inline constexpr Campo IF_IMPORTO{"IF_IMPORTO", 574, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IF_PERCENTUALE_RICALCOLATA{"IF_PERCENTUALE_RICALCOLATA", 1312, 7,
                                                   TipoCampo::Decimale, 5};
 
+// The statement's day count and its percentage of pay, and 'S' once the statement is
+// confirmed. Out of campi[], so that an empty record keeps its zeros.
+inline constexpr Campo IF_GIORNI_PROSPETTO{"IF_GIORNI_PROSPETTO", 211, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_PERCENTUALE_PROSPETTO{"IF_PERCENTUALE_PROSPETTO", 215, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo IF_PROSPETTO_CONFERMATO{"IF_PROSPETTO_CONFERMATO", 860, 1, TipoCampo::Testo,
+                                               0};
+
 inline constexpr Campo campi[] = {IF_TIPO,
                                   IF_ANNO,
                                   IF_DIPENDENTE,

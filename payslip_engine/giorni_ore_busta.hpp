@@ -1,0 +1,36 @@
+#pragma once
+// The payslip's day and hour counters from the employee's work calendar: working days,
+// Saturdays, paid days, the accrual quantity, the family-allowance days, the hours and the
+// contractual divisor, corrected for a hiring or a termination inside the month and for the
+// working days the month's sickness and injury statements cover; the day counts of the period in
+// service that the context keeps for the pay items; the day counts of the employee's other
+// payslips of the month.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The counters of the payslip (`busta`, the context's current payslip). With `soloCalcolo` 1
+// only the context's counts are set (hiring switch and day, days before hiring and after
+// termination, the holidays by kind) and nothing is written into the payslip; with 0 the payslip
+// receives its counters and the day-dependent set-ups of the month follow. `prospetto` is a work
+// buffer of a record's size for the statements.
+// 0 done; 1 the calendar of the year could not be read (nothing changed); -1 a statement archive
+// could not be opened (told; the limits and the set-ups that follow are not applied), or the
+// payslip needs figures this engine does not compute yet (told; nothing written).
+int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospetto,
+                            int soloCalcolo);
+
+// The days of the base payslip number 0 of a deceased employee: the day count of the month from
+// the hiring day (when he was hired in the month) or the 1st to the termination day or the
+// month's last day, less the days of the month's other payslips.
+int fnGiorniMeseAssunzioneCessazione(CalcoloBustaContext* ctx, char* busta);
+
+// The day counts of the employee's other base payslips of the payslip's month into `giorni` (the
+// day count) and `giorniAssegni` (the family-allowance days); `detrazioni` is set to 1 when one of
+// them carries family deductions. Additional payslips are passed over. 0 done; 1 the payslip
+// archive could not be opened (told).
+int fnGiorniAltreBusteMese(CalcoloBustaContext* ctx, int* giorni, int* giorniAssegni,
+                           int* detrazioni);
+
+}  // namespace kal::payslip

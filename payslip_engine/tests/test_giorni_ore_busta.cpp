@@ -1,0 +1,292 @@
+// The payslip's day and hour counters from the work calendar: a full month, hiring and
+// termination inside it, the 15-day accrual rule, the working days the month's sickness and
+// injury statements cover, the other payslips of the month, the context's counts computed without
+// writing the payslip, and what the routine refuses.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace inf = pds::infor;
+using testing::dec;
+
+int32_t aprile(int giorno) {
+    return core::numeroGiorno(2024, 4, giorno);
+}
+
+std::string decimale(const char* record, const pds::Campo& campo) {
+    return pds::dec(record, campo).testo(2);
+}
+
+// April 2024 on a five-day calendar: Monday the 1st (Easter Monday) and Thursday the 25th are
+// holidays; 20 working days, four Saturdays off, four Sundays.
+class GiorniOreBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        char r[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, r), 0);
+        pds::setIntero(r, pds::calenda::CA_CODICE, 5);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(r, 768)), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, 5);
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setLettera(a, dip::DIP_TIPO_PAGA, '1');
+        pds::setIntero(a, dip::DIP_NUMERO_FAMILIARI, 2);
+        pds::setIntero(a, dip::DIP_TABELLA_MINIMI, 0);
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        pds::setLettera(ctx_.busta(), bu::BU_TIPO, 'B');
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 4);
+        ctx_->meseRiferimento = 4;
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    void assunzione(int giorno) {
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                     giorno != 0 ? aprile(giorno) : core::numeroGiorno(2019, 9, 2));
+    }
+    void cessazione(int giorno) {
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, giorno != 0 ? aprile(giorno) : 0);
+    }
+    // A confirmed (or not) statement of the payslip from day `dal` to day `al` of April.
+    void prospetto(char genere, int numero, int32_t dal, int32_t al, char confermato = 'S') {
+        const bool infortunio = genere == 'I';
+        const pds::Tracciato& t = infortunio ? inf::tracciato : bu::tracciato;
+        std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
+        pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(r.data(), bu::BU_MESE, 4);
+        pds::setLettera(r.data(), bu::BU_GENERE, genere);
+        pds::setIntero(r.data(), bu::BU_NUMERO, numero);
+        std::memcpy(
+            pds::posto(r.data(), infortunio ? inf::IF_BUSTA_COLLEGATA : bu::BU_CHIAVE_COLLEGATA),
+            ctx_.busta(), 10);
+        pds::setData(r.data(), infortunio ? inf::IF_INIZIO : bu::BU_PRIMO_GIORNO_PROSPETTO, dal);
+        pds::setData(r.data(), infortunio ? inf::IF_FINE : bu::BU_ULTIMO_GIORNO_PROSPETTO, al);
+        pds::setLettera(r.data(),
+                        infortunio ? inf::IF_PROSPETTO_CONFERMATO : bu::BU_PROSPETTO_CONFERMATO,
+                        confermato);
+        ASSERT_EQ(
+            testing::aggiungiRecord(infortunio ? "/usr/pag/0001/infor" : "/usr/pag/0001/buste", r),
+            0);
+    }
+    int calcola(int soloCalcolo = 0) {
+        return sbCalcolaGiorniOreBusta(ctx_.get(), ctx_.busta(), ctx_->recordLavoro, soloCalcolo);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(GiorniOreBusta, MeseInteroAssunzioneECessazioneNelMese) {
+    struct Caso {
+        int assunzione, cessazione;
+        int lavorati, sabati;
+        const char* retribuiti;
+        const char* rateo;
+        int primaAssunzione, dopoCessazione, festivi;
+    };
+    const Caso casi[] = {
+        // The calendar's counts unchanged; the conventional 26 paid days.
+        {0, 0, 20, 4, "26.00", "26.00", 0, 0, 2},
+        // Hired on the 1st counts as no hiring inside the month.
+        {1, 0, 20, 4, "26.00", "26.00", 0, 0, 2},
+        // Hired Wednesday 10th: 14 working days, the 25th and three Saturdays from it; 20 days of
+        // service give the conventional accrual.
+        {10, 0, 14, 3, "18.00", "26.00", 7, 0, 1},
+        // 15 days of service (hired on the 15th) accrue, 14 (the 16th) do not.
+        {15, 0, 11, 2, "14.00", "26.00", 10, 0, 1},
+        {16, 0, 10, 2, "13.00", "0.00", 11, 0, 1},
+        // Leaves Friday 12th: 9 working days and Easter Monday, one Saturday; 12 days: no accrual.
+        {0, 12, 9, 1, "11.00", "0.00", 0, 12, 1},
+        // Hired on the 10th and leaves on the 26th: the 25th in between.
+        {10, 26, 12, 2, "15.00", "26.00", 7, 2, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.assunzione) + "-" + std::to_string(c.cessazione));
+        assunzione(c.assunzione);
+        cessazione(c.cessazione);
+        ASSERT_EQ(calcola(), 0);
+        const char* b = ctx_.busta();
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
+        EXPECT_EQ(pds::intero(b, bu::BU_46), c.sabati);
+        EXPECT_EQ(decimale(b, bu::BU_48), c.retribuiti);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+        // The family allowance takes the paid days.
+        EXPECT_EQ(std::to_string(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI)) + ".00",
+                  c.retribuiti);
+        EXPECT_EQ(ctx_->assuntoNelPeriodo, c.assunzione > 1 ? 1 : 0);
+        EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, c.primaAssunzione);
+        EXPECT_EQ(ctx_->giorniCalendario.dopoCessazione, c.dopoCessazione);
+        EXPECT_EQ(ctx_->giorniCalendario.festivi, c.festivi);
+    }
+}
+
+TEST_F(GiorniOreBusta, SoloCalcoloNonScriveLaBusta) {
+    assunzione(10);
+    const std::string prima(ctx_.busta(), 3000);
+    ASSERT_EQ(calcola(1), 0);
+    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
+    EXPECT_EQ(ctx_->assuntoNelPeriodo, 1);
+    EXPECT_EQ(ctx_->giornoAssunzione, 10);
+    EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, 7);
+    EXPECT_EQ(ctx_->giorniCalendario.festivi, 1);
+    // The context set-up reaches the same counts through its period step.
+    ctx_->giorniCalendario = GiorniCalendarioPeriodo{};
+    ctx_->assuntoNelPeriodo = 0;
+    ASSERT_NE(passiBusta().sbImpostaPeriodoDipendente, nullptr);
+    passiBusta().sbImpostaPeriodoDipendente(ctx_.get(), ctx_->altriDatiBusta, ctx_->recordLavoro,
+                                            1);
+    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
+    EXPECT_EQ(ctx_->assuntoNelPeriodo, 1);
+    EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, 7);
+}
+
+TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {
+    struct Caso {
+        char genere;
+        int32_t dal, al;
+        char confermato;
+        int lavorati;
+    };
+    const Caso casi[] = {
+        {'M', aprile(15), aprile(19), 'S', 15},  // Monday to Friday: five working days
+        {'I', aprile(15), aprile(19), 'S', 15},
+        {'M', aprile(15), aprile(19), 'N', 20},  // not confirmed: nothing
+        // Begun in March: from the 1st (Easter Monday is no working day).
+        {'M', core::numeroGiorno(2024, 3, 20), aprile(5), 'S', 16},
+        {'M', core::numeroGiorno(2024, 3, 1), core::numeroGiorno(2024, 3, 29), 'S', 20},
+        // Ending in May: to the month's last day.
+        {'I', aprile(29), core::numeroGiorno(2024, 5, 10), 'S', 18},
+    };
+    int numero = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.genere) + std::to_string(numero));
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        prospetto(c.genere, ++numero, c.dal, c.al, c.confermato);
+        pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), std::to_string(c.lavorati * 8) + ".00");
+    }
+}
+
+TEST_F(GiorniOreBusta, AltreBusteDelMeseELimiti) {
+    // A second base payslip of the month already paid 10 days and 5 family-allowance days.
+    std::string altra(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::setLettera(altra.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(altra.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(altra.data(), bu::BU_DIPENDENTE, 12);
+    pds::setIntero(altra.data(), bu::BU_MESE, 4);
+    pds::setLettera(altra.data(), bu::BU_GENERE, 'B');
+    pds::setIntero(altra.data(), bu::BU_NUMERO, 1);
+    pds::setIntero(altra.data(), bu::BU_NUMERO_POSIZIONE, 10);
+    pds::setIntero(altra.data(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 5);
+    pds::setDec(altra.data(), bu::BU_DETRAZIONE_CONIUGE, dec("50"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", altra), 0);
+    int giorni = -1, assegni = -1, detrazioni = -1;
+    EXPECT_EQ(fnGiorniAltreBusteMese(ctx_.get(), &giorni, &assegni, &detrazioni), 0);
+    EXPECT_EQ(giorni, 10);
+    EXPECT_EQ(assegni, 5);
+    EXPECT_EQ(detrazioni, 1);
+
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE, 22);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 12);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 21);
+    // A day count the other payslips exceed becomes 0, never negative.
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE, 8);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 0);
+    // Without family allowance the allowance days are cleared.
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO_FAMILIARI, 0);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
+    // The master asks for no day count: cleared.
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_665, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_DETRAZIONI_LAVORATORE, 'N');
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE, 22);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 0);
+}
+
+TEST_F(GiorniOreBusta, IlDefuntoHaSoloIGiorniDelMese) {
+    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    cessazione(12);
+    ASSERT_EQ(calcola(1), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 0);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 12);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 0);
+}
+
+TEST_F(GiorniOreBusta, RifiutiECalendarioMancante) {
+    // Without the year's calendar nothing changes.
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2023);
+    pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 7);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "Cod.Calendario <5> Anno <2023>");
+        EXPECT_EQ(calcola(), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 7);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+
+    // A statement archive that cannot be opened stops the routine, told.
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+    testing::creaArchivio("buste", "/usr/pag/0002/buste");
+    pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, 'S');
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: infor");
+        EXPECT_EQ(calcola(), -1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, ' ');
+
+    // A master with a minimum-pay section: its divisor is not computed yet, so the payslip is
+    // refused with nothing written; the context's counts are still computed.
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
+    const std::string prima(ctx_.busta(), 3000);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "divisore contrattuale");
+        EXPECT_EQ(calcola(), -1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
+    EXPECT_EQ(calcola(1), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
