@@ -737,12 +737,7 @@ std::string cInvioTele::testoRecord(int record, std::string_view campo) {
 
 void cInvioTele::sbEsportaImportiPregressi(toolbox::AISRecord& record,
                                            const xml::SezioneEsportazione& oSezione) {
-    bool& flag = inCorso("ImportoPregresso");
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso("ImportoPregresso"));
     auto* importo = record.Campo("TPTFRIMPPRE");
     auto* decorrenza = record.Campo("TPTFRDECVERS");
     auto* tipo = record.Campo("TPTFRTIPIMP1");
@@ -803,12 +798,7 @@ bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
                                       std::string_view codice, std::string_view tipoFondo,
                                       bool verifica) {
     const std::string famiglia = oSezione != nullptr ? oSezione->Nome() : std::string(codice);
-    bool& flag = inCorso(famiglia);
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso(famiglia));
     // The company's handle serves the walk unless another family is walking it (a nested
     // export); then, or outside a company walk, the family opens its own.
     toolbox::AISArchivio proprio;
@@ -909,12 +899,7 @@ int cInvioTele::fnLeggiDenunciaDipendenteMese(long anno, long mese, const std::s
 
 void cInvioTele::sbEsportaPreavviso(toolbox::AISRecord& record,
                                     const xml::SezioneEsportazione& oSezione) {
-    bool& flag = inCorso("Preavviso");
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso("Preavviso"));
     // The fields of the first period and the stem of the others'; the amounts move only for the
     // month's own notice.
     struct Campi {
@@ -961,14 +946,7 @@ void cInvioTele::sbEsportaPreavviso(toolbox::AISRecord& record,
 }
 
 bool cInvioTele::fnEsportaAutorizzazioniCIG(bool verifica) {
-    bool& flag = inCorso("CIGAutorizzata");
-    const bool prima = flag;
-    flag = true;
-    struct Ripristina {
-        bool& f;
-        bool v;
-        ~Ripristina() { f = v; }
-    } ripristina{flag, prima};
+    const SegnoInCorso segno(inCorso("CIGAutorizzata"));
     // The company's handle serves the walk unless another family is walking it.
     toolbox::AISArchivio proprio;
     const bool condiviso = m_oArcTeleDa.NumeroArchivio() >= 0 && !m_bTeleDaInUso;
@@ -1025,14 +1003,7 @@ bool cInvioTele::fnEsportaAutorizzazioniCIG(bool verifica) {
 bool cInvioTele::fnEsportaConguagliCIG(const xml::SezioneEsportazione* oSezione,
                                        const std::string& famiglia, std::string_view codice,
                                        bool verifica) {
-    bool& flag = inCorso(famiglia);
-    const bool prima = flag;
-    flag = true;
-    struct Ripristina {
-        bool& f;
-        bool v;
-        ~Ripristina() { f = v; }
-    } ripristina{flag, prima};
+    const SegnoInCorso segno(inCorso(famiglia));
     const auto* autorizzazione = m_oExp->RecordMappa(12);
     auto* record17 = m_oExp->RecordMappa(17);
     if (autorizzazione == nullptr || record17 == nullptr) return false;
@@ -1098,12 +1069,7 @@ bool cInvioTele::fnEsportaConguagliCIG(const xml::SezioneEsportazione* oSezione,
 
 void cInvioTele::sbEsportaAltriImportiZ2(const xml::SezioneEsportazione& oSezione,
                                          std::string_view tipoRiga) {
-    bool& flag = inCorso("AltriImportiZ2");
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso("AltriImportiZ2"));
     std::unique_ptr<toolbox::AISArchivio> arc;
     if (!fnApriArchivioAzienda(arc, static_cast<int32_t>(m_lCodiceAzienda), "tele_z2", 1, 1, 0)) {
         // The amounts are the company's: the file lacks them, so the report says it is incomplete

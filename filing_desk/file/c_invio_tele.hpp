@@ -214,6 +214,19 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     bool fnEsistonoArretratiVolo();
     void sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
+    // Marks a family's export as in progress while it lasts and gives back the mark it found, so
+    // that a nested export of the same family is refused and an outer one keeps its mark.
+    class SegnoInCorso {
+    public:
+        explicit SegnoInCorso(bool& segno) : segno_(segno), prima_(segno) { segno_ = true; }
+        ~SegnoInCorso() { segno_ = prima_; }
+        SegnoInCorso(const SegnoInCorso&) = delete;
+        SegnoInCorso& operator=(const SegnoInCorso&) = delete;
+
+    private:
+        bool& segno_;
+        bool prima_;
+    };
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     // Whether the label of the element being written is due (see sbAggiornaEtichettaProgresso).
     bool fnEtichettaSezioneDovuta() const;

@@ -188,12 +188,7 @@ void cInvioTele::sbEsportaRigheFamiglia(const xml::SezioneEsportazione& oSezione
                                         std::string_view archivio, int layout,
                                         const std::vector<ChiaveFamiglia>& chiave,
                                         std::string_view progressivo) {
-    bool& flag = inCorso(oSezione.Nome());
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso(oSezione.Nome()));
     toolbox::AISArchivio arc;
     if (!fnArchivioFamigliaAperto(arc, archivio, oSezione.Nome())) return;
     auto riga = oPds_->RecordVuoto(layout);
@@ -277,14 +272,7 @@ void cInvioTele::sbEsportaDatiRetribuzioneExEnpals(const xml::SezioneEsportazion
 }
 
 bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bool mesePrecedente) {
-    bool& flag = inCorso("EventoCIG");
-    const bool prima = flag;
-    flag = true;
-    struct Ripristina {
-        bool& f;
-        bool v;
-        ~Ripristina() { f = v; }
-    } ripristina{flag, prima};
+    const SegnoInCorso segno(inCorso("EventoCIG"));
     const toolbox::AISRecord* paga = m_oRecTeleR.get();
     auto* record16 = m_oExp->RecordMappa(16);
     if (paga == nullptr || record16 == nullptr) return false;
@@ -350,12 +338,7 @@ bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bo
 
 void cInvioTele::sbEsportaQualificheDid(const xml::SezioneEsportazione& oSezione,
                                         const toolbox::AISRecord& evento) {
-    bool& flag = inCorso("QualProf");
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso("QualProf"));
     for (int i = 1; i <= std::max(oSezione.NumeroOccorrenze(), 1); ++i) {
         m_sQualProfCorrente = testoDi(&evento, fmt::format("TECQUAPRO{}", i));
         if (m_sQualProfCorrente.empty()) continue;
@@ -372,12 +355,7 @@ bool cInvioTele::fnEsistonoArretratiVolo() {
 }
 
 void cInvioTele::sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione) {
-    bool& flag = inCorso(oSezione.Nome());
-    flag = true;
-    struct Azzera {
-        bool& f;
-        ~Azzera() { f = false; }
-    } azzera{flag};
+    const SegnoInCorso segno(inCorso(oSezione.Nome()));
     toolbox::AISRecord* tp = m_oExp->RecordMappa(6);
     if (tp == nullptr) return;
     // The months as the record holds them: each is moved into the first group in turn, and the
