@@ -12,6 +12,7 @@
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -32,17 +33,6 @@
 
 namespace kal::desk::editor {
 namespace {
-
-int esegui(const std::string& comando) {
-    return std::system(comando.c_str());
-}
-
-std::string contenuto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // The shared code tables of an installation, holding the worker's own codes: qualifications,
 // contribution type, municipality, contract (CNEL coding), Italian citizenship.
@@ -81,27 +71,9 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
     desk::prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
     const std::string esempio = radice.cartella() + "/esempio";
-    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
-    { std::ofstream(esempio + "/home/ditte.lst") << "1\n"; }
-    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
-                     " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
-                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
-                     " --campo TMPMESE=3 --campo TMPALMES=3 > /dev/null"),
-              0);
-    env::impostaRadiceProgrammi(esempio);
-    env::ricaricaImpostazioni();
-    desk::prova::LogRegistrato log;
     std::string lavoratore;
-    {
-        toolbox::AISArchivio mtele;
-        ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
-        toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
-        r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
-        pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
-        for (int s = r.Requery(); s == 0 && lavoratore.empty(); s = r.MoveNext())
-            if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, "DC")) lavoratore = r.Buffer();
-    }
-    ASSERT_FALSE(lavoratore.empty());
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    desk::prova::LogRegistrato log;
     ASSERT_EQ(pds::lettera(lavoratore, pds::mtele::MTDQUAL3), 'I');
     tabelleDelLavoratore(lavoratore);
     const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
@@ -155,15 +127,9 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
     }
     impostaRoutineEditor(nullptr);
 
-    const std::string uscita = esempio + "/home/uniemens.txt";
-    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DATI_ESEMPIO) + " --radice " +
-                     esempio + " --uniemens 2024 3 > " + uscita),
-              0);
-    const std::string testo = contenuto(uscita);
-    const auto inizio = testo.find("File UniEmens: ");
-    ASSERT_NE(inizio, std::string::npos) << testo;
-    const std::string file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
-    const std::string xml = contenuto(file);
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
     const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);
     const auto qualifica = xml.find("<Qualifica3>", lav);
@@ -172,12 +138,7 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
     const auto tipo = xml.find("<TipoCodiceContratto>", lav);
     ASSERT_NE(tipo, std::string::npos);
     EXPECT_EQ(xml.substr(tipo, 45), "<TipoCodiceContratto>02</TipoCodiceContratto>");
-    const std::string schema =
-        std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";
-    EXPECT_EQ(esegui("xmllint --noout --nonet --schema " + schema + " " + file + " 2> " + esempio +
-                     "/home/validazione.txt"),
-              0)
-        << contenuto(esempio + "/home/validazione.txt");
+    prova::verificaSchemaUniemens(esempio, file);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor::prova {
+namespace {
+
+int esegui(const std::string& comando) {
+    return std::system(comando.c_str());
+}
+
+std::string contenuto(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
+    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
+    { std::ofstream(esempio + "/home/ditte.lst") << "1\n"; }
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
+                     " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
+                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
+                     " --campo TMPMESE=3 --campo TMPALMES=3 > /dev/null"),
+              0);
+    env::impostaRadiceProgrammi(esempio);
+    env::ricaricaImpostazioni();
+    lavoratore.clear();
+    toolbox::AISArchivio mtele;
+    ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+    toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
+    r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
+    pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
+    for (int s = r.Requery(); s == 0 && lavoratore.empty(); s = r.MoveNext())
+        if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, "DC")) lavoratore = r.Buffer();
+    ASSERT_FALSE(lavoratore.empty());
+}
+
+void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml) {
+    const std::string uscita = esempio + "/home/uniemens.txt";
+    ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DATI_ESEMPIO) + " --radice " +
+                     esempio + " --uniemens 2024 3 > " + uscita),
+              0);
+    const std::string testo = contenuto(uscita);
+    const auto inizio = testo.find("File UniEmens: ");
+    ASSERT_NE(inizio, std::string::npos) << testo;
+    file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
+    xml = contenuto(file);
+}
+
+void verificaSchemaUniemens(const std::string& esempio, const std::string& file) {
+    const std::string schema =
+        std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";
+    EXPECT_EQ(esegui("xmllint --noout --nonet --schema " + schema + " " + file + " 2> " + esempio +
+                     "/home/validazione.txt"),
+              0)
+        << contenuto(esempio + "/home/validazione.txt");
+}
+
+}  // namespace kal::desk::editor::prova
+
+#endif

@@ -1,0 +1,20 @@
+#pragma once
+// The sample installation's whole road for the editor's tests: the sample written and its March
+// 2024 computed by the desk, then, after the test's edit, the UniEmens file written by the sample
+// tool and checked against INPS's schema. Each step fails the calling test through gtest.
+
+#include <string>
+
+namespace kal::desk::editor::prova {
+
+// The sample under `esempio` with its month computed; `lavoratore` gets the month's first employee
+// record ("DC") as the computation wrote it.
+void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore);
+
+// The sample's March 2024 UniEmens file: its path in `file` and its text in `xml`.
+void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml);
+
+// The file passes INPS's schema (xmllint); otherwise the test fails with its messages.
+void verificaSchemaUniemens(const std::string& esempio, const std::string& file);
+
+}  // namespace kal::desk::editor::prova
