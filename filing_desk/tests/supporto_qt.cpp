@@ -10,8 +10,10 @@
 
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::desk::prova {
 
@@ -61,6 +63,32 @@ std::string contenutoFile(const std::string& percorso) {
     std::ostringstream testo;
     testo << file.rdbuf();
     return testo.str();
+}
+
+std::string recordTabella(std::size_t lunghezza,
+                          const std::vector<std::pair<std::size_t, std::string>>& parti) {
+    std::string r(lunghezza, ' ');
+    for (const auto& [inizio, valore] : parti)
+        r.replace(inizio, valore.size(), valore);
+    return r;
+}
+
+std::string intero2(int v) {
+    std::string s(2, '\0');
+    isam::stint(v, s.data());
+    return s;
+}
+
+void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
+             const std::vector<std::string>& righe) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, chiave);
+    archivio.DefinisciChiave(false, chiave);
+    ASSERT_TRUE(archivio.Costruisci(percorso, 1024, true));
+    for (const std::string& r : righe)
+        ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
 }
 
 }  // namespace kal::desk::prova

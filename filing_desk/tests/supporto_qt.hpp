@@ -2,9 +2,12 @@
 // Test support of the desk: the Qt application of the test program (offscreen), and recorders in
 // place of the report and message-log presenters.
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/scrittore_report.hpp"
 
@@ -40,5 +43,15 @@ class LogRegistrato : public ui::PresentatoreLog {
     }
     std::vector<std::vector<ui::MessaggioLog>> mostrati;
 };
+
+// A record of `lunghezza` blanks with each value laid at its offset: the shared code tables
+// (qualifications, citizenships, contracts, ...) that the tests build have no layout of their own.
+std::string recordTabella(std::size_t lunghezza,
+                          const std::vector<std::pair<std::size_t, std::string>>& parti);
+// A 2-byte integer as the archives store it.
+std::string intero2(int v);
+// A table keyed (twice, for the tables read by key 1) on its leading parts, with its records.
+void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
+             const std::vector<std::string>& righe);
 
 }  // namespace kal::desk::prova

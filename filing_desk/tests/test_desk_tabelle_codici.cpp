@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_desk/core/tabelle_codici.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -21,46 +22,22 @@ namespace {
 
 using base::GenereMessaggio;
 
-std::string record(std::size_t lunghezza,
-                   const std::vector<std::pair<std::size_t, std::string>>& parti) {
-    std::string r(lunghezza, ' ');
-    for (const auto& [offset, valore] : parti)
-        r.replace(offset, valore.size(), valore);
-    return r;
-}
-
-std::string intero2(int v) {
-    std::string s(2, '\0');
-    isam::stint(v, s.data());
-    return s;
-}
-
-// A table keyed (twice, for the tables read by key 1) on its leading parts.
-void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
-             const std::vector<std::string>& records) {
-    std::filesystem::create_directories(
-        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
-    toolbox::AISArchivio archivio;
-    archivio.DefinisciChiave(false, chiave);
-    archivio.DefinisciChiave(false, chiave);
-    ASSERT_TRUE(archivio.Costruisci(percorso, 1024, true));
-    for (const std::string& r : records)
-        ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
-}
+using prova::intero2;
+using prova::tabella;
 
 TEST(TabelleCodici, ChiaviEDescrizioni) {
     testing::RadiceTemporanea radice;
     tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
-            {record(1024, {{0, "D"}, {3, "100"}, {13, "ITALIANA"}})});
+            {prova::recordTabella(1024, {{0, "D"}, {3, "100"}, {13, "ITALIANA"}})});
     tabella("/usr/lav/base/ctclacp", {{0, 0, 1}, {3, 0, 12}},
-            {record(1024, {{0, "C"}, {3, "2.1.1"}})});
+            {prova::recordTabella(1024, {{0, "C"}, {3, "2.1.1"}})});
     tabella("/usr/base/sedinps", {{0, 0, 1}, {1, 0, 5}},
-            {record(1024, {{0, "B"}, {1, "1300"}, {81, "MILANO"}})});
-    tabella("/usr/base/comuni", {{0, 0, 4}}, {record(1024, {{0, "F205"}})});
+            {prova::recordTabella(1024, {{0, "B"}, {1, "1300"}, {81, "MILANO"}})});
+    tabella("/usr/base/comuni", {{0, 0, 4}}, {prova::recordTabella(1024, {{0, "F205"}})});
     tabella("/usr/base/tiprapp", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
-            {record(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}})});
+            {prova::recordTabella(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}})});
     tabella("/usr/lav/base/codsind", {{0, 0, 1}, {1, 0, 4}},
-            {record(1024, {{0, "A"}, {1, "CGIL"}})});
+            {prova::recordTabella(1024, {{0, "A"}, {1, "CGIL"}})});
 
     std::string descrizione = "prima";
     EXPECT_TRUE(fnLeggiDescrizioneCtcla("D", "100", descrizione));
@@ -128,12 +105,12 @@ TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
         std::filesystem::path(env::percorsoReale(dip)).parent_path());
     testing::creaArchivio("dip", dip);
     auto scheda = [](int codice, int anno, const char* tipo, const char* cf, const char* cognome) {
-        return record(2048, {{1, tipo},
-                             {2, intero2(codice)},
-                             {6, cognome},
-                             {31, "MARIO"},
-                             {60, cf},
-                             {1821, intero2(anno)}});
+        return prova::recordTabella(2048, {{1, tipo},
+                                           {2, intero2(codice)},
+                                           {6, cognome},
+                                           {31, "MARIO"},
+                                           {60, cf},
+                                           {1821, intero2(anno)}});
     };
     ASSERT_EQ(testing::aggiungiRecord(dip, scheda(7, 0, "A", "RSSMRA80A01F205X", "ROSSI")), 0);
     ASSERT_EQ(testing::aggiungiRecord(dip, scheda(2, 2024, "A", "VRDLGU70B02L219Y", "VERDI")), 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -21,13 +22,10 @@ inline constexpr const char* POSIZIONE = "1234567890";
 inline constexpr const char* CF = "RSSMRA80A01H501U";
 inline constexpr const char* CF_ALTRO = "VRDLGU75C12F205Z";
 
-// A record of `lunghezza` blanks with the parts written at their places, and a code table keyed
-// on its leading parts (twice, for the tables read by key 1), as the shared tables are stored.
-std::string riga(std::size_t lunghezza,
-                 const std::vector<std::pair<std::size_t, std::string>>& parti);
-std::string intero2(int v);
-void tabella(const std::string& percorso, std::vector<toolbox::ParteChiaveArchivio> chiave,
-             const std::vector<std::string>& righe);
+// The shared code tables of the desk's tests.
+using desk::prova::intero2;
+using desk::prova::tabella;
+inline constexpr auto riga = &desk::prova::recordTabella;
 
 // The host of a section under test: the editor's side of the contract, recorded.
 class OspiteProva : public QWidget, public OspiteSezioni {
