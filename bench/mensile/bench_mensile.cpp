@@ -4,8 +4,8 @@
 // records on its own, so the ratio should stay near 1.
 //
 // Alongside, the same company with a farm: a tenth of its workers (at least one) are farm workers
-// on its agricultural position, fixed-term (OTD) and open-ended (OTI) in turn, declared in the
-// agricultural section of the month.
+// on its agricultural position, fixed-term (OTD) and open-ended (OTI) in turn, and the month is
+// declared with every section (employees, collaborators, payees, agricultural workers).
 //
 // Against it, the limit of the storage: the statements one run stepped, replayed straight on
 // SQLite over a copy of the archives as they were before it, in one transaction per archive for
@@ -162,11 +162,12 @@ long contaRecord(const char* archivio) {
 }
 
 // The run's parameters as the desk hands them over: the options record of the monthly job, blank
-// but for the declaration kind "D", the period March 2024 and the company.
-pds::Record parametriMarzo2024() {
+// but for the declaration kind ("D" the employees alone, "T" every section: employees,
+// collaborators, payees, agricultural workers), the period March 2024 and the company.
+pds::Record parametriMarzo2024(const char* tipo = "D") {
     namespace m = pds::lavmente;
     pds::Record r(m::tracciato, std::string(static_cast<std::size_t>(m::tracciato.lunghezza), ' '));
-    r.setTesto(m::TMPTIPCE, "D");
+    r.setTesto(m::TMPTIPCE, tipo);
     r.setIntero(m::TMPANNO, 2024);
     r.setIntero(m::TMPMESE, 3);
     r.setIntero(m::TMPCODAZ, 1);
@@ -181,8 +182,7 @@ std::map<int, long> recordAgricoli;
 void nessunaRiga(const char*, int) {}
 
 // The computation of the company of `stato.range(0)` employees, a tenth of them farm workers
-// when `conAgricoli`;
-// the time per worker into `tempi`.
+// when `conAgricoli`, declared with every section; the time per worker into `tempi`.
 void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, double>& tempi) {
     const int dipendenti = static_cast<int>(stato.range(0));
     testing::RadiceTemporanea radice(true);
@@ -196,7 +196,7 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
     const std::string selezione = radice.home() + "/ditte.sel";
     double totale = 0;
     for (auto _ : stato) {
-        pds::Record par = parametriMarzo2024();
+        pds::Record par = parametriMarzo2024(conAgricoli ? "T" : "D");
         int32_t contatore = 0;
         const auto inizio = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(filing::fnCalcoloMensilizzazione(
