@@ -3,6 +3,10 @@
 // smallest size measured in the same run: the person loop reads, builds and writes each worker's
 // records on its own, so the ratio should stay near 1.
 //
+// Alongside, the same company with a farm: a tenth of its workers (at least one) are farm workers
+// on its agricultural position, fixed-term (OTD) and open-ended (OTI) in turn, and the month is
+// declared with every section (employees, collaborators, payees, agricultural workers).
+//
 // Against it, the limit of the storage: the statements one run stepped, replayed straight on
 // SQLite over a copy of the archives as they were before it, in one transaction per archive for
 // the whole run and in one per statement.
@@ -21,9 +25,23 @@
 #include "bench/comune/limite_sqlite.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/alici1.hpp"
+#include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/qdmag.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/generatore/archivi.hpp"
 #include "tools/generatore/azienda.hpp"
@@ -38,44 +56,139 @@ class PromptSilenzioso : public base::ServizioMessaggi {
     int mostra(const base::Messaggio&) override { return 0; }
 };
 
+// The farm workers of a company of `dipendenti`: a tenth of them, at least one.
+int numeroAgricoli(int dipendenti) { return dipendenti / 10 > 0 ? dipendenti / 10 : 1; }
+
+// The farm's agricultural position 1 with its INPS position, and the practice computing the
+// agricultural declaration from 2024; the tables the agricultural section reads, empty.
+int scriviPosizioneAgricola() {
+    pds::Record studio(pds::studio::tracciato);
+    studio.setTesto(pds::studio::ST_PROCEDURA, "lav ");
+    studio.setIntero(pds::studio::ST_ANNO_DMAG, 2024);
+    pds::Record posizione(pds::posagr::tracciato);
+    posizione.setTesto(pds::posagr::PA_TIPO, "A");
+    posizione.setIntero(pds::posagr::PA_DITTA, 1);
+    posizione.setIntero(pds::posagr::PA_POSIZIONE, 1);
+    posizione.setTesto(pds::posagr::PA_POSIZIONE_INPS, "0112345678");
+    posizione.setTesto(pds::posagr::PA_CODICE_26, "1");
+    posizione.setTesto(pds::posagr::PA_CODICE_57, "2");
+    int esito = generatore::scriviArchivio("/usr/base/studio", pds::studio::tracciato, {studio});
+    esito |= generatore::scriviArchivio("/usr/pag/base/posagr", pds::posagr::tracciato, {posizione});
+    esito |= generatore::scriviArchivio("/usr/pag/base/tabae", pds::tabae::tracciato, {});
+    esito |= generatore::scriviArchivio("/usr/pag/base/fondo", pds::fondo::tracciato, {});
+    esito |= generatore::scriviArchivio("/usr/pag/base/qdmag", pds::qdmag::tracciato, {});
+    esito |= generatore::scriviArchivio("/usr/lav/base/qdmag", pds::qdmag::tracciato, {});
+    esito |= generatore::scriviArchivio("/usr/base/alici1", pds::alici1::tracciato, {});
+    return esito;
+}
+
+// The employees' and their payslips' archives of the company written anew, the last `agricoli`
+// workers farm workers on position 1: an OTD worker paid 18 days, an OTI worker the whole month,
+// 6.5 hours a day.
+int scriviOperaiAgricoli(const generatore::Azienda& a, int agricoli) {
+    std::vector<pds::Record> dip, buste, cbuste, abuste;
+    const int primo = static_cast<int>(a.dipendenti.size()) - agricoli + 1;
+    for (const generatore::Dipendente& d : a.dipendenti) {
+        const int n = d.persona.numero;
+        pds::Record lavoratore = generatore::dipendente(a, d);
+        pds::Record b = generatore::busta(a, d);
+        pds::Record voci = generatore::vociBusta(a, d);
+        pds::Record nuovoConguaglio = generatore::datiNuovoConguaglio(a, d);
+        if (n >= primo) {
+            const bool otd = (n - primo) % 2 == 0;
+            lavoratore.setIntero(pds::dip::DIP_POSIZIONE_AGRICOLA, 1);
+            lavoratore.setTesto(pds::dip::DIP_OTD_FORZATO, otd ? "S" : "N");
+            b.setTesto(pds::buste::BU_198, otd ? "D" : "I");
+            b.setIntero(pds::buste::BU_GIORNI, otd ? 18 : 26);
+            b.setDec(pds::buste::BU_ORE_GIORNALIERE, *core::Dec::daTesto("6.5"));
+            voci.setTesto(pds::cbuste::CB_OPZIONE_CODICE, "2 ");
+            voci.setIntero(pds::cbuste::CB_OPZIONE_NUMERO, 1);
+            voci.setIntero(pds::cbuste::CB_CHIAVE_QUALIFICA, 1);
+            pds::setLettera(nuovoConguaglio.dati(), pds::abuste::AB_CODICE_RAPPORTO,
+                            otd ? 'D' : 'I');
+        }
+        dip.push_back(lavoratore);
+        buste.push_back(b);
+        cbuste.push_back(voci);
+        abuste.push_back(generatore::datiBusta(a, "D", n, d.meseBusta));
+        abuste.push_back(nuovoConguaglio);
+    }
+    int esito = generatore::scriviArchivio("/usr/pag/0001/dip", pds::dip::tracciato, dip);
+    esito |= generatore::scriviArchivio("/usr/pag/0001/buste", pds::buste::tracciato, buste);
+    esito |= generatore::scriviArchivio("/usr/pag/0001/cbuste", pds::cbuste::tracciato, cbuste);
+    esito |= generatore::scriviArchivio("/usr/pag/0001/abuste", pds::abuste::tracciato, abuste);
+    return esito;
+}
+
 // The sample's company 0001 with `dipendenti` employees, each with his base payslip of March
-// 2024, and the selection list of the run; false when an archive could not be written.
-bool generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti) {
+// 2024, and the selection list of the run; with `agricoli` farm workers among them (the last
+// ones: an OTD worker paid 1,350.00 for 18 days, an OTI worker 1,820.00, in turn) on the
+// company's agricultural position. False when an archive could not be written.
+bool generaAzienda(const testing::RadiceTemporanea& radice, int dipendenti, int agricoli = 0) {
     generatore::Azienda azienda;
-    for (int n = 1; n <= dipendenti; ++n)
-        azienda.dipendenti.push_back(
-            {{n, fmt::format("COGNOME{:05d}", n), "NOME", generatore::codiceFiscaleLavoratore(n)},
-             3});
+    for (int n = 1; n <= dipendenti; ++n) {
+        generatore::Dipendente d(
+            {n, fmt::format("COGNOME{:05d}", n), "NOME", generatore::codiceFiscaleLavoratore(n)},
+            3);
+        const int agricolo = n - (dipendenti - agricoli) - 1;
+        if (agricolo >= 0) {
+            d.assunzione = core::numeroGiorno(2021, 4, 6);
+            d.retribuzione = *core::Dec::daTesto(agricolo % 2 == 0 ? "1350.00" : "1820.00");
+            d.giorniRetribuiti = agricolo % 2 == 0 ? 18 : 0;
+        }
+        azienda.dipendenti.push_back(std::move(d));
+    }
     int esito = generatore::creaAzienda(azienda);
     // The payroll's causals: none.
     esito |= generatore::scriviArchivio("/usr/pag/base/causa", pds::causa::tracciato, {});
+    if (agricoli > 0) {
+        esito |= scriviPosizioneAgricola();
+        esito |= scriviOperaiAgricoli(azienda, agricoli);
+    }
     std::ofstream(radice.home() + "/ditte.sel") << "1\n";
     return esito == 0;
 }
 
+// The records of an archive.
+long contaRecord(const char* archivio) {
+    const int fd = isam::isamoo(archivio, 'r', 'm');
+    if (fd < 0) return -1;
+    std::string r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+    long n = 0;
+    for (int rc = isam::isamrf(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0))
+        ++n;
+    isam::isamcl(fd);
+    return n;
+}
+
 // The run's parameters as the desk hands them over: the options record of the monthly job, blank
-// but for the declaration kind "D", the period March 2024 and the company.
-pds::Record parametriMarzo2024() {
+// but for the declaration kind ("D" the employees alone, "T" every section: employees,
+// collaborators, payees, agricultural workers), the period March 2024 and the company.
+pds::Record parametriMarzo2024(const char* tipo = "D") {
     namespace m = pds::lavmente;
     pds::Record r(m::tracciato, std::string(static_cast<std::size_t>(m::tracciato.lunghezza), ' '));
-    r.setTesto(m::TMPTIPCE, "D");
+    r.setTesto(m::TMPTIPCE, tipo);
     r.setIntero(m::TMPANNO, 2024);
     r.setIntero(m::TMPMESE, 3);
     r.setIntero(m::TMPCODAZ, 1);
     return r;
 }
 
-std::map<int, double> secondiPerLavoratore;
+std::map<int, double> secondiPerLavoratore, secondiPerLavoratoreMisto;
+// The agricultural section's records of the month in the mixed company, per size.
+std::map<int, long> recordAgricoli;
 
 // The report lines are not kept.
 void nessunaRiga(const char*, int) {}
 
-void CalcoloMensile(benchmark::State& stato) {
+// The computation of the company of `stato.range(0)` employees, a tenth of them farm workers
+// when `conAgricoli`, declared with every section; the time per worker into `tempi`.
+void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, double>& tempi) {
     const int dipendenti = static_cast<int>(stato.range(0));
     testing::RadiceTemporanea radice(true);
     PromptSilenzioso prompt;
     base::impostaServizioMessaggi(&prompt);
-    if (!generaAzienda(radice, dipendenti)) {
+    if (!generaAzienda(radice, dipendenti, conAgricoli ? numeroAgricoli(dipendenti) : 0)) {
         base::impostaServizioMessaggi(nullptr);
         stato.SkipWithError("azienda non generata");
         return;
@@ -83,18 +196,26 @@ void CalcoloMensile(benchmark::State& stato) {
     const std::string selezione = radice.home() + "/ditte.sel";
     double totale = 0;
     for (auto _ : stato) {
-        pds::Record par = parametriMarzo2024();
+        pds::Record par = parametriMarzo2024(conAgricoli ? "T" : "D");
         int32_t contatore = 0;
         const auto inizio = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(filing::fnCalcoloMensilizzazione(
             par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore, &nessunaRiga, 0));
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
+    if (conAgricoli) recordAgricoli[dipendenti] = contaRecord("/usr/lav/0001/exdmag");
     base::impostaServizioMessaggi(nullptr);
     const double perLavoratore = totale / static_cast<double>(stato.iterations()) / dipendenti;
-    secondiPerLavoratore[dipendenti] = perLavoratore;
+    tempi[dipendenti] = perLavoratore;
     stato.counters["ms_per_lavoratore"] = perLavoratore * 1000.0;
 }
+
+void CalcoloMensile(benchmark::State& stato) { misuraCalcolo(stato, false, secondiPerLavoratore); }
+
+void CalcoloMensileConAgricoli(benchmark::State& stato) {
+    misuraCalcolo(stato, true, secondiPerLavoratoreMisto);
+}
+
 struct Limite {
     double unaTransazione = 0, perIstruzione = 0;
     size_t passi = 0;
@@ -145,6 +266,13 @@ BENCHMARK(CalcoloMensile)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+BENCHMARK(CalcoloMensileConAgricoli)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +290,19 @@ int main(int argc, char** argv) {
         std::printf("  %5d employees: %8.3f ms per worker, ratio %.2f to %d employees\n",
                     dipendenti, secondi * 1000.0, secondi / base,
                     secondiPerLavoratore.begin()->first);
+    if (!secondiPerLavoratoreMisto.empty()) {
+        std::printf("\nThe same company with a tenth of farm workers (OTD and OTI):\n");
+        const double baseMisto = secondiPerLavoratoreMisto.begin()->second;
+        for (const auto& [dipendenti, secondi] : secondiPerLavoratoreMisto) {
+            const auto soli = secondiPerLavoratore.find(dipendenti);
+            std::printf("  %5d employees: %8.3f ms per worker, ratio %.2f to %d employees, "
+                        "%.2f to the employees alone; %ld agricultural records\n",
+                        dipendenti, secondi * 1000.0, secondi / baseMisto,
+                        secondiPerLavoratoreMisto.begin()->first,
+                        soli != secondiPerLavoratore.end() ? secondi / soli->second : 0.0,
+                        recordAgricoli[dipendenti]);
+        }
+    }
     std::printf("\nThe same statements straight on SQLite (steps per worker; failed steps):\n");
     for (const auto& [dipendenti, l] : limiti) {
         const double run = secondiPerLavoratore[dipendenti];
