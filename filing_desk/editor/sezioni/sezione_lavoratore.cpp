@@ -220,21 +220,21 @@ void SezioneLavoratore::showEvent(QShowEvent* evento) {
 
 namespace {
 
-// The declaration editor as host: its tree answers directly. It has no reconciliation posting
-// yet, so those requests are traced as not carried out.
+// The declaration editor as host: its tree and its balancing answer directly. It does not reload
+// the previous month's daily calendar yet, so that request is traced as not carried out.
 class OspiteEditore : public OspiteSezioni {
   public:
     explicit OspiteEditore(frmLavMenTel& editore) : editore_(editore) {}
-    void sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
-                                              toolbox::AISRecord&, bool, bool, bool,
-                                              int32_t) override {
-        sbTraccia("SezioneLavoratore", "sbQuadratura_AggiornaArchivioTeleRil",
-                  " - Errore: l'editor non aggiorna la quadratura (" + coppia + ")");
+    void sbQuadratura_AggiornaArchivioTeleRil(const std::string& pbCodDMFittizio,
+                                              std::string& sMacroCampiCauImp,
+                                              toolbox::AISRecord& oRec, bool bnDaDenunciaAziendale,
+                                              bool bnElimina, bool bnRicalcoloTotali,
+                                              int32_t lNumEleSezAzi) override {
+        editore_.sbQuadratura_AggiornaArchivioTeleRil(pbCodDMFittizio, sMacroCampiCauImp, oRec,
+                                                      bnDaDenunciaAziendale, bnElimina,
+                                                      bnRicalcoloTotali, lNumEleSezAzi);
     }
-    void sbQuadratura_FunzioneRicalcolo() override {
-        sbTraccia("SezioneLavoratore", "sbQuadratura_FunzioneRicalcolo",
-                  " - Errore: l'editor non ricalcola la quadratura");
-    }
+    void sbQuadratura_FunzioneRicalcolo() override { editore_.sbQuadratura_FunzioneRicalcolo(); }
     bool TreeView_NodeChecked(const std::string& chiave) const override {
         return editore_.TreeView_NodeChecked(chiave);
     }
