@@ -46,7 +46,8 @@ namespace {
 constexpr int DECIMALE = 7;
 // The key of a pay-data record: type, month, year, position, worker, element, pay-data number
 // and record progressive.
-constexpr std::size_t CHIAVE_TELE_R = 38;
+constexpr std::size_t CHIAVE_TELE_R =
+    static_cast<std::size_t>(pds::tele_r::TRPROREC.offset + pds::tele_r::TRPROREC.lunghezza);
 // The key of a worker record: type, month, year, position, worker and element.
 constexpr std::size_t CHIAVE_MTELE =
     static_cast<std::size_t>(pds::mtele::MTNUMELE.offset + pds::mtele::MTNUMELE.lunghezza);

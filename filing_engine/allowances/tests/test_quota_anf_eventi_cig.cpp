@@ -8,6 +8,7 @@
 #include <string>
 
 #include "filing_engine/allowances/quota_anf_eventi_cig.hpp"
+#include "filing_engine/allowances/tests/mese_cig_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -30,8 +31,6 @@ namespace {
 
 using namespace prova;
 namespace bu = pds::buste;
-namespace eb = pds::evcigbs;
-namespace ec = pds::evcig;
 namespace vv = pds::tele_rv_voce;
 
 constexpr int DIPENDENTE = 7;
@@ -97,43 +96,8 @@ class QuotaAnfEventiCig : public ::testing::Test {
         pds::setIntero(causali.data(), pds::cbuste::CB_CODICE, VOCE_CIG, 0);
 
         // The supplement days: the weekdays of two weeks (no weekend records).
-        for (int giorno : {6, 7, 8, 9, 10, 13, 14, 15, 16, 17}) {
-            std::string d = testing::CostruttoreRecord("pres")
-                                .testo("PR_TIPO", "A")
-                                .intero("PR_ANNO", 2022)
-                                .intero("PR_MESE", c.mese)
-                                .intero("PR_GIORNO", giorno)
-                                .intero("PR_DIPENDENTE", DIPENDENTE)
-                                .testo("PR_GIORNO_SETTIMANA", "MER")
-                                .dati();
-            std::memcpy(pds::posto(d.data(), pds::pres::PR_ORE_EVENTO), dec7("8").data(), 7);
-            pds::setIntero(d.data(), pds::pres::PR_EVENTO, EVENTO_PRESENZE);
-            pds::setTesto(d.data(), pds::pres::PR_MARCA_EVENTO, "CIG");
-            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", d), 0);
-        }
-        std::string e(2048, '\0');
-        pds::setLettera(e, eb::EB_TIPO, 'A');
-        pds::setIntero(e.data(), eb::EB_ANNO, 2022);
-        pds::setIntero(e.data(), eb::EB_DIPENDENTE, DIPENDENTE);
-        pds::setIntero(e.data(), eb::EB_MESE, c.mese);
-        pds::setLettera(e, eb::EB_GENERE, 'B');
-        pds::setIntero(e.data(), eb::EB_TIPO_CIG, c.tipoEvento);
-        pds::setIntero(e.data(), eb::EB_PROGRESSIVO, 1);
-        pds::setIntero(e.data(), eb::EB_EVENTO, EVENTO_CIG);
-        pds::setIntero(e.data(), eb::EB_CAUSALE, VOCE_CIG);
-        pds::setData(e.data(), eb::EB_DATA_INIZIO, core::numeroGiorno(2022, c.mese, 1));
-        pds::setData(e.data(), eb::EB_DATA_FINE, core::numeroGiorno(2022, c.mese, 30));
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", e), 0);
-        std::string a(2048, ' ');
-        pds::setIntero(a.data(), ec::EC_ANNO, 2022);
-        pds::setIntero(a.data(), ec::EC_MESE, c.mese);
-        pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
-        pds::setIntero(a.data(), ec::EC_EVENTO, EVENTO_CIG);
-        pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE, "2022AUTORIZZ0001");
-        pds::setData(a.data(), ec::EC_274, core::numeroGiorno(2022, 5, 2));
-        pds::setData(a.data(), ec::EC_278, core::numeroGiorno(2022, 7, 29));
-        pds::setLettera(a, ec::EC_MASSIMALE_2022, c.massimale);
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
+        ASSERT_NO_FATAL_FAILURE(scriviMeseCig2022(DIPENDENTE, c.mese, c.tipoEvento, EVENTO_PRESENZE,
+                                                  EVENTO_CIG, VOCE_CIG, c.massimale));
     }
 
     // The items filed for worker `lavoratore`.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_engine/allowances/voci_anf_arretrati.hpp"
+#include "filing_engine/allowances/tests/mese_cig_prova.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
@@ -259,8 +260,6 @@ TEST_F(VociANFArretrati, Release14270DalleBusteAnfp) {
 // month: with the fund's code at 381, 10 CIG days of a 30-day June 2022 payslip move a third of
 // the 90.00 of June to the fund's item, and the arrear keeps the rest.
 TEST_F(VociANFArretrati, Release14270QuotaEventiCigDelMeseArretrato) {
-    namespace eb = pds::evcigbs;
-    namespace ec = pds::evcig;
     constexpr int VOCE_CIG = 801, EVENTO_PRESENZE = 50, EVENTO_CIG = 3;
     for (const char* a : {"buste", "cbuste", "pres", "evcigbs", "evcig"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
@@ -304,43 +303,8 @@ TEST_F(VociANFArretrati, Release14270QuotaEventiCigDelMeseArretrato) {
                            .dati();
     pds::setIntero(vociCig.data(), pds::cbuste::CB_CODICE, VOCE_CIG, 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", vociCig), 0);
-    for (int giorno : {6, 7, 8, 9, 10, 13, 14, 15, 16, 17}) {
-        std::string d = testing::CostruttoreRecord("pres")
-                            .testo("PR_TIPO", "A")
-                            .intero("PR_ANNO", 2022)
-                            .intero("PR_MESE", 6)
-                            .intero("PR_GIORNO", giorno)
-                            .intero("PR_DIPENDENTE", DIPENDENTE)
-                            .testo("PR_GIORNO_SETTIMANA", "MER")
-                            .dati();
-        std::memcpy(pds::posto(d.data(), pds::pres::PR_ORE_EVENTO), dec7("8").data(), 7);
-        pds::setIntero(d.data(), pds::pres::PR_EVENTO, EVENTO_PRESENZE);
-        pds::setTesto(d.data(), pds::pres::PR_MARCA_EVENTO, "CIG");
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", d), 0);
-    }
-    std::string e(2048, '\0');
-    pds::setLettera(e, eb::EB_TIPO, 'A');
-    pds::setIntero(e.data(), eb::EB_ANNO, 2022);
-    pds::setIntero(e.data(), eb::EB_DIPENDENTE, DIPENDENTE);
-    pds::setIntero(e.data(), eb::EB_MESE, 6);
-    pds::setLettera(e, eb::EB_GENERE, 'B');
-    pds::setIntero(e.data(), eb::EB_TIPO_CIG, 9);
-    pds::setIntero(e.data(), eb::EB_PROGRESSIVO, 1);
-    pds::setIntero(e.data(), eb::EB_EVENTO, EVENTO_CIG);
-    pds::setIntero(e.data(), eb::EB_CAUSALE, VOCE_CIG);
-    pds::setData(e.data(), eb::EB_DATA_INIZIO, core::numeroGiorno(2022, 6, 1));
-    pds::setData(e.data(), eb::EB_DATA_FINE, core::numeroGiorno(2022, 6, 30));
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", e), 0);
-    std::string a(2048, ' ');
-    pds::setIntero(a.data(), ec::EC_ANNO, 2022);
-    pds::setIntero(a.data(), ec::EC_MESE, 6);
-    pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
-    pds::setIntero(a.data(), ec::EC_EVENTO, EVENTO_CIG);
-    pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE, "2022AUTORIZZ0001");
-    pds::setData(a.data(), ec::EC_274, core::numeroGiorno(2022, 5, 2));
-    pds::setData(a.data(), ec::EC_278, core::numeroGiorno(2022, 7, 29));
-    pds::setLettera(a, ec::EC_MASSIMALE_2022, 'S');
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
+    ASSERT_NO_FATAL_FAILURE(
+        prova::scriviMeseCig2022(DIPENDENTE, 6, 9, EVENTO_PRESENZE, EVENTO_CIG, VOCE_CIG, 'S'));
 
     // The December payslip settles the June arrear.
     busta(2022, 12);
