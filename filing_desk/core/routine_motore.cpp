@@ -44,6 +44,7 @@ RoutineMotore legaLibreria() {
     lega(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
     lega(libreria, r.PAG_fnImpostaSostitutivaTFR_DefinitivoW32,
          "PAG_fnImpostaSostitutivaTFR_DefinitivoW32");
+    lega(libreria, r.UniemensCig_fnMergeSettimaneW32, "UniemensCig_fnMergeSettimaneW32");
     lega(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
     return r;
 }

@@ -35,6 +35,9 @@ struct RoutineMotore {
     // its copy of the parameter record.
     int32_t (*PAG_fnImpostaSostitutivaTFR_DefinitivoW32)(char* parametri, int32_t numeroDitte,
                                                          const char* pathLista) = nullptr;
+    // Merges the weeks and event totals of a worker's UniEmens-CIG elements into the record
+    // given (changed in place): above 0 when it merged any.
+    int32_t (*UniemensCig_fnMergeSettimaneW32)(int32_t azienda, char* elementoCig) = nullptr;
     // Copies `lunghezza` bytes from an address of the engine into the caller's buffer.
     void (*sbAddressToStringW32)(const void* origine, void* destinazione,
                                  int32_t lunghezza) = nullptr;

@@ -272,14 +272,6 @@ int cInvioTele::InvioTelematico() {
             traccia("InvioTelematico", " - OUT");
             return InvioErrore;
         }
-        if (fnIsUniemensCig()) {
-            // The UniEmens-CIG flow selects its workers by their wage-supplement records, whose
-            // search comes with the wage-supplement elements: until then the run refuses it
-            // rather than write an ordinary declaration under the UniEmens-CIG root.
-            messaggioErrore("Invio UniEmens-CIG non disponibile in questa versione", titolo());
-            traccia("InvioTelematico", " - OUT");
-            return InvioErrore;
-        }
         oPds_->Sincronizza();
         if (!fnCreaRecordEArchivi()) {
             traccia("InvioTelematico", " - Errore 0 (descrittore non aperto)");
@@ -318,7 +310,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
         *m_oExp, *oPds_, m_lAnno, m_lMese, m_lCodiceAzienda, m_oRecAtele, m_oRecMtele, m_oRecTeleR,
         m_oRecTeleP, m_sTrUniQuaSel, m_bSorgenteIlleggibile, sorgentiIlleggibiliNelGiro_,
-        fnIsUniemensCig()});
+        fnIsUniemensCig(), &m_lUniemensCigAnno, &m_lUniemensCigMese});
     m_oReport = std::make_unique<ui::ScrittoreReport>();
     m_oReportErrori = std::make_unique<ui::ScrittoreReport>();
     m_oReportErrori->Apri(NOME_LOG_ERRORI_UNIEMENS);
@@ -1515,8 +1507,21 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             continue;
         if (tipo == 'D' && tipoReg != "TT" && testoCampo(*m_oRecMtele, "MTDTIPREG") != tipoReg)
             continue;
-        if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") continue;
-        if (opzione("TMPINTES") == "N" && testoCampo(*m_oRecMtele, campoInviato) == "S") {
+        if (fnIsUniemensCig()) {
+            // Only a worker with UniEmens-CIG elements behind his pay data, whose sent flag is
+            // the one of the month they were filed under.
+            m_lUniemensCigAnno = 0;
+            m_lUniemensCigMese = 0;
+            if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
+        } else if (!trim(matricola).empty() &&
+                   testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+            continue;
+        }
+        const bool giaInviato =
+            fnIsUniemensCig()
+                ? fnStatoInvioUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese) == "S"
+                : testoCampo(*m_oRecMtele, campoInviato) == "S";
+        if (opzione("TMPINTES") == "N" && giaInviato) {
             ++m_lLavoratoriGiaInviati;
             continue;
         }
@@ -1583,7 +1588,12 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
                 esportato = esporta("Collaboratore", 5);
                 break;
         }
-        if (esportato && !m_bSorgenteIlleggibile) sbSegnaDenunciaInviata();
+        if (esportato && !m_bSorgenteIlleggibile) {
+            if (fnIsUniemensCig())
+                sbSegnaUniemensCigInviata(m_lUniemensCigAnno, m_lUniemensCigMese);
+            else
+                sbSegnaDenunciaInviata();
+        }
         // The handler's readers may have moved the handle: find the worker again.
         m_oRecMtele->Refresh();
         ++esportati;
@@ -1798,6 +1808,10 @@ void cInvioTele::sbSegnaDenunciaInviata() {
                         testoCampo(*m_oRecMtele, "MTCFDIP"),
                         interoCampo(*m_oRecMtele, "MTNUMELE"),
                         fnCampoInviatoPerTipo(tipo.empty() ? ' ' : tipo[0])};
+    sbAccodaDaSegnare(std::move(d));
+}
+
+void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
     // A worker is queued once, whatever element wrote him.
     for (const auto& g : daSegnare_)
         if (g.azienda == d.azienda && g.tipo == d.tipo && g.anno == d.anno && g.mese == d.mese &&
@@ -1848,11 +1862,13 @@ void cInvioTele::sbScriviFlagInviati() {
                 impostaCampo(*record, "MTMATRINPS", d.matricola);
                 impostaCampo(*record, "MTCFDIP", d.codiceFiscale);
                 impostaIntero(*record, "MTNUMELE", d.elemento);
-                if (record->Refresh() != 0 || !impostaCampo(*record, d.campo, "S") ||
-                    record->Save(3) != 0)
+                if (record->Refresh() != 0) {
+                    if (!d.assenteSenzaErrore) errore(record->ErroreIsam(), azienda);
+                } else if (!impostaCampo(*record, d.campo, "S") || record->Save(3) != 0) {
                     errore(record->ErroreIsam(), azienda);
-                else
+                } else {
                     ++scritti;
+                }
             }
         }
         // A commit that fails loses the company's flags: each worker written is reported, as

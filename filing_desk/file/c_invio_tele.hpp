@@ -108,6 +108,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         std::string codiceFiscale;
         long elemento;
         std::string campo;
+        // A worker of the UniEmens-CIG flow marked under another month than his own: when that
+        // month has no record of him nothing is marked, and nothing is reported.
+        bool assenteSenzaErrore = false;
     };
 
     int sbFunzioneInvioTelematico();
@@ -131,6 +134,21 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbChiudiArchiviInvio();
     void sbChiudiArchiviAzienda();
     void sbSegnaDenunciaInviata();
+    // Queues a worker to mark once the file is saved, once whatever element wrote him.
+    void sbAccodaDaSegnare(DenunciaDaSegnare d);
+    // The UniEmens-CIG flow. Whether the worker of the current mtele record has UniEmens-CIG
+    // elements behind one of the pay-data records of his month, with the month under which the
+    // first was found; the state of his UniEmens-CIG sent flag for that month, and its marking.
+    bool fnEsistonoDatiUniemensCig(long& anno, long& mese);
+    std::string fnStatoInvioUniemensCig(long anno, long mese);
+    void sbSegnaUniemensCigInviata(long anno, long mese);
+    // The UniEmens-CIG elements of a pay-data record ("UC" of its month, then "UP" of the month
+    // after), each loaded into the engine's records 37 and 16 (with its direct payment) and
+    // written as `oSezione`; with `verifica` only whether one exists, with its month in `anno`
+    // and `mese` unless they come in as -1.
+    bool fnEsportaPagamentoDirettoCig(const xml::SezioneEsportazione* oSezione,
+                                      const toolbox::AISRecord& paga, bool verifica, long& anno,
+                                      long& mese);
     void sbScriviFlagInviati();
     bool esporta(std::string_view nome, int modo);
     void sbApplicaRegola(const struct RegolaSezione& regola, xml::SezioneEsportazione& oSezione,
@@ -274,6 +292,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     bool m_bPosSportSpetAperta = false;
     bool m_bPosAgriAperta = false;
     long m_lLavoratoriGiaInviati = 0;
+    // The month of the UniEmens-CIG elements found for the worker being written.
+    long m_lUniemensCigAnno = 0;
+    long m_lUniemensCigMese = 0;
     std::string m_sTrUniQuaSel;
     // A reader could not read its archive while the current worker was written (the worker is
     // then not marked as sent), and at any time during the run (the report says so).

@@ -272,6 +272,15 @@ void cInvioTele::sbEsportaDatiRetribuzioneExEnpals(const xml::SezioneEsportazion
 }
 
 bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bool mesePrecedente) {
+    if (fnIsUniemensCig()) {
+        // The flow's events are the UniEmens-CIG elements of the pay data, all of them in one
+        // export whichever of the two event elements asks.
+        if (m_oRecTeleR == nullptr) return false;
+        long anno = -1;
+        long mese = -1;
+        return fnEsportaPagamentoDirettoCig(oSezione, *m_oRecTeleR, oSezione == nullptr, anno,
+                                            mese);
+    }
     const SegnoInCorso segno(inCorso("EventoCIG"));
     const toolbox::AISRecord* paga = m_oRecTeleR.get();
     auto* record16 = m_oExp->RecordMappa(16);

@@ -304,6 +304,7 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
             primo = false;
         }
         copiaInMotore(5, tr);
+        if (s_.uniemensCig) sbCompletaDatiRetributiviUniemensCig(intero(tr, "TRDATRET"));
         sbRipristinaCampoTrUniQuaSel();
         bool esito = false;
         s_.motore.EsportaSezione("DatiRetributivi", 5, esito);

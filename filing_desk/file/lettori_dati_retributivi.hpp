@@ -44,8 +44,10 @@ struct StatoInvioRetributivi {
     // Set when a reader could not open its archive: for the worker being written, and for the run.
     bool& sorgenteIlleggibile;
     bool& sorgentiIlleggibiliNelGiro;
-    // The UniEmens-CIG flow.
+    // The UniEmens-CIG flow, and the month of the UniEmens-CIG elements found for the worker.
     bool uniemensCig = false;
+    const long* uniemensCigAnno = nullptr;
+    const long* uniemensCigMese = nullptr;
 };
 
 class LettoriDatiRetributivi {
@@ -100,6 +102,15 @@ class LettoriDatiRetributivi {
     // The worker's bilateral conventions: the ordinary causals of INPS's table, then the special
     // ones in their order, for the element "Conv".
     void sbEsportaConvenzioniBilaterali(const xml::SezioneEsportazione& oSezione);
+
+    // The UniEmens-CIG flow: the weeks and event totals of the elements of the current pay-data
+    // record ("UC" of its month, else "UP" of the month after) into the pay-data working record;
+    // the figures of the worker's pay data "RP" of another month (worker category, theoretical
+    // pay, hours, days and weeks); both for pay-data record n, the second only when the elements
+    // were filed under another month than the worker's.
+    bool fnUnisciSettimaneUniemensCig();
+    bool fnCopiaDatiMesePrecedenteCig(long numero, long anno, long mese);
+    void sbCompletaDatiRetributiviUniemensCig(long numero);
 
     // Loaders of the records that go with a pay-data record n.
     void sbCaricaRecordCollegatiDatiRetributivi(long numero);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "filing_desk/tests/schema_uniemens.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -19,6 +20,7 @@
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
@@ -823,15 +825,6 @@ TEST_F(InvioFile, FiltroPosizione) {
     ASSERT_EQ(posizioni.size(), 1u);
     EXPECT_STREQ(posizioni[0].node().child("DenunciaIndividuale").child_value("CFLavoratore"),
                  "VRDGPP80A01H501U");
-}
-
-TEST_F(InvioFile, FlussoCigRifiutatoSenzaFile) {
-    ditte({1});
-    posizione(1, "1111111111");
-    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
-    opzioni_->Campo("TMPQUAL")->ImpostaValore("41");
-    EXPECT_EQ(esegui(), InvioErrore);
-    EXPECT_TRUE(fileSalvato_.empty());
 }
 
 // With one company the workers are those picked in the wizard, found by their tax code; with
@@ -2725,6 +2718,161 @@ TEST_F(InvioDatiEditore, FondiInterprofessionaliDelleRighe) {
     EXPECT_STREQ(adesioni[1].node().child_value("CodFondo"), "FITE");
     EXPECT_STREQ(fondi.child_value("Revoca"), "FOND");
     passaLoSchema();
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+// The engine's merge of a worker's UniEmens-CIG weeks, as the file run asks it: the key it was
+// given, and one week with its CIG codes for the elements of the key that the test filed.
+std::vector<std::string> chiaviUnite;
+int32_t unisciSettimaneProva(int32_t, char* elemento) {
+    namespace ur = pds::unicig_r;
+    chiaviUnite.emplace_back(pds::testo(elemento, ur::UR_TIPO));
+    if (pds::testo(elemento, ur::UR_LAVORATORE) != "RSSMRA80A01H501U" &&
+        pds::testo(elemento, ur::UR_LAVORATORE) != "BNCLGU80A01H501U")
+        return 0;
+    pds::setIntero(elemento, ur::UR_SETTIMANA_NUMERO, 11);
+    pds::setTesto(elemento, ur::UR_SETTIMANA_TIPO, "X");
+    pds::setTesto(elemento, ur::UR_SETTIMANA_EVENTI, "CGO");
+    return 1;
+}
+
+class InvioFileUniemensCig : public InvioFileFamiglie {
+  protected:
+    void SetUp() override {
+        InvioFileFamiglie::SetUp();
+        for (const char* nome : {"unicig_r", "unicigrv"})
+            ASSERT_GT(base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(),
+                                  "/usr/lav/0001"),
+                      0)
+                << nome;
+        nomeLavoratori_ = "MARIO";
+        routine_.UniemensCig_fnMergeSettimaneW32 = &unisciSettimaneProva;
+        impostaRoutineMotore(&routine_);
+        chiaviUnite.clear();
+        opzioni_->Campo("TMPQUAL")->ImpostaValore("41");
+    }
+    void TearDown() override { impostaRoutineMotore(nullptr); }
+
+    static Campi chiave(const char* prefisso, const char* tipo, const char* cf, int mese) {
+        const std::string p(prefisso);
+        return {{p + "TR_PER", tipo},          {p + "ANNO", "2024"},
+                {p + "MESE", std::to_string(mese)}, {p + "MATRINPS", "1111111111"},
+                {p + "CFDIP", cf},             {p + "NUMELE", "1"},
+                {p + "DATRET", "1"}};
+    }
+    // A UniEmens-CIG element with its direct payment, filed under the month given.
+    void elemento(const char* tipo, const char* cf, int mese, const char* iban) {
+        riga("unicig_r", 37,
+             {{"UR_TIPO", tipo},
+              {"UR_ANNO", "2024"},
+              {"UR_MESE", std::to_string(mese)},
+              {"UR_POSIZIONE", "1111111111"},
+              {"UR_LAVORATORE", cf},
+              {"UR_PROGRESSIVO", "1"},
+              {"UR_PROGRESSIVO_2", "1"},
+              {"UR_PROGRESSIVO_3", "1"},
+              {"TUCTIPO", "A"},
+              {"TUCIDENT", "0120240000000007"},
+              {"TUCIBAN", iban},
+              {"TUCDETLAV", "S"}});
+    }
+    RoutineMotore routine_;
+};
+
+// The UniEmens-CIG flow writes its own root with the workers that have UniEmens-CIG elements:
+// ROSSI's are filed under March, BIANCHI's under April (the month after his pay data); VERDI has
+// none and is left out. Each event is a direct payment; the weeks are the merged ones; the sent
+// flag set is the UniEmens-CIG one, of the month the elements were filed under, and a month
+// without the worker's record marks nothing.
+TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"}});
+    for (const char* cf : {"RSSMRA80A01H501U", "BNCLGU80A01H501U", "VRDGPP80A01H501U"}) {
+        auto campi = chiave("TR", "RC", cf, 3);
+        campi.insert(campi.end(), {{"TRUNIQUASEL", "1"}, {"TRRIMPONIB_C", "1500"},
+                                   {"TRRGGRETR", "26"}});
+        riga("tele_r", 5, campi);
+        riga("tele_p", 6, chiave("TP", "PC", cf, 3));
+    }
+    elemento("UC", "RSSMRA80A01H501U", 3, "IT60X0542811101000000123456");
+    elemento("UP", "BNCLGU80A01H501U", 4, "IT02L1234512345123456789012");
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    auto radice = doc.document_element();
+    EXPECT_STREQ(radice.name(), "UniemensCig");
+    const auto individuali = radice.select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H501U");
+    EXPECT_STREQ(individuali[1].node().child_value("CFLavoratore"), "BNCLGU80A01H501U");
+    for (const auto& i : individuali) {
+        const auto dati = i.node().child("DatiRetributivi");
+        const auto evento = dati.select_node("GestioneEventiCIG/EventoCIG").node();
+        ASSERT_TRUE(evento) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(evento.child_value("IdentEventoCIG"), "0120240000000007");
+        EXPECT_TRUE(evento.child("PagDiretto"));
+        EXPECT_STREQ(dati.select_node("Settimana/IdSettimana").node().child_value(), "11");
+        EXPECT_TRUE(i.node().child("MesePrecedente").empty());
+    }
+    EXPECT_STREQ(individuali[0]
+                     .node()
+                     .select_node("DatiRetributivi/GestioneEventiCIG/EventoCIG/PagDiretto/IBAN")
+                     .node()
+                     .child_value(),
+                 "IT60X0542811101000000123456");
+
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTUCIGINVIATO"), "S");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    // BIANCHI's April has no record of his: nothing marked, no failure told.
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTUCIGINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "VRDGPP80A01H501U", "MTUCIGINVIATO"), "");
+
+    // The content under the flow's root is the monthly declaration's: with the monthly root it
+    // passes INPS's schema.
+    radice.set_name("DenunceMensili");
+    const std::string copia = radice_.dati() + "/uniemens_cig_come_mensile.xml";
+    ASSERT_TRUE(doc.save_file(copia.c_str()));
+    prova::filePassaLoSchemaUniemens(copia);
+}
+
+// Sent under the April record of the worker: the next run with "TMPINTES" "N" leaves him out.
+TEST_F(InvioFileUniemensCig, GiaInviatoNelMeseDegliElementi) {
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(4);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501U", 4))
+            if (r->Campo(campo) != nullptr) r->Campo(campo)->ImpostaValore(valore);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    auto campi = chiave("TR", "RC", "BNCLGU80A01H501U", 3);
+    campi.insert(campi.end(), {{"TRUNIQUASEL", "1"}, {"TRRGGRETR", "26"}});
+    riga("tele_r", 5, campi);
+    riga("tele_p", 6, chiave("TP", "PC", "BNCLGU80A01H501U", 3));
+    elemento("UP", "BNCLGU80A01H501U", 4, "IT02L1234512345123456789012");
+    opzioni_->Campo("TMPINTES")->ImpostaValore("N");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 1, 1));
+    auto aprile = pds_.RecordVuoto(4);
+    aprile->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501U", 4))
+        if (aprile->Campo(campo) != nullptr) aprile->Campo(campo)->ImpostaValore(valore);
+    ASSERT_EQ(aprile->Refresh(), 0);
+    EXPECT_EQ(aprile->Campo("MTUCIGINVIATO")->Valore(), "S");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTUCIGINVIATO"), "");
+    EXPECT_EQ(esegui(), InvioNienteDaEsportare);
 }
 
 }  // namespace
