@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/causali_conv_bilat.hpp"
 #include "filing_desk/file/calendario_giornaliero_uniemens.hpp"
@@ -293,6 +294,9 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
             !stessiCampi(tr, *campione,
                          {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
             break;
+        // The additional-information rows of the pay data take the identifiers of the
+        // month's wage-supplement events of the daily calendar.
+        sbAggiornaInfoAggiuntiveCig('C', 'C', static_cast<int32_t>(s_.azienda), tr);
         sbCaricaRecordCollegatiDatiRetributivi(intero(tr, "TRDATRET"));
         // The loader read other records through the same archive: this one again, so that the
         // walk goes on from it.
@@ -431,6 +435,9 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
         if (!stessiCampi(tr, *campione,
                          {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
             break;
+        // The previous month's wage-supplement events of the daily calendar give their
+        // identifiers to the additional-information rows.
+        sbAggiornaInfoAggiuntiveCig('P', 'C', static_cast<int32_t>(s_.azienda), tr);
         s_.trUniQuaSel = testo(tr, "TRUNIQUASEL");
         if (fnCaricaDatiRetributiviMP(intero(tr, "TRDATRET"))) {
             if (!soloVerifica) {

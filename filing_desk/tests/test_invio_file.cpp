@@ -1246,7 +1246,8 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
         };
         const Riga righe[] = {{"L327", "2024-01-15", 2024, 1},
                               {"L328", "BNCGNN80A01H501U", 2023, 3},
-                              {"ED23", "150.00", 2024, 2}};
+                              {"ED23", "150.00", 2024, 2},
+                              {"L074", "", 2024, 3}};
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rv", 3, 2));
         int progressivo = 0;
@@ -1269,13 +1270,38 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
             ASSERT_EQ(r->Save(1), 0);
         }
     }
+    {
+        // The 12th of March is a day of leave "MV4" for the worker's daughter: the L074 row
+        // without an identifier takes her tax code from the event.
+        ASSERT_GT(base::MCopy("/usr/lav/idx/tele_cg.*", "/usr/lav/0001"), 0);
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_cg", 3, 2));
+        auto g = pds_.RecordVuoto(15);
+        g->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        g->Campo("TCGTR_PER")->ImpostaValore("AC");
+        g->Campo("TCGANNO")->ImpostaIntero(2024);
+        g->Campo("TCGMESE")->ImpostaIntero(3);
+        g->Campo("TCGMATRINPS")->ImpostaValore("1111111111");
+        g->Campo("TCGCFDIP")->ImpostaValore("RSSMRA80A01H501U");
+        g->Campo("TCGNUMELE")->ImpostaIntero(1);
+        g->Campo("TCGDATRET")->ImpostaIntero(1);
+        g->Campo("TCGGIORNO")->ImpostaIntero(12);
+        g->Campo("TCGLAV")->ImpostaValore("N");
+        g->Campo("TCGEVE1COD")->ImpostaValore("MV4");
+        g->Campo("TCGEVE1ORE")->ImpostaValore("8");
+        g->Campo("TCGEVE1TIP")->ImpostaValore("C");
+        g->Campo("TCGEVE1ID")->ImpostaValore("RSSGLI15C41H501M");
+        ASSERT_EQ(g->Save(1), 0);
+    }
     ASSERT_EQ(esegui(), InvioSalvato);
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto info = doc.document_element().select_nodes(
         "Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi/InfoAggCausaliContrib");
-    ASSERT_EQ(info.size(), 3u);
+    ASSERT_EQ(info.size(), 4u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(info[3].node().child_value("CodiceCausale"), "L074");
+    EXPECT_STREQ(info[3].node().child_value("IdentMotivoUtilizzoCausale"), "RSSGLI15C41H501M");
     struct Atteso {
         const char* causale;
         const char* identificativo;
@@ -1286,7 +1312,7 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
                              // Before April 2023 the causal has no kind of identifier.
                              {"L328", "BNCGNN80A01H501U", "", "2023-03"},
                              {"ED23", "150", "DATA", "2024-02"}};
-    for (size_t i = 0; i < info.size(); ++i) {
+    for (size_t i = 0; i < std::size(attesi); ++i) {
         const auto n = info[i].node();
         const auto& a = attesi[i];
         EXPECT_STREQ(n.child_value("CodiceCausale"), a.causale);
@@ -2733,7 +2759,7 @@ int32_t unisciSettimaneProva(int32_t, char* elemento) {
     namespace ur = pds::unicig_r;
     chiaviUnite.emplace_back(pds::testo(elemento, ur::UR_TIPO));
     if (pds::testo(elemento, ur::UR_LAVORATORE) != "RSSMRA80A01H501U" &&
-        pds::testo(elemento, ur::UR_LAVORATORE) != "BNCLGU80A01H501U")
+        pds::testo(elemento, ur::UR_LAVORATORE) != "BNCLGU80A01H501A")
         return 0;
     pds::setIntero(elemento, ur::UR_SETTIMANA_NUMERO, 11);
     pds::setTesto(elemento, ur::UR_SETTIMANA_TIPO, "X");
@@ -2792,9 +2818,9 @@ class InvioFileUniemensCig : public InvioFileFamiglie {
 TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"}});
-    for (const char* cf : {"RSSMRA80A01H501U", "BNCLGU80A01H501U", "VRDGPP80A01H501U"}) {
+    for (const char* cf : {"RSSMRA80A01H501U", "BNCLGU80A01H501A", "VRDGPP80A01H501U"}) {
         auto campi = chiave("TR", "RC", cf, 3);
         campi.insert(campi.end(), {{"TRUNIQUASEL", "1"}, {"TRRIMPONIB_C", "1500"},
                                    {"TRRGGRETR", "26"}});
@@ -2802,7 +2828,7 @@ TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
         riga("tele_p", 6, chiave("TP", "PC", cf, 3));
     }
     elemento("UC", "RSSMRA80A01H501U", 3, "IT60X0542811101000000123456");
-    elemento("UP", "BNCLGU80A01H501U", 4, "IT02L1234512345123456789012");
+    elemento("UP", "BNCLGU80A01H501A", 4, "IT02L1234512345123456789012");
     ASSERT_EQ(esegui(), InvioSalvato);
 
     pugi::xml_document doc;
@@ -2812,7 +2838,7 @@ TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
     const auto individuali = radice.select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
     ASSERT_EQ(individuali.size(), 2u) << prova::contenutoFile(fileSalvato_);
     EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H501U");
-    EXPECT_STREQ(individuali[1].node().child_value("CFLavoratore"), "BNCLGU80A01H501U");
+    EXPECT_STREQ(individuali[1].node().child_value("CFLavoratore"), "BNCLGU80A01H501A");
     for (const auto& i : individuali) {
         const auto dati = i.node().child("DatiRetributivi");
         const auto evento = dati.select_node("GestioneEventiCIG/EventoCIG").node();
@@ -2832,7 +2858,7 @@ TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTUCIGINVIATO"), "S");
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
     // BIANCHI's April has no record of his: nothing marked, no failure told.
-    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTUCIGINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTUCIGINVIATO"), "");
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "VRDGPP80A01H501U", "MTUCIGINVIATO"), "");
 
     // The content under the flow's root is the monthly declaration's: with the monthly root it
@@ -2846,32 +2872,32 @@ TEST_F(InvioFileUniemensCig, LavoratoriConElementiSottoLaLoroRadice) {
 // Sent under the April record of the worker: the next run with "TMPINTES" "N" leaves him out.
 TEST_F(InvioFileUniemensCig, GiaInviatoNelMeseDegliElementi) {
     posizione(1, "1111111111");
-    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
     {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
         auto r = pds_.RecordVuoto(4);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501U", 4))
+        for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501A", 4))
             if (r->Campo(campo) != nullptr) r->Campo(campo)->ImpostaValore(valore);
         ASSERT_EQ(r->Save(1), 0);
     }
-    auto campi = chiave("TR", "RC", "BNCLGU80A01H501U", 3);
+    auto campi = chiave("TR", "RC", "BNCLGU80A01H501A", 3);
     campi.insert(campi.end(), {{"TRUNIQUASEL", "1"}, {"TRRGGRETR", "26"}});
     riga("tele_r", 5, campi);
-    riga("tele_p", 6, chiave("TP", "PC", "BNCLGU80A01H501U", 3));
-    elemento("UP", "BNCLGU80A01H501U", 4, "IT02L1234512345123456789012");
+    riga("tele_p", 6, chiave("TP", "PC", "BNCLGU80A01H501A", 3));
+    elemento("UP", "BNCLGU80A01H501A", 4, "IT02L1234512345123456789012");
     opzioni_->Campo("TMPINTES")->ImpostaValore("N");
     ASSERT_EQ(esegui(), InvioSalvato);
     toolbox::AISArchivio arc;
     ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 1, 1));
     auto aprile = pds_.RecordVuoto(4);
     aprile->ImpostaNumeroArchivio(arc.NumeroArchivio());
-    for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501U", 4))
+    for (const auto& [campo, valore] : chiave("MT", "DC", "BNCLGU80A01H501A", 4))
         if (aprile->Campo(campo) != nullptr) aprile->Campo(campo)->ImpostaValore(valore);
     ASSERT_EQ(aprile->Refresh(), 0);
     EXPECT_EQ(aprile->Campo("MTUCIGINVIATO")->Valore(), "S");
-    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTUCIGINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTUCIGINVIATO"), "");
     EXPECT_EQ(esegui(), InvioNienteDaEsportare);
 }
 
