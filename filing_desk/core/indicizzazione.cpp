@@ -131,14 +131,19 @@ void sbIndicizzaControlli(std::string_view prefisso, const QWidget& sezione,
     }
 }
 
+std::string fnTestoFileIndice(const CollezioneChiavi& indice) {
+    std::string testo = "@STRINGS\r\n";
+    for (const std::string& voce : indice.Elementi())
+        testo += voce + "\r\n";
+    return testo;
+}
+
 bool fnScriviFileIndice(const CollezioneChiavi& indice, const std::string& percorso) {
     std::error_code e;
     std::filesystem::remove(percorso, e);
     std::ofstream f(percorso, std::ios::binary | std::ios::trunc);
     if (!f) return false;
-    f << "@STRINGS\r\n";
-    for (const std::string& voce : indice.Elementi())
-        f << voce << "\r\n";
+    f << fnTestoFileIndice(indice);
     return static_cast<bool>(f);
 }
 

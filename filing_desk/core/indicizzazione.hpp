@@ -45,6 +45,8 @@ void sbIndicizzaControlli(std::string_view prefisso, const QWidget& sezione,
 // Writes the index file: "@STRINGS" then one line per item, in CP1252, each ended by CR LF; an
 // existing file is replaced. False when the file cannot be written.
 bool fnScriviFileIndice(const CollezioneChiavi& indice, const std::string& percorso);
+// The text of that file.
+std::string fnTestoFileIndice(const CollezioneChiavi& indice);
 
 // The toolbar above a browse grid: its actions keyed "Nuovo", "Modifica" and "Elimina" get the
 // pictures of new, change and delete.

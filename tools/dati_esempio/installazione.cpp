@@ -1,9 +1,13 @@
 #include "tools/dati_esempio/installazione.hpp"
 
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "filing_desk/editor/indici_ricerca.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
@@ -25,6 +29,20 @@ void scriviImpostazioni(const std::string& radice) {
     std::ofstream(radice + "/etc/kal.ini") << "# Impostazioni della suite\n"
                                            << "PathARC=" << radice << "/dati\n"
                                            << "HOME=" << radice << "/home\n";
+}
+
+// The section-search index files of the editor, in the program root's "wlav" folder, written
+// from the sections themselves (they need the user interface's application object, without a
+// screen when there is none).
+bool scriviIndiciRicerca(const std::string& radice) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::unique_ptr<QApplication> applicazione;
+    int argc = 1;
+    char nome[] = "kal_dati_esempio";
+    char* argv[] = {nome, nullptr};
+    if (QApplication::instance() == nullptr)
+        applicazione = std::make_unique<QApplication>(argc, argv);
+    return desk::editor::fnScriviIndiciRicerca(radice + "/wlav");
 }
 
 }  // namespace
@@ -67,6 +85,11 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         esito != 0)
         return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
+    if (!scriviIndiciRicerca(radice)) {
+        std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
+                     radice.c_str());
+        return 1;
+    }
     std::printf("Installazione di esempio pronta in %s\n", radice.c_str());
     return 0;
 }
