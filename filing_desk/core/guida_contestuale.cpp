@@ -14,7 +14,24 @@ std::string fnFileGuida(const std::string& nomeFile) {
     return env::radiceProgrammi() + "/Manuali/" + nomeFile;
 }
 
-void sbMostraGuidaContestuale(const std::string& nomeFile, int32_t) {
+namespace {
+
+PresentatoreGuida& presentatore() {
+    static PresentatoreGuida p;
+    return p;
+}
+
+}  // namespace
+
+void impostaPresentatoreGuida(PresentatoreGuida p) {
+    presentatore() = std::move(p);
+}
+
+void sbMostraGuidaContestuale(const std::string& nomeFile, int32_t argomento) {
+    if (presentatore()) {
+        presentatore()(nomeFile, argomento);
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fnFileGuida(nomeFile))));
 }
 

@@ -2,6 +2,7 @@
 // Context help of the desk's windows: the help file of a window, opened in the desktop's viewer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kal::desk {
@@ -15,5 +16,9 @@ std::string fnFileGuida(const std::string& nomeFile);
 // start: the topic number is kept for the windows' calls but no viewer on this system takes it.
 // A file that cannot be opened shows nothing.
 void sbMostraGuidaContestuale(const std::string& nomeFile, int32_t argomento);
+
+// Who shows the help instead of the desktop's viewer (a test); empty puts the viewer back.
+using PresentatoreGuida = std::function<void(const std::string& nomeFile, int32_t argomento)>;
+void impostaPresentatoreGuida(PresentatoreGuida presentatore);
 
 }  // namespace kal::desk

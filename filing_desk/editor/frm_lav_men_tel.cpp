@@ -2160,6 +2160,15 @@ void frmLavMenTel::keyPressEvent(QKeyEvent* evento) {
     QWidget::keyPressEvent(evento);
 }
 
+void frmLavMenTel::keyReleaseEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1 && !evento->isAutoRepeat()) {
+        sbMostraGuidaControllo(&guida_, QApplication::focusWidget());
+        evento->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(evento);
+}
+
 void frmLavMenTel::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     if (sezione_ != nullptr && sezione_->parentWidget() == fraDati_)

@@ -297,6 +297,8 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
   protected:
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // F1, on release: the help of the focused control.
+    void keyReleaseEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 
 #include "filing_desk/core/scheda_dipendente.hpp"
 #include "filing_desk/editor/frm_quadratura_azi_cau.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/stampa_quadratura_collegata.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
@@ -368,6 +370,11 @@ bool frmQuadraturaAzi::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void frmQuadraturaAzi::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1) {
+        sbMostraGuidaControllo(guida_, QApplication::focusWidget());
+        evento->accept();
+        return;
+    }
     if (evento->modifiers() == Qt::ShiftModifier && evento->key() == Qt::Key_F7) {
         if (dettaglio_->isEnabled()) dettaglio_->click();
         evento->accept();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/stampa_quadratura_collegata.hpp"
@@ -272,6 +274,11 @@ void frmQuadraturaAziCau::sbDimensiona() {
 }
 
 void frmQuadraturaAziCau::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1) {
+        sbMostraGuidaControllo(guida_, QApplication::focusWidget());
+        evento->accept();
+        return;
+    }
     // Shift alone with F8 presses "Stampa"; with Ctrl or Alt, or F8 alone, nothing happens.
     if (evento->key() == Qt::Key_F8) {
         if (evento->modifiers() == Qt::ShiftModifier && stampa_->isEnabled()) stampa_->click();

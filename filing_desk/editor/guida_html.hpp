@@ -1,8 +1,10 @@
 #pragma once
-// The help of the editor's window: the help file of the descriptor and the topic of the field
-// that has the focus, which the help pane beside the sections shows.
+// The help of the editor's windows: the help file of the descriptor and the topic of the field
+// that has the focus, which the help pane beside the sections shows and F1 opens.
 
 #include <string>
+
+class QWidget;
 
 namespace kal::desk::editor {
 
@@ -10,5 +12,11 @@ struct GuidaHtml {
     std::string file;   // help file name of the descriptor
     int argomento = 0;  // topic of the focused field; 0 none
 };
+
+// F1 of a window: the help number of the focused control (for a grid, of the field at its
+// current cell; otherwise the control's own "KalHelp"; 0 when it has none) is stored in the
+// control's "HelpContextID" and becomes the help's topic, and the help file is shown. Nothing
+// without a help object or a focused control.
+void sbMostraGuidaControllo(GuidaHtml* guida, QWidget* controllo);
 
 }  // namespace kal::desk::editor
