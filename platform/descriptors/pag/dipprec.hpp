@@ -1,6 +1,6 @@
 #pragma once
 // dipprec: the earlier employments of an employee, "/usr/pag/<company>/dipprec", records 'N' by
-// year, employee and progressive. One flagged 'S' at 32 is a direct transfer from the company at
+// year, employee and progressive: one record per earlier employment of the year. One flagged 'S' at 32 is a direct transfer from the company at
 // 707, where the worker had the employee number at 709.
 // Key 0: 'N', year, employee, progressive.
 
@@ -13,6 +13,60 @@ inline constexpr Campo DPR_ANNO{"DPR_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_DIPENDENTE{"DPR_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_PROGRESSIVO{"DPR_PROGRESSIVO", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_PASSAGGIO_DIRETTO{"DPR_PASSAGGIO_DIRETTO", 32, 1, TipoCampo::Testo, 0};
+
+// The figures of the earlier employment that the tax computations of the year take in (the
+// payslips and the collaborators' fees alike; the collaborators' folder "/usr/sub/<company>"
+// holds records of the same layout). The employer's tax code (blank when unknown), the period,
+// the days of the work deduction and of the base No Tax Area deduction, and a record flagged
+// 'S' at 272 that is kept for the certification only and enters no figure of the year.
+inline constexpr Campo DPR_CODICE_FISCALE_DATORE{"DPR_CODICE_FISCALE_DATORE", 7, 16,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DPR_DATA_INIZIO{"DPR_DATA_INIZIO", 23, 4, TipoCampo::Data, 0};
+inline constexpr Campo DPR_DATA_FINE{"DPR_DATA_FINE", 27, 4, TipoCampo::Data, 0};
+inline constexpr Campo DPR_GIORNI_DETRAZIONE{"DPR_GIORNI_DETRAZIONE", 112, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo DPR_IMPONIBILE_FISCALE{"DPR_IMPONIBILE_FISCALE", 258, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_RITENUTE_IRPEF{"DPR_RITENUTE_IRPEF", 265, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_SOLO_CERTIFICAZIONE{"DPR_SOLO_CERTIFICAZIONE", 272, 1,
+                                               TipoCampo::Testo, 0};
+// Surcharges withheld: regional, municipal balance and municipal advance.
+inline constexpr Campo DPR_ADDIZIONALE_REGIONALE{"DPR_ADDIZIONALE_REGIONALE", 290, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_ADDIZIONALE_COMUNALE{"DPR_ADDIZIONALE_COMUNALE", 297, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_ACCONTO_ADDIZIONALE_COMUNALE{"DPR_ACCONTO_ADDIZIONALE_COMUNALE", 304,
+                                                        7, TipoCampo::Decimale, 5};
+// Income deductions granted (No Tax Area and No Tax Family, before 2007) and the work deduction.
+inline constexpr Campo DPR_DEDUZIONE_NO_TAX_AREA{"DPR_DEDUZIONE_NO_TAX_AREA", 311, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_DEDUZIONE_NO_TAX_FAMILY{"DPR_DEDUZIONE_NO_TAX_FAMILY", 318, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_DETRAZIONE_LAVORO{"DPR_DETRAZIONE_LAVORO", 325, 7, TipoCampo::Decimale,
+                                             5};
+// Amounts kept out of the taxable income: supplementary pension contributions and the other
+// deductible charges the employer took off.
+inline constexpr Campo DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE{
+    "DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE", 332, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_ONERI_DEDUCIBILI{"DPR_ONERI_DEDUCIBILI", 339, 7, TipoCampo::Decimale, 5};
+// Income outside the taxable amount that the total income of the year takes in: other income of
+// the relationship, productivity pay taxed at the substitute rate, the frontier workers' exempt
+// share, and the reduction of the taxable income (workers moving their residence to Italy).
+inline constexpr Campo DPR_ALTRI_REDDITI{"DPR_ALTRI_REDDITI", 346, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_IMPONIBILE_DETASSATO{"DPR_IMPONIBILE_DETASSATO", 353, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_QUOTA_ESENTE_FRONTALIERI{"DPR_QUOTA_ESENTE_FRONTALIERI", 360, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_RIDUZIONE_IMPONIBILE{"DPR_RIDUZIONE_IMPONIBILE", 367, 7,
+                                                TipoCampo::Decimale, 5};
+// The income of the relationship that the gross tax of the year's capacity check takes in, and
+// the contribution bases (INPS, and the entertainment workers' fund for a collaborator).
+inline constexpr Campo DPR_REDDITO_IMPOSTA{"DPR_REDDITO_IMPOSTA", 374, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_IMPONIBILE_INPS{"DPR_IMPONIBILE_INPS", 381, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_IMPONIBILE_ENPALS{"DPR_IMPONIBILE_ENPALS", 388, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo DPR_GIORNI_DEDUZIONE_BASE{"DPR_GIORNI_DEDUZIONE_BASE", 851, 2,
+                                                 TipoCampo::Intero, 0};
 // The earlier relationship's kind ("4": an agricultural relationship the declaration rebuilds) and
 // its hiring date.
 inline constexpr Campo DPR_TIPO_RAPPORTO{"DPR_TIPO_RAPPORTO", 684, 1, TipoCampo::Testo, 0};
@@ -25,10 +79,33 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DIPENDENTE,
                                   DPR_PROGRESSIVO,
                                   DPR_PASSAGGIO_DIRETTO,
+                                  DPR_CODICE_FISCALE_DATORE,
+                                  DPR_DATA_INIZIO,
+                                  DPR_DATA_FINE,
+                                  DPR_GIORNI_DETRAZIONE,
+                                  DPR_IMPONIBILE_FISCALE,
+                                  DPR_RITENUTE_IRPEF,
+                                  DPR_SOLO_CERTIFICAZIONE,
+                                  DPR_ADDIZIONALE_REGIONALE,
+                                  DPR_ADDIZIONALE_COMUNALE,
+                                  DPR_ACCONTO_ADDIZIONALE_COMUNALE,
+                                  DPR_DEDUZIONE_NO_TAX_AREA,
+                                  DPR_DEDUZIONE_NO_TAX_FAMILY,
+                                  DPR_DETRAZIONE_LAVORO,
+                                  DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE,
+                                  DPR_ONERI_DEDUCIBILI,
+                                  DPR_ALTRI_REDDITI,
+                                  DPR_IMPONIBILE_DETASSATO,
+                                  DPR_QUOTA_ESENTE_FRONTALIERI,
+                                  DPR_RIDUZIONE_IMPONIBILE,
+                                  DPR_REDDITO_IMPOSTA,
+                                  DPR_IMPONIBILE_INPS,
+                                  DPR_IMPONIBILE_ENPALS,
                                   DPR_TIPO_RAPPORTO,
                                   DPR_DATA_ASSUNZIONE,
                                   DPR_ALTRA_AZIENDA,
-                                  DPR_ALTRO_DIPENDENTE};
+                                  DPR_ALTRO_DIPENDENTE,
+                                  DPR_GIORNI_DEDUZIONE_BASE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5)};
