@@ -13,6 +13,7 @@
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
+#include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -144,17 +145,19 @@ void sbVociCongedoParentale(const char* parametri, const char* /*recordAzienda*/
                             const char* recordLavoratore) {
     if (parametri == nullptr || busta == nullptr || voci == nullptr) return;
     char percorso[300];
-    if (fnPathArchivioBusCausa(aziendaParametri(parametri), percorso, sizeof percorso) <= 0) return;
+    if (fnPathArchivioBusCausa(aziendaParametri(parametri), percorso, sizeof percorso) <= 0 ||
+        base::Exists((std::string(percorso) + ".dat").c_str()) == 0)
+        return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> dettaglio(LUNGHEZZA_RECORD, ' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;
-        if (fnLeggiBusCausa(percorso, busta, i, dettaglio.data()) != 1) continue;
+        if (pds::dec(voci, cb::CB_IMPORTO, i).zero()) continue;
         const ClasseCongedo classe = labor::svc5::fnClasseCongedoCausale(codice);
         if (classe == ClasseCongedo::Nessuna) continue;
-        if (pds::dec(voci, cb::CB_IMPORTO, i).zero()) continue;
+        if (fnLeggiBusCausa(percorso, busta, i, dettaglio.data()) != 1) continue;
         const char* d = dettaglio.data();
         char testo[LUNGHEZZA_CODICE_FISCALE + 1];
         std::memcpy(testo, pds::posto(d, bc::BC_CODICE), LUNGHEZZA_CODICE_FISCALE);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -244,9 +245,16 @@ TEST_F(VociCongedoParentale, SenzaCodiceFiscaleDelFiglioNegliElenchi) {
     EXPECT_EQ(liste(), "P5VERDI Q5VERDI ");
 }
 
-// An item without its detail row, or without the payslip's detail archive, writes nothing.
+// An item without its detail row writes nothing; without the detail archive nothing is read and
+// no error is shown.
 TEST_F(VociCongedoParentale, SenzaRigaDiDettaglioNienteVoci) {
-    calcolaVoci(voci({{ORDINARIO, "10", "300.00"}, {PATERNITA, "5", "450.00"}}));
+    const std::string v = voci({{ORDINARIO, "10", "300.00"}, {PATERNITA, "5", "450.00"}});
+    calcolaVoci(v);
+    EXPECT_TRUE(scritte().empty());
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(
+            env::percorsoReale(std::string("/usr/pag/0001/buscausa") + estensione));
+    calcolaVoci(v);
     EXPECT_TRUE(scritte().empty());
     EXPECT_EQ(liste(), "");
 }
