@@ -42,8 +42,14 @@ ClasseCongedo fnClasseCongedoCausale(int codice) {
     pds::setLettera(definizione, ca::CA_TIPO, ' ');
     pds::setIntero(definizione.data(), ca::CA_CODICE, codice);
     if (tabella.leggiEsatto(definizione) != 0) return ClasseCongedo::Nessuna;
-    if (!pds::inizia(definizione.data(), ca::CA_CLASSE, "CONOR")) return ClasseCongedo::Nessuna;
-    const std::string_view dm10 = pds::testo(definizione.data(), ca::CA_CODICE_DM10);
+    return fnClasseCongedoDefinizione(definizione.data());
+}
+
+ClasseCongedo fnClasseCongedoDefinizione(const char* definizione) {
+    namespace ca = pds::causa;
+    if (definizione == nullptr || !pds::inizia(definizione, ca::CA_CLASSE, "CONOR"))
+        return ClasseCongedo::Nessuna;
+    const std::string_view dm10 = pds::testo(definizione, ca::CA_CODICE_DM10);
     for (const CodiceClasse& c : CODICI)
         if (dm10 == c.codice) return c.classe;
     return ClasseCongedo::Nessuna;

@@ -35,8 +35,9 @@ int NuovoCongedoPaternita_fnIsCausale_8_12_AnniW32(int codice);
 int NuovoCongedoPaternita_fnIsCausalePerc80W32(int codice);
 
 // The class of a leave item, for callers that branch on it: read once, it answers the five
-// tests above together.
+// tests above together. The second form classes a definition the caller has already read.
 enum class ClasseCongedo { Nessuna, Paternita, Conore_L062, Anni_6_12, Anni_8_12, Perc80 };
 ClasseCongedo fnClasseCongedoCausale(int codice);
+ClasseCongedo fnClasseCongedoDefinizione(const char* definizione);
 
 }  // namespace kal::labor::svc5
