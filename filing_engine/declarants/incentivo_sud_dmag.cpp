@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/declarants/supporto_dmag.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -32,11 +34,13 @@ namespace ab = pds::abuste;
 namespace ba = pds::busta_dmag;
 namespace bu = pds::buste;
 namespace da = pds::dipa;
+namespace tb = pds::tabae;
 namespace ex = pds::exdmag;
 namespace lf = labor::files;
 using core::Dec;
 
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
+constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr int LUNGHEZZA_DATI = lf::LUNGHEZZA_RECORD_DIPC;
 
 // The state of the month's reading.
@@ -91,6 +95,24 @@ long long giorniIncentivo(int tipo, const char* supplementare) {
     return 365;
 }
 
+// The contribution of the payslip's sector body: the other data's second contribution of the
+// first of the sector's twelve bodies that has a code (the sector table keeps them remapped);
+// zero when the payslip names no sector or the sector cannot be read.
+Dec contributoEnteSettore(const char* busta, const char* altri) {
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
+    if (settore == 0) return Dec();
+    std::vector<char> tabae(LUNGHEZZA_DATI, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
+        return Dec();
+    for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k) {
+        const std::string_view ente = pds::testo(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, k);
+        if (ente.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos)
+            return pds::dec(altri, ab::AB_CONTRIBUTI_ENTI_2, k);
+    }
+    return Dec();
+}
+
 Dec troncato(Dec v) {
     char c[7];
     v.salva(c, 7);
@@ -107,7 +129,7 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
     char* b = copia.data();
     const char genere = pds::lettera(b, bu::BU_GENERE);
     const int numeroPosizione = pds::intero(l.posizione, pds::posagr::PA_POSIZIONE);
-    std::vector<char> conguaglio(LUNGHEZZA_DATI, '\0');
+    std::vector<char> conguaglio(LUNGHEZZA_DATI, '\0'), altri(LUNGHEZZA_DATI, '\0');
     bool conConguaglio = false;
     if (genere == 'A' || genere == 'B') {
         if (pds::data(b, bu::BU_DATA_ASSUNZIONE) !=
@@ -118,7 +140,7 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
         if (zona.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return 3;
         if (fnIsAziendaCongiuntaAltroReferente(l.parametri, b) != 0) return 3;
         if (pds::intero(b, ba::BA_NUMERO_POSIZIONE) != numeroPosizione) return 3;
-        std::vector<char> causali(LUNGHEZZA_DATI, '\0'), altri(LUNGHEZZA_DATI, '\0');
+        std::vector<char> causali(LUNGHEZZA_DATI, '\0');
         if (lf::fnLAVLeggiRecordCausaleW32(b, causali.data(), lf::MODO_LEGGI, 0) != 0 ||
             lf::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), lf::MODO_LEGGI, 0) != 0)
             return 3;
@@ -183,6 +205,7 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
     const std::string_view codice = pds::testo(l.elemento, ex::DMAGR_CODAGIO);
     if (codice == "G1" || codice == "G2")
         l.contributi += pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1);
+    l.contributi += contributoEnteSettore(b, altri.data());
     std::vector<char> riga(LUNGHEZZA_DATI, ' ');
     const bool letta =
         fnLeggiQualificaPeriodo(b, conConguaglio ? conguaglio.data() : nullptr, riga.data()) > 0;

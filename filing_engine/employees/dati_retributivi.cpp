@@ -57,6 +57,7 @@
 #include "filing_engine/posting/voci_congedi_causali.hpp"
 #include "filing_engine/posting/voci_elam.hpp"
 #include "filing_engine/posting/voci_indennita_2022.hpp"
+#include "filing_engine/posting/voci_congedo_parentale.hpp"
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_arretrati.hpp"
 #include "filing_engine/reliefs/recupero_r668.hpp"
@@ -87,6 +88,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/busta_recente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/congedo_paternita.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -664,6 +666,13 @@ int fnCostruisciDatiRetributiviLavoratore(
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
                                          altriDati, recordLavoratore);
+            // The items of the paternity and parental leave reformed in August 2022.
+            if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
+                    meseParametri(parametri), annoParametri(parametri)) != 0) {
+                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali,
+                                       recordLavoratore);
+                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, recordLavoratore);
+            }
             // The leave items of Law 104/92 that start from May 2023.
             const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
             if (inizio != 0) {

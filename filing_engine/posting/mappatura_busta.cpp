@@ -64,6 +64,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/congedo_paternita.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -280,6 +281,12 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
         sbSegnalaMesePrecedenteCIG(dipendente, aziendaParametri(parametri), busta);
         return 0;
     }
+    // Paternity and parental leave under the rules reformed in August 2022 is declared among
+    // the worker's information items, with the child's tax code: not here as well.
+    if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(meseParametri(parametri),
+                                                              annoParametri(parametri)) != 0 &&
+        labor::svc5::fnClasseCongedoDefinizione(causa) != labor::svc5::ClasseCongedo::Nessuna)
+        return 0;
 
     std::string codice(pds::testo(causa, ca::CA_CODICE_DM10));
     if (codice == "    ") {

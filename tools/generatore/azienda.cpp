@@ -611,6 +611,8 @@ Record busta(const Azienda& a, const Dipendente& d) {
     r.setData(b::BU_PERIODO_FINE,
               cessato ? d.cessazione
                       : core::numeroGiorno(a.anno, mese, core::giorniNelMese(a.anno, mese)));
+    // Paid on the last day of the month, as the company pays its clerks.
+    r.setData(b::BU_DATA, core::numeroGiorno(a.anno, mese, core::giorniNelMese(a.anno, mese)));
     if (cessato) {
         r.setData(b::BU_DATA_CESSAZIONE, d.cessazione);
         r.setTesto(b::BU_MOTIVO_CESSAZIONE, d.motivoCessazione);

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -90,6 +91,7 @@ class IncentivoSudDmag : public ::testing::Test {
         pds::setDec(b.data(), bu::BU_677, dec("30"));
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
         pds::setIntero(b.data(), bu::BU_QUALIFICA, QUALIFICA);
+        pds::setIntero(b.data(), bu::BU_SETTORE, settore_);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b.substr(0, 2048));
         for (char tipo : {'D', 'E'}) {
             std::string altri(2048, '\0');
@@ -97,6 +99,10 @@ class IncentivoSudDmag : public ::testing::Test {
             for (const pds::Campo* c :
                  {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
                 pds::copia(altri.data(), b.data(), *c);
+            if (tipo == 'D')
+                for (int k = 0; k < 2; ++k)
+                    pds::setDec(altri.data(), pds::abuste::AB_CONTRIBUTI_ENTI_2,
+                                dec(k == 0 ? "12" : "45"), k);
             kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri);
         }
         std::string c(2048, '\0');
@@ -124,6 +130,7 @@ class IncentivoSudDmag : public ::testing::Test {
 
     kal::testing::RadiceTemporanea radice_{true};
     kal::testing::PromptScriptato prompt_;
+    int settore_ = 0;
     std::string azienda_ = std::string(2048, ' ');
     std::string posizione_ = std::string(2048, ' ');
     std::string dipendente_ = std::string(2048, ' ');
@@ -144,6 +151,24 @@ TEST_F(IncentivoSudDmag, MeseInteroDimezzatoConEccedenza) {
     EXPECT_EQ(campo(ex::DMAGR_SUDIMPIN), dec("140"));
     EXPECT_EQ(campo(ex::DMAGR_SUDECCED), dec("10"));
     EXPECT_EQ(usato, dec("140"));
+}
+
+// The payslip's sector adds the contribution of its first body with a code: here the second
+// body, 45.00 of the payslip's other data, to the 300.00 of the rate.
+TEST_F(IncentivoSudDmag, ContributoDelPrimoEnteDelSettore) {
+    settore_ = 3;
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    std::string t = kal::testing::CostruttoreRecord("tabae")
+                        .testo("TB_TIPO", "A")
+                        .intero("TB_SETTORE", settore_)
+                        .dati();
+    pds::setTesto(t.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0001", 1);
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae", t);
+    std::string b = busta('B', 0, 1);
+    Dec usato;
+    ASSERT_EQ(incentivo(b, &usato), 1);
+    EXPECT_EQ(campo(ex::DMAGR_SUDCOAZI), dec("345"));
+    EXPECT_EQ(campo(ex::DMAGR_SUDCOESO), dec("162.50")) << "(345 - 20) / 2";
 }
 
 TEST_F(IncentivoSudDmag, MeseParzialeDaiGiorniDellaFinestra) {

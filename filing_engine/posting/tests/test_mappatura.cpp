@@ -137,6 +137,35 @@ TEST(MappaturaVoci, RegoleDellaVoce) {
     }
 }
 
+// From August 2022 the leave items of the reformed paternity and parental leave are declared
+// with the child's tax code among the information items: the mapping leaves them out. Earlier
+// months, and the other "CONOR" items, are posted as before.
+TEST(MappaturaVoci, CongediRiformatiDichiaratiAltrove) {
+    struct CasoCongedo {
+        int anno, mese;
+        const char* codice;
+        int postazioni;
+    } casi[] = {{2024, 3, "L062", 0},
+                {2024, 3, "L327", 0},
+                {2022, 8, "L328", 0},
+                {2022, 7, "L062", 1},
+                {2024, 3, "L072", 1}};
+    const std::string mtele = testing::CostruttoreRecord("mtele").dati();
+    const std::string busta = bustaDi('B').dati();
+    const std::string dip(2048, '\0');
+    const std::string qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
+    auto postazioni = std::make_unique<PostazioniVoce>();
+    for (const CasoCongedo& c : casi) {
+        const std::string p = parametri(c.anno, c.mese);
+        const std::string def = causa(c.codice, "CONORE");
+        const std::string v = voci(50, "120");
+        EXPECT_EQ(fnPreparaVociCausale(p.data(), mtele.data(), busta.data(), dip.data(), dip.data(),
+                                       v.data(), 0, def.data(), qualifica.data(), postazioni.get()),
+                  c.postazioni)
+            << c.codice << " " << c.mese << "/" << c.anno;
+    }
+}
+
 TEST(MappaturaVoci, DetrazioniAggiunteR666R667) {
     // R666 adds the six spread deductions of the further data when the employee spreads them,
     // else the single one; R667 adds its own.

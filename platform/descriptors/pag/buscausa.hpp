@@ -21,6 +21,13 @@ inline constexpr Campo BC_STATO{"BC_STATO", 28, 1, TipoCampo::Testo, 0};
 
 // The date that identifies the item's event when it has no code.
 inline constexpr Campo BC_DATA{"BC_DATA", 29, 4, TipoCampo::Data, 0};
+// Parental-leave rows: the four slots of the declaration the row's period is split into at the
+// child's birthdays (slots 1 and 2 for the ordinary, 6-12-year and 80 % leave, 3 and 4 for the
+// 8-12-year leave): the credit code, the week's event code and the days of each slot.
+inline constexpr Campo BC_CODICE_CONGEDO{"BC_CODICE_CONGEDO", 33, 4, TipoCampo::Testo, 0, "", 4, 4};
+inline constexpr Campo BC_EVENTO_CONGEDO{"BC_EVENTO_CONGEDO", 49, 3, TipoCampo::Testo, 0, "", 4, 3};
+inline constexpr Campo BC_GIORNI_CONGEDO{"BC_GIORNI_CONGEDO", 61, 7, TipoCampo::Decimale, 5, "", 4,
+                                         7};
 // The 16 characters a search of the payslip's records on a further key clears in its search key.
 // They run over the row's characters, its state and its date, so they stay out of the field list.
 inline constexpr Campo BC_CHIAVE_24{"BC_CHIAVE_24", 24, 16, TipoCampo::Testo, 0, "BC_CODICE"};
@@ -34,7 +41,10 @@ inline constexpr Campo campi[] = {BC_TIPO,
                                   BC_NUMERO,
                                   BC_RIGA,
                                   BC_CODICE,
-                                  BC_STATO};
+                                  BC_STATO,
+                                  BC_CODICE_CONGEDO,
+                                  BC_EVENTO_CONGEDO,
+                                  BC_GIORNI_CONGEDO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

@@ -290,6 +290,13 @@ inline constexpr Campo BU_FONDO{"BU_FONDO", 1293, 7, TipoCampo::Decimale, 5};
 // runs over the bytes of BU_FONDO, so it is declared over it and kept out of campi[].
 inline constexpr Campo BU_CODICE_RESTITUZIONE{"BU_CODICE_RESTITUZIONE", 1280, 16, TipoCampo::Testo, 0,
                                               "BU_FONDO"};
+// Maternity statements ('N') of type 3 (BU_TIPO_EVENTO_M, the daily leave of the statement):
+// six leave slots, each a credit code with its amount. Over the bytes of other kinds' fields, so
+// they stay out of the field list.
+inline constexpr Campo BU_CODICE_CONGEDO_N{"BU_CODICE_CONGEDO_N", 1296, 4, TipoCampo::Testo, 0,
+                                           "BU_FONDO", 6, 4};
+inline constexpr Campo BU_IMPORTO_CONGEDO_N{"BU_IMPORTO_CONGEDO_N", 388, 7, TipoCampo::Decimale, 5,
+                                            "BU_VOCE_IMPORTO", 6, 7};
 // A fund of code 9999 collects the eight amounts from 1293 to 1342, the fund and treasury amounts
 // above among them: the repeated field overlays several fields and stays out of campi[].
 inline constexpr Campo BU_IMPORTI_FONDO_CASSA{"BU_IMPORTI_FONDO_CASSA", 1293, 7,
