@@ -146,8 +146,10 @@ extern OsservatoreIstruzioni osservatoreIstruzioni;
 // Commits the run transaction of every connection of the process; 0, or the first error.
 int consegnaTutte();
 
-// How many connections no handle holds may stay open.
-constexpr int MAX_CONNESSIONI_INATTIVE = 32;
+// How many connections no handle holds may stay open: from 32 to 256, as many as the process's
+// limit of open files leaves room for (a connection keeps about three descriptors open), so
+// that a run over many companies finds their archives' connections again at the next run.
+int massimoConnessioniInattive();
 
 // The connection of the file (device, inode) when the process has one, pooled or held.
 Connessione* trovaConnessione(dev_t dev, ino_t ino);
