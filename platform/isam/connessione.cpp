@@ -308,8 +308,8 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
-    for (sqlite3_stmt** s :
-         {&inserimento_, &aggiornamento_, &cancellazione_, &perId_, &conteggio_}) {
+    for (sqlite3_stmt** s : {&inserimento_, &aggiornamento_, &aggiornamentoDati_, &cancellazione_,
+                             &perId_, &conteggio_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -389,6 +389,10 @@ sqlite3_stmt* Connessione::aggiornamento(int& errore) {
         sql += fmt::format(", {} = ?{}", colonna(k), k + 2);
     sql += fmt::format(" WHERE id = ?{}", numeroChiavi() + 2);
     return prepara(aggiornamento_, sql, errore);
+}
+
+sqlite3_stmt* Connessione::aggiornamentoDati(int& errore) {
+    return prepara(aggiornamentoDati_, "UPDATE rec SET dati = ?1 WHERE id = ?2", errore);
 }
 
 sqlite3_stmt* Connessione::cancellazione(int& errore) {

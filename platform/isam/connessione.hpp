@@ -55,6 +55,8 @@ class Connessione {
     sqlite3_stmt* lettura(int chiave, Lettura l, int& errore);
     sqlite3_stmt* inserimento(int& errore);
     sqlite3_stmt* aggiornamento(int& errore);
+    // The rewrite of a record whose keys stay as they are: the record alone.
+    sqlite3_stmt* aggiornamentoDati(int& errore);
     sqlite3_stmt* cancellazione(int& errore);
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
@@ -125,6 +127,7 @@ class Connessione {
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
+    sqlite3_stmt* aggiornamentoDati_ = nullptr;
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
