@@ -559,7 +559,8 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
 // Whether two records have the same bytes in their first `quante` keys.
 bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante) {
     const auto& chiavi = c.intestazione().chiavi;
-    std::string ka, kb;
+    // Kept between calls (under the record manager's lock): no allocation per rewrite.
+    static std::string ka, kb;
     for (size_t i = 0; i < chiavi.size() && static_cast<int>(i) < quante; ++i) {
         componiChiave(chiavi[i], a, ka);
         componiChiave(chiavi[i], b, kb);
