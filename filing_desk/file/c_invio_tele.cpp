@@ -235,12 +235,16 @@ void cInvioTele::sbAggiornaEtichettaProgresso(const std::string& testo) {
     labor::sbImpostaTestoFinestra(m_hEtichettaProgresso, m_sEtichettaMostrata.c_str());
 }
 
-bool cInvioTele::fnEtichettaSezioneDovuta() const {
+bool cInvioTele::fnEtichettaSezioneDovuta() {
     // A worker's elements follow each other in microseconds: the element being written is shown
-    // a few times a second at most, the company and the worker every time they change.
+    // a few times a second at most, the company and the worker every time they change. Reading
+    // the clock costs more than most elements: it is read every 32 elements.
     constexpr auto INTERVALLO = std::chrono::milliseconds(100);
-    return m_hEtichettaProgresso != 0 &&
-           std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO;
+    constexpr int ELEMENTI_PER_LETTURA = 32;
+    if (m_hEtichettaProgresso == 0 || ++m_nElementiSenzaOrologio < ELEMENTI_PER_LETTURA)
+        return false;
+    m_nElementiSenzaOrologio = 0;
+    return std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO;
 }
 
 void cInvioTele::riga(const std::string& testo) {

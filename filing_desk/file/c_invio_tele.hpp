@@ -247,7 +247,7 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     };
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     // Whether the label of the element being written is due (see sbAggiornaEtichettaProgresso).
-    bool fnEtichettaSezioneDovuta() const;
+    bool fnEtichettaSezioneDovuta();
     std::string opzione(std::string_view nome) const;
     std::string titolo() const;
     void riga(const std::string& testo);
@@ -270,6 +270,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     uint32_t m_hEtichettaProgresso = 0;
     std::string m_sEtichettaMostrata;
     std::chrono::steady_clock::time_point m_tEtichettaMostrata;
+    // The elements asked about since the clock was last read.
+    int m_nElementiSenzaOrologio = 0;
     std::string m_sFileSalvato;
     bool m_bSalvataggioFinale = false;
     std::string percorsoReport_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/calendario_mese.hpp"
@@ -80,6 +81,83 @@ const ContributoSindacale* contributoSindacale(std::string_view nome) {
     for (const auto& c : contributiSindacali)
         if (c.nome == nome) return &c;
     return nullptr;
+}
+
+// The elements the family answers besides the union dues (fnGestisciSezione and fnRegolaFoglia).
+// An element that gets a rule there must be listed here.
+constexpr std::string_view elementiFamiglia[] = {"Agevolazione",
+                                                 "AnnoMeseCIG",
+                                                 "AnnoMeseMP",
+                                                 "AnnoMeseVarRetr",
+                                                 "CA",
+                                                 "CIGPregressa",
+                                                 "CalGiorn2011",
+                                                 "Contributo",
+                                                 "Conv",
+                                                 "ConvBilat",
+                                                 "DatiParticolari",
+                                                 "DatiRetributivi",
+                                                 "DifferenzeAccreditoDomic",
+                                                 "DifferenzeAccreditoDomicMP",
+                                                 "DifferenzeAccreditoRetr",
+                                                 "DifferenzeAccreditoRetrMP",
+                                                 "DiminuzioneImponibile",
+                                                 "E0_PeriodoNelMese",
+                                                 "GG_2011",
+                                                 "GiorniContribuiti",
+                                                 "GiorniUtiliPreav",
+                                                 "GiorniUtiliPreavMP",
+                                                 "GiornoRetr",
+                                                 "GiornoRetrMP",
+                                                 "IdMese",
+                                                 "IdentEventoCIG_GG",
+                                                 "IdentEventoCIG_GG_MP",
+                                                 "ImpANF",
+                                                 "ImpANF_Magg",
+                                                 "InfoAggCausaliContrib",
+                                                 "InfoAggEvento",
+                                                 "InfoAggEvento_MP",
+                                                 "LavDomicilio",
+                                                 "Lavorato_2011",
+                                                 "MesePrecedente",
+                                                 "NumApprovazioneASOCred_GG",
+                                                 "NumApprovazioneASOCred_GG_MP",
+                                                 "NumGG_DatRet",
+                                                 "NumGiorniPreav",
+                                                 "NumGiorniPreavMP",
+                                                 "NumOre_DatRet",
+                                                 "NumSettimanePreav",
+                                                 "NumSettimanePreavMP",
+                                                 "OreContribuite",
+                                                 "PagDiretto",
+                                                 "Partita",
+                                                 "PartitaMP",
+                                                 "PreavvisoFS",
+                                                 "PreavvisoFSMP",
+                                                 "PreavvisoIPOST",
+                                                 "PreavvisoIPOSTMP",
+                                                 "SettimanaCIG",
+                                                 "SettimanaDomic",
+                                                 "SettimanaRetr",
+                                                 "SettimanaRetrMP",
+                                                 "SettimaneUtiliPreav",
+                                                 "SettimaneUtiliPreavMP",
+                                                 "TipoImporto",
+                                                 "TipoImporto_Magg",
+                                                 "TipoInfoAggEvento",
+                                                 "VarRetributive"};
+
+// Whether the element is one the family answers. The handler is asked for every element of the
+// file and most are none of the family's: one look-up instead of the whole chain of rules.
+bool elementoDellaFamiglia(std::string_view nome) {
+    static const std::unordered_set<std::string_view> nomi = [] {
+        std::unordered_set<std::string_view> n(std::begin(elementiFamiglia),
+                                               std::end(elementiFamiglia));
+        for (const auto& c : contributiSindacali)
+            n.insert(c.nome);
+        return n;
+    }();
+    return nomi.contains(nome);
 }
 
 // Sets a family's flag for the life of the guard, and clears it on every way out.
@@ -833,6 +911,7 @@ void LettoriDatiRetributivi::sbEsportaConvenzioniBilaterali(
 
 bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     const std::string& nome = oSezione.Nome();
+    if (!elementoDellaFamiglia(nome)) return false;
     // Repeated elements: the reader's own export passes through; otherwise the reader writes
     // the rows and the element of the map is cancelled.
     const auto ripetuto = [&](const std::string& famiglia, auto&& lettore) {

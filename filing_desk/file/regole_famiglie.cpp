@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/core/codifiche.hpp"
@@ -187,10 +188,18 @@ std::string conVirgola(core::Dec valore) {
 }  // namespace
 
 const FamigliaSezioni* fnFamigliaSezione(const xml::SezioneEsportazione& oSezione) {
+    // The families by the names of their roots (the first family of a name as the table lists
+    // them), looked up for the section and each of its ancestors in turn.
+    static const std::unordered_map<std::string_view, const FamigliaSezioni*> perRadice = [] {
+        std::unordered_map<std::string_view, const FamigliaSezioni*> m;
+        for (const FamigliaSezioni& f : famiglie) {
+            m.try_emplace(f.radice, &f);
+            if (!f.radiceMP.empty()) m.try_emplace(f.radiceMP, &f);
+        }
+        return m;
+    }();
     for (const xml::SezioneEsportazione* s = &oSezione; s != nullptr; s = s->Padre())
-        for (const FamigliaSezioni& f : famiglie)
-            if (s->Nome() == f.radice || (!f.radiceMP.empty() && s->Nome() == f.radiceMP))
-                return &f;
+        if (const auto f = perRadice.find(s->Nome()); f != perRadice.end()) return f->second;
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "filing_desk/file/regole_sezioni.hpp"
 
-#include <algorithm>
+#include <unordered_map>
 
 namespace kal::desk {
 
@@ -320,9 +320,16 @@ constexpr RegolaSezione regole[] = {
 }  // namespace
 
 const RegolaSezione* fnRegolaSezione(std::string_view nome) {
-    const auto* trovata = std::find_if(std::begin(regole), std::end(regole),
-                                       [nome](const RegolaSezione& r) { return r.nome == nome; });
-    return trovata != std::end(regole) ? trovata : nullptr;
+    // Asked for every element of the file: the rules by name, the first of a name as the table
+    // lists them.
+    static const std::unordered_map<std::string_view, const RegolaSezione*> perNome = [] {
+        std::unordered_map<std::string_view, const RegolaSezione*> m;
+        for (const RegolaSezione& r : regole)
+            m.try_emplace(r.nome, &r);
+        return m;
+    }();
+    const auto trovata = perNome.find(nome);
+    return trovata != perNome.end() ? trovata->second : nullptr;
 }
 
 }  // namespace kal::desk

@@ -42,19 +42,46 @@ const Campo* trovaCampo(const Tracciato& tracciato, std::string_view nomeCampo) 
     return nullptr;
 }
 
-const Tracciato* trovaTracciato(std::string_view nome) {
-    for (const Tracciato* t : tracciati()) {
-        if (ugualiSenzaMaiuscole(t->nome, nome)) return t;
+namespace {
+
+std::string minuscolo(std::string_view nome) {
+    std::string m(nome);
+    for (char& c : m)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return m;
+}
+
+// The catalogue's layouts by name (in small letters) and by layout number, each the first of the
+// catalogue that bears it: the look-ups run for every record an engine builds.
+struct IndiceCatalogo {
+    std::unordered_map<std::string, const Tracciato*> perNome;
+    std::unordered_map<int, const Tracciato*> perLayout;
+    IndiceCatalogo() {
+        for (const Tracciato* t : tracciati()) {
+            perNome.try_emplace(minuscolo(t->nome), t);
+            if (t->numeroLayout > 0) perLayout.try_emplace(t->numeroLayout, t);
+        }
     }
-    return nullptr;
+};
+
+const IndiceCatalogo& indiceCatalogo() {
+    static const IndiceCatalogo indice;
+    return indice;
+}
+
+}  // namespace
+
+const Tracciato* trovaTracciato(std::string_view nome) {
+    const auto& perNome = indiceCatalogo().perNome;
+    const auto t = perNome.find(minuscolo(nome));
+    return t != perNome.end() ? t->second : nullptr;
 }
 
 const Tracciato* trovaLayout(int numeroLayout) {
     if (numeroLayout <= 0) return nullptr;
-    for (const Tracciato* t : tracciati()) {
-        if (t->numeroLayout == numeroLayout) return t;
-    }
-    return nullptr;
+    const auto& perLayout = indiceCatalogo().perLayout;
+    const auto t = perLayout.find(numeroLayout);
+    return t != perLayout.end() ? t->second : nullptr;
 }
 
 std::vector<isam::DescrizioneChiave> descrizioniChiavi(const Tracciato& tracciato) {

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <signal.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -306,8 +308,8 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
-    for (sqlite3_stmt** s :
-         {&inserimento_, &aggiornamento_, &cancellazione_, &perId_, &conteggio_}) {
+    for (sqlite3_stmt** s : {&inserimento_, &aggiornamento_, &aggiornamentoDati_, &cancellazione_,
+                             &perId_, &conteggio_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -387,6 +389,10 @@ sqlite3_stmt* Connessione::aggiornamento(int& errore) {
         sql += fmt::format(", {} = ?{}", colonna(k), k + 2);
     sql += fmt::format(" WHERE id = ?{}", numeroChiavi() + 2);
     return prepara(aggiornamento_, sql, errore);
+}
+
+sqlite3_stmt* Connessione::aggiornamentoDati(int& errore) {
+    return prepara(aggiornamentoDati_, "UPDATE rec SET dati = ?1 WHERE id = ?2", errore);
 }
 
 sqlite3_stmt* Connessione::cancellazione(int& errore) {
@@ -564,12 +570,24 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     return 0;
 }
 
+int massimoConnessioniInattive() {
+    static const int massimo = [] {
+        struct rlimit limite {};
+        if (getrlimit(RLIMIT_NOFILE, &limite) != 0) return 32;
+        if (limite.rlim_cur == RLIM_INFINITY) return 256;
+        // Half of the descriptors stay for the handles, their lock files and the program.
+        const long liberi = static_cast<long>(limite.rlim_cur) / 2;
+        return static_cast<int>(std::clamp(liberi / 3, 32L, 256L));
+    }();
+    return massimo;
+}
+
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
-    while (r.inattive > MAX_CONNESSIONI_INATTIVE) {
+    while (r.inattive > massimoConnessioniInattive()) {
         auto vecchia = r.connessioni.end();
         for (auto it = r.connessioni.begin(); it != r.connessioni.end(); ++it) {
             // A connection whose run transaction is open stays until the run commits it.

@@ -55,6 +55,8 @@ class Connessione {
     sqlite3_stmt* lettura(int chiave, Lettura l, int& errore);
     sqlite3_stmt* inserimento(int& errore);
     sqlite3_stmt* aggiornamento(int& errore);
+    // The rewrite of a record whose keys stay as they are: the record alone.
+    sqlite3_stmt* aggiornamentoDati(int& errore);
     sqlite3_stmt* cancellazione(int& errore);
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
@@ -125,6 +127,7 @@ class Connessione {
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
+    sqlite3_stmt* aggiornamentoDati_ = nullptr;
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
@@ -146,8 +149,10 @@ extern OsservatoreIstruzioni osservatoreIstruzioni;
 // Commits the run transaction of every connection of the process; 0, or the first error.
 int consegnaTutte();
 
-// How many connections no handle holds may stay open.
-constexpr int MAX_CONNESSIONI_INATTIVE = 32;
+// How many connections no handle holds may stay open: from 32 to 256, as many as the process's
+// limit of open files leaves room for (a connection keeps about three descriptors open), so
+// that a run over many companies finds their archives' connections again at the next run.
+int massimoConnessioniInattive();
 
 // The connection of the file (device, inode) when the process has one, pooled or held.
 Connessione* trovaConnessione(dev_t dev, ino_t ino);

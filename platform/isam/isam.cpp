@@ -556,6 +556,19 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
     return 0;
 }
 
+// Whether two records have the same bytes in their first `quante` keys.
+bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante) {
+    const auto& chiavi = c.intestazione().chiavi;
+    // Kept between calls (under the record manager's lock): no allocation per rewrite.
+    static std::string ka, kb;
+    for (size_t i = 0; i < chiavi.size() && static_cast<int>(i) < quante; ++i) {
+        componiChiave(chiavi[i], a, ka);
+        componiChiave(chiavi[i], b, kb);
+        if (ka != kb) return false;
+    }
+    return true;
+}
+
 // A rewrite or delete of a record that another handle holds fails with 141.
 int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
     preso = false;
@@ -589,8 +602,21 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         lasciaRecord(*h);
         return fallisce(e0);
     }
+    // The record this handle holds under its automatic lock is the one it read last: no other
+    // handle can have rewritten or deleted it since. When the buffer has its primary key, that
+    // record is the target, and when the buffer leaves all its keys as they are, the record alone
+    // is rewritten.
+    const bool tenuto = h->trattiene && h->corrente && h->idCorrente == h->idTrattenuto;
     sqlite3_int64 id = 0;
-    int e = bersaglio(*h, record, id);
+    int e = 0;
+    bool soloDati = false;
+    if (tenuto && stesseChiavi(c, record, datiCorrente(*h), 1)) {
+        id = h->idTrattenuto;
+        soloDati = tipo == Scrittura::Riscrivi &&
+                   stesseChiavi(c, record, datiCorrente(*h), c.numeroChiavi());
+    } else {
+        e = bersaglio(*h, record, id);
+    }
     bool preso = false;
     if (e == 0) e = prendiPerScrittura(*h, id, preso);
     if (e != 0) {
@@ -599,11 +625,16 @@ int modifica(int fd, const char* record, Scrittura tipo) {
     }
     int rc = SQLITE_OK;
     {
-        sqlite3_stmt* st = tipo == Scrittura::Riscrivi ? c.aggiornamento(e) : c.cancellazione(e);
+        sqlite3_stmt* st = tipo == Scrittura::Cancella ? c.cancellazione(e)
+                           : soloDati                  ? c.aggiornamentoDati(e)
+                                                       : c.aggiornamento(e);
         if (st != nullptr) {
             Ripristino r{st};
             std::vector<std::string> chiavi;
-            if (tipo == Scrittura::Riscrivi) {
+            if (soloDati) {
+                sqlite3_bind_blob(st, 1, record, c.lunghezzaRecord(), SQLITE_STATIC);
+                sqlite3_bind_int64(st, 2, id);
+            } else if (tipo == Scrittura::Riscrivi) {
                 legaRecord(st, c, record, chiavi);
                 sqlite3_bind_int64(st, c.numeroChiavi() + 2, id);
             } else {
@@ -722,8 +753,7 @@ int isamcl(int fd) {
     if (s.ambito && h->blocco != 'x') {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),
-                                h->fdIndice, h->indiceSoloLettura, h->connessione,
-                                h->verificato});
+                                h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
         if (s.parcheggio.size() > MAX_PARCHEGGIATI) {
             chiudiParcheggiato(s.parcheggio.front());
             s.parcheggio.erase(s.parcheggio.begin());

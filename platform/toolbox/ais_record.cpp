@@ -27,11 +27,27 @@ inline std::uint64_t maiuscole(std::uint64_t x) {
     return x ^ (minuscole >> 2);
 }
 
-// Up to eight bytes from `p`, the missing ones zero.
+// Eight bytes from `p`, or the last `n` (below eight) packed into one word: for one length the
+// word tells the bytes apart (the loads overlap but cover every byte), and each byte of the word
+// is one of the name's, so that turning a-z to A-Z works on the word. Fixed-size loads only: the
+// copy of a variable length cost more than the rest of the look-up.
 inline std::uint64_t parola(const char* p, std::size_t n) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, std::min<std::size_t>(n, 8));
-    return w;
+    if (n >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return a | (static_cast<std::uint64_t>(b) << 32);
+    }
+    if (n == 0) return 0;
+    const auto byte = [p](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+    };
+    return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
 }
 
 // Display digits of a catalogued field, which the catalogue does not hold.

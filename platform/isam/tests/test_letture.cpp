@@ -318,6 +318,34 @@ TEST_F(Letture, DueHandleDelloStessoProcessoSiEscludonoEUnaScorsaSaltaIlRecordTe
     isamcl(b);
 }
 
+// A record read under its automatic lock and rewritten: with its keys as they were only the
+// record changes; a changed key moves the record in that key's order; another primary key
+// names another record, here none.
+TEST_F(Letture, RiscritturaDelRecordTenutoConESenzaCambioDiChiavi) {
+    const int a = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(a, 0) << get_iserrno();
+    Record r = record("B01");
+    ASSERT_EQ(isamrk(a, r.b, 0), 0);
+    std::memcpy(r.b + 21, "riscritta  ", 11);
+    ASSERT_EQ(isamrw(a, r.b), 0) << get_iserrno();
+    ASSERT_EQ(isamrk(a, r.b, 0), 0);
+    EXPECT_EQ(prova::nota(r), "riscritta");
+    Record nuovo = record("B01", 1, "20240101", "10", "gruppo uno");
+    ASSERT_EQ(isamrw(a, nuovo.b), 0) << get_iserrno();
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    EXPECT_EQ(avanti(fd), (std::vector<std::string>{"A02", "B01", "B02", "A01", "C01"}));
+    ASSERT_EQ(isamkey(fd, 0), 1);
+    Record letto = record("B01");
+    ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+    EXPECT_EQ(prova::nota(letto), "gruppo uno");
+    ASSERT_EQ(isamrk(a, r.b, 0), 0);
+    Record altro = record("Z09", 2, "20240101", "10", "altro");
+    EXPECT_EQ(isamrw(a, altro.b), -1);
+    EXPECT_EQ(get_iserrno(), ENOREC);
+    EXPECT_EQ(get_numrecords(fd), 5);
+    isamcl(a);
+}
+
 TEST_F(Letture, LaChiusuraLasciaIlRecordAncheSeAltriHandleRestanoAperti) {
     const int a = isamoo(arch.c_str(), 'u', 'a');
     Record r = record("A02");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "archivio_prova.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -172,9 +174,18 @@ int fileAperti() {
 }
 
 TEST(Robustezza, LeConnessioniInattiveRestanoEntroUnLimite) {
+    // The bound leaves half of the process's descriptors to the rest of the program.
+    const int massimo = massimoConnessioniInattive();
+    struct rlimit limite {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limite), 0);
+    EXPECT_GE(massimo, 32);
+    EXPECT_LE(massimo, 256);
+    if (limite.rlim_cur != RLIM_INFINITY && massimo > 32) {
+        EXPECT_LE(static_cast<rlim_t>(3 * massimo), limite.rlim_cur / 2);
+    }
     prova::CartellaProva cartella;
     const int prima = fileAperti();
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < massimo + 40; ++i) {
         const std::string a = cartella.percorso("ditta" + std::to_string(i));
         prova::costruisci(a);
         const int fd = isamoo(a.c_str(), 'u', 'm');
@@ -184,7 +195,7 @@ TEST(Robustezza, LeConnessioniInattiveRestanoEntroUnLimite) {
         isamcl(fd);
     }
     // Each pooled connection keeps its database, log and shared-memory files open.
-    EXPECT_LE(fileAperti() - prima, 3 * 32 + 4);
+    EXPECT_LE(fileAperti() - prima, 3 * massimo + 4);
     // The first archives' connections were closed: their logs went into the .dat files.
     EXPECT_FALSE(std::filesystem::exists(cartella.percorso("ditta0.dat-wal")));
     const int fd = isamoo(cartella.percorso("ditta0").c_str(), 'r', 'm');

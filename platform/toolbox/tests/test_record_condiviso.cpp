@@ -114,12 +114,19 @@ TEST(RecordCondiviso, ImmagineDalProprioBufferLeggeIlRecordSvuotato) {
 // Names match with the letters a-z and A-Z alike and every other byte as it is, wherever the byte
 // falls in the name.
 TEST(RecordCondiviso, NomiSenzaMaiuscoleOgniByte) {
-    for (const std::size_t posto : {std::size_t{0}, std::size_t{7}, std::size_t{8}, std::size_t{12}}) {
-        SCOPED_TRACE(posto);
+    struct Caso {
+        const char* base;
+        std::size_t posto;
+    };
+    // Names shorter than a word, of a word and more, the byte at their ends and inside.
+    for (const Caso caso : {Caso{"CAMPO_LUNGO_9", 0}, Caso{"CAMPO_LUNGO_9", 7}, Caso{"CAMPO_LUNGO_9", 8},
+                            Caso{"CAMPO_LUNGO_9", 12}, Caso{"X", 0}, Caso{"XY", 1}, Caso{"XYZ", 1},
+                            Caso{"XYZ", 2}, Caso{"ANNO", 3}, Caso{"MESE_7", 2}, Caso{"CAMPO_8X", 7}}) {
+        SCOPED_TRACE(std::string(caso.base) + " " + std::to_string(caso.posto));
         AISRecord r(0);
         auto nome = [&](int b) {
-            std::string n = "CAMPO_LUNGO_9";
-            n[posto] = static_cast<char>(b);
+            std::string n = caso.base;
+            n[caso.posto] = static_cast<char>(b);
             return n;
         };
         int aggiunti = 0;
