@@ -253,6 +253,15 @@ struct DatiPosizioneAgricola {
 struct DatiRicalcoloNoTaxArea {
     char blocco[DIMENSIONE_RECORD];
 };
+// What the automatic items of the month read of the payslip's set-up: the keep mark of the
+// additional pays (not 0: the 13th and 14th are not put in again), and the ASTFR items (their
+// count from the employee master, their mode and number); the count is cleared when the rows go.
+struct CausaliAutomaticheContesto {
+    int32_t conservaMensilitaAggiuntive;
+    int32_t contatoreAstfr;
+    int32_t modoAstfr;
+    int32_t numeroAstfr;
+};
 
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
@@ -267,12 +276,14 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     MaturazioniContratto maturazioni;
     DatiPosizioneAgricola posizioneAgricola;
     DatiRicalcoloNoTaxArea ricalcoloNoTax;
+    CausaliAutomaticheContesto causaliAutomatiche;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
                                     sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
-                                    sizeof(DatiRicalcoloNoTaxArea) - CODA];
+                                    sizeof(DatiRicalcoloNoTaxArea) -
+                                    sizeof(CausaliAutomaticheContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -618,6 +618,11 @@ inline constexpr Campo DIP_FINE_TEMPO_DETERMINATO{"DIP_FINE_TEMPO_DETERMINATO", 
                                                   TipoCampo::Data, 0};
 inline constexpr Campo DIP_FINE_RAPPORTO_PREVISTA{"DIP_FINE_RAPPORTO_PREVISTA", 1930, 4,
                                                   TipoCampo::Data, 0};
+// A collaborator's kind ('1', '2') and 'S' when the 13th and 14th pays are amounts of the
+// numeric sheet ("IMP" items); out of the field list like the fields above.
+inline constexpr Campo DIP_TIPO_COLLABORATORE{"DIP_TIPO_COLLABORATORE", 1791, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo DIP_MENSILITA_IMPORTO{"DIP_MENSILITA_IMPORTO", 1836, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_N_IMPONIBILE_FISCALE{"DIP_N_IMPONIBILE_FISCALE", 139, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_N_REDDITO_STAGIONALE{"DIP_N_REDDITO_STAGIONALE", 889, 7,
