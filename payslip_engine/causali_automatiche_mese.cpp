@@ -97,16 +97,16 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     // Putting the month's additional pays in again needs their accrual: refused before anything
     // changes, so that no payslip loses its pays half-way.
     if (inserimento == 1 && !tabellaValida) {
-        sbErroreBusta(99, "Inserimento automatico delle mensilit\xe0 aggiuntive non disponibile: "
-                          "la busta non \xe8 stata modificata.");
+        sbErroreBusta(99,
+                      "Inserimento automatico delle mensilit\xe0 aggiuntive non disponibile: "
+                      "la busta non \xe8 stata modificata.");
         return -1;
     }
 
     const std::vector<std::string_view> mensilita =
         tabellaValida ? std::vector<std::string_view>{}
                       : codiciMensilita(ditta, anagrafica, ctx->datiBusta.tipoBusta);
-    const bool conservaRicalcolo =
-        pds::lettera(busta, bu::BU_1920) == 'S' || ctx->modoCalcolo != 1;
+    const bool conservaRicalcolo = pds::lettera(busta, bu::BU_1920) == 'S' || ctx->modoCalcolo != 1;
     bool cambiata = false;
     CausaliAutomaticheContesto& astfr = ctx->causaliAutomatiche;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -117,7 +117,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
             cambiata = true;
             continue;
         }
-        if (!tabellaValida && (iniziaCon(riga, mensilita) || iniziaCon(riga, DETRAZIONI_MENSILITA)) &&
+        if (!tabellaValida &&
+            (iniziaCon(riga, mensilita) || iniziaCon(riga, DETRAZIONI_MENSILITA)) &&
             !(pds::lettera(riga, rcb::RCB_BLOCCATA) == 1 && conservaRicalcolo)) {
             fnEliminaRigaCausale(ctx, n);
             cambiata = true;
@@ -129,12 +130,15 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
             if (astfr.modoAstfr == 1 && astfr.numeroAstfr > 0) {
                 const Dec numero = Dec::daIntero(astfr.numeroAstfr);
                 switch (pds::lettera(riga, rcb::RCB_UNITA)) {
-                    case 'G': pds::setDec(riga, rcb::RCB_ORE, numero); break;
+                    case 'G':
+                        pds::setDec(riga, rcb::RCB_ORE, numero);
+                        break;
                     case 'H':
                         pds::setDec(riga, rcb::RCB_ORE,
                                     numero * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE));
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             } else {
                 fnEliminaRigaCausale(ctx, n);

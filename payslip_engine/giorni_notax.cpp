@@ -28,9 +28,13 @@ constexpr int AZIONE_GIORNI_DEDUZIONE = 24;
 constexpr int GIORNI_ANNO = 365;
 constexpr int INDICE_CONTRATTI = 1;  // employee, year and start date
 
-bool bisestile(int anno) { return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0; }
+bool bisestile(int anno) {
+    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+}
 
-int annoDi(int32_t data) { return core::dataDaNumero(data).anno; }
+int annoDi(int32_t data) {
+    return core::dataDaNumero(data).anno;
+}
 
 }  // namespace
 
@@ -39,9 +43,9 @@ int fnScorriDiptpdet(int ditta, int anno, int dipendente, VisitatoreDiptpdet vis
     const std::string percorso = fmt::format("/usr/pag/{:04d}/diptpdet", ditta);
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio || archivio.selezionaChiave(INDICE_CONTRATTI) != 0) {
-        sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(),
-                                      percorso)
-                              .c_str());
+        sbErroreBusta(
+            99, fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(), percorso)
+                    .c_str());
         return -1;
     }
     std::vector<char> record(static_cast<std::size_t>(td::tracciato.lunghezza), 0);

@@ -40,7 +40,9 @@ namespace rs = pds::ricalcolo_notax_stagionale;
 
 constexpr int GIORNI_ANNO = 365;
 
-Dec carica(const char* campo) { return Dec::carica(campo, 7); }
+Dec carica(const char* campo) {
+    return Dec::carica(campo, 7);
+}
 void salva(char* campo, Dec valore) {
     if (campo != nullptr) valore.salva(campo, 7);
 }
@@ -52,23 +54,31 @@ int annoFiscale(const char* busta) {
 
 bool leggiTabella(const char* busta, char* tabella) {
     return labor::svc4::LeggiArchivioLire_Euro(annoFiscale(busta), 0, 'I', "/usr/base/detraz",
-                                               tabella, fnIsBustaAggiornata(busta) != 0 ? 0 : 1) ==
-           1;
+                                               tabella,
+                                               fnIsBustaAggiornata(busta) != 0 ? 0 : 1) == 1;
 }
 
 bool leggiNumerica(const char* busta, char* numerica) {
-    return labor::files::fnLAVAccessoNumericaDipendentiW32(numerica, pds::intero(busta, bu::BU_ANNO),
-                                                           pds::intero(busta, bu::BU_DIPENDENTE),
-                                                           1, 1) == 0;
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(
+               numerica, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE), 1,
+               1) == 0;
 }
 
 // The category's additional deduction and its text (blank for any other category).
 Dec aggiuntivaCategoria(const char* tabella, char categoria, const char** testo) {
     switch (categoria) {
-        case 'D': *testo = "Dipendenti"; return pds::dec(tabella, dz::DZ_NOTAX_DIPENDENTI);
-        case 'P': *testo = "Pensionati"; return pds::dec(tabella, dz::DZ_NOTAX_PENSIONATI);
-        case 'A': *testo = "Autonomi  "; return pds::dec(tabella, dz::DZ_NOTAX_AUTONOMI);
-        default: *testo = "          "; return Dec{};
+        case 'D':
+            *testo = "Dipendenti";
+            return pds::dec(tabella, dz::DZ_NOTAX_DIPENDENTI);
+        case 'P':
+            *testo = "Pensionati";
+            return pds::dec(tabella, dz::DZ_NOTAX_PENSIONATI);
+        case 'A':
+            *testo = "Autonomi  ";
+            return pds::dec(tabella, dz::DZ_NOTAX_AUTONOMI);
+        default:
+            *testo = "          ";
+            return Dec{};
     }
 }
 
@@ -90,8 +100,8 @@ void slot(CalcoloBustaContext* ctx, int n, int giorni) {
     sbImpostaDatoRicalcoloNoTaxLavStag(ctx, 0, 0, campo, 0, 1, 2, n);
 }
 void slot(CalcoloBustaContext* ctx, int n, const char* testo) {
-    sbImpostaDatoRicalcoloNoTaxLavStag(ctx, 0, 0, testo, 0, 0,
-                                       static_cast<int>(std::strlen(testo)), n);
+    sbImpostaDatoRicalcoloNoTaxLavStag(ctx, 0, 0, testo, 0, 0, static_cast<int>(std::strlen(testo)),
+                                       n);
 }
 
 // The days the two day computations show: base days, category, earlier days, the payslip's
@@ -126,13 +136,13 @@ void giorniBaseDaBuste(CalcoloBustaContext* ctx, const char* busta, char* congua
                        const char* numerica, const Precedenti& p) {
     const char* anagrafica = ctx->anagraficaDipendente;
     pds::setIntero(conguaglio, ab::AB_NC_GIORNI_BASE_MESI_PRECEDENTI,
-                   fnGiorniBaseMesiPrecedentiLavStag(ctx, busta, anagrafica, numerica,
-                                                     p.giorniBase, p.trovataBase, p.trovataBusta));
-    pds::setIntero(conguaglio, ab::AB_NC_GIORNI_BASE_MESE,
-                   fnGiorniMeseLavStag(ctx, pds::intero(busta, bu::BU_MESE),
-                                       pds::intero(busta, bu::BU_ANNO),
-                                       pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE),
-                                       pds::data(busta, bu::BU_DATA_CESSAZIONE), busta));
+                   fnGiorniBaseMesiPrecedentiLavStag(ctx, busta, anagrafica, numerica, p.giorniBase,
+                                                     p.trovataBase, p.trovataBusta));
+    pds::setIntero(
+        conguaglio, ab::AB_NC_GIORNI_BASE_MESE,
+        fnGiorniMeseLavStag(ctx, pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                            pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE),
+                            pds::data(busta, bu::BU_DATA_CESSAZIONE), busta));
 }
 
 // A walk over the payslip archive of the current company folder from `chiave` on.
@@ -140,8 +150,8 @@ template <typename Visita>
 bool scorriBuste(char* chiave, Visita&& visita) {
     isam::ArchivioAperto archivio("buste", 'r', 'm');
     if (!archivio) {
-        sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: buste", archivio.errore())
-                              .c_str());
+        sbErroreBusta(
+            99, fmt::format("Errore <{}> in apertura archivio: buste", archivio.errore()).c_str());
         return false;
     }
     std::vector<char> record(chiave, chiave + bu::tracciato.lunghezza);
@@ -161,9 +171,9 @@ void sbImpostaDatoRicalcoloNoTaxLavStag(CalcoloBustaContext* ctx, int /*riga*/, 
     std::memcpy(pds::posto(ctx->ricalcoloNoTax.blocco, campo), valore + offset, campo.lunghezza);
 }
 
-void sbTotaliBustePrecedentiLavStag(int anno, int mese, int dipendente, int numero,
-                                    int* giorniBase, int* giorni, char* reddito, char* concessa,
-                                    int* trovataBase, int* trovataBusta) {
+void sbTotaliBustePrecedentiLavStag(int anno, int mese, int dipendente, int numero, int* giorniBase,
+                                    int* giorni, char* reddito, char* concessa, int* trovataBase,
+                                    int* trovataBusta) {
     std::vector<char> chiave(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
     pds::setLettera(chiave.data(), bu::BU_TIPO, 'B');
     pds::setIntero(chiave.data(), bu::BU_ANNO, anno);
@@ -236,8 +246,8 @@ int fnGiorniMeseAltreBusteLavStag(const char* busta) {
     int totale = 0;
     std::vector<char> dati(DIMENSIONE_RECORD, 0);
     scorriBuste(chiave.data(), [&](const char* r) {
-        if (pds::intero(r, bu::BU_DIPENDENTE) != dipendente || pds::intero(r, bu::BU_ANNO) != anno ||
-            pds::intero(r, bu::BU_NUMERO) == numero)
+        if (pds::intero(r, bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(r, bu::BU_ANNO) != anno || pds::intero(r, bu::BU_NUMERO) == numero)
             return false;
         if (pds::lettera(r, bu::BU_GENERE) == 'B' && pds::intero(r, bu::BU_MESE) == mese) {
             std::fill(dati.begin(), dati.end(), 0);
@@ -251,12 +261,13 @@ int fnGiorniMeseAltreBusteLavStag(const char* busta) {
 
 int fnGiorniMeseLavStag(CalcoloBustaContext* ctx, int mese, int anno, int assunzione,
                         int cessazione, const char* busta) {
-    const int lunghezza = mese == 2 ? 28 : (mese == 4 || mese == 6 || mese == 9 || mese == 11) ? 30
-                                                                                               : 31;
+    const int lunghezza = mese == 2                                             ? 28
+                          : (mese == 4 || mese == 6 || mese == 9 || mese == 11) ? 30
+                                                                                : 31;
     int giorni = lunghezza;
-    const char ripartizione =
-        ctx != nullptr ? pds::lettera(ctx->anagraficaDipendente, di::DIP_RIPARTIZIONE_BASE_STAGIONALE)
-                       : ' ';
+    const char ripartizione = ctx != nullptr ? pds::lettera(ctx->anagraficaDipendente,
+                                                            di::DIP_RIPARTIZIONE_BASE_STAGIONALE)
+                                             : ' ';
     const core::DataCivile a = core::dataDaNumero(assunzione);
     if (ripartizione != 'P' && a.anno == anno && a.mese == mese) giorni = lunghezza - a.giorno + 1;
     const core::DataCivile c = core::dataDaNumero(cessazione);
@@ -267,18 +278,20 @@ int fnGiorniMeseLavStag(CalcoloBustaContext* ctx, int mese, int anno, int assunz
 }
 
 int fnGiorniBaseMesiPrecedentiLavStag(CalcoloBustaContext* ctx, const char* busta,
-                                      const char* anagrafica, const char* numerica,
-                                      int giorniBase, int trovataBase, int trovataBusta) {
-    int giorni = trovataBase != 0 ? giorniBase
-                                  : pds::intero(numerica, di::DIP_N_GIORNI_BASE_STAGIONALE);
+                                      const char* anagrafica, const char* numerica, int giorniBase,
+                                      int trovataBase, int trovataBusta) {
+    int giorni =
+        trovataBase != 0 ? giorniBase : pds::intero(numerica, di::DIP_N_GIORNI_BASE_STAGIONALE);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::lettera(anagrafica, di::DIP_RIPARTIZIONE_BASE_STAGIONALE) == 'P' && trovataBusta == 0 &&
+    if (pds::lettera(anagrafica, di::DIP_RIPARTIZIONE_BASE_STAGIONALE) == 'P' &&
+        trovataBusta == 0 &&
         fnDataInAnnoMese(pds::posto(anagrafica, di::DIP_DATA_ASSUNZIONE), anno, mese) != 0) {
         giorni = 0;
         for (int m = 1; m < mese; ++m)
-            giorni += fnGiorniMeseLavStag(ctx, m, anno, pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE),
-                                          pds::data(busta, bu::BU_DATA_CESSAZIONE), busta);
+            giorni +=
+                fnGiorniMeseLavStag(ctx, m, anno, pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE),
+                                    pds::data(busta, bu::BU_DATA_CESSAZIONE), busta);
     }
     return giorni;
 }
@@ -286,9 +299,12 @@ int fnGiorniBaseMesiPrecedentiLavStag(CalcoloBustaContext* ctx, const char* bust
 int fnGiorniAnnoDeduzioneBaseLavStag(const char* busta, const char* anagrafica) {
     switch (pds::lettera(anagrafica, di::DIP_RIPARTIZIONE_BASE_STAGIONALE)) {
         case 'N':
-        case 'P': return GIORNI_ANNO;
-        case 'A': break;
-        default: return 0;
+        case 'P':
+            return GIORNI_ANNO;
+        case 'A':
+            break;
+        default:
+            return 0;
     }
     const int32_t finePrevista = pds::data(anagrafica, di::DIP_FINE_RAPPORTO_PREVISTA);
     if (finePrevista == 0) return GIORNI_ANNO;
@@ -357,9 +373,10 @@ void sbCalcolaImportiNoTaxAreaLavStag(CalcoloBustaContext* ctx, char* busta, cha
     // starts) grants no base part.
     const int giorniAnnoBase = pds::intero(conguaglio, ab::AB_NC_GIORNI_ANNO_BASE);
     const Dec baseAnno = pds::dec(tabella.data(), dz::DZ_NOTAX_BASE);
-    const Dec quotaBase = giorniAnnoBase > 0 ? Dec::dividi(baseAnno, Dec::daIntero(giorniAnnoBase)) *
-                                                   Dec::daIntero(giorniBase)
-                                             : Dec{};
+    const Dec quotaBase =
+        giorniAnnoBase > 0
+            ? Dec::dividi(baseAnno, Dec::daIntero(giorniAnnoBase)) * Dec::daIntero(giorniBase)
+            : Dec{};
     const Dec quotaAggiuntiva =
         Dec::dividi(aggiuntivaAnno, Dec::daIntero(GIORNI_ANNO)) * Dec::daIntero(giorniTotali);
     const Dec dovuta = quotaBase + quotaAggiuntiva;
@@ -385,8 +402,7 @@ void sbCalcolaImportiNoTaxAreaLavStag(CalcoloBustaContext* ctx, char* busta, cha
 void sbCalcolaDeduzioneNoTaxAreaLavStag(CalcoloBustaContext* ctx, char* busta, char* conguaglio,
                                         char* risultato, int mostraCoefficiente, int richiesta,
                                         int mostraGiorni) {
-    if (ctx == nullptr || busta == nullptr || conguaglio == nullptr || risultato == nullptr)
-        return;
+    if (ctx == nullptr || busta == nullptr || conguaglio == nullptr || risultato == nullptr) return;
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     if (!leggiTabella(busta, tabella.data())) return;
     Dec tetto = pds::dec(tabella.data(), dz::DZ_NOTAX_TETTO);

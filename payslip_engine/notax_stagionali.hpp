@@ -38,16 +38,16 @@ void sbCalcolaGiorniNoTaxAreaLavStag(CalcoloBustaContext* ctx, char* busta, char
 // and granted deduction (with the additional payslips of its month, and the "NOTAX" of every
 // earlier additional payslip), and whether a base payslip and any payslip were met. The outputs
 // stay untouched when "buste" cannot be opened (the failure is shown).
-void sbTotaliBustePrecedentiLavStag(int anno, int mese, int dipendente, int numero,
-                                    int* giorniBase, int* giorni, char* reddito, char* concessa,
-                                    int* trovataBase, int* trovataBusta);
+void sbTotaliBustePrecedentiLavStag(int anno, int mese, int dipendente, int numero, int* giorniBase,
+                                    int* giorni, char* reddito, char* concessa, int* trovataBase,
+                                    int* trovataBusta);
 
 // The base days of the months before the payslip's: the earlier base payslip's, else the numeric
 // sheet's; for a worker whose base is spread from 1 January, hired in the payslip's month and
 // with no earlier payslip, the days of the months from January.
 int fnGiorniBaseMesiPrecedentiLavStag(CalcoloBustaContext* ctx, const char* busta,
-                                      const char* anagrafica, const char* numerica,
-                                      int giorniBase, int trovataBase, int trovataBusta);
+                                      const char* anagrafica, const char* numerica, int giorniBase,
+                                      int trovataBase, int trovataBusta);
 
 // The base days of one month (30, 31 or 28 days, February always 28): from the hiring day in the
 // hiring month (unless the base is spread from 1 January), up to the termination day in the

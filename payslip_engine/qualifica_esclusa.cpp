@@ -16,10 +16,9 @@ namespace kal::payslip {
 
 namespace {
 
-constexpr std::string_view MOTIVI[] = {"53", "54", "56", "57", "65", "69", "76", "78",
-                                       "82", "83", "B3", "B4", "C3", "C4", "D3", "D4",
-                                       "E1", "E2", "E3", "E4", "F1", "F2", "F3", "F4",
-                                       "17", "F6", "M6", "P6", "S2", "S6", "V2", "V5"};
+constexpr std::string_view MOTIVI[] = {
+    "53", "54", "56", "57", "65", "69", "76", "78", "82", "83", "B3", "B4", "C3", "C4", "D3", "D4",
+    "E1", "E2", "E3", "E4", "F1", "F2", "F3", "F4", "17", "F6", "M6", "P6", "S2", "S6", "V2", "V5"};
 constexpr std::string_view INTERMITTENTI[] = {"H0", "H1", "88"};
 constexpr std::string_view AGEVOLATI[] = {"A0", "B1", "B2", "C1", "C2", "D1", "D2"};
 
@@ -46,10 +45,12 @@ int fnIsDipendenteQualificaEsclusa(const char* anagrafica, const char* busta,
                             "/usr/pag/base/tabqu", qualifica.data(), 0) != 1)
         return 0;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE) == '6' ||
-        pds::lettera(anagrafica, di::DIP_1768) == 'S' || pds::lettera(anagrafica, di::DIP_297) == 'S')
+        pds::lettera(anagrafica, di::DIP_1768) == 'S' ||
+        pds::lettera(anagrafica, di::DIP_297) == 'S')
         return 1;
     if (datiNuovoConguaglio == nullptr) return 0;
-    const std::string_view tipo = pds::testo(datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE);
+    const std::string_view tipo =
+        pds::testo(datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE);
     if (tra(tipo, INTERMITTENTI) || fnIsCodiceMotivoInElenco(tipo.data()) != 0) return 1;
     if (pds::lettera(qualifica.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '5') return 0;
     return tra(tipo, AGEVOLATI) ? 1 : 0;

@@ -191,7 +191,8 @@ void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
 int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
     namespace ab = pds::abuste;
     if (ctx == nullptr || busta == nullptr) return 0;
-    if (pds::lettera(busta, bu::BU_MODO_NOTAX) == ' ') pds::setLettera(busta, bu::BU_MODO_NOTAX, 'N');
+    if (pds::lettera(busta, bu::BU_MODO_NOTAX) == ' ')
+        pds::setLettera(busta, bu::BU_MODO_NOTAX, 'N');
     const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
     if ((annoFiscale != 0 ? annoFiscale : pds::intero(busta, bu::BU_ANNO)) <= 2002) return 0;
 
@@ -210,10 +211,9 @@ int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
         return 0;
     }
     std::vector<char> numerica(DIMENSIONE_RECORD, 0);
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(),
-                                                        pds::intero(anagrafica, dip::DIP_ANNO),
-                                                        pds::intero(anagrafica, dip::DIP_NUMERO),
-                                                        1, 1) != 0)
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), pds::intero(anagrafica, dip::DIP_ANNO),
+            pds::intero(anagrafica, dip::DIP_NUMERO), 1, 1) != 0)
         return 1;
 
     const bool stagionale = pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S';
@@ -287,8 +287,9 @@ int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
     } else if (deduzione.segno() > 0) {
         const bool rinnova =
             imponibileBusta.segno() > 0 &&
-            ((riga < 0 && (modo == 'S' || modo == 'N')) || (riga >= 0 && importoRiga > imponibile) ||
-             modo == 'G' || modo == 'R' || deduzione > importoRiga ||
+            ((riga < 0 && (modo == 'S' || modo == 'N')) ||
+             (riga >= 0 && importoRiga > imponibile) || modo == 'G' || modo == 'R' ||
+             deduzione > importoRiga ||
              (stagionale && modo != 'M' && modo != 'C' && deduzione != importoRiga));
         if (rinnova) {
             char definizione[DIMENSIONE_RECORD] = {};

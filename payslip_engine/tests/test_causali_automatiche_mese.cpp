@@ -140,8 +140,9 @@ class CausaliAutomaticheMese : public ::testing::Test {
     }
     std::string importo(int n) { return testing::importo(ctx_->righeCausali[n], rcb::RCB_IMPORTO); }
     void tabellaCassaEdile(int codice, const char* esclusa) {
-        auto t = testing::CostruttoreRecord("tabcae").testo("TCE_TIPO", "2").intero("TCE_CODICE",
-                                                                                    codice);
+        auto t = testing::CostruttoreRecord("tabcae")
+                     .testo("TCE_TIPO", "2")
+                     .intero("TCE_CODICE", codice);
         t.testo("TCE_889", esclusa);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.dati()), 0);
     }
@@ -157,8 +158,8 @@ TEST_F(CausaliAutomaticheMese, RipulituraDelleRigheAutomatiche) {
     // The recomputed holiday row, the 13th family with its deduction and the 14th go; ASTFR
     // takes 3 days of 8 hours; the surcharge rows stay with their amounts cleared (the
     // suspension twin only when it pays back, '+'); the advance stays.
-    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "ASTFR ", "COMUN ",
-                                                             "REGSOS", "REGSOS", "COMACC"}));
+    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "ASTFR ", "COMUN ", "REGSOS",
+                                                             "REGSOS", "COMACC"}));
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_ORE), "24.00");
     EXPECT_EQ(importo(2), "0.00");
     EXPECT_EQ(testing::importo(ctx_->righeCausali[2], rcb::RCB_IMPORTO_UNITARIO), "0.00");
@@ -176,8 +177,8 @@ TEST_F(CausaliAutomaticheMese, RigheConservateERigheASTFRTolte) {
     pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
     ctx_->causaliAutomatiche.numeroAstfr = 0;
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "TREDI ", "COMUN ",
-                                                             "REGSOS", "REGSOS", "COMACC"}));
+    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "TREDI ", "COMUN ", "REGSOS",
+                                                             "REGSOS", "COMACC"}));
     EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 0);
     // The same row without a termination, in a first calculation: it goes.
     pds::setLettera(ctx_.busta(), bu::BU_1920, ' ');
@@ -191,7 +192,8 @@ TEST_F(CausaliAutomaticheMese, ConLaTabellaCassaEdileLeMensilitaRestano) {
     struct Caso {
         int codice, valida;
     } casi[] = {{0, 0}, {5, 1}, {6, 0}, {7, 0}};
-    for (const Caso& c : casi) EXPECT_EQ(fnTabellaCassaEdileValida(c.codice), c.valida) << c.codice;
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnTabellaCassaEdileValida(c.codice), c.valida) << c.codice;
 
     righeDiUnaElaborazionePrecedente();
     pds::setIntero(ctx_.busta(), bu::BU_110, 5);
@@ -199,8 +201,8 @@ TEST_F(CausaliAutomaticheMese, ConLaTabellaCassaEdileLeMensilitaRestano) {
     // allowed.
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
     EXPECT_EQ(personalizzazioni(),
-              (std::vector<std::string>{"RETRIB", "TREDI ", "TREDIP", "DETR13", "QUATT ",
-                                        "ASTFR ", "COMUN ", "REGSOS", "REGSOS", "COMACC"}));
+              (std::vector<std::string>{"RETRIB", "TREDI ", "TREDIP", "DETR13", "QUATT ", "ASTFR ",
+                                        "COMUN ", "REGSOS", "REGSOS", "COMACC"}));
 }
 
 TEST_F(CausaliAutomaticheMese, BustaAggiuntivaERichiestaRifiutataNonCambianoNulla) {

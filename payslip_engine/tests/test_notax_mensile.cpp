@@ -101,9 +101,7 @@ class NoTaxMensile : public ::testing::Test {
     std::string slot(const pds::Campo& campo) {
         return pds::dec(ctx_->ricalcoloNoTax.blocco, campo).testo(2);
     }
-    std::string importo(const pds::Campo& campo) {
-        return pds::dec(ctx_.busta(), campo).testo(2);
-    }
+    std::string importo(const pds::Campo& campo) { return pds::dec(ctx_.busta(), campo).testo(2); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -340,14 +338,14 @@ TEST_F(NoTaxGiorni, QualificheTrattateAParte) {
     }
     pds::setTesto(conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "10");
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_CLASSE_LAVORATORE, '6');
-    EXPECT_EQ(fnIsDipendenteQualificaEsclusa(ctx_->anagraficaDipendente, ctx_.busta(),
-                                             conguaglio.data()),
-              1);
+    EXPECT_EQ(
+        fnIsDipendenteQualificaEsclusa(ctx_->anagraficaDipendente, ctx_.busta(), conguaglio.data()),
+        1);
     // A qualification missing from the table: not treated apart.
     pds::setIntero(ctx_->anagraficaDipendente, di::DIP_QUALIFICA, 7);
-    EXPECT_EQ(fnIsDipendenteQualificaEsclusa(ctx_->anagraficaDipendente, ctx_.busta(),
-                                             conguaglio.data()),
-              0);
+    EXPECT_EQ(
+        fnIsDipendenteQualificaEsclusa(ctx_->anagraficaDipendente, ctx_.busta(), conguaglio.data()),
+        0);
 }
 
 TEST_F(NoTaxGiorni, RicalcoloDaAnagraficaConIGiorniDellHost) {

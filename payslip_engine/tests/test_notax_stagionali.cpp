@@ -178,8 +178,8 @@ TEST_F(NoTaxStagionali, GiorniDiUnMese) {
     } casi[] = {
         {"hired on 10 April", 'N', numeroGiorno(2005, 4, 10), 0, 2005, 4, 21},
         {"hired in April, spread from January", 'P', numeroGiorno(2005, 4, 10), 0, 2005, 4, 30},
-        {"termination on 15 May", 'N', numeroGiorno(2003, 1, 1), numeroGiorno(2005, 5, 15), 2005,
-         5, 15},
+        {"termination on 15 May", 'N', numeroGiorno(2003, 1, 1), numeroGiorno(2005, 5, 15), 2005, 5,
+         15},
         {"another month of a year with a termination", 'N', numeroGiorno(2003, 1, 1),
          numeroGiorno(2005, 5, 15), 2005, 4, 0},
         {"February of a leap year", 'N', numeroGiorno(2003, 1, 1), 0, 2004, 2, 28},

@@ -34,10 +34,10 @@ class RigaNoTax : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
-                                                                    .testo("DIP_TIPO", "N")
-                                                                    .intero("DIP_NUMERO", 12)
-                                                                    .intero("DIP_ANNO", 2005)
-                                                                    .dati()),
+                                                                   .testo("DIP_TIPO", "N")
+                                                                   .intero("DIP_NUMERO", 12)
+                                                                   .intero("DIP_ANNO", 2005)
+                                                                   .dati()),
                   0);
         prova::scriviDefinizioni({prova::definizione(410, "NOTAX ", '-', 'M')});
         char* a = ctx_->anagraficaDipendente;
@@ -107,7 +107,7 @@ TEST_F(RigaNoTax, ModiDellaRigaESuaRimozione) {
         const char* importoRiga;  // null: no row yet
         const char* imponibile;
         bool resta;
-        const char* unitario;       // of the row after the step
+        const char* unitario;        // of the row after the step
         const char* imponibileDopo;  // payslip 838 after the step
     } casi[] = {
         // A smaller row is refreshed to the deduction of the month.
@@ -120,7 +120,8 @@ TEST_F(RigaNoTax, ModiDellaRigaESuaRimozione) {
         {"cut to the taxable base", 'N', nullptr, "200", true, "200.00", "0.00"},
     };
     for (const Caso& c : casi) {
-        for (int n = 1; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        for (int n = 1; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         if (c.importoRiga != nullptr) {
             prova::riga(ctx_.get(), 1, 'C', 410, "NOTAX ");
             char* r = ctx_->righeCausali[1];

@@ -80,18 +80,19 @@ inline constexpr Campo RS_NUMERATORE{"RS_NUMERATORE", 83, 7, TipoCampo::Decimale
 inline constexpr Campo RS_TESTO_CENTO{"RS_TESTO_CENTO", 90, 6, TipoCampo::Testo, 0};
 inline constexpr Campo RS_PERCENTUALE{"RS_PERCENTUALE", 96, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RS_DEDUZIONE_RIDOTTA{"RS_DEDUZIONE_RIDOTTA", 103, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo RS_CONCESSA_PRECEDENTE{"RS_CONCESSA_PRECEDENTE", 110, 7,
-                                              TipoCampo::Decimale, 5};
+inline constexpr Campo RS_CONCESSA_PRECEDENTE{"RS_CONCESSA_PRECEDENTE", 110, 7, TipoCampo::Decimale,
+                                              5};
 inline constexpr Campo RS_IMPORTO_BUSTA{"RS_IMPORTO_BUSTA", 117, 7, TipoCampo::Decimale, 5};
 
 // In slot order: slot n is campi[n - 1].
 inline constexpr Campo campi[] = {
-    RS_GIORNI_BASE,     RS_CATEGORIA,     RS_GIORNI_PRECEDENTI, RS_GIORNI_BUSTA,
-    RS_GIORNI_TOTALI,   RS_REDDITO_PRECEDENTE, RS_REDDITO_BUSTA, RS_REDDITO_TOTALE,
-    RS_BASE_ANNO,       RS_QUOTA_BASE,    RS_AGGIUNTIVA_ANNO,   RS_DIVISORE,
-    RS_QUOTA_AGGIUNTIVA, RS_DEDUZIONE,    RS_TETTO,             RS_NUMERATORE,
-    RS_TESTO_CENTO,     RS_PERCENTUALE,   RS_DEDUZIONE_RIDOTTA, RS_CONCESSA_PRECEDENTE,
-    RS_IMPORTO_BUSTA};
+    RS_GIORNI_BASE,       RS_CATEGORIA,           RS_GIORNI_PRECEDENTI,
+    RS_GIORNI_BUSTA,      RS_GIORNI_TOTALI,       RS_REDDITO_PRECEDENTE,
+    RS_REDDITO_BUSTA,     RS_REDDITO_TOTALE,      RS_BASE_ANNO,
+    RS_QUOTA_BASE,        RS_AGGIUNTIVA_ANNO,     RS_DIVISORE,
+    RS_QUOTA_AGGIUNTIVA,  RS_DEDUZIONE,           RS_TETTO,
+    RS_NUMERATORE,        RS_TESTO_CENTO,         RS_PERCENTUALE,
+    RS_DEDUZIONE_RIDOTTA, RS_CONCESSA_PRECEDENTE, RS_IMPORTO_BUSTA};
 
 inline constexpr Tracciato tracciato{"ricalcolo_notax_stagionale", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
