@@ -1,14 +1,27 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
 
@@ -16,9 +29,159 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
+namespace dt = pds::ditte;
+namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
+// Rows the engine always recomputes: the holiday and leave items of the month, the
+// collaborators' holiday and leave, the recovery of the 13th and the stops of the ledgers.
+constexpr std::string_view SEMPRE_RICALCOLATE[] = {"NGOFEH", "NGOFEG", "NGOEXH", "NGOEXG",
+                                                   "NGOPER", "COOPFE", "COOPPE", "RECTRE",
+                                                   "STOFER", "STOPER", "STOALT"};
+// The deductions of the additional pays, recomputed with them.
+constexpr std::string_view DETRAZIONI_MENSILITA[] = {"DETR13", "DET13P", "DETR14", "DET14P",
+                                                     "DETR15", "DET15P", "DETR16", "DET16P"};
+
+bool collaboratoreNonDipendente(const char* anagrafica) {
+    return pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+           pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) != '2';
+}
+
+// The codes of the additional pays the company pays, as the rows carry them: a collaborator's,
+// an amount of the numeric sheet, or the accrued pay.
+std::vector<std::string_view> codiciMensilita(const char* ditta, const char* anagrafica,
+                                              char tipoBusta) {
+    std::vector<std::string_view> codici;
+    const bool collaboratore = collaboratoreNonDipendente(anagrafica);
+    const bool importo = pds::lettera(anagrafica, dip::DIP_MENSILITA_IMPORTO) == 'S';
+    if (pds::lettera(ditta, dt::DT_TREDICESIMA) == 'S')
+        codici.push_back(collaboratore ? "COOP13" : importo ? "IMP13" : "TREDI");
+    if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S')
+        codici.push_back(collaboratore ? "COOP14" : importo ? "IMP14" : "QUATT");
+    if (pds::lettera(ditta, dt::DT_978) == 'S' && !collaboratore) codici.push_back("QUIND");
+    if (pds::lettera(ditta, dt::DT_980) == 'S' && !collaboratore) codici.push_back("SEDIC");
+    if (pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+        pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) == '1' && tipoBusta == 'B') {
+        codici.push_back("COOPFE");
+        codici.push_back("COOPPE");
+    }
+    return codici;
+}
+
+template <typename Elenco>
+bool iniziaCon(const char* riga, const Elenco& codici) {
+    for (std::string_view codice : codici)
+        if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, codice)) return true;
+    return false;
+}
+
 }  // namespace
+
+int fnTabellaCassaEdileValida(int codice) {
+    if (codice == 0) return 0;
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1)
+        return 0;
+    return pds::lettera(tabella.data(), pds::tabcae::TCE_889) == 'S' ? 0 : 1;
+}
+
+int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDati*/,
+                                      int inserimento) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return -1;
+    const char* busta = ctx->recordBusta;
+    const char* ditta = ctx->recordDitta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
+
+    const bool tabellaValida = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) >= 1;
+    // Putting the month's additional pays in again needs their accrual: refused before anything
+    // changes, so that no payslip loses its pays half-way.
+    if (inserimento == 1 && !tabellaValida) {
+        sbErroreBusta(99,
+                      "Inserimento automatico delle mensilit\xe0 aggiuntive non disponibile: "
+                      "la busta non \xe8 stata modificata.");
+        return -1;
+    }
+
+    const std::vector<std::string_view> mensilita =
+        tabellaValida ? std::vector<std::string_view>{}
+                      : codiciMensilita(ditta, anagrafica, ctx->datiBusta.tipoBusta);
+    const bool conservaRicalcolo = pds::lettera(busta, bu::BU_1920) == 'S' || ctx->modoCalcolo != 1;
+    bool cambiata = false;
+    CausaliAutomaticheContesto& astfr = ctx->causaliAutomatiche;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        char* riga = ctx->righeCausali[n];
+        if (leggiParola(riga, rcb::RCB_CODICE) == 0) continue;
+        if (iniziaCon(riga, SEMPRE_RICALCOLATE)) {
+            fnEliminaRigaCausale(ctx, n);
+            cambiata = true;
+            continue;
+        }
+        if (!tabellaValida &&
+            (iniziaCon(riga, mensilita) || iniziaCon(riga, DETRAZIONI_MENSILITA)) &&
+            !(pds::lettera(riga, rcb::RCB_BLOCCATA) == 1 && conservaRicalcolo)) {
+            fnEliminaRigaCausale(ctx, n);
+            cambiata = true;
+            continue;
+        }
+        if (astfr.contatoreAstfr > 0 &&
+            (pds::lettera(busta, bu::BU_GENERE) == 'B' || ctx->tipoConguaglio != 0) &&
+            pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "ASTFR")) {
+            if (astfr.modoAstfr == 1 && astfr.numeroAstfr > 0) {
+                const Dec numero = Dec::daIntero(astfr.numeroAstfr);
+                switch (pds::lettera(riga, rcb::RCB_UNITA)) {
+                    case 'G':
+                        pds::setDec(riga, rcb::RCB_ORE, numero);
+                        break;
+                    case 'H':
+                        pds::setDec(riga, rcb::RCB_ORE,
+                                    numero * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE));
+                        break;
+                    default:
+                        break;
+                }
+            } else {
+                fnEliminaRigaCausale(ctx, n);
+                astfr.contatoreAstfr = 0;
+            }
+            cambiata = true;
+        }
+    }
+    if (cambiata) sbCompattaRigheCausali(ctx);
+
+    // The surcharge rows are valued again below; the advance of the municipal surcharge is noted.
+    bool accontoPresente = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        char* riga = ctx->righeCausali[n];
+        if (leggiParola(riga, rcb::RCB_CODICE) == 0) break;
+        const bool sospesa = pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMSOS") ||
+                             pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "REGSOS");
+        if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMUN") ||
+            pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "REGION") ||
+            (sospesa && pds::lettera(riga, rcb::RCB_SEGNO) == '+')) {
+            pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+            pds::setDec(riga, rcb::RCB_IMPORTO, Dec{});
+        }
+        if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMACC")) accontoPresente = true;
+    }
+
+    // A payslip without the advance gets it. (A worker who came by direct transfer from a
+    // company that already withholds his municipal surcharge keeps it there: that search is the
+    // transfer's own and is asked here once it is available.)
+    if (!accontoPresente) {
+        isam::ArchivioAperto causa("/usr/pag/base/causa", 'r', 'm');
+        if (!causa) {
+            sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: /usr/pag/base/causa",
+                                          causa.errore())
+                                  .c_str());
+        } else {
+            int inserite = 0;
+            fnInserisciCausaleAddizionale(ctx, "COMACC", 2, ' ', &inserite, causa);
+        }
+    }
+    sbValorizzaCausaliAddizionali(ctx);
+    return 0;
+}
 
 int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;

@@ -247,6 +247,22 @@ struct DatiPosizioneAgricola {
     int32_t impostati;  // 1 once the host has seen them
 };
 
+// The No Tax Area figures (tax years before 2007) that the host shows in its recalculation
+// windows, laid out as platform/descriptors/home/ricalcolo_notax.hpp says (the monthly and the
+// seasonal layouts); cleared before each computation that fills them.
+struct DatiRicalcoloNoTaxArea {
+    char blocco[DIMENSIONE_RECORD];
+};
+// What the automatic items of the month read of the payslip's set-up: the keep mark of the
+// additional pays (not 0: the 13th and 14th are not put in again), and the ASTFR items (their
+// count from the employee master, their mode and number); the count is cleared when the rows go.
+struct CausaliAutomaticheContesto {
+    int32_t conservaMensilitaAggiuntive;
+    int32_t contatoreAstfr;
+    int32_t modoAstfr;
+    int32_t numeroAstfr;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -259,12 +275,15 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ProgressiviBusta progressivi;
     MaturazioniContratto maturazioni;
     DatiPosizioneAgricola posizioneAgricola;
+    DatiRicalcoloNoTaxArea ricalcoloNoTax;
+    CausaliAutomaticheContesto causaliAutomatiche;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
                                     sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
-                                    CODA];
+                                    sizeof(DatiRicalcoloNoTaxArea) -
+                                    sizeof(CausaliAutomaticheContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

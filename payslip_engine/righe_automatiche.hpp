@@ -16,6 +16,17 @@ struct CalcoloBustaContext;
 // stay for a later payslip (and the full grid is reported).
 void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta);
 
+// The NOTAX row of the No Tax Area (tax years from 2003): on a payslip computed automatically,
+// the deduction of the month (for a seasonal worker the increase accrued by the payslip, for any
+// other employee the year's deduction spread over the deduction days and taken for the payslip's
+// own days; in mode 'M' the row's own amount), rounded, never negative and never above the
+// payslip's taxable base. The row is set, refreshed or removed by the payslip's NOTAX mode, and
+// its signed amount joins the payslip's taxable income (a seasonal worker's also the year's
+// granted total). On a payslip not computed automatically the row's amount is taken back out of
+// the taxable income, in the calculation log. Workers whose master says 'N' keep their row. 0;
+// 1 when the numeric sheet cannot be read (nothing changed but the blank mode).
+int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta);
+
 // 1 when the employee's master of that year carries the flag 'S' and his suspension date (master
 // 1558) lies in a later year, or in that year in the month given or later; 0 otherwise, also when
 // the master cannot be read.

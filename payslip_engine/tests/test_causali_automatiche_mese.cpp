@@ -1,5 +1,6 @@
 // The month-accrual quantity of a payslip by the company's option, the month of hiring or
-// termination and the employee's kind of pay.
+// termination and the employee's kind of pay; the automatic items of the month: which rows go,
+// which stay, the ASTFR rows, the surcharge rows, and the calls that are refused.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,25 @@
 #include <string>
 
 #include "payslip_engine/causali_automatiche_mese.hpp"
+#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
 using testing::dec;
 
 TEST(RateoMeseAssunzione, OpzioneDellaDittaMeseDiConfineETipoDiPaga) {
@@ -82,6 +92,147 @@ TEST(RateoMeseAssunzione, IlMeseDellaCessazioneContaComeQuelloDellAssunzione) {
     pds::setLettera(b, bu::BU_106, 'S');
     sbRateoMeseAssunzione(ctx.get());
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_TFR), "12.00");
+}
+
+class CausaliAutomaticheMese : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_TREDICESIMA, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_QUATTORDICESIMA, 'S');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE, dec("8"));
+        ctx_->modoCalcolo = 1;
+        ctx_->datiBusta.tipoBusta = 'B';
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The rows an earlier run left: pay, the holiday items the engine recomputes, the 13th and
+    // 14th with their deduction, an ASTFR row in hours, the surcharges and their advance.
+    void righeDiUnaElaborazionePrecedente() {
+        prova::riga(ctx_.get(), 0, 'T', 1, "RETRIB");
+        prova::riga(ctx_.get(), 1, 'C', 501, "NGOFEH");
+        prova::riga(ctx_.get(), 2, 'C', 213, "TREDI ");
+        prova::riga(ctx_.get(), 3, 'C', 214, "TREDIP");
+        prova::riga(ctx_.get(), 4, 'C', 300, "DETR13");
+        prova::riga(ctx_.get(), 5, 'C', 224, "QUATT ");
+        prova::riga(ctx_.get(), 6, 'C', 610, "ASTFR ");
+        pds::setLettera(ctx_->righeCausali[6], rcb::RCB_UNITA, 'H');
+        prova::riga(ctx_.get(), 7, 'C', 420, "COMUN ");
+        prova::riga(ctx_.get(), 8, 'C', 433, "REGSOS");
+        pds::setLettera(ctx_->righeCausali[8], rcb::RCB_SEGNO, '+');
+        prova::riga(ctx_.get(), 9, 'C', 434, "REGSOS");
+        pds::setLettera(ctx_->righeCausali[9], rcb::RCB_SEGNO, '-');
+        prova::riga(ctx_.get(), 10, 'C', 422, "COMACC");
+        for (int n : {7, 8, 9}) {
+            pds::setDec(ctx_->righeCausali[n], rcb::RCB_IMPORTO_UNITARIO, dec("12.50"));
+            pds::setDec(ctx_->righeCausali[n], rcb::RCB_IMPORTO, dec("12.50"));
+        }
+        ctx_->causaliAutomatiche = {0, 1, 1, 3};
+    }
+    std::vector<std::string> personalizzazioni() {
+        std::vector<std::string> p;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+            if (leggiParola(ctx_->righeCausali[n], rcb::RCB_CODICE) == 0) break;
+            p.emplace_back(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE));
+        }
+        return p;
+    }
+    std::string importo(int n) { return testing::importo(ctx_->righeCausali[n], rcb::RCB_IMPORTO); }
+    void tabellaCassaEdile(int codice, const char* esclusa) {
+        auto t = testing::CostruttoreRecord("tabcae")
+                     .testo("TCE_TIPO", "2")
+                     .intero("TCE_CODICE", codice);
+        t.testo("TCE_889", esclusa);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.dati()), 0);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(CausaliAutomaticheMese, RipulituraDelleRigheAutomatiche) {
+    righeDiUnaElaborazionePrecedente();
+    testing::PromptScriptato prompt;  // no message is expected
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    // The recomputed holiday row, the 13th family with its deduction and the 14th go; ASTFR
+    // takes 3 days of 8 hours; the surcharge rows stay with their amounts cleared (the
+    // suspension twin only when it pays back, '+'); the advance stays.
+    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "ASTFR ", "COMUN ", "REGSOS",
+                                                             "REGSOS", "COMACC"}));
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_ORE), "24.00");
+    EXPECT_EQ(importo(2), "0.00");
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[2], rcb::RCB_IMPORTO_UNITARIO), "0.00");
+    EXPECT_EQ(importo(3), "0.00");
+    EXPECT_EQ(importo(4), "12.50");
+    EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(CausaliAutomaticheMese, RigheConservateERigheASTFRTolte) {
+    righeDiUnaElaborazionePrecedente();
+    // The 13th kept by hand on a termination payslip stays; ASTFR without its number goes and
+    // its count is cleared.
+    pds::setLettera(ctx_->righeCausali[2], rcb::RCB_BLOCCATA, 1);
+    pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+    ctx_->causaliAutomatiche.numeroAstfr = 0;
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "TREDI ", "COMUN ", "REGSOS",
+                                                             "REGSOS", "COMACC"}));
+    EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 0);
+    // The same row without a termination, in a first calculation: it goes.
+    pds::setLettera(ctx_.busta(), bu::BU_1920, ' ');
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_EQ(personalizzazioni()[1], "COMUN ");
+}
+
+TEST_F(CausaliAutomaticheMese, ConLaTabellaCassaEdileLeMensilitaRestano) {
+    tabellaCassaEdile(5, " ");
+    tabellaCassaEdile(6, "S");
+    struct Caso {
+        int codice, valida;
+    } casi[] = {{0, 0}, {5, 1}, {6, 0}, {7, 0}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(fnTabellaCassaEdileValida(c.codice), c.valida) << c.codice;
+
+    righeDiUnaElaborazionePrecedente();
+    pds::setIntero(ctx_.busta(), bu::BU_110, 5);
+    // In force: no additional pay is chosen or removed, and putting the month's items in is
+    // allowed.
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+    EXPECT_EQ(personalizzazioni(),
+              (std::vector<std::string>{"RETRIB", "TREDI ", "TREDIP", "DETR13", "QUATT ", "ASTFR ",
+                                        "COMUN ", "REGSOS", "REGSOS", "COMACC"}));
+}
+
+TEST_F(CausaliAutomaticheMese, BustaAggiuntivaERichiestaRifiutataNonCambianoNulla) {
+    righeDiUnaElaborazionePrecedente();
+    const std::string griglia = prova::griglia(ctx_.get());
+    // An additional payslip is left as it is.
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+    EXPECT_EQ(prova::griglia(ctx_.get()), griglia);
+    // Putting the additional pays in again without a fund table is refused, nothing changed.
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "mensilit\xe0 aggiuntive non disponibile");
+        EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), -1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(prova::griglia(ctx_.get()), griglia);
+    EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 1);
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(nullptr, nullptr, 0), -1);
+}
+
+TEST_F(CausaliAutomaticheMese, SenzaAccontoEConArchivioCausaliMancante) {
+    // A payslip without the advance, in an installation without the pay-item table.
+    prova::riga(ctx_.get(), 0, 'T', 1, "RETRIB");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB"}));
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/descriptors/home/arr668st.hpp"
 #include "platform/descriptors/home/bottoni_cig.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/calendario_giornaliero.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
@@ -415,6 +416,8 @@ constexpr const Tracciato* catalogo[] = {
     &busta_host_bustece::tracciato,
     &ambiente_host::tracciato,
     &riga_causale_busta::tracciato,
+    &ricalcolo_notax::tracciato,
+    &ricalcolo_notax_stagionale::tracciato,
     &limiti_massimali::tracciato,
     &evcigbs_esteso::tracciato,
     &chiave_lavoro_busta::tracciato,

@@ -52,7 +52,8 @@ const Totale<7> TOTALI[] = {
 
 void azzeraTotali(StrutturaArchDipPrec* s) {
     s->RapportiPrecedenti = ' ';
-    for (const auto& t : TOTALI) std::memset(s->*t.membro, 0, sizeof(s->*t.membro));
+    for (const auto& t : TOTALI)
+        std::memset(s->*t.membro, 0, sizeof(s->*t.membro));
     s->GiorniDetrazione = 0;
     s->GiorniDeduzioneBase = 0;
     s->RapportiSommati = 0;
@@ -134,7 +135,8 @@ int fnSommaCampiArchivioDipPREC_W32(StrutturaArchDipPrec* struttura) {
         if (struttura->EscludiSoloCertificazione == 1 &&
             pds::lettera(record, dp::DPR_SOLO_CERTIFICAZIONE) == 'S')
             return true;
-        for (const auto& t : TOTALI) somma(totali.*t.membro, record, t.campo);
+        for (const auto& t : TOTALI)
+            somma(totali.*t.membro, record, t.campo);
         totali.GiorniDetrazione += pds::intero(record, dp::DPR_GIORNI_DETRAZIONE);
         totali.GiorniDeduzioneBase += pds::intero(record, dp::DPR_GIORNI_DEDUZIONE_BASE);
         ++totali.RapportiSommati;

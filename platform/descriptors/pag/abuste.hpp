@@ -605,4 +605,29 @@ inline constexpr Campo AB_NC_DEDUZIONE_NOTAX{"AB_NC_DEDUZIONE_NOTAX", 1307, 7, T
 inline constexpr Campo AB_NC_PERCENTUALE_NOTAX{"AB_NC_PERCENTUALE_NOTAX", 1314, 7,
                                                TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E'), the No Tax Area of a seasonal worker payslip by payslip: the deduction
+// granted in the year, the days of the year and of the base deduction up to this payslip, the base
+// days of the earlier months, the days over which the base is spread, the base days of this month,
+// and the earlier figures (granted deduction, days, income) before this payslip. Out of the field
+// list: the other data ('D') use these bytes for their own amounts, and the empty record keeps its
+// zeros.
+inline constexpr Campo AB_NC_NOTAX_CONCESSA_STAGIONALE{"AB_NC_NOTAX_CONCESSA_STAGIONALE", 573, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_GIORNI_STAGIONALE{"AB_NC_GIORNI_STAGIONALE", 580, 2,
+                                               TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_GIORNI_BASE_STAGIONALE{"AB_NC_GIORNI_BASE_STAGIONALE", 582, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_GIORNI_BASE_MESI_PRECEDENTI{"AB_NC_GIORNI_BASE_MESI_PRECEDENTI", 584,
+                                                         2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_GIORNI_ANNO_BASE{"AB_NC_GIORNI_ANNO_BASE", 1457, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo AB_NC_GIORNI_BASE_MESE{"AB_NC_GIORNI_BASE_MESE", 1459, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo AB_NC_NOTAX_PRECEDENTE{"AB_NC_NOTAX_PRECEDENTE", 1461, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_GIORNI_PRECEDENTI{"AB_NC_GIORNI_PRECEDENTI", 1469, 2,
+                                               TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_REDDITO_PRECEDENTE{"AB_NC_REDDITO_PRECEDENTE", 1473, 7,
+                                                TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -20,4 +20,16 @@ inline constexpr Campo campi[] = {BL_CASSA_EDILE_CHIESTA, BL_AVVISO_FORZA_AZIEND
 inline constexpr Tracciato tracciato{"busta_lavoro", 3000, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
+// The No Tax Area recomputed month by month (tax years before 2007): percentage, deduction and its
+// base and additional parts, before the calculation takes them into the payslip. Outside the
+// field list: an empty slot keeps its zeros.
+inline constexpr Campo BL_NOTAX_PERCENTUALE_RICALCOLATA{"BL_NOTAX_PERCENTUALE_RICALCOLATA", 2134, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NOTAX_DEDUZIONE_RICALCOLATA{"BL_NOTAX_DEDUZIONE_RICALCOLATA", 2141, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NOTAX_QUOTA_BASE_RICALCOLATA{"BL_NOTAX_QUOTA_BASE_RICALCOLATA", 2148, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NOTAX_QUOTA_AGGIUNTIVA_RICALCOLATA{
+    "BL_NOTAX_QUOTA_AGGIUNTIVA_RICALCOLATA", 2155, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::busta_lavoro

@@ -846,4 +846,26 @@ inline constexpr Campo BU_PERCENTUALE_QUALIFICA{"BU_PERCENTUALE_QUALIFICA", 1923
 inline constexpr Campo BU_SECONDA_PERCENTUALE_QUALIFICA{"BU_SECONDA_PERCENTUALE_QUALIFICA", 1944,
                                                         7, TipoCampo::Decimale, 5};
 
+// The No Tax Area applied by the payslip (tax years before 2007): 'S' when the payslip's taxable
+// income stays out of the year's No Tax Area income, the percentage, the deduction
+// (the bytes the work deduction takes from 2007), its base and additional parts, the days, the
+// worker's category ('D' employee, 'P' pensioner, 'A' self-employed), 'N' when the monthly base
+// deduction goes by the days, the projected total income of the year, the NOTAX row's mode
+// (blank, 'N', 'S', 'M', 'G', 'R', 'C') and the deduction days of the payslip. Out of the field
+// list: the empty record keeps its bytes.
+inline constexpr Campo BU_ESCLUSA_REDDITO_NOTAX{"BU_ESCLUSA_REDDITO_NOTAX", 108, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo BU_NOTAX_PERCENTUALE{"BU_NOTAX_PERCENTUALE", 1398, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_NOTAX_DEDUZIONE{"BU_NOTAX_DEDUZIONE", 1405, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_NOTAX_QUOTA_BASE{"BU_NOTAX_QUOTA_BASE", 489, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_NOTAX_QUOTA_AGGIUNTIVA{"BU_NOTAX_QUOTA_AGGIUNTIVA", 496, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GIORNI_NOTAX{"BU_GIORNI_NOTAX", 1469, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_CATEGORIA_NOTAX{"BU_CATEGORIA_NOTAX", 1530, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_NOTAX_BASE_PER_GIORNI{"BU_NOTAX_BASE_PER_GIORNI", 1796, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo BU_REDDITO_NOTAX{"BU_REDDITO_NOTAX", 1868, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_MODO_NOTAX{"BU_MODO_NOTAX", 1511, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_GIORNI_DETRAZIONE{"BU_GIORNI_DETRAZIONE", 10, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::buste

@@ -603,4 +603,45 @@ inline constexpr Campo DIP_PERCENTUALE_CONTRATTO_DITTA{"DIP_PERCENTUALE_CONTRATT
 inline constexpr Campo DIP_IMPORTO_CONTRATTO_DITTA{"DIP_IMPORTO_CONTRATTO_DITTA", 1930, 7,
                                                    TipoCampo::Decimale, 5};
 
+// The No Tax Area of the tax years before 2007. Master ('A'): the presumed total income of the
+// year, how a seasonal worker's base deduction is spread ('A' over the expected period, 'N' over
+// 365 days, 'P' over 365 days from 1 January), the end of the current fixed-term contract and the
+// expected end of the employment. Numeric sheet ('N'): the year's taxable income, No Tax Family
+// and No Tax Area deductions so far, 'N' when the base deduction goes by the days, the percentage,
+// deduction, days and base and additional parts of the deduction, and a seasonal worker's income,
+// days and base days so far. Out of the field list: the two kinds of record use these bytes apart,
+// and the empty record keeps its zeros.
+inline constexpr Campo DIP_REDDITO_PRESUNTO{"DIP_REDDITO_PRESUNTO", 575, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_RIPARTIZIONE_BASE_STAGIONALE{"DIP_RIPARTIZIONE_BASE_STAGIONALE", 1797, 1,
+                                                        TipoCampo::Testo, 0};
+inline constexpr Campo DIP_FINE_TEMPO_DETERMINATO{"DIP_FINE_TEMPO_DETERMINATO", 1236, 4,
+                                                  TipoCampo::Data, 0};
+inline constexpr Campo DIP_FINE_RAPPORTO_PREVISTA{"DIP_FINE_RAPPORTO_PREVISTA", 1930, 4,
+                                                  TipoCampo::Data, 0};
+// A collaborator's kind ('1', '2') and 'S' when the 13th and 14th pays are amounts of the
+// numeric sheet ("IMP" items); out of the field list like the fields above.
+inline constexpr Campo DIP_TIPO_COLLABORATORE{"DIP_TIPO_COLLABORATORE", 1791, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo DIP_MENSILITA_IMPORTO{"DIP_MENSILITA_IMPORTO", 1836, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_N_IMPONIBILE_FISCALE{"DIP_N_IMPONIBILE_FISCALE", 139, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_REDDITO_STAGIONALE{"DIP_N_REDDITO_STAGIONALE", 889, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_NOTAX_BASE_PER_GIORNI{"DIP_N_NOTAX_BASE_PER_GIORNI", 1016, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo DIP_N_NOTAX_FAMILY{"DIP_N_NOTAX_FAMILY", 1066, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_NOTAX_PERCENTUALE{"DIP_N_NOTAX_PERCENTUALE", 1246, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_NOTAX_DEDUZIONE{"DIP_N_NOTAX_DEDUZIONE", 1253, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo DIP_N_NOTAX_AREA{"DIP_N_NOTAX_AREA", 1260, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_GIORNI_ANNO{"DIP_N_GIORNI_ANNO", 1323, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_N_GIORNI_NOTAX{"DIP_N_GIORNI_NOTAX", 1335, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_N_NOTAX_QUOTA_BASE{"DIP_N_NOTAX_QUOTA_BASE", 1603, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_NOTAX_QUOTA_AGGIUNTIVA{"DIP_N_NOTAX_QUOTA_AGGIUNTIVA", 1610, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_GIORNI_BASE_STAGIONALE{"DIP_N_GIORNI_BASE_STAGIONALE", 1631, 2,
+                                                    TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dip

@@ -25,7 +25,9 @@ namespace s5 = labor::svc5;
 namespace dp = pds::dipprec;
 using kal::testing::CostruttoreRecord;
 
-std::string totale(const char* campo) { return core::Dec::carica(campo, 7).testo(2); }
+std::string totale(const char* campo) {
+    return core::Dec::carica(campo, 7).testo(2);
+}
 
 CostruttoreRecord rapporto(int anno, int dipendente, int progressivo) {
     CostruttoreRecord r("dipprec");

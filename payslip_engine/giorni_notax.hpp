@@ -1,0 +1,52 @@
+#pragma once
+// The days of the year for which the worker is entitled to the No Tax Area deduction and the
+// employee deductions, when the numeric sheet holds none: a proposal worked out from the
+// employment dates (and, for the workers treated apart, from the fixed-term contracts), which the
+// host confirms or changes.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Visitor of the fixed-term contracts: the record (256 bytes) and the caller's data; it answers
+// 3 to pass the contract over (not counted), 2 to end the walk, anything else to count it.
+using VisitatoreDiptpdet = int (*)(const char* record, void* dati);
+
+// Walks the employee's fixed-term contracts of the year in "/usr/pag/%04d/diptpdet" of the
+// company, in order of start, offering each contract that has both its dates. Result: the number
+// of contracts counted; -1 when the archive cannot be opened ("Errore <%d> in apertura archivio:
+// %s" through the engine's message, code 99).
+int fnScorriDiptpdet(int ditta, int anno, int dipendente, VisitatoreDiptpdet visitatore,
+                     void* dati);
+
+// The periods of the fixed-term contracts as the proposal walks them.
+struct ElencoPeriodi {
+    struct Periodo {
+        int32_t inizio;
+        int32_t fine;
+    };
+    Periodo* periodi = nullptr;
+    int capienza = 0;
+    int numero = 0;
+};
+// Visitor of `fnScorriDiptpdet`: appends the contract's dates to the list (while it has room);
+// always 1.
+int fnAccodaPeriodoDiptpdet(const char* record, void* elenco);
+
+// The proposed days, 1 to 365: from the hiring date (1 January when hired in an earlier year) to
+// 31 December, or, for a worker treated apart (`fnIsDipendenteQualificaEsclusa`), to the end of
+// the fixed-term contract that covers the payslip's month (never before the payslip's period
+// end); a start in January or February of a leap year counts one day less.
+int fnGiorniDeduzioneDaDate(CalcoloBustaContext* ctx, const char* busta);
+
+// Has the host confirm the days of the 2-byte field `campoGiorni` (action 24): the host's answer
+// goes into the field. 0.
+int sbConfermaGiorniDeduzioneHost(CalcoloBustaContext* ctx, char* campoGiorni);
+
+// The confirmed days: the proposal, put to the host until it answers 1 to 365. -1 when the call
+// has no host, or the host's call fails.
+int fnGiorniDeduzioneConfermati(CalcoloBustaContext* ctx, const char* busta);
+
+}  // namespace kal::payslip
