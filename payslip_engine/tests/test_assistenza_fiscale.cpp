@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
@@ -359,6 +360,117 @@ TEST_F(AssistenzaFiscale, EsitoDeiRimborsiSullaBustaAggiuntivaDiCessazione) {
     // A base payslip is not an end-of-employment one.
     pds::setLettera(busta, bu::BU_GENERE, 'B');
     EXPECT_EQ(fnControllaEsitoRimborsiAssistenzaFiscale(ctx_.get(), 1), 0);
+}
+
+// The settlement of the month's 730 amounts against the net pay: an IRPEF balance and a regional
+// surcharge of 300.00 each in one instalment in July, their rows already on the payslip.
+class IncapienzaAssistenzaFiscale : public AssistenzaFiscale {
+  protected:
+    void SetUp() override {
+        AssistenzaFiscale::SetUp();
+        prova::scriviDefinizioni({prova::definizione(501, "IRPVER", '-', 'M'),
+                                  prova::definizione(510, "ADDREG", '-', 'M'),
+                                  prova::definizione(521, "IRPINC", '-', 'M')});
+        piano(7, 1);
+        pds::setDec(altri_, a7::A7_ADDREG_DOVUTO, dec("300.00"));
+        ASSERT_EQ(carica(), 0);
+        rigaRitenuta(0, 501, "IRPVER", "-300.00");
+        rigaRitenuta(1, 510, "ADDREG", "-300.00");
+    }
+    void rigaRitenuta(int n, int codice, const char* voce, const char* importo) {
+        prova::riga(ctx_.get(), n, 'C', codice, voce);
+        pds::setLettera(riga(ctx_.get(), n), f::RCB_SEGNO, '-');
+        pds::setDec(riga(ctx_.get(), n), f::RCB_IMPORTO, dec(importo));
+    }
+    std::string netto() { return pds::dec(ctx_.busta(), bu::BU_NETTO_LIRE).testo(2); }
+    std::string campo(const pds::Campo& c) { return pds::dec(ctx_->datiNuovoConguaglio, c).testo(2); }
+    std::string righe() {
+        std::string testo;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) > 0; ++n)
+            testo += std::to_string(codiceRiga(ctx_.get(), n)) + " " +
+                     pds::dec(riga(ctx_.get(), n), f::RCB_IMPORTO).testo(2) + ";";
+        return testo;
+    }
+};
+
+TEST_F(IncapienzaAssistenzaFiscale, NettoCheBastaNettoInParteNettoCheNonBasta) {
+    struct Caso {
+        const char* nome;
+        const char* netto;  // after the 730 rows
+        const char* nettoDopo;
+        const char* righe;
+        const char* nonTrattenutoIrpver;
+        const char* interesseIrpver;
+    };
+    const Caso casi[] = {
+        {"il netto basta", "400.00", "400.00", "501 -300.00;510 -300.00;", "0.00", "0.00"},
+        // X = 400 of T = 600: two thirds of each item, the second taking the exact rest.
+        {"in parte", "-200.00", "0.00", "501 -200.00;510 -200.00;", "100.00", "0.40"},
+        {"non basta", "-700.00", "-700.00", "", "300.00", "1.20"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        pds::setDec(ctx_.busta(), bu::BU_NETTO_LIRE, dec(c.netto));
+        sbTrattenuteAssistenzaFiscaleIncapienza(ctx_.get());
+        EXPECT_EQ(netto(), c.nettoDopo);
+        EXPECT_EQ(righe(), c.righe);
+        EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_IRPVER), c.nonTrattenutoIrpver);
+        EXPECT_EQ(campo(a7::A7_NC_INTERESSE_IRPVER), c.interesseIrpver);
+        EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_ADDREG), c.nonTrattenutoIrpver);
+        EXPECT_EQ(fnControllaCampoIncapienza730(ctx_->datiNuovoConguaglio, "IRPVER"),
+                  std::string(c.nonTrattenutoIrpver) == "0.00" ? 0 : 1);
+        TearDown();
+    }
+}
+
+TEST_F(IncapienzaAssistenzaFiscale, IlMeseDopoRiportaIlNonTrattenutoSulPiano) {
+    // The July payslip left 100.00 of IRPVER unpaid, with 0.40 of late interest.
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    std::vector<char> luglio(host::DIMENSIONE_SLOT, '\0');
+    pds::recordVuoto(bu::tracciato, luglio.data());
+    pds::setLettera(luglio.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(luglio.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(luglio.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(luglio.data(), bu::BU_MESE, 7);
+    pds::setLettera(luglio.data(), bu::BU_GENERE, 'B');
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0');
+    pds::setDec(conguaglio.data(), a7::A7_NC_NON_TRATTENUTO_IRPVER, dec("100.00"));
+    pds::setDec(conguaglio.data(), a7::A7_NC_INTERESSE_IRPVER, dec("0.40"));
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(luglio.data(), conguaglio.data(), 3, 1),
+              0);
+    // Two months later nothing is carried; the month after, the unpaid amount joins what is due.
+    for (int mese : {9, 8}) {
+        SCOPED_TRACE(mese);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, mese);
+        piano(7, 3, "300.00", "0");
+        ASSERT_EQ(carica(), 0);
+        sbRiportaNonTrattenuti730(ctx_.get(), luglio.data());
+        sbAccodaNonTrattenutiAlPiano(ctx_.get());
+        EXPECT_EQ(fnEsistonoNonTrattenuti730(ctx_.get()), mese == 8 ? 1 : 0);
+    }
+    EXPECT_EQ(testo(ctx_->assistenza730.interessiNonTrattenuti[3]), "0.40");
+    // August, instalment 2 of 3: July's instalment was not withheld, so August's 100.00 grows
+    // by it.
+    EXPECT_EQ(testo(ctx_->assistenza730.rata[P_IRPVER]), "200.00");
+    EXPECT_EQ(importo(3), "200.00");
+}
+
+TEST_F(IncapienzaAssistenzaFiscale, UnaRitenutaSenzaRigaTornaNelNettoERestaDaTrattenere) {
+    // The previous computation of this payslip left 50.00 unpaid, so the rows are written again;
+    // the regional surcharge has no '-' definition, and its 300.00 must not vanish from the net
+    // pay without a row: it goes back to the net pay and stays to be withheld.
+    prova::scriviDefinizioni({prova::definizione(501, "IRPVER", '-', 'M')});
+    pds::setDec(ctx_->datiNuovoConguaglio, a7::A7_NC_NON_TRATTENUTO_IRPVER, dec("50.00"));
+    pds::setDec(ctx_.busta(), bu::BU_NETTO_LIRE, dec("1000.00"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "ADDREG");
+    sbTrattenuteAssistenzaFiscaleIncapienza(ctx_.get());
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(righe(), "501 -300.00;");
+    EXPECT_EQ(netto(), "1300.00");
+    EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_IRPVER), "0.00");
+    EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_ADDREG), "300.00");
 }
 
 }  // namespace
