@@ -554,6 +554,36 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
     return 0;
 }
 
+int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
+                                  const char* personalizzazione, char segno) {
+    if (importo == nullptr) return 0;
+    std::memset(importo, 0, 7);
+    if (busta == nullptr || datiConguaglio == nullptr || personalizzazione == nullptr ||
+        pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO) != 'S')
+        return 0;
+    const std::string_view nome(personalizzazione, strnlen(personalizzazione, 6));
+    // The credit each item's '+' row refunds, by the item's personalisation.
+    static constexpr struct {
+        const char* codice;
+        Credito credito;
+    } CREDITI_VOCE[14] = {{"IRPVER", CR_IRPEF_D}, {"IRPVEC", CR_IRPEF_C}, {"ADDREG", CR_REG_D},
+                          {"ADCREG", CR_REG_C},   {"ADDCOM", CR_COM_D},   {"ADCCOM", CR_COM_C},
+                          {"AACOMD", CR_ACC_D},   {"AACOMC", CR_ACC_C},   {"TASACC", CR_TAS_D},
+                          {"TASACO", CR_TAS_C},   {"IMPVER", CR_IMP_D},   {"IMPVEC", CR_IMP_C},
+                          {"CEDVER", CR_CED_D},   {"CEDVEC", CR_CED_C}};
+    const Campo* campo = nullptr;
+    if (segno == '-') {
+        for (const Piano730& piano : PIANI)
+            if (nome == piano.codice) campo = piano.compensato;
+    } else {
+        for (const auto& c : CREDITI_VOCE)
+            if (nome == c.codice) campo = CREDITI[c.credito].compensato;
+    }
+    if (campo == nullptr) return 0;
+    salva(importo, pds::dec(datiConguaglio, *campo));
+    return 1;
+}
+
 int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, char* credito,
                             char* debito) {
     static constexpr const Campo* DEBITI_ALTRI[] = {

@@ -62,6 +62,13 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
 int fnCompensaCreditoDebito(char* credito, char* debito, char* rata, int numeroRate,
                             char* creditoCompensato, char* debitoCompensato);
 
+// What the compensation set off for the row of an item (its personalisation and sign: '-' the
+// debt's compensated amount, any other sign the credit's) into `importo`, from the payslip's
+// new-adjustment data; 0 when the payslip was not compensated (1559 not "S") or the item has
+// none (the amount is then 0), 1 otherwise.
+int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
+                                  const char* personalizzazione, char segno);
+
 // For an end-of-employment additional payslip: 1 when a net 730 credit must be refunded (also
 // when the employee's data cannot be read); 0 otherwise, and when the refunds carry an outcome
 // code, which with `avvisa` is told once in the operation.
