@@ -1,6 +1,7 @@
 #include "payslip_engine/assistenza_fiscale.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -234,6 +235,12 @@ constexpr const char* AVVISO_ESITO =
     "fiscale non sono state effettuate o completate.\nIn questa condizione non \xe8 possibile "
     "rimborsare il credito da 730 spettante al dipendente. \nSe si intende procedere col "
     "rimborso da assistenza fiscale, eliminare la suddetta codifica dalla numerica dipendente.";
+
+constexpr const char* AVVISO_COMPENSAZIONE =
+    "Per il dipendente  in oggetto è stata effettuata la compensazione degli importi derivanti "
+    "da assistenza fiscale, così da rateizzare solo eventuali debiti residui non coperti da "
+    "crediti da rimborsare al dipendente. E' obbligatorio pertanto, aggiornare la busta del mese "
+    "precedente per il corretto riporto degli importi in busta.";
 
 constexpr const char* STUDIO_ASSENTE =
     " Non e' stata inserita la personalizzazione \n dello  studio  dall'apposita  gestione nei \n "
@@ -581,6 +588,38 @@ int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio,
     }
     if (campo == nullptr) return 0;
     salva(importo, pds::dec(datiConguaglio, *campo));
+    return 1;
+}
+
+int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx) {
+    if (ctx == nullptr) return 0;
+    const char* busta = ctx->recordBusta;
+    const int primo = ctx->progressivi.primoMeseRate;
+    if (pds::intero(busta, bu::BU_MESE) <= primo) return 0;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        char testo[80];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio : buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return -1;
+    }
+    std::vector<char> letta(static_cast<std::size_t>(
+                                std::max(buste.lunghezzaRecord(), pds::buste::tracciato.lunghezza)),
+                            0);
+    pds::setLettera(letta.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(letta.data(), bu::BU_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(letta.data(), bu::BU_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(letta.data(), bu::BU_MESE, primo);
+    pds::setLettera(letta.data(), bu::BU_GENERE, 'B');
+    pds::setIntero(letta.data(), bu::BU_NUMERO, 0);
+    if (buste.leggiEsatto(letta) != 0) return 0;
+    // The first month's payslip set credits off against the debts; until it is posted the next
+    // months would spread the debts as they were before.
+    if (pds::lettera(letta.data(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO) != 'S' ||
+        pds::lettera(letta.data(), bu::BU_AGGIORNA_SCHEDA) == 'S')
+        return 0;
+    fnMessaggioBusta(13, 18, 0, 12, AVVISO_COMPENSAZIONE);
     return 1;
 }
 

@@ -69,6 +69,11 @@ int fnCompensaCreditoDebito(char* credito, char* debito, char* rata, int numeroR
 int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
                                   const char* personalizzazione, char segno);
 
+// After the first 730 month: when the main payslip of that month set credits off against the
+// debts and is not yet posted to the numeric sheet, tells the user to update it. 1 told; 0 not;
+// -1 when "buste" cannot be opened (the error is shown).
+int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx);
+
 // For an end-of-employment additional payslip: 1 when a net 730 credit must be refunded (also
 // when the employee's data cannot be read); 0 otherwise, and when the refunds carry an outcome
 // code, which with `avvisa` is told once in the operation.

@@ -362,6 +362,30 @@ TEST_F(AssistenzaFiscale, EsitoDeiRimborsiSullaBustaAggiuntivaDiCessazione) {
     EXPECT_EQ(fnControllaEsitoRimborsiAssistenzaFiscale(ctx_.get(), 1), 0);
 }
 
+TEST_F(AssistenzaFiscale, AvvisoDellaBustaCompensataDaAggiornare) {
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    pds::Record luglio(bu::tracciato);
+    luglio.setTesto(bu::BU_TIPO, "B");
+    luglio.setIntero(bu::BU_ANNO, 2024);
+    luglio.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    luglio.setIntero(bu::BU_MESE, 7);
+    luglio.setTesto(bu::BU_GENERE, "B");
+    pds::setLettera(luglio.dati(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", luglio.immagine()), 0);
+    piano(7, 3);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
+    carica();
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Avviso, "aggiornare la busta del mese precedente");
+        EXPECT_EQ(fnAvvisoCompensazioneAssistenzaFiscale(ctx_.get()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    // The first month itself is not told.
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 7);
+    EXPECT_EQ(fnAvvisoCompensazioneAssistenzaFiscale(ctx_.get()), 0);
+}
+
 // The settlement of the month's 730 amounts against the net pay: an IRPEF balance and a regional
 // surcharge of 300.00 each in one instalment in July, their rows already on the payslip.
 class IncapienzaAssistenzaFiscale : public AssistenzaFiscale {
