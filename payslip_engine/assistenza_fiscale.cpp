@@ -129,6 +129,17 @@ constexpr Credito730 CREDITI[14] = {
     {'S', &pds::dipa::DA_CREDITO_ASSISTENZA_1460, &a7::A7_NC_COMP_CRED_CED_C},
 };
 
+// The credit each item's '+' row refunds, by the item's personalisation.
+struct CreditoVoce {
+    const char* codice;
+    Credito credito;
+};
+constexpr CreditoVoce CREDITI_VOCE[14] = {
+    {"IRPVER", CR_IRPEF_D}, {"IRPVEC", CR_IRPEF_C}, {"ADDREG", CR_REG_D}, {"ADCREG", CR_REG_C},
+    {"ADDCOM", CR_COM_D},   {"ADCCOM", CR_COM_C},   {"AACOMD", CR_ACC_D}, {"AACOMC", CR_ACC_C},
+    {"TASACC", CR_TAS_D},   {"TASACO", CR_TAS_C},   {"IMPVER", CR_IMP_D}, {"IMPVEC", CR_IMP_C},
+    {"CEDVER", CR_CED_D},   {"CEDVEC", CR_CED_C}};
+
 // The second advances on account, in the order of the context.
 enum Acconto : int { IRPAC2, IRPAC4, CEDAC2, CEDAC4 };
 
@@ -569,21 +580,12 @@ int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio,
         pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO) != 'S')
         return 0;
     const std::string_view nome(personalizzazione, strnlen(personalizzazione, 6));
-    // The credit each item's '+' row refunds, by the item's personalisation.
-    static constexpr struct {
-        const char* codice;
-        Credito credito;
-    } CREDITI_VOCE[14] = {{"IRPVER", CR_IRPEF_D}, {"IRPVEC", CR_IRPEF_C}, {"ADDREG", CR_REG_D},
-                          {"ADCREG", CR_REG_C},   {"ADDCOM", CR_COM_D},   {"ADCCOM", CR_COM_C},
-                          {"AACOMD", CR_ACC_D},   {"AACOMC", CR_ACC_C},   {"TASACC", CR_TAS_D},
-                          {"TASACO", CR_TAS_C},   {"IMPVER", CR_IMP_D},   {"IMPVEC", CR_IMP_C},
-                          {"CEDVER", CR_CED_D},   {"CEDVEC", CR_CED_C}};
     const Campo* campo = nullptr;
     if (segno == '-') {
         for (const Piano730& piano : PIANI)
             if (nome == piano.codice) campo = piano.compensato;
     } else {
-        for (const auto& c : CREDITI_VOCE)
+        for (const CreditoVoce& c : CREDITI_VOCE)
             if (nome == c.codice) campo = CREDITI[c.credito].compensato;
     }
     if (campo == nullptr) return 0;
@@ -621,6 +623,14 @@ int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx) {
         return 0;
     fnMessaggioBusta(13, 18, 0, 12, AVVISO_COMPENSAZIONE);
     return 1;
+}
+
+char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazione) {
+    if (ctx == nullptr || personalizzazione == nullptr) return nullptr;
+    const std::string_view nome(personalizzazione, strnlen(personalizzazione, 6));
+    for (const CreditoVoce& c : CREDITI_VOCE)
+        if (nome == c.codice) return ctx->assistenza730.crediti[c.credito];
+    return nullptr;
 }
 
 int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, char* credito,

@@ -74,6 +74,11 @@ int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio,
 // -1 when "buste" cannot be opened (the error is shown).
 int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx);
 
+// The context's credit to refund of the item (IRPVER, IRPVEC, ADDREG, ADCREG, ADDCOM, ADCCOM,
+// AACOMD, AACOMC, TASACC, TASACO, IMPVER, IMPVEC, CEDVER, CEDVEC), as the compensation left it: the
+// amount the preparation hands to fnInserisciCausaleAssistenzaFiscale. nullptr for another item.
+char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazione);
+
 // For an end-of-employment additional payslip: 1 when a net 730 credit must be refunded (also
 // when the employee's data cannot be read); 0 otherwise, and when the refunds carry an outcome
 // code, which with `avvisa` is told once in the operation.

@@ -246,6 +246,8 @@ TEST_F(AssistenzaFiscale, CompensazioneNelPrimoMeseDelPiano) {
     EXPECT_EQ(testo(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "200.00");
     EXPECT_EQ(testo(ctx_->assistenza730.rata[P_IRPVER]), "40.00");
     EXPECT_EQ(testo(ctx_->assistenza730.crediti[0]), "0.00");
+    EXPECT_EQ(fnImportoCredito730(ctx_.get(), "IRPVER"), ctx_->assistenza730.crediti[0]);
+    EXPECT_EQ(fnImportoCredito730(ctx_.get(), "IRPAC1"), nullptr);
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, a7::A7_NC_COMP_CRED_IRPEF_D).testo(2), "100.00");
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, a7::A7_NC_COMP_IRPVER).testo(2), "100.00");
     EXPECT_EQ(pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'S');
