@@ -9,20 +9,20 @@
 #include "payslip_engine/acconti_novembre.hpp"
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
-#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -59,8 +59,24 @@ struct Piano730 {
     const Campo* compensato;
 };
 enum Piano : int {
-    IRPVER, IRPVEC, IRPAC1, IRPAC3, TASACC, TASACO, ADDREG, ADDCOM, ADCREG,
-    ADCCOM, AACOMD, AACOMC, IMPVER, IMPVEC, CEDVER, CEDVEC, CEDAC1, CEDAC3
+    IRPVER,
+    IRPVEC,
+    IRPAC1,
+    IRPAC3,
+    TASACC,
+    TASACO,
+    ADDREG,
+    ADDCOM,
+    ADCREG,
+    ADCCOM,
+    AACOMD,
+    AACOMC,
+    IMPVER,
+    IMPVEC,
+    CEDVER,
+    CEDVEC,
+    CEDAC1,
+    CEDAC3
 };
 constexpr Piano730 PIANI[18] = {
     {"IRPVER", 'O', &a7::A7_IRPVER_DOVUTO, &a7::A7_IRPVER_RATA, 'O', &a7::A7_IRPVER_TRATTENUTO,
@@ -109,8 +125,20 @@ struct Credito730 {
     const Campo* compensato;
 };
 enum Credito : int {
-    CR_IRPEF_D, CR_IRPEF_C, CR_REG_D, CR_REG_C, CR_COM_D, CR_COM_C, CR_ACC_D,
-    CR_ACC_C, CR_TAS_D, CR_TAS_C, CR_IMP_D, CR_IMP_C, CR_CED_D, CR_CED_C
+    CR_IRPEF_D,
+    CR_IRPEF_C,
+    CR_REG_D,
+    CR_REG_C,
+    CR_COM_D,
+    CR_COM_C,
+    CR_ACC_D,
+    CR_ACC_C,
+    CR_TAS_D,
+    CR_TAS_C,
+    CR_IMP_D,
+    CR_IMP_C,
+    CR_CED_D,
+    CR_CED_C
 };
 constexpr Credito730 CREDITI[14] = {
     {'O', &pds::dipd::DD_CREDITO_ASSISTENZA_915, &a7::A7_NC_COMP_CRED_IRPEF_D},
@@ -152,30 +180,24 @@ struct Indice730 {
     bool interesse;
 };
 constexpr Indice730 INDICI[INDICI_730] = {
-    {"IRPAC1", IRPAC1, -1, false}, {"IRPAC2", -1, IRPAC2, false},
-    {"TASACC", TASACC, -1, false}, {"IRPVER", IRPVER, -1, false},
-    {"ADCREG", ADCREG, -1, false}, {"IRPIN1", IRPAC1, -1, true},
-    {"INACRE", ADCREG, -1, true},  {"TASINT", TASACC, -1, true},
-    {"IRPINS", IRPVER, -1, true},  {"ADCCOM", ADCCOM, -1, false},
-    {"ADDREG", ADDREG, -1, false}, {"INADRE", ADDREG, -1, true},
-    {"ADDCOM", ADDCOM, -1, false}, {"INADCO", ADDCOM, -1, true},
-    {"INACCO", ADCCOM, -1, true},  {"AACOMD", AACOMD, -1, false},
-    {"AACOMC", AACOMC, -1, false}, {"INAACO", AACOMD, -1, true},
-    {"INAACC", AACOMC, -1, true},  {"IRPVEC", IRPVEC, -1, false},
-    {"IRPAC3", IRPAC3, -1, false}, {"IRPAC4", -1, IRPAC4, false},
-    {"INIRPC", IRPVEC, -1, true},  {"IRPIN3", IRPAC3, -1, true},
-    {"TASACO", TASACO, -1, false}, {"TASIN1", TASACO, -1, true},
-    {"IMPVER", IMPVER, -1, false}, {"IMPVEC", IMPVEC, -1, false},
-    {"IMPINS", IMPVER, -1, true},  {"IMIRPC", IMPVEC, -1, true},
-    {"CEDVER", CEDVER, -1, false}, {"CEDVEC", CEDVEC, -1, false},
-    {"CEDINS", CEDVER, -1, true},  {"CEINSC", CEDVEC, -1, true},
-    {"CEINS1", CEDAC1, -1, true},  {"CEDAC1", CEDAC1, -1, false},
-    {"CEINS3", CEDAC3, -1, true},  {"CEDAC3", CEDAC3, -1, false},
-    {"CEDAC2", -1, CEDAC2, false}, {"CEDAC4", -1, CEDAC4, false},
+    {"IRPAC1", IRPAC1, -1, false}, {"IRPAC2", -1, IRPAC2, false}, {"TASACC", TASACC, -1, false},
+    {"IRPVER", IRPVER, -1, false}, {"ADCREG", ADCREG, -1, false}, {"IRPIN1", IRPAC1, -1, true},
+    {"INACRE", ADCREG, -1, true},  {"TASINT", TASACC, -1, true},  {"IRPINS", IRPVER, -1, true},
+    {"ADCCOM", ADCCOM, -1, false}, {"ADDREG", ADDREG, -1, false}, {"INADRE", ADDREG, -1, true},
+    {"ADDCOM", ADDCOM, -1, false}, {"INADCO", ADDCOM, -1, true},  {"INACCO", ADCCOM, -1, true},
+    {"AACOMD", AACOMD, -1, false}, {"AACOMC", AACOMC, -1, false}, {"INAACO", AACOMD, -1, true},
+    {"INAACC", AACOMC, -1, true},  {"IRPVEC", IRPVEC, -1, false}, {"IRPAC3", IRPAC3, -1, false},
+    {"IRPAC4", -1, IRPAC4, false}, {"INIRPC", IRPVEC, -1, true},  {"IRPIN3", IRPAC3, -1, true},
+    {"TASACO", TASACO, -1, false}, {"TASIN1", TASACO, -1, true},  {"IMPVER", IMPVER, -1, false},
+    {"IMPVEC", IMPVEC, -1, false}, {"IMPINS", IMPVER, -1, true},  {"IMIRPC", IMPVEC, -1, true},
+    {"CEDVER", CEDVER, -1, false}, {"CEDVEC", CEDVEC, -1, false}, {"CEDINS", CEDVER, -1, true},
+    {"CEINSC", CEDVEC, -1, true},  {"CEINS1", CEDAC1, -1, true},  {"CEDAC1", CEDAC1, -1, false},
+    {"CEINS3", CEDAC3, -1, true},  {"CEDAC3", CEDAC3, -1, false}, {"CEDAC2", -1, CEDAC2, false},
+    {"CEDAC4", -1, CEDAC4, false},
 };
 
 // The twenty-two items, in the order of the carried unpaid amounts of the context.
-constexpr int VOCI_CARICATE[22] = {0, 1, 2, 3, 4, 9, 10, 12, 15, 16, 19,
+constexpr int VOCI_CARICATE[22] = {0,  1,  2,  3,  4,  9,  10, 12, 15, 16, 19,
                                    20, 21, 24, 26, 27, 30, 31, 35, 37, 38, 39};
 
 int voceCaricata(int indice) {
@@ -184,8 +206,12 @@ int voceCaricata(int indice) {
     return -1;
 }
 
-Dec decimale(const char* campo) { return Dec::carica(campo, 7); }
-void salva(char* campo, Dec valore) { valore.salva(campo, 7); }
+Dec decimale(const char* campo) {
+    return Dec::carica(campo, 7);
+}
+void salva(char* campo, Dec valore) {
+    valore.salva(campo, 7);
+}
 
 Dec arrotondato(Dec valore) {
     char importo[7];
@@ -234,10 +260,13 @@ bool leggiDatiDipendente(const CalcoloBustaContext* ctx, char* altri, char* supp
 constexpr const char* DOMANDA_RICEZIONE =
     "Per il dipendente risultano presenti in numerica importi di assistenza fiscale da "
     "Rimborsare/Trattenere. La data di ricezione del modello 730-4 risulta essere precedente alla "
-    "data di assunzione del lavoratore e, in questa condizione, l\x92" "azienda non \xe8 tenuta a "
-    "proseguire l\x92" "assistenza fiscale. Si vuole comunque proseguire le operazioni di "
+    "data di assunzione del lavoratore e, in questa condizione, l\x92"
+    "azienda non \xe8 tenuta a "
+    "proseguire l\x92"
+    "assistenza fiscale. Si vuole comunque proseguire le operazioni di "
     "assistenza fiscale?\nRicordiamo, se si operano trattenute di rate che, a causa "
-    "dell\x92" "interruzione del rapporto di lavoro, non sono consecutive, di controllare e "
+    "dell\x92"
+    "interruzione del rapporto di lavoro, non sono consecutive, di controllare e "
     "modificare il riporto dei dati sul modello 770.";
 
 constexpr const char* AVVISO_ESITO =
@@ -316,8 +345,11 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     if (voce.acconto >= 0) {
         const Dec acconto = decimale(a.secondiAcconti[voce.acconto]);
         if (!acconto.zero()) {
-            const char opzione = pds::lettera(ctx->recordDitta, pds::ditte::DT_MESE_SECONDO_ACCONTO);
-            const int meseAzienda = opzione == '1' ? 11 : (opzione == '2' || opzione == '3') ? 10 : 0;
+            const char opzione =
+                pds::lettera(ctx->recordDitta, pds::ditte::DT_MESE_SECONDO_ACCONTO);
+            const int meseAzienda = opzione == '1'                       ? 11
+                                    : (opzione == '2' || opzione == '3') ? 10
+                                                                         : 0;
             const Dec riportato = decimale(a.nonTrattenuti[voceCaricata(indice)]);
             if (meseAzienda != 0 && mese == meseAzienda) {
                 salva(importo, acconto);
@@ -413,7 +445,8 @@ int fnCaricaAssistenzaFiscaleTestata(CalcoloBustaContext* ctx, const char* altri
             continue;
         }
         const Dec dovuto = pds::dec(record(piano.recordDovuto), *piano.dovuto);
-        const Dec rata = p.numeroRate == 1 ? dovuto : pds::dec(record(piano.recordDovuto), *piano.rata);
+        const Dec rata =
+            p.numeroRate == 1 ? dovuto : pds::dec(record(piano.recordDovuto), *piano.rata);
         const Dec residuo = dovuto - pds::dec(record(piano.recordTrattenuto), *piano.trattenuto);
         salva(a.rata[k], rata);
         salva(p.residuiAssistenza[k], residuo < Dec{} ? Dec{} : residuo);
@@ -488,26 +521,58 @@ struct Coppia {
 };
 constexpr Coppia COPPIE[] = {
     // The declarant.
-    {CR_IRPEF_D, IRPVER}, {CR_IRPEF_D, IRPAC1}, {CR_TAS_D, TASACC}, {CR_COM_D, ADDCOM},
-    {CR_ACC_D, AACOMD}, {CR_COM_D, AACOMD}, {CR_ACC_D, ADDCOM}, {CR_IMP_D, IMPVER},
-    {CR_REG_D, ADDREG}, {CR_CED_D, CEDVER}, {CR_CED_D, CEDAC1},
+    {CR_IRPEF_D, IRPVER},
+    {CR_IRPEF_D, IRPAC1},
+    {CR_TAS_D, TASACC},
+    {CR_COM_D, ADDCOM},
+    {CR_ACC_D, AACOMD},
+    {CR_COM_D, AACOMD},
+    {CR_ACC_D, ADDCOM},
+    {CR_IMP_D, IMPVER},
+    {CR_REG_D, ADDREG},
+    {CR_CED_D, CEDVER},
+    {CR_CED_D, CEDAC1},
     // The spouse.
-    {CR_IRPEF_C, IRPVEC}, {CR_IRPEF_C, IRPAC3}, {CR_TAS_C, TASACO}, {CR_COM_C, ADCCOM},
-    {CR_ACC_C, AACOMC}, {CR_COM_C, AACOMC}, {CR_ACC_C, ADCCOM}, {CR_IMP_C, IMPVEC},
-    {CR_REG_C, ADCREG}, {CR_CED_C, CEDVEC}, {CR_CED_C, CEDAC3},
+    {CR_IRPEF_C, IRPVEC},
+    {CR_IRPEF_C, IRPAC3},
+    {CR_TAS_C, TASACO},
+    {CR_COM_C, ADCCOM},
+    {CR_ACC_C, AACOMC},
+    {CR_COM_C, AACOMC},
+    {CR_ACC_C, ADCCOM},
+    {CR_IMP_C, IMPVEC},
+    {CR_REG_C, ADCREG},
+    {CR_CED_C, CEDVEC},
+    {CR_CED_C, CEDAC3},
     // The declarant's credits against the spouse's debts.
-    {CR_IRPEF_D, IRPVEC}, {CR_IRPEF_D, IRPAC3}, {CR_TAS_D, TASACO}, {CR_COM_D, ADCCOM},
-    {CR_ACC_D, AACOMC}, {CR_COM_D, AACOMC}, {CR_ACC_D, ADCCOM}, {CR_IMP_D, IMPVEC},
-    {CR_REG_D, ADCREG}, {CR_CED_D, CEDVEC}, {CR_CED_D, CEDAC3},
+    {CR_IRPEF_D, IRPVEC},
+    {CR_IRPEF_D, IRPAC3},
+    {CR_TAS_D, TASACO},
+    {CR_COM_D, ADCCOM},
+    {CR_ACC_D, AACOMC},
+    {CR_COM_D, AACOMC},
+    {CR_ACC_D, ADCCOM},
+    {CR_IMP_D, IMPVEC},
+    {CR_REG_D, ADCREG},
+    {CR_CED_D, CEDVEC},
+    {CR_CED_D, CEDAC3},
     // The spouse's credits against the declarant's debts.
-    {CR_IRPEF_C, IRPVER}, {CR_IRPEF_C, IRPAC1}, {CR_TAS_C, TASACC}, {CR_COM_C, ADDCOM},
-    {CR_ACC_C, AACOMD}, {CR_COM_C, AACOMD}, {CR_ACC_C, ADDCOM}, {CR_IMP_C, IMPVER},
-    {CR_REG_C, ADDREG}, {CR_CED_C, CEDVER}, {CR_CED_C, CEDAC1},
+    {CR_IRPEF_C, IRPVER},
+    {CR_IRPEF_C, IRPAC1},
+    {CR_TAS_C, TASACC},
+    {CR_COM_C, ADDCOM},
+    {CR_ACC_C, AACOMD},
+    {CR_COM_C, AACOMD},
+    {CR_ACC_C, ADDCOM},
+    {CR_IMP_C, IMPVER},
+    {CR_REG_C, ADDREG},
+    {CR_CED_C, CEDVER},
+    {CR_CED_C, CEDAC1},
 };
 // What remains of each credit, then meets every debt in this order.
-constexpr int CREDITI_RESIDUI[14] = {CR_IRPEF_D, CR_REG_D, CR_COM_D, CR_TAS_D, CR_ACC_D,
+constexpr int CREDITI_RESIDUI[14] = {CR_IRPEF_D, CR_REG_D, CR_COM_D,   CR_TAS_D, CR_ACC_D,
                                      CR_IMP_D,   CR_CED_D, CR_IRPEF_C, CR_REG_C, CR_COM_C,
-                                     CR_TAS_C,   CR_ACC_C, CR_IMP_C, CR_CED_C};
+                                     CR_TAS_C,   CR_ACC_C, CR_IMP_C,   CR_CED_C};
 constexpr int DEBITI_RESIDUI[18] = {IRPVER, IRPAC1, ADDREG, ADDCOM, TASACC, AACOMD,
                                     IMPVER, CEDVER, CEDAC1, IRPVEC, IRPAC3, ADCREG,
                                     ADCCOM, TASACO, AACOMC, IMPVEC, CEDVEC, CEDAC3};
@@ -530,9 +595,9 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
             sbErroreAperturaArchivio(ARCHIVIO_STUDIO, studio.errore());
             return -1;
         }
-        std::vector<char> record(
-            static_cast<std::size_t>(std::max(studio.lunghezzaRecord(), pds::studio::tracciato.lunghezza)),
-            ' ');
+        std::vector<char> record(static_cast<std::size_t>(std::max(
+                                     studio.lunghezzaRecord(), pds::studio::tracciato.lunghezza)),
+                                 ' ');
         pds::setTesto(record.data(), pds::studio::ST_PROCEDURA, "pagh");
         if (studio.leggiEsatto(record) != 0) {
             fnMessaggioDispBusta(0, 10, 17, 256, 0, STUDIO_ASSENTE);
@@ -643,16 +708,11 @@ int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, ch
         &a7::A7_TASACO_DOVUTO, &a7::A7_IMPVER_DOVUTO, &a7::A7_CEDVER_DOVUTO, &a7::A7_CEDAC1_DOVUTO,
         &a7::A7_CEDVEC_DOVUTO, &a7::A7_CEDAC3_DOVUTO};
     static constexpr const Campo* CREDITI_ALTRI[] = {
-        &a7::A7_CREDITO_908,
-        &pds::dipd::DD_CREDITO_ASSISTENZA_915,
-        &a7::A7_CREDITO_1055,
-        &pds::dipd::DD_CREDITO_ASSISTENZA_1062,
-        &a7::A7_CREDITO_1090,
-        &pds::dipd::DD_CREDITO_ASSISTENZA_1097,
-        &a7::A7_CREDITO_1125,
-        &pds::dipd::DD_CREDITO_ASSISTENZA_1132,
-        &a7::A7_CREDITO_1160,
-        &pds::dipd::DD_CREDITO_ASSISTENZA_1167};
+        &a7::A7_CREDITO_908,  &pds::dipd::DD_CREDITO_ASSISTENZA_915,
+        &a7::A7_CREDITO_1055, &pds::dipd::DD_CREDITO_ASSISTENZA_1062,
+        &a7::A7_CREDITO_1090, &pds::dipd::DD_CREDITO_ASSISTENZA_1097,
+        &a7::A7_CREDITO_1125, &pds::dipd::DD_CREDITO_ASSISTENZA_1132,
+        &a7::A7_CREDITO_1160, &pds::dipd::DD_CREDITO_ASSISTENZA_1167};
     static constexpr const Campo* CREDITI_SUPPLEMENTARI[] = {
         &a7::A7_SU_CREDITO_194,  &pds::dipa::DA_CREDITO_ASSISTENZA_201,
         &a7::A7_SU_CREDITO_236,  &pds::dipa::DA_CREDITO_ASSISTENZA_243,
@@ -767,7 +827,9 @@ struct Elenco730 {
     bool pieno() const { return numero >= INDICI_730; }
 };
 
-Dec netto(const CalcoloBustaContext* ctx) { return pds::dec(ctx->recordBusta, bu::BU_NETTO_LIRE); }
+Dec netto(const CalcoloBustaContext* ctx) {
+    return pds::dec(ctx->recordBusta, bu::BU_NETTO_LIRE);
+}
 void impostaNetto(CalcoloBustaContext* ctx, Dec valore) {
     pds::setDec(ctx->recordBusta, bu::BU_NETTO_LIRE, valore);
 }
@@ -819,9 +881,8 @@ void registraInteresseNonTrattenuto(CalcoloBustaContext* ctx, Elenco730& elenco,
     const Dec interesse = decimale(a.interessiNonTrattenuti[voce]);
     if (elenco.pieno() || interesse.zero()) return;
     char tabella[DIMENSIONE_RECORD];
-    const Dec tasso = leggiTabella1(tabella) == 1
-                          ? pds::dec(tabella, pds::tabe::TE_1_INTERESSE_MORA_730)
-                          : Dec{};
+    const Dec tasso =
+        leggiTabella1(tabella) == 1 ? pds::dec(tabella, pds::tabe::TE_1_INTERESSE_MORA_730) : Dec{};
     elenco.voci[elenco.numero++] = {3, INCAPIENZE[voce].mora, decimale(a.nonTrattenuti[voce]),
                                     interesse, tasso};
 }
@@ -920,8 +981,8 @@ void sbRiportaNonTrattenuti730(CalcoloBustaContext* ctx, const char* bustaPreced
     if (mese < ctx->progressivi.primoMeseRate) return;
     if (pds::intero(bustaPrecedente, bu::BU_MESE) < mese - 1) return;
     std::vector<char> conguaglio(DIMENSIONE_RECORD, 0);
-    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(bustaPrecedente, conguaglio.data(), 1, 1) !=
-        0)
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(bustaPrecedente, conguaglio.data(), 1,
+                                                         1) != 0)
         return;
     AssistenzaFiscale730& a = ctx->assistenza730;
     const char genere = pds::lettera(busta, bu::BU_GENERE);
@@ -930,7 +991,8 @@ void sbRiportaNonTrattenuti730(CalcoloBustaContext* ctx, const char* bustaPreced
     for (int k = 0; k < 22; ++k) {
         salva(a.nonTrattenuti[k], pds::dec(conguaglio.data(), *INCAPIENZE[k].nonTrattenuto));
         if (interessi)
-            salva(a.interessiNonTrattenuti[k], pds::dec(conguaglio.data(), *INCAPIENZE[k].interesse));
+            salva(a.interessiNonTrattenuti[k],
+                  pds::dec(conguaglio.data(), *INCAPIENZE[k].interesse));
     }
 }
 
@@ -981,8 +1043,8 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
     char tabella[DIMENSIONE_RECORD];
     const char opzione =
         leggiTabella1(tabella) == 1 ? pds::lettera(tabella, pds::tabe::TE_1_CARATTERE_218) : ' ';
-    if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' && pds::lettera(busta, bu::BU_1920) == 'S' &&
-        opzione == 'S') {
+    if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' &&
+        pds::lettera(busta, bu::BU_1920) == 'S' && opzione == 'S') {
         Dec comunale = pds::dec(busta, bu::BU_398);
         if (ctx->modoCalcolo != 1 && ctx->modoCalcolo != 4) comunale -= pds::dec(busta, bu::BU_405);
         riservato =
@@ -1029,7 +1091,8 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
             for (int k = 0; k < 22; ++k) {
                 sbEliminaRighePersonalizzazioneTipo(ctx, INCAPIENZE[k].mora, '-');
                 registraInteresseNonTrattenuto(ctx, elenco, k);
-                if (moraNuova) impostaNetto(ctx, netto(ctx) - decimale(a.interessiNonTrattenuti[k]));
+                if (moraNuova)
+                    impostaNetto(ctx, netto(ctx) - decimale(a.interessiNonTrattenuti[k]));
             }
             scriviRighe(ctx, elenco, 3);
             return;

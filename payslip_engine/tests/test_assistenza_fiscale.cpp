@@ -41,7 +41,9 @@ constexpr int DIPENDENTE = 12;
 // Two debts in the order of the context.
 enum Debito : int { P_IRPVER = 0, P_IRPAC1 = 2 };
 
-std::string testo(const char* importo) { return Dec::carica(importo, 7).testo(2); }
+std::string testo(const char* importo) {
+    return Dec::carica(importo, 7).testo(2);
+}
 
 class AssistenzaFiscale : public ::testing::Test {
   protected:
@@ -84,10 +86,12 @@ class AssistenzaFiscale : public ::testing::Test {
         ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri_, 2024, DIPENDENTE, 3, 1),
                   0);
         ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari_, 2024,
-                                                                            DIPENDENTE, 3, 1),
+                                                                           DIPENDENTE, 3, 1),
                   0);
     }
-    int carica() { return fnCaricaAssistenzaFiscaleTestata(ctx_.get(), altri_, supplementari_, 2024); }
+    int carica() {
+        return fnCaricaAssistenzaFiscaleTestata(ctx_.get(), altri_, supplementari_, 2024);
+    }
     void studio(char opzione) {
         radice_.cartellaDati("/usr/base");
         isam::DescrizioneChiave chiave{};
@@ -256,7 +260,8 @@ TEST_F(AssistenzaFiscale, CompensazioneNelPrimoMeseDelPiano) {
 
     // Without debts there is nothing to compensate.
     dec("100.00").salva(ctx_->assistenza730.crediti[0], 7);
-    for (char* rata : ctx_->assistenza730.rata) std::memset(rata, 0, 7);
+    for (char* rata : ctx_->assistenza730.rata)
+        std::memset(rata, 0, 7);
     EXPECT_EQ(fnCalcolaAssistenzaFiscale730(ctx_.get(), busta, 1, 0), 1);
 }
 
@@ -311,19 +316,19 @@ TEST_F(AssistenzaFiscale, RigheDelleRitenuteEDegliInteressi) {
     {
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Domanda, "modello 730-4", 1);
-        EXPECT_EQ(fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio,
-                                                      causa),
-                  0);
-        EXPECT_EQ(fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio,
-                                                      causa),
-                  0);
+        EXPECT_EQ(
+            fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio, causa),
+            0);
+        EXPECT_EQ(
+            fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio, causa),
+            0);
         EXPECT_TRUE(prompt.esaurito());
     }
     ctx_->assistenza730.domandaRicezione = 0;
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Domanda, "modello 730-4", 0);
-    EXPECT_EQ(
-        fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio, causa), 1);
+    EXPECT_EQ(fnInserisciCausaleAssistenzaFiscale(ctx_.get(), "IRPVER", credito, &conteggio, causa),
+              1);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(ctx_->assistenza730.dataRicezione, 0);
     EXPECT_EQ(codiceRiga(ctx_.get(), 2), 503);
@@ -409,7 +414,9 @@ class IncapienzaAssistenzaFiscale : public AssistenzaFiscale {
         pds::setDec(riga(ctx_.get(), n), f::RCB_IMPORTO, dec(importo));
     }
     std::string netto() { return pds::dec(ctx_.busta(), bu::BU_NETTO_LIRE).testo(2); }
-    std::string campo(const pds::Campo& c) { return pds::dec(ctx_->datiNuovoConguaglio, c).testo(2); }
+    std::string campo(const pds::Campo& c) {
+        return pds::dec(ctx_->datiNuovoConguaglio, c).testo(2);
+    }
     std::string righe() {
         std::string testo;
         for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) > 0; ++n)
@@ -463,8 +470,9 @@ TEST_F(IncapienzaAssistenzaFiscale, IlMeseDopoRiportaIlNonTrattenutoSulPiano) {
     std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0');
     pds::setDec(conguaglio.data(), a7::A7_NC_NON_TRATTENUTO_IRPVER, dec("100.00"));
     pds::setDec(conguaglio.data(), a7::A7_NC_INTERESSE_IRPVER, dec("0.40"));
-    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(luglio.data(), conguaglio.data(), 3, 1),
-              0);
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(luglio.data(), conguaglio.data(), 3, 1),
+        0);
     // Two months later nothing is carried; the month after, the unpaid amount joins what is due.
     for (int mese : {9, 8}) {
         SCOPED_TRACE(mese);
