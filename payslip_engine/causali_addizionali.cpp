@@ -7,6 +7,7 @@
 
 #include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -125,24 +126,18 @@ int fnInserisciCausaleAddizionale(CalcoloBustaContext* ctx, const char* personal
     if (fnOpzioneDittaDataDipendenteMese(ctx) != 0) return 0;
     const std::string_view nome = personalizzazioneDi(personalizzazione);
     const Addizionale* addizionale = addizionaleDi(nome);
-    if (addizionale == nullptr) {
-        // The tax-assistance amounts of the month come from the 730 instalment plans, which
-        // this engine does not load yet: the item is refused rather than withheld wrongly.
-        char testo[160];
-        std::snprintf(testo, sizeof testo,
-                      "Attenzione !! La causale di assistenza fiscale %.*s non e' ancora gestita "
-                      "dal calcolo della busta",
-                      static_cast<int>(nome.size()), nome.data());
-        sbErroreBusta(99, testo);
-        return 0;
-    }
-
     if (!causa) {
         sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
         return 0;
     }
-    char quota[7];
-    if (fnImportoRataAddizionale(ctx, quota, selezione) == 0) return 0;
+    // The surcharges take the instalment of their plan; the tax-assistance (730) items the amount
+    // of the month, and the instalment-interest items also the interest and its rate.
+    char quota[7] = {}, secondo[7] = {}, percentuale[7] = {};
+    if (addizionale != nullptr) {
+        if (fnImportoRataAddizionale(ctx, quota, selezione) == 0) return 0;
+    } else if (fnImportoAssistenzaFiscaleNumerica(ctx, selezione, quota, secondo, percentuale) == 0) {
+        return 0;
+    }
     const Dec importo = Dec::carica(quota, 7);
 
     char definizione[DIMENSIONE_RECORD] = {};
@@ -161,11 +156,57 @@ int fnInserisciCausaleAddizionale(CalcoloBustaContext* ctx, const char* personal
 
     const int n = *conteggio;
     impostaRigaDaDefinizione(ctx, n, definizione, arrotondato(importo));
+    if (addizionale == nullptr && fnCausaleImportoConPercentuale(personalizzazione) == 1) {
+        pds::setDec(riga(ctx, n), rcb::RCB_IMPORTO, arrotondato(Dec::carica(secondo, 7)));
+        pds::setDec(riga(ctx, n), rcb::RCB_PERCENTUALE, Dec::carica(percentuale, 7));
+    }
     pds::setLettera(riga(ctx, n), rcb::RCB_BLOCCATA, 1);
     ++*conteggio;
-    if (pds::lettera(ctx->anagraficaDipendente, dip::DIP_RITENUTE_SOSPESE) == 'S')
+    if (addizionale != nullptr &&
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_RITENUTE_SOSPESE) == 'S')
         sbInserisciCausaleSospensione(ctx, addizionale->gemella, quota, conteggio, causa,
                                       pds::dipc::DC_SOSPENSIONE_ADDIZIONALI);
+    return 1;
+}
+
+int fnInserisciCausaleAssistenzaFiscale(CalcoloBustaContext* ctx, const char* personalizzazione,
+                                        const char* importo, int* conteggio,
+                                        isam::ArchivioAperto& causa) {
+    if (ctx == nullptr || personalizzazione == nullptr || importo == nullptr || conteggio == nullptr)
+        return 0;
+    if (*conteggio < 0 || *conteggio >= RIGHE) return 0;
+    if (fnDomandaRicezione730(ctx) != 0) return 0;
+    const char* busta = ctx->recordBusta;
+    const bool principale =
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+    // Outside the main payslip of the 730 months only a termination that must refund a net
+    // credit takes the refund.
+    if ((pds::intero(busta, bu::BU_MESE) < ctx->progressivi.primoMeseRate || !principale) &&
+        fnControllaEsitoRimborsiAssistenzaFiscale(ctx, 1) == 0)
+        return 0;
+    const Dec valore = Dec::carica(importo, 7);
+    if (valore <= Dec{}) return 0;
+    if (!causa) {
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+        return 0;
+    }
+    const std::string_view nome = personalizzazioneDi(personalizzazione);
+    char definizione[DIMENSIONE_RECORD] = {};
+    int primoErrore = 0;
+    if (cercaDefinizione(causa, nome, definizione, &primoErrore, [](const char* d) {
+            return pds::lettera(d, ca::CA_SEGNO) == '+';
+        }) != 1) {
+        if (primoErrore != 0 && primoErrore != isam::ENOREC && primoErrore != isam::ENOCURR)
+            sbErroreLetturaArchivio(ARCHIVIO_CAUSA, primoErrore);
+        else
+            fnSegnalaPersonalizzazioneAssente(std::string(nome).c_str());
+        return 0;
+    }
+    if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) != 0) return 0;
+    const int n = *conteggio;
+    impostaRigaDaDefinizione(ctx, n, definizione, arrotondato(valore));
+    pds::setLettera(riga(ctx, n), rcb::RCB_BLOCCATA, 1);
+    ++*conteggio;
     return 1;
 }
 

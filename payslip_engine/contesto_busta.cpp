@@ -231,6 +231,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     // The accrual figures and the agricultural position belong to this operation's employee.
     ctx->maturazioni = MaturazioniContratto{};
     ctx->posizioneAgricola = DatiPosizioneAgricola{};
+    ctx->assistenza730 = AssistenzaFiscale730{};
     ctx->posizioneAgricola.carattere = ' ';
     std::memset(ctx->posizioneAgricola.testo, ' ', sizeof ctx->posizioneAgricola.testo);
     ctx->cessazioneConPresenze =

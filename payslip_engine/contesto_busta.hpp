@@ -263,6 +263,26 @@ struct CausaliAutomaticheContesto {
     int32_t numeroAstfr;
 };
 
+// The tax-assistance (730) figures of the payslip, loaded with its header from the employee's
+// other data and supplementary data of the year. The number of instalments, the first 730 month
+// and the amounts still due of the eighteen debts with a plan are those of `progressivi`
+// (numeroRate, primoMeseRate, residuiAssistenza), which the check of the progressive figures
+// reduces by what the year's unposted payslips withheld. Amounts are 7-byte decimals.
+struct AssistenzaFiscale730 {
+    char rata[18][7];            // one instalment of each debt with a plan, order of residuiAssistenza
+    char secondiAcconti[4][7];   // IRPAC2, IRPAC4, CEDAC2, CEDAC4
+    char crediti[14][7];         // IRPVER, IRPVEC, ADDREG, ADCREG, ADDCOM, ADCCOM, AACOMD, AACOMC,
+                                 // TASACC, TASACO, IMPVER, IMPVEC, CEDVER, CEDVEC
+    char nonTrattenuti[22][7];   // carried from the previous payslip, order of the item table
+    char interessiNonTrattenuti[22][7];
+    char carattereAltriDati134;  // the other data's character at 134
+    char opzioneTabe218;         // general table '1' byte 218: surcharges reserved at termination
+    // The once-per-operation questions: 1 asked, 2 answered no (the tax assistance then stops).
+    int32_t domandaRicezione;
+    int32_t dataRicezione;  // the 730-4 receipt date, a day number (0 none)
+    int32_t avvisoEsito;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -277,13 +297,15 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     DatiPosizioneAgricola posizioneAgricola;
     DatiRicalcoloNoTaxArea ricalcoloNoTax;
     CausaliAutomaticheContesto causaliAutomatiche;
+    AssistenzaFiscale730 assistenza730;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
                                     sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
                                     sizeof(DatiRicalcoloNoTaxArea) -
-                                    sizeof(CausaliAutomaticheContesto) - CODA];
+                                    sizeof(CausaliAutomaticheContesto) -
+                                    sizeof(AssistenzaFiscale730) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

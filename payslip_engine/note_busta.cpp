@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/base/date.hpp"
@@ -99,9 +100,6 @@ void sbNoteRateAssistenzaFiscale(CalcoloBustaContext* ctx, const char* busta) {
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::lettera(busta, bu::BU_1920) != 'S' ||
         pds::data(busta, bu::BU_DATA_CESSAZIONE) == 0)
         return;
-    // A payslip that also takes 730 amounts from its new-adjustment record would need them off
-    // the residuals: its notes are not decided here.
-    if (pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO) == 'S') return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     char altriDati[DIMENSIONE_RECORD] = {};
@@ -129,7 +127,11 @@ int fnResiduoRigaAssistenzaFiscale(CalcoloBustaContext* ctx, const char* voce, c
             continue;
         core::Dec importo = pds::dec(r, rcb::RCB_IMPORTO);
         if (segno == '-') importo = -importo;
-        return (campo - importo).zero() ? 0 : 1;
+        // What the compensation of the 730 credits and debits set off is settled too.
+        char compensato[7];
+        fnImportoCompensatoCausale730(ctx->recordBusta, ctx->datiNuovoConguaglio, compensato, voce,
+                                      segno);
+        return (campo - importo - core::Dec::carica(compensato, 7)).zero() ? 0 : 1;
     }
     return 0;
 }

@@ -396,7 +396,7 @@ TEST_F(CausaliAddizionali, NienteDaTrattenereOVoceNonDisponibile) {
         {"fuori dal piano", 12, "COMUN ", 0, ' ', false, nullptr},
         {"segno che nessuna definizione ha", 4, "REGION", 1, '+', false, "REGION"},
         {"mese sfalsato con assunzione nel mese", 4, "COMUN ", 0, ' ', true, nullptr},
-        {"assistenza fiscale", 4, "IRPVER", 3, '-', false, "IRPVER"},
+        {"assistenza fiscale senza piano del 730", 4, "IRPVER", 3, '-', false, nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -407,9 +407,7 @@ TEST_F(CausaliAddizionali, NienteDaTrattenereOVoceNonDisponibile) {
             c.assuntoNelMese ? core::numeroGiorno(2024, 4, 8) : core::numeroGiorno(2019, 9, 2));
         isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
         testing::PromptScriptato prompt;
-        if (c.messaggio != nullptr && std::string(c.messaggio) == "IRPVER")
-            prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
-        else if (c.messaggio != nullptr)
+        if (c.messaggio != nullptr)
             prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
         int conteggio = 3;
         EXPECT_EQ(fnInserisciCausaleAddizionale(ctx_.get(), c.personalizzazione, c.selezione,

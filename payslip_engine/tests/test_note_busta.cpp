@@ -9,6 +9,7 @@
 #include "payslip_engine/note_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/residui_730.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -133,6 +134,16 @@ TEST_F(NoteBusta, ResiduoDiUnaVoce) {
     EXPECT_EQ(fnResiduoRigaAssistenzaFiscale(ctx.get(), "ADDREG", '-', record,
                                              r7::R7_ADDCOM_DEBITO),
               0);  // nothing left of that item
+
+    // On a compensated payslip what a credit set off against the debt is settled too.
+    rigaVoce(0, "ADDREG", '-', "-20");
+    pds::setDec(ctx->datiNuovoConguaglio, pds::assistenza_730::A7_NC_COMP_ADDREG,
+                testing::dec("15.20"));
+    EXPECT_EQ(
+        fnResiduoRigaAssistenzaFiscale(ctx.get(), "ADDREG", '-', record, r7::R7_ADDREG_DEBITO), 1);
+    pds::setLettera(ctx.busta(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO, 'S');
+    EXPECT_EQ(
+        fnResiduoRigaAssistenzaFiscale(ctx.get(), "ADDREG", '-', record, r7::R7_ADDREG_DEBITO), 0);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ inline constexpr Campo ST_MESE_RICALCOLO{"ST_MESE_RICALCOLO", 18, 2, TipoCampo::
 inline constexpr Campo ST_ANNO_DMAG{"ST_ANNO_DMAG", 20, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_MESE_DECORRENZA{"ST_MESE_DECORRENZA", 22, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ST_ANNO_DECORRENZA{"ST_ANNO_DECORRENZA", 24, 2, TipoCampo::Intero, 0};
+// The payroll procedure's record ("pagh"): 'S' sets the tax-assistance (730) credits against the
+// debts before the instalments. Another reading of the payroll record's bytes, out of campi[].
+inline constexpr Campo ST_COMPENSA_730{"ST_COMPENSA_730", 23, 1, TipoCampo::Testo, 0};
 // 'S': the prints use the company's second (registered-office) address when it is filled.
 inline constexpr Campo ST_SEDE_LEGALE{"ST_SEDE_LEGALE", 61, 1, TipoCampo::Testo, 0};
 

@@ -347,6 +347,8 @@ inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale
 // field list, so that an empty record keeps its zero byte.
 inline constexpr Campo BU_ASSISTENZA_FISCALE_CONGUAGLIO{"BU_ASSISTENZA_FISCALE_CONGUAGLIO", 1559, 1,
                                                         TipoCampo::Testo, 0};
+// 'S' when the tax-assistance (730) credits had to be set against the debts of the payslip.
+inline constexpr Campo BU_COMPENSAZIONE_730{"BU_COMPENSAZIONE_730", 1760, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_1572{"BU_1572", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};

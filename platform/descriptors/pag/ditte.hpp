@@ -70,6 +70,10 @@ inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Int
 // 'N': the yearly contribution of the general table is posted.
 inline constexpr Campo DT_CONTRIBUTO_ANNUALE{"DT_CONTRIBUTO_ANNUALE", 461, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
+// Month of the tax-assistance second advances on account: '1' November, '2' or '3' October.
+// Out of campi[], so that an empty record keeps its zero there.
+inline constexpr Campo DT_MESE_SECONDO_ACCONTO{"DT_MESE_SECONDO_ACCONTO", 153, 1, TipoCampo::Testo,
+                                               0};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
 // 'S': the CIG look-back follows the events of the month.

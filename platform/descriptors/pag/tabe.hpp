@@ -188,6 +188,12 @@ inline constexpr Campo TE_1_VALORE_108{"TE_1_VALORE_108", 108, 7, TipoCampo::Dec
 inline constexpr Campo TE_1_VALORE_136{"TE_1_VALORE_136", 136, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_VALORE_938{"TE_1_VALORE_938", 938, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_CARATTERE_218{"TE_1_CARATTERE_218", 218, 1, TipoCampo::Testo, 0};
+// Record kind '1': the monthly interest rate of the tax-assistance instalments and the monthly
+// rate of the late interest on what an insufficient net pay left unpaid (percentages).
+inline constexpr Campo TE_1_INTERESSE_RATE_730{"TE_1_INTERESSE_RATE_730", 101, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo TE_1_INTERESSE_MORA_730{"TE_1_INTERESSE_MORA_730", 994, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_VALORE_66{"TE_6_VALORE_66", 66, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_VALORE_73{"TE_6_VALORE_73", 73, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCampo::Testo, 0};
