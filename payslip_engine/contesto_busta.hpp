@@ -247,6 +247,13 @@ struct DatiPosizioneAgricola {
     int32_t impostati;  // 1 once the host has seen them
 };
 
+// What the preparation of the pay items takes from the rest of the calculation: the amount of
+// the recovery item RECOM that the valuation of the previous rows left (7-byte decimal; zero:
+// no RECOM row).
+struct PreparazioneCausali {
+    char importoRecuperoCompenso[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -259,11 +266,13 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ProgressiviBusta progressivi;
     MaturazioniContratto maturazioni;
     DatiPosizioneAgricola posizioneAgricola;
+    PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
                                     sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
+                                    sizeof(PreparazioneCausali) -
                                     CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56

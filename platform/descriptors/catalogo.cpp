@@ -49,6 +49,7 @@
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
@@ -194,6 +195,7 @@
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/descriptors/pag/tcontazp.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -415,6 +417,7 @@ constexpr const Tracciato* catalogo[] = {
     &busta_host_bustece::tracciato,
     &ambiente_host::tracciato,
     &riga_causale_busta::tracciato,
+    &scambio_causale_host::tracciato,
     &limiti_massimali::tracciato,
     &evcigbs_esteso::tracciato,
     &chiave_lavoro_busta::tracciato,
@@ -424,6 +427,7 @@ constexpr const Tracciato* catalogo[] = {
     &unitop::tracciato2,
     // Pay-item grid of the payslip engine.
     &tcolf::tracciato,
+    &tcontazp::tracciato,
     // Agricultural deductions and the collaborators' company record.
     &dipa_deinta::tracciato,
     &sub_ditte::tracciato,
