@@ -490,6 +490,13 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
         sbChiediCausaliHostPreparazione(ctx);
     }
 
+    // 7. The absence items of the attendance sheet are not read by this engine yet: a company
+    // that keeps attendance is told, rather than computing the payslip as if there were none.
+    const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
+    if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7')
+        sbErroreBusta(99, "Attenzione !! Le voci del foglio presenze non sono ancora riportate dal "
+                          "calcolo della busta");
+
     // 8-9. The work archives are cleared and the rows refilled from their definitions.
     pulisciArchiviLavoro(ctx);
     sbRicaricaRighePreparate(ctx, conteggio);
