@@ -1,17 +1,25 @@
 #include "payslip_engine/causali_contratto.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "payslip_engine/visite_contratto.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tcontazp.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
 #include "platform/labor/tabelle_contratto.hpp"
 
 namespace kal::payslip {
@@ -23,11 +31,55 @@ namespace di = pds::dip;
 namespace tc = pds::tabco;
 
 constexpr const char* CARTELLA_TABELLE = "/usr/pag/base";
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
 void segnalaErrore(int esito, const ac::StrutturaArchTabco& richiesta, const char* archivio) {
     const std::string testo =
         ac::fnTestoErroreTabco(esito, richiesta, archivio, isam::get_iserrno());
     sbErroreBusta(99, testo.c_str());
+}
+
+// The request of the contract tables for the contract key (kind '1', contract code, level
+// letter) and the worker kind, with the level's progressive: the one the employee master keeps,
+// else the one of the level the master names. false when there is none (or its table cannot be
+// read, which is reported).
+bool richiestaLivello(const CalcoloBustaContext* ctx, const char* chiave, char genere,
+                      ac::StrutturaArchTabco* richiesta) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    ac::sbImpostaStruttura_ArchTabcoW32(richiesta, CARTELLA_TABELLE,
+                                        pds::lettera(chiave, tc::TC_TIPO),
+                                        pds::intero(chiave, tc::TC_CONTRATTO_NUMERO),
+                                        pds::lettera(chiave, tc::TC_LIVELLO), genere);
+    std::memcpy(richiesta->TestoLivello, pds::posto(anagrafica, di::DIP_LIVELLO_QUALIFICA),
+                sizeof richiesta->TestoLivello);
+    int32_t progressivo = pds::intero(anagrafica, di::DIP_PROGRESSIVO_LIVELLO);
+    if (progressivo == 0) {
+        const int esito = ac::fnLetturaProgressivoLivelloW32(richiesta, &progressivo);
+        if (esito < 0) {
+            segnalaErrore(esito, *richiesta, "tabcoliv");
+            return false;
+        }
+    }
+    if (progressivo == 0) return false;
+    richiesta->Progressivo = progressivo;
+    return true;
+}
+
+// Walks one of the contract tables for the request, adding rows from the running count on.
+void visitaTabella(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio,
+                   const ac::StrutturaArchTabco& richiesta,
+                   int (*lettura)(const ac::StrutturaArchTabco*, ac::VisitatoreTabco, void*),
+                   ac::VisitatoreTabco visitatore, const char* archivio) {
+    StatoVisitaContratto stato;
+    stato.tipoRiga = tipoRiga;
+    stato.indice = *conteggio;
+    stato.ctx = ctx;
+    const int esito = lettura(&richiesta, visitatore, &stato);
+    if (esito < 0) {
+        segnalaErrore(esito, richiesta, archivio);
+        return;
+    }
+    *conteggio = stato.indice;
 }
 
 }  // namespace
@@ -36,38 +88,43 @@ void sbCausaliContratto(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio,
                         const char* chiave) {
     if (ctx == nullptr || conteggio == nullptr || chiave == nullptr) return;
     if (*conteggio < 0 || *conteggio >= riga_causale::NUMERO_RIGHE) return;
-    const char* anagrafica = ctx->anagraficaDipendente;
-
     ac::StrutturaArchTabco richiesta;
-    ac::sbImpostaStruttura_ArchTabcoW32(&richiesta, CARTELLA_TABELLE,
-                                        pds::lettera(chiave, tc::TC_TIPO),
-                                        pds::intero(chiave, tc::TC_CONTRATTO_NUMERO),
-                                        pds::lettera(chiave, tc::TC_LIVELLO), 'N');
-    std::memcpy(richiesta.TestoLivello, pds::posto(anagrafica, di::DIP_LIVELLO_QUALIFICA),
-                sizeof richiesta.TestoLivello);
+    if (!richiestaLivello(ctx, chiave, 'N', &richiesta)) return;
+    visitaTabella(ctx, tipoRiga, conteggio, richiesta, ac::fnLetturaArchivioTabcoCAU_W32,
+                  fnVisitaCausaleContratto, "tabcocau");
+}
 
-    int32_t progressivo = pds::intero(anagrafica, di::DIP_PROGRESSIVO_LIVELLO);
-    if (progressivo == 0) {
-        const int esito = ac::fnLetturaProgressivoLivelloW32(&richiesta, &progressivo);
-        if (esito < 0) {
-            segnalaErrore(esito, richiesta, "tabcoliv");
-            return;
-        }
-    }
-    if (progressivo == 0) return;
-    richiesta.Progressivo = progressivo;
-
-    StatoVisitaContratto stato;
-    stato.tipoRiga = tipoRiga;
-    stato.indice = *conteggio;
-    stato.ctx = ctx;
-    const int esito = ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, fnVisitaCausaleContratto,
-                                                        &stato);
-    if (esito < 0) {
-        segnalaErrore(esito, richiesta, "tabcocau");
+void sbCausaliContrattoAzienda(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
+    if (ctx == nullptr || conteggio == nullptr || ctx->recordBusta == nullptr) return;
+    if (*conteggio < 0 || *conteggio >= riga_causale::NUMERO_RIGHE) return;
+    const char* busta = ctx->recordBusta;
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    const bool nuovoCalcolo =
+        fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, azienda, ctx->modoCalcolo) != 0;
+    const int codice = static_cast<int>(
+        nuovoCalcolo && ctx->altriDatiBusta != nullptr
+            ? pds::intero(ctx->altriDatiBusta, pds::abuste::AB_CONTRATTO_AZIENDA)
+            : pds::intero(ctx->recordDitta, pds::ditte::DT_CONTRATTO_AZIENDA));
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    if (fnLeggiTcontazp(codice, tabella.data()) != 0) return;
+    // The company's table counts only for the agreement and level of the payslip.
+    namespace tz = pds::tcontazp;
+    if (pds::intero(tabella.data(), tz::TCZ_CONTRATTO_NUMERO) == 0) return;
+    if (pds::testo(tabella.data(), tz::TCZ_CONTRATTO) != pds::testo(busta, pds::buste::BU_CONTRATTO))
         return;
-    }
-    *conteggio = stato.indice;
+    if (pds::lettera(tabella.data(), tz::TCZ_LIVELLO) != pds::lettera(busta, pds::buste::BU_LIVELLO))
+        return;
+    std::vector<char> contratto(DIMENSIONE_RECORD, 0);
+    pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
+    pds::setTesto(contratto.data(), tc::TC_CONTRATTO, pds::testo(tabella.data(), tz::TCZ_CONTRATTO));
+    pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(tabella.data(), tz::TCZ_LIVELLO));
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 1) != 1)
+        return;
+    ac::StrutturaArchTabco richiesta;
+    if (!richiestaLivello(ctx, contratto.data(), 'N', &richiesta)) return;
+    richiesta.Tabella = codice;
+    visitaTabella(ctx, tipoRiga, conteggio, richiesta, ac::fnLetturaArchivioTabcoAZI_W32,
+                  fnVisitaCausaleAzienda, "tabcoazi");
 }
 
 }  // namespace kal::payslip

@@ -15,4 +15,10 @@ struct CalcoloBustaContext;
 void sbCausaliContratto(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio,
                         const char* chiave);
 
+// Adds the items of the company's own contract table: the table named by the payslip's other
+// data (the building-fund new calculation) or by the company record, read from "tcontazp", when
+// it belongs to the payslip's agreement and level and the agreement's contract record exists;
+// its items ("tabcoazi") enter the rows as the agreement's own items do.
+void sbCausaliContrattoAzienda(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
+
 }  // namespace kal::payslip

@@ -283,6 +283,13 @@ struct AssistenzaFiscale730 {
     int32_t avvisoEsito;
 };
 
+// What the preparation of the pay items takes from the rest of the calculation: the amount of
+// the recovery item RECOM that the valuation of the previous rows left (7-byte decimal; zero:
+// no RECOM row).
+struct PreparazioneCausali {
+    char importoRecuperoCompenso[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -298,6 +305,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     DatiRicalcoloNoTaxArea ricalcoloNoTax;
     CausaliAutomaticheContesto causaliAutomatiche;
     AssistenzaFiscale730 assistenza730;
+    PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -305,7 +313,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
                                     sizeof(DatiRicalcoloNoTaxArea) -
                                     sizeof(CausaliAutomaticheContesto) -
-                                    sizeof(AssistenzaFiscale730) - CODA];
+                                    sizeof(AssistenzaFiscale730) -
+                                    sizeof(PreparazioneCausali) -
+                                    CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

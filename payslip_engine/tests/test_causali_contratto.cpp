@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "payslip_engine/causali_contratto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/pag/tcontazp.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -140,6 +145,58 @@ TEST_F(CausaliContratto, TabellaIlleggibileSegnalataSenzaScrivere) {
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(conteggio, 0);
     EXPECT_EQ(prova::griglia(ctx.get()), prima);
+}
+
+// A company's own contract table adds its items only for the agreement and level it belongs to.
+TEST_F(CausaliContratto, TabellaAziendaleDelContrattoEDelLivello) {
+    namespace tz = pds::tcontazp;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(tc::tracciato.lunghezza, '\0');
+    std::memcpy(contratto.data(), chiave, sizeof chiave);
+    testing::aggiungiRecord("/usr/pag/base/tabco", contratto);
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");
+    for (const auto& [codice, livello] : {std::pair{5, 'C'}, std::pair{6, 'D'}}) {
+        std::string t(tz::tracciato.lunghezza, '\0');
+        pds::setLettera(t.data(), tz::TCZ_TIPO, 'A');
+        pds::setIntero(t.data(), tz::TCZ_CODICE, codice);
+        pds::setIntero(t.data(), tz::TCZ_CONTRATTO_NUMERO, CONTRATTO);
+        pds::setLettera(t.data(), tz::TCZ_LIVELLO, livello);
+        testing::aggiungiRecord("/usr/pag/base/tcontazp", t);
+    }
+    testing::creaArchivio("tabcoazi", "/usr/pag/base/tabcoazi");
+    for (const int tabella : {5, 6}) {
+        std::string r(tv::LUNGHEZZA, '\0');
+        pds::setLettera(r.data(), td::TD_TIPO, '1');
+        pds::setIntero(r.data(), td::TD_CONTRATTO, CONTRATTO);
+        pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+        pds::setLettera(r.data(), td::TD_GENERE, 'N');
+        pds::setIntero(r.data(), td::TD_PROGRESSIVO, 4);
+        pds::setIntero(r.data(), td::TD_TABELLA, tabella);
+        pds::setIntero(r.data(), td::TD_NUMERO_TABELLA, 1);
+        pds::setIntero(r.data(), tv::TV_AZI_CAUSALE, tabella == 5 ? 7 : 9);
+        pds::setLettera(r.data(), tv::TV_AZI_TIPO_RIGA, 'T');
+        pds::setDec(r.data(), tv::TV_AZI_IMPORTO, testing::dec("45.50"));
+        pds::setIntero(r.data(), tv::TV_AZI_INTERVALLO, 1);
+        testing::aggiungiRecord("/usr/pag/base/tabcoazi", r);
+    }
+    pds::setTesto(ctx.busta(), pds::buste::BU_CONTRATTO, pds::testo(chiave, tc::TC_CONTRATTO));
+    pds::setLettera(ctx.busta(), pds::buste::BU_LIVELLO, 'C');
+    struct Caso {
+        int tabella;
+        int codiceAtteso;  // 0: nothing added
+    };
+    for (const Caso c : {Caso{5, 7}, Caso{6, 0}, Caso{8, 0}}) {
+        SCOPED_TRACE(c.tabella);
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], 0);
+        pds::setIntero(ctx->altriDatiBusta, pds::abuste::AB_CONTRATTO_AZIENDA, c.tabella);
+        int conteggio = 0;
+        sbCausaliContrattoAzienda(ctx.get(), 'T', &conteggio);
+        EXPECT_EQ(conteggio, c.codiceAtteso == 0 ? 0 : 1);
+        EXPECT_EQ(codice(0), c.codiceAtteso);
+        if (c.codiceAtteso != 0) {
+            EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_IMPORTO_UNITARIO), testing::dec("45.50"));
+        }
+    }
 }
 
 }  // namespace

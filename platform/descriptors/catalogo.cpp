@@ -50,6 +50,7 @@
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/slot_eventi_cig.hpp"
 #include "platform/descriptors/home/stampa_dmag.hpp"
@@ -195,6 +196,7 @@
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
+#include "platform/descriptors/pag/tcontazp.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -418,6 +420,7 @@ constexpr const Tracciato* catalogo[] = {
     &riga_causale_busta::tracciato,
     &ricalcolo_notax::tracciato,
     &ricalcolo_notax_stagionale::tracciato,
+    &scambio_causale_host::tracciato,
     &limiti_massimali::tracciato,
     &evcigbs_esteso::tracciato,
     &chiave_lavoro_busta::tracciato,
@@ -427,6 +430,7 @@ constexpr const Tracciato* catalogo[] = {
     &unitop::tracciato2,
     // Pay-item grid of the payslip engine.
     &tcolf::tracciato,
+    &tcontazp::tracciato,
     // Agricultural deductions and the collaborators' company record.
     &dipa_deinta::tracciato,
     &sub_ditte::tracciato,

@@ -134,6 +134,10 @@ inline constexpr Campo BU_IMPORTO_CIL_165{"BU_IMPORTO_CIL_165", 165, 7, TipoCamp
 // bytes with the fields of the other kinds, so they stay out of the field list.
 inline constexpr Campo BU_VOCE_CODICE_CIL{"BU_VOCE_CODICE_CIL", 186, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo BU_PART_TIME{"BU_PART_TIME", 187, 1, TipoCampo::Testo, 0};
+// The year the arrears items of earlier years refer to (0: not set). It shares bytes with the
+// home-work amount, so it stays out of the field list.
+inline constexpr Campo BU_ANNO_RIFERIMENTO_VOCI{"BU_ANNO_RIFERIMENTO_VOCI", 188, 2,
+                                                TipoCampo::Intero, 0, "BU_IMPORTO_DOMICILIO"};
 // The base of relief code "45  ".
 inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_198{"BU_198", 198, 1, TipoCampo::Testo, 0};

@@ -56,6 +56,10 @@ inline constexpr Campo CA_TIPO_RIPEN{"CA_TIPO_RIPEN", 556, 1, TipoCampo::Testo, 
 inline constexpr Campo CA_SINDACATO{"CA_SINDACATO", 563, 2, TipoCampo::Intero, 0};
 // 'S' marks the item: a body item of the monthly solidarity totals, an item of the FSTA base.
 inline constexpr Campo CA_575{"CA_575", 575, 1, TipoCampo::Testo, 0};
+// 'S': the host asks the item's dates and quantity when the payslip's items are prepared. Outside
+// the field list, so that an empty definition keeps its zero.
+inline constexpr Campo CA_RICHIESTA_PREPARAZIONE{"CA_RICHIESTA_PREPARAZIONE", 576, 1,
+                                                 TipoCampo::Testo, 0};
 
 // The liable-item kind: 'A' or 'T', the two totals of the liable items of a worker's month.
 inline constexpr Campo CA_GENERE_ASSOGGETTAMENTO{"CA_GENERE_ASSOGGETTAMENTO", 577, 1,

@@ -71,6 +71,10 @@ inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 62
 inline constexpr Campo DIP_CLASSE_SGRAVIO{"DIP_CLASSE_SGRAVIO", 642, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_GIORNALIERE{"DIP_ORE_GIORNALIERE", 643, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 0};
+// The unit the employee's absences are kept in ('G' days, 'H' hours) and 'S' when his payslips
+// carry the COVEL item. Outside the field list, so that an empty master keeps its zeros.
+inline constexpr Campo DIP_UNITA_ASSENZE{"DIP_UNITA_ASSENZE", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_COVEL{"DIP_COVEL", 617, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
 // The bank of the worker's account (key of the banks' table) and the account number.
 inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};

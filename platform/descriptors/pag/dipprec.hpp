@@ -73,6 +73,8 @@ inline constexpr Campo DPR_TIPO_RAPPORTO{"DPR_TIPO_RAPPORTO", 684, 1, TipoCampo:
 inline constexpr Campo DPR_DATA_ASSUNZIONE{"DPR_DATA_ASSUNZIONE", 685, 4, TipoCampo::Data, 0};
 inline constexpr Campo DPR_ALTRA_AZIENDA{"DPR_ALTRA_AZIENDA", 707, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DPR_ALTRO_DIPENDENTE{"DPR_ALTRO_DIPENDENTE", 709, 2, TipoCampo::Intero, 0};
+// The month of the direct transfer.
+inline constexpr Campo DPR_MESE_PASSAGGIO{"DPR_MESE_PASSAGGIO", 711, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ANNO,
@@ -105,6 +107,7 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DATA_ASSUNZIONE,
                                   DPR_ALTRA_AZIENDA,
                                   DPR_ALTRO_DIPENDENTE,
+                                  DPR_MESE_PASSAGGIO,
                                   DPR_GIORNI_DEDUZIONE_BASE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),

@@ -109,6 +109,10 @@ inline constexpr Campo TCE3_PERC_AGGIUNTIVA{"TCE3_PERC_AGGIUNTIVA", 705, 7, Tipo
 // where the main record keeps item fields 2, 29 and 30; they are not fields of the main layout.
 inline constexpr Campo TCE3_V34{"TCE3_V34", 1457, 7, TipoCampo::Decimale, 5, "", 15, 7};
 inline constexpr Campo TCE3_V35{"TCE3_V35", 1562, 7, TipoCampo::Decimale, 5, "", 15, 7};
+// The description the fund gives its ITMLDT pay item on the payslip (second record, not a field of
+// the main layout).
+inline constexpr Campo TCE3_DESCRIZIONE_ITMLDT{"TCE3_DESCRIZIONE_ITMLDT", 683, 20, TipoCampo::Testo,
+                                               0};
 
 inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_CODICE,

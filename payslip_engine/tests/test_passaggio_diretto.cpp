@@ -1,0 +1,113 @@
+// The direct transfer of a worker from another company of the data root: the payslip of the
+// transfer month in the company he came from, and what it already carries.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dp = pds::dipprec;
+namespace cb = pds::cbuste;
+
+class PassaggioDiretto : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        radice_.cartellaDati("/usr/pag/0002");
+        // Employee 12 of company 0001 came on 1 March 2024 from company 0002, where he was 30.
+        testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+        pds::Record p(dp::tracciato);
+        p.setTesto(dp::DPR_TIPO, "N");
+        p.setIntero(dp::DPR_ANNO, 2024);
+        p.setIntero(dp::DPR_DIPENDENTE, 12);
+        p.setIntero(dp::DPR_PROGRESSIVO, 1);
+        p.setTesto(dp::DPR_PASSAGGIO_DIRETTO, "S");
+        p.setIntero(dp::DPR_ALTRA_AZIENDA, 2);
+        p.setIntero(dp::DPR_ALTRO_DIPENDENTE, 30);
+        p.setIntero(dp::DPR_MESE_PASSAGGIO, 3);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
+
+        // His March payslip there withheld the municipal surcharge and advance, not the regional
+        // one, and carries the second of the other-data amounts.
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, 30);
+        b.setIntero(bu::BU_MESE, 3);
+        b.setTesto(bu::BU_GENERE, "B");
+        testing::creaArchivio("buste", "/usr/pag/0002/buste");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
+        testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
+        std::string altri(pds::abuste::tracciato.lunghezza, '\0');
+        pds::setDec(altri.data(), pds::abuste::AB_IMPORTI_CONTATI, testing::dec("12.50"), 1);
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3,
+                                                                          2, 0),
+                  0);
+        testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        c.setIntero(cb::CB_ANNO, 2024);
+        c.setIntero(cb::CB_DIPENDENTE, 30);
+        c.setIntero(cb::CB_MESE, 3);
+        c.setTesto(cb::CB_GENERE, "B");
+        pds::setIntero(c.dati(), cb::CB_CODICE, 420, 0);
+        pds::setIntero(c.dati(), cb::CB_CODICE, 422, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
+        prova::scriviDefinizioni({prova::definizione(420, "COMUN ", '-', 'M'),
+                                  prova::definizione(421, "REGION", '-', 'M'),
+                                  prova::definizione(422, "COMACC", '-', 'M')});
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    testing::RadiceTemporanea radice_;
+};
+
+TEST_F(PassaggioDiretto, CosaPortaLaBustaDellAltraAzienda) {
+    testing::PromptScriptato prompt;  // nothing is told
+    PassaggioDirettoEsito esito{};
+    esito.cosaRaccogliere = RACCOGLI_ADDIZIONALI;
+    EXPECT_EQ(fnBustaRapportoPassaggioDiretto(1, 2024, 12, 3, &esito), 0);
+    EXPECT_EQ(esito.bustaTrovata, 1);
+    EXPECT_EQ(esito.altraAzienda, 2);
+    EXPECT_EQ(esito.conComunale, 1);
+    EXPECT_EQ(esito.conRegionale, 0);
+    EXPECT_EQ(esito.conAccontoComunale, 1);
+
+    PassaggioDirettoEsito altri{};
+    altri.cosaRaccogliere = RACCOGLI_ALTRI_DATI;
+    fnBustaRapportoPassaggioDiretto(1, 2024, 12, 3, &altri);
+    EXPECT_EQ(altri.altriDati[0], 0);
+    EXPECT_EQ(altri.altriDati[1], 1);
+    EXPECT_EQ(altri.conComunale, 0);
+
+    // Another month, or a company without earlier employments, finds nothing; the words the
+    // search owns are cleared.
+    PassaggioDirettoEsito nulla{RACCOGLI_ADDIZIONALI, 7, 7, 7, 7, 7, {7, 7, 7, 7}, {7, 7, 7}};
+    fnBustaRapportoPassaggioDiretto(1, 2024, 12, 4, &nulla);
+    const PassaggioDirettoEsito vuoto{RACCOGLI_ADDIZIONALI, 0, 0, 0, 0, 0, {}, {}};
+    EXPECT_EQ(std::memcmp(&nulla, &vuoto, sizeof nulla), 0);
+    fnBustaRapportoPassaggioDiretto(3, 2024, 12, 3, &nulla);
+    EXPECT_EQ(nulla.bustaTrovata, 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -1,0 +1,332 @@
+// The preparation of a payslip's pay items: the guard of the additional payslips of a direct
+// transfer, the refill of the rows with their default quantities and reference year, the host's
+// dates and quantities, and the automatic items that never go past the last row.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/preparazione_causali.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace f = prova::rcb;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace dip = pds::dip;
+namespace sch = pds::scambio_causale_host;
+using testing::dec;
+using testing::importo;
+
+class PreparazioneCausali : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        // A monthly salaried clerk's March: 26 days, 172 hours.
+        pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 26);
+        pds::setDec(ctx_.busta(), bu::BU_39, dec("172"));
+        // The payslip's work archives, as the operation creates them.
+        char percorso[LUNGHEZZA_PERCORSO];
+        ASSERT_GT(fnPathArchivioBusCausa(0, percorso), 0);
+        std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
+        testing::creaArchivio("buscausa", percorso);
+        ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+        testing::creaArchivio("evcigbs", percorso);
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+    // The 40 rows in use, each a 'C' row of its own code.
+    void grigliaPiena() {
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            prova::riga(ctx_.get(), n, 'C', 100 + n);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(PreparazioneCausali, AggiuntivaDiPassaggioDirettoTieneLeSueRighe) {
+    // Variety 'N' keeps its rows; variety 'T' loses them and goes on to the contract's items,
+    // whose table here does not hold the employee's contract (answer 0).
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    struct Caso {
+        char varieta;
+        int esito;
+        bool righeTenute;
+    };
+    for (const Caso c : {Caso{'N', 1, true}, Caso{'T', 0, false}}) {
+        SCOPED_TRACE(c.varieta);
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+        pds::setLettera(ctx_.busta(), bu::BU_BASE_N, c.varieta);
+        pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+        prova::riga(ctx_.get(), 0, 'T', 10);
+        prova::riga(ctx_.get(), 1, 'C', 11);
+        const std::string prima = prova::griglia(ctx_.get());
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr),
+                  c.esito);
+        EXPECT_EQ(prova::griglia(ctx_.get()) == prima, c.righeTenute);
+        if (!c.righeTenute) {
+            EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+            EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0);
+        }
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+TEST_F(PreparazioneCausali, DefinizioniChiuseDanoIlMessaggioEFermanoIlPasso) {
+    // The main payslip of a direct transfer needs the definitions for its surcharges: without
+    // the archive the error is shown and nothing is inserted.
+    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    prova::riga(ctx_.get(), 0, 'T', 10);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) EXPECT_EQ(codiceRiga(ctx_.get(), n), 0);
+}
+
+TEST_F(PreparazioneCausali, QuantitaPredefinitaDelleRigheRicaricate) {
+    pds::Record ore = prova::definizione(501, "ORDIN ", '+', 'H');
+    pds::Record giorni = prova::definizione(502, "GIORNI", '+', 'G');
+    pds::Record esposta = prova::definizione(503, "ESPOST", '+', 'H');
+    pds::setLettera(esposta.dati(), ca::CA_ESPOSIZIONE, '3');
+    prova::scriviDefinizioni({ore, giorni, esposta});
+    struct Caso {
+        char tipo;
+        int codice;
+        const char* quantita;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {'T', 501, "0", "172.00"},   // hours of the payslip
+        {'T', 501, "40", "40.00"},   // a quantity already set stays
+        {'T', 502, "0", "26.00"},    // days of the payslip
+        {'C', 501, "0", "0.00"},     // a calculated row of exposure '0' takes nothing
+        {'C', 503, "0", "172.00"},   // of another exposure the payslip's hours
+    };
+    for (int n = 0; n < 5; ++n) {
+        prova::riga(ctx_.get(), n, casi[n].tipo, casi[n].codice);
+        pds::setDec(ctx_->righeCausali[n], f::RCB_ORE, dec(casi[n].quantita));
+    }
+    testing::PromptScriptato prompt;
+    sbRicaricaRighePreparate(ctx_.get(), 5);
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        const char* r = ctx_->righeCausali[n];
+        EXPECT_EQ(importo(r, f::RCB_ORE), casi[n].attesa);
+        EXPECT_EQ(pds::lettera(r, f::RCB_UNITA), casi[n].codice == 502 ? 'G' : 'H');
+        EXPECT_EQ(pds::testo(r, f::RCB_DESCRIZIONE).substr(0, 4), "Voce");
+    }
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PreparazioneCausali, AnnoDiRiferimentoDegliArretrati) {
+    pds::Record arretrati = prova::definizione(601, "ARRETR", '+', 'M');
+    pds::setLettera(arretrati.dati(), ca::CA_CODICE_FISCALE, '2');
+    pds::Record corrente = prova::definizione(602, "CORREN", '+', 'M');
+    prova::scriviDefinizioni({arretrati, corrente});
+    struct Caso {
+        int anno;
+        int codice;
+        int giaImpostato;
+        int atteso;
+    };
+    const Caso casi[] = {{2003, 601, 0, 2002}, {1999, 601, 0, 1997}, {2001, 601, 0, 1998},
+                         {2004, 601, 0, 2002}, {2024, 601, 0, 2024}, {2003, 602, 0, 0},
+                         {2003, 601, 2001, 2001}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.codice));
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO_RIFERIMENTO_VOCI, c.giaImpostato);
+        prova::riga(ctx_.get(), 0, 'C', c.codice);
+        sbRicaricaRighePreparate(ctx_.get(), 1);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_ANNO_RIFERIMENTO_VOCI), c.atteso);
+    }
+}
+
+// The host of the tests: counts the calls of action 28 and, when told to confirm, gives the
+// item's dates and quantity.
+struct HostPreparazione {
+    static inline int chiamate = 0;
+    static inline int risposta = 0;
+    static inline int codiceVisto = 0;
+    static int32_t chiama(char* record, int32_t azione) {
+        if (azione != 28) return -1;
+        ++chiamate;
+        char* scambio = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+        codiceVisto = static_cast<int>(pds::intero(scambio, sch::SCH_CODICE));
+        if (risposta > 0) {
+            pds::setData(scambio, sch::SCH_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
+            pds::setData(scambio, sch::SCH_DATA_FINE, core::numeroGiorno(2024, 3, 8));
+            pds::setDec(scambio, sch::SCH_QUANTITA, dec("5"));
+        }
+        return risposta;
+    }
+};
+
+TEST_F(PreparazioneCausali, DateEQuantitaDallHost) {
+    pds::Record chiesta = prova::definizione(701, "MCAREN", '+', 'G');
+    pds::Record perFlag = prova::definizione(702, "PERMES", '+', 'G');
+    pds::setLettera(perFlag.dati(), ca::CA_RICHIESTA_PREPARAZIONE, 'S');
+    pds::Record nonChiesta = prova::definizione(703, "ORDIN ", '+', 'H');
+    prova::scriviDefinizioni({chiesta, perFlag, nonChiesta});
+    BustaHostCallback callback = &HostPreparazione::chiama;
+    const uint32_t handle = core::registraHandle(&callback);
+    ctx_->callbackHost = handle;
+    for (const int risposta : {0, 1}) {
+        SCOPED_TRACE(risposta);
+        HostPreparazione::chiamate = 0;
+        HostPreparazione::risposta = risposta;
+        prova::riga(ctx_.get(), 0, 'C', 703);
+        prova::riga(ctx_.get(), 1, 'C', 701);
+        char* r = ctx_->righeCausali[1];
+        pds::setData(r, f::RCB_DATA_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(r, f::RCB_DATA_FINE, core::numeroGiorno(2024, 3, 2));
+        pds::setDec(r, f::RCB_ORE, dec("2"));
+        const std::string prima = prova::griglia(ctx_.get());
+        sbChiediCausaliHostPreparazione(ctx_.get());
+        EXPECT_EQ(HostPreparazione::chiamate, 1);
+        EXPECT_EQ(HostPreparazione::codiceVisto, 701);
+        if (risposta == 0) {
+            EXPECT_EQ(prova::griglia(ctx_.get()), prima);
+        } else {
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_INIZIO), core::numeroGiorno(2024, 3, 4));
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_FINE), core::numeroGiorno(2024, 3, 8));
+            EXPECT_EQ(importo(r, f::RCB_ORE), "5.00");
+        }
+    }
+    // A definition asking for the host by its own flag.
+    HostPreparazione::chiamate = 0;
+    HostPreparazione::risposta = 0;
+    prova::riga(ctx_.get(), 1, 'C', 702);
+    sbChiediCausaliHostPreparazione(ctx_.get());
+    EXPECT_EQ(HostPreparazione::chiamate, 1);
+    EXPECT_EQ(HostPreparazione::codiceVisto, 702);
+    core::rilasciaHandle(handle);
+}
+
+TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
+    pds::Record covel = prova::definizione(801, "COVEL ", '-', 'M');
+    pds::setDec(covel.dati(), ca::CA_PERCENTUALE_PROPOSTA, dec("10"));
+    prova::scriviDefinizioni({covel, prova::definizione(802, "RECOM ", '+', 'M')});
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_COVEL, 'S');
+    dec("125.40").salva(ctx_->preparazione.importoRecuperoCompenso, 7);
+    // Hired in the payslip's month by a company computing a shifted month: the withholdings of
+    // the month are left alone.
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    testing::PromptScriptato prompt;
+
+    grigliaPiena();
+    const std::string piena(&ctx_->righeCausali[0][0], sizeof ctx_->righeCausali);
+    int conteggio = riga_causale::NUMERO_RIGHE;
+    EXPECT_EQ(fnInserisciCausaliDopoRicarica(ctx_.get(), &conteggio), riga_causale::NUMERO_RIGHE);
+    EXPECT_EQ(std::string(&ctx_->righeCausali[0][0], sizeof ctx_->righeCausali), piena);
+
+    // With two rows free, COVEL and RECOM take them, in that order.
+    sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 38);
+    sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 39);
+    const std::string riga40(ctx_->righeCausali[40], riga_causale::DIMENSIONE);
+    conteggio = 38;
+    EXPECT_EQ(fnInserisciCausaliDopoRicarica(ctx_.get(), &conteggio), 40);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 38), 801);
+    EXPECT_EQ(importo(ctx_->righeCausali[38], f::RCB_PERCENTUALE), "10.00");
+    EXPECT_EQ(codiceRiga(ctx_.get(), 39), 802);
+    EXPECT_EQ(importo(ctx_->righeCausali[39], f::RCB_IMPORTO_UNITARIO), "125.40");
+    EXPECT_EQ(pds::lettera(ctx_->righeCausali[39], f::RCB_BLOCCATA), 1);
+    EXPECT_EQ(std::string(ctx_->righeCausali[40], riga_causale::DIMENSIONE), riga40);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PreparazioneCausali, RigaDiAssenzaNellUnitaDelDipendente) {
+    // Two days of holiday for an employee whose absences are kept in hours, on an eight-hour
+    // timetable: the row becomes the first holiday item in hours, with 16 hours.
+    pds::Record giorni = prova::definizione(901, "FERGG ", '+', 'G');
+    pds::setLettera(giorni.dati(), ca::CA_GRUPPO, '1');
+    pds::Record permessi = prova::definizione(903, "PERMHH", '+', 'H');
+    pds::setLettera(permessi.dati(), ca::CA_GRUPPO, '2');
+    pds::Record ore = prova::definizione(905, "FERHH ", '+', 'H');
+    pds::setLettera(ore.dati(), ca::CA_GRUPPO, '1');
+    prova::scriviDefinizioni({giorni, permessi, ore});
+    testing::creaArchivio("orari", "/usr/pag/base/orari");
+    pds::Record orario(pds::orari::tracciato);
+    orario.setTesto(pds::orari::OR_TIPO, "A");
+    orario.setIntero(pds::orari::OR_CODICE, 4);
+    for (int g = 0; g < 5; ++g) pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec("8"), g);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario.immagine()), 0);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_UNITA_ASSENZE, 'H');
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_ORARIO, 4);
+    testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+
+    testing::PromptScriptato prompt;
+    prova::riga(ctx_.get(), 0, 'C', 901);
+    pds::setLettera(ctx_->righeCausali[0], f::RCB_UNITA, 'G');
+    pds::setDec(ctx_->righeCausali[0], f::RCB_ORE, dec("2"));
+    const std::string prima = prova::griglia(ctx_.get());
+    // Without the period's timetable-resumption record nothing changes.
+    EXPECT_EQ(sbConvertiUnitaRigaAssenza(ctx_.get(), 0), 0);
+    EXPECT_EQ(prova::griglia(ctx_.get()), prima);
+
+    pds::Record ripresa(pds::ripres::tracciato);
+    ripresa.setTesto(pds::ripres::RP_TIPO, "R");
+    ripresa.setIntero(pds::ripres::RP_ANNO, 2024);
+    ripresa.setIntero(pds::ripres::RP_MESE, 3);
+    ripresa.setIntero(pds::ripres::RP_DIPENDENTE, 12);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", ripresa.immagine()), 0);
+    EXPECT_EQ(sbConvertiUnitaRigaAssenza(ctx_.get(), 0), 0);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 905);
+    EXPECT_EQ(pds::lettera(ctx_->righeCausali[0], f::RCB_UNITA), 'H');
+    EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_ORE), "16.00");
+
+    // A code the definitions no longer hold is told.
+    prova::riga(ctx_.get(), 1, 'C', 950);
+    prompt.atteso(base::GenereMessaggio::Errore, "Cod. Causale <950> non e' piu' presente");
+    EXPECT_EQ(sbConvertiUnitaRigaAssenza(ctx_.get(), 1), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST(PreparazioneCausaliGuardia, BustaSenzaPreparazione) {
+    struct Caso {
+        char genere;
+        char varieta;
+        int attesa;
+    };
+    std::vector<char> busta(DIMENSIONE_RECORD, 0);
+    for (const Caso c : {Caso{'A', 'N', 1}, Caso{'A', 'T', 0}, Caso{'B', 'N', 0}}) {
+        pds::setLettera(busta.data(), bu::BU_GENERE, c.genere);
+        pds::setLettera(busta.data(), bu::BU_BASE_N, c.varieta);
+        EXPECT_EQ(fnBustaSenzaPreparazioneCausali(busta.data()), c.attesa) << c.genere << c.varieta;
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
