@@ -84,8 +84,7 @@ int fnCondizioneBustaNovembre2023(int ditta, int dipendente, int anno) {
     StatoNovembre stato;
     stato.ditta = ditta;
     if (lf::fnLAVFunzioneStandardLetturaBusteExW32(percorso, anno, NOVEMBRE, dipendente, "B", 0,
-                                                   NOVEMBRE, ' ', 0, 0, visitaNovembre,
-                                                   &stato) < 0)
+                                                   NOVEMBRE, ' ', 0, 0, visitaNovembre, &stato) < 0)
         return 0;
     return stato.trovata ? 1 : 0;
 }

@@ -62,9 +62,9 @@ int fnPagaLivelloContrattuale(int progressivo, const char* livello, char* primo,
 
 int fnPagaLivelloApprendista(const char* /*ditta*/, const char* /*busta*/,
                              const char* /*altriDati*/, const char* /*conguaglio*/,
-                             const char* /*rbuste*/, const char* anagrafica,
-                             const char* contratto, int32_t data, int modo, int /*valore*/,
-                             int /*esteso*/, char* primo, char* secondo) {
+                             const char* /*rbuste*/, const char* anagrafica, const char* contratto,
+                             int32_t data, int modo, int /*valore*/, int /*esteso*/, char* primo,
+                             char* secondo) {
     if (primo != nullptr) core::Dec{}.salva(primo, 7);
     if (secondo != nullptr) core::Dec{}.salva(secondo, 7);
     if (contratto == nullptr || anagrafica == nullptr) return ac::TABCO_RICHIESTA_ERRATA;
@@ -77,8 +77,7 @@ int fnPagaLivelloApprendista(const char* /*ditta*/, const char* /*busta*/,
     return esito;
 }
 
-int fnLeggiLivelloDaProgressivo(int progressivo, const char* contratto, char genere,
-                                char* uscita) {
+int fnLeggiLivelloDaProgressivo(int progressivo, const char* contratto, char genere, char* uscita) {
     if (contratto == nullptr || uscita == nullptr || progressivo == 0) return 0;
     ac::StrutturaArchTabco s;
     ac::sbImpostaStruttura_ArchTabcoW32(&s, CARTELLA_TABELLE, pds::lettera(contratto, tc::TC_TIPO),

@@ -135,16 +135,20 @@ void sbTassiInailDipendente(const char* busta, int primo, int secondo, int ditta
         pds::setIntero(r.data(), in::IN_TABELLA, tabella);
         pds::setIntero(r.data(), in::IN_NUMERO, 0);
         if (tabellaInail.leggiEsatto(r) != 0) return;
-        std::memcpy(chiave.posizione, pds::posto(r.data(), in::IN_POSIZIONE), sizeof chiave.posizione);
-        std::memcpy(chiave.controllo, pds::posto(r.data(), in::IN_CONTROLLO), sizeof chiave.controllo);
+        std::memcpy(chiave.posizione, pds::posto(r.data(), in::IN_POSIZIONE),
+                    sizeof chiave.posizione);
+        std::memcpy(chiave.controllo, pds::posto(r.data(), in::IN_CONTROLLO),
+                    sizeof chiave.controllo);
     }
     {
         isam::ArchivioAperto posizioni(percorsoLavoro(ditta, "inailc"), 'r', 'm');
         if (!posizioni) return;
         std::vector<char> r = nuovoRecord(posizioni, ic::tracciato.lunghezza);
         pds::setIntero(r.data(), ic::IC_ANNO, chiave.anno);
-        std::memcpy(pds::posto(r.data(), ic::IC_POSIZIONE), chiave.posizione, sizeof chiave.posizione);
-        std::memcpy(pds::posto(r.data(), ic::IC_CONTROLLO), chiave.controllo, sizeof chiave.controllo);
+        std::memcpy(pds::posto(r.data(), ic::IC_POSIZIONE), chiave.posizione,
+                    sizeof chiave.posizione);
+        std::memcpy(pds::posto(r.data(), ic::IC_CONTROLLO), chiave.controllo,
+                    sizeof chiave.controllo);
         pds::setIntero(r.data(), ic::IC_CODICE, chiave.codice);
         if (posizioni.leggiEsatto(r) != 0) return;
     }
@@ -153,8 +157,10 @@ void sbTassiInailDipendente(const char* busta, int primo, int secondo, int ditta
     if (!voci || !tassi) return;
     std::vector<char> voce = nuovoRecord(voci, iv::tracciato.lunghezza);
     pds::setIntero(voce.data(), iv::IV_ANNO, chiave.anno);
-    std::memcpy(pds::posto(voce.data(), iv::IV_POSIZIONE), chiave.posizione, sizeof chiave.posizione);
-    std::memcpy(pds::posto(voce.data(), iv::IV_CONTROLLO), chiave.controllo, sizeof chiave.controllo);
+    std::memcpy(pds::posto(voce.data(), iv::IV_POSIZIONE), chiave.posizione,
+                sizeof chiave.posizione);
+    std::memcpy(pds::posto(voce.data(), iv::IV_CONTROLLO), chiave.controllo,
+                sizeof chiave.controllo);
     pds::setIntero(voce.data(), iv::IV_CODICE, chiave.codice);
     pds::setTesto(voce.data(), iv::IV_VOCE, "");
     pds::setTesto(voce.data(), iv::IV_TIPO, "");

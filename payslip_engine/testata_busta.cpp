@@ -116,11 +116,12 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     const int mese = pds::intero(busta, bu::BU_MESE);
 
     if (pds::intero(busta, bu::BU_POSIZIONE_INPS) == 0)
-        pds::setIntero(busta, bu::BU_POSIZIONE_INPS, pds::intero(anagrafica, dip::DIP_POSIZIONE_INPS));
-    if (ctx->datiSBuste != nullptr) copiaCampo(ctx->datiSBuste, pds::sbuste::SB_CODICE_217,
-                                                 supplementari, da::DA_CODICE_1823);
+        pds::setIntero(busta, bu::BU_POSIZIONE_INPS,
+                       pds::intero(anagrafica, dip::DIP_POSIZIONE_INPS));
+    if (ctx->datiSBuste != nullptr)
+        copiaCampo(ctx->datiSBuste, pds::sbuste::SB_CODICE_217, supplementari, da::DA_CODICE_1823);
     copiaCampo(conguaglio, ab::AB_NC_CODICE_TIPO_LAVORATORE, supplementari,
-                 da::DA_CODICE_TIPO_LAVORATORE);
+               da::DA_CODICE_TIPO_LAVORATORE);
     // From July 2022 the categories G2 to G7 declare the worker kind of their special regime.
     const std::string_view categoria = pds::testo(anagrafica, dip::DIP_CATEGORIA);
     if ((anno > 2022 || (anno == 2022 && mese >= 7)) && categoria.size() == 2 &&
@@ -135,7 +136,7 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (fnLeggiTabellaBusta(pds::intero(anagrafica, dip::DIP_QUALIFICA), 1, '2', ARCHIVIO_TABQU,
                             buffer, 0) == 1) {
         copiaCampo(conguaglio, ab::AB_TIPO_CONTRIBUZIONE, buffer,
-                     pds::tabqu::TQ_TIPO_CONTRIBUZIONE_BUSTA);
+                   pds::tabqu::TQ_TIPO_CONTRIBUZIONE_BUSTA);
         labor::svc5::fnDeterminaTipoContribuzioneW32(
             anagrafica, supplementari, pds::posto(conguaglio, ab::AB_TIPO_CONTRIBUZIONE), busta);
     }
@@ -166,7 +167,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                        pds::intero(anagrafica, dip::DIP_CODICE_ASSICURATIVO));
     if (pds::dec(busta, bu::BU_ORE_GIORNALIERE) == Dec{})
         pds::setDec(busta, bu::BU_ORE_GIORNALIERE, pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE));
-    if (ctx->datiSBuste != nullptr && pds::intero(ctx->datiSBuste, pds::sbuste::SB_CODICE_DIPF) == 0) {
+    if (ctx->datiSBuste != nullptr &&
+        pds::intero(ctx->datiSBuste, pds::sbuste::SB_CODICE_DIPF) == 0) {
         char datiF[DIMENSIONE_RECORD];
         if (lf::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
                 datiF, anno, pds::intero(anagrafica, dip::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0)
@@ -182,9 +184,9 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if ((opzioni & TESTATA_CAMPI_QUALIFICA) != 0 && programmaCalcolo(ctx)) {
         if (pds::intero(busta, bu::BU_CODICE_168) == 0) {
             const int codice1240 = pds::intero(anagrafica, dip::DIP_CODICE_1240);
-            pds::setIntero(busta, bu::BU_CODICE_168,
-                           codice1240 != 0 ? codice1240
-                                           : pds::intero(anagrafica, dip::DIP_CODICE_1393));
+            pds::setIntero(
+                busta, bu::BU_CODICE_168,
+                codice1240 != 0 ? codice1240 : pds::intero(anagrafica, dip::DIP_CODICE_1393));
         }
         pds::setIntero(busta, bu::BU_CODICE_1481, pds::intero(anagrafica, dip::DIP_CODICE_260));
         if (pds::intero(conguaglio, ab::AB_NC_CODICE_1747) == 0)
@@ -219,8 +221,8 @@ void copiaValoriAnagrafica(CalcoloBustaContext* ctx) {
     } else if (t.codicePosizioneAgricola != 0) {
         char record[DIMENSIONE_RECORD];
         if (fnLeggiTabellaBusta(t.codicePosizioneAgricola,
-                                pds::intero(ctx->recordDitta, dt::DT_DITTA), 'A',
-                                ARCHIVIO_POSAGR, record, 0) == 1)
+                                pds::intero(ctx->recordDitta, dt::DT_DITTA), 'A', ARCHIVIO_POSAGR,
+                                record, 0) == 1)
             std::memcpy(t.posizioneAgricola, pds::posto(record, pds::posagr::PA_CODICE_212),
                         sizeof t.posizioneAgricola);
     }
@@ -231,7 +233,8 @@ void azzeraFigure(CalcoloBustaContext* ctx) {
     TestataCaricata& t = ctx->testata;
     std::memset(&t.progressivi, 0, sizeof t.progressivi);
     std::memset(&t.progressiviCopia, 0, sizeof t.progressiviCopia);
-    for (auto& e : t.elementiPaga) Dec7::azzera(e);
+    for (auto& e : t.elementiPaga)
+        Dec7::azzera(e);
     Dec7::azzera(t.totaleEnte);
     Dec7::azzera(t.importoAltriDati268);
     t.partecipaEnte = 0;
@@ -243,7 +246,8 @@ void azzeraFigure(CalcoloBustaContext* ctx) {
 // The employee's records of a year (supplementary data, numeric card, other data) into the
 // caller's buffers; 0 read.
 int leggiSupplementari(char* dati, int anno, int dipendente) {
-    return lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati, anno, dipendente, lf::MODO_LEGGI, 1);
+    return lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati, anno, dipendente, lf::MODO_LEGGI,
+                                                          1);
 }
 int leggiNumerica(char* dati, int anno, int dipendente) {
     return lf::fnLAVAccessoNumericaDipendentiW32(dati, anno, dipendente, lf::MODO_LEGGI, 1);
@@ -274,7 +278,8 @@ char* figuraScheda(ProgressiviAnnoTestata& p, const pds::Campo& campo) {
     for (int k = 0; k < nu::NUMERO_PROGRESSIVI; ++k)
         if (nu::NU_PROGRESSIVI[k].offset == campo.offset) return p.scheda[k];
     for (int k = 0; k < nu::NUMERO_PROGRESSIVI_CONDIZIONATI; ++k)
-        if (nu::NU_PROGRESSIVI_CONDIZIONATI[k].offset == campo.offset) return p.schedaCondizionati[k];
+        if (nu::NU_PROGRESSIVI_CONDIZIONATI[k].offset == campo.offset)
+            return p.schedaCondizionati[k];
     return nullptr;
 }
 
@@ -301,9 +306,11 @@ void ricaricaDaAnnoPrecedente(CalcoloBustaContext* ctx, const char* scheda,
     auto ricarica = [&](std::string_view nome) {
         const pds::Campo* campo = campoScheda(nome);
         if (campo == nullptr) return;
-        if (char* figura = figuraScheda(p, *campo)) std::memcpy(figura, pds::posto(scheda, *campo), 7);
+        if (char* figura = figuraScheda(p, *campo))
+            std::memcpy(figura, pds::posto(scheda, *campo), 7);
     };
-    for (std::string_view nome : PROGRESSIVI_ANNO_PRECEDENTE) ricarica(nome);
+    for (std::string_view nome : PROGRESSIVI_ANNO_PRECEDENTE)
+        ricarica(nome);
     std::memcpy(p.importoSupplementarePrecedente, pds::posto(supplementari, da::DA_IMPORTO_123), 7);
     if (ctx->tipoConguaglio != 1) ricarica(PROGRESSIVO_SOLO_CONGUAGLIO_COMPLETO);
 }
@@ -311,7 +318,8 @@ void ricaricaDaAnnoPrecedente(CalcoloBustaContext* ctx, const char* scheda,
 // The year-end adjustment of the company is made in the payslip's month, January or February.
 bool conguaglioAnnoPrecedente(const CalcoloBustaContext* ctx) {
     const int mese = pds::intero(ctx->recordBusta, bu::BU_MESE);
-    return (mese == 1 || mese == 2) && pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == mese;
+    return (mese == 1 || mese == 2) &&
+           pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == mese;
 }
 
 // Step 16.3 (and 15): the employee's part in the entertainment workers' fund, from the sector of
@@ -397,23 +405,22 @@ int elementiPagaLivello(CalcoloBustaContext* ctx, const char* contratto, int opz
     int32_t riferimento = 0;
     sbDataRiferimentoBusta(ctx, &riferimento);
     const bool apprendista = pds::lettera(anagrafica, dip::DIP_APPRENDISTA) == 'A';
-    const int esito =
-        apprendista
-            ? fnPagaLivelloApprendista(ctx->recordDitta, busta, ctx->altriDatiBusta,
-                                       ctx->datiNuovoConguaglio, ctx->recordRBuste, anagrafica,
-                                       contratto, riferimento, 2, 1, 0, t.pagaLivello[0],
-                                       t.pagaLivello[1])
-            : fnPagaLivelloContrattuale(pds::intero(anagrafica, dip::DIP_PROGRESSIVO_LIVELLO),
-                                        pds::posto(anagrafica, dip::DIP_LIVELLO_QUALIFICA),
-                                        t.pagaLivello[0], t.pagaLivello[1], contratto, riferimento,
-                                        2);
+    const int esito = apprendista
+                          ? fnPagaLivelloApprendista(ctx->recordDitta, busta, ctx->altriDatiBusta,
+                                                     ctx->datiNuovoConguaglio, ctx->recordRBuste,
+                                                     anagrafica, contratto, riferimento, 2, 1, 0,
+                                                     t.pagaLivello[0], t.pagaLivello[1])
+                          : fnPagaLivelloContrattuale(
+                                pds::intero(anagrafica, dip::DIP_PROGRESSIVO_LIVELLO),
+                                pds::posto(anagrafica, dip::DIP_LIVELLO_QUALIFICA),
+                                t.pagaLivello[0], t.pagaLivello[1], contratto, riferimento, 2);
     if (esito < 0) {
         labor::accordi::StrutturaArchTabco richiestaTabco;
         labor::accordi::sbImpostaStruttura_ArchTabcoW32(&richiestaTabco, "/usr/pag/base", '1', 0,
                                                         ' ', ' ');
         const std::string testo = labor::accordi::fnTestoErroreTabco(
-            esito, richiestaTabco, esito == labor::accordi::TABCO_RICHIESTA_ERRATA ? "tabcoliv"
-                                                                                   : "tabcoper",
+            esito, richiestaTabco,
+            esito == labor::accordi::TABCO_RICHIESTA_ERRATA ? "tabcoliv" : "tabcoper",
             isam::get_iserrno());
         sbErroreBusta(99, testo.c_str());
         return 1;
@@ -457,7 +464,8 @@ int carattereCentroCosto(CalcoloBustaContext* ctx) {
                            std::max<int>(costo.lunghezzaRecord(), pds::costo::tracciato.lunghezza)),
                        '\0');
     pds::setIntero(record.data(), pds::costo::CO_DITTA, std::atoi(ctx->codiceDittaTesto));
-    pds::setIntero(record.data(), pds::costo::CO_CENTRO, pds::intero(anagrafica, dip::DIP_CENTRO_COSTO));
+    pds::setIntero(record.data(), pds::costo::CO_CENTRO,
+                   pds::intero(anagrafica, dip::DIP_CENTRO_COSTO));
     pds::setIntero(record.data(), pds::costo::CO_SOTTOCENTRO,
                    pds::intero(anagrafica, dip::DIP_SEDE_LAVORO));
     ctx->testata.carattereContratto = costo.leggiEsatto(record) == 0
@@ -469,8 +477,10 @@ int carattereCentroCosto(CalcoloBustaContext* ctx) {
 // A record of the employee the load cannot do without is missing: told, and the load fails.
 int recordMancante(const char* cosa, int dipendente, int anno) {
     char testo[160];
-    std::snprintf(testo, sizeof testo, "%s del dipendente %04d per l'anno %d non presenti: "
-                  "impossibile caricare la busta", cosa, dipendente, anno);
+    std::snprintf(testo, sizeof testo,
+                  "%s del dipendente %04d per l'anno %d non presenti: "
+                  "impossibile caricare la busta",
+                  cosa, dipendente, anno);
     sbErroreBusta(99, testo);
     return 1;
 }
@@ -504,10 +514,9 @@ int leggiContratto(const CalcoloBustaContext* ctx, char* contratto) {
     const int esito = fnLeggiTabellaBusta(0, 0, '1', ARCHIVIO_TABCO, contratto, 0);
     if (esito == 0) {
         char testo[120];
-        std::snprintf(testo, sizeof testo,
-                      "Contratto %.2s %c non presente nella tabella dei contratti",
-                      pds::posto(contratto, tc::TC_CONTRATTO),
-                      pds::lettera(contratto, tc::TC_LIVELLO));
+        std::snprintf(
+            testo, sizeof testo, "Contratto %.2s %c non presente nella tabella dei contratti",
+            pds::posto(contratto, tc::TC_CONTRATTO), pds::lettera(contratto, tc::TC_LIVELLO));
         sbErroreBusta(99, testo);
     }
     return esito;
@@ -527,8 +536,8 @@ int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
         pds::setLettera(ctx->recordBusta, bu::BU_1531,
                         pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
         if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
-            passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-                ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
+            passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
+                                                                   anno, dipendente, 1, 1);
         esito = 0;
     }
     // Outside a new payslip the batch's counters of the employee start again.
@@ -623,8 +632,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
             if (fnTotaleEnteBusteLuglioOttobre(dipendente, anno, luglioOttobre) == 0)
                 Dec7::aggiungi(t.totaleEnte, Dec::carica(luglioOttobre, 7));
         }
-        const bool bustaBase = pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-                               pds::intero(busta, bu::BU_NUMERO) == 0;
+        const bool bustaBase =
+            pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
         p.mesiElaborati = pds::intero(scheda, nu::NU_MESI) + (bustaBase ? 1 : 0);
         p.secondoConteggio = pds::intero(scheda, nu::NU_SECONDO_CONTEGGIO);
         caricaProgressiviScheda(ctx, scheda);
@@ -635,7 +644,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 8. The company's defaults, in the context's copy of the master only.
     const char tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
     if (tipoPaga < '1' || tipoPaga > '5') {
-        pds::setLettera(anagrafica, dip::DIP_TIPO_PAGA, pds::lettera(ctx->recordDitta, dt::DT_TIPO_PAGA));
+        pds::setLettera(anagrafica, dip::DIP_TIPO_PAGA,
+                        pds::lettera(ctx->recordDitta, dt::DT_TIPO_PAGA));
         t.tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
     }
     const char classe = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
@@ -671,12 +681,14 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 11. Pay elements, first pass.
     const bool richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_269) : pds::posto(busta, bu::BU_SCATTI), 7);
+                richiesta ? pds::posto(anagrafica, dip::DIP_269) : pds::posto(busta, bu::BU_SCATTI),
+                7);
     std::memcpy(t.elementiPaga[3],
                 richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)
                           : pds::posto(busta, bu::BU_SUPERMINIMO),
                 7);
-    if (!solaLettura) sbCaricaPercentualiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA));
+    if (!solaLettura)
+        sbCaricaPercentualiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA));
     if (pds::testo(ctx->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE) == "82" &&
         pds::dec(busta, bu::BU_PERCENTUALE_QUALIFICA) == Dec{})
         pds::setDec(busta, bu::BU_PERCENTUALE_QUALIFICA, Dec::daIntero(50));
@@ -688,7 +700,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
         char ageali[DIMENSIONE_RECORD] = {};
         copiaCampo(ageali, pds::ageali::AG_CODICE, anagrafica, dip::DIP_CODICE_AGEVOLAZIONE);
         if (fnLeggiTabellaBusta(0, 0, 'A', ARCHIVIO_AGEALI, ageali, 0) == 1 && !solaLettura) {
-            pds::setDec(altriDati, ab::AB_ALIQUOTA_AGEALI_1, pds::dec(ageali, pds::ageali::AG_ALIQUOTA_1));
+            pds::setDec(altriDati, ab::AB_ALIQUOTA_AGEALI_1,
+                        pds::dec(ageali, pds::ageali::AG_ALIQUOTA_1));
             pds::setDec(altriDati, ab::AB_ALIQUOTA_AGEALI_2,
                         pds::dec(ageali, pds::ageali::AG_ALIQUOTA_163));
         }
@@ -720,7 +733,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     char altriDatiAnno[DIMENSIONE_RECORD];
     // 15. A tax adjustment of an earlier year carries no pay elements.
     if (ctx->tipoConguaglio == 3) {
-        for (auto& e : t.elementiPaga) Dec7::azzera(e);
+        for (auto& e : t.elementiPaga)
+            Dec7::azzera(e);
         if (!solaLettura) {
             Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
             Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));

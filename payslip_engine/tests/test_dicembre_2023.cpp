@@ -109,12 +109,12 @@ TEST_F(Dicembre2023, SenzaLaVoceONelRegimeSbagliato) {
 }
 
 TEST_F(Dicembre2023, TotaleEnteDaLuglioAOttobre) {
-    busta(6, 'B', "0", "999", "0");       // before July
-    busta(7, 'B', "0", "100.00", "0");    // the fund's base of the other data
-    busta(8, 'A', "0", "0", "40.00");     // none there: the payslip's own base
-    busta(9, 'B', "500", "80.00", "0");   // an INPS base: left out
+    busta(6, 'B', "0", "999", "0");      // before July
+    busta(7, 'B', "0", "100.00", "0");   // the fund's base of the other data
+    busta(8, 'A', "0", "0", "40.00");    // none there: the payslip's own base
+    busta(9, 'B', "500", "80.00", "0");  // an INPS base: left out
     busta(10, 'B', "0", "25.50", "0");
-    busta(11, 'B', "0", "999", "0");      // after October
+    busta(11, 'B', "0", "999", "0");  // after October
     char totale[7];
     EXPECT_EQ(fnTotaleEnteBusteLuglioOttobre(DIPENDENTE, 2023, totale), 0);
     EXPECT_EQ(core::Dec::carica(totale, 7).testo(2), "165.50");

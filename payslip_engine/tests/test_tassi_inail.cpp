@@ -94,8 +94,8 @@ class TassiInail : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailvt", e), 0);
     }
     void calcola(int tabella = POSIZIONE) {
-        sbTassiInailDipendente(busta_.data(), 2024, CODICE, DITTA, tabella, somma_, secondo_, premio_,
-                               RIFERIMENTO_INAIL_MESE_BUSTA);
+        sbTassiInailDipendente(busta_.data(), 2024, CODICE, DITTA, tabella, somma_, secondo_,
+                               premio_, RIFERIMENTO_INAIL_MESE_BUSTA);
     }
     std::string testo(const char (&c)[7]) { return core::Dec::carica(c, 7).testo(2); }
 

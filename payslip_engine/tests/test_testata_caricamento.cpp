@@ -17,8 +17,8 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
-#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
@@ -153,7 +153,8 @@ class CaricaTestata : public ::testing::Test {
         pds::setTesto(l.data(), tl::TL_LIVELLO, testoLivello);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoliv", l), 0);
     }
-    void periodo(int progressivo, int numero, int32_t dal, const char* paga, const char* contingenza) {
+    void periodo(int progressivo, int numero, int32_t dal, const char* paga,
+                 const char* contingenza) {
         namespace td = pds::tabco_dettaglio;
         std::string p = vuoto(td::tracciatoPeriodi);
         pds::setLettera(p.data(), td::TD_TIPO, '1');
@@ -167,11 +168,11 @@ class CaricaTestata : public ::testing::Test {
         pds::setDec(p.data(), tv::TV_PER_CONTINGENZA, dec(contingenza));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoper", p), 0);
     }
-    void numerica(const char* imponibile, const char* condizionato) {
+    void numerica(const char* imponibile, const char* condizionato, int anno = 2024) {
         std::string n = vuoto(nu::tracciato);
         pds::setLettera(n.data(), nu::NU_TIPO, 'N');
         pds::setIntero(n.data(), nu::NU_NUMERO, DIPENDENTE);
-        pds::setIntero(n.data(), nu::NU_ANNO, 2024);
+        pds::setIntero(n.data(), nu::NU_ANNO, anno);
         pds::setIntero(n.data(), nu::NU_MESI, 2);
         pds::setDec(n.data(), nu::NU_PROGRESSIVI[0], dec(imponibile));
         pds::setDec(n.data(), nu::NU_PROGRESSIVI_CONDIZIONATI[0], dec(condizionato));
@@ -244,6 +245,35 @@ TEST_F(CaricaTestata, ProgressiviDellaSchedaSecondoIlConguaglio) {
     }
 }
 
+TEST_F(CaricaTestata, ConguaglioDiGennaioDallAnnoPrecedente) {
+    numerica("5000.00", "70.00");
+    numerica("31000.00", "900.00", 2023);
+    datiAnno(2023);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 1);
+    struct Caso {
+        int mese;
+        const char* imponibile;
+    };
+    // The year-end adjustment made in January reads the year before; March never does.
+    for (const Caso c : {Caso{1, "31000.00"}, Caso{3, "5000.00"}}) {
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        ASSERT_EQ(carica(), 0) << c.mese;
+        EXPECT_EQ(figura(ctx_->testata.progressivi.scheda[0]), c.imponibile) << c.mese;
+        EXPECT_EQ(figura(ctx_->testata.progressiviCopia.scheda[0]), c.imponibile) << c.mese;
+    }
+    // Without the year before's other data the adjustment cannot be loaded.
+    testing::creaArchivio("dipd", "/usr/pag/0001/dipd");
+    std::string altri = vuoto(dd::tracciato);
+    pds::setIntero(altri.data(), dd::DD_ANNO, 2024);
+    pds::setIntero(altri.data(), dd::DD_DIPENDENTE, DIPENDENTE);
+    ASSERT_EQ(testing::aggiungiRecord("dipd", altri), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 1);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Altri dati del dipendente 0012 per l'anno 2023");
+    EXPECT_EQ(carica(), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 TEST_F(CaricaTestata, LetturaSoloNonScriveNienteMaCaricaLeFigure) {
     numerica("5000.00", "70.00");
     ctx_->flagVariazione = 1;
@@ -310,7 +340,8 @@ TEST_F(CaricaTestata, ContrattoATipoPaga2FiniscePrimaDeiControlli) {
     pds::setLettera(novembre.data(), bu::BU_GENERE, 'B');
     pds::setLettera(novembre.data(), bu::BU_AGGIORNA_SCHEDA, 'N');
     ASSERT_EQ(testing::aggiungiRecord("buste", novembre), 0);
-    std::string altriNovembre(novembre.substr(0, static_cast<std::size_t>(ab::tracciato.lunghezza)));
+    std::string altriNovembre(
+        novembre.substr(0, static_cast<std::size_t>(ab::tracciato.lunghezza)));
     pds::setLettera(altriNovembre.data(), ab::AB_TIPO, 'D');
     ASSERT_EQ(testing::aggiungiRecord("abuste", altriNovembre), 0);
     pds::setIntero(ctx_.busta(), bu::BU_MESE, 12);
@@ -378,7 +409,8 @@ TEST_F(CaricaTestata, DatiMancantiNonToccanoLaBusta) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {"employee not in the archives", 99, false, false, "Dati supplementari del dipendente 0099"},
+        {"employee not in the archives", 99, false, false,
+         "Dati supplementari del dipendente 0099"},
         {"contract not in the table", DIPENDENTE, true, false, "Contratto 01 5 non presente"},
         {"contract table truncated", DIPENDENTE, false, true, "/usr/pag/base/tabco non valido"},
     };

@@ -83,8 +83,9 @@ TEST(TestataEsempio, BusteDiMarzoDeiTreImpiegati) {
             ASSERT_EQ(buste.leggiEsatto(r), 0);
             std::memcpy(ctx.busta(), r.data(), r.size());
         }
-        ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(ctx.busta(), ctx->altriDatiBusta, lf::MODO_LEGGI, 0),
-                  0);
+        ASSERT_EQ(
+            lf::fnLAVAccessoAltriDatiBustaW32(ctx.busta(), ctx->altriDatiBusta, lf::MODO_LEGGI, 0),
+            0);
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(ctx.busta(), ctx->datiNuovoConguaglio,
                                                          lf::MODO_LEGGI, 0),
                   0);

@@ -31,8 +31,8 @@ inline constexpr Campo IV_CODICE{"IV_CODICE", 14, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IV_VOCE{"IV_VOCE", 16, 4, TipoCampo::Testo, 0};
 inline constexpr Campo IV_TIPO{"IV_TIPO", 35, 1, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {IV_ANNO, IV_POSIZIONE, IV_CONTROLLO, IV_CODICE, IV_VOCE, IV_TIPO};
-inline constexpr ParteChiave chiave0[] = {parteIntero(0),    parteTesto(4, 8),  parteTesto(12, 2),
-                                          parteIntero(14),   parteTesto(16, 4), parteTesto(35, 1)};
+inline constexpr ParteChiave chiave0[] = {parteIntero(0),  parteTesto(4, 8),  parteTesto(12, 2),
+                                          parteIntero(14), parteTesto(16, 4), parteTesto(35, 1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"inailv", 512, campi, chiavi, 0, "lav"};
 static_assert(tracciatoValido(tracciato));
@@ -52,13 +52,12 @@ inline constexpr Campo IP_MESE_FINE{"IP_MESE_FINE", 43, 2, TipoCampo::Intero, 0}
 inline constexpr Campo IP_TASSO{"IP_TASSO", 45, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IP_TIPO{"IP_TIPO", 183, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IP_TASSO_ALTERNATIVO{"IP_TASSO_ALTERNATIVO", 268, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo campi[] = {IP_ANNO,          IP_POSIZIONE,   IP_CONTROLLO,
-                                  IP_CODICE,        IP_VOCE,        IP_NUMERO,
-                                  IP_GIORNO_INIZIO, IP_MESE_INIZIO, IP_GIORNO_FINE,
-                                  IP_MESE_FINE,     IP_TASSO,       IP_TIPO,
-                                  IP_TASSO_ALTERNATIVO};
-inline constexpr ParteChiave chiave0[] = {parteIntero(0),    parteTesto(4, 8),   parteTesto(12, 2),
-                                          parteIntero(14),   parteTesto(16, 4),  parteTesto(183, 1),
+inline constexpr Campo campi[] = {
+    IP_ANNO,   IP_POSIZIONE,     IP_CONTROLLO,        IP_CODICE,      IP_VOCE,
+    IP_NUMERO, IP_GIORNO_INIZIO, IP_MESE_INIZIO,      IP_GIORNO_FINE, IP_MESE_FINE,
+    IP_TASSO,  IP_TIPO,          IP_TASSO_ALTERNATIVO};
+inline constexpr ParteChiave chiave0[] = {parteIntero(0),  parteTesto(4, 8),  parteTesto(12, 2),
+                                          parteIntero(14), parteTesto(16, 4), parteTesto(183, 1),
                                           parteIntero(20)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"inailp", 512, campi, chiavi, 0, "lav"};
@@ -78,10 +77,17 @@ inline constexpr Campo IT_SECONDO_ELEMENTO{"IT_SECONDO_ELEMENTO", 34, 7, TipoCam
 inline constexpr Campo IT_ELEMENTO_VARIATO{"IT_ELEMENTO_VARIATO", 41, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IT_SECONDO_ELEMENTO_VARIATO{"IT_SECONDO_ELEMENTO_VARIATO", 48, 7,
                                                    TipoCampo::Decimale, 5};
-inline constexpr Campo campi[] = {IT_ANNO,     IT_POSIZIONE,        IT_CONTROLLO,
-                                  IT_CODICE,   IT_VOCE,             IT_NUMERO,
-                                  IT_TIPO,     IT_ELEMENTO,         IT_SECONDO_ELEMENTO,
-                                  IT_ELEMENTO_VARIATO, IT_SECONDO_ELEMENTO_VARIATO};
+inline constexpr Campo campi[] = {IT_ANNO,
+                                  IT_POSIZIONE,
+                                  IT_CONTROLLO,
+                                  IT_CODICE,
+                                  IT_VOCE,
+                                  IT_NUMERO,
+                                  IT_TIPO,
+                                  IT_ELEMENTO,
+                                  IT_SECONDO_ELEMENTO,
+                                  IT_ELEMENTO_VARIATO,
+                                  IT_SECONDO_ELEMENTO_VARIATO};
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),  parteTesto(4, 8),  parteTesto(12, 2),
                                           parteIntero(14), parteTesto(16, 4), parteTesto(22, 1),
                                           parteIntero(20)};

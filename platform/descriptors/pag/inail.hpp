@@ -17,7 +17,7 @@ inline constexpr Campo IN_DESCRIZIONE{"IN_DESCRIZIONE", 13, 40, TipoCampo::Testo
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 332, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_CONTROLLO{"IN_CONTROLLO", 366, 2, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {IN_TIPO,   IN_DITTA,  IN_TABELLA,  IN_POSIZIONE,
+inline constexpr Campo campi[] = {IN_TIPO,        IN_DITTA,  IN_TABELLA,  IN_POSIZIONE,
                                   IN_DESCRIZIONE, IN_NUMERO, IN_CONTROLLO};
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(332)};

@@ -96,8 +96,8 @@ TEST_F(PagaLivello, PeriodoInVigoreAllaData) {
         {3, "    ", core::numeroGiorno(2024, 6, 1), 1, "2130.56", "5.00"},   // first day
         {0, "C3  ", core::numeroGiorno(2024, 7, 31), 1, "2130.56", "5.00"},  // by the text
         {0, "D1  ", core::numeroGiorno(2024, 3, 31), 1, "2100.00", "0.00"},
-        {3, "    ", core::numeroGiorno(2023, 5, 31), 0, "0.00", "0.00"},     // before any period
-        {0, "B9  ", core::numeroGiorno(2024, 3, 31), 0, "0.00", "0.00"},     // no such level
+        {3, "    ", core::numeroGiorno(2023, 5, 31), 0, "0.00", "0.00"},  // before any period
+        {0, "B9  ", core::numeroGiorno(2024, 3, 31), 0, "0.00", "0.00"},  // no such level
     };
     for (const Caso& c : casi) {
         ac::StrutturaPagaLivello s = richiesta(c.progressivo, c.livello, c.data);
