@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 
 namespace kal::payslip {
 
@@ -290,6 +291,55 @@ struct PreparazioneCausali {
     char importoRecuperoCompenso[7];
 };
 
+// The year-to-date figures the payslip header load takes from the employee's records of the year:
+// the numeric card's amounts in the card's order (those taken outside the adjustment modes 1 and
+// 5 apart, with their two counters), the months posted and the second count, and two amounts of
+// the supplementary data. The context keeps a second copy of them (see `TestataCaricata`).
+struct ProgressiviAnnoTestata {
+    char scheda[pds::numerica::NUMERO_PROGRESSIVI][7];
+    char schedaCondizionati[pds::numerica::NUMERO_PROGRESSIVI_CONDIZIONATI][7];
+    int32_t contatoriCondizionati[2];  // numeric card 1329 and 1331
+    int32_t mesiElaborati;             // numeric card 1327, plus 1 for the base payslip number 0
+    int32_t secondoConteggio;          // numeric card 1323
+    char sommeSupplementari[2][7];     // supplementary data 53 and 46, added
+    char importoAnagrafica[7];         // master 575 (the previous year's in the adjustment month)
+    char importoSupplementarePrecedente[7];  // previous year's supplementary 123 (adjustment)
+};
+
+// What the payslip header load leaves in the context for the calculation of the payslip: the
+// employee's name, the level's contractual pay, the four pay elements, the values copied from the
+// master and the supplementary data, the agricultural position, the employee's part in the
+// entertainment workers' fund (entity "0001") with its total, and the year-to-date figures with
+// their second copy (made equal to the first after the checks). Cleared at every load.
+struct TestataCaricata {
+    // The level-message switch, owned by the callers (on while a new "IMM" payslip loads its
+    // header): the load keeps it, and turns it off once its notice has been shown.
+    int32_t avvisoLivello;
+    char cognome[25];             // master 6
+    char nome[25];                // master 31
+    char pagaLivello[2][7];       // minimum pay and cost-of-living allowance of the level
+    char elementiPaga[4][7];      // first to fourth pay element (payslip 122, 136, 143, 129)
+    char carattereContratto;      // master 666, replaced by the cost centre's character
+    char tipoPaga;                // master 258 (the company's default when unset)
+    int32_t codicePosizioneAgricola;  // master 203
+    char codice684[3];            // master 684 followed by a blank
+    int32_t codice563;            // master 563
+    char carattere1792;           // master 1792
+    char letteraRapporto;         // supplementary 291
+    char grado[3];                // master 1915
+    char codiceAzzerato[2];       // cleared at every load
+    char posizioneAgricola[4];    // supplementary 414, or the position table's code
+    int32_t partecipaEnte;        // 1 when the employee takes part in the entity "0001"
+    char opzioneEnte;             // '1' unless '2'
+    char codicePrimaEnte;         // blanked at every load
+    int32_t indiceEnte;           // the entity's slot among the sector's twelve, -1 none
+    char totaleEnte[7];           // the year's entity amounts
+    char importoAltriDati268[7];  // the employee's other data 268 (the previous year's in the
+                                  // adjustment month)
+    ProgressiviAnnoTestata progressivi;
+    ProgressiviAnnoTestata progressiviCopia;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -306,6 +356,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     CausaliAutomaticheContesto causaliAutomatiche;
     AssistenzaFiscale730 assistenza730;
     PreparazioneCausali preparazione;
+    TestataCaricata testata;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -315,6 +366,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(CausaliAutomaticheContesto) -
                                     sizeof(AssistenzaFiscale730) -
                                     sizeof(PreparazioneCausali) -
+                                    sizeof(TestataCaricata) -
                                     CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56

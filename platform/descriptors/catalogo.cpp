@@ -137,6 +137,9 @@
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipa_deinta.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/inail.hpp"
+#include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
@@ -433,6 +436,14 @@ constexpr const Tracciato* catalogo[] = {
     &tcontazp::tracciato,
     // Agricultural deductions and the collaborators' company record.
     &dipa_deinta::tracciato,
+    // The employee's numeric card (the dip archive's record of kind 'N').
+    &numerica::tracciato,
+    // The INAIL table and the company's INAIL positions, tariff items, rates and elements.
+    &inail::tracciato,
+    &inailc::tracciato,
+    &inailv::tracciato,
+    &inailp::tracciato,
+    &inailvt::tracciato,
     &sub_ditte::tracciato,
     // The desk's in-memory daily calendar of a worker's month.
     &calendario_giornaliero::tracciato,

@@ -1,13 +1,19 @@
 #include "platform/labor/svc5.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 #include "platform/descriptors/campi.hpp"
@@ -51,6 +57,70 @@ long PAG_fnReleaseBusta_ToLongW32(const char* busta) {
     const pds::Campo& rilascio = pds::buste::BU_RILASCIO;
     return fnRelease_ToLongW32(pds::intero(busta, rilascio, 0), pds::intero(busta, rilascio, 1),
                                pds::intero(busta, rilascio, 2));
+}
+
+int fnRimappaCodiceEnteW32(const char* codice, char* rimappato) {
+    constexpr int LUNGHEZZA = pds::tabae::TB_CODICE_ENTE_MAPPATO.lunghezza;
+    if (codice == nullptr || rimappato == nullptr) return -1;
+    char letto[LUNGHEZZA];
+    std::memcpy(letto, codice, LUNGHEZZA);
+    const std::string_view testo(letto, LUNGHEZZA);
+    const auto inizio = testo.find_first_not_of(' ');
+    const auto fine = testo.find_last_not_of(' ');
+    bool numerico = inizio != std::string_view::npos;
+    if (numerico)
+        for (auto k = inizio; k <= fine; ++k)
+            numerico = numerico && letto[k] >= '0' && letto[k] <= '9';
+    if (!numerico) {
+        std::memmove(rimappato, letto, LUNGHEZZA);
+        return 0;
+    }
+    const auto cifre = static_cast<int>(fine - inizio + 1);
+    std::memset(rimappato, '0', LUNGHEZZA);
+    std::memcpy(rimappato + (LUNGHEZZA - cifre), letto + inizio, static_cast<std::size_t>(cifre));
+    return 0;
+}
+
+int fnDeterminaTipoContribuzioneW32(const char* /*anagrafica*/, const char* /*supplementari*/,
+                                    char* tipo, const char* busta) {
+    if (tipo == nullptr || busta == nullptr) return -1;
+    const std::string_view attuale(tipo, pds::abuste::AB_TIPO_CONTRIBUZIONE.lunghezza);
+    const int anno = pds::intero(busta, pds::buste::BU_ANNO);
+    if (attuale == "L1" && anno >= 2015) {
+        std::memset(tipo, ' ', attuale.size());
+        return 1;
+    }
+    if (attuale == "  " && pds::lettera(busta, pds::buste::BU_1797) == 'S') {
+        std::memcpy(tipo, "55", attuale.size());
+        return 1;
+    }
+    return 0;
+}
+
+int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp, char* elemento) {
+    namespace ip = pds::inailp;
+    namespace it = pds::inailvt;
+    if (elemento == nullptr) return 1;
+    std::memset(elemento, 0, static_cast<std::size_t>(it::tracciato.lunghezza));
+    if (inailp == nullptr) return 1;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/inailvt", ditta);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio || archivio.lunghezzaRecord() != it::tracciato.lunghezza) return 1;
+    std::vector<char> record(static_cast<std::size_t>(it::tracciato.lunghezza), '\0');
+    char* r = record.data();
+    pds::setIntero(r, it::IT_ANNO, pds::intero(inailp, ip::IP_ANNO));
+    std::memcpy(pds::posto(r, it::IT_POSIZIONE), pds::posto(inailp, ip::IP_POSIZIONE),
+                it::IT_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r, it::IT_CONTROLLO), pds::posto(inailp, ip::IP_CONTROLLO),
+                it::IT_CONTROLLO.lunghezza);
+    pds::setIntero(r, it::IT_CODICE, pds::intero(inailp, ip::IP_CODICE));
+    std::memcpy(pds::posto(r, it::IT_VOCE), pds::posto(inailp, ip::IP_VOCE), it::IT_VOCE.lunghezza);
+    pds::setLettera(r, it::IT_TIPO, pds::lettera(inailp, ip::IP_TIPO));
+    pds::setIntero(r, it::IT_NUMERO, pds::intero(inailp, ip::IP_NUMERO));
+    if (archivio.leggiEsatto(record) != 0) return 1;
+    std::memcpy(elemento, r, record.size());
+    return 0;
 }
 
 }  // namespace kal::labor::svc5

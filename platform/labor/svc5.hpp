@@ -33,4 +33,31 @@ long fnRelease_ToLongW32(int principale, int secondaria, int revisione);
 // payslip is given.
 long PAG_fnReleaseBusta_ToLongW32(const char* busta);
 
+// The current code of a body of a sector, as the sector table ("/usr/pag/base/tabae", record 'A')
+// gives it in its twelve codes from 459 (TB_CODICE_ENTE_MAPPATO): the table keeps each body's code
+// as it stands now, so the stored code is the current one. A numeric code entered short or with
+// blanks ("1", " 1  ") is the same body as its four-digit form and is given as "0001"; a blank code
+// stays blank, any other code is given as stored. The declaration engine compares the stored codes
+// of the table, which are the four-digit codes, so both engines find the same body. `codice` and
+// `rimappato` are four characters (no terminator; they may be the same buffer). 0 done, -1 when
+// an argument is missing.
+int fnRimappaCodiceEnteW32(const char* codice, char* rimappato);
+
+// Settles the payslip's contribution type (`tipo`, two characters, taken from the qualification
+// table) for the payslip's period, as the monthly declaration will declare it: "L1", which INPS
+// no longer accepts from 2015, is cleared; a blank type of a payslip marked 'S' at 1797 becomes
+// "55". Any other type stays as the qualification gives it (the declaration itself turns "94"
+// into the worker kind '4' from June 2011, so the payslip keeps it). 1 when the type changed, 0
+// when it stays, -1 when the type or the payslip is missing. The master and the supplementary data
+// are not read by these rules.
+int fnDeterminaTipoContribuzioneW32(const char* anagrafica, const char* supplementari, char* tipo,
+                                    const char* busta);
+
+// The elements of an INAIL rate record of the company (`inailp`, a record of
+// "/usr/lav/<company>/inailp"): the record of "/usr/lav/<company>/inailvt" with the same year,
+// position, control code, position code, tariff item, kind and number, into `elemento` (a
+// 128-byte inailvt record: the share at 27, or at 41 when set; the reduction at 34, or at 48 when
+// set). 0 found; 1 no such record or the archive cannot be read (`elemento` cleared).
+int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp, char* elemento);
+
 }  // namespace kal::labor::svc5

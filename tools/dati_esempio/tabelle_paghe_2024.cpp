@@ -1,22 +1,30 @@
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/costo.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
-#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -172,6 +180,146 @@ int integraFerieContratto() {
     return tabco.riscrivi(immagine) == 0 ? 0 : 1;
 }
 
+// The levels of the metalworking industry's contract (classification in force since June 2021)
+// with their monthly minimum pay, as agreed for the periods from 1 June 2023 and from 1 June 2024
+// (the yearly adjustment to the consumer prices index: 6.9 % in 2024). The contract's tables give
+// the minimum only, so the cost-of-living allowance of the periods is zero. The sample's clerks
+// are at C3 (the former 5th level).
+struct LivelloMetalmeccanico {
+    const char* livello;
+    const char* descrizione;
+    const char* minimoGiugno2023;
+    const char* minimoGiugno2024;
+};
+constexpr LivelloMetalmeccanico LIVELLI_METALMECCANICI[] = {
+    {"D1", "Livello D1 (ex 2a categoria)", "1608.67", "1719.67"},
+    {"D2", "Livello D2 (ex 3a categoria)", "1783.90", "1906.99"},
+    {"C1", "Livello C1 (ex 3a super)", "1822.43", "1948.18"},
+    {"C2", "Livello C2 (ex 4a categoria)", "1860.97", "1989.38"},
+    {"C3", "Livello C3 (ex 5a categoria)", "1993.04", "2130.56"},
+    {"B1", "Livello B1 (ex 5a super)", "2136.25", "2283.65"},
+    {"B2", "Livello B2 (ex 6a categoria)", "2291.85", "2449.99"},
+    {"B3", "Livello B3 (ex 7a categoria)", "2558.63", "2735.18"},
+    {"A1", "Livello A1 (ex 8a categoria)", "2619.93", "2800.71"},
+};
+constexpr const char* LIVELLO_IMPIEGATI = "C3";
+// The contract key of the sample's employees: contract "01", letter "5".
+constexpr const char* CONTRATTO_METALMECCANICO = "01";
+constexpr const char* LETTERA_METALMECCANICO = "5";
+
+int codiceContrattoNumerico() {
+    Record c(pds::tabco::tracciato);
+    c.setTesto(pds::tabco::TC_CONTRATTO, CONTRATTO_METALMECCANICO);
+    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+}
+
+std::vector<Record> livelliContratto() {
+    namespace tl = pds::tabcoliv;
+    std::vector<Record> r;
+    int progressivo = 0;
+    for (const LivelloMetalmeccanico& l : LIVELLI_METALMECCANICI) {
+        Record v(tl::tracciato);
+        v.setTesto(tl::TL_TIPO, "2");
+        v.setIntero(tl::TL_CONTRATTO, codiceContrattoNumerico());
+        v.setTesto(tl::TL_VARIANTE, LETTERA_METALMECCANICO);
+        v.setTesto(tl::TL_GENERE, "N");
+        v.setIntero(tl::TL_PROGRESSIVO, ++progressivo);
+        v.setTesto(tl::TL_LIVELLO, l.livello);
+        v.setTesto(tl::TL_DESCRIZIONE, l.descrizione);
+        r.push_back(v);
+    }
+    return r;
+}
+
+std::vector<Record> periodiMinimi() {
+    namespace td = pds::tabco_dettaglio;
+    namespace tv = pds::tabco_voci;
+    std::vector<Record> r;
+    int progressivo = 0;
+    for (const LivelloMetalmeccanico& l : LIVELLI_METALMECCANICI) {
+        ++progressivo;
+        const struct {
+            int anno;
+            const char* minimo;
+        } periodi[] = {{2023, l.minimoGiugno2023}, {2024, l.minimoGiugno2024}};
+        int numero = 0;
+        for (const auto& periodo : periodi) {
+            Record v(td::tracciatoPeriodi);
+            v.setTesto(td::TD_TIPO, "1");
+            v.setIntero(td::TD_CONTRATTO, codiceContrattoNumerico());
+            v.setTesto(td::TD_VARIANTE, LETTERA_METALMECCANICO);
+            v.setTesto(td::TD_GENERE, "N");
+            v.setIntero(td::TD_PROGRESSIVO, progressivo);
+            v.setIntero(td::TD_NUMERO, ++numero);
+            v.setData(tv::TV_PER_DATA, core::numeroGiorno(periodo.anno, 6, 1));
+            v.setDec(tv::TV_PER_PAGA_BASE, importo(periodo.minimo));
+            v.setDec(tv::TV_PER_CONTINGENZA, Dec{});
+            r.push_back(v);
+        }
+    }
+    return r;
+}
+
+int progressivoLivello(const char* livello) {
+    int progressivo = 0;
+    for (const LivelloMetalmeccanico& l : LIVELLI_METALMECCANICI) {
+        ++progressivo;
+        if (std::string_view(l.livello) == livello) return progressivo;
+    }
+    return 0;
+}
+
+// The qualification of the sample's clerks declares the ordinary contribution type "00", which
+// the payslip takes over. 0 done or no such record, 1 on failure.
+int integraQualifica() {
+    namespace tq = pds::tabqu;
+    isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
+    if (!tabqu) return 1;
+    std::string immagine(static_cast<std::size_t>(tabqu.lunghezzaRecord()), '\0');
+    for (int rc = tabqu.leggiPrimo(immagine); rc == 0; rc = tabqu.leggiSuccessivo(immagine)) {
+        pds::setTesto(immagine.data(), tq::TQ_TIPO_CONTRIBUZIONE_BUSTA, "00");
+        if (tabqu.riscrivi(immagine) != 0) return 1;
+    }
+    return 0;
+}
+
+// Each company's employees on the metalworking contract are placed at the clerks' level of its
+// classification (its text and progressive in the contract's levels), and have their other data
+// of the year (empty: no tax advances, instalments or fund amounts). 0 done, 1 on failure.
+int integraDipendenti() {
+    namespace dp = pds::dip;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
+    if (!ditte) return 1;
+    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    int esito = 0;
+    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
+        char cartella[32];
+        std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/",
+                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+        std::vector<Record> altriDati;
+        {
+            isam::ArchivioAperto dip(std::string(cartella) + "dip", 'u', 'm');
+            if (!dip) continue;
+            std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+            for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
+                if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
+                if (pds::testo(a.data(), dp::DIP_CONTRATTO) == CONTRATTO_METALMECCANICO) {
+                    pds::setTesto(a.data(), dp::DIP_LIVELLO_QUALIFICA, LIVELLO_IMPIEGATI);
+                    pds::setIntero(a.data(), dp::DIP_PROGRESSIVO_LIVELLO,
+                                   progressivoLivello(LIVELLO_IMPIEGATI));
+                    if (dip.riscrivi(a) != 0) esito = 1;
+                }
+                Record d(pds::dipd::tracciato);
+                d.setIntero(pds::dipd::DD_ANNO, pds::intero(a.data(), dp::DIP_ANNO));
+                d.setIntero(pds::dipd::DD_DIPENDENTE, pds::intero(a.data(), dp::DIP_NUMERO));
+                altriDati.push_back(d);
+            }
+        }
+        esito |= scriviArchivio(std::string(cartella) + "dipd", pds::dipd::tracciato, altriDati);
+    }
+    return esito;
+}
+
 }  // namespace
 
 int scriviTabellePaghe2024() {
@@ -183,14 +331,21 @@ int scriviTabellePaghe2024() {
                             {detrazioni2024("D"), detrazioni2024("E"), scaglioniIrpef2024()});
     esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {tabellaGenerale()});
     // No reliefs, solidarity-fund rates, INAIL tables, cost centres, INPS data records or municipal
-    // surcharges for the sample's employees: the tables exist, empty.
+    // surcharges for the sample's employees: the tables exist, empty. The clerks' masters name no
+    // INAIL position, so the header load looks up no INAIL rate for them.
     esito |= scriviArchivio("/usr/pag/base/sgravi", pds::sgravi::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tcosol", pds::tcosol::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabina", pds::tabina::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/costo", pds::costo::tracciato, {});
+
     esito |= scriviArchivio("/usr/pag/base/dinps", pds::dinps::tracciato, {});
     esito |= scriviArchivio("/usr/base/taddcom", pds::taddcom::tracciato, {});
     esito |= integraFerieContratto();
+    esito |= scriviArchivio("/usr/pag/base/tabcoliv", pds::tabcoliv::tracciato, livelliContratto());
+    esito |= scriviArchivio("/usr/pag/base/tabcoper", pds::tabco_dettaglio::tracciatoPeriodi,
+                            periodiMinimi());
+    esito |= integraQualifica();
+    esito |= integraDipendenti();
     return esito;
 }
 

@@ -630,4 +630,16 @@ inline constexpr Campo AB_NC_GIORNI_PRECEDENTI{"AB_NC_GIORNI_PRECEDENTI", 1469, 
 inline constexpr Campo AB_NC_REDDITO_PRECEDENTE{"AB_NC_REDDITO_PRECEDENTE", 1473, 7,
                                                 TipoCampo::Decimale, 5};
 
+// The payslip header load: other data ('D') the code taken from the master's 2006 and the two
+// rates of the employee's relief table ("ageali"); new-adjustment data ('E') the worker kind as
+// two characters (first character "P" for the G2-G7 categories from July 2022), the relationship
+// letter at 121 and the code at 1747. Outside the field list, as the other readings of these bytes.
+inline constexpr Campo AB_CODICE_961{"AB_CODICE_961", 961, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_ALIQUOTA_AGEALI_1{"AB_ALIQUOTA_AGEALI_1", 255, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ALIQUOTA_AGEALI_2{"AB_ALIQUOTA_AGEALI_2", 262, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CODICE_TIPO_LAVORATORE{"AB_NC_CODICE_TIPO_LAVORATORE", 223, 2,
+                                                    TipoCampo::Testo, 0, "AB_TIPO_LAVORATORE"};
+inline constexpr Campo AB_NC_LETTERA_121{"AB_NC_LETTERA_121", 121, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_CODICE_1747{"AB_NC_CODICE_1747", 1747, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::abuste

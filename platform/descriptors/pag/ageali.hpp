@@ -23,4 +23,7 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"ageali", 512, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// The second rate the payslip header load carries into the other data (AB_ALIQUOTA_AGEALI_2).
+inline constexpr Campo AG_ALIQUOTA_163{"AG_ALIQUOTA_163", 163, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::ageali

@@ -874,4 +874,20 @@ inline constexpr Campo BU_REDDITO_NOTAX{"BU_REDDITO_NOTAX", 1868, 7, TipoCampo::
 inline constexpr Campo BU_MODO_NOTAX{"BU_MODO_NOTAX", 1511, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_GIORNI_DETRAZIONE{"BU_GIORNI_DETRAZIONE", 10, 2, TipoCampo::Intero, 0};
 
+// The payslip header load: the INAIL position and its two rate totals (per thousand, and the
+// second element), the two codes taken from the master (168: 1240 over 1393; 1481: 260) and the
+// mark of the question before the building workers' fund code is taken (2353, in the work part of
+// the 3,000-byte slot, never stored). Outside the field list, so an empty payslip keeps its zeros.
+inline constexpr Campo BU_POSIZIONE_INAIL{"BU_POSIZIONE_INAIL", 1675, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_TASSO_INAIL{"BU_TASSO_INAIL", 1958, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_SECONDO_ELEMENTO_INAIL{"BU_SECONDO_ELEMENTO_INAIL", 1951, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CODICE_168{"BU_CODICE_168", 168, 2, TipoCampo::Intero, 0,
+                                     "BU_IMPORTO_CIL_165"};
+inline constexpr Campo BU_CODICE_1481{"BU_CODICE_1481", 1481, 2, TipoCampo::Intero, 0};
+// The payslip's INAIL taxable base, on which the premium of the position's rates is worked out.
+inline constexpr Campo BU_IMPONIBILE_INAIL{"BU_IMPONIBILE_INAIL", 691, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1, TipoCampo::Testo,
+                                              0};
+
 }  // namespace kal::pds::buste

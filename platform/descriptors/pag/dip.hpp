@@ -648,4 +648,27 @@ inline constexpr Campo DIP_N_NOTAX_QUOTA_AGGIUNTIVA{"DIP_N_NOTAX_QUOTA_AGGIUNTIV
 inline constexpr Campo DIP_N_GIORNI_BASE_STAGIONALE{"DIP_N_GIORNI_BASE_STAGIONALE", 1631, 2,
                                                     TipoCampo::Intero, 0};
 
+// What the payslip header load reads of the master beyond the fields above: the INAIL position and
+// the insurance code copied into the payslip, the two codes of the payslip's 168 and 1481 (1240
+// over 1393 when set), the code carried to the other data's 961, the apprentice mark ("A"), the
+// personal first, second and fourth pay element (the third is DIP_269), a one-character code kept
+// in the context and the amount carried into the year's figures of the adjustment. Outside the
+// field list, so the empty record keeps its zeros.
+inline constexpr Campo DIP_POSIZIONE_INAIL{"DIP_POSIZIONE_INAIL", 210, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CODICE_ASSICURATIVO{"DIP_CODICE_ASSICURATIVO", 571, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo DIP_CODICE_1240{"DIP_CODICE_1240", 1240, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CODICE_1393{"DIP_CODICE_1393", 1393, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CODICE_260{"DIP_CODICE_260", 260, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_CODICE_2006{"DIP_CODICE_2006", 2006, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_APPRENDISTA{"DIP_APPRENDISTA", 1445, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_PAGA_BASE_PERSONALE{"DIP_PAGA_BASE_PERSONALE", 276, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_CONTINGENZA_PERSONALE{"DIP_CONTINGENZA_PERSONALE", 283, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_SUPERMINIMO_PERSONALE{"DIP_SUPERMINIMO_PERSONALE", 290, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_CARATTERE_1792{"DIP_CARATTERE_1792", 1792, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_IMPORTO_575{"DIP_IMPORTO_575", 575, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

@@ -359,4 +359,19 @@ inline constexpr Campo DA_CREDITO_ASSISTENZA_1460{"DA_CREDITO_ASSISTENZA_1460", 
 inline constexpr Campo DA_CODICE_POSIZIONE_AGRICOLA{"DA_CODICE_POSIZIONE_AGRICOLA", 418, 2,
                                                     TipoCampo::Testo, 0};
 
+// What the payslip header load reads of the supplementary data of the year: two amounts summed
+// into the year's figures (53, 46), the code of the worker kind as two characters (over
+// DA_TIPO_LAVORATORE), the 'S' archive's three-character code, the new-adjustment data's code at
+// 1747, the relationship letter of the new-adjustment data's 121, the agricultural position code
+// and the amount reloaded from the year before. Outside the field list.
+inline constexpr Campo DA_IMPORTO_53{"DA_IMPORTO_53", 53, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IMPORTO_46{"DA_IMPORTO_46", 46, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CODICE_TIPO_LAVORATORE{"DA_CODICE_TIPO_LAVORATORE", 793, 2,
+                                                 TipoCampo::Testo, 0, "DA_TIPO_LAVORATORE"};
+inline constexpr Campo DA_CODICE_1823{"DA_CODICE_1823", 1823, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CODICE_1357{"DA_CODICE_1357", 1357, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_LETTERA_291{"DA_LETTERA_291", 291, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_POSIZIONE_AGRICOLA{"DA_POSIZIONE_AGRICOLA", 414, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DA_IMPORTO_123{"DA_IMPORTO_123", 123, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipa

@@ -54,4 +54,10 @@ inline constexpr Campo DD_CREDITO_ASSISTENZA_1132{"DD_CREDITO_ASSISTENZA_1132", 
 inline constexpr Campo DD_CREDITO_ASSISTENZA_1167{"DD_CREDITO_ASSISTENZA_1167", 1167, 7,
                                                   TipoCampo::Decimale, 5};
 
+// The payslip header load: the employee's amount for each of the twelve bodies of his sector (the
+// entertainment fund's among them) and the amount of the year carried into the calculation.
+inline constexpr Campo DD_IMPORTO_ENTE{"DD_IMPORTO_ENTE", 565, 7, TipoCampo::Decimale, 5, "", 12,
+                                       7};
+inline constexpr Campo DD_IMPORTO_268{"DD_IMPORTO_268", 268, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipd

@@ -42,4 +42,7 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"dipf", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The code the payslip header load carries into the payslip's 'S' record (SB_CODICE_DIPF).
+inline constexpr Campo DF_CODICE_265{"DF_CODICE_265", 265, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dipf

@@ -285,4 +285,10 @@ inline constexpr Campo DT_RATEO_MESE{"DT_RATEO_MESE", 396, 1, TipoCampo::Testo, 
 // Outside the field list.
 inline constexpr Campo DT_CONTRATTO_AZIENDA{"DT_CONTRATTO_AZIENDA", 1014, 2, TipoCampo::Intero, 0};
 
+// The company's defaults that the payslip header load gives an employee whose master leaves them
+// unset: the timetable class ("1", "2", "3"; master 170) and the pay kind ("1" to "5"; master
+// 258). The default contract and its letter are DT_CONTRATTO_SGRAVI and DT_LIVELLO_SGRAVI.
+inline constexpr Campo DT_CLASSE_ORARIO{"DT_CLASSE_ORARIO", 279, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_TIPO_PAGA{"DT_TIPO_PAGA", 458, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

@@ -35,4 +35,8 @@ static_assert(tracciatoValido(tracciato));
 // list, so that the empty record keeps its zeros.
 inline constexpr Campo PA_CODICE_BUSTA{"PA_CODICE_BUSTA", 67, 2, TipoCampo::Testo, 0};
 
+// The position's four-character code that the payslip header load takes when the employee's
+// supplementary data name none.
+inline constexpr Campo PA_CODICE_212{"PA_CODICE_212", 212, 4, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::posagr

@@ -135,4 +135,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"sbuste", 4096, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The payslip header load: the supplementary data's three-character code and the code of the
+// employee's F data. Outside the field list, so the empty record keeps its zeros.
+inline constexpr Campo SB_CODICE_217{"SB_CODICE_217", 217, 3, TipoCampo::Testo, 0};
+inline constexpr Campo SB_CODICE_DIPF{"SB_CODICE_DIPF", 1127, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::sbuste

@@ -12,6 +12,10 @@ namespace kal::pds::tabco_voci {
 // Period record: the period group and the date the period starts.
 inline constexpr Campo TV_PER_GRUPPO{"TV_PER_GRUPPO", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TV_PER_DATA{"TV_PER_DATA", 11, 4, TipoCampo::Data, 0};
+// The level's monthly contractual pay from that date: the minimum pay (the payslip's first pay
+// element) and the cost-of-living allowance (the second).
+inline constexpr Campo TV_PER_PAGA_BASE{"TV_PER_PAGA_BASE", 15, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_PER_CONTINGENZA{"TV_PER_CONTINGENZA", 22, 7, TipoCampo::Decimale, 5};
 
 // Pay item of a contract: the period group, the item code, the first and the second amount, the
 // frequency in months, the row letter ('T' header, 'C' ordinary) and the month and year it

@@ -1,0 +1,107 @@
+#pragma once
+// numerica: the employee's numeric card of a year, the record of kind 'N' that the employee
+// archive ("dip") keeps beside the master ('A'): the same key (kind at 1, employee at 2, year at
+// 1821), and the year-to-date progressive figures of the employee's posted payslips. The payslip
+// header load copies them into the calculation context. It is a view of the dip archive's 'N'
+// record: no archive stores it apart.
+
+#include <iterator>
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::numerica {
+
+inline constexpr Campo NU_TIPO{"NU_TIPO", 1, 1, TipoCampo::Testo, 0};
+inline constexpr Campo NU_NUMERO{"NU_NUMERO", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NU_ANNO{"NU_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// The year's amount for the entertainment workers' fund (entity "0001").
+inline constexpr Campo NU_IMPORTO_ENTE{"NU_IMPORTO_ENTE", 775, 7, TipoCampo::Decimale, 5};
+// The months of the year posted, and the second count the adjustment reads.
+inline constexpr Campo NU_MESI{"NU_MESI", 1327, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NU_SECONDO_CONTEGGIO{"NU_SECONDO_CONTEGGIO", 1323, 2, TipoCampo::Intero, 0};
+// Two counters taken only outside the adjustment modes 1 and 5.
+inline constexpr Campo NU_CONTATORE_1329{"NU_CONTATORE_1329", 1329, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NU_CONTATORE_1331{"NU_CONTATORE_1331", 1331, 2, TipoCampo::Intero, 0};
+
+// The year-to-date amounts the header load always takes, in the order of the card.
+inline constexpr Campo NU_PROGRESSIVI[] = {
+    {"NU_PROGRESSIVO_0090", 90, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0097", 97, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0111", 111, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0132", 132, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0139", 139, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0153", 153, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0392", 392, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0399", 399, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0406", 406, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0413", 413, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0448", 448, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0476", 476, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0483", 483, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0497", 497, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0504", 504, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0511", 511, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0518", 518, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0525", 525, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0532", 532, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0539", 539, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0546", 546, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0553", 553, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0560", 560, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0567", 567, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0574", 574, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0581", 581, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0588", 588, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0595", 595, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0784", 784, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0791", 791, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0798", 798, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0847", 847, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1155", 1155, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1162", 1162, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1232", 1232, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1239", 1239, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1295", 1295, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1302", 1302, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1309", 1309, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1316", 1316, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1344", 1344, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1351", 1351, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1393", 1393, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1400", 1400, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1407", 1407, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1414", 1414, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1421", 1421, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1428", 1428, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1449", 1449, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1512", 1512, 7, TipoCampo::Decimale, 5}};
+// The year-to-date amounts taken only outside the adjustment modes 1 and 5.
+inline constexpr Campo NU_PROGRESSIVI_CONDIZIONATI[] = {
+    {"NU_PROGRESSIVO_0628", 628, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0698", 698, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0705", 705, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0854", 854, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_0938", 938, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1435", 1435, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1491", 1491, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1575", 1575, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1582", 1582, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1624", 1624, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1862", 1862, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1876", 1876, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1897", 1897, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1904", 1904, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1911", 1911, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1925", 1925, 7, TipoCampo::Decimale, 5},
+    {"NU_PROGRESSIVO_1932", 1932, 7, TipoCampo::Decimale, 5}};
+inline constexpr int NUMERO_PROGRESSIVI = static_cast<int>(std::size(NU_PROGRESSIVI));
+inline constexpr int NUMERO_PROGRESSIVI_CONDIZIONATI =
+    static_cast<int>(std::size(NU_PROGRESSIVI_CONDIZIONATI));
+
+inline constexpr Campo campi[] = {NU_TIPO, NU_NUMERO, NU_IMPORTO_ENTE, NU_SECONDO_CONTEGGIO,
+                                  NU_MESI, NU_CONTATORE_1329, NU_CONTATORE_1331, NU_ANNO};
+
+inline constexpr Tracciato tracciato{"numerica", 2048, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::numerica
