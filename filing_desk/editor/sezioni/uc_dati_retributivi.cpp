@@ -281,7 +281,8 @@ void SezioneDatiRetributivi::IUCGest_sbAttachDetachCtls(bool bAttach) {
 
 bool SezioneDatiRetributivi::CellaAbilitata(int griglia, int colonna, int riga) const {
     const ui::KalSpread* g = KalSpread(griglia);
-    if (g == nullptr || !g->isEnabled()) return false;
+    // The grid's own state: a grid on a page not shown sits in a disabled frame.
+    if (g == nullptr || g->testAttribute(Qt::WA_ForceDisabled)) return false;
     const QTableWidgetItem* it = g->item(riga - 1, colonna - 1);
     return it != nullptr && (it->flags() & Qt::ItemIsEditable);
 }
