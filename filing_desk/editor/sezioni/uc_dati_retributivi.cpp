@@ -183,6 +183,7 @@ void SezioneDatiRetributivi::creaSchedaSettimane(QWidget* pagina) {
             g->DefinisciCella(2, r, cella(campoCodice(w, r), 3, 0, AZIONE_F5));
         }
         g->setHorizontalHeaderLabels({"N.", "Evento"});
+        g->verticalHeader()->setDefaultSectionSize(20);
         g->setColumnWidth(0, 25);
         g->setColumnWidth(1, 55);
         modulo->addRow(g);
@@ -201,6 +202,7 @@ void SezioneDatiRetributivi::creaSchedaSettimane(QWidget* pagina) {
         a->DefinisciCella(3, r, cella(campoAccredito("TRACCSET", r), 3, 1));
     }
     a->setHorizontalHeaderLabels({"Evento", "Differenza", "Sett."});
+    a->verticalHeader()->setDefaultSectionSize(20);
     a->setColumnWidth(0, 50);
     a->setColumnWidth(1, 70);
     a->setColumnWidth(2, 44);
@@ -221,7 +223,11 @@ void SezioneDatiRetributivi::creaSchedaSettimane(QWidget* pagina) {
     riga->addLayout(griglia, 1);
     riga->addWidget(fraAccredito_);
     qobject_cast<QFormLayout*>(pagina->layout())->addRow(riga);
+}
+
+void SezioneDatiRetributivi::collegaGriglie() {
     for (ui::KalSpread* g : griglie_) {
+        if (g == nullptr) continue;
         const int indice = g->property("Index").toInt();
         connect(g, &ui::KalSpread::KalChange, this, [this, g, indice](int colonnaCella, int r) {
             const ui::CellaSpread* c = g->FieldFromCoords(colonnaCella, r);
@@ -262,7 +268,12 @@ void SezioneDatiRetributivi::ridisegna(int indice) {
             const ui::CellaSpread* cs = g->FieldFromCoords(c, riga);
             if (cs->KalMacro.empty()) {
                 it->setFlags(Qt::ItemIsEnabled);
-                it->setText(indice < GRIGLIA_ACCREDITO ? QString::number(riga) : QString());
+                QString fisso;
+                if (indice < GRIGLIA_ACCREDITO || (indice == GRIGLIA_RETTIFICHE && c == 1))
+                    fisso = indice == GRIGLIA_RETTIFICHE && riga == g->NumRows()
+                                ? QStringLiteral("Totali")
+                                : QString::number(riga);
+                it->setText(fisso);
                 continue;
             }
             const toolbox::RecordField* f = r != nullptr ? r->Campo(cs->KalMacro) : nullptr;
@@ -277,6 +288,17 @@ void SezioneDatiRetributivi::IUCGest_sbAttachDetachCtls(bool bAttach) {
     for (int i = 0; i < static_cast<int>(griglie_.size()); ++i)
         ridisegna(i);
     IUCGest_sbAbilitaDisabilitaCampi();
+}
+
+void ucDatiRetributivi::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    SezioneDatiRetributivi::IUCGest_sbAttachDetachCtls(bAttach);
+    // The pay-correction grid edits the second pay-data record.
+    ui::KalSpread* g = KalSpread(GRIGLIA_RETTIFICHE);
+    if (!bAttach || g == nullptr) return;
+    g->Aggancia(recordProprieta("RecordTelR2"));
+    ridisegna(GRIGLIA_RETTIFICHE);
+    sbAbilitaRigheRettifiche(GRIGLIA_RETTIFICHE);
+    sbTotaliRettifiche(GRIGLIA_RETTIFICHE);
 }
 
 bool SezioneDatiRetributivi::CellaAbilitata(int griglia, int colonna, int riga) const {
@@ -406,6 +428,8 @@ void SezioneDatiRetributivi::sbCellaCambiata(int griglia, const std::string& cam
         sbCompattaRigheAccredito(griglia, riga);
         ridisegna(griglia);
         sbAbilitaGrigliaAccredito();
+    } else {
+        sbAltraCellaCambiata(griglia, campo, riga);
     }
     if (g != nullptr && meseCorrente_) g->setUpdatesEnabled(true);
     inCambio_ = false;
@@ -501,6 +525,7 @@ bool SezioneDatiRetributivi::IUCGest_Validate(cValidate& cVal) {
     bool valido = true;
     sbValidaDatiRetributivi(cVal, valido);
     const toolbox::AISRecord* r = IUCGest_Record();
+
     const std::string sez = percorso();
     std::string descrizione;
     for (int n = 1; n <= 6; ++n) {
@@ -546,6 +571,7 @@ bool SezioneDatiRetributivi::IUCGest_Validate(cValidate& cVal) {
                               "): valore non valido",
                           a, 1, c->KalMacro);
     }
+    sbValidaAltro(cVal, valido);
     return valido;
 }
 
@@ -606,10 +632,9 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     new QFormLayout(frame1);
     auto* destra = new QWidget(p0);
     new QFormLayout(destra);
-    auto* affiancati = new QHBoxLayout;
-    affiancati->addWidget(frame1);
-    affiancati->addWidget(destra);
-    qobject_cast<QFormLayout*>(p0->layout())->addRow(affiancati);
+    // The amounts in their frame, then the days, hours and weeks.
+    qobject_cast<QFormLayout*>(p0->layout())->addRow(frame1);
+    qobject_cast<QFormLayout*>(p0->layout())->addRow(destra);
     impostaInput(aggiungiInput(frame1, 13, "TRRIMPONIB_C", "Imponibile INPS", "", "8"), 7, 9);
     aggiungiDisplay(frame1, 0, "TRRPERCTOT", "% totale");
     aggiungiDisplay(frame1, 2, "TRRPERCIVS", "% IVS ex Enpals lorda");
@@ -633,6 +658,7 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     impostaInput(aggiungiInput(destra, 23, "TRRGIORUTI", "Giorni utili"), 1, 4,
                  SUGGERIMENTO_CENTESIMI);
     creaSchedaSettimane(fraTab(1));
+    creaGrigliaRettifiche(fraTab(4));
     paginaCalendario_ = fraTab(2);
     cmdDettaglioACAS_ = new QPushButton("Dettaglio DESU", fraTab(3));
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
@@ -644,6 +670,7 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
                                        recordProprieta("RecordTelR2"), codiceAzienda());
     });
 
+    collegaGriglie();
     listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
     connect(KalInput(17), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
         if (toolbox::AISRecord* r = IUCGest_Record()) {
@@ -670,6 +697,8 @@ bool ucDatiRetributivi::fnLavoratoreGiornaliero() const {
 
 void ucDatiRetributivi::sbAbilitaAltriCampi() {
     sbAbilitaGiorniOreContrattuali();
+    sbAbilitaRigheRettifiche(GRIGLIA_RETTIFICHE);
+    sbTotaliRettifiche(GRIGLIA_RETTIFICHE);
     sbAbilitaContributoExEnpals();
     sbAbilitaDettaglioDesu();
 }
@@ -729,6 +758,155 @@ void ucDatiRetributivi::sbValidaDatiRetributivi(cValidate& cVal, bool& valido) {
                       KalInput(17), 0);
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Pay corrections of earlier periods
+
+namespace {
+
+// The field of row r (1-10) of a column of the pay-correction grid: the two blocks of five rows
+// spell their names differently, as stored.
+std::string campoRettifica(const char* primoBlocco, const char* secondoBlocco, int riga) {
+    return (riga < 6 ? primoBlocco : secondoBlocco) + std::to_string(riga);
+}
+std::string annoRettifica(int riga) {
+    return campoRettifica("TR2RETCONTRAN", "TR2RETCONTAN", riga);
+}
+
+}  // namespace
+
+void ucDatiRetributivi::creaGrigliaRettifiche(QWidget* pagina) {
+    auto* g = new ui::KalSpread(pagina);
+    g->setObjectName("KalSpread");
+    g->setProperty("Index", GRIGLIA_RETTIFICHE);
+    constexpr int DATI = 10;
+    for (int r = 1; r <= DATI; ++r) {
+        g->DefinisciCella(1, r, ui::CellaSpread{});
+        g->DefinisciCella(2, r, cella(annoRettifica(r), 4, 1));
+        g->DefinisciCella(3, r, cella(campoRettifica("TR2RETCONTRME", "TR2RETCONTME", r), 2, 1));
+        g->DefinisciCella(4, r, cella(campoRettifica("TR2RETCONTRIMP", "TR2RETCONTIMP", r), 9, 7));
+        g->DefinisciCella(5, r, cella(campoRettifica("TR2RETCONTRDEB", "TR2RETCONTDEB", r), 9, 7));
+        g->DefinisciCella(6, r, cella(campoRettifica("TR2RETCONTRCRE", "TR2RETCONTCRE", r), 9, 7));
+    }
+    g->DefinisciCella(1, DATI + 1, ui::CellaSpread{});
+    g->DefinisciCella(2, DATI + 1, ui::CellaSpread{});
+    g->DefinisciCella(3, DATI + 1, ui::CellaSpread{});
+    g->DefinisciCella(4, DATI + 1, cella("TR2RETCONTRIMPT", 9, 7));
+    g->DefinisciCella(5, DATI + 1, cella("TR2RETCONTRDEBT", 9, 7));
+    g->DefinisciCella(6, DATI + 1, cella("TR2RETCONTRCRET", 9, 7));
+    g->setHorizontalHeaderLabels(
+        {"N.", "Anno", "Mese", "Imponibile", "Importo a debito", "Importo a credito"});
+    const int larghezze[] = {60, 45, 45, 75, 90, 95};
+    for (int c = 0; c < 6; ++c)
+        g->setColumnWidth(c, larghezze[c]);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(g);
+    griglie_[GRIGLIA_RETTIFICHE] = g;
+}
+
+int16_t ucDatiRetributivi::fnLunghezzaPrefissoCampo(const std::string& campo) {
+    for (std::size_t i = campo.size(); i > 0; --i)
+        if (campo[i - 1] < '0' || campo[i - 1] > '9') return static_cast<int16_t>(i);
+    return 0;
+}
+
+void ucDatiRetributivi::sbAbilitaRigheRettifiche(int griglia) {
+    ui::KalSpread* g = KalSpread(griglia);
+    const toolbox::AISRecord* r = recordProprieta("RecordTelR2");
+    if (g == nullptr) return;
+    const int righe = g->NumRows();
+    for (int riga = 1; riga < righe; ++riga) {
+        const bool anno = pieno(r, annoRettifica(riga));
+        for (int c = 3; c <= 6; ++c)
+            abilitaCella(g, c, riga, anno);
+        if (riga < righe - 1) abilitaCella(g, 2, riga + 1, anno);
+    }
+    // The totals row is computed, never typed.
+    for (int c = 1; c <= 6; ++c)
+        abilitaCella(g, c, righe, false);
+}
+
+void ucDatiRetributivi::sbTotaliRettifiche(int griglia) {
+    ui::KalSpread* g = KalSpread(griglia);
+    toolbox::AISRecord* r = recordProprieta("RecordTelR2");
+    if (g == nullptr || r == nullptr) return;
+    const int righe = g->NumRows();
+    for (int c = 4; c <= 6; ++c) {
+        const ui::CellaSpread* totale = g->FieldFromCoords(c, righe);
+        toolbox::RecordField* t = totale != nullptr ? r->Campo(totale->KalMacro) : nullptr;
+        if (t == nullptr) continue;
+        core::Dec somma = core::Dec::daIntero(0);
+        for (int riga = 1; riga < righe; ++riga) {
+            const ui::CellaSpread* cs = g->FieldFromCoords(c, riga);
+            const toolbox::RecordField* f = cs != nullptr ? r->Campo(cs->KalMacro) : nullptr;
+            if (f != nullptr && !f->Vuoto()) somma = somma + f->Decimale();
+        }
+        t->ImpostaDecimale(somma);
+    }
+    ridisegna(griglia);
+    sbAbilitaRigheRettifiche(griglia);
+}
+
+bool ucDatiRetributivi::fnCompattaRigheRettifiche(int griglia, int riga) {
+    ui::KalSpread* g = KalSpread(griglia);
+    toolbox::AISRecord* r = recordProprieta("RecordTelR2");
+    if (g == nullptr || r == nullptr || riga < 1 || pieno(r, annoRettifica(riga))) return false;
+    const int righe = g->NumRows();
+    for (int k = riga; k < righe; ++k)
+        for (int c = 1; c <= g->NumCols(k); ++c) {
+            const ui::CellaSpread* cs = g->FieldFromCoords(c, k);
+            if (cs == nullptr || cs->KalMacro.empty()) continue;
+            if (k == righe - 1) {
+                svuota(r, cs->KalMacro);
+                continue;
+            }
+            const ui::CellaSpread* sotto = g->FieldFromCoords(c, k + 1);
+            if (sotto == nullptr || sotto->KalMacro.empty()) continue;
+            const std::string destinazione =
+                cs->KalMacro.substr(0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(cs->KalMacro))) +
+                std::to_string(k);
+            const std::string sorgente =
+                sotto->KalMacro.substr(0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(sotto->KalMacro))) +
+                std::to_string(k + 1);
+            copia(r, destinazione, sorgente);
+        }
+    return true;
+}
+
+void ucDatiRetributivi::sbAltraCellaCambiata(int griglia, const std::string& campo, int riga) {
+    if (griglia != GRIGLIA_RETTIFICHE) return;
+    auto inizia = [&campo](const char* prefisso) { return campo.rfind(prefisso, 0) == 0; };
+    bool compattate = false;
+    // A changed month asks for nothing; a changed year may close the rows up.
+    const bool anno = inizia("TR2RETCONTAN") || inizia("TR2RETCONTRAN");
+    if (anno) {
+        compattate = fnCompattaRigheRettifiche(griglia, riga);
+        ridisegna(griglia);
+        sbAbilitaRigheRettifiche(griglia);
+    }
+    if (compattate || inizia("TR2RETCONTIMP") || inizia("TR2RETCONTDEB") ||
+        inizia("TR2RETCONTCRE") || inizia("TR2RETCONTRIMP") || inizia("TR2RETCONTRDEB") ||
+        inizia("TR2RETCONTRCRE"))
+        sbTotaliRettifiche(griglia);
+}
+
+void ucDatiRetributivi::sbValidaAltro(cValidate& cVal, bool& valido) {
+    ui::KalSpread* g = KalSpread(GRIGLIA_RETTIFICHE);
+    const toolbox::AISRecord* r = recordProprieta("RecordTelR2");
+    if (g == nullptr) return;
+    // Every data row (the last row holds the totals): a year needs its month.
+    for (int riga = 1; riga < g->NumRows(); ++riga) {
+        const ui::CellaSpread* anno = g->FieldFromCoords(2, riga);
+        const ui::CellaSpread* mese = g->FieldFromCoords(3, riga);
+        if (anno == nullptr || mese == nullptr) continue;
+        if (pieno(r, anno->KalMacro) && !pieno(r, mese->KalMacro))
+            segnalaErrore(cVal, valido, 2,
+                          "Rettifiche contributive " + percorso() + "(riga " +
+                              std::to_string(riga) + "): campo obbligatorio",
+                          g, 4, mese->KalMacro);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The month before
 
@@ -750,6 +928,7 @@ ucDatiRetributivi_P::ucDatiRetributivi_P() : SezioneDatiRetributivi("ucDatiRetri
     impostaInput(aggiungiInput(frame1, 23, "TRRGIORUTI", "Giorni utili"), 1, 4);
     creaSchedaSettimane(fraTab(1));
     paginaCalendario_ = fraTab(2);
+    collegaGriglie();
     listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
     collegaAiuto();
 }

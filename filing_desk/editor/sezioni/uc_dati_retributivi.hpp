@@ -41,6 +41,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
   public:
     static constexpr int RIGHE = 19;
     static constexpr int GRIGLIA_ACCREDITO = 6;
+    static constexpr int GRIGLIA_RETTIFICHE = 7;
 
     void Show() override;
     void IUCGest_sbAttachDetachCtls(bool bAttach) override;
@@ -85,12 +86,18 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     virtual bool fnLavoratoreGiornaliero() const = 0;
     // The month's own enabling rules after the weeks and the credit rows.
     virtual void sbAbilitaAltriCampi() {}
-    // The month's own checks of the pay inputs (worker type, hours, ...), before the weeks.
+    // The month's own checks of the pay inputs (worker type, hours, ...), before the weeks; and
+    // its own checks after the credit rows.
     virtual void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) = 0;
+    virtual void sbValidaAltro(cValidate&, bool&) {}
+    // A cell of a grid of the month's own changed.
+    virtual void sbAltraCellaCambiata(int, const std::string&, int) {}
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     QWidget* controlloDelCampo(const std::string& campo) const override;
 
     void creaSchedaSettimane(QWidget* pagina);
+    // Connects the grids' changes and F5 once every grid exists.
+    void collegaGriglie();
     // Applies the weeks or days layout of the credit rows.
     void sbMostraSchedaSettimane(bool bMostra);
     void ridisegna(int griglia);
@@ -98,7 +105,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
                        QWidget* controllo, int pagina, const std::string& macro = {});
 
     bool meseCorrente_;
-    std::array<ui::KalSpread*, 7> griglie_{};
+    std::array<ui::KalSpread*, 8> griglie_{};
     QGroupBox* fraAccredito_ = nullptr;
     QWidget* paginaSettimane_ = nullptr;
     QWidget* paginaCalendario_ = nullptr;
@@ -115,14 +122,24 @@ class ucDatiRetributivi : public SezioneDatiRetributivi {
     // The former-ENPALS collaborator's contribution, and the "Dettaglio DESU" button.
     void sbAbilitaContributoExEnpals();
     void sbAbilitaDettaglioDesu();
+    // The pay corrections of earlier periods (grid 7 over RecordTelR2): the rows open one after
+    // the other, a row whose year is emptied closes up, the totals row sums the three amounts.
+    void sbAbilitaRigheRettifiche(int griglia);
+    void sbTotaliRettifiche(int griglia);
+    bool fnCompattaRigheRettifiche(int griglia, int riga);
+    static int16_t fnLunghezzaPrefissoCampo(const std::string& campo);
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
     QPushButton* cmdDettaglioACAS() const { return cmdDettaglioACAS_; }
 
   protected:
     bool fnLavoratoreGiornaliero() const override;
     void sbAbilitaAltriCampi() override;
     void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) override;
+    void sbValidaAltro(cValidate& cVal, bool& valido) override;
+    void sbAltraCellaCambiata(int griglia, const std::string& campo, int riga) override;
 
   private:
+    void creaGrigliaRettifiche(QWidget* pagina);
     QPushButton* cmdDettaglioACAS_ = nullptr;
 };
 

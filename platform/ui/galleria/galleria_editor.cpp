@@ -343,6 +343,32 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (mostraSezione(*editor, "ContribAggiuntiva"))
             fotografa(*editor, QStringLiteral("sezione_contribuzione_aggiuntiva"));
     }
+    // The pay data of the month and of the month before: the pay inputs, and the weeks of March
+    // 2024 (weeks 9 to 14, the eleventh partly paid for two days of sickness).
+    for (const char* chiave : {"DatiRetributivi", "DatiRetributivi_P"}) {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        const bool corrente = std::string(chiave) == "DatiRetributivi";
+        toolbox::AISRecord& paga = editor->RecordDenuncia(
+            corrente ? desk::editor::RecordEditor::RTele : desk::editor::RecordEditor::RTeleP);
+        for (int w = 1; w <= 6; ++w) {
+            paga.Campo("TRPROSET" + std::to_string(w))->ImpostaIntero(8 + w);
+            paga.Campo("TRTIPCOP" + std::to_string(w))->ImpostaValore(w == 3 ? "2" : "X");
+        }
+        paga.Campo("TRCODEVE3_1")->ImpostaValore("MAL");
+        paga.Campo("TRCODEVE3_2")->ImpostaValore("MAL");
+        if (paga.Campo("TRRTIPLAV")->Vuoto()) paga.Campo("TRRTIPLAV")->ImpostaValore("0");
+        if (!mostraSezione(*editor, chiave)) continue;
+        const QString nome = corrente ? QStringLiteral("sezione_dati_retributivi")
+                                      : QStringLiteral("sezione_dati_retributivi_mese_precedente");
+        fotografa(*editor, nome);
+        if (auto* schede = editor->SezioneCorrente()->findChild<QTabWidget*>("SSTab")) {
+            schede->setCurrentIndex(1);
+            fotografa(*editor, nome + QStringLiteral("_settimane"));
+        }
+    }
     {
         auto editor = mese.apriEditor();
         editor->resize(1280, 760);

@@ -473,3 +473,83 @@ TEST(ListaTipiLavoratore, TuttiITipiSenzaGenere) {
 
 }  // namespace
 }  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+std::string anno(int r) {
+    return (r < 6 ? "TR2RETCONTRAN" : "TR2RETCONTAN") + std::to_string(r);
+}
+std::string colonna(const char* primo, const char* secondo, int r) {
+    return (r < 6 ? primo : secondo) + std::to_string(r);
+}
+
+TEST_F(SezioniRetributive, RettificheSenzaBuchiConITotali) {
+    // Six corrections of 2023: base, amount owed on the months of the first half.
+    for (int r = 1; r <= 6; ++r) {
+        telr2->Campo(anno(r))->ImpostaIntero(2023);
+        telr2->Campo(colonna("TR2RETCONTRME", "TR2RETCONTME", r))->ImpostaIntero(r);
+        telr2->Campo(colonna("TR2RETCONTRIMP", "TR2RETCONTIMP", r))->ImpostaIntero(100 * r);
+        telr2->Campo(colonna("TR2RETCONTRDEB", "TR2RETCONTDEB", r))->ImpostaIntero(30 * r);
+    }
+    ucDatiRetributivi s;
+    ospita(s, *rtele);
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRIMPT")->Intero(), 2100) << "the totals at show";
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRDEBT")->Intero(), 630);
+    EXPECT_TRUE(telr2->Campo("TR2RETCONTRCRET")->Vuoto());
+    constexpr int R = SezioneDatiRetributivi::GRIGLIA_RETTIFICHE;
+    ui::KalSpread* g = s.KalSpread(R);
+    EXPECT_EQ(g->item(10, 0)->text().toStdString(), "Totali");
+    EXPECT_TRUE(s.CellaAbilitata(R, 2, 7));
+    EXPECT_FALSE(s.CellaAbilitata(R, 2, 8));
+    EXPECT_FALSE(s.CellaAbilitata(R, 4, 11)) << "the totals are computed";
+    // Emptying the year of row 3 moves rows 4 to 6 up, across the two blocks' names.
+    scrivi(g, 2, 3, "");
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRME3")->Intero(), 4);
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRIMP5")->Intero(), 600);
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRAN5")->Intero(), 2023);
+    EXPECT_TRUE(telr2->Campo("TR2RETCONTAN6")->Vuoto());
+    EXPECT_TRUE(telr2->Campo("TR2RETCONTIMP6")->Vuoto());
+    EXPECT_FALSE(s.CellaAbilitata(R, 3, 6));
+    EXPECT_FALSE(s.CellaAbilitata(R, 2, 7));
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRIMPT")->Intero(), 1800);
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRDEBT")->Intero(), 540);
+    // An amount changed recomputes the totals; a month changes nothing else.
+    scrivi(g, 6, 1, "12.50");
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRCRET")->Valore().substr(0, 5), "12.50");
+    scrivi(g, 3, 1, "7");
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRIMPT")->Intero(), 1800);
+    // A year without its month is refused, naming the row's month field.
+    scrivi(g, 2, 6, "2022");
+    cValidate v;
+    rtele->Campo("TRRTIPLAV")->ImpostaValore("0");
+    EXPECT_FALSE(s.IUCGest_Validate(v));
+    ASSERT_EQ(v.Log().messaggi().size(), 1u);
+    EXPECT_EQ(v.Log().messaggi()[0].testo,
+              "Rettifiche contributive (Denunce individuali - Dati retributivi)(riga 6): campo "
+              "obbligatorio");
+    EXPECT_EQ(v.ctl(), g);
+    EXPECT_EQ(v.Macro(), "TR2RETCONTME6");
+    EXPECT_EQ(v.nTab(), 4);
+    EXPECT_EQ(ucDatiRetributivi::fnLunghezzaPrefissoCampo("TR2RETCONTAN10"), 12);
+    EXPECT_EQ(ucDatiRetributivi::fnLunghezzaPrefissoCampo("TR2RETCONTRAN5"), 13);
+    EXPECT_EQ(ucDatiRetributivi::fnLunghezzaPrefissoCampo("123"), 0);
+}
+
+TEST_F(SezioniRetributive, UltimaRettificaSvuotata) {
+    for (int r = 1; r <= 10; ++r) {
+        telr2->Campo(anno(r))->ImpostaIntero(2023);
+        telr2->Campo(colonna("TR2RETCONTRME", "TR2RETCONTME", r))->ImpostaIntero(r);
+        telr2->Campo(colonna("TR2RETCONTRCRE", "TR2RETCONTCRE", r))->ImpostaIntero(10);
+    }
+    ucDatiRetributivi s;
+    ospita(s, *rtele);
+    scrivi(s.KalSpread(SezioneDatiRetributivi::GRIGLIA_RETTIFICHE), 2, 10, "");
+    EXPECT_TRUE(telr2->Campo("TR2RETCONTME10")->Vuoto());
+    EXPECT_TRUE(telr2->Campo("TR2RETCONTCRE10")->Vuoto());
+    EXPECT_EQ(telr2->Campo("TR2RETCONTME9")->Intero(), 9);
+    EXPECT_EQ(telr2->Campo("TR2RETCONTRCRET")->Intero(), 90);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
