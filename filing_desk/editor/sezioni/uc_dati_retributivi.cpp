@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/campi_griglia.hpp"
 #include "filing_desk/core/codici_campo.hpp"
@@ -22,8 +23,10 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -478,6 +481,8 @@ void SezioneDatiRetributivi::sbMostraSchedaSettimane(bool bMostra) {
 }
 
 void SezioneDatiRetributivi::Show() {
+    fnApriArchivioAzienda(archivioTeleCg_, codiceAzienda(), "tele_cg", 3, 2, 0);
+    sbCaricaElencoEventiCig();
     IUCGest_sbAbilitaDisabilitaCampi();
     sbSelezionaPrimaScheda();
     schedaSettimaneVisibile_ = true;
@@ -491,6 +496,7 @@ void SezioneDatiRetributivi::Show() {
 }
 
 void SezioneDatiRetributivi::IUCGest_Refresh() {
+    sbCaricaElencoEventiCig();
     IUCGest_sbAbilitaDisabilitaCampi();
     for (int i = 0; i < static_cast<int>(griglie_.size()); ++i)
         ridisegna(i);
@@ -588,7 +594,8 @@ void SezioneDatiRetributivi::IUCGest_OnSettaFocusCampoErrato(cValidate& cVal) {
 }
 
 bool SezioneDatiRetributivi::AltriCampiCompilati(toolbox::AISRecord&) {
-    // The section's rows of other archives are not shown here; a compiled calendar day counts.
+    // The worker-month's events, and a compiled calendar day.
+    if (eventiCig_ != nullptr && eventiCig_->lista->RowCount() > 0) return true;
     const toolbox::AISRecord* calendario = recordProprieta("RecordCalGio");
     if (calendario == nullptr) return false;
     for (int d = 1; d <= 31; ++d)
@@ -613,6 +620,185 @@ bool SezioneDatiRetributivi::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     return SezioneLavoratore::eventFilter(oggetto, evento);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Wage-supplement events of the worker's month
+
+namespace {
+
+constexpr int LAYOUT_TELE_CG_EVENTO = 16;
+
+}  // namespace
+
+frmInsModEveCig::frmInsModEveCig()
+    : DialogoRiga("Gestione evento CIG", {{"Tipo evento", "TECTIPO"},
+                                          {"Identificativo", "TECIDENT"},
+                                          {"Did (S/N)", "TECDID"},
+                                          {"Pagamento diretto (S/N)", "TECPAGDIR"},
+                                          {"Qualifica professionale 1", "TECQUAPRO1"},
+                                          {"Qualifica professionale 2", "TECQUAPRO2"},
+                                          {"Qualifica professionale 3", "TECQUAPRO3"},
+                                          {"Codice sindacale", "TECCODSIN"},
+                                          {"Iban", "TECIBAN"},
+                                          {"Importo ANF base", "TECIMPASSFAM"},
+                                          {"Importo ANF magg. art.5 DL 79/2021", "TECIMPANFDL79"},
+                                          {"Importo trattenuta pensione", "TECIMPTRAPEN"},
+                                          {"Detrazione lavoro dipendente (S/N)", "TECDETLAV"},
+                                          {"Detrazione familiari a carico (S/N)", "TECDETFAM"}}) {
+    Input(0)->KalAzioni(AZIONE_F5);
+    Input(0)->KalLenL(1);
+    Input(1)->KalLenL(16);
+    connect(Input(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
+        ui::VistaStatica lista;
+        sbCaricaVistaCodiciCampo("KALGRID_TIPEVECIG", lista);
+        std::string codice = Input(0)->text().toStdString(), descrizione;
+        if (!lista.Mostra(codice, descrizione)) return;
+        Input(0)->setText(ui::daAnsi(codice));
+        Input(0)->Conferma();
+    });
+}
+
+void frmInsModEveCig::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    auto segna = [&](const std::string& testo, ui::KalInput* in) {
+        log.Aggiungi(2, testo);
+        if (primo == nullptr) primo = in;
+    };
+    const toolbox::AISRecord* r = Record();
+    std::string descrizione;
+    const std::string tipo = pieno(r, "TECTIPO") ? r->Campo("TECTIPO")->Valore() : std::string();
+    if (!tipo.empty() && !fnValidazioneValoreCampo("KALGRID_TIPEVECIG", tipo, descrizione))
+        segna("Tipo evento: valore non valido", Input(0));
+    if (!pieno(r, "TECIDENT")) segna("Identificativo: campo obbligatorio", Input(1));
+    // The marks take "S" or "N" (empty counts as "N").
+    const std::pair<int, const char*> marche[] = {{2, "Did"},
+                                                  {3, "Pagamento diretto"},
+                                                  {12, "Detrazione lavoro dipendente"},
+                                                  {13, "Detrazione familiari a carico"}};
+    for (const auto& [indice, etichetta] : marche) {
+        const std::string v = Input(indice)->text().toStdString();
+        if (!v.empty() && v != "S" && v != "N")
+            segna(std::string(etichetta) + ": valore non valido", Input(indice));
+    }
+}
+
+SezioneDatiRetributivi::~SezioneDatiRetributivi() {
+    if (eventiCig_ != nullptr) eventiCig_->lista->BindRecord(nullptr);
+    sbChiudiArchivioAzienda(archivioTeleCg_);
+}
+
+void SezioneDatiRetributivi::creaElencoEventiCig(QWidget* pagina) {
+    auto* cornice = new QGroupBox("Gestione eventi CIG", pagina);
+    cornice->setObjectName("fraEveCig");
+    auto* v = new QVBoxLayout(cornice);
+    eventiCig_ = std::make_unique<ElencoDettaglio>(
+        cornice,
+        std::vector<KalListView::Colonna>{{"Tipo", "TECTIPO"},
+                                          {"Identificativo", "TECIDENT"},
+                                          {"Did", "TECDID"},
+                                          {"Qual.prof.1", "TECQUAPRO1"},
+                                          {"Qual.prof.2", "TECQUAPRO2"},
+                                          {"Qual.prof.3", "TECQUAPRO3"},
+                                          {"Pag.dir.", "TECPAGDIR"},
+                                          {"Cod.sind.", "TECCODSIN"}},
+        meseCorrente_ ? "Nuovo (Ctrl+F8)" : "Nuovo (Shift+F8)",
+        meseCorrente_ ? "Modifica (Ctrl+F7)" : "Modifica (Shift+F7)");
+    eventiCig_->lista->setProperty("Index", 1);
+    eventiCig_->barra->setProperty("Index", 1);
+    const int larghezze[] = {35, 110, 30, 65, 65, 65, 50, 60};
+    for (int c = 0; c < 8; ++c)
+        eventiCig_->lista->setColumnWidth(c, larghezze[c]);
+    v->addWidget(eventiCig_->barra);
+    v->addWidget(eventiCig_->lista);
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(cornice);
+    eventiCig_->alNuovo = [this] { sbNuovoEventoCig(); };
+    eventiCig_->allaModifica = [this] { sbModificaEventoCig(); };
+    eventiCig_->allEliminazione = [this] { sbEliminaEventoCig(); };
+}
+
+std::vector<std::pair<std::string, std::string>> SezioneDatiRetributivi::chiaveEventi(
+    const std::string& tipo) const {
+    const std::string periodo = valore("TRTR_PER");
+    return {{"TECTR_PER", tipo + (periodo.size() > 1 ? periodo.substr(1, 1) : std::string())},
+            {"TECANNO", valore("TRANNO")},
+            {"TECMESE", valore("TRMESE")},
+            {"TECMATRINPS", valore("TRMATRINPS")},
+            {"TECCFDIP", valore("TRCFDIP")},
+            {"TECNUMELE", valore("TRNUMELE")},
+            {"TECDATRET", valore("TRDATRET")}};
+}
+
+void SezioneDatiRetributivi::sbCaricaElencoEventiCig() {
+    if (eventiCig_ == nullptr) return;
+    KalListView& lista = *eventiCig_->lista;
+    lista.ResetList();
+    lista.ResetKey();
+    // Without the archive open no row can be listed, added or deleted.
+    eventiCig_->archivioAperto = archivioTeleCg_ != nullptr && archivioTeleCg_->NumeroArchivio() >= 0;
+    if (IUCGest_Record() != nullptr)
+        for (const auto& [campo, testo] : chiaveEventi("B"))
+            lista.AddKeyValue(campo, testo);
+    lista.AddKeyField("TECPROREC");
+    lista.BindRecord(nullptr);
+    rigaEventoCig_ = IUCGest_myPds() != nullptr
+                         ? IUCGest_myPds()->RecordVuoto(LAYOUT_TELE_CG_EVENTO)
+                         : nullptr;
+    if (rigaEventoCig_ != nullptr && eventiCig_->archivioAperto) {
+        rigaEventoCig_->Svuota();
+        lista.ScriviFiltri(*rigaEventoCig_);
+        rigaEventoCig_->ImpostaNumeroArchivio(archivioTeleCg_->NumeroArchivio());
+        lista.BindRecord(rigaEventoCig_.get());
+    }
+    lista.hide();
+    lista.Reload();
+    lista.show();
+    eventiCig_->aggiornaPulsanti();
+}
+
+int32_t SezioneDatiRetributivi::fnCercaUltimoRigoEveCig(const std::string& tipo) const {
+    return fnCercaUltimoRigoArchivio("tele_cg", LAYOUT_TELE_CG_EVENTO, chiaveEventi(tipo),
+                                     "TECPROREC");
+}
+
+void SezioneDatiRetributivi::sbNuovoEventoCig() {
+    if (eventiCig_ == nullptr || !eventiCig_->archivioAperto) return;
+    frmInsModEveCig dialogo;
+    sbInserisciRiga(*eventiCig_, dialogo, fnCercaUltimoRigoEveCig("B"), "TECPROREC");
+}
+
+void SezioneDatiRetributivi::sbModificaEventoCig() {
+    if (eventiCig_ == nullptr || eventiCig_->lista->RowCount() == 0) return;
+    frmInsModEveCig dialogo;
+    sbModificaRiga(*eventiCig_, dialogo);
+}
+
+void SezioneDatiRetributivi::sbEliminaEventoCig() {
+    if (eventiCig_ == nullptr || eventiCig_->lista->RowCount() == 0) return;
+    if (!sbEliminaRiga(*eventiCig_)) return;
+    IUCGest_SettaFocus();
+    eventiCig_->lista->Reload();
+    eventiCig_->aggiornaPulsanti();
+    sbInvertiTmpBrowse(IUCGest_Record());
+}
+
+bool SezioneDatiRetributivi::tastoGiu(int codiceTasto, Qt::KeyboardModifiers) {
+    // Enter on the event list changes the selected event.
+    if (codiceTasto != 13 || eventiCig_ == nullptr || !eventiCig_->lista->hasFocus()) return false;
+    if (eventiCig_->lista->RowCount() > 0) eventiCig_->ButtonClick("Modifica");
+    return true;
+}
+
+bool SezioneDatiRetributivi::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
+    const Qt::KeyboardModifiers soli =
+        modificatori & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    // New and change of an event on the events' page: Ctrl in the month, Shift in the month
+    // before.
+    const Qt::KeyboardModifiers atteso = meseCorrente_ ? Qt::ControlModifier : Qt::ShiftModifier;
+    if (soli != atteso || (codiceTasto != 119 && codiceTasto != 118)) return false;
+    if (Schede() == nullptr || Schede()->currentIndex() != 3 || eventiCig_ == nullptr) return false;
+    eventiCig_->ButtonClick(codiceTasto == 119 ? "Nuovo" : "Modifica");
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -660,6 +846,7 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     creaSchedaSettimane(fraTab(1));
     creaGrigliaRettifiche(fraTab(4));
     paginaCalendario_ = fraTab(2);
+    creaElencoEventiCig(fraTab(3));
     cmdDettaglioACAS_ = new QPushButton("Dettaglio DESU", fraTab(3));
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
     qobject_cast<QFormLayout*>(fraTab(3)->layout())->addRow(cmdDettaglioACAS_);
@@ -928,6 +1115,7 @@ ucDatiRetributivi_P::ucDatiRetributivi_P() : SezioneDatiRetributivi("ucDatiRetri
     impostaInput(aggiungiInput(frame1, 23, "TRRGIORUTI", "Giorni utili"), 1, 4);
     creaSchedaSettimane(fraTab(1));
     paginaCalendario_ = fraTab(2);
+    creaElencoEventiCig(fraTab(3));
     collegaGriglie();
     listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
     collegaAiuto();

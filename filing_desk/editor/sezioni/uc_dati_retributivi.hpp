@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 
 class QGroupBox;
@@ -37,8 +38,20 @@ FinestraDettaglioDesu& finestraDettaglioDesu();
 // workers and interpreters, "2" the interpreters and sport workers, empty every type.
 void sbCaricaVistaTipoLavoratore(ui::VistaStatica& lista, const std::string& genere);
 
+// "Gestione evento CIG": one wage-supplement event of the worker's month (tele_cg, kind "B"): the
+// kind and identifier of the event, the professional qualifications, direct payment with the
+// union code, IBAN and the amounts paid with it, and the tax deductions asked.
+class frmInsModEveCig : public DialogoRiga {
+  public:
+    frmInsModEveCig();
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+};
+
 class SezioneDatiRetributivi : public SezioneLavoratore {
   public:
+    ~SezioneDatiRetributivi() override;
     static constexpr int RIGHE = 19;
     static constexpr int GRIGLIA_ACCREDITO = 6;
     static constexpr int GRIGLIA_RETTIFICHE = 7;
@@ -50,6 +63,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     bool IUCGest_Validate(cValidate& cVal) override;
     void IUCGest_OnSettaFocusCampoErrato(cValidate& cVal) override;
     bool AltriCampiCompilati(toolbox::AISRecord& record) override;
+    void IUCGest_OnAzzeraCampi(toolbox::AISRecord&) override { sbCaricaElencoEventiCig(); }
 
     ui::KalSpread* KalSpread(int indice) const;
     QGroupBox* fraAccredito() const { return fraAccredito_; }
@@ -73,6 +87,16 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
 
     // Whether a cell takes input (enabled grid and enabled cell).
     bool CellaAbilitata(int griglia, int colonna, int riga) const;
+
+    // The list of the worker-month's wage-supplement events (list 1) and its operations.
+    ElencoDettaglio& ElencoEventiCig() const { return *eventiCig_; }
+    void sbCaricaElencoEventiCig();
+    void sbNuovoEventoCig();
+    void sbModificaEventoCig();
+    void sbEliminaEventoCig();
+    // The next progressive of the worker-month's events of that kind ("B"): 1 when none, 0 when
+    // the archive does not open.
+    int32_t fnCercaUltimoRigoEveCig(const std::string& tipo) const;
 
     static int fnIndiceInputCopertura(int settimana);
     static int fnIndiceInputProgressivo(int settimana);
@@ -104,7 +128,16 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     void segnalaErrore(cValidate& cVal, bool& valido, int livello, const std::string& testo,
                        QWidget* controllo, int pagina, const std::string& macro = {});
 
+    // Builds the CIG-event frame in the page.
+    void creaElencoEventiCig(QWidget* pagina);
+    std::vector<std::pair<std::string, std::string>> chiaveEventi(const std::string& tipo) const;
+    bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+    bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+
     bool meseCorrente_;
+    std::unique_ptr<ElencoDettaglio> eventiCig_;
+    std::unique_ptr<toolbox::AISRecord> rigaEventoCig_;
+    std::unique_ptr<toolbox::AISArchivio> archivioTeleCg_;
     std::array<ui::KalSpread*, 8> griglie_{};
     QGroupBox* fraAccredito_ = nullptr;
     QWidget* paginaSettimane_ = nullptr;

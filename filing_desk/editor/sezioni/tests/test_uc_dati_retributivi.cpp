@@ -53,6 +53,7 @@ class SezioniRetributive : public ::testing::Test {
         calendario = std::make_unique<toolbox::AISRecord>();
         sbDefinisciRecordCalendarioGiornaliero(*calendario);
         sbAzzeraCalendarioGiornaliero(*calendario, 3, 2024);
+        testing::creaArchivio("tele_cg", "/usr/lav/0001/tele_cg");
         prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
                        {prova::riga(1024, {{0, "L"}, {1, "0  "}}),
                         prova::riga(1024, {{0, "L"}, {1, "SC "}})});
@@ -549,6 +550,100 @@ TEST_F(SezioniRetributive, UltimaRettificaSvuotata) {
     EXPECT_TRUE(telr2->Campo("TR2RETCONTCRE10")->Vuoto());
     EXPECT_EQ(telr2->Campo("TR2RETCONTME9")->Intero(), 9);
     EXPECT_EQ(telr2->Campo("TR2RETCONTRCRET")->Intero(), 90);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST_F(SezioniRetributive, EventiCigDelMeseDelLavoratore) {
+    // Events 1, 2 and 5 of the worker; an event of another worker right after them.
+    auto evento = [this](int progressivo, const char* cf, const char* identificativo) {
+        auto e = a.vuoto(16);
+        for (const auto& [campo, valore] :
+             {std::pair{"TECTR_PER", std::string("BC")}, {"TECANNO", std::string("2024")},
+              {"TECMESE", std::string("3")}, {"TECMATRINPS", std::string(prova::POSIZIONE)},
+              {"TECCFDIP", std::string(cf)}, {"TECNUMELE", std::string("1")},
+              {"TECDATRET", std::string("1")}, {"TECTIPO", std::string("A")},
+              {"TECIDENT", std::string(identificativo)}})
+            e->Campo(campo)->ImpostaValore(valore);
+        e->Campo("TECPROREC")->ImpostaIntero(progressivo);
+        a.aggiungi("tele_cg", *e);
+    };
+    evento(1, prova::CF, "2024000000000101");
+    evento(2, prova::CF, "2024000000000102");
+    evento(5, prova::CF, "2024000000000105");
+    evento(1, prova::CF_ALTRO, "2024000000000901");
+    rtele->Campo("TRRTIPLAV")->ImpostaValore("0");
+    ucDatiRetributivi s;
+    ospita(s, *rtele);
+    ElencoDettaglio& e = s.ElencoEventiCig();
+    EXPECT_EQ(e.lista->RowCount(), 3);
+    EXPECT_TRUE(s.AltriCampiCompilati(*rtele));
+    EXPECT_EQ(s.fnCercaUltimoRigoEveCig("B"), 6);
+    // Ctrl+F8 on the events' page: a new event, written by the dialog, marks the record changed.
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        digita(d.Input(0), "T");
+        digita(d.Input(1), "2024000000000777");
+        d.Conferma();
+    };
+    const std::string tmp = rtele->Campo("TMPBROWSE")->Valore();
+    s.Schede()->setCurrentIndex(3);
+    EXPECT_TRUE(s.KeyUp(119, Qt::ControlModifier));
+    EXPECT_EQ(e.lista->RowCount(), 4);
+    EXPECT_NE(rtele->Campo("TMPBROWSE")->Valore(), tmp);
+    EXPECT_EQ(a.conta("tele_cg"), 5);
+    // An event without its identifier is refused and nothing is written.
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        digita(d.Input(0), "A");
+        d.Conferma();
+        d.Annulla();
+    };
+    {
+        desk::prova::LogRegistrato log;
+        EXPECT_EQ(s.fnCercaUltimoRigoEveCig("B"), 7);
+        e.ButtonClick("Nuovo");
+        EXPECT_EQ(e.lista->RowCount(), 4);
+        ASSERT_EQ(log.mostrati.size(), 1u);
+        ASSERT_EQ(log.mostrati[0].size(), 1u);
+        EXPECT_EQ(log.mostrati[0][0].testo, "Identificativo: campo obbligatorio");
+    }
+    // Deleting the last event frees its number.
+    e.lista->SelectRow(4);
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
+    e.ButtonClick("Elimina");
+    EXPECT_EQ(e.lista->RowCount(), 3);
+    EXPECT_EQ(s.fnCercaUltimoRigoEveCig("B"), 6);
+    EXPECT_TRUE(prompt.esaurito());
+    finestreSezioni().eseguiDialogo = nullptr;
+}
+
+TEST_F(SezioniRetributive, EventiCigSenzaRigheNeArchivio) {
+    auto precedente = a.teleR("RP");
+    ucDatiRetributivi_P p;
+    ospita(p, *precedente);
+    ElencoDettaglio& e = p.ElencoEventiCig();
+    EXPECT_EQ(e.lista->RowCount(), 0);
+    EXPECT_FALSE(e.modifica->isEnabled());
+    EXPECT_FALSE(e.elimina->isEnabled());
+    EXPECT_FALSE(p.AltriCampiCompilati(*precedente));
+    EXPECT_EQ(p.fnCercaUltimoRigoEveCig("B"), 1);
+    // Shift+F8 acts on the events' page only.
+    bool aperto = false;
+    finestreSezioni().eseguiDialogo = [&aperto](DialogoRiga& d) {
+        aperto = true;
+        d.Annulla();
+    };
+    EXPECT_FALSE(p.KeyUp(119, Qt::ShiftModifier));
+    EXPECT_FALSE(aperto);
+    p.Schede()->setCurrentIndex(3);
+    EXPECT_FALSE(p.KeyUp(119, Qt::ControlModifier));
+    EXPECT_TRUE(p.KeyUp(119, Qt::ShiftModifier));
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(e.lista->RowCount(), 0);
+    finestreSezioni().eseguiDialogo = nullptr;
 }
 
 }  // namespace
