@@ -221,7 +221,7 @@ void SezioneDatiRetributivi::creaSchedaSettimane(QWidget* pagina) {
         righeLegenda->addWidget(l);
     }
     colonna->addWidget(legenda);
-    griglie_[GRIGLIA_ACCREDITO] = a;
+    griglie_.at(static_cast<std::size_t>(GRIGLIA_ACCREDITO)) = a;
     auto* riga = new QHBoxLayout;
     riga->addLayout(griglia, 1);
     riga->addWidget(fraAccredito_);
@@ -280,7 +280,11 @@ void SezioneDatiRetributivi::ridisegna(int indice) {
                 continue;
             }
             const toolbox::RecordField* f = r != nullptr ? r->Campo(cs->KalMacro) : nullptr;
-            it->setText(f == nullptr || f->Vuoto() ? QString() : ui::daAnsi(f->Valore()));
+            // Amounts show their cents, as typed.
+            std::string testo = f == nullptr || f->Vuoto() ? std::string() : f->Valore();
+            if (!testo.empty() && cs->KalControlProperty("KalTipo") == "7")
+                testo = f->Decimale().testo(2);
+            it->setText(ui::daAnsi(testo));
         }
     g->blockSignals(bloccati);
 }
@@ -988,7 +992,7 @@ void ucDatiRetributivi::creaGrigliaRettifiche(QWidget* pagina) {
         g->setColumnWidth(c, larghezze[c]);
     g->verticalHeader()->setDefaultSectionSize(20);
     qobject_cast<QFormLayout*>(pagina->layout())->addRow(g);
-    griglie_[GRIGLIA_RETTIFICHE] = g;
+    griglie_.at(static_cast<std::size_t>(GRIGLIA_RETTIFICHE)) = g;
 }
 
 int16_t ucDatiRetributivi::fnLunghezzaPrefissoCampo(const std::string& campo) {

@@ -360,6 +360,14 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         paga.Campo("TRCODEVE3_1")->ImpostaValore("MAL");
         paga.Campo("TRCODEVE3_2")->ImpostaValore("MAL");
         if (paga.Campo("TRRTIPLAV")->Vuoto()) paga.Campo("TRRTIPLAV")->ImpostaValore("0");
+        if (corrente) {
+            // A correction of November 2023: base and contribution owed on a late bonus.
+            toolbox::AISRecord& r2 = editor->RecordDenuncia(desk::editor::RecordEditor::TelR2);
+            r2.Campo("TR2RETCONTRAN1")->ImpostaIntero(2023);
+            r2.Campo("TR2RETCONTRME1")->ImpostaIntero(11);
+            r2.Campo("TR2RETCONTRIMP1")->ImpostaValore("850.00");
+            r2.Campo("TR2RETCONTRDEB1")->ImpostaValore("280.50");
+        }
         if (!mostraSezione(*editor, chiave)) continue;
         const QString nome = corrente ? QStringLiteral("sezione_dati_retributivi")
                                       : QStringLiteral("sezione_dati_retributivi_mese_precedente");
@@ -367,6 +375,12 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (auto* schede = editor->SezioneCorrente()->findChild<QTabWidget*>("SSTab")) {
             schede->setCurrentIndex(1);
             fotografa(*editor, nome + QStringLiteral("_settimane"));
+            schede->setCurrentIndex(3);
+            fotografa(*editor, nome + QStringLiteral("_eventi_cig"));
+            if (corrente) {
+                schede->setCurrentIndex(4);
+                fotografa(*editor, nome + QStringLiteral("_rettifiche"));
+            }
         }
     }
     {
