@@ -344,7 +344,7 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
             fotografa(*editor, QStringLiteral("sezione_contribuzione_aggiuntiva"));
     }
     // The pay data of the month and of the month before: the pay inputs, and the weeks of March
-    // 2024 (weeks 9 to 14, the eleventh partly paid for two days of sickness).
+    // and February 2024 (the third partly paid for two days of sickness).
     for (const char* chiave : {"DatiRetributivi", "DatiRetributivi_P"}) {
         auto editor = mese.apriEditor();
         editor->resize(1280, 760);
@@ -353,8 +353,9 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         const bool corrente = std::string(chiave) == "DatiRetributivi";
         toolbox::AISRecord& paga = editor->RecordDenuncia(
             corrente ? desk::editor::RecordEditor::RTele : desk::editor::RecordEditor::RTeleP);
-        for (int w = 1; w <= 6; ++w) {
-            paga.Campo("TRPROSET" + std::to_string(w))->ImpostaIntero(8 + w);
+        // March 2024 has the weeks 9 to 14, February the weeks 5 to 9.
+        for (int w = 1; w <= (corrente ? 6 : 5); ++w) {
+            paga.Campo("TRPROSET" + std::to_string(w))->ImpostaIntero((corrente ? 8 : 4) + w);
             paga.Campo("TRTIPCOP" + std::to_string(w))->ImpostaValore(w == 3 ? "2" : "X");
         }
         paga.Campo("TRCODEVE3_1")->ImpostaValore("MAL");
@@ -368,6 +369,10 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
             r2.Campo("TR2RETCONTRIMP1")->ImpostaValore("850.00");
             r2.Campo("TR2RETCONTRDEB1")->ImpostaValore("280.50");
         }
+        // The month before is declared only when its nodes are ticked.
+        if (!corrente)
+            for (const char* nodo : {"AnagDipendenti_P", "DatiRetributivi_P"})
+                if (QTreeWidgetItem* n = editor->NodoDaChiave(nodo)) n->setCheckState(0, Qt::Checked);
         if (!mostraSezione(*editor, chiave)) continue;
         const QString nome = corrente ? QStringLiteral("sezione_dati_retributivi")
                                       : QStringLiteral("sezione_dati_retributivi_mese_precedente");
