@@ -8,6 +8,7 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 
 namespace kal::desk::editor {
 
@@ -31,6 +32,13 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucAnagCollaboratori"] = [] {
             return std::make_unique<ucAnagCollaboratori>();
+        };
+        // The pay-data sections of the month and of the month before.
+        fabbriche["KalFilingDesk.ucDatiRetributivi"] = [] {
+            return std::make_unique<ucDatiRetributivi>();
+        };
+        fabbriche["KalFilingDesk.ucDatiRetributivi_P"] = [] {
+            return std::make_unique<ucDatiRetributivi_P>();
         };
         return true;
     }();

@@ -73,6 +73,10 @@ inline constexpr Campo MT_209{"MT_209", 209, 1, TipoCampo::Testo, 0};
 // 'D' for sports and entertainment workers.
 inline constexpr Campo MT_SPORTIVO_SPETTACOLO{"MT_SPORTIVO_SPETTACOLO", 210, 1, TipoCampo::Testo,
                                               0};
+// The same mark as the editor's pay data read it: "D" an entertainment or sport employee, "C" a
+// former-ENPALS collaborator (whose own contribution the pay data then take).
+inline constexpr Campo MTLAVSPORSPET{"MTLAVSPORSPET", 210, 1, TipoCampo::Testo, 0,
+                                     "MT_SPORTIVO_SPETTACOLO"};
 inline constexpr Campo MT_211{"MT_211", 211, 1, TipoCampo::Testo, 0};
 // 'S' when the recovery of the solidarity severance is confirmed.
 inline constexpr Campo MT_CONFERMA_RECUPERO_TFR{"MT_CONFERMA_RECUPERO_TFR", 212, 1,
@@ -287,6 +291,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_208,
                                   MT_209,
                                   MT_SPORTIVO_SPETTACOLO,
+                                  MTLAVSPORSPET,
                                   MT_211,
                                   MT_CONFERMA_RECUPERO_TFR,
                                   MT_213,

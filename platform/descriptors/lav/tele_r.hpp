@@ -571,6 +571,26 @@ inline constexpr Campo TRRTIPLAVSTA{"TRRTIPLAVSTA", 807, 4, TipoCampo::Testo, 0,
 inline constexpr Campo TRRGIOCON{"TRRGIOCON", 700, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TRRORECON{"TRRORECON", 702, 7, TipoCampo::Decimale, 0};
 inline constexpr Campo TRRORELAV{"TRRORELAV", 709, 7, TipoCampo::Decimale, 2};
+// The pay data the editor's pay-data section edits beside the computed ones: the total
+// contribution is the one the computation writes at 811; the employee's share, the former-ENPALS
+// collaborator's and the substitute fund's contributions, the pay increases during CIGS, the three
+// rates shown, the useful days and the two marks ("forced zero base", "minimum pay observed") lie
+// in bytes of their own after the hours (723-775). The marks lie on a zero-filled root, so that
+// the engine's empty record keeps its zeros.
+inline constexpr Campo TRRCONTR{"TRRCONTR", 811, 7, TipoCampo::Decimale, 5, "TR_CONTRIBUTO"};
+inline constexpr Campo TRRCONTRDIP{"TRRCONTRDIP", 723, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRRCONTREXENP{"TRRCONTREXENP", 730, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRRCONTRFON{"TRRCONTRFON", 737, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRRAUMCIGS{"TRRAUMCIGS", 744, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRRPERCTOT{"TRRPERCTOT", 751, 7, TipoCampo::Decimale, 4};
+inline constexpr Campo TRRPERCIVS{"TRRPERCIVS", 758, 7, TipoCampo::Decimale, 4};
+inline constexpr Campo TRRPERCTER{"TRRPERCTER", 765, 7, TipoCampo::Decimale, 4};
+inline constexpr Campo TRRGIORUTI{"TRRGIORUTI", 772, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_MARCHE_RETRIBUTIVE{"TR_MARCHE_RETRIBUTIVE", 774, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TRRIMPZERO{"TRRIMPZERO", 774, 1, TipoCampo::Testo, 0,
+                                  "TR_MARCHE_RETRIBUTIVE"};
+inline constexpr Campo TRRRISPMIN{"TRRRISPMIN", 775, 1, TipoCampo::Testo, 0,
+                                  "TR_MARCHE_RETRIBUTIVE"};
 // "RP": the part-time percentage of the month the record refers to, as the operator enters it.
 inline constexpr Campo TRMP_PERCPTM{"TRMP_PERCPTM", 716, 7, TipoCampo::Decimale, 2};
 // The reconciliation totals of the pay data as the editor and the file name them: each is the
@@ -975,6 +995,18 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRRORECON,
                                   TRRORELAV,
                                   TRMP_PERCPTM,
+                                  TRRCONTR,
+                                  TRRCONTRDIP,
+                                  TRRCONTREXENP,
+                                  TRRCONTRFON,
+                                  TRRAUMCIGS,
+                                  TRRPERCTOT,
+                                  TRRPERCIVS,
+                                  TRRPERCTER,
+                                  TRRGIORUTI,
+                                  TR_MARCHE_RETRIBUTIVE,
+                                  TRRIMPZERO,
+                                  TRRRISPMIN,
                                   TRCAIMP,
                                   TRCACONTR,
                                   TRCACONTRREG,

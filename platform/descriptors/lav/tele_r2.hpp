@@ -96,6 +96,64 @@ inline constexpr Campo TR2DSUDDETMAT{"TR2DSUDDETMAT", 337, 7, TipoCampo::Decimal
 inline constexpr Campo TR2DSUDALTINCEN{"TR2DSUDALTINCEN", 323, 7, TipoCampo::Decimale, 5,
                                        "TR2_GIA_SGRAVATO"};
 
+// The pay corrections of earlier periods as the editor's pay-data section edits them: ten rows in
+// two blocks of five, each a year, a month, the taxable base (the entry's amount above), the
+// amount owed (on the fund-contribution bytes) and the amount credited (on bytes of its own after
+// each block), and the totals of the three amounts (526-546).
+inline constexpr Campo TR2RETCONTRAN1{"TR2RETCONTRAN1", 38, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE"};
+inline constexpr Campo TR2RETCONTRME1{"TR2RETCONTRME1", 48, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2"};
+inline constexpr Campo TR2RETCONTRIMP1{"TR2RETCONTRIMP1", 58, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO"};
+inline constexpr Campo TR2RETCONTRDEB1{"TR2RETCONTRDEB1", 93, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO"};
+inline constexpr Campo TR2RETCONTRCRE1{"TR2RETCONTRCRE1", 128, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRAN2{"TR2RETCONTRAN2", 40, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE"};
+inline constexpr Campo TR2RETCONTRME2{"TR2RETCONTRME2", 50, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2"};
+inline constexpr Campo TR2RETCONTRIMP2{"TR2RETCONTRIMP2", 65, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO"};
+inline constexpr Campo TR2RETCONTRDEB2{"TR2RETCONTRDEB2", 100, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO"};
+inline constexpr Campo TR2RETCONTRCRE2{"TR2RETCONTRCRE2", 135, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRAN3{"TR2RETCONTRAN3", 42, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE"};
+inline constexpr Campo TR2RETCONTRME3{"TR2RETCONTRME3", 52, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2"};
+inline constexpr Campo TR2RETCONTRIMP3{"TR2RETCONTRIMP3", 72, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO"};
+inline constexpr Campo TR2RETCONTRDEB3{"TR2RETCONTRDEB3", 107, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO"};
+inline constexpr Campo TR2RETCONTRCRE3{"TR2RETCONTRCRE3", 142, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRAN4{"TR2RETCONTRAN4", 44, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE"};
+inline constexpr Campo TR2RETCONTRME4{"TR2RETCONTRME4", 54, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2"};
+inline constexpr Campo TR2RETCONTRIMP4{"TR2RETCONTRIMP4", 79, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO"};
+inline constexpr Campo TR2RETCONTRDEB4{"TR2RETCONTRDEB4", 114, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO"};
+inline constexpr Campo TR2RETCONTRCRE4{"TR2RETCONTRCRE4", 149, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRAN5{"TR2RETCONTRAN5", 46, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE"};
+inline constexpr Campo TR2RETCONTRME5{"TR2RETCONTRME5", 56, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2"};
+inline constexpr Campo TR2RETCONTRIMP5{"TR2RETCONTRIMP5", 86, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO"};
+inline constexpr Campo TR2RETCONTRDEB5{"TR2RETCONTRDEB5", 121, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO"};
+inline constexpr Campo TR2RETCONTRCRE5{"TR2RETCONTRCRE5", 156, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTAN6{"TR2RETCONTAN6", 163, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTME6{"TR2RETCONTME6", 173, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTIMP6{"TR2RETCONTIMP6", 183, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2"};
+inline constexpr Campo TR2RETCONTDEB6{"TR2RETCONTDEB6", 218, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO_2"};
+inline constexpr Campo TR2RETCONTCRE6{"TR2RETCONTCRE6", 253, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTAN7{"TR2RETCONTAN7", 165, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTME7{"TR2RETCONTME7", 175, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTIMP7{"TR2RETCONTIMP7", 190, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2"};
+inline constexpr Campo TR2RETCONTDEB7{"TR2RETCONTDEB7", 225, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO_2"};
+inline constexpr Campo TR2RETCONTCRE7{"TR2RETCONTCRE7", 260, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTAN8{"TR2RETCONTAN8", 167, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTME8{"TR2RETCONTME8", 177, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTIMP8{"TR2RETCONTIMP8", 197, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2"};
+inline constexpr Campo TR2RETCONTDEB8{"TR2RETCONTDEB8", 232, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO_2"};
+inline constexpr Campo TR2RETCONTCRE8{"TR2RETCONTCRE8", 267, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTAN9{"TR2RETCONTAN9", 169, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTME9{"TR2RETCONTME9", 179, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTIMP9{"TR2RETCONTIMP9", 204, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2"};
+inline constexpr Campo TR2RETCONTDEB9{"TR2RETCONTDEB9", 239, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO_2"};
+inline constexpr Campo TR2RETCONTCRE9{"TR2RETCONTCRE9", 274, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTAN10{"TR2RETCONTAN10", 171, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTME10{"TR2RETCONTME10", 181, 2, TipoCampo::Intero, 0, "TR2_CODICE_CASSA_EDILE_2_SECONDO_GRUPPO"};
+inline constexpr Campo TR2RETCONTIMP10{"TR2RETCONTIMP10", 211, 7, TipoCampo::Decimale, 5, "TR2_BASE_FONDO_2"};
+inline constexpr Campo TR2RETCONTDEB10{"TR2RETCONTDEB10", 246, 7, TipoCampo::Decimale, 5, "TR2_CONTRIBUTO_FONDO_2"};
+inline constexpr Campo TR2RETCONTCRE10{"TR2RETCONTCRE10", 281, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRIMPT{"TR2RETCONTRIMPT", 526, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRDEBT{"TR2RETCONTRDEBT", 533, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR2RETCONTRCRET{"TR2RETCONTRCRET", 540, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_MESE,
                                   TR2_ANNO,
@@ -135,7 +193,61 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2DSUDCONADD,
                                   TR2DSUDMISCOMP,
                                   TR2DSUDDETMAT,
-                                  TR2DSUDALTINCEN};
+                                  TR2DSUDALTINCEN,
+                                  TR2RETCONTRAN1,
+                                  TR2RETCONTRME1,
+                                  TR2RETCONTRIMP1,
+                                  TR2RETCONTRDEB1,
+                                  TR2RETCONTRCRE1,
+                                  TR2RETCONTRAN2,
+                                  TR2RETCONTRME2,
+                                  TR2RETCONTRIMP2,
+                                  TR2RETCONTRDEB2,
+                                  TR2RETCONTRCRE2,
+                                  TR2RETCONTRAN3,
+                                  TR2RETCONTRME3,
+                                  TR2RETCONTRIMP3,
+                                  TR2RETCONTRDEB3,
+                                  TR2RETCONTRCRE3,
+                                  TR2RETCONTRAN4,
+                                  TR2RETCONTRME4,
+                                  TR2RETCONTRIMP4,
+                                  TR2RETCONTRDEB4,
+                                  TR2RETCONTRCRE4,
+                                  TR2RETCONTRAN5,
+                                  TR2RETCONTRME5,
+                                  TR2RETCONTRIMP5,
+                                  TR2RETCONTRDEB5,
+                                  TR2RETCONTRCRE5,
+                                  TR2RETCONTAN6,
+                                  TR2RETCONTME6,
+                                  TR2RETCONTIMP6,
+                                  TR2RETCONTDEB6,
+                                  TR2RETCONTCRE6,
+                                  TR2RETCONTAN7,
+                                  TR2RETCONTME7,
+                                  TR2RETCONTIMP7,
+                                  TR2RETCONTDEB7,
+                                  TR2RETCONTCRE7,
+                                  TR2RETCONTAN8,
+                                  TR2RETCONTME8,
+                                  TR2RETCONTIMP8,
+                                  TR2RETCONTDEB8,
+                                  TR2RETCONTCRE8,
+                                  TR2RETCONTAN9,
+                                  TR2RETCONTME9,
+                                  TR2RETCONTIMP9,
+                                  TR2RETCONTDEB9,
+                                  TR2RETCONTCRE9,
+                                  TR2RETCONTAN10,
+                                  TR2RETCONTME10,
+                                  TR2RETCONTIMP10,
+                                  TR2RETCONTDEB10,
+                                  TR2RETCONTCRE10,
+                                  TR2RETCONTRIMPT,
+                                  TR2RETCONTRDEBT,
+                                  TR2RETCONTRCRET,
+};
 // Left out: the fund codes at 38-57 and 163-182, whose width and kind are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

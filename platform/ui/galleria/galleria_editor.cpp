@@ -343,6 +343,51 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (mostraSezione(*editor, "ContribAggiuntiva"))
             fotografa(*editor, QStringLiteral("sezione_contribuzione_aggiuntiva"));
     }
+    // The pay data of the month and of the month before: the pay inputs, and the weeks of March
+    // and February 2024 (the third partly paid for two days of sickness).
+    for (const char* chiave : {"DatiRetributivi", "DatiRetributivi_P"}) {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        const bool corrente = std::string(chiave) == "DatiRetributivi";
+        toolbox::AISRecord& paga = editor->RecordDenuncia(
+            corrente ? desk::editor::RecordEditor::RTele : desk::editor::RecordEditor::RTeleP);
+        // March 2024 has the weeks 9 to 14, February the weeks 5 to 9.
+        for (int w = 1; w <= (corrente ? 6 : 5); ++w) {
+            paga.Campo("TRPROSET" + std::to_string(w))->ImpostaIntero((corrente ? 8 : 4) + w);
+            paga.Campo("TRTIPCOP" + std::to_string(w))->ImpostaValore(w == 3 ? "2" : "X");
+        }
+        paga.Campo("TRCODEVE3_1")->ImpostaValore("MAL");
+        paga.Campo("TRCODEVE3_2")->ImpostaValore("MAL");
+        if (paga.Campo("TRRTIPLAV")->Vuoto()) paga.Campo("TRRTIPLAV")->ImpostaValore("0");
+        if (corrente) {
+            // A correction of November 2023: base and contribution owed on a late bonus.
+            toolbox::AISRecord& r2 = editor->RecordDenuncia(desk::editor::RecordEditor::TelR2);
+            r2.Campo("TR2RETCONTRAN1")->ImpostaIntero(2023);
+            r2.Campo("TR2RETCONTRME1")->ImpostaIntero(11);
+            r2.Campo("TR2RETCONTRIMP1")->ImpostaValore("850.00");
+            r2.Campo("TR2RETCONTRDEB1")->ImpostaValore("280.50");
+        }
+        // The month before is declared only when its nodes are ticked.
+        if (!corrente)
+            for (const char* nodo : {"AnagDipendenti_P", "DatiRetributivi_P"})
+                if (QTreeWidgetItem* n = editor->NodoDaChiave(nodo)) n->setCheckState(0, Qt::Checked);
+        if (!mostraSezione(*editor, chiave)) continue;
+        const QString nome = corrente ? QStringLiteral("sezione_dati_retributivi")
+                                      : QStringLiteral("sezione_dati_retributivi_mese_precedente");
+        fotografa(*editor, nome);
+        if (auto* schede = editor->SezioneCorrente()->findChild<QTabWidget*>("SSTab")) {
+            schede->setCurrentIndex(1);
+            fotografa(*editor, nome + QStringLiteral("_settimane"));
+            schede->setCurrentIndex(3);
+            fotografa(*editor, nome + QStringLiteral("_eventi_cig"));
+            if (corrente) {
+                schede->setCurrentIndex(4);
+                fotografa(*editor, nome + QStringLiteral("_rettifiche"));
+            }
+        }
+    }
     {
         auto editor = mese.apriEditor();
         editor->resize(1280, 760);

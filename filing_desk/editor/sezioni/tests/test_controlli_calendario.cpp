@@ -13,6 +13,7 @@
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "testing/archivi_prova.hpp"
@@ -161,8 +162,16 @@ TEST_F(ControlliCalendario, CigDelMesePrecedenteDaSettembre2011) {
     }
     // The pay data first: the previous month's master-data section, hosted last, is never left
     // and so never validates itself against the same calendar.
-    spunta(*e, "DatiRetributivi_P");
-    spunta(*e, "AnagDipendenti_P");
+    {
+        // Leaving the previous month's pay-data section validates it: the solidarity day of its
+        // calendar asks for the workable hours there too.
+        desk::prova::LogRegistrato log;
+        spunta(*e, "DatiRetributivi_P");
+        spunta(*e, "AnagDipendenti_P");
+        ASSERT_EQ(log.mostrati.size(), 1u);
+        ASSERT_EQ(log.mostrati[0].size(), 1u);
+        EXPECT_EQ(log.mostrati[0][0].testo.substr(0, 40), "Ore lavorabili: campo obbligatorio in pr");
+    }
     struct Caso {
         const char* descrizione;
         int anno, mese;  // the previous month's own period; 0 the month before March 2024

@@ -1,0 +1,182 @@
+// The sample installation's month, computed, its second week edited in the worker's pay-data
+// section (a sickness week partly paid) and sent: the UniEmens file carries the week as edited and
+// is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <chrono>
+#include <thread>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+// The shared code tables of an installation, holding the worker's own codes: qualifications,
+// contribution type, municipality, contract (CNEL coding), Italian citizenship.
+void tabelleDelLavoratore(const std::string& lavoratore) {
+    namespace mt = pds::mtele;
+    testing::creaArchivio("tqual", "/usr/base/tqual");
+    const std::pair<const char*, const pds::Campo*> qualifiche[] = {
+        {"A", &mt::MTDQUAL1}, {"B", &mt::MTDQUAL2}, {"C", &mt::MTDQUAL3}};
+    for (const auto& [sezione, campo] : qualifiche)
+        testing::aggiungiRecord("/usr/base/tqual",
+                                testing::CostruttoreRecord("tqual")
+                                    .testo("TQL_TIPO", sezione)
+                                    .testo("TQL_CATEGORIA", pds::testo(lavoratore, *campo))
+                                    .dati());
+    testing::aggiungiRecord(
+        "/usr/base/tqual",
+        testing::CostruttoreRecord("tqual").testo("TQL_TIPO", "C").testo("TQL_CATEGORIA", "D").dati());
+    prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+                   {prova::riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
+    testing::creaArchivio("comuni", "/usr/base/comuni");
+    testing::aggiungiRecord("/usr/base/comuni",
+                            testing::CostruttoreRecord("comuni")
+                                .testo("CO_CODICE", pds::testo(lavoratore, mt::MTDCODCOM))
+                                .dati());
+    testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
+    testing::aggiungiRecord("/usr/lav/base/codcnel",
+                            testing::CostruttoreRecord("codcnel")
+                                .testo("CNEL_TREC", "A")
+                                .testo("CNEL_COD", pds::testo(lavoratore, mt::MTDCODCONTR4))
+                                .dati());
+    prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
+                   {prova::riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+}
+
+// The element of the worker's week of that number in the file, or an empty text.
+std::string settimana(const std::string& xml, std::size_t lavoratore, long numero) {
+    const std::string id = "<IdSettimana>" + std::to_string(numero) + "</IdSettimana>";
+    const auto fine = xml.find("</DenunciaIndividuale>", lavoratore);
+    const auto pos = xml.find(id, lavoratore);
+    if (pos == std::string::npos || pos > fine) return {};
+    const auto inizio = xml.rfind("<Settimana>", pos);
+    return xml.substr(inizio, xml.find("</Settimana>", pos) + 12 - inizio);
+}
+
+TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    desk::prova::LogRegistrato log;
+    tabelleDelLavoratore(lavoratore);
+    // The worker-type table: the ordinary worker.
+    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+                   {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
+    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    routine.fnTipoLavoratoreSportSpettacoloW32 = &fnTipoLavoratoreSportSpettacoloW32;
+    impostaRoutineEditor(&routine);
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    long numeroSettimana = 0;
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        e.Record(&opzioni);
+        e.DitteSelezionate({1});
+        e.resize(1100, 700);
+        ASSERT_TRUE(e.Carica());
+        e.show();
+        auto digita = [](ui::KalInput* in, const std::string& testo) {
+            in->setFocus();
+            in->setText(QString::fromStdString(testo));
+            in->Conferma();
+        };
+        digita(e.InputChiave(1), "D");
+        digita(e.InputChiave(0), std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
+        digita(e.InputChiave(2), cf);
+        digita(e.InputChiave(3), std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
+        digita(e.InputChiave(4), "1");
+        ASSERT_TRUE(e.fnControllaChiave());
+        ASSERT_EQ(e.ImVar(), 1);
+        e.Albero()->setCurrentItem(e.NodoDaChiave("DatiRetributivi"));
+        e.tmrTreeView().start();
+        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        auto* sezione = dynamic_cast<ucDatiRetributivi*>(e.SezioneCorrente());
+        ASSERT_NE(sezione, nullptr) << "the registered pay-data section is hosted";
+        toolbox::AISRecord& paga = *sezione->IUCGest_Record();
+        numeroSettimana = paga.Campo("TRPROSET2")->Intero();
+        ASSERT_GT(numeroSettimana, 0) << "the computation wrote the month's weeks";
+        ASSERT_EQ(paga.Campo("TRTIPCOP2")->Valore(), "X");
+        // The sample payroll gives no worker type: the consultant types the ordinary one. The
+        // worker was sick on two days of the second week, which INPS paid in part.
+        digita(sezione->KalInput(0), "0");
+        sezione->Schede()->setCurrentIndex(1);
+        digita(sezione->KalInput(4), "2");
+        ui::KalSpread* g = sezione->KalSpread(1);
+        ASSERT_TRUE(sezione->CellaAbilitata(1, 2, 1));
+        g->item(0, 1)->setText("MAL");
+        ASSERT_EQ(paga.Campo("TRCODEVE2_1")->Valore(), "MAL");
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l)
+                ADD_FAILURE() << m.testo;
+    }
+    impostaRoutineEditor(nullptr);
+
+    // The record as saved.
+    {
+        toolbox::AISArchivio teleR;
+        ASSERT_TRUE(teleR.OpenTable("/usr/lav/0001/tele_r", 1, 1, 0));
+        toolbox::AISRecord r(*pds::trovaTracciato("tele_r"));
+        r.ImpostaNumeroArchivio(teleR.NumeroArchivio());
+        bool trovato = false;
+        for (int s = r.Requery(); s == 0 && !trovato; s = r.MoveNext())
+            if (r.Campo("TRCFDIP")->Valore() == cf && r.Campo("TRTR_PER")->Valore() == "RC") {
+                trovato = true;
+                EXPECT_EQ(r.Campo("TRTIPCOP2")->Valore(), "2");
+                EXPECT_EQ(r.Campo("TRCODEVE2_1")->Valore(), "MAL");
+                EXPECT_EQ(r.Campo("TRPROSET2")->Intero(), numeroSettimana);
+            }
+        EXPECT_TRUE(trovato);
+    }
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const std::string s = settimana(xml, lav, numeroSettimana);
+    EXPECT_NE(s.find("<TipoCopertura>2</TipoCopertura>"), std::string::npos) << s;
+    EXPECT_NE(s.find("<CodiceEvento>MAL</CodiceEvento>"), std::string::npos) << s;
+    const auto tipo = xml.find("<TipoLavoratore>", lav);
+    ASSERT_NE(tipo, std::string::npos);
+    EXPECT_EQ(xml.substr(tipo, 34), "<TipoLavoratore>0</TipoLavoratore>");
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif

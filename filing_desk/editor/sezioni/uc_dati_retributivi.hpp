@@ -1,0 +1,195 @@
+#pragma once
+// The pay-data sections of a worker's declaration: the month under review (ucDatiRetributivi,
+// "Denunce individuali - Dati retributivi") and, for employees, the month before it
+// (ucDatiRetributivi_P). Both show the pay inputs of the month, the six weeks of the month (week
+// number, coverage and up to nineteen event codes each) and the credit rows ("Accredito": event,
+// credit difference, week or days). The grids keep their rows without gaps and open only the next
+// free row; the checks name the week, the row or the credit row of a fault. The section edits the
+// worker's records only: the editor writes them once every section has validated.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace kal::ui {
+class KalSpread;
+class VistaStatica;
+}
+
+namespace kal::desk::editor {
+
+// The window "Dettaglio DESU" of the South decontribution, installed by the company-level
+// sections; without it the button stays disabled.
+struct FinestraDettaglioDesu {
+    std::function<void(toolbox::AISRecord& record, toolbox::AISRecord* recordMTele,
+                       toolbox::AISRecord* recordTelR2, int32_t codiceAzienda)>
+        mostra;
+};
+FinestraDettaglioDesu& finestraDettaglioDesu();
+
+// The static list of the entertainment and sport worker types: kind "1" the entertainment
+// workers and interpreters, "2" the interpreters and sport workers, empty every type.
+void sbCaricaVistaTipoLavoratore(ui::VistaStatica& lista, const std::string& genere);
+
+// "Gestione evento CIG": one wage-supplement event of the worker's month (tele_cg, kind "B"): the
+// kind and identifier of the event, the professional qualifications, direct payment with the
+// union code, IBAN and the amounts paid with it, and the tax deductions asked.
+class frmInsModEveCig : public DialogoRiga {
+  public:
+    frmInsModEveCig();
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+};
+
+class SezioneDatiRetributivi : public SezioneLavoratore {
+  public:
+    ~SezioneDatiRetributivi() override;
+    static constexpr int RIGHE = 19;
+    static constexpr int GRIGLIA_ACCREDITO = 6;
+    static constexpr int GRIGLIA_RETTIFICHE = 7;
+
+    void Show() override;
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+    void IUCGest_sbAbilitaDisabilitaCampi() override;
+    void IUCGest_Refresh() override;
+    bool IUCGest_Validate(cValidate& cVal) override;
+    void IUCGest_OnSettaFocusCampoErrato(cValidate& cVal) override;
+    bool AltriCampiCompilati(toolbox::AISRecord& record) override;
+    void IUCGest_OnAzzeraCampi(toolbox::AISRecord&) override { sbCaricaElencoEventiCig(); }
+
+    ui::KalSpread* KalSpread(int indice) const;
+    QGroupBox* fraAccredito() const { return fraAccredito_; }
+    bool SchedaSettimaneVisibile() const { return schedaSettimaneVisibile_; }
+
+    // Weeks: opens or closes the week of a progressive input (2, 3, 5, 7, 9, 11); the code rows
+    // of week grid 0-5 (mode 1 an open week, mode 0 by the codes alone); the credit rows.
+    void sbAbilitaGrigliaSettimana(int indiceProgressivo);
+    void sbAbilitaRigheSettimana(int griglia, int modo);
+    void sbAbilitaGrigliaAccredito();
+    // Closing a gap: the codes below an emptied code move up; the credit rows below an emptied
+    // event move up with their difference and week.
+    void sbCompattaCodiciSettimana(const std::string& campo, int griglia);
+    void sbCompattaRigheAccredito(int griglia, int riga);
+    // The digits of the credit grid's third column (3 weeks, 4 days).
+    void sbImpostaLunghezzaColonnaAccredito(int cifre);
+    // What the grids do after a cell's field took the user's value.
+    void sbCellaCambiata(int griglia, const std::string& campo, int riga);
+    // F5 on a grid cell: the code list of the field, the chosen code written into it.
+    void sbListaCodiciCella(int griglia, int colonna, int riga);
+
+    // Whether a cell takes input (enabled grid and enabled cell).
+    bool CellaAbilitata(int griglia, int colonna, int riga) const;
+
+    // The list of the worker-month's wage-supplement events (list 1) and its operations.
+    ElencoDettaglio& ElencoEventiCig() const { return *eventiCig_; }
+    void sbCaricaElencoEventiCig();
+    void sbNuovoEventoCig();
+    void sbModificaEventoCig();
+    void sbEliminaEventoCig();
+    // The next progressive of the worker-month's events of that kind ("B"): 1 when none, 0 when
+    // the archive does not open.
+    int32_t fnCercaUltimoRigoEveCig(const std::string& tipo) const;
+
+    static int fnIndiceInputCopertura(int settimana);
+    static int fnIndiceInputProgressivo(int settimana);
+
+  protected:
+    SezioneDatiRetributivi(std::string nomeClasse, bool meseCorrente);
+
+    // The path the checks name ("Denunce individuali - Dati retributivi", ...).
+    std::string percorso() const;
+    // Whether the worker's credit rows count days (sport and entertainment workers).
+    virtual bool fnLavoratoreGiornaliero() const = 0;
+    // The month's own enabling rules after the weeks and the credit rows.
+    virtual void sbAbilitaAltriCampi() {}
+    // The month's own checks of the pay inputs (worker type, hours, ...), before the weeks; and
+    // its own checks after the credit rows.
+    virtual void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) = 0;
+    virtual void sbValidaAltro(cValidate&, bool&) {}
+    // A cell of a grid of the month's own changed.
+    virtual void sbAltraCellaCambiata(int, const std::string&, int) {}
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    QWidget* controlloDelCampo(const std::string& campo) const override;
+
+    void creaSchedaSettimane(QWidget* pagina);
+    // Connects the grids' changes and F5 once every grid exists.
+    void collegaGriglie();
+    // Applies the weeks or days layout of the credit rows.
+    void sbMostraSchedaSettimane(bool bMostra);
+    void ridisegna(int griglia);
+    void segnalaErrore(cValidate& cVal, bool& valido, int livello, const std::string& testo,
+                       QWidget* controllo, int pagina, const std::string& macro = {});
+
+    // Builds the CIG-event frame in the page.
+    void creaElencoEventiCig(QWidget* pagina);
+    std::vector<std::pair<std::string, std::string>> chiaveEventi(const std::string& tipo) const;
+    bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+    bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+
+    bool meseCorrente_;
+    std::unique_ptr<ElencoDettaglio> eventiCig_;
+    std::unique_ptr<toolbox::AISRecord> rigaEventoCig_;
+    std::unique_ptr<toolbox::AISArchivio> archivioTeleCg_;
+    std::array<ui::KalSpread*, 8> griglie_{};
+    QGroupBox* fraAccredito_ = nullptr;
+    QWidget* paginaSettimane_ = nullptr;
+    QWidget* paginaCalendario_ = nullptr;
+    bool schedaSettimaneVisibile_ = true;
+    bool inCambio_ = false;
+};
+
+class ucDatiRetributivi : public SezioneDatiRetributivi {
+  public:
+    ucDatiRetributivi();
+
+    // Days or hours contributed: only one of the two holds a value (the days stay).
+    void sbAbilitaGiorniOreContrattuali();
+    // The former-ENPALS collaborator's contribution, and the "Dettaglio DESU" button.
+    void sbAbilitaContributoExEnpals();
+    void sbAbilitaDettaglioDesu();
+    // The pay corrections of earlier periods (grid 7 over RecordTelR2): the rows open one after
+    // the other, a row whose year is emptied closes up, the totals row sums the three amounts.
+    void sbAbilitaRigheRettifiche(int griglia);
+    void sbTotaliRettifiche(int griglia);
+    bool fnCompattaRigheRettifiche(int griglia, int riga);
+    static int16_t fnLunghezzaPrefissoCampo(const std::string& campo);
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+    QPushButton* cmdDettaglioACAS() const { return cmdDettaglioACAS_; }
+
+  protected:
+    bool fnLavoratoreGiornaliero() const override;
+    void sbAbilitaAltriCampi() override;
+    void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) override;
+    void sbValidaAltro(cValidate& cVal, bool& valido) override;
+    void sbAltraCellaCambiata(int griglia, const std::string& campo, int riga) override;
+
+  private:
+    void creaGrigliaRettifiche(QWidget* pagina);
+    QPushButton* cmdDettaglioACAS_ = nullptr;
+};
+
+class ucDatiRetributivi_P : public SezioneDatiRetributivi {
+  public:
+    ucDatiRetributivi_P();
+
+    // The month the previous month's data refer to: TRMP_MESE/TRMP_ANNO when both are filled,
+    // else the month before the declaration's.
+    void sbMeseAnnoRiferimento(int16_t& mese, int16_t& anno) const;
+    // The daily layout from 2015: a sport or entertainment worker declared from 2015 whose
+    // reference year is 2015 or later (or not given).
+    bool fnIsSportSpettacoloDal2015() const;
+
+  protected:
+    bool fnLavoratoreGiornaliero() const override { return fnIsSportSpettacoloDal2015(); }
+    void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) override;
+};
+
+}  // namespace kal::desk::editor
