@@ -355,8 +355,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     DatiRicalcoloNoTaxArea ricalcoloNoTax;
     CausaliAutomaticheContesto causaliAutomatiche;
     AssistenzaFiscale730 assistenza730;
-    PreparazioneCausali preparazione;
     TestataCaricata testata;
+    // Byte-aligned, so kept after the blocks that hold 4-byte counters.
+    PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
