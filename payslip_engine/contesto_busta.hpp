@@ -247,6 +247,14 @@ struct DatiPosizioneAgricola {
     int32_t impostati;  // 1 once the host has seen them
 };
 
+// The stop word of the pay-item preparation (a step that must stop the preparation sets it
+// non-zero, and the preparation ends with it before the fringe-benefit year-end step) and the
+// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown). Cleared at every set-up.
+struct StatoPreparazioneCausali {
+    int32_t parolaErrore;
+    int32_t avvisoBenefit;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -259,12 +267,13 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ProgressiviBusta progressivi;
     MaturazioniContratto maturazioni;
     DatiPosizioneAgricola posizioneAgricola;
+    StatoPreparazioneCausali preparazioneCausali;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
                                     sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
                                     sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
-                                    CODA];
+                                    sizeof(StatoPreparazioneCausali) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

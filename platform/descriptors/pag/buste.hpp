@@ -839,4 +839,7 @@ inline constexpr Campo BU_PERCENTUALE_QUALIFICA{"BU_PERCENTUALE_QUALIFICA", 1923
 inline constexpr Campo BU_SECONDA_PERCENTUALE_QUALIFICA{"BU_SECONDA_PERCENTUALE_QUALIFICA", 1944,
                                                         7, TipoCampo::Decimale, 5};
 
+// 'X': the payslip takes no fringe-benefit year-end step. Out of the field list.
+inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

@@ -603,4 +603,12 @@ inline constexpr Campo DIP_PERCENTUALE_CONTRATTO_DITTA{"DIP_PERCENTUALE_CONTRATT
 inline constexpr Campo DIP_IMPORTO_CONTRATTO_DITTA{"DIP_IMPORTO_CONTRATTO_DITTA", 1930, 7,
                                                    TipoCampo::Decimale, 5};
 
+// The numeric card (records 'N'): the year's income and net tax due, and the taxed benefits in
+// kind received outside the payroll in the year; and the master's second further income amount.
+// Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DIP_N_REDDITO_ANNO{"DIP_N_REDDITO_ANNO", 882, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_BENEFIT_TASSATI{"DIP_N_BENEFIT_TASSATI", 903, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_IMPOSTA_NETTA{"DIP_N_IMPOSTA_NETTA", 1498, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_ALTRO_REDDITO_1655{"DIP_ALTRO_REDDITO_1655", 1655, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

@@ -54,4 +54,7 @@ inline constexpr Campo DD_CREDITO_ASSISTENZA_1132{"DD_CREDITO_ASSISTENZA_1132", 
 inline constexpr Campo DD_CREDITO_ASSISTENZA_1167{"DD_CREDITO_ASSISTENZA_1167", 1167, 7,
                                                   TipoCampo::Decimale, 5};
 
+// 'S': no flat tax refunds of 2007 for the employee. Out of the field list.
+inline constexpr Campo DD_ESCLUSO_RIMBORSI_FORFETARI{"DD_ESCLUSO_RIMBORSI_FORFETARI", 388, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipd

@@ -37,4 +37,12 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"dipprec", 1024, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The earlier employer's tax code (blank allowed), the exclusion mark ('S': left out of the
+// fringe-benefit totals) and the three benefit amounts of the employment. Out of the field list.
+inline constexpr Campo DPR_CODICE_FISCALE_SOSTITUTO{"DPR_CODICE_FISCALE_SOSTITUTO", 7, 16, TipoCampo::Testo, 0};
+inline constexpr Campo DPR_ESCLUSO_BENEFIT{"DPR_ESCLUSO_BENEFIT", 272, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DPR_BENEFIT_ESENTI{"DPR_BENEFIT_ESENTI", 776, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_BENEFIT_AZIENDA{"DPR_BENEFIT_AZIENDA", 783, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_BENEFIT_TASSATI{"DPR_BENEFIT_TASSATI", 826, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipprec

@@ -281,4 +281,9 @@ inline constexpr Campo DT_RATEO_MESE{"DT_RATEO_MESE", 396, 1, TipoCampo::Testo, 
 // Outside the field list.
 inline constexpr Campo DT_CONTRATTO_AZIENDA{"DT_CONTRATTO_AZIENDA", 1014, 2, TipoCampo::Intero, 0};
 
+// The company's tax code and the option 'X' that gives back the tax on fringe benefits through
+// item 10527. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DT_CODICE_FISCALE{"DT_CODICE_FISCALE", 3, 16, TipoCampo::Testo, 0};
+inline constexpr Campo DT_OPZIONE_BENEFIT{"DT_OPZIONE_BENEFIT", 397, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

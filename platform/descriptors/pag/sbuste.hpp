@@ -135,4 +135,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"sbuste", 4096, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The payslip's exempt fringe benefits (FRIBEN, with FRIPRE from 2020) and the year's taxed
+// benefits in kind. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
