@@ -4,8 +4,14 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
 #include "payslip_engine/rate_sospese.hpp"
+#include "payslip_engine/rimborsi_forfetari.hpp"
 
 namespace kal::payslip {
+
+// The flat tax refunds of 2007.
+inline void sbCausaliRimborsoFondo(CalcoloBustaContext* ctx, const char* busta) {
+    sbRimborsiForfetariArt44(ctx, busta);
+}
 
 // The instalments of the tax and surcharge amounts of the employee's C data.
 inline void sbCausaliFondoImposte(CalcoloBustaContext* ctx, const char* busta) {

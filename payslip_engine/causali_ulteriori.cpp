@@ -32,6 +32,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     // The fringe-benefit notice is shown at most once in the operation.
     if (ctx->preparazioneCausali.avvisoBenefit == 0) ctx->preparazioneCausali.avvisoBenefit = 1;
 
+    sbCausaliRimborsoFondo(ctx, busta);
+    aggiorna();
     sbCausaliFondoImposte(ctx, busta);
     aggiorna();
     sbInserisciCausaleBONFAM(ctx);
