@@ -3,6 +3,7 @@
 
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
+#include "payslip_engine/inail_forfetario.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
 
@@ -27,6 +28,12 @@ inline void sbCausaliSospensioneRitenute(CalcoloBustaContext* ctx, const char* b
 inline void sbCausaliDetrazioniIntegrative(CalcoloBustaContext* ctx, const char* anagrafica,
                                            const char* datiSupplementari, const char* busta) {
     sbValorizzaCausaliDeint(ctx, anagrafica, datiSupplementari, busta);
+}
+
+// The flat INAIL item.
+inline void sbCausaleInailG(CalcoloBustaContext* ctx, const char* busta, const char* anagrafica,
+                            const char* ditta) {
+    sbImpostaCausaleINAILG(ctx, busta, anagrafica, ditta);
 }
 
 // Items 10620 and 10621 of an employee classified through the classification table.

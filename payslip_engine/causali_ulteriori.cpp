@@ -49,6 +49,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     }
     sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     aggiorna();
+    sbCausaleInailG(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
     sbCausaliCongedoParentale(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();
     fnControllaLimiteFringeBenefit(ctx, ctx->recordDitta, anagrafica, busta);
