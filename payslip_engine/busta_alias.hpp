@@ -1,6 +1,7 @@
 #pragma once
 // The payslip engine's routines under the names their callers use for them.
 
+#include "payslip_engine/bonus_part_time.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
 #include "payslip_engine/inail_forfetario.hpp"
@@ -22,6 +23,12 @@ inline void sbCausaliFondoImposte(CalcoloBustaContext* ctx, const char* busta) {
 // The instalments of the suspended taxes and contributions.
 inline void sbCausaliSospensioneRitenute(CalcoloBustaContext* ctx, const char* busta) {
     sbRateTributiSospesi(ctx, busta);
+}
+
+// The subsidised part-time bonus item.
+inline void sbCausaleBonusP(CalcoloBustaContext* ctx, const char* supplementari,
+                            const char* busta) {
+    sbInserisciCausaleBonusPartTime(ctx, supplementari, busta);
 }
 
 // The supplementary deductions DEINTA and DEINTC.

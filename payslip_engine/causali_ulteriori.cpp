@@ -47,6 +47,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
         sbValorizzaResiduiFeriePermessi(ctx, tipo);
         aggiorna();
     }
+    sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);
+    aggiorna();
     sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     aggiorna();
     sbCausaleInailG(ctx, busta, anagrafica, ctx->recordDitta);
