@@ -25,6 +25,13 @@ int righeInUso(const CalcoloBustaContext* ctx) {
 
 int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBusta, int* conteggio) {
     if (ctx == nullptr || conteggio == nullptr || ctx->recordBusta == nullptr) return -1;
+    // The items write into the other-data record the caller hands over; the context's own pointer
+    // is put back when the preparation ends.
+    struct AltriDati {
+        CalcoloBustaContext* ctx;
+        char* precedenti;
+        ~AltriDati() { ctx->altriDatiBusta = precedenti; }
+    } ripristino{ctx, ctx->altriDatiBusta};
     if (altriDatiBusta != nullptr) ctx->altriDatiBusta = altriDatiBusta;
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;

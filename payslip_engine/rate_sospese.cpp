@@ -61,6 +61,15 @@ int primoGiornoDopoMesi(int anno, int mese, int mesi) {
     return core::numeroGiorno(anno + indice / 12, indice % 12 + 1, 1);
 }
 
+// An amount of the suspended plans. Their bytes are read as texts elsewhere in the record (the
+// bonus and benefit texts), which an empty record holds blank. A stored amount of payroll size
+// begins with a zero byte (or 0xFF when negative), never with a blank: a field that begins with a
+// blank holds the text, not an amount.
+Dec importoPiano(const char* dati, const pds::Campo& campo) {
+    if (*pds::posto(dati, campo) == ' ') return Dec{};
+    return pds::dec(dati, campo);
+}
+
 bool pianoValido(int anno, int mese, int rate) {
     return anno >= 1900 && anno <= 2999 && mese >= 1 && mese <= 12 && rate >= 1 &&
            rate <= MASSIMO_RATE;
@@ -184,15 +193,15 @@ void sbRataCausaleSospesa(CalcoloBustaContext* ctx, const char* personalizzazion
                           int fine, char* dati, const pds::Campo& rata, const pds::Campo& rate,
                           const pds::Campo& totale, const pds::Campo& pagato,
                           const pds::Campo& ridotto) {
-    const Dec totaleVoce = pds::dec(dati, totale);
+    const Dec totaleVoce = importoPiano(dati, totale);
     if (totaleVoce.zero()) return;
     const char* busta = ctx->recordBusta;
     Dec importo;
     const int mese = meseDellaBusta(busta);
     const int numeroRate = pds::intero(dati, rate);
     if (mese >= inizio && mese <= fine && numeroRate > 0) {
-        if (pds::dec(dati, rata).zero()) {
-            const Dec percentuale = pds::dec(dati, da::DA_SOSPESI_PERCENTUALE_RIDUZIONE);
+        if (importoPiano(dati, rata).zero()) {
+            const Dec percentuale = importoPiano(dati, da::DA_SOSPESI_PERCENTUALE_RIDUZIONE);
             Dec totaleRidotto;
             if (fnRiduzioneSospesoApplicabile(ctx, personalizzazione) == 1 && !percentuale.zero())
                 totaleRidotto = Dec::dividi(totaleVoce * percentuale, Dec::daIntero(100));
@@ -203,8 +212,8 @@ void sbRataCausaleSospesa(CalcoloBustaContext* ctx, const char* personalizzazion
             labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(
                 dati, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE), 3, 1);
         }
-        const Dec pagatoVoce = pds::dec(dati, pagato);
-        importo = pds::dec(dati, rata);
+        const Dec pagatoVoce = importoPiano(dati, pagato);
+        importo = importoPiano(dati, rata);
         if (pagatoVoce + importo > totaleVoce) importo = totaleVoce - pagatoVoce;
     }
     char valore[7];
@@ -273,13 +282,13 @@ void sbRateTributiSospesi(CalcoloBustaContext* ctx, const char* busta) {
                              da::DA_INPSOS_RIDOTTO);
         // The second INPS amount: its instalment is worked out once and goes into the payslip's
         // other data in that calculation.
-        if (pds::dec(d, da::DA_INPSOS2_RATA).zero()) {
-            const Dec totale = pds::dec(d, da::DA_INPSOS2_TOTALE);
+        if (importoPiano(d, da::DA_INPSOS2_RATA).zero()) {
+            const Dec totale = importoPiano(d, da::DA_INPSOS2_TOTALE);
             const Dec rata =
                 Dec::dividi(totale, Dec::daIntero(pds::intero(d, da::DA_SOSPESI2_RATE)));
             pds::setDec(d, da::DA_INPSOS2_RATA, rata);
             labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(d, anno, dipendente, 3, 1);
-            const Dec pagato = pds::dec(d, da::DA_INPSOS2_PAGATO);
+            const Dec pagato = importoPiano(d, da::DA_INPSOS2_PAGATO);
             if (ctx->altriDatiBusta != nullptr)
                 pds::setDec(ctx->altriDatiBusta, pds::abuste::AB_RATA_INPS_SOSPESA,
                             pagato + rata > totale ? totale - pagato : rata);

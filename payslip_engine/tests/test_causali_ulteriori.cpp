@@ -11,6 +11,7 @@
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
@@ -102,12 +103,32 @@ TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
     for (int n = 0; n < 4; ++n) {
         EXPECT_EQ(codiceRiga(ctx_.get(), n), attese[n].codice) << n;
         if (n > 0) {
-            EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO), dec(attese[n].importo))
-                << n;
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO), dec(attese[n].importo)) << n;
         }
     }
     EXPECT_EQ(codiceRiga(ctx_.get(), 4), 0);
     EXPECT_EQ(conteggio, 4);
+}
+
+TEST_F(CausaliUlteriori, AltriDatiDelChiamante) {
+    // The second suspended INPS amount: 240.00 in 4 instalments from January 2024, written into
+    // the other-data record handed over; the context keeps its own.
+    pds::Record d(da::tracciato);
+    d.setTesto(da::DA_TIPO, "A");
+    d.setIntero(da::DA_NUMERO, DIPENDENTE);
+    d.setIntero(da::DA_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI2_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI2_MESE, 1);
+    d.setIntero(da::DA_SOSPESI2_RATE, 4);
+    pds::setDec(d.dati(), da::DA_INPSOS2_TOTALE, dec("240.00"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", d.immagine()), 0);
+    std::vector<char> altri(host::DIMENSIONE_SLOT, 0);
+    char* propri = ctx_->altriDatiBusta;
+    int conteggio = 0;
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), altri.data(), &conteggio), 0);
+    EXPECT_EQ(pds::dec(altri.data(), pds::abuste::AB_RATA_INPS_SOSPESA), dec("60.00"));
+    EXPECT_EQ(pds::dec(propri, pds::abuste::AB_RATA_INPS_SOSPESA), core::Dec{});
+    EXPECT_EQ(ctx_->altriDatiBusta, propri);
 }
 
 TEST_F(CausaliUlteriori, BonusFamigliaSoloNelMeseDellaBustaBasePrincipale) {

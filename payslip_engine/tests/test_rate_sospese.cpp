@@ -235,6 +235,24 @@ TEST_F(RateSospese, PianoCheNonEUnMeseNonSiApplica) {
     EXPECT_EQ(rigaDi("IRPSOS"), -1);
 }
 
+TEST_F(RateSospese, TestiVuotiNonSonoImporti) {
+    // An empty record holds the bonus and benefit texts blank over the plan's amounts and its
+    // reduction percentage: only the amounts written count.
+    pds::Record d(da::tracciato);
+    d.setTesto(da::DA_TIPO, "A");
+    d.setIntero(da::DA_NUMERO, DIPENDENTE);
+    d.setIntero(da::DA_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI1_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI1_MESE, 1);
+    d.setIntero(da::DA_SOSPESI1_RATE, 10);
+    pds::setDec(d.dati(), da::DA_IRPSOS_TOTALE, dec("1000.00"));
+    scriviSupplementari(d);
+    sbRateTributiSospesi(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(importoDi("IRPSOS"), dec("100.00"));
+    EXPECT_EQ(rigaDi("REGSOS"), -1);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0);
+}
+
 TEST_F(RateSospese, SoloLaBustaBasePrincipale) {
     pds::Record d = supplementari();
     d.setIntero(da::DA_SOSPESI1_ANNO, 2024);
