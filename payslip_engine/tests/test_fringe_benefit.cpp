@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
@@ -50,6 +51,7 @@ class FringeBenefit : public ::testing::Test {
              prova::definizione(701, "COMNAT", '+', 'M'),
              prova::definizione(702, "FRBECO", '+', 'M'),
              prova::definizione(703, "FRBECO", '-', 'M'),
+             prova::definizione(704, "FRBEAZ", '+', 'M'),
              prova::definizione(CAUSALE_RESTITUZIONE_BENEFIT, "RESBEN", '-', 'M')});
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->datiSBuste = sbuste_.data();
@@ -243,6 +245,50 @@ TEST_F(FringeBenefit, FineAnnoOltreIlLimiteTassaGliEsenti) {
     EXPECT_EQ(codiceRiga(ctx_.get(), n), 702);
     EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO_UNITARIO), dec("1200.00"));
     EXPECT_EQ(pds::dec(nc, pds::abuste::AB_NC_BENEFIT_ESENTI_ANNO), dec("1200.00"));
+}
+
+TEST_F(FringeBenefit, RapportoPrecedenteDiAltroSostituto) {
+    // December 2024, 500.00 exempt now; a previous employment with another employer. Within the
+    // limit on its own it is taxed here through FRBEAZ; past the limit on its own it was already
+    // taxed there, so no FRBEAZ arises from it.
+    namespace dp = pds::dipprec;
+    tabellaLimiti(2024);
+    anno(2024, 12);
+    schedaESupplementari(2024);
+    pds::setTesto(ctx_->recordDitta, pds::ditte::DT_CODICE_FISCALE, "01234567890     ");
+    struct Caso {
+        const char* precedente;
+        const char* beneficiAzienda;  // "" no FRBEAZ row
+    } casi[] = {{"600.00", "600.00"}, {"1200.00", ""}};
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+        pds::Record r(dp::tracciato);
+        r.setTesto(dp::DPR_TIPO, "N");
+        r.setIntero(dp::DPR_ANNO, 2024);
+        r.setIntero(dp::DPR_DIPENDENTE, DIPENDENTE);
+        r.setIntero(dp::DPR_PROGRESSIVO, 1);
+        pds::setTesto(r.dati(), dp::DPR_CODICE_FISCALE_SOSTITUTO, "09876543210     ");
+        pds::setDec(r.dati(), dp::DPR_BENEFIT_ESENTI, dec(c.precedente));
+        pds::setDec(r.dati(), dp::DPR_BENEFIT_AZIENDA, core::Dec{});
+        pds::setDec(r.dati(), dp::DPR_BENEFIT_TASSATI, core::Dec{});
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", r.immagine()), 0);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        rigaBenefit(0, 700, "FRIBEN", "500.00");
+        sbCalcolaFringeBenefitSoglia(ctx_.get(), nullptr, ctx_->anagraficaDipendente, ctx_.busta());
+        const int eccedenza = fnTrovaRigaPersonalizzazione(ctx_.get(), "FRBECO");
+        ASSERT_GE(eccedenza, 0) << c.precedente;
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[eccedenza], f::RCB_IMPORTO_UNITARIO), dec("500.00"))
+            << c.precedente;
+        const int azienda = fnTrovaRigaPersonalizzazione(ctx_.get(), "FRBEAZ");
+        if (*c.beneficiAzienda == '\0') {
+            EXPECT_EQ(azienda, -1) << c.precedente;
+        } else {
+            ASSERT_GE(azienda, 0) << c.precedente;
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[azienda], f::RCB_IMPORTO_UNITARIO),
+                      dec(c.beneficiAzienda));
+        }
+    }
 }
 
 TEST_F(FringeBenefit, GrigliaPienaNienteOltreLUltimaRiga) {
