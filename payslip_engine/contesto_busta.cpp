@@ -230,6 +230,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->segnalazioni = SegnalazioniCalcolo{};
     // The accrual figures and the agricultural position belong to this operation's employee.
     ctx->maturazioni = MaturazioniContratto{};
+    ctx->preparazioneCausali = StatoPreparazioneCausali{};
     ctx->posizioneAgricola = DatiPosizioneAgricola{};
     ctx->assistenza730 = AssistenzaFiscale730{};
     ctx->posizioneAgricola.carattere = ' ';

@@ -340,6 +340,14 @@ struct TestataCaricata {
     ProgressiviAnnoTestata progressiviCopia;
 };
 
+// The stop word of the pay-item preparation (a step that must stop the preparation sets it
+// non-zero, and the preparation ends with it before the fringe-benefit year-end step) and the
+// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown). Cleared at every set-up.
+struct StatoPreparazioneCausali {
+    int32_t parolaErrore;
+    int32_t avvisoBenefit;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -356,6 +364,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     CausaliAutomaticheContesto causaliAutomatiche;
     AssistenzaFiscale730 assistenza730;
     TestataCaricata testata;
+    StatoPreparazioneCausali preparazioneCausali;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -368,7 +377,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(AssistenzaFiscale730) -
                                     sizeof(PreparazioneCausali) -
                                     sizeof(TestataCaricata) -
-                                    CODA];
+                                    sizeof(StatoPreparazioneCausali) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -49,4 +49,9 @@ inline constexpr Campo DZ_NOTAX_DIPENDENTI{"DZ_NOTAX_DIPENDENTI", 1151, 7, TipoC
 inline constexpr Campo DZ_NOTAX_PENSIONATI{"DZ_NOTAX_PENSIONATI", 1158, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_NOTAX_AUTONOMI{"DZ_NOTAX_AUTONOMI", 1165, 7, TipoCampo::Decimale, 5};
 
+// Record 'O': the fringe-benefit exemption limits of the year, for employees without and with
+// dependent children.
+inline constexpr Campo DZ_LIMITE_BENEFIT{"DZ_LIMITE_BENEFIT", 829, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_BENEFIT_FIGLI{"DZ_LIMITE_BENEFIT_FIGLI", 878, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

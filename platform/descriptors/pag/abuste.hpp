@@ -642,4 +642,14 @@ inline constexpr Campo AB_NC_CODICE_TIPO_LAVORATORE{"AB_NC_CODICE_TIPO_LAVORATOR
 inline constexpr Campo AB_NC_LETTERA_121{"AB_NC_LETTERA_121", 121, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_CODICE_1747{"AB_NC_CODICE_1747", 1747, 2, TipoCampo::Intero, 0};
 
+// Other data ('D'): this month's instalment of the second suspended INPS amount. Its last byte is
+// a byte the new-adjustment data ('E') read for themselves: out of the field list, so that an
+// empty record keeps its zeros.
+inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, TipoCampo::Decimale, 5};
+
+// New-adjustment data ('E'): the year's exempt fringe benefits of the employee and those of his
+// previous employments. Out of the field list.
+inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -890,4 +890,7 @@ inline constexpr Campo BU_IMPONIBILE_INAIL{"BU_IMPONIBILE_INAIL", 691, 7, TipoCa
 inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1, TipoCampo::Testo,
                                               0};
 
+// 'X': the payslip takes no fringe-benefit year-end step. Out of the field list.
+inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

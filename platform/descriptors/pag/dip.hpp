@@ -671,4 +671,12 @@ inline constexpr Campo DIP_SUPERMINIMO_PERSONALE{"DIP_SUPERMINIMO_PERSONALE", 29
 inline constexpr Campo DIP_CARATTERE_1792{"DIP_CARATTERE_1792", 1792, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_IMPORTO_575{"DIP_IMPORTO_575", 575, 7, TipoCampo::Decimale, 5};
 
+// The numeric card (records 'N'): the year's income and net tax due, and the taxed benefits in
+// kind received outside the payroll in the year; and the master's second further income amount.
+// Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DIP_N_REDDITO_ANNO{"DIP_N_REDDITO_ANNO", 882, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_BENEFIT_TASSATI{"DIP_N_BENEFIT_TASSATI", 903, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_N_IMPOSTA_NETTA{"DIP_N_IMPOSTA_NETTA", 1498, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_ALTRO_REDDITO_1655{"DIP_ALTRO_REDDITO_1655", 1655, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

@@ -374,4 +374,72 @@ inline constexpr Campo DA_LETTERA_291{"DA_LETTERA_291", 291, 1, TipoCampo::Testo
 inline constexpr Campo DA_POSIZIONE_AGRICOLA{"DA_POSIZIONE_AGRICOLA", 414, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DA_IMPORTO_123{"DA_IMPORTO_123", 123, 7, TipoCampo::Decimale, 5};
 
+// The instalments of suspended taxes and contributions: three plans (start year, start month and
+// number of instalments) and, per suspended item, the monthly instalment, the total, the amount
+// already paid and the reduced total; the reduction percentage (the share of the total that is
+// due) and the second INPS amount of plan 2 (total, instalment, paid). Another reading of bytes
+// that other fields of this record name (the part-time change, the bonus and benefit texts): out
+// of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DA_SOSPESI1_ANNO{"DA_SOSPESI1_ANNO", 755, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI1_MESE{"DA_SOSPESI1_MESE", 757, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI1_RATE{"DA_SOSPESI1_RATE", 759, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI2_ANNO{"DA_SOSPESI2_ANNO", 861, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI2_MESE{"DA_SOSPESI2_MESE", 863, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI2_RATE{"DA_SOSPESI2_RATE", 865, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI3_ANNO{"DA_SOSPESI3_ANNO", 888, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI3_MESE{"DA_SOSPESI3_MESE", 890, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_SOSPESI3_RATE{"DA_SOSPESI3_RATE", 892, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_IRPSOS_RATA{"DA_IRPSOS_RATA", 805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IRPSOS_TOTALE{"DA_IRPSOS_TOTALE", 777, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IRPSOS_PAGATO{"DA_IRPSOS_PAGATO", 833, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IRPSOS_RIDOTTO{"DA_IRPSOS_RIDOTTO", 1977, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_I10SOS_RATA{"DA_I10SOS_RATA", 926, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_I10SOS_TOTALE{"DA_I10SOS_TOTALE", 919, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_I10SOS_PAGATO{"DA_I10SOS_PAGATO", 933, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_I10SOS_RIDOTTO{"DA_I10SOS_RIDOTTO", 1984, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ITSSOS_RATA{"DA_ITSSOS_RATA", 1267, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ITSSOS_TOTALE{"DA_ITSSOS_TOTALE", 1253, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ITSSOS_PAGATO{"DA_ITSSOS_PAGATO", 1274, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ITSSOS_RIDOTTO{"DA_ITSSOS_RIDOTTO", 1260, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_REGSOS_RATA{"DA_REGSOS_RATA", 812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_REGSOS_TOTALE{"DA_REGSOS_TOTALE", 784, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_REGSOS_PAGATO{"DA_REGSOS_PAGATO", 840, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_REGSOS_RIDOTTO{"DA_REGSOS_RIDOTTO", 1991, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_COMSOS_RATA{"DA_COMSOS_RATA", 819, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_COMSOS_TOTALE{"DA_COMSOS_TOTALE", 791, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_COMSOS_PAGATO{"DA_COMSOS_PAGATO", 847, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_COMSOS_RIDOTTO{"DA_COMSOS_RIDOTTO", 1998, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ACCSOS_RATA{"DA_ACCSOS_RATA", 826, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ACCSOS_TOTALE{"DA_ACCSOS_TOTALE", 798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ACCSOS_PAGATO{"DA_ACCSOS_PAGATO", 854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ACCSOS_RIDOTTO{"DA_ACCSOS_RIDOTTO", 2005, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IALSOS_RATA{"DA_IALSOS_RATA", 1299, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IALSOS_TOTALE{"DA_IALSOS_TOTALE", 1285, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IALSOS_PAGATO{"DA_IALSOS_PAGATO", 1306, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IALSOS_RIDOTTO{"DA_IALSOS_RIDOTTO", 1292, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS_RATA{"DA_INPSOS_RATA", 874, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS_TOTALE{"DA_INPSOS_TOTALE", 867, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS_PAGATO{"DA_INPSOS_PAGATO", 881, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS_RIDOTTO{"DA_INPSOS_RIDOTTO", 2012, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ALTSOS_RATA{"DA_ALTSOS_RATA", 901, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ALTSOS_TOTALE{"DA_ALTSOS_TOTALE", 894, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ALTSOS_PAGATO{"DA_ALTSOS_PAGATO", 908, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ALTSOS_RIDOTTO{"DA_ALTSOS_RIDOTTO", 2019, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_SOSPESI_PERCENTUALE_RIDUZIONE{"DA_SOSPESI_PERCENTUALE_RIDUZIONE", 1970, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS2_TOTALE{"DA_INPSOS2_TOTALE", 944, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS2_RATA{"DA_INPSOS2_RATA", 951, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_INPSOS2_PAGATO{"DA_INPSOS2_PAGATO", 958, 7, TipoCampo::Decimale, 5};
+
+// The family bonus: the month of the year that pays it (0 none) and its amount. Out of the field
+// list, so that an empty record keeps its zeros.
+inline constexpr Campo DA_MESE_BONUS_FAMIGLIA{"DA_MESE_BONUS_FAMIGLIA", 501, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_IMPORTO_BONUS_FAMIGLIA{"DA_IMPORTO_BONUS_FAMIGLIA", 503, 7,
+                                                 TipoCampo::Decimale, 5};
+
+// Fringe benefits of the year received outside the payroll (exempt) and the benefit amount
+// already settled; the second shares bytes with the benefit text. Out of the field list.
+inline constexpr Campo DA_BENEFIT_ESENTI_ESTERNI{"DA_BENEFIT_ESENTI_ESTERNI", 1921, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipa

@@ -125,4 +125,32 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"dipc", 4096, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The withholdings taken back in monthly instalments on the base payslips of the year: the start
+// month and the number of instalments, and per item the monthly instalment, the total and the
+// amount already paid. Another reading of bytes of the family-allowance tables above: out of the
+// field list, so that an empty record keeps its zeros.
+inline constexpr Campo DC_RATE_FOR_MESE_INIZIO{"DC_RATE_FOR_MESE_INIZIO", 913, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DC_RATE_FOR_NUMERO{"DC_RATE_FOR_NUMERO", 915, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DC_IRPFOR_RATA{"DC_IRPFOR_RATA", 994, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IRPFOR_TOTALE{"DC_IRPFOR_TOTALE", 945, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IRPFOR_PAGATO{"DC_IRPFOR_PAGATO", 1043, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_I10FOR_RATA{"DC_I10FOR_RATA", 1001, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_I10FOR_TOTALE{"DC_I10FOR_TOTALE", 952, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_I10FOR_PAGATO{"DC_I10FOR_PAGATO", 1050, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ITSFOR_RATA{"DC_ITSFOR_RATA", 1008, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ITSFOR_TOTALE{"DC_ITSFOR_TOTALE", 959, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ITSFOR_PAGATO{"DC_ITSFOR_PAGATO", 1057, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_REGFOR_RATA{"DC_REGFOR_RATA", 1015, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_REGFOR_TOTALE{"DC_REGFOR_TOTALE", 966, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_REGFOR_PAGATO{"DC_REGFOR_PAGATO", 1064, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_COMFOR_RATA{"DC_COMFOR_RATA", 1022, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_COMFOR_TOTALE{"DC_COMFOR_TOTALE", 973, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_COMFOR_PAGATO{"DC_COMFOR_PAGATO", 1071, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ACCFOR_RATA{"DC_ACCFOR_RATA", 1029, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ACCFOR_TOTALE{"DC_ACCFOR_TOTALE", 980, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ACCFOR_PAGATO{"DC_ACCFOR_PAGATO", 1078, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IALFOR_RATA{"DC_IALFOR_RATA", 1036, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IALFOR_TOTALE{"DC_IALFOR_TOTALE", 987, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IALFOR_PAGATO{"DC_IALFOR_PAGATO", 1085, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

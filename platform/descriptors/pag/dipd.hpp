@@ -60,4 +60,7 @@ inline constexpr Campo DD_IMPORTO_ENTE{"DD_IMPORTO_ENTE", 565, 7, TipoCampo::Dec
                                        7};
 inline constexpr Campo DD_IMPORTO_268{"DD_IMPORTO_268", 268, 7, TipoCampo::Decimale, 5};
 
+// 'S': no flat tax refunds of 2007 for the employee. Out of the field list.
+inline constexpr Campo DD_ESCLUSO_RIMBORSI_FORFETARI{"DD_ESCLUSO_RIMBORSI_FORFETARI", 388, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipd

@@ -45,4 +45,11 @@ static_assert(tracciatoValido(tracciato));
 // The code the payslip header load carries into the payslip's 'S' record (SB_CODICE_DIPF).
 inline constexpr Campo DF_CODICE_265{"DF_CODICE_265", 265, 2, TipoCampo::Intero, 0};
 
+// 'S' switches the flat INAIL item on, and 'S' at the next byte takes its lower amount; the
+// fringe-benefit limit the employee takes: '3' without, '2' with dependent children (other: by
+// the family members). Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DF_INAILG{"DF_INAILG", 258, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DF_INAILG_RIDOTTO{"DF_INAILG_RIDOTTO", 259, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DF_LIMITE_BENEFIT{"DF_LIMITE_BENEFIT", 280, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipf

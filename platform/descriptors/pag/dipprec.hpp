@@ -117,4 +117,10 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"dipprec", 1024, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The three fringe-benefit amounts of the employment: exempt, paid by the company, taxed. Out of
+// the field list.
+inline constexpr Campo DPR_BENEFIT_ESENTI{"DPR_BENEFIT_ESENTI", 776, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_BENEFIT_AZIENDA{"DPR_BENEFIT_AZIENDA", 783, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_BENEFIT_TASSATI{"DPR_BENEFIT_TASSATI", 826, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipprec

@@ -291,4 +291,9 @@ inline constexpr Campo DT_CONTRATTO_AZIENDA{"DT_CONTRATTO_AZIENDA", 1014, 2, Tip
 inline constexpr Campo DT_CLASSE_ORARIO{"DT_CLASSE_ORARIO", 279, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_TIPO_PAGA{"DT_TIPO_PAGA", 458, 1, TipoCampo::Testo, 0};
 
+// The company's tax code and the option 'X' that gives back the tax on fringe benefits through
+// item 10527. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DT_CODICE_FISCALE{"DT_CODICE_FISCALE", 3, 16, TipoCampo::Testo, 0};
+inline constexpr Campo DT_OPZIONE_BENEFIT{"DT_OPZIONE_BENEFIT", 397, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

@@ -140,4 +140,9 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo SB_CODICE_217{"SB_CODICE_217", 217, 3, TipoCampo::Testo, 0};
 inline constexpr Campo SB_CODICE_DIPF{"SB_CODICE_DIPF", 1127, 2, TipoCampo::Intero, 0};
 
+// The payslip's exempt fringe benefits (FRIBEN, with FRIPRE from 2020) and the year's taxed
+// benefits in kind. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

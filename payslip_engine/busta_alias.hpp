@@ -1,0 +1,52 @@
+#pragma once
+// The payslip engine's routines under the names their callers use for them.
+
+#include "payslip_engine/bonus_part_time.hpp"
+#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/detrazioni_integrative.hpp"
+#include "payslip_engine/inail_forfetario.hpp"
+#include "payslip_engine/rate_sospese.hpp"
+#include "payslip_engine/rimborsi_forfetari.hpp"
+
+namespace kal::payslip {
+
+// The flat tax refunds of 2007.
+inline void sbCausaliRimborsoFondo(CalcoloBustaContext* ctx, const char* busta) {
+    sbRimborsiForfetariArt44(ctx, busta);
+}
+
+// The instalments of the tax and surcharge amounts of the employee's C data.
+inline void sbCausaliFondoImposte(CalcoloBustaContext* ctx, const char* busta) {
+    sbRateCausaliFor(ctx, busta);
+}
+
+// The instalments of the suspended taxes and contributions.
+inline void sbCausaliSospensioneRitenute(CalcoloBustaContext* ctx, const char* busta) {
+    sbRateTributiSospesi(ctx, busta);
+}
+
+// The subsidised part-time bonus item.
+inline void sbCausaleBonusP(CalcoloBustaContext* ctx, const char* supplementari,
+                            const char* busta) {
+    sbInserisciCausaleBonusPartTime(ctx, supplementari, busta);
+}
+
+// The supplementary deductions DEINTA and DEINTC.
+inline void sbCausaliDetrazioniIntegrative(CalcoloBustaContext* ctx, const char* anagrafica,
+                                           const char* datiSupplementari, const char* busta) {
+    sbValorizzaCausaliDeint(ctx, anagrafica, datiSupplementari, busta);
+}
+
+// The flat INAIL item.
+inline void sbCausaleInailG(CalcoloBustaContext* ctx, const char* busta, const char* anagrafica,
+                            const char* ditta) {
+    sbImpostaCausaleINAILG(ctx, busta, anagrafica, ditta);
+}
+
+// Items 10620 and 10621 of an employee classified through the classification table.
+inline void sbCausaliCongedoParentale(CalcoloBustaContext* ctx, char* busta, const char*,
+                                      const char*) {
+    sbCalcolaCausaliTainqcoe(ctx, busta, nullptr, nullptr);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,192 @@
+// The last automatic items of the pay-item preparation: each item takes the first free row in
+// the order of the preparation, the running count follows the rows in use, a full grid takes
+// nothing, and a stop word set by a step ends the preparation before the fringe-benefit year end.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/causali_ulteriori.hpp"
+#include "payslip_engine/rate_sospese.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace f = prova::rcb;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dc = pds::dipc;
+using testing::dec;
+
+constexpr int DIPENDENTE = 12;
+
+class CausaliUlteriori : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"dipa", "dipc", "dip", "buste", "cbuste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                                  prova::definizione(600, "IRPSOS", '-', 'M'),
+                                  prova::definizione(610, "IRPFOR", '-', 'M'),
+                                  prova::definizione(620, "BONFAM", '+', 'M'),
+                                  prova::definizione(702, "FRBECO", '+', 'M')});
+        char* m = ctx_->anagraficaDipendente;
+        pds::recordVuoto(pds::dip::tracciato, m);
+        pds::setIntero(m, pds::dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(m, pds::dip::DIP_ANNO, 2024);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+    // March 2024: a family bonus of 150.00, the fifth of ten instalments of a suspended income
+    // tax of 1,000.00, and the C data's tax of 600.00 in six instalments of 100.00 from January.
+    void datiDelMese() {
+        pds::Record d(da::tracciato);
+        d.setTesto(da::DA_TIPO, "A");
+        d.setIntero(da::DA_NUMERO, DIPENDENTE);
+        d.setIntero(da::DA_ANNO, 2024);
+        for (const pds::Campo* c :
+             {&da::DA_IRPSOS_RATA, &da::DA_IRPSOS_PAGATO, &da::DA_I10SOS_TOTALE,
+              &da::DA_ITSSOS_TOTALE, &da::DA_REGSOS_TOTALE, &da::DA_COMSOS_TOTALE,
+              &da::DA_ACCSOS_TOTALE, &da::DA_IALSOS_TOTALE, &da::DA_SOSPESI_PERCENTUALE_RIDUZIONE})
+            pds::setDec(d.dati(), *c, core::Dec{});
+        d.setIntero(da::DA_SOSPESI1_ANNO, 2023);
+        d.setIntero(da::DA_SOSPESI1_MESE, 11);
+        d.setIntero(da::DA_SOSPESI1_RATE, 10);
+        pds::setDec(d.dati(), da::DA_IRPSOS_TOTALE, dec("1000.00"));
+        d.setIntero(da::DA_MESE_BONUS_FAMIGLIA, 3);
+        pds::setDec(d.dati(), da::DA_IMPORTO_BONUS_FAMIGLIA, dec("150.00"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", d.immagine()), 0);
+        pds::Record c(dc::tracciato);
+        c.setTesto(dc::DC_TIPO, "A");
+        c.setIntero(dc::DC_NUMERO, DIPENDENTE);
+        c.setIntero(dc::DC_ANNO, 2024);
+        pds::setIntero(c.dati(), dc::DC_RATE_FOR_MESE_INIZIO, 1);
+        pds::setIntero(c.dati(), dc::DC_RATE_FOR_NUMERO, 6);
+        pds::setDec(c.dati(), dc::DC_IRPFOR_TOTALE, dec("600.00"));
+        pds::setDec(c.dati(), dc::DC_IRPFOR_RATA, dec("100.00"));
+        pds::setDec(c.dati(), dc::DC_IRPFOR_PAGATO, dec("200.00"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    }
+    testing::RadiceTemporanea radice_;
+    testing::PromptScriptato prompt_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
+    datiDelMese();
+    prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+    // A FRBECO row of an earlier calculation goes: an ordinary payslip makes no year-end rows.
+    prova::riga(ctx_.get(), 1, 'C', 702, "FRBECO");
+    pds::setLettera(ctx_->righeCausali[1], f::RCB_SEGNO, '+');
+    int conteggio = 2;
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 0);
+    struct Attesa {
+        int codice;
+        const char* importo;
+    } attese[] = {{1, "0"}, {610, "100.00"}, {620, "150.00"}, {600, "100.00"}};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(codiceRiga(ctx_.get(), n), attese[n].codice) << n;
+        if (n > 0) {
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO), dec(attese[n].importo)) << n;
+        }
+    }
+    EXPECT_EQ(codiceRiga(ctx_.get(), 4), 0);
+    EXPECT_EQ(conteggio, 4);
+}
+
+TEST_F(CausaliUlteriori, AltriDatiDelChiamante) {
+    // The second suspended INPS amount: 240.00 in 4 instalments from January 2024, written into
+    // the other-data record handed over; the context keeps its own.
+    pds::Record d(da::tracciato);
+    d.setTesto(da::DA_TIPO, "A");
+    d.setIntero(da::DA_NUMERO, DIPENDENTE);
+    d.setIntero(da::DA_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI2_ANNO, 2024);
+    d.setIntero(da::DA_SOSPESI2_MESE, 1);
+    d.setIntero(da::DA_SOSPESI2_RATE, 4);
+    pds::setDec(d.dati(), da::DA_INPSOS2_TOTALE, dec("240.00"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", d.immagine()), 0);
+    std::vector<char> altri(host::DIMENSIONE_SLOT, 0);
+    char* propri = ctx_->altriDatiBusta;
+    int conteggio = 0;
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), altri.data(), &conteggio), 0);
+    EXPECT_EQ(pds::dec(altri.data(), pds::abuste::AB_RATA_INPS_SOSPESA), dec("60.00"));
+    EXPECT_EQ(pds::dec(propri, pds::abuste::AB_RATA_INPS_SOSPESA), core::Dec{});
+    EXPECT_EQ(ctx_->altriDatiBusta, propri);
+}
+
+TEST_F(CausaliUlteriori, BonusFamigliaSoloNelMeseDellaBustaBasePrincipale) {
+    datiDelMese();
+    struct Caso {
+        int mese;
+        char genere;
+        int numero;
+        bool atteso;
+    } casi[] = {{3, 'B', 0, true}, {4, 'B', 0, false}, {3, 'A', 0, false}, {3, 'B', 1, false}};
+    for (const Caso& c : casi) {
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
+        // A hand-entered BONFAM row is rebuilt from the supplementary data.
+        prova::riga(ctx_.get(), 0, 'C', 620, "BONFAM");
+        pds::setDec(ctx_->righeCausali[0], f::RCB_IMPORTO, dec("99.00"));
+        sbInserisciCausaleBONFAM(ctx_.get());
+        const char* r = ctx_->righeCausali[0];
+        EXPECT_EQ(pds::dec(r, f::RCB_IMPORTO), dec(c.atteso ? "150.00" : "99.00")) << c.mese;
+        if (c.atteso) {
+            EXPECT_EQ(pds::dec(r, f::RCB_IMPORTO_UNITARIO), dec("150.00"));
+            EXPECT_EQ(pds::lettera(r, f::RCB_BLOCCATA), 1);
+        }
+        sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
+    }
+}
+
+TEST_F(CausaliUlteriori, GrigliaPienaNienteInseritoNienteOltre) {
+    datiDelMese();
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        prova::riga(ctx_.get(), n, 'T', 1, "PAGBAS");
+    const std::string prima(&ctx_->righeCausali[0][0], sizeof ctx_->righeCausali);
+    int conteggio = riga_causale::NUMERO_RIGHE;
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 0);
+    EXPECT_EQ(std::string(&ctx_->righeCausali[0][0], sizeof ctx_->righeCausali), prima);
+    EXPECT_EQ(conteggio, riga_causale::NUMERO_RIGHE);
+}
+
+TEST_F(CausaliUlteriori, ParolaDiErroreFermaPrimaDelConguaglioBenefit) {
+    prova::riga(ctx_.get(), 0, 'C', 702, "FRBECO");
+    pds::setLettera(ctx_->righeCausali[0], f::RCB_SEGNO, '+');
+    ctx_->preparazioneCausali.parolaErrore = 7;
+    int conteggio = 1;
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 7);
+    // The year-end step did not run: its rows stay.
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 702);
+    // Nor does it run on a payslip that excludes it.
+    ctx_->preparazioneCausali.parolaErrore = 0;
+    pds::setLettera(ctx_.busta(), bu::BU_SENZA_SOGLIA_BENEFIT, 'X');
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 0);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 702);
+    pds::setLettera(ctx_.busta(), bu::BU_SENZA_SOGLIA_BENEFIT, ' ');
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 0);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(nullptr, nullptr, &conteggio), -1);
+    EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, nullptr), -1);
+}
+
+}  // namespace
+}  // namespace kal::payslip
