@@ -1,5 +1,6 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -73,6 +76,49 @@ bool iniziaCon(const char* riga, const Elenco& codici) {
     for (std::string_view codice : codici)
         if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, codice)) return true;
     return false;
+}
+
+// What the direct-transfer search finds on the payslip of the company the worker came from or
+// went to, for the payslip's company, year, employee and month.
+PassaggioDirettoEsito passaggioDiretto(const CalcoloBustaContext* ctx, int32_t cosa) {
+    const char* busta = ctx->recordBusta;
+    PassaggioDirettoEsito esito{};
+    esito.cosaRaccogliere = cosa;
+    fnBustaRapportoPassaggioDiretto(std::atoi(ctx->codiceDittaTesto),
+                                    static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_DIPENDENTE)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_MESE)), &esito);
+    return esito;
+}
+
+// The payslip's holiday, leave and other-absence movements are booked again from its rows, except
+// in a ledger where the other company of a direct transfer already holds the transfer movement.
+// The transfer movements themselves (code '5') go only when the company has the year of that
+// ledger start in a month other than December.
+void riprenotaLibroFerie(CalcoloBustaContext* ctx) {
+    const PassiBusta& passi = passiBusta();
+    const PassaggioDirettoEsito esito = passaggioDiretto(ctx, RACCOGLI_MOVIMENTI_FERIE);
+    struct Libro {
+        char tipo;
+        const pds::Campo* meseInizio;
+    };
+    constexpr Libro LIBRI[] = {{'F', &dt::DT_INIZIO_FERIE},
+                               {'P', &dt::DT_INIZIO_PERMESSI},
+                               {'A', &dt::DT_INIZIO_ALTRI}};
+    for (int i = 0; i < 3; ++i) {
+        if (esito.movimenti[i] != 0 || passi.fnCancellaMovimentiFeper == nullptr) continue;
+        const int mese = pds::intero(ctx->recordDitta, *LIBRI[i].meseInizio);
+        if (mese != 0 && mese != 12)
+            passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, '5',
+                                           -1);
+        for (const char codice : {'6', '1', '8'})
+            passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo,
+                                           codice, -1);
+    }
+    if (passi.fnScaricaAssenzeGoduteFeper == nullptr) return;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        passi.fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,
+                                          ctx->anagraficaDipendente, n);
 }
 
 }  // namespace
@@ -148,6 +194,7 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
         }
     }
     if (cambiata) sbCompattaRigheCausali(ctx);
+    if (inserimento == 1) riprenotaLibroFerie(ctx);
 
     // The surcharge rows are valued again below; the advance of the municipal surcharge is noted.
     bool accontoPresente = false;
@@ -165,10 +212,9 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
         if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMACC")) accontoPresente = true;
     }
 
-    // A payslip without the advance gets it. (A worker who came by direct transfer from a
-    // company that already withholds his municipal surcharge keeps it there: that search is the
-    // transfer's own and is asked here once it is available.)
-    if (!accontoPresente) {
+    // A payslip without the advance gets it, unless the worker came by direct transfer from a
+    // company whose payslip of the month already withholds his municipal surcharge.
+    if (!accontoPresente && passaggioDiretto(ctx, RACCOGLI_ADDIZIONALI).conComunale == 0) {
         isam::ArchivioAperto causa("/usr/pag/base/causa", 'r', 'm');
         if (!causa) {
             sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: /usr/pag/base/causa",

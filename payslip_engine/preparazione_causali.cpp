@@ -10,9 +10,11 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_contratto.hpp"
+#include "payslip_engine/causali_ulteriori.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -92,6 +94,12 @@ constexpr Ritenuta RITENUTE_DOPO_ACCONTO[] = {
     {"IMPINS", 28, ' '}, {"IMIRPC", 29, ' '}, {"CEDVER", 30, '-'}, {"CEDVEC", 31, '-'},
     {"CEDAC1", 35, '-'}, {"CEDAC3", 37, '-'}, {"CEDAC2", 38, '-'}, {"CEDAC4", 39, '-'},
     {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
+
+// The 730 credits refunded in the payslip, in the order they take the rows, each with the amount
+// the compensation of the month left to refund.
+constexpr const char* RIMBORSI_730[] = {"IRPVER", "IRPVEC", "ADDREG", "ADDCOM", "TASACC",
+                                        "TASACO", "ADCREG", "ADCCOM", "AACOMD", "AACOMC",
+                                        "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
 
 int aziendaDelContesto(const CalcoloBustaContext* ctx) {
     return std::atoi(ctx->codiceDittaTesto);
@@ -401,7 +409,7 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
     // 10. The TFR advance of an employee hired in the period.
     bool fermati = false;
     inserisciAnticipoTfr(ctx, conteggio, &fermati);
-    if (fermati) return *conteggio;
+    if (fermati) return -1;
 
     // 11-15. The COVEL and recovery items and the withholdings, from one opening of the
     // definitions.
@@ -422,7 +430,10 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
                                           pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
                                       });
 
-        // 12. (The 730 tax assistance of the month.)
+        // 12. The 730 tax assistance of the month: the credits are set against the debts where
+        // the office asks for it, also on the termination payslip that must refund a net credit.
+        fnCalcolaAssistenzaFiscale730(ctx, busta, 1,
+                                      fnControllaEsitoRimborsiAssistenzaFiscale(ctx, 0));
 
         // 13. The surcharges of the other payslips of a direct transfer.
         if (passaggioDiretto) inserisciAddizionaliPassaggio(ctx, conteggio, causa);
@@ -442,7 +453,10 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
                                               conteggio, causa);
         }
 
-        // 15. (The tax-assistance items the 730 step computed.)
+        // 15. The refunds of the 730 credits that the compensation left.
+        for (const char* nome : RIMBORSI_730)
+            if (const char* credito = fnImportoCredito730(ctx, nome); credito != nullptr)
+                fnInserisciCausaleAssistenzaFiscale(ctx, nome, credito, conteggio, causa);
     }
 
     // 16. The home-work rows of the main base payslip.
@@ -457,7 +471,6 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
                           char* datiBusteCE) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
     // The attendance sheet's generation of rows is not part of this engine yet.
-    (void)altriDatiBusta;
     (void)datiSBuste;
     (void)datiBusteCE;
     char* busta = ctx->recordBusta;
@@ -501,10 +514,14 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
     pulisciArchiviLavoro(ctx);
     sbRicaricaRighePreparate(ctx, conteggio);
 
-    // 10-16. The automatic items that follow the refilled rows.
-    fnInserisciCausaliDopoRicarica(ctx, &conteggio);
+    // 10-16. The automatic items that follow the refilled rows; definitions that cannot be
+    // opened for the TFR advance end the preparation there.
+    if (fnInserisciCausaliDopoRicarica(ctx, &conteggio) < 0) return 0;
 
-    // 17. (The further automatic items of the month.)
+    // 17-18. The further automatic items of the month; a stop word one of them set ends the
+    // preparation before the fringe-benefit threshold.
+    const int fermo = fnCausaliUlterioriPreparazione(ctx, altriDatiBusta, &conteggio);
+    if (fermo != 0) return fermo;
     return 0;
 }
 

@@ -4,9 +4,10 @@
 // contract, the pre-set list, the fund and the company are inserted, the host is asked the dates
 // and quantities of the items that need them, the rows are refilled from their definitions with
 // their default quantities, and the automatic items follow in a fixed order (TFR advance, COVEL
-// and recovery items, the surcharges of a direct transfer, the surcharge and tax-assistance
-// withholdings, the home-work rows). The order decides which items get the 40 rows when they run
-// out; no row is ever written past the last one.
+// and recovery items, the 730 compensation, the surcharges of a direct transfer, the surcharge and
+// tax-assistance withholdings, the refunds of the 730 credits, the home-work rows, then the
+// further items of the other parts of the calculation). The order decides which items get the 40
+// rows when they run out; no row is ever written past the last one.
 
 namespace kal::payslip {
 
@@ -19,8 +20,9 @@ int fnBustaSenzaPreparazioneCausali(const char* busta);
 // Rebuilds the 40 rows of the context's payslip. `altriDatiBusta` is the payslip's other data;
 // `datiSBuste` and `datiBusteCE` are handed on to the attendance-sheet step. 1 when an additional
 // payslip of a direct transfer keeps its items, the answer of the contract-table read when the
-// employee's contract cannot be read (0 missing, -1 archive error), else 0. A definition archive
-// that cannot be opened is reported and ends the step that needed it.
+// employee's contract cannot be read (0 missing, -1 archive error), the stop word a further item
+// set, else 0. A definition archive that cannot be opened is reported and ends the step that
+// needed it; for the TFR advance it ends the preparation.
 int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
                           char* datiBusteCE);
 
@@ -35,9 +37,10 @@ void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx);
 // without quantity, and the definition's other columns.
 void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio);
 // The automatic items that follow the refilled rows, from row `*conteggio` on (advanced): the TFR
-// advance of a worker hired in the period, COVEL, RECOM, the surcharges of a direct transfer, the
-// withholdings of the month and the home-work rows. Nothing is inserted into a full grid.
-// The final count.
+// advance of a worker hired in the period, COVEL, RECOM, the 730 compensation, the surcharges of a
+// direct transfer, the withholdings of the month, the refunds of the 730 credits and the
+// home-work rows. Nothing is inserted into a full grid. The final count; -1 when the definitions
+// could not be opened for the TFR advance (reported; nothing after it was done).
 int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio);
 
 // Converts absence row n between days and hours when its definition's unit is not the one the
