@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -21,7 +22,9 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -264,6 +267,56 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     EXPECT_EQ(importo(ctx_->righeCausali[39], f::RCB_IMPORTO_UNITARIO), "125.40");
     EXPECT_EQ(pds::lettera(ctx_->righeCausali[39], f::RCB_BLOCCATA), 1);
     EXPECT_EQ(std::string(ctx_->righeCausali[40], riga_causale::DIMENSIONE), riga40);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
+    // The 730-4 of March: 231.40 of income tax and 18.00 of municipal surcharge to refund on the
+    // main payslip. Each refund takes the '+' item of its name, in the order of the refunds.
+    prova::scriviDefinizioni({prova::definizione(859, "IRPVER", '-', 'M'),
+                              prova::definizione(860, "IRPVER", '+', 'M'),
+                              prova::definizione(862, "ADDCOM", '+', 'M')});
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+    ctx_->progressivi.primoMeseRate = 3;
+    dec("18.00").salva(fnImportoCredito730(ctx_.get(), "ADDCOM"), 7);
+    dec("231.40").salva(fnImportoCredito730(ctx_.get(), "IRPVER"), 7);
+    // Hired in the month by a company computing a shifted month: the month's withholdings are
+    // left alone, the refunds are not.
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    testing::PromptScriptato prompt;
+    prova::riga(ctx_.get(), 0, 'T', 1);
+    int conteggio = 1;
+    EXPECT_EQ(fnInserisciCausaliDopoRicarica(ctx_.get(), &conteggio), 3);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 860);
+    EXPECT_EQ(importo(ctx_->righeCausali[1], f::RCB_IMPORTO_UNITARIO), "231.40");
+    EXPECT_EQ(pds::lettera(ctx_->righeCausali[1], f::RCB_BLOCCATA), 1);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 2), 862);
+    EXPECT_EQ(importo(ctx_->righeCausali[2], f::RCB_IMPORTO_UNITARIO), "18.00");
+    EXPECT_EQ(codiceRiga(ctx_.get(), 3), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PreparazioneCausali, LaParolaDiFermoDelleVociUlterioriChiudeLaPreparazione) {
+    // The employee's contract is in the table, so the preparation runs to its last items; one of
+    // them has set the stop word, which the preparation answers.
+    for (const char* tabella : {"tabco", "tabcoliv", "tcontazp"})
+        testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
+    std::string contratto(pds::tabco::tracciato.lunghezza, '\0');
+    pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
+    pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "CM");
+    pds::setLettera(contratto.data(), pds::tabco::TC_LIVELLO, '3');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CONTRATTO, "CM");
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LIVELLO, '3');
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M')});
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    testing::PromptScriptato prompt;
+    ctx_->preparazioneCausali.parolaErrore = 7;
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 7);
+    ctx_->preparazioneCausali.parolaErrore = 0;
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
     EXPECT_TRUE(prompt.esaurito());
 }
 
