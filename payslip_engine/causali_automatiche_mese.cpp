@@ -198,9 +198,11 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
 
     // The surcharge rows are valued again below; the advance of the municipal surcharge is noted.
     bool accontoPresente = false;
+    int righeInUso = 0;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         char* riga = ctx->righeCausali[n];
         if (leggiParola(riga, rcb::RCB_CODICE) == 0) break;
+        righeInUso = n + 1;
         const bool sospesa = pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMSOS") ||
                              pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "REGSOS");
         if (pds::inizia(riga, rcb::RCB_PERSONALIZZAZIONE, "COMUN") ||
@@ -221,8 +223,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
                                           causa.errore())
                                   .c_str());
         } else {
-            int inserite = 0;
-            fnInserisciCausaleAddizionale(ctx, "COMACC", 2, ' ', &inserite, causa);
+            // The advance takes the first free row, after the rows in use.
+            fnInserisciCausaleAddizionale(ctx, "COMACC", 2, ' ', &righeInUso, causa);
         }
     }
     sbValorizzaCausaliAddizionali(ctx);

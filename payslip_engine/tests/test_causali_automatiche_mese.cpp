@@ -8,13 +8,19 @@
 #include <string>
 
 #include "payslip_engine/causali_automatiche_mese.hpp"
+#include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -147,8 +153,80 @@ class CausaliAutomaticheMese : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.dati()), 0);
     }
 
+    // Employee 12 of company 0001 came in March 2024 from company 0002, where he was 30 and his
+    // March payslip withheld the municipal surcharge; that company's ledger holds the transfer
+    // movement of his leave.
+    void passaggioDaAltraAzienda() {
+        namespace dp = pds::dipprec;
+        namespace cb = pds::cbuste;
+        namespace fp = pds::feper;
+        std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
+        radice_.cartellaDati("/usr/pag/0002");
+        testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+        pds::Record p(dp::tracciato);
+        p.setTesto(dp::DPR_TIPO, "N");
+        p.setIntero(dp::DPR_ANNO, 2024);
+        p.setIntero(dp::DPR_DIPENDENTE, 12);
+        p.setIntero(dp::DPR_PROGRESSIVO, 1);
+        p.setTesto(dp::DPR_PASSAGGIO_DIRETTO, "S");
+        p.setIntero(dp::DPR_ALTRA_AZIENDA, 2);
+        p.setIntero(dp::DPR_ALTRO_DIPENDENTE, 30);
+        p.setIntero(dp::DPR_MESE_PASSAGGIO, 3);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, 30);
+        b.setIntero(bu::BU_MESE, 3);
+        b.setTesto(bu::BU_GENERE, "B");
+        testing::creaArchivio("buste", "/usr/pag/0002/buste");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
+        testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
+        std::string altri(pds::abuste::tracciato.lunghezza, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3,
+                                                                          2, 0),
+                  0);
+        testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        c.setIntero(cb::CB_ANNO, 2024);
+        c.setIntero(cb::CB_DIPENDENTE, 30);
+        c.setIntero(cb::CB_MESE, 3);
+        c.setTesto(cb::CB_GENERE, "B");
+        pds::setIntero(c.dati(), cb::CB_CODICE, 420, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
+        testing::creaArchivio("feper", "/usr/pag/0002/feper");
+        pds::Record m(fp::tracciato);
+        m.setTesto(fp::FP_FAMIGLIA, "P");
+        m.setIntero(fp::FP_DIPENDENTE, 30);
+        m.setIntero(fp::FP_ANNO, 2024);
+        m.setIntero(fp::FP_MESE, 3);
+        m.setIntero(fp::FP_NUMERO, 0);
+        m.setTesto(fp::FP_CODICE_MOVIMENTO, "5");
+        m.setTesto(fp::FP_SOTTOCODICE, " ");
+        m.setTesto(fp::FP_ORIGINE, " ");
+        m.setTesto(fp::FP_SEGNO, "+");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/feper", m.immagine()), 0);
+        prova::scriviDefinizioni({prova::definizione(420, "COMUN ", '-', 'M'),
+                                  prova::definizione(422, "COMACC", '-', 'M')});
+    }
+
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
+};
+
+// The holiday ledger of the tests: what is deleted and which rows are booked again.
+struct LibroFerieProva {
+    static inline std::string cancellati;
+    static inline int riprenotate = 0;
+    static int cancella(char*, char*, char tipo, char movimento, int codice) {
+        cancellati += std::string(1, tipo) + movimento + std::to_string(codice) + ";";
+        return 0;
+    }
+    static int scarica(CalcoloBustaContext*, char*, char*, char*, int) {
+        ++riprenotate;
+        return 0;
+    }
 };
 
 TEST_F(CausaliAutomaticheMese, RipulituraDelleRigheAutomatiche) {
@@ -232,6 +310,49 @@ TEST_F(CausaliAutomaticheMese, SenzaAccontoEConArchivioCausaliMancante) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
     EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB"}));
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(CausaliAutomaticheMese, PassaggioDirettoDaUnAltraAzienda) {
+    passaggioDaAltraAzienda();
+    // A leaver settled by the adjustment: the advance row carries no amount but is put in when
+    // it is due.
+    pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 12));
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_FISCALE, 'C');
+    testing::PromptScriptato prompt;
+    // The other company withheld the municipal surcharge of the month: no advance here. The
+    // same payslip without a transfer takes it.
+    struct Caso {
+        int dipendente;
+        std::vector<std::string> righe;
+    };
+    const Caso casi[] = {{12, {"RETRIB"}}, {13, {"RETRIB", "COMACC"}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dipendente);
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        prova::riga(ctx_.get(), 0, 'T', 1, "RETRIB");
+        pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, c.dipendente);
+        EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+        EXPECT_EQ(personalizzazioni(), c.righe);
+    }
+
+    // Putting the month's items in books the ledger again, but not the leave the other company
+    // already moved; the transfer movements of the holidays go, their year starting in January.
+    const PassiBusta precedenti = passiBusta();
+    passiBusta().fnCancellaMovimentiFeper = LibroFerieProva::cancella;
+    passiBusta().fnScaricaAssenzeGoduteFeper = LibroFerieProva::scarica;
+    LibroFerieProva::cancellati.clear();
+    LibroFerieProva::riprenotate = 0;
+    tabellaCassaEdile(5, " ");
+    pds::setIntero(ctx_.busta(), bu::BU_110, 5);
+    pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_FERIE, 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_ALTRI, 12);
+    EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+    EXPECT_EQ(LibroFerieProva::cancellati, "F5-1;F6-1;F1-1;F8-1;A6-1;A1-1;A8-1;");
+    EXPECT_EQ(LibroFerieProva::riprenotate, riga_causale::NUMERO_RIGHE);
+    passiBusta() = precedenti;
     EXPECT_TRUE(prompt.esaurito());
 }
 
