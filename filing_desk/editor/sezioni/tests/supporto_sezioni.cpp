@@ -8,6 +8,8 @@
 
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
@@ -130,6 +132,37 @@ int Ambiente::conta(const std::string& archivio) const {
     for (int s = r.Requery(); s == 0; s = r.MoveNext())
         ++n;
     return n;
+}
+
+void tabelleDelLavoratore(const std::string& lavoratore) {
+    namespace mt = pds::mtele;
+    testing::creaArchivio("tqual", "/usr/base/tqual");
+    const std::pair<const char*, const pds::Campo*> qualifiche[] = {
+        {"A", &mt::MTDQUAL1}, {"B", &mt::MTDQUAL2}, {"C", &mt::MTDQUAL3}};
+    for (const auto& [sezione, campo] : qualifiche)
+        testing::aggiungiRecord("/usr/base/tqual",
+                                testing::CostruttoreRecord("tqual")
+                                    .testo("TQL_TIPO", sezione)
+                                    .testo("TQL_CATEGORIA", pds::testo(lavoratore, *campo))
+                                    .dati());
+    testing::aggiungiRecord(
+        "/usr/base/tqual",
+        testing::CostruttoreRecord("tqual").testo("TQL_TIPO", "C").testo("TQL_CATEGORIA", "D").dati());
+    desk::prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+                   {riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
+    testing::creaArchivio("comuni", "/usr/base/comuni");
+    testing::aggiungiRecord("/usr/base/comuni",
+                            testing::CostruttoreRecord("comuni")
+                                .testo("CO_CODICE", pds::testo(lavoratore, mt::MTDCODCOM))
+                                .dati());
+    testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
+    testing::aggiungiRecord("/usr/lav/base/codcnel",
+                            testing::CostruttoreRecord("codcnel")
+                                .testo("CNEL_TREC", "A")
+                                .testo("CNEL_COD", pds::testo(lavoratore, mt::MTDCODCONTR4))
+                                .dati());
+    desk::prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
+                   {riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
 }
 
 }  // namespace kal::desk::editor::prova

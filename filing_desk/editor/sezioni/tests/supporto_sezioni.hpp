@@ -54,6 +54,11 @@ class OspiteProva : public QWidget, public OspiteSezioni {
     std::vector<std::pair<int32_t, int32_t>> calendari;
 };
 
+// The shared code tables of an installation, holding the worker's own codes (the mtele record
+// given): qualifications, contribution type, municipality, contract (CNEL coding), Italian
+// citizenship.
+void tabelleDelLavoratore(const std::string& lavoratore);
+
 class Ambiente {
   public:
     Ambiente();

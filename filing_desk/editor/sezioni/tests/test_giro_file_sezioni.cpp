@@ -34,39 +34,6 @@
 namespace kal::desk::editor {
 namespace {
 
-// The shared code tables of an installation, holding the worker's own codes: qualifications,
-// contribution type, municipality, contract (CNEL coding), Italian citizenship.
-void tabelleDelLavoratore(const std::string& lavoratore) {
-    namespace mt = pds::mtele;
-    testing::creaArchivio("tqual", "/usr/base/tqual");
-    const std::pair<const char*, const pds::Campo*> qualifiche[] = {
-        {"A", &mt::MTDQUAL1}, {"B", &mt::MTDQUAL2}, {"C", &mt::MTDQUAL3}};
-    for (const auto& [sezione, campo] : qualifiche)
-        testing::aggiungiRecord("/usr/base/tqual",
-                                testing::CostruttoreRecord("tqual")
-                                    .testo("TQL_TIPO", sezione)
-                                    .testo("TQL_CATEGORIA", pds::testo(lavoratore, *campo))
-                                    .dati());
-    testing::aggiungiRecord(
-        "/usr/base/tqual",
-        testing::CostruttoreRecord("tqual").testo("TQL_TIPO", "C").testo("TQL_CATEGORIA", "D").dati());
-    prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
-                   {prova::riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
-    testing::creaArchivio("comuni", "/usr/base/comuni");
-    testing::aggiungiRecord("/usr/base/comuni",
-                            testing::CostruttoreRecord("comuni")
-                                .testo("CO_CODICE", pds::testo(lavoratore, mt::MTDCODCOM))
-                                .dati());
-    testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
-    testing::aggiungiRecord("/usr/lav/base/codcnel",
-                            testing::CostruttoreRecord("codcnel")
-                                .testo("CNEL_TREC", "A")
-                                .testo("CNEL_COD", pds::testo(lavoratore, mt::MTDCODCONTR4))
-                                .dati());
-    prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
-                   {prova::riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
-}
-
 TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
     desk::prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
@@ -75,7 +42,7 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
     ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
     desk::prova::LogRegistrato log;
     ASSERT_EQ(pds::lettera(lavoratore, pds::mtele::MTDQUAL3), 'I');
-    tabelleDelLavoratore(lavoratore);
+    prova::tabelleDelLavoratore(lavoratore);
     const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
 
     RoutineEditor routine;
