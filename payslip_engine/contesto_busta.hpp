@@ -336,6 +336,20 @@ struct TestataCaricata {
     char totaleEnte[7];           // the year's entity amounts
     char importoAltriDati268[7];  // the employee's other data 268 (the previous year's in the
                                   // adjustment month)
+    // The totals of the employee's earlier employments of the year with other employers (those
+    // of the year before in the adjustment month of January or February); zero when none.
+    struct RapportiPrecedenti {
+        // Taxable income with the relieved pay, the frontier workers' exempt share, the other
+        // income and the taxable reduction, less the supplementary pension contributions and the
+        // deductible charges.
+        char redditoImponibile[7];
+        char riduzioneImponibile[7];
+        char addizionaleRegionale[7];
+        char addizionaleComunale[7];  // with the municipal surcharge advance
+        char ritenuteIrpef[7];
+        char quotaEsenteFrontalieri[7];
+        int32_t rapportiSommati;  // how many employments were summed
+    } rapportiPrecedenti;
     ProgressiviAnnoTestata progressivi;
     ProgressiviAnnoTestata progressiviCopia;
 };

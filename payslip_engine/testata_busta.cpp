@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/codice_cassa_edile.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -44,6 +45,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/labor/tabelle_contratto.hpp"
@@ -237,6 +239,7 @@ void azzeraFigure(CalcoloBustaContext* ctx) {
         Dec7::azzera(e);
     Dec7::azzera(t.totaleEnte);
     Dec7::azzera(t.importoAltriDati268);
+    std::memset(&t.rapportiPrecedenti, 0, sizeof t.rapportiPrecedenti);
     t.partecipaEnte = 0;
     t.indiceEnte = -1;
     if (t.opzioneEnte != '2') t.opzioneEnte = '1';
@@ -281,6 +284,53 @@ char* figuraScheda(ProgressiviAnnoTestata& p, const pds::Campo& campo) {
         if (nu::NU_PROGRESSIVI_CONDIZIONATI[k].offset == campo.offset)
             return p.schedaCondizionati[k];
     return nullptr;
+}
+
+// A failure of the sum of the earlier employments is told and the load goes on without them; a
+// company that keeps no archive of earlier employments simply has none.
+void segnalaRapportiPrecedenti(int esito, const labor::svc5::StrutturaArchDipPrec& precedenti) {
+    int errore = 0;
+    if (esito == labor::svc5::DIPPREC_ARCHIVIO_ASSENTE) {
+        const std::string cartella(precedenti.Cartella,
+                                   strnlen(precedenti.Cartella, sizeof precedenti.Cartella));
+        isam::ArchivioAperto archivio(cartella + "/dipprec", 'r', 'm');
+        if (!archivio) errore = archivio.errore();
+        if (errore == isam::ENOENT_ARCHIVIO) return;
+    }
+    sbErroreBusta(99, labor::svc5::fnTestoErroreDipPrec(esito, precedenti, errore).c_str());
+}
+
+// Steps 7.7 and 9.2: the totals of the employee's earlier employments of the year of the numeric
+// card `scheda` (direct transfers and certification-only records left out) into the figures;
+// with `conGiorni` their days of the work deduction join the second count.
+void caricaRapportiPrecedenti(CalcoloBustaContext* ctx, const char* scheda, bool conGiorni) {
+    namespace s5 = labor::svc5;
+    TestataCaricata::RapportiPrecedenti& r = ctx->testata.rapportiPrecedenti;
+    std::memset(&r, 0, sizeof r);
+    s5::StrutturaArchDipPrec precedenti;
+    s5::fnImpostaStruttura_ArchDipPrecW32(&precedenti, "pag",
+                                          pds::intero(ctx->recordDitta, dt::DT_DITTA), scheda);
+    const int esito = s5::fnSommaCampiArchivioDipPREC_W32(&precedenti);
+    if (esito < 0) {
+        segnalaRapportiPrecedenti(esito, precedenti);
+        return;
+    }
+    if (esito == 0) return;
+    auto totale = [](const char(&campo)[7]) { return Dec::carica(campo, 7); };
+    const Dec reddito =
+        totale(precedenti.ImponibileFiscale) + totale(precedenti.ImponibileDetassato) +
+        totale(precedenti.QuotaEsenteFrontalieri) + totale(precedenti.AltriRedditi) +
+        totale(precedenti.RiduzioneImponibile) -
+        totale(precedenti.ContributiPrevidenzaComplementare) - totale(precedenti.OneriDeducibili);
+    reddito.salva(r.redditoImponibile, 7);
+    std::memcpy(r.riduzioneImponibile, precedenti.RiduzioneImponibile, 7);
+    std::memcpy(r.addizionaleRegionale, precedenti.AddizionaleRegionale, 7);
+    (totale(precedenti.AddizionaleComunale) + totale(precedenti.AccontoAddizionaleComunale))
+        .salva(r.addizionaleComunale, 7);
+    std::memcpy(r.ritenuteIrpef, precedenti.RitenuteIrpef, 7);
+    std::memcpy(r.quotaEsenteFrontalieri, precedenti.QuotaEsenteFrontalieri, 7);
+    r.rapportiSommati = precedenti.RapportiSommati;
+    if (conGiorni) ctx->testata.progressivi.secondoConteggio += precedenti.GiorniDetrazione;
 }
 
 // Step 9.2: the figures the year-end adjustment made in January or February takes from the year
@@ -637,8 +687,7 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
         p.mesiElaborati = pds::intero(scheda, nu::NU_MESI) + (bustaBase ? 1 : 0);
         p.secondoConteggio = pds::intero(scheda, nu::NU_SECONDO_CONTEGGIO);
         caricaProgressiviScheda(ctx, scheda);
-        // The totals of the employee's previous employments of the year join these figures
-        // through the payroll services' previous-employment archive (not read here yet).
+        caricaRapportiPrecedenti(ctx, scheda, modoConguaglioCompleto(ctx));
     }
 
     // 8. The company's defaults, in the context's copy of the master only.
@@ -673,6 +722,7 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
             if (leggiSupplementari(supplementariPrecedente, anno - 1, dipendente) != 0)
                 return recordMancante("Dati supplementari", dipendente, anno - 1);
             ricaricaDaAnnoPrecedente(ctx, scheda, supplementariPrecedente);
+            caricaRapportiPrecedenti(ctx, scheda, ctx->tipoConguaglio != 1);
         }
     }
     // 10.
@@ -762,8 +812,10 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     if (leggiAltriDati(altriDatiAnno, anno, dipendente) != 0)
         return recordMancante("Altri dati", dipendente, anno);
     cercaEnteSpettacolo(ctx, altriDatiAnno);
-    // 16.4 - 16.6: the tax-assistance figures, the second tax advance and the instalments of the
-    // employee's other data and supplementary data of the year are loaded here.
+    // 16.4 - 16.6 The tax-assistance figures, the second tax advances and the plans of the
+    // employee's other data and supplementary data of the year (what the previous payslip left
+    // unpaid was carried into the context by the preparation of the payslip).
+    if (fnCaricaAssistenzaFiscaleTestata(ctx, altriDatiAnno, supplementari, anno) != 0) return 1;
     // 16.7
     std::memcpy(t.importoAltriDati268, pds::posto(altriDatiAnno, dd::DD_IMPORTO_268), 7);
     if (annoPrecedente) {
@@ -776,7 +828,12 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     if (fnControlloProgressiviNumerica(ctx, anno) != 0) return 1;
     if (!solaLettura && fnCaricaMaturazioniContratto(ctx, altriDati) != 0) return 1;
     if (fnFlagUltimaBustaBase(ctx) != 0) return 1;
-    // 16.9: the tax-assistance instalments of the payslip are computed here.
+    // 16.9 The instalments of the month from what is still due once the check has taken off what
+    // the unposted payslips withheld. The amounts the previous payslip left unpaid join the
+    // plans afterwards: the instalments are worked out again from the amounts still due, which
+    // would spread over the plan what must be withheld now.
+    sbCalcolaRateAssistenzaFiscale(ctx);
+    sbAccodaNonTrattenutiAlPiano(ctx);
     // 17.
     t.progressiviCopia = t.progressivi;
     return 0;

@@ -13,9 +13,11 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -24,6 +26,8 @@
 #include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -428,6 +432,86 @@ TEST_F(CaricaTestata, DatiMancantiNonToccanoLaBusta) {
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(std::string(ctx_.busta(), host::DIMENSIONE_SLOT), busta);
         EXPECT_EQ(std::string(ctx_->datiNuovoConguaglio, host::DIMENSIONE_SLOT), conguaglio);
+    }
+}
+
+TEST_F(CaricaTestata, RapportiPrecedentiDellAnno) {
+    numerica("5000.00", "70.00");
+    testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    auto rapporto = [](int progressivo, const char* passaggioDiretto) {
+        return testing::CostruttoreRecord("dipprec")
+            .testo("DPR_TIPO", "N")
+            .intero("DPR_ANNO", 2024)
+            .intero("DPR_DIPENDENTE", DIPENDENTE)
+            .intero("DPR_PROGRESSIVO", progressivo)
+            .testo("DPR_PASSAGGIO_DIRETTO", passaggioDiretto)
+            .decimale("DPR_IMPONIBILE_FISCALE", "8400.00")
+            .decimale("DPR_IMPONIBILE_DETASSATO", "600.00")
+            .decimale("DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE", "350.00")
+            .decimale("DPR_ONERI_DEDUCIBILI", "50.00")
+            .decimale("DPR_RITENUTE_IRPEF", "1932.00")
+            .decimale("DPR_ADDIZIONALE_REGIONALE", "112.40")
+            .decimale("DPR_ADDIZIONALE_COMUNALE", "48.00")
+            .decimale("DPR_ACCONTO_ADDIZIONALE_COMUNALE", "14.40")
+            .intero("DPR_GIORNI_DETRAZIONE", 120)
+            .dati();
+    };
+    // January to April with another employer; a direct transfer is carried by the payslips.
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", rapporto(1, " ")), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", rapporto(2, "S")), 0);
+    struct Caso {
+        int tipoConguaglio;
+        int secondoConteggio;  // the deduction days join only a full adjustment
+    };
+    for (const Caso c : {Caso{0, 120}, Caso{1, 0}}) {
+        ctx_->tipoConguaglio = c.tipoConguaglio;
+        testing::PromptScriptato nessuno;
+        ASSERT_EQ(carica(), 0) << c.tipoConguaglio;
+        const TestataCaricata::RapportiPrecedenti& r = ctx_->testata.rapportiPrecedenti;
+        EXPECT_EQ(r.rapportiSommati, 1);
+        EXPECT_EQ(figura(r.redditoImponibile), "8600.00");  // 8400 + 600 - 350 - 50
+        EXPECT_EQ(figura(r.ritenuteIrpef), "1932.00");
+        EXPECT_EQ(figura(r.addizionaleRegionale), "112.40");
+        EXPECT_EQ(figura(r.addizionaleComunale), "62.40");
+        EXPECT_EQ(ctx_->testata.progressivi.secondoConteggio, c.secondoConteggio);
+        EXPECT_EQ(ctx_->testata.progressiviCopia.secondoConteggio, c.secondoConteggio);
+    }
+    // An archive that cannot be read is told; the load goes on without earlier employments.
+    testing::creaArchivio("inailvt", "/usr/pag/0001/dipprec");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Archivio /usr/pag/0001/dipprec non valido");
+    ASSERT_EQ(carica(), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(ctx_->testata.rapportiPrecedenti.rapportiSommati, 0);
+    EXPECT_EQ(figura(ctx_->testata.rapportiPrecedenti.ritenuteIrpef), "0.00");
+}
+
+TEST_F(CaricaTestata, RataAssistenzaFiscaleDelMese) {
+    namespace a7 = pds::assistenza_730;
+    // The declarant's income tax among the items that can be left unpaid.
+    enum NonTrattenuto : int { NT_IRPVER = 3 };
+    // A 730 debt of 300.00 in three instalments from July, 40.00 withheld so far.
+    char altri[DIMENSIONE_RECORD];
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri, 2024, DIPENDENTE, 1, 1), 0);
+    pds::setIntero(altri, a7::A7_NUMERO_RATE, 3);
+    pds::setIntero(altri, a7::A7_PRIMO_MESE, 7);
+    pds::setDec(altri, a7::A7_IRPVER_DOVUTO, dec("300.00"));
+    pds::setDec(altri, a7::A7_IRPVER_RATA, dec("100.00"));
+    pds::setDec(altri, a7::A7_IRPVER_TRATTENUTO, dec("40.00"));
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri, 2024, DIPENDENTE, 3, 1), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
+    struct Caso {
+        const char* nonTrattenuto;  // what the July payslip could not withhold
+        const char* rata;
+    };
+    // August, second of three: the 260.00 still due over the two instalments left, and what
+    // July left unpaid on top of it.
+    for (const Caso c : {Caso{"0", "130.00"}, Caso{"25.00", "155.00"}}) {
+        dec(c.nonTrattenuto).salva(ctx_->assistenza730.nonTrattenuti[NT_IRPVER], 7);
+        ASSERT_EQ(carica(), 0) << c.nonTrattenuto;
+        EXPECT_EQ(figura(ctx_->assistenza730.rata[0]), c.rata) << c.nonTrattenuto;
+        EXPECT_EQ(figura(ctx_->progressivi.residuiAssistenza[0]), "260.00") << c.nonTrattenuto;
     }
 }
 
