@@ -15,11 +15,15 @@
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::payslip::prova {
@@ -108,6 +112,48 @@ inline void scriviDefinizioni(const std::vector<pds::Record>& definizioni,
         pds::setTesto(p.dati(), pds::perca::PE_DESCRIZIONE, descrizione);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/perca", p.immagine()), 0);
     }
+}
+
+// Employee 12 of company 0001 came in March 2024 from company 0002 (its folder made by the
+// caller), where he was 30: the earlier employment flagged as a direct transfer, his March base
+// payslip there with its other data `altri` (the 'D' record) and its pay items `codici`.
+inline void passaggioDaAltraAzienda(std::string altri, const std::vector<int>& codici) {
+    namespace dp = pds::dipprec;
+    namespace bu = pds::buste;
+    namespace cb = pds::cbuste;
+    testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    pds::Record p(dp::tracciato);
+    p.setTesto(dp::DPR_TIPO, "N");
+    p.setIntero(dp::DPR_ANNO, 2024);
+    p.setIntero(dp::DPR_DIPENDENTE, 12);
+    p.setIntero(dp::DPR_PROGRESSIVO, 1);
+    p.setTesto(dp::DPR_PASSAGGIO_DIRETTO, "S");
+    p.setIntero(dp::DPR_ALTRA_AZIENDA, 2);
+    p.setIntero(dp::DPR_ALTRO_DIPENDENTE, 30);
+    p.setIntero(dp::DPR_MESE_PASSAGGIO, 3);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_TIPO, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_DIPENDENTE, 30);
+    b.setIntero(bu::BU_MESE, 3);
+    b.setTesto(bu::BU_GENERE, "B");
+    testing::creaArchivio("buste", "/usr/pag/0002/buste");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
+    testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3, 2,
+                                                                      0),
+              0);
+    testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
+    pds::Record c(cb::tracciato);
+    c.setTesto(cb::CB_TIPO, "C");
+    c.setIntero(cb::CB_ANNO, 2024);
+    c.setIntero(cb::CB_DIPENDENTE, 30);
+    c.setIntero(cb::CB_MESE, 3);
+    c.setTesto(cb::CB_GENERE, "B");
+    for (std::size_t i = 0; i < codici.size(); ++i)
+        pds::setIntero(c.dati(), cb::CB_CODICE, codici[i], static_cast<int>(i));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
 }
 
 }  // namespace kal::payslip::prova

@@ -157,44 +157,11 @@ class CausaliAutomaticheMese : public ::testing::Test {
     // March payslip withheld the municipal surcharge; that company's ledger holds the transfer
     // movement of his leave.
     void passaggioDaAltraAzienda() {
-        namespace dp = pds::dipprec;
-        namespace cb = pds::cbuste;
         namespace fp = pds::feper;
         std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
         radice_.cartellaDati("/usr/pag/0002");
-        testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
-        pds::Record p(dp::tracciato);
-        p.setTesto(dp::DPR_TIPO, "N");
-        p.setIntero(dp::DPR_ANNO, 2024);
-        p.setIntero(dp::DPR_DIPENDENTE, 12);
-        p.setIntero(dp::DPR_PROGRESSIVO, 1);
-        p.setTesto(dp::DPR_PASSAGGIO_DIRETTO, "S");
-        p.setIntero(dp::DPR_ALTRA_AZIENDA, 2);
-        p.setIntero(dp::DPR_ALTRO_DIPENDENTE, 30);
-        p.setIntero(dp::DPR_MESE_PASSAGGIO, 3);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
-        pds::Record b(bu::tracciato);
-        b.setTesto(bu::BU_TIPO, "B");
-        b.setIntero(bu::BU_ANNO, 2024);
-        b.setIntero(bu::BU_DIPENDENTE, 30);
-        b.setIntero(bu::BU_MESE, 3);
-        b.setTesto(bu::BU_GENERE, "B");
-        testing::creaArchivio("buste", "/usr/pag/0002/buste");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
-        testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
-        std::string altri(pds::abuste::tracciato.lunghezza, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3,
-                                                                          2, 0),
-                  0);
-        testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
-        pds::Record c(cb::tracciato);
-        c.setTesto(cb::CB_TIPO, "C");
-        c.setIntero(cb::CB_ANNO, 2024);
-        c.setIntero(cb::CB_DIPENDENTE, 30);
-        c.setIntero(cb::CB_MESE, 3);
-        c.setTesto(cb::CB_GENERE, "B");
-        pds::setIntero(c.dati(), cb::CB_CODICE, 420, 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
+        prova::passaggioDaAltraAzienda(std::string(pds::abuste::tracciato.lunghezza, '\0'), {420});
+        if (::testing::Test::HasFatalFailure()) return;
         testing::creaArchivio("feper", "/usr/pag/0002/feper");
         pds::Record m(fp::tracciato);
         m.setTesto(fp::FP_FAMIGLIA, "P");

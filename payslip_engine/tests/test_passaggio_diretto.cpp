@@ -23,9 +23,6 @@
 namespace kal::payslip {
 namespace {
 
-namespace bu = pds::buste;
-namespace dp = pds::dipprec;
-namespace cb = pds::cbuste;
 
 class PassaggioDiretto : public ::testing::Test {
   protected:
@@ -33,44 +30,12 @@ class PassaggioDiretto : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         radice_.cartellaDati("/usr/pag/0002");
         // Employee 12 of company 0001 came on 1 March 2024 from company 0002, where he was 30.
-        testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
-        pds::Record p(dp::tracciato);
-        p.setTesto(dp::DPR_TIPO, "N");
-        p.setIntero(dp::DPR_ANNO, 2024);
-        p.setIntero(dp::DPR_DIPENDENTE, 12);
-        p.setIntero(dp::DPR_PROGRESSIVO, 1);
-        p.setTesto(dp::DPR_PASSAGGIO_DIRETTO, "S");
-        p.setIntero(dp::DPR_ALTRA_AZIENDA, 2);
-        p.setIntero(dp::DPR_ALTRO_DIPENDENTE, 30);
-        p.setIntero(dp::DPR_MESE_PASSAGGIO, 3);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
-
         // His March payslip there withheld the municipal surcharge and advance, not the regional
         // one, and carries the second of the other-data amounts.
-        pds::Record b(bu::tracciato);
-        b.setTesto(bu::BU_TIPO, "B");
-        b.setIntero(bu::BU_ANNO, 2024);
-        b.setIntero(bu::BU_DIPENDENTE, 30);
-        b.setIntero(bu::BU_MESE, 3);
-        b.setTesto(bu::BU_GENERE, "B");
-        testing::creaArchivio("buste", "/usr/pag/0002/buste");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
-        testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
         std::string altri(pds::abuste::tracciato.lunghezza, '\0');
         pds::setDec(altri.data(), pds::abuste::AB_IMPORTI_CONTATI, testing::dec("12.50"), 1);
-        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3,
-                                                                          2, 0),
-                  0);
-        testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
-        pds::Record c(cb::tracciato);
-        c.setTesto(cb::CB_TIPO, "C");
-        c.setIntero(cb::CB_ANNO, 2024);
-        c.setIntero(cb::CB_DIPENDENTE, 30);
-        c.setIntero(cb::CB_MESE, 3);
-        c.setTesto(cb::CB_GENERE, "B");
-        pds::setIntero(c.dati(), cb::CB_CODICE, 420, 0);
-        pds::setIntero(c.dati(), cb::CB_CODICE, 422, 1);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
+        prova::passaggioDaAltraAzienda(altri, {420, 422});
+        if (::testing::Test::HasFatalFailure()) return;
         prova::scriviDefinizioni({prova::definizione(420, "COMUN ", '-', 'M'),
                                   prova::definizione(421, "REGION", '-', 'M'),
                                   prova::definizione(422, "COMACC", '-', 'M')});

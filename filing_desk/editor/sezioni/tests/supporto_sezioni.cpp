@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
+#include <thread>
 #include <algorithm>
 #include <filesystem>
 
 #include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -163,6 +167,28 @@ void tabelleDelLavoratore(const std::string& lavoratore) {
                                 .dati());
     desk::prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
                    {riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+}
+
+void digita(ui::KalInput* in, const std::string& testo) {
+    in->setFocus();
+    in->setText(QString::fromStdString(testo));
+    in->Conferma();
+}
+
+void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, const char* nodo) {
+    digita(e.InputChiave(1), "D");
+    digita(e.InputChiave(0), std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
+    digita(e.InputChiave(2), std::string(pds::testo(lavoratore, pds::mtele::MTCFDIP)));
+    digita(e.InputChiave(3), std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
+    digita(e.InputChiave(4), "1");
+    ASSERT_TRUE(e.fnControllaChiave());
+    ASSERT_EQ(e.ImVar(), 1);
+    e.Albero()->setCurrentItem(e.NodoDaChiave(nodo));
+    e.tmrTreeView().start();
+    for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 }  // namespace kal::desk::editor::prova

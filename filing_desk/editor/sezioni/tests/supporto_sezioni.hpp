@@ -16,6 +16,13 @@
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
+namespace kal::desk::editor {
+class frmLavMenTel;
+}
+namespace kal::ui {
+class KalInput;
+}
+
 namespace kal::desk::editor::prova {
 
 inline constexpr const char* POSIZIONE = "1234567890";
@@ -58,6 +65,13 @@ class OspiteProva : public QWidget, public OspiteSezioni {
 // given): qualifications, contribution type, municipality, contract (CNEL coding), Italian
 // citizenship.
 void tabelleDelLavoratore(const std::string& lavoratore);
+
+// A value typed in an input and confirmed, as the consultant does.
+void digita(ui::KalInput* in, const std::string& testo);
+// In the loaded editor, the key of the worker of the mtele record given (kind "D", his position,
+// tax code and element, period 1) typed and checked, his declaration open for a change, and the
+// node of the key selected until the editor hosts its section.
+void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, const char* nodo);
 
 class Ambiente {
   public:

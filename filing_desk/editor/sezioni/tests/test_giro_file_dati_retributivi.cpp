@@ -72,24 +72,8 @@ TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
         e.resize(1100, 700);
         ASSERT_TRUE(e.Carica());
         e.show();
-        auto digita = [](ui::KalInput* in, const std::string& testo) {
-            in->setFocus();
-            in->setText(QString::fromStdString(testo));
-            in->Conferma();
-        };
-        digita(e.InputChiave(1), "D");
-        digita(e.InputChiave(0), std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
-        digita(e.InputChiave(2), cf);
-        digita(e.InputChiave(3), std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
-        digita(e.InputChiave(4), "1");
-        ASSERT_TRUE(e.fnControllaChiave());
-        ASSERT_EQ(e.ImVar(), 1);
-        e.Albero()->setCurrentItem(e.NodoDaChiave("DatiRetributivi"));
-        e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        prova::apriLavoratoreNellEditor(e, lavoratore, "DatiRetributivi");
+        if (::testing::Test::HasFatalFailure()) return;
         auto* sezione = dynamic_cast<ucDatiRetributivi*>(e.SezioneCorrente());
         ASSERT_NE(sezione, nullptr) << "the registered pay-data section is hosted";
         toolbox::AISRecord& paga = *sezione->IUCGest_Record();
@@ -98,9 +82,9 @@ TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
         ASSERT_EQ(paga.Campo("TRTIPCOP2")->Valore(), "X");
         // The sample payroll gives no worker type: the consultant types the ordinary one. The
         // worker was sick on two days of the second week, which INPS paid in part.
-        digita(sezione->KalInput(0), "0");
+        prova::digita(sezione->KalInput(0), "0");
         sezione->Schede()->setCurrentIndex(1);
-        digita(sezione->KalInput(4), "2");
+        prova::digita(sezione->KalInput(4), "2");
         ui::KalSpread* g = sezione->KalSpread(1);
         ASSERT_TRUE(sezione->CellaAbilitata(1, 2, 1));
         g->item(0, 1)->setText("MAL");

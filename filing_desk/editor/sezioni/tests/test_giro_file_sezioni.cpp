@@ -59,31 +59,15 @@ TEST(GiroFileSezioni, IlContrattoATermineArrivaNelFileValido) {
         e.resize(1100, 700);
         ASSERT_TRUE(e.Carica());
         e.show();
-        auto digita = [](ui::KalInput* in, const std::string& testo) {
-            in->setFocus();
-            in->setText(QString::fromStdString(testo));
-            in->Conferma();
-        };
-        digita(e.InputChiave(1), "D");
-        digita(e.InputChiave(0), std::string(pds::testo(lavoratore, pds::mtele::MTMATRINPS)));
-        digita(e.InputChiave(2), cf);
-        digita(e.InputChiave(3), std::to_string(pds::intero(lavoratore, pds::mtele::MTNUMELE)));
-        digita(e.InputChiave(4), "1");
-        ASSERT_TRUE(e.fnControllaChiave());
-        ASSERT_EQ(e.ImVar(), 1);
-        e.Albero()->setCurrentItem(e.NodoDaChiave("AnagDipendenti"));
-        e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
+        if (::testing::Test::HasFatalFailure()) return;
         auto* sezione = dynamic_cast<ucAnagDipendenti*>(e.SezioneCorrente());
         ASSERT_NE(sezione, nullptr) << "the registered worker section is hosted";
         // The consultant corrects the contract (fixed-term) and completes the citizenship and
         // the coding of the contract code, which the payroll does not give.
-        digita(sezione->KalInput(2), "D");
-        digita(sezione->KalInput(16), "000");
-        digita(sezione->KalInput(37), "02");
+        prova::digita(sezione->KalInput(2), "D");
+        prova::digita(sezione->KalInput(16), "000");
+        prova::digita(sezione->KalInput(37), "02");
         // The sample payroll gives its employees no default worker type, which the pay data
         // requires: the consultant gives the ordinary one.
         e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
