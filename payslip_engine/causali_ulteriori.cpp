@@ -3,6 +3,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
+#include "payslip_engine/recuperi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_residui.hpp"
@@ -54,6 +55,9 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
         sbValorizzaResiduiFeriePermessi(ctx, tipo);
         aggiorna();
     }
+    // The tax-assistance reimbursement and recovery of the employee's C data, once in the year.
+    sbRecuperiDatiC(ctx, busta);
+    aggiorna();
     sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);
     aggiorna();
     sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);

@@ -8,8 +8,14 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -18,6 +24,13 @@ namespace {
 
 namespace rcb = pds::riga_causale_busta;
 namespace ca = pds::causa;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dc = pds::dipc;
+namespace dip = pds::dip;
+
+constexpr int PROSEGUI = 1;
+constexpr int FERMA = 2;
 
 constexpr int MASSIMO_RECUPERI = 15;
 
@@ -44,7 +57,61 @@ int preparaRiga(CalcoloBustaContext* ctx, const std::string& nome, char tipo, ch
     return n;
 }
 
+// The recoveries are taken on the base payslip number 0 of the month. The additional payslip
+// number 0 of a worker whose employment an earlier payslip closed takes them as well; it needs the
+// lookup of that termination payslip, which the gross-pay steps bring, and until then it takes
+// none.
+bool bustaDeiRecuperi(const char* busta) {
+    return pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+}
+
 }  // namespace
+
+int fnFiltroBustaRimborsoRecupero(char* busta, void* trovata) {
+    char causali[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali, 1, 0) != 0) return PROSEGUI;
+    bool rimborso = false;
+    bool recupero = false;
+    char definizione[DIMENSIONE_RECORD];
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
+        if (codice < 1) break;
+        std::memset(definizione, 0, sizeof definizione);
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) !=
+            1)
+            continue;
+        rimborso = rimborso || pds::testo(definizione, ca::CA_CLASSE) == "RIMB10";
+        recupero = recupero || pds::testo(definizione, ca::CA_CLASSE) == "RECTAS";
+        if (rimborso && recupero) {
+            if (trovata != nullptr) *static_cast<int*>(trovata) = 1;
+            return FERMA;
+        }
+    }
+    return PROSEGUI;
+}
+
+void sbRecuperiDatiC(CalcoloBustaContext* ctx, const char* busta) {
+    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(busta)) return;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    std::string datiC(static_cast<std::size_t>(dc::tracciato.lunghezza), '\0');
+    const int anno = pds::intero(anagrafica, dip::DIP_ANNO);
+    if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+            datiC.data(), anno, pds::intero(anagrafica, dip::DIP_NUMERO), 1, 0) != 0)
+        return;
+    if (pds::lettera(datiC, dc::DC_RECUPERO_RIMBORSO_IN_BUSTA) != 'N') return;
+    // Once in the year: a payslip of the year that already carries both items takes them.
+    int trovata = 0;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 12, ' ',
+        0, 0, fnFiltroBustaRimborsoRecupero, &trovata);
+    if (trovata != 0) return;
+    const char* rimborso = pds::posto(datiC.data(), dc::DC_RIMBORSO_RIMB10);
+    if (pds::dec(datiC, dc::DC_RIMBORSO_RIMB10) != core::Dec{})
+        sbImpostaRigaImportoPersonalizzazione(ctx, "RIMB10", '+', rimborso);
+    const char* recupero = pds::posto(datiC.data(), dc::DC_RECUPERO_RECTAS);
+    if (pds::dec(datiC, dc::DC_RECUPERO_RECTAS) != core::Dec{})
+        sbImpostaRigaImportoPersonalizzazione(ctx, "RECTAS", '-', recupero);
+}
 
 int fnCausaleRecuperoNumerata(const char* /*nome*/, int n) {
     return n >= 1 && n <= MASSIMO_RECUPERI ? n : -1;

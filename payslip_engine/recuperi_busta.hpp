@@ -20,6 +20,13 @@ int fnCampoLogRecupero(const char* nome);
 void sbImpostaRigaRecupero(CalcoloBustaContext* ctx, const char* base, char tipo, char segno,
                            const char* quantita, const char* unitario, const char* importo, int n,
                            int primo, int secondo);
+// Payslip visitor: sets `*trovata` (an int) and stops the walk at the first payslip whose pay
+// items carry both a RIMB10 and a RECTAS item; 1 goes on.
+int fnFiltroBustaRimborsoRecupero(char* busta, void* trovata);
+// On the base payslip number 0, the reimbursement (RIMB10) and the recovery (RECTAS) that the
+// employee's C data of the year mark as still to be paid, each on its row when not zero; nothing
+// when a payslip of the year already carries both.
+void sbRecuperiDatiC(CalcoloBustaContext* ctx, const char* busta);
 // Sets the row of the personalisation and sign with the unit value.
 void sbImpostaRigaImportoPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
                                            char segno, const char* unitario);

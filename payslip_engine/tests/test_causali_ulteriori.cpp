@@ -42,6 +42,7 @@ class CausaliUlteriori : public ::testing::Test {
                                   prova::definizione(600, "IRPSOS", '-', 'M'),
                                   prova::definizione(610, "IRPFOR", '-', 'M'),
                                   prova::definizione(620, "BONFAM", '+', 'M'),
+                                  prova::definizione(480, "RIMB10", '+', 'M'),
                                   prova::definizione(702, "FRBECO", '+', 'M')});
         char* m = ctx_->anagraficaDipendente;
         pds::recordVuoto(pds::dip::tracciato, m);
@@ -54,7 +55,8 @@ class CausaliUlteriori : public ::testing::Test {
         env::impostaCartellaCorrente("");
     }
     // March 2024: a family bonus of 150.00, the fifth of ten instalments of a suspended income
-    // tax of 1,000.00, and the C data's tax of 600.00 in six instalments of 100.00 from January.
+    // tax of 1,000.00, the C data's tax of 600.00 in six instalments of 100.00 from January and
+    // their reimbursement of 85.00.
     void datiDelMese() {
         pds::Record d(da::tracciato);
         d.setTesto(da::DA_TIPO, "A");
@@ -81,6 +83,10 @@ class CausaliUlteriori : public ::testing::Test {
         pds::setDec(c.dati(), dc::DC_IRPFOR_TOTALE, dec("600.00"));
         pds::setDec(c.dati(), dc::DC_IRPFOR_RATA, dec("100.00"));
         pds::setDec(c.dati(), dc::DC_IRPFOR_PAGATO, dec("200.00"));
+        // A tax-assistance reimbursement of 85.00 still to be paid.
+        pds::setLettera(c.dati(), dc::DC_RECUPERO_RIMBORSO_IN_BUSTA, 'N');
+        pds::setDec(c.dati(), dc::DC_RIMBORSO_RIMB10, dec("85.00"));
+        pds::setDec(c.dati(), dc::DC_RECUPERO_RECTAS, core::Dec{});
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
     }
     testing::RadiceTemporanea radice_;
@@ -99,15 +105,18 @@ TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
     struct Attesa {
         int codice;
         const char* importo;
-    } attese[] = {{1, "0"}, {610, "100.00"}, {620, "150.00"}, {600, "100.00"}};
-    for (int n = 0; n < 4; ++n) {
+    } attese[] = {{1, "0"}, {610, "100.00"}, {620, "150.00"}, {600, "100.00"}, {480, "85.00"}};
+    for (int n = 0; n < 5; ++n) {
         EXPECT_EQ(codiceRiga(ctx_.get(), n), attese[n].codice) << n;
+        // The reimbursement carries its unit value: the row valuation makes its amount.
+        const pds::Campo& valore =
+            attese[n].codice == 480 ? f::RCB_IMPORTO_UNITARIO : f::RCB_IMPORTO;
         if (n > 0) {
-            EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO), dec(attese[n].importo)) << n;
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[n], valore), dec(attese[n].importo)) << n;
         }
     }
-    EXPECT_EQ(codiceRiga(ctx_.get(), 4), 0);
-    EXPECT_EQ(conteggio, 4);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 5), 0);
+    EXPECT_EQ(conteggio, 5);
 }
 
 TEST_F(CausaliUlteriori, AltriDatiDelChiamante) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/recuperi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -72,6 +76,126 @@ TEST(Recuperi, OgniEventoHaLeSueRigheELeOreTornanoAllaPagaOraria) {
     EXPECT_EQ(leggiParola(recass, f::RCB_TERNA, 1), 3);
     EXPECT_EQ(leggiParola(recass, f::RCB_TERNA, 2), 7);
     valoriModulo().flagValuta = 0;
+}
+
+// The reimbursement and the recovery of the employee's C data: employee 12 of company 0001 in
+// 2024, a tax-assistance reimbursement of 312.00 and a recovery of 148.50 still to be paid.
+class RecuperiDatiC : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"dipc", "buste", "cbuste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                                  prova::definizione(480, "RIMB10", '+', 'M'),
+                                  prova::definizione(481, "RECTAS", '-', 'M')});
+        char* m = ctx_->anagraficaDipendente;
+        pds::recordVuoto(pds::dip::tracciato, m);
+        pds::setIntero(m, pds::dip::DIP_NUMERO, 12);
+        pds::setIntero(m, pds::dip::DIP_ANNO, 2024);
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+    void datiC(char segno, const char* rimborso, const char* recupero) {
+        namespace dc = pds::dipc;
+        pds::Record c(dc::tracciato);
+        c.setTesto(dc::DC_TIPO, "A");
+        c.setIntero(dc::DC_NUMERO, 12);
+        c.setIntero(dc::DC_ANNO, 2024);
+        pds::setLettera(c.dati(), dc::DC_RECUPERO_RIMBORSO_IN_BUSTA, segno);
+        pds::setDec(c.dati(), dc::DC_RIMBORSO_RIMB10, testing::dec(rimborso));
+        pds::setDec(c.dati(), dc::DC_RECUPERO_RECTAS, testing::dec(recupero));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    }
+    // A stored payslip of the year (kind, month) with its pay items.
+    static void bustaArchiviata(char genere, int mese, const std::vector<int>& codici) {
+        namespace bu = pds::buste;
+        namespace cb = pds::cbuste;
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, 12);
+        b.setIntero(bu::BU_MESE, mese);
+        pds::setLettera(b.dati(), bu::BU_GENERE, genere);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        c.setIntero(cb::CB_ANNO, 2024);
+        c.setIntero(cb::CB_DIPENDENTE, 12);
+        c.setIntero(cb::CB_MESE, mese);
+        pds::setLettera(c.dati(), cb::CB_GENERE, genere);
+        for (std::size_t i = 0; i < codici.size(); ++i)
+            pds::setIntero(c.dati(), cb::CB_CODICE, codici[i], static_cast<int>(i));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    }
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(RecuperiDatiC, RimborsoERecuperoSulleLoroRighe) {
+    datiC('N', "312.00", "148.50");
+    // An earlier payslip with only one of the two does not count as paid.
+    bustaArchiviata('B', 1, {1, 480});
+    prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+    sbRecuperiDatiC(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 480);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 2), 481);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 3), 0);
+    EXPECT_EQ(pds::dec(riga(ctx_.get(), 1), f::RCB_IMPORTO_UNITARIO), testing::dec("312.00"));
+    EXPECT_EQ(pds::dec(riga(ctx_.get(), 2), f::RCB_IMPORTO_UNITARIO), testing::dec("148.50"));
+    EXPECT_EQ(pds::lettera(riga(ctx_.get(), 2), f::RCB_BLOCCATA), 1);
+    // Run again, the rows are rebuilt in place, not doubled.
+    sbRecuperiDatiC(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(codiceRiga(ctx_.get(), 3), 0);
+}
+
+TEST_F(RecuperiDatiC, SoloUnaVoltaNellAnnoESoloSullaBustaBase) {
+    struct Caso {
+        const char* nome;
+        char segno;
+        char genere;
+        int numero;
+        bool giaPagati;
+        const char* recupero;
+        bool rimborsoAtteso, recuperoAtteso;
+    } casi[] = {
+        {"non da pagare", 'S', 'B', 0, false, "148.50", false, false},
+        {"busta aggiuntiva", 'N', 'A', 0, false, "148.50", false, false},
+        {"seconda busta base", 'N', 'B', 1, false, "148.50", false, false},
+        {"gia pagati a febbraio", 'N', 'B', 0, true, "148.50", false, false},
+        {"recupero a zero", 'N', 'B', 0, false, "0", true, false},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        datiC(c.segno, "312.00", c.recupero);
+        if (c.giaPagati) bustaArchiviata('A', 2, {480, 1, 481});
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        pds::setLettera(ctx_.busta(), pds::buste::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_NUMERO, c.numero);
+        sbRecuperiDatiC(ctx_.get(), ctx_.busta());
+        int rimborso = 0, recupero = 0;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+            rimborso += codiceRiga(ctx_.get(), n) == 480;
+            recupero += codiceRiga(ctx_.get(), n) == 481;
+        }
+        EXPECT_EQ(rimborso, c.rimborsoAtteso ? 1 : 0) << c.nome;
+        EXPECT_EQ(recupero, c.recuperoAtteso ? 1 : 0) << c.nome;
+    }
+}
+
+TEST_F(RecuperiDatiC, GrigliaPienaNienteInserito) {
+    datiC('N', "312.00", "148.50");
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        prova::riga(ctx_.get(), n, 'T', 1, "PAGBAS");
+    const std::string prima = prova::griglia(ctx_.get());
+    sbRecuperiDatiC(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(prova::griglia(ctx_.get()), prima);
 }
 
 }  // namespace

@@ -152,5 +152,12 @@ inline constexpr Campo DC_ACCFOR_PAGATO{"DC_ACCFOR_PAGATO", 1078, 7, TipoCampo::
 inline constexpr Campo DC_IALFOR_RATA{"DC_IALFOR_RATA", 1036, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DC_IALFOR_TOTALE{"DC_IALFOR_TOTALE", 987, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DC_IALFOR_PAGATO{"DC_IALFOR_PAGATO", 1085, 7, TipoCampo::Decimale, 5};
+// The tax-assistance recovery and reimbursement of the year that the base payslip turns once into
+// the RECTAS and RIMB10 items, and the mark ('N') that they are still to be paid on the payslip.
+// Out of the field list, so that an empty record keeps its zeros there.
+inline constexpr Campo DC_RECUPERO_RECTAS{"DC_RECUPERO_RECTAS", 445, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_RIMBORSO_RIMB10{"DC_RIMBORSO_RIMB10", 459, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_RECUPERO_RIMBORSO_IN_BUSTA{"DC_RECUPERO_RIMBORSO_IN_BUSTA", 466, 1,
+                                                     TipoCampo::Testo, 0};
 
 }  // namespace kal::pds::dipc
