@@ -196,6 +196,8 @@ TEST_F(RecuperiDatiC, GrigliaPienaNienteInserito) {
     const std::string prima = prova::griglia(ctx_.get());
     sbRecuperiDatiC(ctx_.get(), ctx_.busta());
     EXPECT_EQ(prova::griglia(ctx_.get()), prima);
+    // Nothing spills into the spare row past the fortieth.
+    EXPECT_EQ(codiceRiga(ctx_.get(), riga_causale::NUMERO_RIGHE), 0);
 }
 
 }  // namespace
