@@ -1,13 +1,24 @@
 #include "payslip_engine/recuperi_busta.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/evento_cig_dipendente.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -15,6 +26,10 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -28,6 +43,8 @@ namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace dc = pds::dipc;
 namespace dip = pds::dip;
+namespace ec = pds::evcig;
+namespace ed = pds::evcigdip;
 
 constexpr int PROSEGUI = 1;
 constexpr int FERMA = 2;
@@ -65,7 +82,116 @@ bool bustaDeiRecuperi(const char* busta) {
     return pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
 }
 
+LogCalcoliArg descrizione(const char* testo) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, testo);
+}
+
+// The events whose integration goes back to the authority's figures without a recovery of the
+// amount: the fund events and those of the kinds settled by the authority directly.
+bool senzaRecuperoImporto(const char* evento) {
+    if (pds::lettera(evento, ec::EC_262) == 'S') return true;
+    switch (pds::intero(evento, ec::EC_TIPO)) {
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 14:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The payslip of the event's month that advanced the integration, read from "buste"; true when
+// found.
+bool bustaDellEvento(isam::ArchivioAperto& buste, const char* eventoDipendente,
+                     std::vector<char>& busta) {
+    std::fill(busta.begin(), busta.end(), '\0');
+    pds::setLettera(busta.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(busta.data(), bu::BU_ANNO, pds::intero(eventoDipendente, ed::ED_ANNO));
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE,
+                   pds::intero(eventoDipendente, ed::ED_DIPENDENTE));
+    pds::setIntero(busta.data(), bu::BU_MESE, pds::intero(eventoDipendente, ed::ED_MESE));
+    pds::setLettera(busta.data(), bu::BU_GENERE,
+                    pds::lettera(eventoDipendente, ed::ED_GENERE_BUSTA));
+    pds::setIntero(busta.data(), bu::BU_NUMERO, pds::intero(eventoDipendente, ed::ED_NUMERO_BUSTA));
+    return buste.leggiEsatto(std::span<char>(
+               busta.data(), static_cast<std::size_t>(buste.lunghezzaRecord()))) == 0;
+}
+
 }  // namespace
+
+void sbRecuperiIntegrazioneCig(CalcoloBustaContext* ctx, const char* busta) {
+    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(busta)) return;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreAperturaArchivio("buste", buste.errore());
+        return;
+    }
+    isam::ArchivioAperto eventi("evcig", 'r', 'm');
+    if (!eventi) {
+        sbErroreAperturaArchivio("evcig", eventi.errore());
+        return;
+    }
+    const int ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> evento(static_cast<std::size_t>(std::max(eventi.lunghezzaRecord(), 1)), 0);
+    std::vector<char> precedente(
+        static_cast<std::size_t>(std::max(buste.lunghezzaRecord(), DIMENSIONE_RECORD)), 0);
+    char eventoDipendente[1024];
+    int n = 0;
+    for (int esito = eventi.leggiPrimo(evento); esito == 0;
+         esito = eventi.leggiSuccessivo(evento)) {
+        const char* e = evento.data();
+        if (pds::intero(e, ec::EC_POSIZIONE) != pds::intero(busta, bu::BU_POSIZIONE_INPS) ||
+            pds::intero(e, ec::EC_MESE_CONGUAGLIO) != pds::intero(busta, bu::BU_MESE) ||
+            pds::intero(e, ec::EC_ANNO_CONGUAGLIO) != pds::intero(busta, bu::BU_ANNO))
+            continue;
+        std::memset(eventoDipendente, 0, sizeof eventoDipendente);
+        if (fnLeggiEventoCigDipendente(ditta, dipendente, e, eventoDipendente) <= 0) continue;
+        const char* d = eventoDipendente;
+        if (pds::dec(d, ed::ED_IMPORTO_AUTORIZZATO) >= pds::dec(d, ed::ED_IMPORTO_INTEGRATO))
+            continue;
+        if (!bustaDellEvento(buste, d, precedente)) continue;
+        ++n;
+        char nome[7];
+        if (!sbNomeRecuperoNumerato("RECCIG", n, nome)) break;
+        const int voceLog = fnCampoLogRecupero(nome);
+        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), voceLog);
+        char ore[7];
+        (pds::dec(d, ed::ED_ORE_INTEGRATE) - pds::dec(d, ed::ED_ORE_AUTORIZZATE)).salva(ore, 7);
+        const bool conOre = core::Dec::carica(ore, 7).segno() > 0;
+        if (!senzaRecuperoImporto(e)) {
+            char importo[7];
+            meno_dec_log(ctx, voceLog, "@", pds::posto(d, ed::ED_IMPORTO_INTEGRATO),
+                         descrizione("Importo integrabile gest.amm.soc."),
+                         pds::posto(d, ed::ED_IMPORTO_AUTORIZZATO),
+                         descrizione("Importo autorizzato gest.amm.soc."), importo,
+                         LogCalcoliArg{});
+            char unitario[7];
+            const core::Dec a = core::Dec::carica(importo, 7);
+            (conOre ? core::Dec::dividi(a, core::Dec::carica(ore, 7)) : a).salva(unitario, 7);
+            sbImpostaRigaRecupero(ctx, "RECCIG", 'C', '-', ore, unitario, importo, n, 0, 0);
+        }
+        if (conOre) {
+            char nomeOre[7];
+            sbNomeRecuperoNumerato("RECASS", n, nomeOre);
+            const int voceLogOre = fnCampoLogRecupero(nomeOre);
+            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), voceLogOre);
+            char mese[10];
+            sbNomeMese(pds::intero(precedente.data(), bu::BU_MESE), mese);
+            const std::string testo = fmt::format("Paga oraria mese {} {}", mese,
+                                                  pds::intero(precedente.data(), bu::BU_ANNO));
+            char importo[7];
+            const char* paga = pds::posto(precedente.data(), bu::BU_PAGA_ORARIA);
+            mul_buf_log(ctx, voceLogOre, "@", ore, descrizione("Ore causale"), paga,
+                        descrizione(testo.c_str()), importo, LogCalcoliArg{});
+            sbImpostaRigaRecupero(ctx, "RECASS", 'C', '+', ore, paga, importo, n,
+                                  pds::intero(e, ec::EC_ANNO), pds::intero(e, ec::EC_MESE));
+        }
+    }
+}
 
 int fnFiltroBustaRimborsoRecupero(char* busta, void* trovata) {
     char causali[DIMENSIONE_RECORD] = {};

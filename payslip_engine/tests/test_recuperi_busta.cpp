@@ -11,6 +11,8 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -197,6 +199,154 @@ TEST_F(RecuperiDatiC, GrigliaPienaNienteInserito) {
     sbRecuperiDatiC(ctx_.get(), ctx_.busta());
     EXPECT_EQ(prova::griglia(ctx_.get()), prima);
     // Nothing spills into the spare row past the fortieth.
+    EXPECT_EQ(codiceRiga(ctx_.get(), riga_causale::NUMERO_RIGHE), 0);
+}
+
+// The CIG events of company 0001 settled with the authority in March 2024 for INPS position 5, and
+// the payslips of employee 12 that advanced their integration.
+class RecuperiCig : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"evcig", "evcigdip", "buste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        prova::scriviDefinizioni(
+            {prova::definizione(1, "PAGBAS", '+', 'M'), prova::definizione(71, "RECCIG", '-'),
+             prova::definizione(72, "RECCI2", '-'), prova::definizione(73, "RECASS", '+'),
+             prova::definizione(74, "RECAS2", '+')});
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_POSIZIONE_INPS, 5);
+        prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+    struct Evento {
+        int mese;  // of the payslip that advanced it (January or February 2024)
+        int numero;
+        int tipo;
+        int posizione;
+        int meseConguaglio;
+        const char *oreIntegrate, *oreAutorizzate, *importoIntegrato, *importoAutorizzato;
+    };
+    static void evento(const Evento& v) {
+        namespace ec = pds::evcig;
+        namespace ed = pds::evcigdip;
+        pds::Record e(ec::tracciato);
+        e.setIntero(ec::EC_ANNO, 2024);
+        e.setIntero(ec::EC_MESE, v.mese);
+        e.setIntero(ec::EC_POSIZIONE, v.posizione);
+        e.setIntero(ec::EC_EVENTO, v.numero);
+        e.setIntero(ec::EC_TIPO, v.tipo);
+        pds::setIntero(e.dati(), ec::EC_MESE_CONGUAGLIO, v.meseConguaglio);
+        pds::setIntero(e.dati(), ec::EC_ANNO_CONGUAGLIO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+        pds::Record d(ed::tracciato);
+        d.setIntero(ed::ED_ANNO, 2024);
+        d.setIntero(ed::ED_MESE, v.mese);
+        d.setIntero(ed::ED_POSIZIONE, v.posizione);
+        d.setIntero(ed::ED_EVENTO, v.numero);
+        d.setIntero(ed::ED_DIPENDENTE, 12);
+        pds::setLettera(d.dati(), ed::ED_GENERE_BUSTA, 'B');
+        pds::setIntero(d.dati(), ed::ED_NUMERO_BUSTA, 0);
+        pds::setDec(d.dati(), ed::ED_ORE_INTEGRATE, testing::dec(v.oreIntegrate));
+        pds::setDec(d.dati(), ed::ED_ORE_AUTORIZZATE, testing::dec(v.oreAutorizzate));
+        pds::setDec(d.dati(), ed::ED_IMPORTO_INTEGRATO, testing::dec(v.importoIntegrato));
+        pds::setDec(d.dati(), ed::ED_IMPORTO_AUTORIZZATO, testing::dec(v.importoAutorizzato));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcigdip", d.immagine()), 0);
+    }
+    static void bustaPrecedente(int mese, const char* pagaOraria) {
+        namespace bu = pds::buste;
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, 12);
+        b.setIntero(bu::BU_MESE, mese);
+        pds::setLettera(b.dati(), bu::BU_GENERE, 'B');
+        pds::setDec(b.dati(), bu::BU_PAGA_ORARIA, testing::dec(pagaOraria));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+    }
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(RecuperiCig, OgniEventoLeSueRigheDiImportoEDiOre) {
+    bustaPrecedente(1, "11.25");
+    bustaPrecedente(2, "11.50");
+    // January: 40 hours advanced for 500.00, the authority granted 24 hours for 300.00.
+    evento({1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"});
+    // February, an event the authority settles directly: only the hours come back.
+    evento({2, 4, 10, 5, 3, "8", "4", "100.00", "60.00"});
+    sbRecuperiIntegrazioneCig(ctx_.get(), ctx_.busta());
+    const int attesi[] = {1, 71, 73, 74};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(codiceRiga(ctx_.get(), n), attesi[n]) << n;
+    EXPECT_EQ(codiceRiga(ctx_.get(), 4), 0);
+    const char* reccig = riga(ctx_.get(), 1);
+    EXPECT_EQ(testing::importo(reccig, f::RCB_ORE), "16.00");
+    EXPECT_EQ(pds::dec(reccig, f::RCB_IMPORTO_UNITARIO), testing::dec("12.50"));
+    EXPECT_EQ(testing::importo(reccig, f::RCB_IMPORTO), "200.00");
+    const char* recass = riga(ctx_.get(), 2);
+    EXPECT_EQ(testing::importo(recass, f::RCB_ORE), "16.00");
+    EXPECT_EQ(pds::dec(recass, f::RCB_IMPORTO_UNITARIO), testing::dec("11.25"));
+    EXPECT_EQ(testing::importo(recass, f::RCB_IMPORTO), "180.00");
+    EXPECT_EQ(leggiParola(recass, f::RCB_TERNA, 1), 2024);
+    EXPECT_EQ(leggiParola(recass, f::RCB_TERNA, 2), 1);
+    const char* recas2 = riga(ctx_.get(), 3);
+    EXPECT_EQ(testing::importo(recas2, f::RCB_ORE), "4.00");
+    EXPECT_EQ(testing::importo(recas2, f::RCB_IMPORTO), "46.00");
+    EXPECT_EQ(leggiParola(recas2, f::RCB_TERNA, 2), 2);
+}
+
+TEST_F(RecuperiCig, SenzaRecuperoNienteRighe) {
+    struct Caso {
+        const char* nome;
+        Evento evento;
+        char genere;
+        int numero;
+        bool busta;  // the payslip that advanced the integration is stored
+    } casi[] = {
+        {"autorizzato quanto integrato",
+         {1, 3, 1, 5, 3, "40", "24", "300.00", "300.00"},
+         'B',
+         0,
+         true},
+        {"altra posizione", {1, 3, 1, 6, 3, "40", "24", "500.00", "300.00"}, 'B', 0, true},
+        {"conguagliato in un altro mese",
+         {1, 3, 1, 5, 4, "40", "24", "500.00", "300.00"},
+         'B',
+         0,
+         true},
+        {"busta dell'evento assente",
+         {1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"},
+         'B',
+         0,
+         false},
+        {"seconda busta base", {1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"}, 'B', 1, true},
+        {"busta aggiuntiva", {1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"}, 'A', 0, true},
+    };
+    for (const Caso& c : casi) {
+        for (const char* a : {"evcig", "evcigdip", "buste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        if (c.busta) bustaPrecedente(1, "11.25");
+        evento(c.evento);
+        pds::setLettera(ctx_.busta(), pds::buste::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_NUMERO, c.numero);
+        sbRecuperiIntegrazioneCig(ctx_.get(), ctx_.busta());
+        EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0) << c.nome;
+    }
+}
+
+TEST_F(RecuperiCig, GrigliaPienaNienteInserito) {
+    bustaPrecedente(1, "11.25");
+    evento({1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"});
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        prova::riga(ctx_.get(), n, 'T', 1, "PAGBAS");
+    const std::string prima = prova::griglia(ctx_.get());
+    sbRecuperiIntegrazioneCig(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(prova::griglia(ctx_.get()), prima);
     EXPECT_EQ(codiceRiga(ctx_.get(), riga_causale::NUMERO_RIGHE), 0);
 }
 

@@ -47,6 +47,12 @@ inline constexpr Campo EC_MESE_2{"EC_MESE_2", 230, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_ANNO_2{"EC_ANNO_2", 232, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_CONTEGGIO_246{"EC_CONTEGGIO_246", 246, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_CONTEGGIO_248{"EC_CONTEGGIO_248", 248, 2, TipoCampo::Intero, 0};
+// The month and year in which the integration advanced on the event's payslips is settled with
+// the authority (the same bytes as the two counts above).
+inline constexpr Campo EC_MESE_CONGUAGLIO{"EC_MESE_CONGUAGLIO", 246, 2, TipoCampo::Intero, 0,
+                                          "EC_CONTEGGIO_246"};
+inline constexpr Campo EC_ANNO_CONGUAGLIO{"EC_ANNO_CONGUAGLIO", 248, 2, TipoCampo::Intero, 0,
+                                          "EC_CONTEGGIO_248"};
 inline constexpr Campo EC_256{"EC_256", 256, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
 // The flag the event gives the identifier of its days. Not in campi[]: the empty record keeps

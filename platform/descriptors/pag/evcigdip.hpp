@@ -35,6 +35,15 @@ inline constexpr Campo campi[] = {ED_ANNO,
                                   ED_ORE_AUTORIZZATE,
                                   ED_IMPORTO_DIRETTO};
 
+// The amount integrated and the amount authorised of the employee's event, and the kind and number
+// of the payslip of the event's month (its year and month are the key's) that paid it. Out of the
+// field list, so that an empty record keeps its zeros there.
+inline constexpr Campo ED_IMPORTO_INTEGRATO{"ED_IMPORTO_INTEGRATO", 74, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ED_IMPORTO_AUTORIZZATO{"ED_IMPORTO_AUTORIZZATO", 82, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo ED_GENERE_BUSTA{"ED_GENERE_BUSTA", 89, 1, TipoCampo::Testo, 0};
+inline constexpr Campo ED_NUMERO_BUSTA{"ED_NUMERO_BUSTA", 90, 2, TipoCampo::Intero, 0};
+
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
                                           parteIntero(6), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
