@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/recuperi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -15,6 +18,7 @@
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -336,6 +340,38 @@ TEST_F(RecuperiCig, SenzaRecuperoNienteRighe) {
         pds::setIntero(ctx_.busta(), pds::buste::BU_NUMERO, c.numero);
         sbRecuperiIntegrazioneCig(ctx_.get(), ctx_.busta());
         EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0) << c.nome;
+    }
+}
+
+TEST_F(RecuperiCig, ArchiviMancantiDettiENienteRighe) {
+    struct Caso {
+        const char* manca;
+        const char* messaggio;
+    } casi[] = {{"buste", "Errore <2> in apertura archivio: buste"},
+                {"evcig", "Errore <2> in apertura archivio: evcig"},
+                {"evcigdip", "Errore <2> in apertura archivio: /usr/pag/0001/evcigdip"}};
+    for (const Caso& c : casi) {
+        for (const char* a : {"evcig", "evcigdip", "buste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        bustaPrecedente(1, "11.25");
+        evento({1, 3, 1, 5, 3, "40", "24", "500.00", "300.00"});
+        std::filesystem::remove(radice_.cartellaDati("/usr/pag/0001") + "/" + c.manca + ".dat");
+        std::filesystem::remove(radice_.cartellaDati("/usr/pag/0001") + "/" + c.manca + ".idx");
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
+        sbRecuperiIntegrazioneCig(ctx_.get(), ctx_.busta());
+        EXPECT_TRUE(prompt.esaurito()) << c.manca;
+        EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0) << c.manca;
+    }
+}
+
+TEST(NomeMese, NomiItalianiEMeseFuoriDallAnno) {
+    const std::pair<int, const char*> casi[] = {{1, "Gennaio"},   {2, "Febbraio"}, {9, "Settembre"},
+                                                {12, "Dicembre"}, {0, ""},         {13, ""}};
+    for (const auto& [mese, nome] : casi) {
+        char testo[10] = "x";
+        sbNomeMese(mese, testo);
+        EXPECT_STREQ(testo, nome) << mese;
     }
 }
 
