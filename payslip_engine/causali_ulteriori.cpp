@@ -55,7 +55,10 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
         sbValorizzaResiduiFeriePermessi(ctx, tipo);
         aggiorna();
     }
-    // The tax-assistance reimbursement and recovery of the employee's C data, once in the year.
+    // The recovery of wage supplement advanced beyond what was granted; then the tax-assistance
+    // reimbursement and recovery of the employee's C data, once in the year.
+    sbRecuperiIntegrazioneCig(ctx, busta);
+    aggiorna();
     sbRecuperiDatiC(ctx, busta);
     aggiorna();
     sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);

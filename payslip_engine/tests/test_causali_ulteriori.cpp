@@ -15,6 +15,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -36,14 +38,14 @@ class CausaliUlteriori : public ::testing::Test {
     void SetUp() override {
         valoriModulo().flagValuta = 1;
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
-        for (const char* a : {"dipa", "dipc", "dip", "buste", "cbuste"})
+        for (const char* a : {"dipa", "dipc", "dip", "buste", "cbuste", "evcig", "evcigdip"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
-                                  prova::definizione(600, "IRPSOS", '-', 'M'),
-                                  prova::definizione(610, "IRPFOR", '-', 'M'),
-                                  prova::definizione(620, "BONFAM", '+', 'M'),
-                                  prova::definizione(480, "RIMB10", '+', 'M'),
-                                  prova::definizione(702, "FRBECO", '+', 'M')});
+        prova::scriviDefinizioni(
+            {prova::definizione(1, "PAGBAS", '+', 'M'), prova::definizione(600, "IRPSOS", '-', 'M'),
+             prova::definizione(610, "IRPFOR", '-', 'M'),
+             prova::definizione(620, "BONFAM", '+', 'M'),
+             prova::definizione(480, "RIMB10", '+', 'M'), prova::definizione(71, "RECCIG", '-'),
+             prova::definizione(73, "RECASS", '+'), prova::definizione(702, "FRBECO", '+', 'M')});
         char* m = ctx_->anagraficaDipendente;
         pds::recordVuoto(pds::dip::tracciato, m);
         pds::setIntero(m, pds::dip::DIP_NUMERO, DIPENDENTE);
@@ -96,6 +98,38 @@ class CausaliUlteriori : public ::testing::Test {
 
 TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
     datiDelMese();
+    // A CIG event of January settled in March: 8 hours and 80.00 advanced beyond the authorised,
+    // on the January payslip paid at 10.50 an hour.
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 5);
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_TIPO, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    b.setIntero(bu::BU_MESE, 1);
+    pds::setLettera(b.dati(), bu::BU_GENERE, 'B');
+    pds::setDec(b.dati(), bu::BU_PAGA_ORARIA, dec("10.50"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+    pds::Record e(pds::evcig::tracciato);
+    e.setIntero(pds::evcig::EC_ANNO, 2024);
+    e.setIntero(pds::evcig::EC_MESE, 1);
+    e.setIntero(pds::evcig::EC_POSIZIONE, 5);
+    e.setIntero(pds::evcig::EC_EVENTO, 1);
+    e.setIntero(pds::evcig::EC_TIPO, 1);
+    pds::setIntero(e.dati(), pds::evcig::EC_MESE_CONGUAGLIO, 3);
+    pds::setIntero(e.dati(), pds::evcig::EC_ANNO_CONGUAGLIO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+    pds::Record ev(pds::evcigdip::tracciato);
+    ev.setIntero(pds::evcigdip::ED_ANNO, 2024);
+    ev.setIntero(pds::evcigdip::ED_MESE, 1);
+    ev.setIntero(pds::evcigdip::ED_POSIZIONE, 5);
+    ev.setIntero(pds::evcigdip::ED_EVENTO, 1);
+    ev.setIntero(pds::evcigdip::ED_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(ev.dati(), pds::evcigdip::ED_GENERE_BUSTA, 'B');
+    pds::setDec(ev.dati(), pds::evcigdip::ED_ORE_INTEGRATE, dec("16"));
+    pds::setDec(ev.dati(), pds::evcigdip::ED_ORE_AUTORIZZATE, dec("8"));
+    pds::setDec(ev.dati(), pds::evcigdip::ED_IMPORTO_INTEGRATO, dec("160.00"));
+    pds::setDec(ev.dati(), pds::evcigdip::ED_IMPORTO_AUTORIZZATO, dec("80.00"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcigdip", ev.immagine()), 0);
     prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
     // A FRBECO row of an earlier calculation goes: an ordinary payslip makes no year-end rows.
     prova::riga(ctx_.get(), 1, 'C', 702, "FRBECO");
@@ -105,8 +139,9 @@ TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
     struct Attesa {
         int codice;
         const char* importo;
-    } attese[] = {{1, "0"}, {610, "100.00"}, {620, "150.00"}, {600, "100.00"}, {480, "85.00"}};
-    for (int n = 0; n < 5; ++n) {
+    } attese[] = {{1, "0"},      {610, "100.00"}, {620, "150.00"}, {600, "100.00"},
+                  {71, "80.00"}, {73, "84.00"},   {480, "85.00"}};
+    for (int n = 0; n < 7; ++n) {
         EXPECT_EQ(codiceRiga(ctx_.get(), n), attese[n].codice) << n;
         // The reimbursement carries its unit value: the row valuation makes its amount.
         const pds::Campo& valore =
@@ -115,8 +150,8 @@ TEST_F(CausaliUlteriori, LeVociNellOrdineDellaPreparazione) {
             EXPECT_EQ(pds::dec(ctx_->righeCausali[n], valore), dec(attese[n].importo)) << n;
         }
     }
-    EXPECT_EQ(codiceRiga(ctx_.get(), 5), 0);
-    EXPECT_EQ(conteggio, 5);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 7), 0);
+    EXPECT_EQ(conteggio, 7);
 }
 
 TEST_F(CausaliUlteriori, AltriDatiDelChiamante) {

@@ -303,6 +303,9 @@ TEST_F(PreparazioneCausali, LaParolaDiFermoDelleVociUlterioriChiudeLaPreparazion
     // them has set the stop word, which the preparation answers.
     for (const char* tabella : {"tabco", "tabcoliv", "tcontazp"})
         testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
+    // The company's payslips and wage-supplement events, as every company has them.
+    for (const char* a : {"buste", "evcig"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     std::string contratto(pds::tabco::tracciato.lunghezza, '\0');
     pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
     pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "CM");
