@@ -203,15 +203,14 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
 
     char chiave[DIMENSIONE_RECORD] = {};
     std::memcpy(chiave, contratto, static_cast<std::size_t>(pds::tabco::TC_LIVELLO.fine()));
-    // An apprentice's items follow the apprenticeship interval of his contract, which this
-    // engine does not read yet: rather than the ordinary level's items, he gets none (told once).
+    // An apprentice takes the items of the contract's apprentices' level, by his interval.
     const bool apprendista = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
-    if (apprendista)
-        sbErroreBusta(99, "Attenzione !! Le voci del contratto degli apprendisti non sono ancora "
-                          "gestite dal calcolo della busta");
     for (const char tipo : {'T', 'C'}) {
         sbCausaliDipendente(ctx, tipo, conteggio);
-        if (!apprendista) {
+        if (apprendista) {
+            sbCausaliContrattoApprendista(ctx, tipo, conteggio, chiave);
+            sbCausaliContrattoAziendaApprendista(ctx, tipo, conteggio);
+        } else {
             sbCausaliContratto(ctx, tipo, conteggio, chiave);
             sbCausaliContrattoAzienda(ctx, tipo, conteggio);
         }

@@ -16,6 +16,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -114,7 +116,8 @@ TEST_F(PreparazioneCausali, DefinizioniChiuseDanoIlMessaggioEFermanoIlPasso) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
     EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
     EXPECT_TRUE(prompt.esaurito());
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) EXPECT_EQ(codiceRiga(ctx_.get(), n), 0);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        EXPECT_EQ(codiceRiga(ctx_.get(), n), 0);
 }
 
 TEST_F(PreparazioneCausali, QuantitaPredefinitaDelleRigheRicaricate) {
@@ -130,11 +133,11 @@ TEST_F(PreparazioneCausali, QuantitaPredefinitaDelleRigheRicaricate) {
         const char* attesa;
     };
     const Caso casi[] = {
-        {'T', 501, "0", "172.00"},   // hours of the payslip
-        {'T', 501, "40", "40.00"},   // a quantity already set stays
-        {'T', 502, "0", "26.00"},    // days of the payslip
-        {'C', 501, "0", "0.00"},     // a calculated row of exposure '0' takes nothing
-        {'C', 503, "0", "172.00"},   // of another exposure the payslip's hours
+        {'T', 501, "0", "172.00"},  // hours of the payslip
+        {'T', 501, "40", "40.00"},  // a quantity already set stays
+        {'T', 502, "0", "26.00"},   // days of the payslip
+        {'C', 501, "0", "0.00"},    // a calculated row of exposure '0' takes nothing
+        {'C', 503, "0", "172.00"},  // of another exposure the payslip's hours
     };
     for (int n = 0; n < 5; ++n) {
         prova::riga(ctx_.get(), n, casi[n].tipo, casi[n].codice);
@@ -163,8 +166,8 @@ TEST_F(PreparazioneCausali, AnnoDiRiferimentoDegliArretrati) {
         int giaImpostato;
         int atteso;
     };
-    const Caso casi[] = {{2003, 601, 0, 2002}, {1999, 601, 0, 1997}, {2001, 601, 0, 1998},
-                         {2004, 601, 0, 2002}, {2024, 601, 0, 2024}, {2003, 602, 0, 0},
+    const Caso casi[] = {{2003, 601, 0, 2002},   {1999, 601, 0, 1997}, {2001, 601, 0, 1998},
+                         {2004, 601, 0, 2002},   {2024, 601, 0, 2024}, {2003, 602, 0, 0},
                          {2003, 601, 2001, 2001}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.codice));
@@ -185,7 +188,8 @@ struct HostPreparazione {
     static int32_t chiama(char* record, int32_t azione) {
         if (azione != 28) return -1;
         ++chiamate;
-        char* scambio = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+        char* scambio =
+            pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
         codiceVisto = static_cast<int>(pds::intero(scambio, sch::SCH_CODICE));
         if (risposta > 0) {
             pds::setData(scambio, sch::SCH_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
@@ -246,7 +250,8 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     // Hired in the payslip's month by a company computing a shifted month: the withholdings of
     // the month are left alone.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
 
     grigliaPiena();
@@ -284,7 +289,8 @@ TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
     // Hired in the month by a company computing a shifted month: the month's withholdings are
     // left alone, the refunds are not.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
     prova::riga(ctx_.get(), 0, 'T', 1);
     int conteggio = 1;
@@ -334,7 +340,8 @@ TEST_F(PreparazioneCausali, RigaDiAssenzaNellUnitaDelDipendente) {
     pds::Record orario(pds::orari::tracciato);
     orario.setTesto(pds::orari::OR_TIPO, "A");
     orario.setIntero(pds::orari::OR_CODICE, 4);
-    for (int g = 0; g < 5; ++g) pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec("8"), g);
+    for (int g = 0; g < 5; ++g)
+        pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec("8"), g);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario.immagine()), 0);
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_UNITA_ASSENZE, 'H');
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_ORARIO, 4);
@@ -379,6 +386,99 @@ TEST(PreparazioneCausaliGuardia, BustaSenzaPreparazione) {
         pds::setLettera(busta.data(), bu::BU_BASE_N, c.varieta);
         EXPECT_EQ(fnBustaSenzaPreparazioneCausali(busta.data()), c.attesa) << c.genere << c.varieta;
     }
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+namespace td = pds::tabco_dettaglio;
+namespace tl = pds::tabcoliv;
+namespace tv = pds::tabco_voci;
+
+// An apprentice of level 3S of contract 37 'C', hired on 1 September 2023: his March 2024
+// payslip takes the apprentices' items of the contract, the one of his first year's interval
+// and not the ordinary level's.
+TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti) {
+    namespace tc = pds::tabco;
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                              prova::definizione(7, "APPR1 ", '+', 'M'),
+                              prova::definizione(9, "APPR2 ", '+', 'M')});
+    char* a = ctx_->anagraficaDipendente;
+    char contratto[pds::tabco_voci::LUNGHEZZA] = {};
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, 37);
+    pds::setLettera(contratto, tc::TC_LIVELLO, 'C');
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    testing::aggiungiRecord("/usr/pag/base/tabco", std::string(contratto, tc::tracciato.lunghezza));
+    pds::setTesto(a, dip::DIP_CONTRATTO, pds::testo(contratto, tc::TC_CONTRATTO));
+    pds::setLettera(a, dip::DIP_LIVELLO, 'C');
+    pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "3S");
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 9, 1));
+    std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "A1", 2);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+
+    auto chiave = [](char genere, int progressivo) {
+        std::string r(tv::LUNGHEZZA, '\0');
+        pds::setLettera(r.data(), td::TD_TIPO, '1');
+        pds::setIntero(r.data(), td::TD_CONTRATTO, 37);
+        pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+        pds::setLettera(r.data(), td::TD_GENERE, genere);
+        pds::setIntero(r.data(), td::TD_PROGRESSIVO, progressivo);
+        return r;
+    };
+    testing::creaArchivio("tabcoliv", "/usr/pag/base/tabcoliv");
+    for (const char genere : {'N', 'A'}) {
+        std::string livello = chiave(genere, genere == 'N' ? 4 : 6);
+        pds::setLettera(livello.data(), tl::TL_TIPO, '2');
+        pds::setTesto(livello.data(), tl::TL_LIVELLO, "3S");
+        testing::aggiungiRecord("/usr/pag/base/tabcoliv", livello);
+    }
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");  // no company table
+    testing::creaArchivio("tabcoint", "/usr/pag/base/tabcoint");
+    for (const int numero : {1, 2}) {
+        std::string r = chiave('A', 6);
+        pds::setIntero(r.data(), td::TD_NUMERO, numero);
+        pds::setIntero(r.data(), tv::TV_INT_NUMERO, numero);
+        pds::setIntero(r.data(), tv::TV_INT_MESI, 12);
+        pds::setDec(r.data(), tv::TV_INT_PERCENTUALE, core::Dec::daIntero(60 + 10 * numero));
+        testing::aggiungiRecord("/usr/pag/base/tabcoint", r);
+    }
+    testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
+    std::string ordinaria = chiave('N', 4);
+    pds::setIntero(ordinaria.data(), td::TD_NUMERO, 1);
+    pds::setIntero(ordinaria.data(), tv::TV_CAU_CAUSALE, 1);
+    pds::setLettera(ordinaria.data(), tv::TV_CAU_TIPO_RIGA, 'T');
+    pds::setDec(ordinaria.data(), tv::TV_CAU_SECONDO_IMPORTO, dec("1850"));
+    pds::setIntero(ordinaria.data(), tv::TV_CAU_INTERVALLO, 1);
+    testing::aggiungiRecord("/usr/pag/base/tabcocau", ordinaria);
+    struct VoceApprendista {
+        int codice;
+        int selettore;
+        const char* importo;
+    };
+    for (const VoceApprendista v : {VoceApprendista{1, 0, "1300"}, VoceApprendista{7, 1, "60"},
+                                    VoceApprendista{9, 2, "80"}}) {
+        std::string r = chiave('A', 6);
+        pds::setIntero(r.data(), td::TD_NUMERO, v.codice);
+        pds::setIntero(r.data(), tv::TV_CAA_CAUSALE, v.codice);
+        pds::setLettera(r.data(), tv::TV_CAA_TIPO_RIGA, 'T');
+        pds::setDec(r.data(), tv::TV_CAA_IMPORTO, dec(v.importo));
+        pds::setIntero(r.data(), tv::TV_CAA_SELETTORE, v.selettore);
+        testing::aggiungiRecord("/usr/pag/base/tabcocau", r);
+    }
+
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
+    EXPECT_TRUE(prompt.esaurito());  // and no word that apprentices get nothing
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 1);
+    EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_IMPORTO_UNITARIO), "1300.00");
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 7);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
 }
 
 }  // namespace
