@@ -12,6 +12,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_contratto.hpp"
 #include "payslip_engine/causali_ulteriori.hpp"
@@ -214,8 +215,11 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
             sbCausaliContratto(ctx, tipo, conteggio, chiave);
             sbCausaliContrattoAzienda(ctx, tipo, conteggio);
         }
+        // A domestic worker's board allowance is a header row, added on the 'C' round.
+        if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);
         sbCausaliFondo(ctx, tipo, conteggio);
     }
+    sbRimuoviCausaliContributoContratto(ctx, "COCONT", conteggio);
     return 1;
 }
 

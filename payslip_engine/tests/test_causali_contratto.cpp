@@ -79,8 +79,8 @@ class CausaliContratto : public ::testing::Test {
 
     void voci() {
         testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
-        for (const std::string& r :
-             {voce(2, 7, 'T', "120"), voce(1, 1, 'T', "1850.40"), voce(3, 9, 'C', "35")})
+        for (const std::string& r : {voce(2, 7, 'T', "120"), voce(1, 1, 'T', "1850.40"),
+                                     voce(3, 9, 'C', "35")})
             testing::aggiungiRecord("/usr/pag/base/tabcocau", r);
     }
 
@@ -116,8 +116,7 @@ TEST_F(CausaliContratto, VociDelLivelloDallaRigaCorrente) {
 
 TEST_F(CausaliContratto, GrigliaPienaNonOltreLUltimaRiga) {
     voci();
-    for (int n = 0; n < 39; ++n)
-        prova::riga(ctx.get(), n, 'T', 100 + n, "ALTRA ");
+    for (int n = 0; n < 39; ++n) prova::riga(ctx.get(), n, 'T', 100 + n, "ALTRA ");
     const std::string dopo40(ctx->righeCausali[40], riga_causale::DIMENSIONE);
     int conteggio = 39;
     sbCausaliContratto(ctx.get(), 'T', &conteggio, chiave);
@@ -138,7 +137,8 @@ TEST_F(CausaliContratto, TabellaIlleggibileSegnalataSenzaScrivere) {
     prompt.atteso(base::GenereMessaggio::Errore,
                   "Errore <2> in apertura archivio: /usr/pag/base/tabcocau");
     testing::creaArchivio("dipcau", "/usr/pag/base/tabcoliv");  // a truncated level table
-    prompt.atteso(base::GenereMessaggio::Errore, "Archivio /usr/pag/base/tabcoliv non valido");
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Archivio /usr/pag/base/tabcoliv non valido");
     // First the item table is missing (the level comes from the master), then the level table
     // is of the wrong length.
     pds::setIntero(ctx->anagraficaDipendente, pds::dip::DIP_PROGRESSIVO_LIVELLO, 4);
@@ -197,8 +197,7 @@ TEST_F(CausaliContratto, TabellaAziendaleDelContrattoEDelLivello) {
         EXPECT_EQ(conteggio, c.codiceAtteso == 0 ? 0 : 1);
         EXPECT_EQ(codice(0), c.codiceAtteso);
         if (c.codiceAtteso != 0) {
-            EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_IMPORTO_UNITARIO),
-                      testing::dec("45.50"));
+            EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_IMPORTO_UNITARIO), testing::dec("45.50"));
         }
     }
 }

@@ -116,8 +116,7 @@ TEST_F(PreparazioneCausali, DefinizioniChiuseDanoIlMessaggioEFermanoIlPasso) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
     EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
     EXPECT_TRUE(prompt.esaurito());
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        EXPECT_EQ(codiceRiga(ctx_.get(), n), 0);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) EXPECT_EQ(codiceRiga(ctx_.get(), n), 0);
 }
 
 TEST_F(PreparazioneCausali, QuantitaPredefinitaDelleRigheRicaricate) {
@@ -133,11 +132,11 @@ TEST_F(PreparazioneCausali, QuantitaPredefinitaDelleRigheRicaricate) {
         const char* attesa;
     };
     const Caso casi[] = {
-        {'T', 501, "0", "172.00"},  // hours of the payslip
-        {'T', 501, "40", "40.00"},  // a quantity already set stays
-        {'T', 502, "0", "26.00"},   // days of the payslip
-        {'C', 501, "0", "0.00"},    // a calculated row of exposure '0' takes nothing
-        {'C', 503, "0", "172.00"},  // of another exposure the payslip's hours
+        {'T', 501, "0", "172.00"},   // hours of the payslip
+        {'T', 501, "40", "40.00"},   // a quantity already set stays
+        {'T', 502, "0", "26.00"},    // days of the payslip
+        {'C', 501, "0", "0.00"},     // a calculated row of exposure '0' takes nothing
+        {'C', 503, "0", "172.00"},   // of another exposure the payslip's hours
     };
     for (int n = 0; n < 5; ++n) {
         prova::riga(ctx_.get(), n, casi[n].tipo, casi[n].codice);
@@ -166,8 +165,8 @@ TEST_F(PreparazioneCausali, AnnoDiRiferimentoDegliArretrati) {
         int giaImpostato;
         int atteso;
     };
-    const Caso casi[] = {{2003, 601, 0, 2002},   {1999, 601, 0, 1997}, {2001, 601, 0, 1998},
-                         {2004, 601, 0, 2002},   {2024, 601, 0, 2024}, {2003, 602, 0, 0},
+    const Caso casi[] = {{2003, 601, 0, 2002}, {1999, 601, 0, 1997}, {2001, 601, 0, 1998},
+                         {2004, 601, 0, 2002}, {2024, 601, 0, 2024}, {2003, 602, 0, 0},
                          {2003, 601, 2001, 2001}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.codice));
@@ -188,8 +187,7 @@ struct HostPreparazione {
     static int32_t chiama(char* record, int32_t azione) {
         if (azione != 28) return -1;
         ++chiamate;
-        char* scambio =
-            pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+        char* scambio = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
         codiceVisto = static_cast<int>(pds::intero(scambio, sch::SCH_CODICE));
         if (risposta > 0) {
             pds::setData(scambio, sch::SCH_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
@@ -250,8 +248,7 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     // Hired in the payslip's month by a company computing a shifted month: the withholdings of
     // the month are left alone.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
-                 core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
 
     grigliaPiena();
@@ -289,8 +286,7 @@ TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
     // Hired in the month by a company computing a shifted month: the month's withholdings are
     // left alone, the refunds are not.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
-                 core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
     prova::riga(ctx_.get(), 0, 'T', 1);
     int conteggio = 1;
@@ -340,8 +336,7 @@ TEST_F(PreparazioneCausali, RigaDiAssenzaNellUnitaDelDipendente) {
     pds::Record orario(pds::orari::tracciato);
     orario.setTesto(pds::orari::OR_TIPO, "A");
     orario.setIntero(pds::orari::OR_CODICE, 4);
-    for (int g = 0; g < 5; ++g)
-        pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec("8"), g);
+    for (int g = 0; g < 5; ++g) pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec("8"), g);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario.immagine()), 0);
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_UNITA_ASSENZE, 'H');
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_ORARIO, 4);
