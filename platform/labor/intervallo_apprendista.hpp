@@ -17,7 +17,8 @@ constexpr int LUNGHEZZA_INTERVALLO_APPRENDISTA = 256;
 // The request: the contract key with kind of worker 'A' and the level's progressive (or the
 // level text when the progressive is 0), the start of the apprenticeship and the reference date
 // (day numbers), the kind of reference date and the company and payslip the date is taken for.
-// The reader writes the last day of the interval found into `FineIntervallo`.
+// The reader takes the reference date as given (the kind, company and payslip only say where it
+// came from) and writes the last day of the interval found into `FineIntervallo`.
 struct StrutturaIntervalloApprendista {
     StrutturaArchTabco Richiesta;
     int32_t InizioApprendistato;
