@@ -5,6 +5,8 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
 #include "payslip_engine/inail_forfetario.hpp"
+#include "payslip_engine/indennita_vitto.hpp"
+#include "payslip_engine/personalizzazione_righe.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
 
@@ -47,6 +49,21 @@ inline void sbCausaleInailG(CalcoloBustaContext* ctx, const char* busta, const c
 inline void sbCausaliCongedoParentale(CalcoloBustaContext* ctx, char* busta, const char*,
                                       const char*) {
     sbCalcolaCausaliTainqcoe(ctx, busta, nullptr, nullptr);
+}
+
+// The board-and-lodging allowance of a domestic worker's 13th and 14th month.
+inline void sbCausaleIndennitaVitto(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
+    sbAggiungiINDVIT(ctx, tipoRiga, conteggio);
+}
+
+// The contract contribution rows ("COCONT") of an employee classified through the
+// classification table are removed; the others take the month's hours. The rows just added by
+// the automatic sources are first given their definition's personalisation and unit, by which
+// the rows are picked.
+inline void sbRimuoviCausaliContributoContratto(CalcoloBustaContext* ctx, const char* testo,
+                                                int* conteggio) {
+    sbRiportaPersonalizzazioneRighe(ctx);
+    sbAdeguaRigheCOCONT(ctx, testo, conteggio);
 }
 
 }  // namespace kal::payslip

@@ -12,6 +12,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_contratto.hpp"
 #include "payslip_engine/causali_ulteriori.hpp"
@@ -203,20 +204,22 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
 
     char chiave[DIMENSIONE_RECORD] = {};
     std::memcpy(chiave, contratto, static_cast<std::size_t>(pds::tabco::TC_LIVELLO.fine()));
-    // An apprentice's items follow the apprenticeship interval of his contract, which this
-    // engine does not read yet: rather than the ordinary level's items, he gets none (told once).
+    // An apprentice takes the items of the contract's apprentices' level, by his interval.
     const bool apprendista = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
-    if (apprendista)
-        sbErroreBusta(99, "Attenzione !! Le voci del contratto degli apprendisti non sono ancora "
-                          "gestite dal calcolo della busta");
     for (const char tipo : {'T', 'C'}) {
         sbCausaliDipendente(ctx, tipo, conteggio);
-        if (!apprendista) {
+        if (apprendista) {
+            sbCausaliContrattoApprendista(ctx, tipo, conteggio, chiave);
+            sbCausaliContrattoAziendaApprendista(ctx, tipo, conteggio);
+        } else {
             sbCausaliContratto(ctx, tipo, conteggio, chiave);
             sbCausaliContrattoAzienda(ctx, tipo, conteggio);
         }
+        // A domestic worker's board allowance is a header row, added on the 'C' round.
+        if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);
         sbCausaliFondo(ctx, tipo, conteggio);
     }
+    sbRimuoviCausaliContributoContratto(ctx, "COCONT", conteggio);
     return 1;
 }
 

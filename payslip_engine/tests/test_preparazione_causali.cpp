@@ -16,6 +16,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -382,6 +384,99 @@ TEST(PreparazioneCausaliGuardia, BustaSenzaPreparazione) {
         pds::setLettera(busta.data(), bu::BU_BASE_N, c.varieta);
         EXPECT_EQ(fnBustaSenzaPreparazioneCausali(busta.data()), c.attesa) << c.genere << c.varieta;
     }
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+namespace td = pds::tabco_dettaglio;
+namespace tl = pds::tabcoliv;
+namespace tv = pds::tabco_voci;
+
+// An apprentice of level 3S of contract 37 'C', hired on 1 September 2023: his March 2024
+// payslip takes the apprentices' items of the contract, the one of his first year's interval
+// and not the ordinary level's.
+TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti) {
+    namespace tc = pds::tabco;
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                              prova::definizione(7, "APPR1 ", '+', 'M'),
+                              prova::definizione(9, "APPR2 ", '+', 'M')});
+    char* a = ctx_->anagraficaDipendente;
+    char contratto[pds::tabco_voci::LUNGHEZZA] = {};
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, 37);
+    pds::setLettera(contratto, tc::TC_LIVELLO, 'C');
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    testing::aggiungiRecord("/usr/pag/base/tabco", std::string(contratto, tc::tracciato.lunghezza));
+    pds::setTesto(a, dip::DIP_CONTRATTO, pds::testo(contratto, tc::TC_CONTRATTO));
+    pds::setLettera(a, dip::DIP_LIVELLO, 'C');
+    pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "3S");
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 9, 1));
+    std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "A1", 2);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+
+    auto chiave = [](char genere, int progressivo) {
+        std::string r(tv::LUNGHEZZA, '\0');
+        pds::setLettera(r.data(), td::TD_TIPO, '1');
+        pds::setIntero(r.data(), td::TD_CONTRATTO, 37);
+        pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+        pds::setLettera(r.data(), td::TD_GENERE, genere);
+        pds::setIntero(r.data(), td::TD_PROGRESSIVO, progressivo);
+        return r;
+    };
+    testing::creaArchivio("tabcoliv", "/usr/pag/base/tabcoliv");
+    for (const char genere : {'N', 'A'}) {
+        std::string livello = chiave(genere, genere == 'N' ? 4 : 6);
+        pds::setLettera(livello.data(), tl::TL_TIPO, '2');
+        pds::setTesto(livello.data(), tl::TL_LIVELLO, "3S");
+        testing::aggiungiRecord("/usr/pag/base/tabcoliv", livello);
+    }
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");  // no company table
+    testing::creaArchivio("tabcoint", "/usr/pag/base/tabcoint");
+    for (const int numero : {1, 2}) {
+        std::string r = chiave('A', 6);
+        pds::setIntero(r.data(), td::TD_NUMERO, numero);
+        pds::setIntero(r.data(), tv::TV_INT_NUMERO, numero);
+        pds::setIntero(r.data(), tv::TV_INT_MESI, 12);
+        pds::setDec(r.data(), tv::TV_INT_PERCENTUALE, core::Dec::daIntero(60 + 10 * numero));
+        testing::aggiungiRecord("/usr/pag/base/tabcoint", r);
+    }
+    testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
+    std::string ordinaria = chiave('N', 4);
+    pds::setIntero(ordinaria.data(), td::TD_NUMERO, 1);
+    pds::setIntero(ordinaria.data(), tv::TV_CAU_CAUSALE, 1);
+    pds::setLettera(ordinaria.data(), tv::TV_CAU_TIPO_RIGA, 'T');
+    pds::setDec(ordinaria.data(), tv::TV_CAU_SECONDO_IMPORTO, dec("1850"));
+    pds::setIntero(ordinaria.data(), tv::TV_CAU_INTERVALLO, 1);
+    testing::aggiungiRecord("/usr/pag/base/tabcocau", ordinaria);
+    struct VoceApprendista {
+        int codice;
+        int selettore;
+        const char* importo;
+    };
+    for (const VoceApprendista v : {VoceApprendista{1, 0, "1300"}, VoceApprendista{7, 1, "60"},
+                                    VoceApprendista{9, 2, "80"}}) {
+        std::string r = chiave('A', 6);
+        pds::setIntero(r.data(), td::TD_NUMERO, v.codice);
+        pds::setIntero(r.data(), tv::TV_CAA_CAUSALE, v.codice);
+        pds::setLettera(r.data(), tv::TV_CAA_TIPO_RIGA, 'T');
+        pds::setDec(r.data(), tv::TV_CAA_IMPORTO, dec(v.importo));
+        pds::setIntero(r.data(), tv::TV_CAA_SELETTORE, v.selettore);
+        testing::aggiungiRecord("/usr/pag/base/tabcocau", r);
+    }
+
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
+    EXPECT_TRUE(prompt.esaurito());  // and no word that apprentices get nothing
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 1);
+    EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_IMPORTO_UNITARIO), "1300.00");
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 7);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
 }
 
 }  // namespace

@@ -283,6 +283,7 @@ constexpr const Tracciato* catalogo[] = {
     &tabco_dettaglio::tracciatoPeriodi,
     &tabco_dettaglio::tracciatoAziende,
     &tabco_dettaglio::tracciatoElementi,
+    &tabco_dettaglio::tracciatoIntervalli,
     &tainqcoe::tracciato,
     &tabqu::tracciato,
     &tabcae::tracciato,

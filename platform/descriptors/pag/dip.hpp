@@ -575,6 +575,8 @@ inline constexpr Campo DIP_LIVELLO_QUALIFICA{"DIP_LIVELLO_QUALIFICA", 171, 4, Ti
                                              "DIP_LIVELLO_171"};
 inline constexpr Campo DIP_PROGRESSIVO_LIVELLO{"DIP_PROGRESSIVO_LIVELLO", 2046, 2,
                                                TipoCampo::Intero, 0};
+// The date an apprentice's level runs from, in place of the hiring date when set.
+inline constexpr Campo DIP_DATA_LIVELLO{"DIP_DATA_LIVELLO", 190, 4, TipoCampo::Data, 0};
 // "S" when the home-work deliveries of one pay item and month are gathered in one payslip row.
 inline constexpr Campo DIP_CUMULO_DOMICILIO{"DIP_CUMULO_DOMICILIO", 1872, 1, TipoCampo::Testo, 0};
 // The position kept while an employee returning from leave is computed as in force ("1").

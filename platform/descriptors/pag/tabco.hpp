@@ -243,6 +243,11 @@ inline constexpr Tracciato tracciatoAziende{"tabcoazi", 2048, campiTabella, chia
                                             "pag/base"};
 inline constexpr Tracciato tracciatoElementi{"tabcoela", 2048, campiTabella, chiaviTabella, 0,
                                              "pag/base"};
+// The apprenticeship intervals of an apprentices' level (tabcoint), numbered within the level at
+// 7 in the order they follow one another from the start of the apprenticeship.
+inline constexpr Tracciato tracciatoIntervalli{"tabcoint", 2048, campiLivello, chiaviLivello, 0,
+                                               "pag/base"};
 static_assert(tracciatoValido(tracciatoCausali));
 static_assert(tracciatoValido(tracciatoAziende));
+static_assert(tracciatoValido(tracciatoIntervalli));
 }  // namespace kal::pds::tabco_dettaglio

@@ -59,6 +59,13 @@ inline constexpr Campo TV_AZA_ANNO{"TV_AZA_ANNO", 35, 2, TipoCampo::Intero, 0};
 // Apprentice interval record: the interval number the selectors name and its pay percentage.
 inline constexpr Campo TV_INT_NUMERO{"TV_INT_NUMERO", 9, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TV_INT_PERCENTUALE{"TV_INT_PERCENTUALE", 29, 7, TipoCampo::Decimale, 5};
+// The interval's length in months (stored record); in the interval the reader answers, the last
+// day of the interval and the progressive of the apprentices' level it belongs to. An answered
+// number of TV_INT_CONCLUSO means the apprenticeship is over.
+inline constexpr Campo TV_INT_MESI{"TV_INT_MESI", 11, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_INT_FINE{"TV_INT_FINE", 36, 4, TipoCampo::Data, 0};
+inline constexpr Campo TV_INT_PROGRESSIVO{"TV_INT_PROGRESSIVO", 41, 2, TipoCampo::Intero, 0};
+inline constexpr int TV_INT_CONCLUSO = 9999;
 
 // The longest of the forms, for a caller's buffer.
 inline constexpr int LUNGHEZZA = 2048;

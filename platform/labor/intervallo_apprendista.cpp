@@ -1,0 +1,109 @@
+#include "platform/labor/intervallo_apprendista.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::labor::accordi {
+
+namespace {
+
+namespace td = pds::tabco_dettaglio;
+namespace tv = pds::tabco_voci;
+
+// Whole months from the start to the date: a month not yet completed (the date's day before the
+// start's day, for a start after the first of the month) does not count.
+int mesiTrascorsi(const core::DataCivile& inizio, const core::DataCivile& data) {
+    int mesi = (data.mese - inizio.mese) + 12 * (data.anno - inizio.anno);
+    if (inizio.giorno > 1 && data.giorno < inizio.giorno) --mesi;
+    return mesi;
+}
+
+// The last day before `mesi` whole months from the start have passed: the day before the start's
+// day in the month `mesi` months on, or that month's last day when it has no such day (a start
+// on the 31st completes its month only on the 1st of the month after a shorter one).
+int32_t fineDopoMesi(const core::DataCivile& inizio, int mesi) {
+    const int indice = inizio.anno * 12 + (inizio.mese - 1) + mesi;
+    const int anno = indice / 12;
+    const int mese = indice % 12 + 1;
+    const int giorniMese = core::giorniNelMese(anno, mese);
+    if (inizio.giorno > giorniMese) return core::numeroGiorno(anno, mese, giorniMese);
+    return core::numeroGiorno(anno, mese, inizio.giorno) - 1;
+}
+
+}  // namespace
+
+int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, char* intervallo,
+                                    int32_t* trovato) {
+    if (trovato != nullptr) *trovato = 0;
+    if (intervallo != nullptr) std::memset(intervallo, 0, LUNGHEZZA_INTERVALLO_APPRENDISTA);
+    if (struttura == nullptr || intervallo == nullptr || trovato == nullptr)
+        return TABCO_RICHIESTA_ERRATA;
+    struttura->FineIntervallo = 0;
+    StrutturaArchTabco richiesta = struttura->Richiesta;
+    richiesta.Genere = 'A';
+    if (richiesta.Cartella[0] == '\0' || richiesta.Contratto == 0) return TABCO_RICHIESTA_ERRATA;
+    if (richiesta.Progressivo == 0) {
+        int32_t progressivo = 0;
+        const int rc = fnLetturaProgressivoLivelloW32(&richiesta, &progressivo);
+        if (rc < 0) return rc;
+        richiesta.Progressivo = progressivo;
+    }
+    if (richiesta.Progressivo == 0) return 1;
+    const core::DataCivile inizio = core::dataDaNumero(struttura->InizioApprendistato);
+    const core::DataCivile data = core::dataDaNumero(struttura->DataRiferimento);
+    if (inizio.anno == 0 || data.anno == 0 ||
+        struttura->DataRiferimento < struttura->InizioApprendistato)
+        return 1;
+
+    const std::string percorso =
+        std::string(richiesta.Cartella, strnlen(richiesta.Cartella, sizeof richiesta.Cartella)) +
+        "/tabcoint";
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return TABCO_ARCHIVIO_ASSENTE;
+    if (archivio.lunghezzaRecord() != LUNGHEZZA_RECORD_TABCO) return TABCO_RECORD_TRONCATO;
+
+    std::vector<char> chiave(LUNGHEZZA_RECORD_TABCO, 0);
+    pds::setLettera(chiave.data(), td::TD_TIPO, richiesta.TipoChiave);
+    pds::setIntero(chiave.data(), td::TD_CONTRATTO, richiesta.Contratto);
+    pds::setLettera(chiave.data(), td::TD_VARIANTE, richiesta.Variante);
+    pds::setLettera(chiave.data(), td::TD_GENERE, richiesta.Genere);
+    pds::setIntero(chiave.data(), td::TD_PROGRESSIVO, richiesta.Progressivo);
+    const auto uguali = static_cast<std::size_t>(td::TD_NUMERO.offset);
+
+    const int trascorsi = mesiTrascorsi(inizio, data);
+    int mesiPrecedenti = 0;
+    bool almenoUno = false;
+    std::vector<char> record = chiave;
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        if (std::memcmp(record.data(), chiave.data(), uguali) != 0) break;
+        const int mesi = pds::intero(record.data(), tv::TV_INT_MESI);
+        // An interval without months would never be in force.
+        if (mesi <= 0) continue;
+        almenoUno = true;
+        mesiPrecedenti += mesi;
+        if (trascorsi >= mesiPrecedenti) continue;
+        std::memcpy(intervallo, record.data(), LUNGHEZZA_INTERVALLO_APPRENDISTA);
+        struttura->FineIntervallo = fineDopoMesi(inizio, mesiPrecedenti);
+        pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
+        pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, richiesta.Progressivo);
+        *trovato = 1;
+        return 1;
+    }
+    if (!almenoUno) return 1;
+    // Every interval has run out: the apprenticeship ended on the last day of the last one.
+    pds::setIntero(intervallo, tv::TV_INT_NUMERO, tv::TV_INT_CONCLUSO);
+    struttura->FineIntervallo = fineDopoMesi(inizio, mesiPrecedenti);
+    pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
+    pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, richiesta.Progressivo);
+    *trovato = 1;
+    return 1;
+}
+
+}  // namespace kal::labor::accordi
