@@ -76,6 +76,9 @@ ucDatiAzienda::ucDatiAzienda() : SezioneLavoratore("ucDatiAzienda", false) {
     griglia_->setColumnWidth(0, 140);
     griglia_->setColumnWidth(1, 160);
     griglia_->setColumnWidth(2, 80);
+    // The grid is as tall and wide as its four rows and three columns.
+    griglia_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    griglia_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     sbScriviCaratteristiche();
     // The help topic of the cell taking the focus.
     connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga, int colonnaCella,
