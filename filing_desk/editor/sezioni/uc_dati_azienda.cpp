@@ -172,6 +172,12 @@ void ucDatiAzienda::IUCGest_sbAttachDetachCtls(bool bAttach) {
     sbScriviCaratteristiche();
 }
 
+void ucDatiAzienda::IUCGest_TerminaUSC() {
+    griglia_->Aggancia(nullptr);
+    sbScriviCaratteristiche();
+    SezioneLavoratore::IUCGest_TerminaUSC();
+}
+
 bool ucDatiAzienda::IUCGest_Validate(cValidate& cVal) {
     confermaCampoAttivo();
     const std::string tipo = Tipo();

@@ -26,6 +26,8 @@ class ucDatiAzienda : public SezioneLavoratore {
     void IUCGest_Refresh() override;
     bool IUCGest_Validate(cValidate& cVal) override;
     void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+    // Releases the grid from the record first: once the section ends no cell reaches it.
+    void IUCGest_TerminaUSC() override;
 
     // The worker's kind of declaration (the first letter of MTTR_PER), set by the editor as the
     // property "Tipo".

@@ -225,6 +225,12 @@ TEST(SezioneDatiAzienda, GrigliaCaratteristicheSulRecordAziendale) {
     EXPECT_EQ(riletta.Griglia()->item(0, 1)->text().toStdString(), "2B");
     EXPECT_EQ(riletta.Griglia()->item(2, 2)->text().toStdString(), "10102");
     EXPECT_EQ(riletta.Griglia()->item(0, 0)->text().toStdString(), "Contributiva n. 1");
+
+    // Once released, the section's grid no longer reaches the record.
+    riletta.IUCGest_TerminaUSC();
+    const std::string rilasciato = letto->Buffer();
+    riletta.Griglia()->item(0, 1)->setText("7X");
+    EXPECT_EQ(letto->Buffer(), rilasciato);
 }
 
 TEST(SezioneDatiAzienda, ListaIstatEAiutoDelleCelle) {
@@ -256,6 +262,12 @@ TEST(SezioneDatiAzienda, ListaIstatEAiutoDelleCelle) {
     s.sbListaIstat();
     EXPECT_EQ(r->Campo("ATISTAT")->Valore(), "702200");
     EXPECT_EQ(s.KalInput(1)->text().toStdString(), "702200");
+    // The postal and ISTAT codes typed are the ones the file's list of collaborators carries
+    // (its template reads the register codes of the same bytes).
+    s.KalInput(0)->setText("20121");
+    s.KalInput(0)->Conferma();
+    EXPECT_EQ(r->Campo("AT_CODICE_ANAGRAFICO")->Valore(), "20121");
+    EXPECT_EQ(r->Campo("AT_CODICE_ANAGRAFICO_2")->Valore(), "702200");
 
     // A grid cell without a help topic sends topic 0.
     s.ImpostaProprieta("Tipo", std::string("D"));
