@@ -8,6 +8,7 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 
 namespace kal::desk::editor {
@@ -39,6 +40,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucDatiRetributivi_P"] = [] {
             return std::make_unique<ucDatiRetributivi_P>();
+        };
+        // The company-level sections.
+        fabbriche["KalFilingDesk.ucDatiAzienda"] = [] {
+            return std::make_unique<ucDatiAzienda>();
         };
         return true;
     }();

@@ -74,6 +74,20 @@ inline constexpr Campo ATTIPREG{"ATTIPREG", 253, 2, TipoCampo::Testo, 0};
 inline constexpr Campo ATDENANNO{"ATDENANNO", 257, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDENMESE{"ATDENMESE", 259, 2, TipoCampo::Intero, 0};
 inline constexpr Campo ATDATRQUOLAV{"ATDATRQUOLAV", 261, 1, TipoCampo::Testo, 0};
+// The company data of the month as the editor's company section binds them: the four
+// contribution characteristics (authorisation code and CSC code, the slots of AT_CODICE and
+// AT_CODICE_BREVE), and for collaborators and other payees the postal code and the ISTAT
+// activity code (the register codes at 105 and 118).
+inline constexpr Campo ATCODAUT1{"ATCODAUT1", 17, 16, TipoCampo::Testo, 0, "AT_CODICE"};
+inline constexpr Campo ATCODAUT2{"ATCODAUT2", 33, 16, TipoCampo::Testo, 0, "AT_CODICE"};
+inline constexpr Campo ATCODAUT3{"ATCODAUT3", 49, 16, TipoCampo::Testo, 0, "AT_CODICE"};
+inline constexpr Campo ATCODAUT4{"ATCODAUT4", 65, 16, TipoCampo::Testo, 0, "AT_CODICE"};
+inline constexpr Campo ATCSC1{"ATCSC1", 81, 6, TipoCampo::Testo, 0, "AT_CODICE_BREVE"};
+inline constexpr Campo ATCSC2{"ATCSC2", 87, 6, TipoCampo::Testo, 0, "AT_CODICE_BREVE"};
+inline constexpr Campo ATCSC3{"ATCSC3", 93, 6, TipoCampo::Testo, 0, "AT_CODICE_BREVE"};
+inline constexpr Campo ATCSC4{"ATCSC4", 99, 6, TipoCampo::Testo, 0, "AT_CODICE_BREVE"};
+inline constexpr Campo ATCAP{"ATCAP", 105, 5, TipoCampo::Testo, 0, "AT_CODICE_ANAGRAFICO"};
+inline constexpr Campo ATISTAT{"ATISTAT", 118, 6, TipoCampo::Testo, 0, "AT_CODICE_ANAGRAFICO_2"};
 
 // The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
 // its own: the position number's first six characters, its last three digits as a number, cleared
@@ -137,7 +151,17 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATTIPREG,
                                   ATDENANNO,
                                   ATDENMESE,
-                                  ATDATRQUOLAV};
+                                  ATDATRQUOLAV,
+                                  ATCODAUT1,
+                                  ATCODAUT2,
+                                  ATCODAUT3,
+                                  ATCODAUT4,
+                                  ATCSC1,
+                                  ATCSC2,
+                                  ATCSC3,
+                                  ATCSC4,
+                                  ATCAP,
+                                  ATISTAT};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -397,6 +397,28 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (mostraSezione(*editor, "AnagCollaboratori"))
             fotografa(*editor, QStringLiteral("sezione_collaboratori"));
     }
+    // The company data: the contribution characteristics of an employee's position, the postal
+    // and ISTAT codes of a collaborator's.
+    for (const char* tipo : {"D", "C"}) {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        const bool dipendente = std::string(tipo) == "D";
+        desk::editor::prova::MeseDitta::digitaChiave(
+            *editor, tipo, dipendente ? desk::editor::prova::POSIZIONE : "",
+            dipendente ? desk::editor::prova::CF_DIPENDENTE : desk::editor::prova::CF_COLLABORATORE,
+            1, dipendente ? 2 : 0);
+        toolbox::AISRecord& azienda = editor->RecordDenuncia(desk::editor::RecordEditor::ATele);
+        if (dipendente) {
+            azienda.Campo("ATCODAUT1")->ImpostaValore("9R");
+            azienda.Campo("ATCSC1")->ImpostaValore("70201");
+        } else {
+            azienda.Campo("ATCAP")->ImpostaValore("20121");
+            azienda.Campo("ATISTAT")->ImpostaValore("702200");
+        }
+        if (mostraSezione(*editor, "DatiAzienda"))
+            fotografa(*editor, dipendente ? QStringLiteral("sezione_dati_azienda")
+                                          : QStringLiteral("sezione_dati_azienda_collaboratori"));
+    }
 }
 
 }  // namespace kal::galleria
