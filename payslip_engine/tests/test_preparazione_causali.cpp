@@ -401,6 +401,9 @@ namespace tv = pds::tabco_voci;
 // and not the ordinary level's.
 TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti) {
     namespace tc = pds::tabco;
+    // The company's payslips and wage-supplement events, as every company has them.
+    for (const char* archivio : {"buste", "evcig"})
+        testing::creaArchivio(archivio, std::string("/usr/pag/0001/") + archivio);
     prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
                               prova::definizione(7, "APPR1 ", '+', 'M'),
                               prova::definizione(9, "APPR2 ", '+', 'M')});
