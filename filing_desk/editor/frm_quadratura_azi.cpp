@@ -85,6 +85,45 @@ std::unique_ptr<toolbox::AISRecord> recordTotali() {
 
 }  // namespace
 
+std::string fnPercorsoArchivioQuadratura(const shell::ClsClientApplication* contesto,
+                                         const char* nomeArchivio) {
+    const std::string cartella =
+        contesto != nullptr ? contesto->CartellaLavoro() : env::KalGetEnv32("HOME");
+    return cartella.empty() ? std::string() : cartella + "/" + nomeArchivio;
+}
+
+PeriodoQuadratura fnPeriodoQuadratura(const toolbox::AISRecord* atele) {
+    if (atele == nullptr) return {};
+    const std::string& b = atele->Buffer();
+    return {std::string(pds::testo(b, at::ATMATRINPS)), pds::intero(b, at::ATANNO),
+            pds::intero(b, at::ATMESE)};
+}
+
+void sbApriArchivioQuadratura(toolbox::AISArchivio& archivio, const std::string& percorso) {
+    if (archivio.OpenTable(percorso, 1, 1, 0)) return;
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.testo = fmt::format("Errore <{}> in apertura archivio <{}>.", archivio.ErroreIsam(), percorso);
+    base::servizioMessaggi().mostra(m);
+}
+
+std::pair<std::string, std::string> fnTotaliQuadraturaZero() {
+    std::string dare(DECIMALE, '\0'), avere(DECIMALE, '\0');
+    core::Dec::daIntero(0).salva(dare.data(), DECIMALE);
+    core::Dec::daIntero(0).salva(avere.data(), DECIMALE);
+    return {dare, avere};
+}
+
+void sbChiudiArchivioQuadratura(toolbox::AISArchivio& archivio, toolbox::AISRecord* riga,
+                                KalListView* lista, std::string& percorso,
+                                void (*cancella)(const char* percorso)) {
+    archivio.Chiudi();
+    if (riga != nullptr) riga->ImpostaNumeroArchivio(-1);
+    if (lista != nullptr) lista->BindRecord(nullptr);
+    if (!percorso.empty() && cancella != nullptr) cancella(percorso.c_str());
+    percorso.clear();
+}
+
 std::string fnImportoQuadraturaVisto(const core::Dec& importo, bool vuotoSeZero) {
     return importoVisto(importo, vuotoSeZero);
 }
@@ -128,16 +167,11 @@ FinestraQuadratura::~FinestraQuadratura() {
     sbChiudiLavoro();
 }
 
-void FinestraQuadratura::sbCostruisciArchivio(bool esteso, const std::string& codice,
-                                              const std::vector<std::string>& campiChiave) {
-    const std::string cartella =
-        contesto_ != nullptr ? contesto_->CartellaLavoro() : env::KalGetEnv32("HOME");
+void FinestraQuadratura::sbCostruisciArchivio(bool esteso, const std::string& codice) {
     archivio_->Chiudi();
     riga_->ImpostaNumeroArchivio(-1);
     lista_->ResetList();
-    // Without a work folder there is nowhere to build the work archive: nothing is written
-    // elsewhere in its place.
-    percorso_ = cartella.empty() ? std::string() : cartella + "/" + nomeArchivio_;
+    percorso_ = fnPercorsoArchivioQuadratura(contesto_, nomeArchivio_);
     if (percorso_.empty()) {
         lista_->BindRecord(nullptr);
         if (lista_->ListLoaded) lista_->ListLoaded(0);
@@ -150,26 +184,16 @@ void FinestraQuadratura::sbCostruisciArchivio(bool esteso, const std::string& co
     } else if (r.fnSezioneUniEmens_FileQuadraturaLavCreaW32 != nullptr) {
         r.fnSezioneUniEmens_FileQuadraturaLavCreaW32(percorso_.c_str());
     }
-    const std::string posizione =
-        atele_ != nullptr ? std::string(pds::testo(atele_->Buffer(), at::ATMATRINPS)) : "";
-    const int anno = atele_ != nullptr ? pds::intero(atele_->Buffer(), at::ATANNO) : 0;
-    const int mese = atele_ != nullptr ? pds::intero(atele_->Buffer(), at::ATMESE) : 0;
+    const PeriodoQuadratura p = fnPeriodoQuadratura(atele_);
     // The employees' lines, then the collaborators'.
     if (r.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 != nullptr)
         for (int collaboratori : {0, 1})
             r.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32(
-                percorso_.c_str(), codiceAzienda_, anno, mese, posizione.c_str(), nullptr,
+                percorso_.c_str(), codiceAzienda_, p.anno, p.mese, p.posizione.c_str(), nullptr,
                 codice.empty() ? nullptr : codice.c_str(), 0, collaboratori);
-    if (!archivio_->OpenTable(percorso_, 1, 1, 0)) {
-        base::Messaggio m;
-        m.genere = base::GenereMessaggio::Errore;
-        m.testo = fmt::format("Errore <{}> in apertura archivio <{}>.", archivio_->ErroreIsam(),
-                              percorso_);
-        base::servizioMessaggi().mostra(m);
-    }
+    sbApriArchivioQuadratura(*archivio_, percorso_);
     lista_->ResetList();
     lista_->ResetKey();
-    (void)campiChiave;  // the list walks the work archive in its own key order
     riga_->Svuota();
     riga_->ImpostaNumeroArchivio(archivio_->AperturaFallita() ? -1 : archivio_->NumeroArchivio());
     lista_->BindRecord(riga_.get());
@@ -179,9 +203,7 @@ void FinestraQuadratura::sbCostruisciArchivio(bool esteso, const std::string& co
 }
 
 std::pair<std::string, std::string> FinestraQuadratura::fnTotali() const {
-    std::string dare(DECIMALE, '\0'), avere(DECIMALE, '\0');
-    core::Dec::daIntero(0).salva(dare.data(), DECIMALE);
-    core::Dec::daIntero(0).salva(avere.data(), DECIMALE);
+    auto [dare, avere] = fnTotaliQuadraturaZero();
     if (percorso_.empty()) return {dare, avere};
     if (const auto totali = routineEditor().fnSezioneUniEmens_FileQuadraturaLavTotaliW32)
         totali(percorso_.c_str(), dare.data(), avere.data());
@@ -190,13 +212,8 @@ std::pair<std::string, std::string> FinestraQuadratura::fnTotali() const {
 
 void FinestraQuadratura::sbChiudiLavoro() {
     if (archivio_ == nullptr) return;
-    archivio_->Chiudi();
-    if (riga_ != nullptr) riga_->ImpostaNumeroArchivio(-1);
-    if (lista_ != nullptr) lista_->BindRecord(nullptr);
-    if (!percorso_.empty())
-        if (const auto cancella = routineEditor().sbSezioneUniEmens_FileQuadraturaLavCancellaW32)
-            cancella(percorso_.c_str());
-    percorso_.clear();
+    sbChiudiArchivioQuadratura(*archivio_, riga_.get(), lista_, percorso_,
+                               routineEditor().sbSezioneUniEmens_FileQuadraturaLavCancellaW32);
 }
 
 void FinestraQuadratura::closeEvent(QCloseEvent* evento) {
@@ -327,8 +344,7 @@ void frmQuadraturaAzi::Carica() {
 }
 
 void frmQuadraturaAzi::sbCaricaQuadraturaAziendale() {
-    sbCostruisciArchivio(false, {},
-                         {"RQ_TIPO", "RQ_LAVORATORE", "RQ_ANNO", "RQ_MESE", "RQ_CODICE"});
+    sbCostruisciArchivio(false, {});
     totaleDebito_->Aggancia(nullptr);
     totaleCredito_->Aggancia(nullptr);
     const auto [dare, avere] = fnTotali();
@@ -483,9 +499,7 @@ void frmQuadrAzi_Dettaglio::Carica() {
 }
 
 void frmQuadrAzi_Dettaglio::sbCaricaDettaglioCausale() {
-    sbCostruisciArchivio(
-        true, codiceDM_,
-        {"RQ_TIPO", "RQ_LAVORATORE", "RQ_ANNO", "RQ_MESE", "RQ_GENERE", "RQ_CODICE"});
+    sbCostruisciArchivio(true, codiceDM_);
     totale_->Aggancia(nullptr);
     const auto [dare, avere] = fnTotali();
     totali_->ImpostaBuffer(dare + avere);

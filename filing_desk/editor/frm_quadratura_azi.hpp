@@ -59,6 +59,25 @@ void sbApriFinestraQuadratura(Finestra& finestra, int32_t codiceAzienda,
     eseguiFinestraQuadratura(finestra);
 }
 
+// The work archive of a reconciliation window, shared by both windows: its path in the work
+// folder (empty without a work folder: nothing is written elsewhere in its place), the
+// position, year and month of the company-month record the engine fills it for, its opening
+// (a failure is told), the zero debit and credit totals before the engine sums them, and its
+// closing, which lets the list and the line go and has the engine delete the archive.
+std::string fnPercorsoArchivioQuadratura(const shell::ClsClientApplication* contesto,
+                                         const char* nomeArchivio);
+struct PeriodoQuadratura {
+    std::string posizione;
+    int anno = 0;
+    int mese = 0;
+};
+PeriodoQuadratura fnPeriodoQuadratura(const toolbox::AISRecord* atele);
+void sbApriArchivioQuadratura(toolbox::AISArchivio& archivio, const std::string& percorso);
+std::pair<std::string, std::string> fnTotaliQuadraturaZero();
+void sbChiudiArchivioQuadratura(toolbox::AISArchivio& archivio, toolbox::AISRecord* riga,
+                                KalListView* lista, std::string& percorso,
+                                void (*cancella)(const char* percorso));
+
 // The work line's display fields, after the 256 bytes the work archive keeps.
 namespace riga_vista {
 inline constexpr const char* CODICE = "TMP_CODVIS";
@@ -89,9 +108,8 @@ class FinestraQuadratura : public QDialog {
 
   protected:
     // The work archive built anew (the extended form keeps employees and collaborators apart)
-    // and opened, the list bound to it on the given key fields.
-    void sbCostruisciArchivio(bool esteso, const std::string& codice,
-                              const std::vector<std::string>& campiChiave);
+    // and opened, the list bound to it (it walks the archive in its own key order).
+    void sbCostruisciArchivio(bool esteso, const std::string& codice);
     // The debit and credit totals of the work archive.
     std::pair<std::string, std::string> fnTotali() const;
     void closeEvent(QCloseEvent* evento) override;

@@ -1,7 +1,5 @@
 #include "filing_desk/editor/frm_quadratura_azi_cau.hpp"
 
-#include <fmt/format.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,12 +21,9 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/stampa_quadratura_collegata.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale.hpp"
-#include "platform/descriptors/lav/atele.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -40,7 +35,6 @@
 namespace kal::desk::editor {
 
 namespace rc = pds::riga_causale;
-namespace at = pds::atele;
 
 namespace {
 
@@ -179,36 +173,21 @@ void frmQuadraturaAziCau::sbCaricaQuadraturaCausali() {
     totaleDebito_->Aggancia(nullptr);
     totaleCredito_->Aggancia(nullptr);
     // The totals are zero until the engine has summed the lines: a failed sum shows zero.
-    std::string dare(DECIMALE, '\0'), avere(DECIMALE, '\0');
-    core::Dec::daIntero(0).salva(dare.data(), DECIMALE);
-    core::Dec::daIntero(0).salva(avere.data(), DECIMALE);
+    auto [dare, avere] = fnTotaliQuadraturaZero();
 
-    const std::string cartella =
-        contesto_ != nullptr ? contesto_->CartellaLavoro() : env::KalGetEnv32("HOME");
-    // Without a work folder there is nowhere to build the work archive: nothing is written
-    // elsewhere in its place.
-    percorso_ = cartella.empty() ? std::string() : cartella + "/" + NOME_ARCHIVIO;
+    percorso_ = fnPercorsoArchivioQuadratura(contesto_, NOME_ARCHIVIO);
     const RoutineEditor& r = routineEditor();
     if (!percorso_.empty()) {
         if (r.QuadraturaAziCau_fnFileTempCreaW32 != nullptr)
             r.QuadraturaAziCau_fnFileTempCreaW32(percorso_.c_str());
-        const std::string posizione =
-            atele_ != nullptr ? std::string(pds::testo(atele_->Buffer(), at::ATMATRINPS)) : "";
-        const int anno = atele_ != nullptr ? pds::intero(atele_->Buffer(), at::ATANNO) : 0;
-        const int mese = atele_ != nullptr ? pds::intero(atele_->Buffer(), at::ATMESE) : 0;
+        const PeriodoQuadratura p = fnPeriodoQuadratura(atele_);
         // The employees' lines, then the collaborators' into the same archive.
         if (r.QuadraturaAziCau_fnFileTempScriviW32 != nullptr)
             for (int collaboratori : {0, 1})
-                r.QuadraturaAziCau_fnFileTempScriviW32(percorso_.c_str(), codiceAzienda_, anno,
-                                                       mese, posizione.c_str(), nullptr, nullptr, 0,
-                                                       collaboratori);
-        if (!archivio_->OpenTable(percorso_, 1, 1, 0)) {
-            base::Messaggio m;
-            m.genere = base::GenereMessaggio::Errore;
-            m.testo = fmt::format("Errore <{}> in apertura archivio <{}>.", archivio_->ErroreIsam(),
-                                  percorso_);
-            base::servizioMessaggi().mostra(m);
-        }
+                r.QuadraturaAziCau_fnFileTempScriviW32(percorso_.c_str(), codiceAzienda_, p.anno,
+                                                       p.mese, p.posizione.c_str(), nullptr,
+                                                       nullptr, 0, collaboratori);
+        sbApriArchivioQuadratura(*archivio_, percorso_);
         // Every line in key order: the debit lines, then the credit lines, each by cause.
         lista_->ResetKey();
         riga_->Svuota();
@@ -290,13 +269,8 @@ void frmQuadraturaAziCau::keyPressEvent(QKeyEvent* evento) {
 
 void frmQuadraturaAziCau::sbChiudiLavoro() {
     if (archivio_ == nullptr) return;
-    archivio_->Chiudi();
-    if (riga_ != nullptr) riga_->ImpostaNumeroArchivio(-1);
-    if (lista_ != nullptr) lista_->BindRecord(nullptr);
-    if (!percorso_.empty())
-        if (const auto cancella = routineEditor().QuadraturaAziCau_sbFileTempCancellaW32)
-            cancella(percorso_.c_str());
-    percorso_.clear();
+    sbChiudiArchivioQuadratura(*archivio_, riga_.get(), lista_, percorso_,
+                               routineEditor().QuadraturaAziCau_sbFileTempCancellaW32);
 }
 
 void frmQuadraturaAziCau::closeEvent(QCloseEvent* evento) {
