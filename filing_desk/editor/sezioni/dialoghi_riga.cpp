@@ -8,6 +8,7 @@
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/controllo_campo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 
@@ -19,11 +20,12 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
     setModal(true);
     auto* colonna = new QVBoxLayout(this);
     auto* modulo = new QFormLayout;
+    modulo_ = modulo;
     colonna->addLayout(modulo);
     for (std::size_t i = 0; i < campi.size(); ++i) {
         auto* in = new ui::KalInput(this);
         in->setObjectName("KalInput");
-        in->Index(static_cast<int>(i));
+        in->Index(campi[i].indice >= 0 ? campi[i].indice : static_cast<int>(i));
         in->KalMacro(campi[i].nome);
         in->KalUppercase(true);
         modulo->addRow(ui::daAnsi(campi[i].etichetta), in);
@@ -40,14 +42,25 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
 DialogoRiga::~DialogoRiga() {
     for (ui::KalInput* in : input_)
         in->Aggancia(nullptr);
+    for (ui::ControlloCampo* c : altri_)
+        c->Aggancia(nullptr);
+}
+
+ui::KalInput* DialogoRiga::KalInput(int indice) const {
+    for (ui::KalInput* in : input_)
+        if (in->Index() == indice) return in;
+    return nullptr;
 }
 
 void DialogoRiga::Record(toolbox::AISRecord* record) {
     record_ = record;
     copia_ = record != nullptr ? record->Buffer() : std::string();
     changed_ = false;
+    if (record != nullptr) sbPrimaDelCollegamento();
     for (ui::KalInput* in : input_)
         in->Aggancia(record);
+    for (ui::ControlloCampo* c : altri_)
+        c->Aggancia(record);
 }
 
 void DialogoRiga::ImVar(int32_t modo) {

@@ -14,7 +14,10 @@
 namespace kal::toolbox {
 class AISRecord;
 }
+class QFormLayout;
+
 namespace kal::ui {
+class ControlloCampo;
 class KalInput;
 }
 
@@ -25,6 +28,8 @@ class DialogoRiga : public QDialog {
     struct Campo {
         std::string etichetta;
         std::string nome;
+        // The input's place in its control array; by default its place in the list.
+        int indice = -1;
     };
     DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QWidget* genitore = nullptr);
     ~DialogoRiga() override;
@@ -34,10 +39,15 @@ class DialogoRiga : public QDialog {
     void Record(toolbox::AISRecord* record);
     toolbox::AISRecord* Record() const { return record_; }
     // 0 insertion, 1 modification (the inputs of the key and of the causal are then disabled).
-    void ImVar(int32_t modo);
+    virtual void ImVar(int32_t modo);
     bool Changed() const { return changed_; }
     ui::KalInput* Input(int indice) const { return input_.at(static_cast<std::size_t>(indice)); }
+    // The input of that place in the control array; null when there is none.
+    ui::KalInput* KalInput(int indice) const;
     int NumeroInput() const { return static_cast<int>(input_.size()); }
+
+    // Prepares the window for the row and the properties it was given, just before it shows.
+    virtual void Form_Load() {}
 
     // The buttons.
     void Conferma();
@@ -46,9 +56,18 @@ class DialogoRiga : public QDialog {
   protected:
     // The dialog's checks; messages into `log`, the first faulty input into `primo`.
     virtual void controlla(ui::LogValidazione&, ui::KalInput*&) {}
+    // Runs when a row is handed over, after its copy for "Annulla" was kept and before the
+    // controls show it: the dialog's own rules on the row's values.
+    virtual void sbPrimaDelCollegamento() {}
     void reject() override { Annulla(); }
+    // The form the inputs stand in, for the dialog's own rows; and a bound control of its own
+    // (a combo, a display) that follows the row as the inputs do.
+    QFormLayout* Modulo() const { return modulo_; }
+    void AggiungiControllo(ui::ControlloCampo* controllo) { altri_.push_back(controllo); }
 
   private:
+    QFormLayout* modulo_ = nullptr;
+    std::vector<ui::ControlloCampo*> altri_;
     std::vector<ui::KalInput*> input_;
     toolbox::AISRecord* record_ = nullptr;
     std::string copia_;

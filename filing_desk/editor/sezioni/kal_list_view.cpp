@@ -65,6 +65,7 @@ void KalListView::Reload() {
         ScriviFiltri(*record_);
         if (toolbox::RecordField* p = record_->Campo(progressivo_)) p->ImpostaIntero(0);
         for (int s = record_->Requery(); s == 0 && appartiene(*record_); s = record_->MoveNext()) {
+            if (RigaNascosta && RigaNascosta(*record_)) continue;
             if (RowLoading) RowLoading(*record_);
             righe_.push_back(record_->Buffer());
             const int r = rowCount();

@@ -50,6 +50,8 @@ class KalListView : public QTableWidget {
     }
     // Fills the computed columns of a row just read (the record holds it).
     std::function<void(toolbox::AISRecord&)> RowLoading;
+    // Asked first for every row read: true leaves the row out of the list.
+    std::function<bool(toolbox::AISRecord&)> RigaNascosta;
 
     // Events: the list was loaded (its row count), a row was activated (double click), a key
     // was pressed in the list (Delete 46; the handler answers true when it used the key).

@@ -305,6 +305,7 @@ void SezioneLavoratore::sbInvertiTmpBrowse(toolbox::AISRecord* record) const {
 namespace {
 
 void eseguiDialogo(DialogoRiga& dialogo) {
+    dialogo.Form_Load();
     if (finestreSezioni().eseguiDialogo)
         finestreSezioni().eseguiDialogo(dialogo);
     else

@@ -847,10 +847,13 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     impostaInput(aggiungiInput(destra, 15, "TRRSETTUTI", "Settimane/giorni utili", "", "5"), 1, 4);
     impostaInput(aggiungiInput(destra, 23, "TRRGIORUTI", "Giorni utili"), 1, 4,
                  SUGGERIMENTO_CENTESIMI);
+    creaElencoVarRet(0, p0);
+    creaElencoVarRet(3, p0);
     creaSchedaSettimane(fraTab(1));
     creaGrigliaRettifiche(fraTab(4));
     paginaCalendario_ = fraTab(2);
     creaElencoEventiCig(fraTab(3));
+    creaElencoVarRet(2, fraTab(3));
     cmdDettaglioACAS_ = new QPushButton("Dettaglio DESU", fraTab(3));
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
     qobject_cast<QFormLayout*>(fraTab(3)->layout())->addRow(cmdDettaglioACAS_);

@@ -9,7 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/core/decimale.hpp"
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
@@ -164,6 +168,30 @@ class ucDatiRetributivi : public SezioneDatiRetributivi {
     void IUCGest_sbAttachDetachCtls(bool bAttach) override;
     QPushButton* cmdDettaglioACAS() const { return cmdDettaglioACAS_; }
 
+    // The lists of the worker-month's rows: 0 the included pay variations ("A"), 1 the CIG
+    // events ("B"), 2 the additional information ("K"), 3 the excluded pay variations ("M", of
+    // the worker's current and earlier periods). Lists 0, 2 and 3 read tele_rv.
+    ~ucDatiRetributivi() override;
+    void Show() override;
+    void IUCGest_Refresh() override;
+    void IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) override;
+    ElencoDettaglio& Elenco(int indice) const;
+    void sbCaricaElenco(int indice);
+    void sbNuovoElemento(int indice);
+    void sbModificaElemento(int indice);
+    void sbEliminaElemento(int indice);
+    // The next progressive of a new tele_rv row of that kind of the worker-month: the last one
+    // + 1 (gaps are not reused), 1 when none, 0 when the archive does not open.
+    int32_t fnCercaUltimoRigoVarRet(const std::string& tipo) const;
+    static std::string fnTipoRecordElenco(int indice);
+    static int fnNumeroTracciatoVarRet(const std::string& tipo);
+    static std::string fnCampiQuadraturaElenco(int indice);
+    // MANMAS and AUMMAS are one class of causes; every other cause is the other class.
+    static bool fnIsCausaleManmasAummas(const std::string& causale);
+    // The reconciliation record of the included variations: the cause last changed and the
+    // contribution total of its class.
+    toolbox::AISRecord* RecordQuadraturaVarRet() const { return quadraturaVarRet_.get(); }
+
   protected:
     bool fnLavoratoreGiornaliero() const override;
     void sbAbilitaAltriCampi() override;
@@ -171,9 +199,29 @@ class ucDatiRetributivi : public SezioneDatiRetributivi {
     void sbValidaAltro(cValidate& cVal, bool& valido) override;
     void sbAltraCellaCambiata(int griglia, const std::string& campo, int riga) override;
 
+    bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+    bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+
   private:
     void creaGrigliaRettifiche(QWidget* pagina);
+    void creaElencoVarRet(int indice, QWidget* pagina);
+    std::vector<std::pair<std::string, std::string>> chiaveVarRet(const std::string& tipo) const;
+    void sbCaricaElenchiVarRet();
+    // A row just read: its period column, the excluded rows of later periods hidden, the
+    // reconciliation totals.
+    bool sbRigaLetta(int indice, toolbox::AISRecord& riga);
+    bool fnCodiceInfoAggInQuadratura(const std::string& codice) const;
+    void sbQuadraturaVarRet();
+    void sbQuadraturaInfoAgg(toolbox::AISRecord& riga, bool elimina = false);
+    std::unique_ptr<DialogoRiga> creaDialogo(int indice) const;
+
     QPushButton* cmdDettaglioACAS_ = nullptr;
+    std::array<std::unique_ptr<ElencoDettaglio>, 4> elenchi_;
+    std::array<std::unique_ptr<toolbox::AISRecord>, 4> righe_;
+    std::unique_ptr<toolbox::AISArchivio> archivioTeleRv_;
+    std::unique_ptr<toolbox::AISRecord> quadraturaVarRet_;
+    std::string causaleInfoAgg_, causaleInfoAggPrec_;
+    core::Dec totaleInfoAgg_, totaleInfoAggPrec_;
 };
 
 class ucDatiRetributivi_P : public SezioneDatiRetributivi {

@@ -163,6 +163,24 @@ inline constexpr Campo TRVINCIMPCOR{"TRVINCIMPCOR", 330, 7, TipoCampo::Decimale,
 inline constexpr Campo TRVINCIMPARR{"TRVINCIMPARR", 337, 7, TipoCampo::Decimale, 5,
                                     "RV_IMPORTO_V_2"};
 
+// The pay variations (kinds "A" included, "M" excluded) under the desk's names: the cause, the
+// taxable amount and the contribution, and the worker's classification in the period the
+// variation refers to (INPS position, the three qualifications, contribution kind, worker kind),
+// with the group code and activity number of sport and entertainment companies. The last two lie
+// over a numeric filler, so that the empty record keeps its zeros there.
+inline constexpr Campo TRVVRCAUS{"TRVVRCAUS", 272, 6, TipoCampo::Testo, 0, "RV_DENOMINAZIONE"};
+inline constexpr Campo TRVVRIMPO{"TRVVRIMPO", 278, 7, TipoCampo::Decimale, 5, "RV_278"};
+inline constexpr Campo TRVVRCONTR{"TRVVRCONTR", 285, 7, TipoCampo::Decimale, 5, "RV_285"};
+inline constexpr Campo TRVVRINQMATR{"TRVVRINQMATR", 292, 10, TipoCampo::Testo, 0, "RV_292"};
+inline constexpr Campo TRVVRINQQUA1{"TRVVRINQQUA1", 302, 1, TipoCampo::Testo, 0, "RV_302"};
+inline constexpr Campo TRVVRINQQUA2{"TRVVRINQQUA2", 303, 1, TipoCampo::Testo, 0, "RV_303"};
+inline constexpr Campo TRVVRINQQUA3{"TRVVRINQQUA3", 304, 1, TipoCampo::Testo, 0, "RV_304"};
+inline constexpr Campo TRVVRINQTIPCON{"TRVVRINQTIPCON", 305, 2, TipoCampo::Testo, 0, "RV_305"};
+inline constexpr Campo TRVVRINQTIPLAV{"TRVVRINQTIPLAV", 307, 2, TipoCampo::Testo, 0, "RV_307"};
+inline constexpr Campo RV_362{"RV_362", 362, 9, TipoCampo::Decimale, 0};
+inline constexpr Campo TRVVRNUMATT{"TRVVRNUMATT", 362, 3, TipoCampo::Testo, 0, "RV_362"};
+inline constexpr Campo TRVVRCODGRU{"TRVVRCODGRU", 365, 6, TipoCampo::Testo, 0, "RV_362"};
+
 // Section 123: the item's qualifier ('G', 'H'). Out of the field list like the code at 161.
 inline constexpr Campo RV_QUALIFICATORE_N{"RV_QUALIFICATORE_N", 488, 1, TipoCampo::Testo, 0};
 
@@ -288,7 +306,19 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVINCIMPARR,
                                   RV_420,
                                   TRVAGETIP,
-                                  TRVAGEIMP};
+                                  TRVAGEIMP,
+                                  TRVVRCAUS,
+                                  TRVVRIMPO,
+                                  TRVVRCONTR,
+                                  TRVVRINQMATR,
+                                  TRVVRINQQUA1,
+                                  TRVVRINQQUA2,
+                                  TRVVRINQQUA3,
+                                  TRVVRINQTIPCON,
+                                  TRVVRINQTIPLAV,
+                                  RV_362,
+                                  TRVVRNUMATT,
+                                  TRVVRCODGRU};
 // Left out under the engine's names: the code and qualifier of letter N (161, 488) and the texts
 // of R and U (216, 255, 446, 450), which the desk reaches under its own names above, and the
 // collaborator-item offsets 173/188 and 127/142, given two ways.

@@ -46,6 +46,21 @@ inline constexpr Campo TRVKINFOBASE{"TRVKINFOBASE", 38, 7, TipoCampo::Decimale, 
 inline constexpr Campo RVV_IDENTIFICATIVO{"RVV_IDENTIFICATIVO", 45, 16,
                                           TipoCampo::Testo, 0, "RVV_53"};
 inline constexpr Campo TRVKINFOIMP{"TRVKINFOIMP", 147, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO"};
+// The key under the names the desk's lists and row dialogs use for every kind of row.
+inline constexpr Campo TRVTR_PER{"TRVTR_PER", 0, 2, TipoCampo::Testo, 0, "RVV_TIPO"};
+inline constexpr Campo TRVMESE{"TRVMESE", 2, 2, TipoCampo::Intero, 0, "RVV_MESE"};
+inline constexpr Campo TRVANNO{"TRVANNO", 4, 2, TipoCampo::Intero, 0, "RVV_ANNO"};
+inline constexpr Campo TRVMATRINPS{"TRVMATRINPS", 6, 10, TipoCampo::Testo, 0, "RVV_POSIZIONE"};
+inline constexpr Campo TRVCFDIP{"TRVCFDIP", 16, 16, TipoCampo::Testo, 0, "RVV_LAVORATORE"};
+inline constexpr Campo TRVNUMELE{"TRVNUMELE", 32, 2, TipoCampo::Intero, 0, "RVV_PROGRESSIVO"};
+inline constexpr Campo TRVDATRET{"TRVDATRET", 34, 2, TipoCampo::Intero, 0, "RVV_PROGRESSIVO_2"};
+inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "RVV_PROGRESSIVO_3"};
+// The row dialog's names of the amount and of the base, and the amount still due of the
+// "NC23" and "NE23" rows (kept for the consultant, not declared).
+inline constexpr Campo TRVKINFOIMPO{"TRVKINFOIMPO", 147, 7, TipoCampo::Decimale, 5, "RVV_IMPORTO"};
+inline constexpr Campo TUKINFOBASERIF{"TUKINFOBASERIF", 38, 7, TipoCampo::Decimale, 5,
+                                      "RVV_IMPORTO_1"};
+inline constexpr Campo TRVKINFORESIDUO{"TRVKINFORESIDUO", 285, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {RVV_TIPO,
                                   RVV_MESE,
@@ -70,7 +85,18 @@ inline constexpr Campo campi[] = {RVV_TIPO,
                                   RVV_BASE_ACCUMULATA,
                                   TRVKINFOBASE,
                                   RVV_IDENTIFICATIVO,
-                                  TRVKINFOIMP};
+                                  TRVKINFOIMP,
+                                  TRVKINFOIMPO,
+                                  TUKINFOBASERIF,
+                                  TRVKINFORESIDUO,
+                                  TRVTR_PER,
+                                  TRVMESE,
+                                  TRVANNO,
+                                  TRVMATRINPS,
+                                  TRVCFDIP,
+                                  TRVNUMELE,
+                                  TRVDATRET,
+                                  TRVPROREC};
 // The amount and the reference month and year are at 147, 231 and 270 (not 155, 239 and 278).
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

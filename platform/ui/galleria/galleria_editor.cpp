@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
@@ -418,6 +419,32 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (mostraSezione(*editor, "DatiAzienda"))
             fotografa(*editor, dipendente ? QStringLiteral("sezione_dati_azienda")
                                           : QStringLiteral("sezione_dati_azienda_collaboratori"));
+    }
+    // The row dialogs of the pay variations and of the additional information.
+    {
+        toolbox::AISRecord inclusa(*pds::trovaLayout(9));
+        inclusa.Campo("TRVVRCAUS")->ImpostaValore("AUMIMP");
+        inclusa.Campo("TRV_ANNO")->ImpostaIntero(2023);
+        inclusa.Campo("TRVDAL")->ImpostaIntero(11);
+        inclusa.Campo("TRVVRIMPO")->ImpostaValore("240");
+        desk::editor::frmVariazioneRetributiva d;
+        d.Record(&inclusa);
+        d.Form_Load();
+        fotografa(d, QStringLiteral("riga_variabile_inclusa"));
+        toolbox::AISRecord esclusa(*pds::trovaLayout(9));
+        esclusa.Campo("TRVVRCAUS")->ImpostaValore("FERIE");
+        desk::editor::frmVariazioneRetributiva2 d2;
+        d2.Record(&esclusa);
+        fotografa(d2, QStringLiteral("riga_variabile_esclusa"));
+        toolbox::AISRecord informazione(*pds::trovaLayout(36));
+        informazione.Campo("TRVKINFOCAUS")->ImpostaValore("0035");
+        informazione.Campo("TRVKINFOANNO")->ImpostaIntero(2024);
+        informazione.Campo("TRVKINFOMESE")->ImpostaIntero(3);
+        informazione.Campo("TRVKINFOIMPO")->ImpostaValore("137.50");
+        desk::editor::frmInsModInfoAgg d3;
+        d3.Record(&informazione);
+        d3.Form_Load();
+        fotografa(d3, QStringLiteral("riga_informazione_aggiuntiva"));
     }
 }
 

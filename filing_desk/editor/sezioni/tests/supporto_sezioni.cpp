@@ -21,14 +21,14 @@
 
 namespace kal::desk::editor::prova {
 
-void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
+void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
                                                        toolbox::AISRecord& oRec, bool,
                                                        bool bnElimina, bool, int32_t) {
     const auto sep = coppia.find('|');
     const toolbox::RecordField* c = oRec.Campo(coppia.substr(0, sep));
     const toolbox::RecordField* i = oRec.Campo(coppia.substr(sep + 1));
     poste.push_back({coppia, c != nullptr ? c->Valore() : "?", i != nullptr ? i->Valore() : "?",
-                     bnElimina});
+                     bnElimina, codice});
 }
 
 bool OspiteProva::TreeView_NodeChecked(const std::string& chiave) const {

@@ -42,8 +42,9 @@ class OspiteProva : public QWidget, public OspiteSezioni {
         std::string causale;
         std::string importo;
         bool elimina;
+        std::string codice;
     };
-    void sbQuadratura_AggiornaArchivioTeleRil(const std::string&, std::string& coppia,
+    void sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
                                               toolbox::AISRecord& oRec, bool, bool bnElimina,
                                               bool, int32_t) override;
     void sbQuadratura_FunzioneRicalcolo() override { ++ricalcoli; }

@@ -12,7 +12,9 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -124,6 +126,86 @@ TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
     const auto tipo = xml.find("<TipoLavoratore>", lav);
     ASSERT_NE(tipo, std::string::npos);
     EXPECT_EQ(xml.substr(tipo, 34), "<TipoLavoratore>0</TipoLavoratore>");
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+TEST(GiroFileDatiRetributivi, LaVariabileRetributivaArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    desk::prova::LogRegistrato log;
+    prova::tabelleDelLavoratore(lavoratore);
+    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+                   {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
+    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+    const std::string q1(pds::testo(lavoratore, pds::mtele::MTDQUAL1));
+    const std::string q2(pds::testo(lavoratore, pds::mtele::MTDQUAL2));
+    const std::string tipoContribuzione(pds::testo(lavoratore, pds::mtele::MTDTIPCON));
+
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    routine.fnTipoLavoratoreSportSpettacoloW32 = &fnTipoLavoratoreSportSpettacoloW32;
+    impostaRoutineEditor(&routine);
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        e.Record(&opzioni);
+        e.DitteSelezionate({1});
+        e.resize(1100, 700);
+        ASSERT_TRUE(e.Carica());
+        e.show();
+        prova::apriLavoratoreNellEditor(e, lavoratore, "DatiRetributivi");
+        if (::testing::Test::HasFatalFailure()) return;
+        auto* sezione = dynamic_cast<ucDatiRetributivi*>(e.SezioneCorrente());
+        ASSERT_NE(sezione, nullptr);
+        prova::digita(sezione->KalInput(0), "0");
+        // Overtime of November 2023 paid in March: 240 euros of taxable pay, declared as an
+        // increase of the earlier month's, with the worker's classification of that month.
+        finestreSezioni().eseguiDialogo = [&q1, &q2, &tipoContribuzione](DialogoRiga& d) {
+            prova::digita(d.KalInput(0), "AUMIMP");
+            prova::digita(d.KalInput(16), "2023");
+            auto& v = dynamic_cast<frmVariazioneRetributiva&>(d);
+            v.KalCombo()->setCurrentIndex(10);
+            emit v.KalCombo()->activated(10);
+            prova::digita(d.KalInput(17), "240");
+            prova::digita(d.KalInput(3), q1);
+            prova::digita(d.KalInput(1), q2);
+            prova::digita(d.KalInput(4), tipoContribuzione);
+            prova::digita(d.KalInput(5), "0");
+            d.Conferma();
+        };
+        sezione->Schede()->setCurrentIndex(0);
+        sezione->Elenco(0).ButtonClick("Nuovo");
+        finestreSezioni().eseguiDialogo = nullptr;
+        ASSERT_EQ(sezione->Elenco(0).lista->RowCount(), 1);
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l)
+                ADD_FAILURE() << m.testo;
+    }
+    impostaRoutineEditor(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const auto inizio = xml.find("<VarRetributive>", lav);
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string v = xml.substr(inizio, xml.find("</VarRetributive>", inizio) - inizio);
+    EXPECT_NE(v.find("<AnnoMeseVarRetr>2023-11</AnnoMeseVarRetr>"), std::string::npos) << v;
+    EXPECT_NE(v.find("<CausaleVarRetr>AUMIMP</CausaleVarRetr>"), std::string::npos) << v;
+    EXPECT_NE(v.find("<ImponibileVarRetr>240</ImponibileVarRetr>"), std::string::npos) << v;
+    EXPECT_NE(v.find("<Qualifica1>" + q1 + "</Qualifica1>"), std::string::npos) << v;
+    EXPECT_NE(v.find("<TipoContribuzione>" + tipoContribuzione + "</TipoContribuzione>"),
+              std::string::npos)
+        << v;
+    EXPECT_EQ(v.find("ContributoVarRetr"), std::string::npos) << v;
     prova::verificaSchemaUniemens(esempio, file);
 }
 
