@@ -2175,4 +2175,12 @@ void frmLavMenTel::resizeEvent(QResizeEvent* evento) {
         sezione_->resize(sezione_->width(), std::max(0, fraDati_->height() - pixel(60)));
 }
 
+void frmLavMenTel::sbInfoBarraStato(const std::string& testo) {
+    if (lblStato_ != nullptr) lblStato_->setText(ui::daAnsi(testo));
+}
+
+std::string frmLavMenTel::InfoBarraStato() const {
+    return lblStato_ != nullptr ? ui::inAnsi(lblStato_->text()) : std::string();
+}
+
 }  // namespace kal::desk::editor

@@ -135,6 +135,9 @@ class frmLavMenTel : public QWidget, public shell::IMainForm {
     void sbChiudiArchiviMenTel();
     void SettaCheckListView();
     void SettaIconeListView(int nParte = 0);
+    // The status bar's information panel.
+    void sbInfoBarraStato(const std::string& testo);
+    std::string InfoBarraStato() const;
     bool TreeView_NodeChecked(const std::string& chiave) const;
     bool fnPreChangeSezione(QTreeWidgetItem* nodo);
 

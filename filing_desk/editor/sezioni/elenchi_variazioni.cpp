@@ -70,6 +70,14 @@ bool ucDatiRetributivi::fnIsCausaleManmasAummas(const std::string& causale) {
     return causale == "MANMAS" || causale == "AUMMAS";
 }
 
+bool ucDatiRetributivi::AltriCampiCompilati(toolbox::AISRecord& record) {
+    for (int i : {0, 3, 2})
+        if (elenchi_[static_cast<std::size_t>(i)] != nullptr &&
+            elenchi_[static_cast<std::size_t>(i)]->lista->RowCount() > 0)
+            return true;
+    return SezioneDatiRetributivi::AltriCampiCompilati(record);
+}
+
 ElencoDettaglio& ucDatiRetributivi::Elenco(int indice) const {
     if (indice == 1) return ElencoEventiCig();
     return *elenchi_.at(static_cast<std::size_t>(indice));

@@ -245,6 +245,7 @@ class OspiteEditore : public OspiteSezioni {
     }
     void SettaCheckListView() override { editore_.SettaCheckListView(); }
     void SettaIconeListView() override { editore_.SettaIconeListView(); }
+    void sbInfoBarraStato(const std::string& testo) override { editore_.sbInfoBarraStato(testo); }
 
   private:
     frmLavMenTel& editore_;

@@ -57,6 +57,8 @@ class OspiteSezioni {
                                                                       int32_t anno) = 0;
     virtual void SettaCheckListView() = 0;
     virtual void SettaIconeListView() = 0;
+    // The text of the status bar's information panel ("Pronto", a grid column's keys).
+    virtual void sbInfoBarraStato(const std::string&) {}
 };
 
 // The worker's mapped amount whose reconciliation lines the detail window edits.

@@ -487,6 +487,7 @@ void SezioneDatiRetributivi::sbMostraSchedaSettimane(bool bMostra) {
 void SezioneDatiRetributivi::Show() {
     fnApriArchivioAzienda(archivioTeleCg_, codiceAzienda(), "tele_cg", 3, 2, 0);
     sbCaricaElencoEventiCig();
+    sbImpostaCalendario();
     IUCGest_sbAbilitaDisabilitaCampi();
     sbSelezionaPrimaScheda();
     schedaSettimaneVisibile_ = true;
@@ -501,6 +502,7 @@ void SezioneDatiRetributivi::Show() {
 
 void SezioneDatiRetributivi::IUCGest_Refresh() {
     sbCaricaElencoEventiCig();
+    sbImpostaCalendario();
     IUCGest_sbAbilitaDisabilitaCampi();
     for (int i = 0; i < static_cast<int>(griglie_.size()); ++i)
         ridisegna(i);
@@ -581,6 +583,7 @@ bool SezioneDatiRetributivi::IUCGest_Validate(cValidate& cVal) {
                               "): valore non valido",
                           a, 1, c->KalMacro);
     }
+    sbValidaCalendario(cVal, valido);
     sbValidaAltro(cVal, valido);
     return valido;
 }
@@ -600,11 +603,7 @@ void SezioneDatiRetributivi::IUCGest_OnSettaFocusCampoErrato(cValidate& cVal) {
 bool SezioneDatiRetributivi::AltriCampiCompilati(toolbox::AISRecord&) {
     // The worker-month's events, and a compiled calendar day.
     if (eventiCig_ != nullptr && eventiCig_->lista->RowCount() > 0) return true;
-    const toolbox::AISRecord* calendario = recordProprieta("RecordCalGio");
-    if (calendario == nullptr) return false;
-    for (int d = 1; d <= 31; ++d)
-        if (valore(calendario, ("R" + std::to_string(d) + "COMP").c_str()) == "S") return true;
-    return false;
+    return fnCalendarioCompilato();
 }
 
 QWidget* SezioneDatiRetributivi::controlloDelCampo(const std::string& campo) const {
@@ -852,6 +851,7 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     creaSchedaSettimane(fraTab(1));
     creaGrigliaRettifiche(fraTab(4));
     paginaCalendario_ = fraTab(2);
+    creaCalendario(paginaCalendario_);
     creaElencoEventiCig(fraTab(3));
     creaElencoVarRet(2, fraTab(3));
     cmdDettaglioACAS_ = new QPushButton("Dettaglio DESU", fraTab(3));
@@ -1122,6 +1122,7 @@ ucDatiRetributivi_P::ucDatiRetributivi_P() : SezioneDatiRetributivi("ucDatiRetri
     impostaInput(aggiungiInput(frame1, 23, "TRRGIORUTI", "Giorni utili"), 1, 4);
     creaSchedaSettimane(fraTab(1));
     paginaCalendario_ = fraTab(2);
+    creaCalendario(paginaCalendario_);
     creaElencoEventiCig(fraTab(3));
     collegaGriglie();
     listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");

@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 
 namespace kal::ui {
+class KalEdHGrid;
 class KalSpread;
 class VistaStatica;
 }
@@ -105,6 +106,26 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     static int fnIndiceInputCopertura(int settimana);
     static int fnIndiceInputProgressivo(int settimana);
 
+    // The daily calendar of the month (third page): a row per day with its week progressive on
+    // Saturdays, number and weekday, whether it was worked, the day's coverage and up to three
+    // events (code, hours, type, identifier). Every edit goes at once into the calendar record
+    // (RecordCalGio), the day marked modified; the editor writes such days on saving.
+    ui::KalEdHGrid* KalGrid() const { return calendario_; }
+    void sbImpostaCalendario();
+    void sbCalendarioDaRecord();
+    // One day into the record, or every day when the day is below 1.
+    void sbCalendarioARecord(int32_t giorno);
+    void sbAbilitaRigaCalendario(int32_t giorno);
+    bool fnRigaCalendarioCompilata(int32_t giorno) const;
+    bool fnCalendarioCompilato() const;
+    // A maternity or paternity leave day ("MA1" as first event) while the calendar is shown.
+    bool fnEsisteEventoMA1() const;
+    void sbCellaCalendarioModificata(int32_t giorno, int32_t colonna);
+    // The column's action string, or "Pronto", in the editor's status bar (-1: no column).
+    void sbMostraAzioniColonna(int32_t colonna);
+    bool fnTastoAzioneColonna(const std::string& tasto, int32_t colonna) const;
+    int32_t KalGrid_KalHelp() const;
+
   protected:
     SezioneDatiRetributivi(std::string nomeClasse, bool meseCorrente);
 
@@ -134,6 +155,13 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
 
     // Builds the CIG-event frame in the page.
     void creaElencoEventiCig(QWidget* pagina);
+    // Builds the daily calendar grid in its page.
+    void creaCalendario(QWidget* pagina);
+    // The month the calendar shows and whether the worker is a sport or entertainment worker
+    // for it.
+    virtual void sbMeseAnnoCalendario(int16_t& mese, int16_t& anno) const;
+    virtual bool fnSportivoCalendario() const;
+    void sbValidaCalendario(cValidate& cVal, bool& valido);
     std::vector<std::pair<std::string, std::string>> chiaveEventi(const std::string& tipo) const;
     bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
@@ -148,6 +176,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     QWidget* paginaCalendario_ = nullptr;
     bool schedaSettimaneVisibile_ = true;
     bool inCambio_ = false;
+    ui::KalEdHGrid* calendario_ = nullptr;
 };
 
 class ucDatiRetributivi : public SezioneDatiRetributivi {
@@ -176,6 +205,7 @@ class ucDatiRetributivi : public SezioneDatiRetributivi {
     void IUCGest_Refresh() override;
     void IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) override;
     ElencoDettaglio& Elenco(int indice) const;
+    bool AltriCampiCompilati(toolbox::AISRecord& record) override;
     void sbCaricaElenco(int indice);
     void sbNuovoElemento(int indice);
     void sbModificaElemento(int indice);
@@ -237,6 +267,10 @@ class ucDatiRetributivi_P : public SezioneDatiRetributivi {
 
   protected:
     bool fnLavoratoreGiornaliero() const override { return fnIsSportSpettacoloDal2015(); }
+    void sbMeseAnnoCalendario(int16_t& mese, int16_t& anno) const override {
+        sbMeseAnnoRiferimento(mese, anno);
+    }
+    bool fnSportivoCalendario() const override { return fnIsSportSpettacoloDal2015(); }
     void sbValidaDatiRetributivi(cValidate& cVal, bool& valido) override;
 };
 

@@ -381,6 +381,8 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         if (auto* schede = editor->SezioneCorrente()->findChild<QTabWidget*>("SSTab")) {
             schede->setCurrentIndex(1);
             fotografa(*editor, nome + QStringLiteral("_settimane"));
+            schede->setCurrentIndex(2);
+            fotografa(*editor, nome + QStringLiteral("_calendario"));
             schede->setCurrentIndex(3);
             fotografa(*editor, nome + QStringLiteral("_eventi_cig"));
             if (corrente) {

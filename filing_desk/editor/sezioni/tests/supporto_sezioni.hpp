@@ -55,9 +55,11 @@ class OspiteProva : public QWidget, public OspiteSezioni {
     }
     void SettaCheckListView() override { ++spunte; }
     void SettaIconeListView() override { ++icone; }
+    void sbInfoBarraStato(const std::string& testo) override { stato = testo; }
 
     std::vector<Posta> poste;
     int ricalcoli = 0, spunte = 0, icone = 0;
+    std::string stato;
     std::vector<std::string> nodiSpuntati;
     std::vector<std::pair<int32_t, int32_t>> calendari;
 };

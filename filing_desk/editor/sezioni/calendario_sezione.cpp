@@ -1,0 +1,277 @@
+// The daily calendar of the pay-data sections: the grid of the month's days built from the
+// calendar record, the rules that open a day's events one after the other, the write-back of
+// every edit into the record, the code look-ups of the coverage, event and event-type columns,
+// and the checks of the codes typed.
+
+#include <QFormLayout>
+
+#include "filing_desk/core/calendario_mese.hpp"
+#include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/predicati_denuncia.hpp"
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_ed_hgrid.hpp"
+#include "platform/ui/vista_statica.hpp"
+
+#include <QTabWidget>
+
+namespace kal::desk::editor {
+
+namespace {
+
+constexpr int COLONNA_LAVORATO = 4;
+constexpr int COLONNA_COPERTURA = 5;
+constexpr int PAGINA_CALENDARIO = 2;
+constexpr const char* AZIONE_LISTA = "F5;Lista per codice;F5;True|";
+const QColor AZZURRO(238, 238, 255);
+const QColor BIANCO(255, 255, 255);
+
+// The record fields of columns 5 to 17 of a day, in column order.
+constexpr const char* SUFFISSI[] = {"TIPCOP", "EV1COD", "EV1ORE", "EV1TIP", "EV1ID",
+                                    "EV2COD", "EV2ORE", "EV2TIP", "EV2ID",  "EV3COD",
+                                    "EV3ORE", "EV3TIP", "EV3ID"};
+
+std::string campoGiorno(int giorno, const char* suffisso) {
+    return "R" + std::to_string(giorno) + suffisso;
+}
+
+}  // namespace
+
+void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
+    calendario_ = new ui::KalEdHGrid(pagina);
+    calendario_->setObjectName("KalGrid");
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(calendario_);
+    calendario_->ValoreCambiato = [this](int giorno, int colonna) {
+        sbCellaCalendarioModificata(giorno, colonna);
+    };
+    calendario_->CellaCorrenteCambiata = [this](int giorno, int colonna) {
+        // Entering "Lav." brings the day's first column into view.
+        if (colonna == COLONNA_LAVORATO) calendario_->scrollToItem(calendario_->item(giorno - 1, 0));
+        sbMostraAzioniColonna(colonna);
+    };
+    calendario_->FuocoPreso = [this] {
+        const int c = calendario_->ColonnaCorrente();
+        if (c >= 1 && c <= calendario_->Colonne()) sbMostraAzioniColonna(c);
+    };
+    calendario_->FuocoPerso = [this] { sbMostraAzioniColonna(-1); };
+    calendario_->TastoAzione = [this](int colonna, std::string& valore, const std::string& tasto) {
+        if (!fnTastoAzioneColonna(tasto, colonna)) return;
+        std::string lista;
+        ParametroListaCodici parametro;
+        if (colonna == COLONNA_COPERTURA) {
+            lista = "KALGRID_TIPCOPGIOR";
+        } else if (colonna == 6 || colonna == 10 || colonna == 14) {
+            lista = "KALGRID_CODEVENTO";
+            parametro = fnSportivoCalendario();
+        } else if (colonna == 8 || colonna == 12 || colonna == 16) {
+            lista = "KALGRID_TIPEVECIG";
+        } else {
+            return;
+        }
+        if (tasto != "F5") return;
+        ui::VistaStatica vista;
+        sbCaricaVistaCodiciCampo(lista, vista, parametro);
+        std::string codice = valore, descrizione;
+        if (vista.Mostra(codice, descrizione)) valore = codice;
+    };
+}
+
+void SezioneDatiRetributivi::sbMeseAnnoCalendario(int16_t& mese, int16_t& anno) const {
+    mese = static_cast<int16_t>(intero("TRMESE"));
+    anno = static_cast<int16_t>(intero("TRANNO"));
+}
+
+bool SezioneDatiRetributivi::fnSportivoCalendario() const {
+    return fnIsLavoratoreSportSpettacolo(recordProprieta("RecordMTele"));
+}
+
+void SezioneDatiRetributivi::sbImpostaCalendario() {
+    if (calendario_ == nullptr) return;
+    ui::KalEdHGrid& g = *calendario_;
+    g.setUpdatesEnabled(false);
+    g.Pulisci();
+    using T = ui::KalEdHGrid;
+    g.AggiungiColonna("Progr.", 40, T::Intero, 0, 0, true);
+    g.AggiungiColonna("", 20, T::Intero, 0, 0, true);
+    g.AggiungiColonna("Giorno", 60, T::Testo, 0, 0, true);
+    g.AggiungiColonna("Lav.", 34, T::Spunta, 1, 0, false,
+                      meseCorrente_ ? "F1;Help;F1;True|" : "");
+    g.AggiungiColonna("Copertura", 60, T::Testo, 1, 0, false, AZIONE_LISTA);
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        g.AggiungiColonna("Cod." + n, 40, T::Testo, 3, 0, false, AZIONE_LISTA);
+        g.AggiungiColonna("Ore " + n, 40, T::Numero, 3, 0);
+        g.AggiungiColonna("Tipo " + n, 45, T::Testo, 1, 0, false, AZIONE_LISTA);
+        g.AggiungiColonna("Id. " + n, 140, T::Testo, 16, 0);
+    }
+    int16_t mese = 0, anno = 0;
+    sbMeseAnnoCalendario(mese, anno);
+    const int giorni = mese >= 1 && mese <= 12 ? fnGiorniDelMese(mese, anno) : 0;
+    for (int16_t d = 1; d <= giorni; ++d) {
+        const int r = g.AggiungiRiga();
+        g.ImpostaValore(r, 1, std::to_string(fnProgressivoSettimanaSabato(d, mese, anno)));
+        g.ImpostaValore(r, 2, std::to_string(d));
+        g.ImpostaValore(r, 3, fnNomeGiorno(d, mese, anno));
+        g.ImpostaSpunta(r, COLONNA_LAVORATO, false);
+    }
+    sbCalendarioDaRecord();
+    g.setUpdatesEnabled(true);
+}
+
+void SezioneDatiRetributivi::sbCalendarioDaRecord() {
+    if (calendario_ == nullptr) return;
+    const toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
+    for (int d = 1; d <= calendario_->Righe(); ++d) {
+        calendario_->ImpostaSpunta(d, COLONNA_LAVORATO,
+                                   valore(cal, campoGiorno(d, "LAV").c_str()) == "S");
+        for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
+            calendario_->ImpostaValore(d, COLONNA_COPERTURA + i,
+                                       valore(cal, campoGiorno(d, SUFFISSI[i]).c_str()));
+        sbAbilitaRigaCalendario(d);
+    }
+}
+
+void SezioneDatiRetributivi::sbAbilitaRigaCalendario(int32_t giorno) {
+    if (calendario_ == nullptr) return;
+    ui::KalEdHGrid& g = *calendario_;
+    const QColor giornata = g.Spuntata(giorno, COLONNA_LAVORATO) ? AZZURRO : BIANCO;
+    for (int c = 1; c <= COLONNA_LAVORATO; ++c)
+        g.ColoreCella(giorno, c, giornata);
+    for (int c : {COLONNA_COPERTURA, 6}) {
+        g.AbilitaCella(giorno, c, true);
+        g.ColoreCella(giorno, c, AZZURRO);
+    }
+    // Each event opens once the code before it is given; "ASO" has no identifier type. A closed
+    // code cell is emptied before the cells that depend on it are decided.
+    for (int c = 7; c <= 17; ++c) {
+        const int codice = c <= 10 ? 6 : c <= 14 ? 10 : 14;
+        const int posto = c - codice;  // 1 hours, 2 type, 3 identifier, 4 next code
+        const std::string v = g.Valore(giorno, codice);
+        bool aperta = !v.empty();
+        if (posto == 2) aperta = aperta && v != "ASO";
+        g.AbilitaCella(giorno, c, aperta);
+        if (aperta)
+            g.ColoreCella(giorno, c, AZZURRO);
+        else
+            g.ImpostaValore(giorno, c, "");
+    }
+}
+
+bool SezioneDatiRetributivi::fnRigaCalendarioCompilata(int32_t giorno) const {
+    return calendario_ != nullptr && (!calendario_->Vuota(giorno, 6) ||
+                                      calendario_->Spuntata(giorno, COLONNA_LAVORATO));
+}
+
+bool SezioneDatiRetributivi::fnCalendarioCompilato() const {
+    const toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
+    if (cal == nullptr) return false;
+    // Before the grid is built, every day the record can hold.
+    const int giorni = calendario_ != nullptr && calendario_->Righe() > 0 ? calendario_->Righe() : 31;
+    for (int d = 1; d <= giorni; ++d)
+        if (valore(cal, campoGiorno(d, "COMP").c_str()) == "S") return true;
+    return false;
+}
+
+bool SezioneDatiRetributivi::fnEsisteEventoMA1() const {
+    if (calendario_ == nullptr || Schede() == nullptr ||
+        Schede()->currentIndex() != PAGINA_CALENDARIO)
+        return false;
+    for (int d = 1; d <= calendario_->Righe(); ++d)
+        if (calendario_->Valore(d, 6) == "MA1") return true;
+    return false;
+}
+
+void SezioneDatiRetributivi::sbCellaCalendarioModificata(int32_t giorno, int32_t colonna) {
+    toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
+    if (calendario_ == nullptr || cal == nullptr || giorno < 1 || giorno > calendario_->Righe())
+        return;
+    imposta(cal, campoGiorno(giorno, "MOD").c_str(), "S");
+    imposta(cal, campoGiorno(giorno, "COMP").c_str(), fnRigaCalendarioCompilata(giorno) ? "S" : "N");
+    // A sport or entertainment worker's worked day is paid in full unless said otherwise.
+    if (colonna == COLONNA_LAVORATO && fnSportivoCalendario()) {
+        const bool lavorato = calendario_->Spuntata(giorno, COLONNA_LAVORATO);
+        const bool vuota = calendario_->Vuota(giorno, COLONNA_COPERTURA);
+        if (lavorato && vuota)
+            calendario_->ImpostaValore(giorno, COLONNA_COPERTURA, "X");
+        else if (!lavorato && !vuota)
+            calendario_->ImpostaValore(giorno, COLONNA_COPERTURA, "");
+    }
+    sbAbilitaRigaCalendario(giorno);
+    sbCalendarioARecord(giorno);
+}
+
+void SezioneDatiRetributivi::sbCalendarioARecord(int32_t giorno) {
+    toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
+    if (calendario_ == nullptr || cal == nullptr) return;
+    const int primo = giorno < 1 ? 1 : giorno;
+    const int ultimo = giorno < 1 ? calendario_->Righe() : giorno;
+    for (int d = primo; d <= ultimo; ++d) {
+        imposta(cal, campoGiorno(d, "LAV").c_str(),
+                calendario_->Spuntata(d, COLONNA_LAVORATO) ? "S" : "N");
+        for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
+            imposta(cal, campoGiorno(d, SUFFISSI[i]).c_str(),
+                    calendario_->Valore(d, COLONNA_COPERTURA + i));
+    }
+}
+
+void SezioneDatiRetributivi::sbMostraAzioniColonna(int32_t colonna) {
+    OspiteSezioni* o = ospite();
+    if (o == nullptr) return;
+    const std::string azioni = colonna >= 1 && calendario_ != nullptr
+                                   ? calendario_->Azioni(colonna)
+                                   : std::string();
+    o->sbInfoBarraStato(azioni.empty() ? "Pronto" : azioni);
+}
+
+bool SezioneDatiRetributivi::fnTastoAzioneColonna(const std::string& tasto,
+                                                  int32_t colonna) const {
+    if (calendario_ == nullptr || tasto.size() < 2) return false;
+    const std::string chiave = tasto.substr(0, 2);
+    return calendario_->Azioni(colonna).find(chiave) != std::string::npos && chiave != "F1";
+}
+
+int32_t SezioneDatiRetributivi::KalGrid_KalHelp() const {
+    return calendario_ != nullptr && calendario_->ColonnaCorrente() == COLONNA_LAVORATO ? 26 : 0;
+}
+
+void SezioneDatiRetributivi::sbValidaCalendario(cValidate& cVal, bool& valido) {
+    if (calendario_ == nullptr) return;
+    const std::string sez = percorso();
+    const ParametroListaCodici sportivo = fnIsLavoratoreSportSpettacolo(recordProprieta("RecordMTele"));
+    std::string descrizione;
+    auto segnala = [&](const std::string& testo, int riga, int colonna) {
+        const bool primo = cVal.ctl() == nullptr;
+        errore(cVal, valido, 2, testo, calendario_, PAGINA_CALENDARIO);
+        if (primo) {
+            cVal.Riga(riga);
+            cVal.Colonna(colonna);
+        }
+    };
+    for (int r = 1; r <= calendario_->Righe(); ++r) {
+        const std::string riga = std::to_string(r);
+        const std::string copertura = calendario_->Valore(r, COLONNA_COPERTURA);
+        if (!copertura.empty() &&
+            !fnValidazioneValoreCampo("KALGRID_TIPCOPGIOR", copertura, descrizione))
+            segnala("Tipo copertura giornaliera " + sez + "(Calendario giornaliero riga " + riga +
+                        "): valore non valido",
+                    r, COLONNA_COPERTURA);
+        for (int k = 1; k <= 3; ++k) {
+            const int colonnaCodice = 2 + 4 * k;
+            const std::string codice = calendario_->Valore(r, colonnaCodice);
+            if (codice.empty()) break;
+            if (!fnValidazioneValoreCampo("KALGRID_CODEVENTO", codice, descrizione, sportivo))
+                segnala("Codice evento " + std::to_string(k) + " " + sez +
+                            "(Calendario giornaliero riga " + riga + "): valore non valido",
+                        r, colonnaCodice);
+            const std::string tipo = calendario_->Valore(r, colonnaCodice + 2);
+            if (!tipo.empty() && !fnValidazioneValoreCampo("KALGRID_TIPEVECIG", tipo, descrizione))
+                segnala("Tipo evento " + std::to_string(k) + " " + sez +
+                            "(Calendario giornaliero riga " + riga + "): valore non valido",
+                        r, colonnaCodice + 2);
+        }
+    }
+}
+
+}  // namespace kal::desk::editor
