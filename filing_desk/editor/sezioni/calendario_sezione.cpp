@@ -4,6 +4,11 @@
 // and the checks of the codes typed.
 
 #include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "filing_desk/core/utilita_sezioni.hpp"
+#include "filing_desk/editor/sezioni/assegna_identificativo.hpp"
 
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/codici_campo.hpp"
@@ -56,6 +61,14 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
         if (c >= 1 && c <= calendario_->Colonne()) sbMostraAzioniColonna(c);
     };
     calendario_->FuocoPerso = [this] { sbMostraAzioniColonna(-1); };
+    cmdAssegnIdentif_ = new QPushButton("Assegna Identificativo (ALT+F9)", this);
+    cmdAssegnIdentif_->setObjectName("cmdAssegnIdentif");
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->addWidget(cmdAssegnIdentif_);
+    connect(cmdAssegnIdentif_, &QPushButton::clicked, this, [this] { cmdAssegnIdentif_Click(); });
+    if (Schede() != nullptr)
+        connect(Schede(), &QTabWidget::currentChanged, this,
+                [this](int) { sbAbilitaAssegnaIdentificativo(); });
+    sbAbilitaPulsanteSQ(*cmdAssegnIdentif_, false);
     calendario_->TastoAzione = [this](int colonna, std::string& valore, const std::string& tasto) {
         if (!fnTastoAzioneColonna(tasto, colonna)) return;
         std::string lista;
@@ -131,6 +144,34 @@ void SezioneDatiRetributivi::sbCalendarioDaRecord() {
                                        valore(cal, campoGiorno(d, SUFFISSI[i]).c_str()));
         sbAbilitaRigaCalendario(d);
     }
+    sbAbilitaAssegnaIdentificativo();
+}
+
+void SezioneDatiRetributivi::sbAbilitaAssegnaIdentificativo() {
+    if (cmdAssegnIdentif_ != nullptr) sbAbilitaPulsanteSQ(*cmdAssegnIdentif_, fnEsisteEventoMA1());
+}
+
+void SezioneDatiRetributivi::cmdAssegnIdentif_Click() {
+    if (cmdAssegnIdentif_ == nullptr || !cmdAssegnIdentif_->isEnabled()) return;
+    frmAssegIdentEv d(this);
+    d.RecCalGio(recordProprieta("RecordCalGio"));
+    d.GGInizio(1);
+    d.GGFine(static_cast<int16_t>(calendario_->Righe()));
+    int16_t mese = 0, anno = 0;
+    sbMeseAnnoCalendario(mese, anno);
+    d.Mese(mese);
+    d.Anno(anno);
+    d.CodFiscDip(valore("TRCFDIP"));
+    d.CodAzi(static_cast<int16_t>(codiceAzienda()));
+    d.Form_Load();
+    if (finestreSezioni().eseguiFinestra)
+        finestreSezioni().eseguiFinestra(d);
+    else
+        d.exec();
+    if (!d.Ok()) return;
+    calendario_->setUpdatesEnabled(false);
+    sbCalendarioDaRecord();
+    calendario_->setUpdatesEnabled(true);
 }
 
 void SezioneDatiRetributivi::sbAbilitaRigaCalendario(int32_t giorno) {
@@ -199,6 +240,7 @@ void SezioneDatiRetributivi::sbCellaCalendarioModificata(int32_t giorno, int32_t
             calendario_->ImpostaValore(giorno, COLONNA_COPERTURA, "");
     }
     sbAbilitaRigaCalendario(giorno);
+    if (colonna == 6) sbAbilitaAssegnaIdentificativo();
     sbCalendarioARecord(giorno);
 }
 

@@ -29,6 +29,8 @@ class KalCombo;
 class KalDisplay;
 }  // namespace kal::ui
 
+class QDialog;
+
 namespace kal::toolbox {
 class AISArchivio;
 }
@@ -88,6 +90,8 @@ struct FinestreSezioni {
         dettaglioRegolarizzazione;
     // How a row dialog is shown: modal by default; tests drive it.
     std::function<void(DialogoRiga&)> eseguiDialogo;
+    // How another window of a section is shown: modal by default; tests drive it.
+    std::function<void(QDialog&)> eseguiFinestra;
 };
 FinestreSezioni& finestreSezioni();
 

@@ -795,6 +795,10 @@ bool SezioneDatiRetributivi::tastoGiu(int codiceTasto, Qt::KeyboardModifiers) {
 bool SezioneDatiRetributivi::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
     const Qt::KeyboardModifiers soli =
         modificatori & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (codiceTasto == 120 && soli == Qt::AltModifier) {
+        cmdAssegnIdentif_Click();
+        return true;
+    }
     // New and change of an event on the events' page: Ctrl in the month, Shift in the month
     // before.
     const Qt::KeyboardModifiers atteso = meseCorrente_ ? Qt::ControlModifier : Qt::ShiftModifier;

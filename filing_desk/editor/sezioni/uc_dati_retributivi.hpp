@@ -125,6 +125,10 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     void sbMostraAzioniColonna(int32_t colonna);
     bool fnTastoAzioneColonna(const std::string& tasto, int32_t colonna) const;
     int32_t KalGrid_KalHelp() const;
+    // "Assegna Identificativo (ALT+F9)": the leave start date into the days' "MA1" events.
+    QPushButton* cmdAssegnIdentif() const { return cmdAssegnIdentif_; }
+    void cmdAssegnIdentif_Click();
+    void sbAbilitaAssegnaIdentificativo();
 
   protected:
     SezioneDatiRetributivi(std::string nomeClasse, bool meseCorrente);
@@ -177,6 +181,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     bool schedaSettimaneVisibile_ = true;
     bool inCambio_ = false;
     ui::KalEdHGrid* calendario_ = nullptr;
+    QPushButton* cmdAssegnIdentif_ = nullptr;
 };
 
 class ucDatiRetributivi : public SezioneDatiRetributivi {

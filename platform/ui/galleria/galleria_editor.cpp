@@ -14,7 +14,10 @@
 #include <thread>
 
 #include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/core/calendario_giornaliero.hpp"
+#include "filing_desk/editor/sezioni/assegna_identificativo.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include <QRadioButton>
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
@@ -447,6 +450,18 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         d3.Record(&informazione);
         d3.Form_Load();
         fotografa(d3, QStringLiteral("riga_informazione_aggiuntiva"));
+        toolbox::AISRecord calendario;
+        desk::sbDefinisciRecordCalendarioGiornaliero(calendario);
+        desk::editor::frmAssegIdentEv congedo;
+        congedo.RecCalGio(&calendario);
+        congedo.GGFine(30);
+        congedo.Mese(11);
+        congedo.Anno(2024);
+        congedo.CodAzi(1);
+        congedo.Form_Load();
+        fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo"));
+        congedo.OptTipo(2)->setChecked(true);
+        fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo_calendario"));
     }
 }
 
