@@ -1,6 +1,7 @@
 #include "platform/env/ambiente.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -324,19 +325,38 @@ struct PercorsiMappati {
     std::unordered_map<std::string, std::string> mappati;
 
     bool ambienteUguale() const {
+        const char* v[NUMERO_VARIABILI];
+        leggiVariabili(v);
         for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-            const char* v = std::getenv(VARIABILI_PERCORSI[i]);
-            if ((v != nullptr) != presente[i] || (v != nullptr && valore[i] != v)) return false;
+            if ((v[i] != nullptr) != presente[i] || (v[i] != nullptr && valore[i] != v[i]))
+                return false;
         }
         return true;
     }
     void riparti(uint64_t g) {
         mappati.clear();
         generazione = g;
+        const char* v[NUMERO_VARIABILI];
+        leggiVariabili(v);
         for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-            const char* v = std::getenv(VARIABILI_PERCORSI[i]);
-            presente[i] = v != nullptr;
-            valore[i] = v != nullptr ? v : "";
+            presente[i] = v[i] != nullptr;
+            valore[i] = v[i] != nullptr ? v[i] : "";
+        }
+    }
+    // The values of the variables as getenv gives them (the first of a name), in one pass over
+    // the environment instead of one per variable.
+    static void leggiVariabili(const char* (&v)[NUMERO_VARIABILI]) {
+        for (const char*& x : v)
+            x = nullptr;
+        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+            const char* voce = *e;
+            if (std::strncmp(voce, "KAL_", 4) != 0) continue;
+            for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+                const std::size_t n = std::strlen(VARIABILI_PERCORSI[i]);
+                if (v[i] == nullptr && std::strncmp(voce, VARIABILI_PERCORSI[i], n) == 0 &&
+                    voce[n] == '=')
+                    v[i] = voce + n + 1;
+            }
         }
     }
 };
