@@ -237,7 +237,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             ((modo & SETTIMANE_SALTA_NON_IN_FORZA) || s.ultimoEvento == 0))
             continue;
         const bool sabato = core::giornoSettimana(giorno) == SABATO;
-        const bool chiude = sabato || giorno == fine || ultimoDelMese(giorno);
+        const bool fineMese = ultimoDelMese(giorno);
+        const bool chiude = sabato || giorno == fine || fineMese;
         if ((modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) && !conTipi(riga) &&
             !(chiude && s.ultimoEvento != 0))
             continue;
@@ -268,7 +269,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             }
         }
         bool daScrivere =
-            taglio || giorno == fine || ultimoDelMese(giorno) ||
+            taglio || giorno == fine || fineMese ||
             (sportSpettacolo && core::dataDaNumero(giorno).anno >= ANNO_GIORNI_SPORT_SPETTACOLO);
         if (sabato && !(s.giorni == 1 && sabatoCorto && !conOrePresenze(giorno) &&
                         classe(giorno) != GIORNO_FESTIVO))

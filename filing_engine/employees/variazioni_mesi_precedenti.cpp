@@ -368,8 +368,23 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
                                const char* busta, const char* altriDati, const char* voci) {
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     if (annoRun < PRIMO_ANNO) return 0;
-    // Built cleared: every row is a free day with no amounts and no identifier.
-    std::vector<RigaEvento> righe(RIGHE_FINESTRA);
+    // Cleared first: every row is a free day with no amounts and no identifier. The work area is
+    // thousands of rows long and this runs for every payslip: it is kept from one to the next
+    // (a step of this one that came back here would get an area of its own).
+    static std::vector<RigaEvento> areaRiusata(RIGHE_FINESTRA);
+    static bool areaInUso = false;
+    std::vector<RigaEvento> areaPropria;
+    const bool riusa = !areaInUso;
+    if (!riusa) areaPropria.resize(RIGHE_FINESTRA);
+    std::vector<RigaEvento>& righe = riusa ? areaRiusata : areaPropria;
+    if (riusa) sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+    struct InUso {
+        bool attivo;
+        ~InUso() {
+            if (attivo) areaInUso = false;
+        }
+    } inUso{riusa};
+    if (riusa) areaInUso = true;
     sbPreparaCalendarioMese(righe.data(), parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;

@@ -1,8 +1,10 @@
 #include "platform/env/ambiente.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace kal::env {
 
@@ -44,6 +47,13 @@ struct Stato {
 Stato& stato() {
     static Stato s;
     return s;
+}
+
+// Bumped by every change of what the mapping of a path depends on (the settings, the program
+// root, the current company folder): the paths mapped before are mapped again.
+std::atomic<uint64_t> generazione{1};
+void cambiaImpostazioni() {
+    generazione.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::string radiceProgrammiBloccata(Stato& s) {
@@ -138,6 +148,7 @@ std::string comeScritto(const std::string& scritto, std::string mappato) {
 void impostaRadiceProgrammi(std::string percorso) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
+    cambiaImpostazioni();
     s.radiceProgrammi = normalizzaSeparatori(percorso);
     s.fileLetto = false;
     s.radiceNota = false;
@@ -183,13 +194,19 @@ std::string KalGetEnv32(std::string_view nome) {
 void impostaImpostazione(std::string_view nome, std::string_view valore) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    s.daProcesso[minuscolo(nome)] = std::string(valore);
+    std::string chiave = minuscolo(nome);
+    // The same value again changes nothing: the paths mapped stay good.
+    if (auto it = s.daProcesso.find(chiave); it != s.daProcesso.end() && it->second == valore)
+        return;
+    s.daProcesso[std::move(chiave)] = std::string(valore);
     s.radiceNota = false;
+    cambiaImpostazioni();
 }
 
 void ricaricaImpostazioni() {
     Stato& s = stato();
     std::lock_guard lock(s.m);
+    cambiaImpostazioni();
     s.daProcesso.clear();
     s.fileLetto = false;
     s.radiceNota = false;
@@ -199,7 +216,9 @@ void impostaCartellaCorrente(std::string percorso) {
     std::string p = percorsoReale(percorso);
     Stato& s = stato();
     std::lock_guard lock(s.m);
+    if (s.cartellaCorrente == p) return;
     s.cartellaCorrente = std::move(p);
+    cambiaImpostazioni();
 }
 
 std::string cartellaCorrente() {
@@ -252,7 +271,11 @@ int WKalChangePathNameArch(const char* logico, char* risultato, int dimensione) 
     return 0;
 }
 
-std::string percorsoReale(std::string_view nome) {
+namespace {
+
+// The mapping of a name; `stabile` false when it looked the file system up (a path that names an
+// existing file as written), which may answer otherwise the next time.
+std::string mappaPercorso(std::string_view nome, bool& stabile) {
     std::string p = normalizzaSeparatori(spazia(nome));
     if (p.empty()) return p;
     if (iniziaCon(p, "/usr/")) return mappaNormalizzato(std::move(p));
@@ -276,10 +299,90 @@ std::string percorsoReale(std::string_view nome) {
         while (!base.empty() && base.back() == '/') base.pop_back();
         if (!base.empty() && iniziaCon(p, base) &&
             (p.size() == base.size() || p[base.size()] == '/')) {
-            return comeScritto(p, sotto(base, std::string_view(p).substr(base.size())));
+            std::string mappato = sotto(base, std::string_view(p).substr(base.size()));
+            stabile = mappato == p;
+            return comeScritto(p, std::move(mappato));
         }
     }
-    return comeScritto(p, conUltimoMinuscolo(p));
+    std::string mappato = conUltimoMinuscolo(p);
+    stabile = mappato == p;
+    return comeScritto(p, std::move(mappato));
+}
+
+// The variables above the settings that the mapping reads; the environment may change under the
+// process, so they are compared at every mapping.
+constexpr const char* VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC", "KAL_RADICE_PROGRAMMI"};
+constexpr std::size_t NUMERO_VARIABILI = std::size(VARIABILI_PERCORSI);
+constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
+
+// The paths mapped so far, with what their mapping depended on: every archive open maps its
+// name, and a run opens the same few dozen archives thousands of times.
+struct PercorsiMappati {
+    std::mutex m;
+    uint64_t generazione = 0;
+    bool presente[NUMERO_VARIABILI] = {};
+    std::string valore[NUMERO_VARIABILI];
+    std::unordered_map<std::string, std::string> mappati;
+
+    bool ambienteUguale() const {
+        const char* v[NUMERO_VARIABILI];
+        leggiVariabili(v);
+        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+            if ((v[i] != nullptr) != presente[i] || (v[i] != nullptr && valore[i] != v[i]))
+                return false;
+        }
+        return true;
+    }
+    void riparti(uint64_t g) {
+        mappati.clear();
+        generazione = g;
+        const char* v[NUMERO_VARIABILI];
+        leggiVariabili(v);
+        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+            presente[i] = v[i] != nullptr;
+            valore[i] = v[i] != nullptr ? v[i] : "";
+        }
+    }
+    // The values of the variables as getenv gives them (the first of a name), in one pass over
+    // the environment instead of one per variable.
+    static void leggiVariabili(const char* (&v)[NUMERO_VARIABILI]) {
+        for (const char*& x : v)
+            x = nullptr;
+        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+            const char* voce = *e;
+            if (std::strncmp(voce, "KAL_", 4) != 0) continue;
+            for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+                const std::size_t n = std::strlen(VARIABILI_PERCORSI[i]);
+                if (v[i] == nullptr && std::strncmp(voce, VARIABILI_PERCORSI[i], n) == 0 &&
+                    voce[n] == '=')
+                    v[i] = voce + n + 1;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::string percorsoReale(std::string_view nome) {
+    // Never destroyed: archives are still opened and closed while the process ends.
+    static PercorsiMappati* const memoria = new PercorsiMappati;
+    const uint64_t g = generazione.load(std::memory_order_acquire);
+    std::string chiave(nome);
+    {
+        std::lock_guard lock(memoria->m);
+        if (memoria->generazione != g || !memoria->ambienteUguale()) memoria->riparti(g);
+        if (auto it = memoria->mappati.find(chiave); it != memoria->mappati.end()) return it->second;
+    }
+    // Mapped outside the lock: the mapping asks for the settings, under their own lock.
+    bool stabile = true;
+    std::string r = mappaPercorso(nome, stabile);
+    std::lock_guard lock(memoria->m);
+    // A change made while it was mapped maps it again next time.
+    if (stabile && memoria->generazione == g && generazione.load(std::memory_order_acquire) == g) {
+        if (memoria->mappati.size() >= MASSIMO_PERCORSI_MAPPATI) memoria->mappati.clear();
+        memoria->mappati.emplace(std::move(chiave), r);
+    }
+    return r;
 }
 
 std::string erroreRadici() {

@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -108,7 +109,9 @@ int attesaOccupato(void* p, int volte) {
     struct timespec t {
         attesa / 1000, (attesa % 1000) * 1000000L
     };
-    nanosleep(&t, nullptr);
+    // A signal (the reports of the watched folders) does not cut the wait short.
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
     return 1;
 }
 

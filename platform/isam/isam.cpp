@@ -1054,6 +1054,7 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle) {
     std::lock_guard lock(s.m);
     if (s.ambito) return fallisce(EMODO);
     s.ambito = true;
+    s.sorveglianza.riverifica();
     s.cartelle.clear();
     for (const std::string& c : cartelle) {
         std::string r = env::percorsoReale(c);
@@ -1077,6 +1078,7 @@ AmbitoLetture::AmbitoLetture() {
     std::lock_guard lock(s.m);
     if (s.ambito) return;
     s.ambito = true;
+    s.sorveglianza.riverifica();
     s.cartelle.clear();
     aperto_ = true;
 }

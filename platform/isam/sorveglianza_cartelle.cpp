@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,7 +66,79 @@ bool sotto(const std::string& percorso, const std::string& cartella) {
            percorso[cartella.size()] == '/';
 }
 
+// The signal the kernel sends at each report queued on a watch descriptor of the process. Its
+// default is to be ignored, so that a signal arriving after the handler was taken by someone else
+// does no harm.
+constexpr int SEGNALE = SIGURG;
+
+// The signals received so far: a count, so that every watch knows whether one came since its
+// own last read.
+std::atomic<uint64_t> arrivi{1};
+static_assert(std::atomic<uint64_t>::is_always_lock_free);
+
+void gestoreSegnale(int, siginfo_t*, void*) {
+    arrivi.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Installs the handler once; false when another handler owns the signal (it would take ours for
+// its own) or it cannot be installed.
+bool gestoreInstallato() {
+    static const bool installato = [] {
+        struct sigaction prima {};
+        if (sigaction(SEGNALE, nullptr, &prima) != 0) return false;
+        const bool libero = (prima.sa_flags & SA_SIGINFO) == 0 &&
+                            (prima.sa_handler == SIG_DFL || prima.sa_handler == SIG_IGN);
+        if (!libero) return false;
+        struct sigaction a {};
+        a.sa_sigaction = gestoreSegnale;
+        a.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&a.sa_mask);
+        return sigaction(SEGNALE, &a, nullptr) == 0;
+    }();
+    if (!installato) return false;
+    // Still ours: a library loaded later may have taken it.
+    struct sigaction ora {};
+    return sigaction(SEGNALE, nullptr, &ora) == 0 && (ora.sa_flags & SA_SIGINFO) != 0 &&
+           ora.sa_sigaction == gestoreSegnale;
+}
+
 }  // namespace
+
+bool SorveglianzaCartelle::attivaSegnale() {
+    segnalato_ = false;
+    if (fd_ < 0) return false;
+    const int flag = fcntl(fd_, F_GETFL);
+    if (flag < 0) return false;
+    sigset_t bloccati;
+    const bool possibile = gestoreInstallato() &&
+                           pthread_sigmask(SIG_BLOCK, nullptr, &bloccati) == 0 &&
+                           sigismember(&bloccati, SEGNALE) == 0;
+    if (!possibile) {
+        // The signal would reach a handler that is not ours: none is sent.
+        if ((flag & O_ASYNC) != 0) fcntl(fd_, F_SETFL, flag & ~O_ASYNC);
+        return false;
+    }
+    struct f_owner_ex proprietario {};
+    proprietario.type = F_OWNER_TID;
+    proprietario.pid = static_cast<pid_t>(syscall(SYS_gettid));
+    if (fcntl(fd_, F_SETSIG, SEGNALE) != 0 || fcntl(fd_, F_SETOWN_EX, &proprietario) != 0 ||
+        fcntl(fd_, F_SETFL, flag | O_ASYNC) != 0)
+        return false;
+    proprietario_ = pthread_self();
+    segnalato_ = true;
+    return true;
+}
+
+bool SorveglianzaCartelle::nessunArrivo() const {
+    return segnalato_ && pthread_equal(proprietario_, pthread_self()) != 0 &&
+           arrivi.load(std::memory_order_acquire) == arriviLetti_;
+}
+
+void SorveglianzaCartelle::riverifica() {
+    if (fd_ < 0) return;
+    attivaSegnale();
+    arriviLetti_ = 0;
+}
 
 SorveglianzaCartelle::~SorveglianzaCartelle() {
     chiudi();
@@ -97,8 +172,13 @@ bool SorveglianzaCartelle::sorveglia(const std::string& base) {
         escluse_.insert(cartella);
         return false;
     }
-    if (fd_ < 0) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (fd_ < 0) {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) return false;
+        // Before the first watch: no report may come unsignalled.
+        attivaSegnale();
+        arriviLetti_ = 0;
+    }
     // From the root down: a folder is watched before the names inside it are trusted.
     for (size_t fine = 0;;) {
         const std::string parte = fine == 0 ? std::string("/") : cartella.substr(0, fine);
@@ -135,6 +215,11 @@ void SorveglianzaCartelle::dimentica(const std::string& cartella) {
 
 bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& cambiato) {
     if (fd_ < 0) return true;
+    if (nessunArrivo()) return true;
+    // Asked from another thread: the signal goes to this one from now on.
+    if (segnalato_ && pthread_equal(proprietario_, pthread_self()) == 0) attivaSegnale();
+    // Taken before the reads: a report queued while they go on is signalled after it.
+    arriviLetti_ = arrivi.load(std::memory_order_acquire);
     alignas(inotify_event) char buffer[16384];
     std::string percorso;
     std::vector<std::string> daDimenticare;
@@ -181,6 +266,7 @@ bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& c
 void SorveglianzaCartelle::chiudi() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    segnalato_ = false;
     perDescrittore_.clear();
     perCartella_.clear();
     complete_.clear();
@@ -190,6 +276,7 @@ void SorveglianzaCartelle::chiudi() {
 void SorveglianzaCartelle::abbandona() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    segnalato_ = false;
 }
 
 }  // namespace kal::isam

@@ -5,8 +5,18 @@
 // its name still stands for the file it holds. Only folders on a local file system whose path
 // has no symbolic link are watched (a change made by another machine on a network share is not
 // reported); for the others the caller looks the path up every time.
+//
+// The kernel also signals the thread that watches (SIGURG, whose default is to be ignored) each
+// time it queues a report, so that asking for the reports costs nothing while none came: the
+// signal of a change made by this thread is taken on the way back from the call that made it,
+// before the thread goes on; one made by another process or thread reaches the thread at once.
+// Where the signal cannot be had (another handler owns it, the thread blocks it, or the question
+// comes from another thread) the reports are read every time, as without it.
+
+#include <pthread.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +42,11 @@ class SorveglianzaCartelle {
     // the kernel lost events: nothing is watched any more and every path must be looked up.
     bool eventi(const std::function<void(std::string_view)>& cambiato);
 
+    // At the start of a run: whether the signal still comes to this thread is checked again
+    // (another handler may have taken it, or the run is on another thread), and the reports are
+    // read at the next question whatever the answer.
+    void riverifica();
+
     // Stops watching.
     void chiudi();
     // Stops watching when more than `massimo` folders are watched.
@@ -45,8 +60,16 @@ class SorveglianzaCartelle {
     // Stops watching `cartella` and every folder below it.
     void dimentica(const std::string& cartella);
     bool sorvegliaCartella(const std::string& cartella, bool foglia);
+    // Has the kernel signal this thread at each report: false when it cannot be had.
+    bool attivaSegnale();
+    // Whether no report can have come since the last read (the signal is on, asked from the
+    // thread it goes to, and none arrived since).
+    bool nessunArrivo() const;
 
     int fd_ = -1;
+    bool segnalato_ = false;  // the kernel signals `proprietario_` at each report
+    pthread_t proprietario_{};
+    uint64_t arriviLetti_ = 0;  // the count of signals when the reports were last read
     std::unordered_map<int, std::string> perDescrittore_;
     struct Sorvegliata {
         int wd = -1;

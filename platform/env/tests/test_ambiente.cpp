@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 using namespace kal::env;
@@ -72,6 +73,42 @@ TEST_F(AmbienteTest, PathsMapOntoTheDataRoot) {
     };
     for (const auto& c : casi) EXPECT_EQ(percorsoReale(c.nome), c.atteso) << c.nome;
     EXPECT_EQ(percorsoReale(radice_ + "\\ETC\\Install.config"), radice_ + "/etc/install.config");
+}
+
+// Archive names are mapped again and again: every input of the mapping, changed between two
+// mappings of the same names, is followed at once.
+TEST_F(AmbienteTest, TheMappingFollowsEveryChangeOfWhatItDependsOn) {
+    scriviIni("PathARC=/dati/uno\n");
+    impostaCartellaCorrente("/usr/pag/0001");
+    const auto mappa = [] {
+        return percorsoReale("/usr/lav/0001/tele_p") + " " + percorsoReale("buste");
+    };
+    EXPECT_EQ(mappa(), "/dati/uno/lav/0001/tele_p /dati/uno/pag/0001/buste");
+    struct Cambio {
+        const char* nome;
+        std::function<void()> fai;
+        const char* atteso;
+    } cambi[] = {
+        {"current folder", [] { impostaCartellaCorrente("/usr/pag/0002"); },
+         "/dati/uno/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"process setting", [] { impostaImpostazione("PathARC", "/dati/due"); },
+         "/dati/due/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"variable", [] { setenv("KAL_PATHARC", "/dati/tre", 1); },
+         "/dati/tre/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"variable changed in place", [] { setenv("KAL_PATHARC", "/dati/qua", 1); },
+         "/dati/qua/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"variable gone", [] { unsetenv("KAL_PATHARC"); },
+         "/dati/due/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"settings file read again", [this] { scriviIni("PathARC=/dati/cinque\n"); },
+         "/dati/cinque/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+    };
+    for (const Cambio& c : cambi) {
+        c.fai();
+        EXPECT_EQ(mappa(), c.atteso) << c.nome;
+    }
+    // A folder made current is mapped with the settings of the moment.
+    impostaCartellaCorrente("/usr/pag/0003");
+    EXPECT_EQ(percorsoReale("buste"), "/dati/cinque/pag/0003/buste");
 }
 
 TEST_F(AmbienteTest, MappingIntoABufferRefusesAPathThatDoesNotFit) {

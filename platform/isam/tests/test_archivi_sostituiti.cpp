@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -77,6 +81,48 @@ TEST_P(ArchivioSostituito, LaRiaperturaNellAmbitoLeggeIlNuovo) {
     EXPECT_EQ(primoCodice(arch), "NUOVO") << caso.nome;
     EXPECT_EQ(primoCodice(arch), "NUOVO") << caso.nome;
     EXPECT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// The replacement made by another process, whose end the run learns of; and, in the same
+// process, while another handler owns the signal by which the kernel tells of the changes (the
+// changes are then read at every open).
+TEST(ArchivioSostituitoAltrove, DaUnAltroProcessoOConIlSegnaleAltrui) {
+    for (const bool altroProcesso : {true, false}) {
+        prova::CartellaProva cartella;
+        const std::string radice = cartella.percorso("");
+        const std::string arch = radice + "p/anagr", nuovo = radice + "p/altro";
+        archivioCon(arch, "VECCHIO");
+        archivioCon(nuovo, "NUOVO");
+        struct sigaction prima {};
+        if (!altroProcesso) {
+            struct sigaction altrui {};
+            altrui.sa_handler = [](int) {};
+            sigemptyset(&altrui.sa_mask);
+            ASSERT_EQ(sigaction(SIGURG, &altrui, &prima), 0);
+        }
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        EXPECT_EQ(primoCodice(arch), "VECCHIO");
+        EXPECT_EQ(primoCodice(arch), "VECCHIO");
+        const auto sostituisci = [&] {
+            for (const char* coda : {".dat", ".idx"})
+                fs::rename(nuovo + coda, arch + coda);
+        };
+        if (altroProcesso) {
+            const pid_t figlio = fork();
+            ASSERT_GE(figlio, 0);
+            if (figlio == 0) {
+                sostituisci();
+                _exit(0);
+            }
+            int stato = 0;
+            ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        } else {
+            sostituisci();
+        }
+        EXPECT_EQ(primoCodice(arch), "NUOVO") << (altroProcesso ? "processo" : "segnale");
+        EXPECT_EQ(chiudiAmbitoCalcolo(), 0);
+        if (!altroProcesso) sigaction(SIGURG, &prima, nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
