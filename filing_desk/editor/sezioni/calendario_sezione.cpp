@@ -21,6 +21,9 @@
 #include "platform/ui/vista_statica.hpp"
 
 #include <QTabWidget>
+#include <chrono>
+
+#include "filing_desk/editor/i_uc_gest.hpp"
 
 namespace kal::desk::editor {
 
@@ -61,6 +64,13 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
         if (c >= 1 && c <= calendario_->Colonne()) sbMostraAzioniColonna(c);
     };
     calendario_->FuocoPerso = [this] { sbMostraAzioniColonna(-1); };
+    cmdCheckAll_ = new QPushButton("Seleziona tutti (Ctrl+F7)", pagina);
+    cmdCheckAll_->setObjectName("cmdCheckAll");
+    cmdUncheckAll_ = new QPushButton("Deseleziona tutti (Ctrl+F8)", pagina);
+    cmdUncheckAll_->setObjectName("cmdUncheckAll");
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(cmdCheckAll_, cmdUncheckAll_);
+    connect(cmdCheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(true); });
+    connect(cmdUncheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(false); });
     cmdAssegnIdentif_ = new QPushButton("Assegna Identificativo (ALT+F9)", this);
     cmdAssegnIdentif_->setObjectName("cmdAssegnIdentif");
     if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->addWidget(cmdAssegnIdentif_);
@@ -145,6 +155,45 @@ void SezioneDatiRetributivi::sbCalendarioDaRecord() {
         sbAbilitaRigaCalendario(d);
     }
     sbAbilitaAssegnaIdentificativo();
+}
+
+void SezioneDatiRetributivi::sbMostraSelezioneGiorni() {
+    if (cmdCheckAll_ == nullptr) return;
+    // Only the day-by-day layout of sport and entertainment workers, and only for a new
+    // declaration.
+    const bool visibili = !SchedaSettimaneVisibile();
+    const bool abilitati = visibili && IUCGest_ImVar() == IMVAR_INSERIMENTO;
+    for (QPushButton* b : {cmdCheckAll_, cmdUncheckAll_}) {
+        b->setVisible(visibili);
+        b->setEnabled(abilitati);
+    }
+}
+
+void SezioneDatiRetributivi::sbSelezionaTuttiGiorni(bool seleziona) {
+    QPushButton* pulsante = seleziona ? cmdCheckAll_ : cmdUncheckAll_;
+    if (calendario_ == nullptr || pulsante == nullptr || !pulsante->isEnabled()) return;
+    const int16_t mese = static_cast<int16_t>(intero("TRMESE"));
+    const int16_t anno = static_cast<int16_t>(intero("TRANNO"));
+    calendario_->setUpdatesEnabled(false);
+    for (int d = 1; d <= calendario_->Righe(); ++d) {
+        if (!seleziona) {
+            calendario_->ImpostaSpunta(d, COLONNA_LAVORATO, false);
+            sbCellaCalendarioModificata(d, COLONNA_LAVORATO);
+            continue;
+        }
+        using namespace std::chrono;
+        const year_month_day dataGiorno{year{anno}, month{static_cast<unsigned>(mese)},
+                                  day{static_cast<unsigned>(d)}};
+        const unsigned giorno = weekday{sys_days{dataGiorno}}.c_encoding();  // 0 Sunday
+        if (giorno == 6 || giorno == 0) {
+            calendario_->ImpostaValore(d, COLONNA_COPERTURA, giorno == 6 ? "X" : "0");
+            sbCellaCalendarioModificata(d, COLONNA_COPERTURA);
+        } else {
+            calendario_->ImpostaSpunta(d, COLONNA_LAVORATO, true);
+            sbCellaCalendarioModificata(d, COLONNA_LAVORATO);
+        }
+    }
+    calendario_->setUpdatesEnabled(true);
 }
 
 void SezioneDatiRetributivi::sbAbilitaAssegnaIdentificativo() {

@@ -497,6 +497,7 @@ void SezioneDatiRetributivi::Show() {
         sbMostraSchedaSettimane(false);
         schedaSettimaneVisibile_ = false;
     }
+    sbMostraSelezioneGiorni();
     if (listener() != nullptr) listener()->AferShow(NomeClasse());
 }
 
@@ -519,6 +520,7 @@ void SezioneDatiRetributivi::IUCGest_Refresh() {
         sbMostraSchedaSettimane(true);
         schedaSettimaneVisibile_ = true;
     }
+    sbMostraSelezioneGiorni();
     // The credit grid with the focus: the focus goes to its first cell.
     ui::KalSpread* a = KalSpread(GRIGLIA_ACCREDITO);
     if (a != nullptr && a->hasFocus()) a->setCurrentCell(0, 0);
@@ -797,6 +799,13 @@ bool SezioneDatiRetributivi::tastoSu(int codiceTasto, Qt::KeyboardModifiers modi
         modificatori & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (codiceTasto == 120 && soli == Qt::AltModifier) {
         cmdAssegnIdentif_Click();
+        return true;
+    }
+    if (soli == Qt::ControlModifier && (codiceTasto == 118 || codiceTasto == 119) &&
+        Schede() != nullptr && Schede()->currentIndex() != 0 && Schede()->currentIndex() != 3) {
+        QPushButton* b = codiceTasto == 118 ? cmdCheckAll_ : cmdUncheckAll_;
+        if (b == nullptr || !b->isVisible() || !b->isEnabled()) return false;
+        sbSelezionaTuttiGiorni(codiceTasto == 118);
         return true;
     }
     // New and change of an event on the events' page: Ctrl in the month, Shift in the month

@@ -127,6 +127,12 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     int32_t KalGrid_KalHelp() const;
     // "Assegna Identificativo (ALT+F9)": the leave start date into the days' "MA1" events.
     QPushButton* cmdAssegnIdentif() const { return cmdAssegnIdentif_; }
+    // "Seleziona tutti (Ctrl+F7)" and "Deseleziona tutti (Ctrl+F8)" of a sport or entertainment
+    // worker's calendar: weekdays worked, Saturdays paid, Sundays not; every day not worked.
+    QPushButton* cmdCheckAll() const { return cmdCheckAll_; }
+    QPushButton* cmdUncheckAll() const { return cmdUncheckAll_; }
+    void sbSelezionaTuttiGiorni(bool seleziona);
+    void sbMostraSelezioneGiorni();
     void cmdAssegnIdentif_Click();
     void sbAbilitaAssegnaIdentificativo();
 
@@ -182,6 +188,8 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     bool inCambio_ = false;
     ui::KalEdHGrid* calendario_ = nullptr;
     QPushButton* cmdAssegnIdentif_ = nullptr;
+    QPushButton* cmdCheckAll_ = nullptr;
+    QPushButton* cmdUncheckAll_ = nullptr;
 };
 
 class ucDatiRetributivi : public SezioneDatiRetributivi {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
@@ -156,6 +157,44 @@ TEST_F(CalendarioGiornaliero, IlGiornoLavoratoDelloSportivoEPagato) {
     spunta(g, 8, false);
     EXPECT_TRUE(g->Vuota(8, 5));
     EXPECT_TRUE(calendario->Campo("R8TIPCOP")->Vuoto());
+}
+
+TEST_F(CalendarioGiornaliero, SelezionaEDeselezionaTuttiDelloSportivo) {
+    // An ordinary worker has no such buttons: Ctrl+F7 on the calendar is passed on.
+    {
+        ucDatiRetributivi s;
+        ospita(s, *rtele);
+        s.Schede()->setCurrentIndex(2);
+        EXPECT_TRUE(s.cmdCheckAll()->isHidden());
+        EXPECT_FALSE(s.KeyUp(118, Qt::ControlModifier));
+    }
+    sportivo = true;
+    impostaGiorno(6, "TIPCOP", "2");
+    ucDatiRetributivi s;
+    s.ImpostaProprieta("RecordMTele", mtele.get());
+    s.ImpostaProprieta("RecordCalGio", calendario.get());
+    s.ImpostaProprieta("RecordTelR2", telr2.get());
+    a.ospita(s, *rtele, 0);
+    s.Schede()->setCurrentIndex(2);
+    ASSERT_FALSE(s.cmdCheckAll()->isHidden());
+    ASSERT_TRUE(s.cmdCheckAll()->isEnabled());
+    EXPECT_TRUE(s.KeyUp(118, Qt::ControlModifier));
+    ui::KalEdHGrid* g = s.KalGrid();
+    // March 2024: Friday the 1st, Saturday the 2nd, Sunday the 3rd, Wednesday the 6th.
+    EXPECT_TRUE(g->Spuntata(1, 4));
+    EXPECT_EQ(g->Valore(1, 5), "X");
+    EXPECT_FALSE(g->Spuntata(2, 4));
+    EXPECT_EQ(g->Valore(2, 5), "X");
+    EXPECT_FALSE(g->Spuntata(3, 4));
+    EXPECT_EQ(g->Valore(3, 5), "0");
+    EXPECT_EQ(g->Valore(6, 5), "2");
+    EXPECT_EQ(giorno(3, "MOD"), "S");
+    // Deselecting clears every coverage, the weekend codes included.
+    EXPECT_TRUE(s.KeyUp(119, Qt::ControlModifier));
+    for (int d = 1; d <= 31; ++d) {
+        EXPECT_FALSE(g->Spuntata(d, 4)) << d;
+        EXPECT_TRUE(g->Vuota(d, 5)) << d;
+    }
 }
 
 TEST_F(CalendarioGiornaliero, TastiTestiEAiutoDelleColonne) {
