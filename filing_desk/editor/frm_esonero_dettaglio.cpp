@@ -128,13 +128,13 @@ constexpr int ALTO_PRIMA_RIGA = 270;
 constexpr int PASSO_RIGA = 450;
 constexpr int ALTEZZA_RIGA = 315;
 constexpr int SINISTRA_ETICHETTA = 120;
-constexpr int LARGHEZZA_ETICHETTA = 5400;
-constexpr int SINISTRA_DETTAGLIO = 5580;
+constexpr int LARGHEZZA_ETICHETTA = 6600;
+constexpr int SINISTRA_DETTAGLIO = 6780;
 constexpr int LARGHEZZA_DETTAGLIO = 375;
-constexpr int SINISTRA_VALORE = 6000;
+constexpr int SINISTRA_VALORE = 7200;
 constexpr int LARGHEZZA_VALORE = 1800;
-constexpr int SINISTRA_OPERATORE = 7860;
-constexpr int LARGHEZZA_CORNICE = 8160;
+constexpr int SINISTRA_OPERATORE = 9060;
+constexpr int LARGHEZZA_CORNICE = 9360;
 constexpr int MARGINE = 120;
 constexpr int LARGHEZZA_PULSANTE = 1215;
 constexpr int ALTEZZA_PULSANTE = 375;
@@ -200,7 +200,6 @@ void DialogoEsonero::costruisciRighe() {
     for (const RigaEsonero& r : tabella) {
         auto* etichetta = new ui::KalLabel(ui::daAnsi(r.didascalia), cornice_);
         etichetta->setObjectName("KalLabel");
-        etichetta->setWordWrap(true);
         etichette_[r.etichetta] = etichetta;
         posiziona(etichetta, {SINISTRA_ETICHETTA, alto, LARGHEZZA_ETICHETTA, ALTEZZA_RIGA});
         QWidget* valore = nullptr;
