@@ -119,7 +119,10 @@ EsitoRigaIncentivi fnGiudicaRigaAltriIncentivi(std::string_view codiceDM, const 
     if (codiceDM != "ACAS") return EsitoRigaIncentivi::Tenuta;
     // The worker's own amount of the code.
     const auto filtra = routineEsoneri().fnDecontribuzioneSud_TeleRil_FiltraW32;
-    if (filtra == nullptr) return EsitoRigaIncentivi::Esclusa;
+    // The engine reads the whole worker-month record: without one there is no worker to ask.
+    if (filtra == nullptr ||
+        mtele.size() < static_cast<std::size_t>(pds::mtele::tracciato.lunghezza))
+        return EsitoRigaIncentivi::Esclusa;
     char grezzo[7] = {};
     importo.salva(grezzo, 7);
     record.resize(512, '\0');
@@ -214,11 +217,12 @@ void frmDecSudAltriIncentivi::sbCaricaListaAltriIncentivi() {
             const int n = lista_->rowCount();
             lista_->insertRow(n);
             const bool tenuta = esito == EsitoRigaIncentivi::Tenuta;
-            lista_->setItem(n, 0, new QTableWidgetItem(
-                                      tenuta ? ui::daAnsi(pulito(pds::testo(b, rq::RQ_CODICE)))
-                                             : QString()));
-            lista_->setItem(n, 1, new QTableWidgetItem(
-                                      ui::daAnsi(pulito(pds::testo(b, rq::RQ_DESCRIZIONE)))));
+            lista_->setItem(
+                n, 0,
+                new QTableWidgetItem(tenuta ? ui::daAnsi(pulito(pds::testo(b, rq::RQ_CODICE)))
+                                            : QString()));
+            lista_->setItem(
+                n, 1, new QTableWidgetItem(ui::daAnsi(pulito(pds::testo(b, rq::RQ_DESCRIZIONE)))));
             auto* cella = new QTableWidgetItem(ui::daAnsi(fnImportoQuadraturaVisto(importo)));
             cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             lista_->setItem(n, 2, cella);

@@ -40,9 +40,9 @@ int32_t fnBitOpzioneAltriIncentivi(std::string_view codiceDM);
 
 // How one line of the work archive fares in the list of a relief.
 enum class EsitoRigaIncentivi {
-    Esclusa,     // left out
-    SenzaCodice, // kept as read: its code is in neither DM10 table, its amount is not counted
-    Tenuta       // kept, with `importo` counted in the total
+    Esclusa,      // left out
+    SenzaCodice,  // kept as read: its code is in neither DM10 table, its amount is not counted
+    Tenuta        // kept, with `importo` counted in the total
 };
 // `riga` is the work line, `mtele` the caller's worker-month record, `importo` in: the line's
 // credit amount, out: the amount to show.

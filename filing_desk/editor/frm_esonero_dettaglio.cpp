@@ -90,19 +90,19 @@ std::vector<RigaEsonero> righe(FamigliaEsonero famiglia) {
         {8, "Esonero residuo", 8, true, "TDADETESORES", ""},
         {5, "Esonero non utilizzabile", 5, false, "TDADETESOUTINO", ""}};
     if (famiglia == FamigliaEsonero::DL104_88)
-        return {{0, "Contributo totale", 0, false, "TDADETCONTOT", "-"},
-                {2, "Contributo fondi solidariet\xE0/residuali", 2, false, "TDADETCONFS", "-"},
-                {9, "Misure compensative", 9, false, "TDADETMISCOMP", "="},
-                {4, "Contribuzione piena azienda", 4, false, "DSP_SUBTOT1", "-"},
-                {RIGA_ALTRI_INCENTIVI, "Altri incentivi", 11, false, "TDADETALTINC", "="},
-                {7, "Contribuzione netta azienda", 7, false, "DSP_SUBTOT2", ""},
-                {RIGA_UTILIZZATO, "Esonero utilizzato - anno 2020 (L233) o (L235)", 6, false,
-                 "TDADETESOUTI", ""},
-                {8, "Esonero residuo - anno 2020", 8, true, "TDADETESORES", ""},
-                {12, "Esonero utilizzato - anno 2021 (L234) o (L236)", 12, false, "TDADETESOUTI2",
-                 ""},
-                {13, "Esonero residuo - anno 2021", 13, true, "TDADETESORES2", ""},
-                {5, "Esonero utilizzato ad oggi", 5, false, "TDADETESOUTINO", ""}};
+        return {
+            {0, "Contributo totale", 0, false, "TDADETCONTOT", "-"},
+            {2, "Contributo fondi solidariet\xE0/residuali", 2, false, "TDADETCONFS", "-"},
+            {9, "Misure compensative", 9, false, "TDADETMISCOMP", "="},
+            {4, "Contribuzione piena azienda", 4, false, "DSP_SUBTOT1", "-"},
+            {RIGA_ALTRI_INCENTIVI, "Altri incentivi", 11, false, "TDADETALTINC", "="},
+            {7, "Contribuzione netta azienda", 7, false, "DSP_SUBTOT2", ""},
+            {RIGA_UTILIZZATO, "Esonero utilizzato - anno 2020 (L233) o (L235)", 6, false,
+             "TDADETESOUTI", ""},
+            {8, "Esonero residuo - anno 2020", 8, true, "TDADETESORES", ""},
+            {12, "Esonero utilizzato - anno 2021 (L234) o (L236)", 12, false, "TDADETESOUTI2", ""},
+            {13, "Esonero residuo - anno 2021", 13, true, "TDADETESORES2", ""},
+            {5, "Esonero utilizzato ad oggi", 5, false, "TDADETESOUTINO", ""}};
     std::vector<RigaEsonero> r(std::begin(inizio), std::end(inizio));
     if (famiglia != FamigliaEsonero::DL104) r.push_back(inail);
     r.insert(r.end(), std::begin(fine), std::end(fine));
@@ -111,10 +111,14 @@ std::vector<RigaEsonero> righe(FamigliaEsonero famiglia) {
 
 const char* didascaliaProgetto(FamigliaEsonero famiglia) {
     switch (famiglia) {
-        case FamigliaEsonero::DL104: return "Esonero art. 3 DL n. 104/2020";
-        case FamigliaEsonero::DL016: return "Esonero art. 16 e 16Bis DL n. 137/2020";
-        case FamigliaEsonero::DL104_88: return "Esonero art. 88 DL n. 104/2022";
-        case FamigliaEsonero::L238: return "Dettaglio esonero";
+        case FamigliaEsonero::DL104:
+            return "Esonero art. 3 DL n. 104/2020";
+        case FamigliaEsonero::DL016:
+            return "Esonero art. 16 e 16Bis DL n. 137/2020";
+        case FamigliaEsonero::DL104_88:
+            return "Esonero art. 88 DL n. 104/2022";
+        case FamigliaEsonero::L238:
+            return "Dettaglio esonero";
     }
     return "";
 }
@@ -231,7 +235,8 @@ void DialogoEsonero::costruisciRighe() {
             // The button covers the row's label; hidden, it uncovers it.
             cmdDettaglioIncentivi_ = new QPushButton("&Altri incentivi", cornice_);
             cmdDettaglioIncentivi_->setObjectName("cmdDettaglioIncentivi");
-            posiziona(cmdDettaglioIncentivi_, {SINISTRA_ETICHETTA, alto - 30, 1800, ALTEZZA_RIGA + 60});
+            posiziona(cmdDettaglioIncentivi_,
+                      {SINISTRA_ETICHETTA, alto - 30, 1800, ALTEZZA_RIGA + 60});
             connect(cmdDettaglioIncentivi_, &QPushButton::clicked, this,
                     [this] { sbApriAltriIncentivi(); });
         }
@@ -258,8 +263,8 @@ void DialogoEsonero::costruisciRighe() {
     const int destra = MARGINE + LARGHEZZA_CORNICE;
     posiziona(cmdOK_, {destra - 2 * LARGHEZZA_PULSANTE - MARGINE, altoPulsanti, LARGHEZZA_PULSANTE,
                        ALTEZZA_PULSANTE});
-    posiziona(cmdAnnulla_, {destra - LARGHEZZA_PULSANTE, altoPulsanti, LARGHEZZA_PULSANTE,
-                            ALTEZZA_PULSANTE});
+    posiziona(cmdAnnulla_,
+              {destra - LARGHEZZA_PULSANTE, altoPulsanti, LARGHEZZA_PULSANTE, ALTEZZA_PULSANTE});
     connect(cmdOK_, &QPushButton::clicked, this, [this] { Conferma(); });
     connect(cmdAnnulla_, &QPushButton::clicked, this, [this] { Annulla(); });
     altezza_ = altoPulsanti + ALTEZZA_PULSANTE + MARGINE;
@@ -326,10 +331,17 @@ void DialogoEsonero::sbImpostaDettaglio() {
     const int a = riga_ != nullptr ? pds::intero(riga_->Buffer(), pds::tele_da::TDAANNO) : 0;
     const int m = riga_ != nullptr ? pds::intero(riga_->Buffer(), pds::tele_da::TDAMESE) : 0;
     switch (famiglia_) {
-        case FamigliaEsonero::DL104: sbImpostaDettaglioDL104(a, m); break;
-        case FamigliaEsonero::DL016: sbImpostaDettaglioDL016(a, m); break;
-        case FamigliaEsonero::L238: sbImpostaDettaglioL238(); break;
-        case FamigliaEsonero::DL104_88: break;
+        case FamigliaEsonero::DL104:
+            sbImpostaDettaglioDL104(a, m);
+            break;
+        case FamigliaEsonero::DL016:
+            sbImpostaDettaglioDL016(a, m);
+            break;
+        case FamigliaEsonero::L238:
+            sbImpostaDettaglioL238();
+            break;
+        case FamigliaEsonero::DL104_88:
+            break;
     }
 }
 
@@ -521,8 +533,7 @@ void DialogoEsonero::sbApriDettaglioQuadratura() {
     eseguiFinestraQuadratura(dettaglio);
 }
 
-std::unique_ptr<DialogoEsonero> fnCreaDialogoEsonero(const std::string& chiave,
-                                                     QWidget* genitore) {
+std::unique_ptr<DialogoEsonero> fnCreaDialogoEsonero(const std::string& chiave, QWidget* genitore) {
     if (chiave == "L548" || chiave == "L556" || chiave == "L572")
         return std::make_unique<frmEsoneroDL016_Dettaglio>(genitore);
     if (chiave == "L233_L234" || chiave == "L235_L236")

@@ -74,13 +74,13 @@ struct CalcoloCodice {
 };
 // In this order; L904's one carry month lies outside its period, so its rows never carry.
 constexpr CalcoloCodice calcoli[] = {
-    {"L903", Calcolo::Residuo, 12},    {"L904", Calcolo::Residuo, 12},
-    {"L548", Calcolo::Residuo, 12},    {"L551", Calcolo::Utilizzato, 0},
-    {"L553", Calcolo::Utilizzato, 0},  {"L906", Calcolo::Utilizzato, 0},
-    {"L556", Calcolo::Residuo, 5},     {"L233", Calcolo::Biennale, 0},
-    {"L234", Calcolo::Biennale, 0},    {"L235", Calcolo::Biennale, 0},
-    {"L236", Calcolo::Biennale, 0},    {"L572", Calcolo::Utilizzato, 0},
-    {"L238", Calcolo::Utilizzato, 0},  {"L239", Calcolo::Utilizzato, 0},
+    {"L903", Calcolo::Residuo, 12},   {"L904", Calcolo::Residuo, 12},
+    {"L548", Calcolo::Residuo, 12},   {"L551", Calcolo::Utilizzato, 0},
+    {"L553", Calcolo::Utilizzato, 0}, {"L906", Calcolo::Utilizzato, 0},
+    {"L556", Calcolo::Residuo, 5},    {"L233", Calcolo::Biennale, 0},
+    {"L234", Calcolo::Biennale, 0},   {"L235", Calcolo::Biennale, 0},
+    {"L236", Calcolo::Biennale, 0},   {"L572", Calcolo::Utilizzato, 0},
+    {"L238", Calcolo::Utilizzato, 0}, {"L239", Calcolo::Utilizzato, 0},
 };
 
 core::Dec nonNegativo(core::Dec d) {
@@ -108,8 +108,8 @@ void ricalcola(toolbox::AISRecord& r, const CalcoloCodice& c) {
             break;
         case Calcolo::Biennale:
             // Both years take the row's whole credit amount.
-            imposta(da::TDADETESOUTINO, dec(da::TDADETESOUTINO) - dec(da::TDADETESOUTI) -
-                                            dec(da::TDADETESOUTI2));
+            imposta(da::TDADETESOUTINO,
+                    dec(da::TDADETESOUTINO) - dec(da::TDADETESOUTI) - dec(da::TDADETESOUTI2));
             imposta(da::TDADETESOUTI, credito);
             imposta(da::TDADETESORES, nonNegativo(dec(da::TDADETESOTEOORI) - credito));
             imposta(da::TDADETESOUTI2, credito);
@@ -124,7 +124,8 @@ void ricalcola(toolbox::AISRecord& r, const CalcoloCodice& c) {
 bool fnEsoneroApplicabile(std::string_view chiave, int anno, int mese) {
     if (chiave == "L903") return anno == 2020 && tra(mese, 11, 12);
     if (chiave == "L904") return anno == 2021 && tra(mese, 5, 8);
-    if (chiave == "L548") return (anno == 2021 && tra(mese, 9, 12)) || (anno == 2022 && tra(mese, 3, 6));
+    if (chiave == "L548")
+        return (anno == 2021 && tra(mese, 9, 12)) || (anno == 2022 && tra(mese, 3, 6));
     if (chiave == "L551") return (anno == 2021 && mese >= 4) || anno > 2021;
     if (chiave == "L553") return anno == 2022 && tra(mese, 1, 5);
     if (chiave == "L906") return anno == 2022 && tra(mese, 1, 3);
@@ -147,7 +148,8 @@ ToolbarDettaglioEsoneri::ToolbarDettaglioEsoneri(QWidget* genitore) : QToolButto
         voce->setObjectName(v.chiave);
         voce->setEnabled(false);
         const std::string chiave = v.chiave;
-        connect(voce, &QAction::triggered, this, [this, chiave] { sbApriDettaglioEsonero(chiave); });
+        connect(voce, &QAction::triggered, this,
+                [this, chiave] { sbApriDettaglioEsonero(chiave); });
     }
     setMenu(menu_);
 }
@@ -191,8 +193,7 @@ bool ToolbarDettaglioEsoneri::fnLeggiEsoneroTeleDA(const std::string& chiave,
                   pds::intero(a, at::ATMESE), posizione.c_str(), codice.c_str(),
                   record.data()) <= 0)
             continue;
-        if (pds::testo(record, da::TDATR) != "AC" ||
-            pds::testo(record, da::TDACRECAU) != codice)
+        if (pds::testo(record, da::TDATR) != "AC" || pds::testo(record, da::TDACRECAU) != codice)
             continue;
         if (!buffer.empty()) buffer = record;
         return true;

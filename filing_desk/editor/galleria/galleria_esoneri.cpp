@@ -142,26 +142,30 @@ void fotografaDettaglioEsoneri(const Fotografa& fotografa) {
         v.insert(v.end(), altri.begin(), altri.end());
         return v;
     };
-    fotografaDialogo("L553", rigaCredito("L553", 2022, 2, 1,
-                                         con({{&da::TDADETESOUTI, "2850.00"},
-                                              {&da::TDADETESORES, "1230.40"},
-                                              {&da::TDADETESOUTINO, "5700.00"}})),
+    fotografaDialogo("L553",
+                     rigaCredito("L553", 2022, 2, 1,
+                                 con({{&da::TDADETESOUTI, "2850.00"},
+                                      {&da::TDADETESORES, "1230.40"},
+                                      {&da::TDADETESOUTINO, "5700.00"}})),
                      "esonero_dl104_l553", fotografa);
-    fotografaDialogo("L548", rigaCredito("L548", 2022, 4, 1,
-                                         con({{&da::TDADETESOUTI, "1900.00"},
-                                              {&da::TDADETESORES, "2600.00"}})),
-                     "esonero_dl016_l548", fotografa);
-    fotografaDialogo("L233_L234", rigaCredito("L233", 2022, 8, 1,
-                                              con({{&da::TDADETESOUTI, "640.00"},
-                                                   {&da::TDADETESORES, "0"},
-                                                   {&da::TDADETESOUTI2, "640.00"},
-                                                   {&da::TDADETESORES2, "960.00"},
-                                                   {&da::TDADETESOUTINO, "1280.00"}})),
+    fotografaDialogo(
+        "L548",
+        rigaCredito("L548", 2022, 4, 1,
+                    con({{&da::TDADETESOUTI, "1900.00"}, {&da::TDADETESORES, "2600.00"}})),
+        "esonero_dl016_l548", fotografa);
+    fotografaDialogo("L233_L234",
+                     rigaCredito("L233", 2022, 8, 1,
+                                 con({{&da::TDADETESOUTI, "640.00"},
+                                      {&da::TDADETESORES, "0"},
+                                      {&da::TDADETESOUTI2, "640.00"},
+                                      {&da::TDADETESORES2, "960.00"},
+                                      {&da::TDADETESOUTINO, "1280.00"}})),
                      "esonero_dl104_88", fotografa);
-    fotografaDialogo("L238", rigaCredito("L238", 2024, 3, 1,
-                                         con({{&da::TDADETESOUTI, "53.47"},
-                                              {&da::TDADETESOUTINO, "160.41"}})),
-                     "esonero_l238", fotografa);
+    fotografaDialogo(
+        "L238",
+        rigaCredito("L238", 2024, 3, 1,
+                    con({{&da::TDADETESOUTI, "53.47"}, {&da::TDADETESOUTINO, "160.41"}})),
+        "esonero_l238", fotografa);
     fotografaDialogo("L239", rigaCredito("L239", 2024, 3, 2, con({{&da::TDADETESOUTI, "106.94"}})),
                      "esonero_l239", fotografa);
 
@@ -200,13 +204,13 @@ void fotografaDettaglioEsoneri(const Fotografa& fotografa) {
     toolbox::AISRecord teleR2(pds::tele_r2::tracciato);
     namespace r2 = pds::tele_r2;
     const std::pair<const pds::Campo*, const char*> desu[] = {
-        {&r2::TR2DSUDIMPO, "4180.00"},     {&r2::TR2DSUDIMPO_R, "320.00"},
-        {&r2::TR2DSUDPERCTOT, "39.38"},    {&r2::TR2DSUDCONTOT, "1646.08"},
-        {&r2::TR2DSUDCONTOT_R, "126.02"},  {&r2::TR2DSUDCONDIP, "383.31"},
-        {&r2::TR2DSUDCONDIP_R, "29.34"},   {&r2::TR2DSUDFONRES, "18.81"},
-        {&r2::TR2DSUDFONRES_R, "1.44"},    {&r2::TR2DSUDCONADD, "12.54"},
-        {&r2::TR2DSUDCONADD_R, "0.96"},    {&r2::TR2DSUDMISCOMP, "0"},
-        {&r2::TR2DSUDALTINCEN, "0"},       {&r2::TR2DSUDPERC30, "369.43"}};
+        {&r2::TR2DSUDIMPO, "4180.00"},    {&r2::TR2DSUDIMPO_R, "320.00"},
+        {&r2::TR2DSUDPERCTOT, "39.38"},   {&r2::TR2DSUDCONTOT, "1646.08"},
+        {&r2::TR2DSUDCONTOT_R, "126.02"}, {&r2::TR2DSUDCONDIP, "383.31"},
+        {&r2::TR2DSUDCONDIP_R, "29.34"},  {&r2::TR2DSUDFONRES, "18.81"},
+        {&r2::TR2DSUDFONRES_R, "1.44"},   {&r2::TR2DSUDCONADD, "12.54"},
+        {&r2::TR2DSUDCONADD_R, "0.96"},   {&r2::TR2DSUDMISCOMP, "0"},
+        {&r2::TR2DSUDALTINCEN, "0"},      {&r2::TR2DSUDPERC30, "369.43"}};
     for (const auto& [campo, valore] : desu)
         pds::setDec(teleR2.Dati(), *campo, testing::dec(valore));
     desk::editor::frmDecontribSud_Dettaglio dettaglio;

@@ -143,9 +143,8 @@ TEST_F(AltriIncentivi, QualiRigheEntranoNellElenco) {
     };
     for (const auto& c : casi) {
         core::Dec importo = testing::dec("50");
-        const E esito = fnGiudicaRigaAltriIncentivi(c.sollievo, lineaLavoro(c.codice, c.lavoratore,
-                                                                           "50"),
-                                                    mtele.Buffer(), 1, importo);
+        const E esito = fnGiudicaRigaAltriIncentivi(
+            c.sollievo, lineaLavoro(c.codice, c.lavoratore, "50"), mtele.Buffer(), 1, importo);
         EXPECT_EQ(esito, c.esito) << c.sollievo << " " << c.codice;
         if (esito == E::Tenuta && std::string(c.sollievo) == "ACAS") {
             EXPECT_EQ(importo, testing::dec(c.importo)) << c.sollievo << " " << c.codice;
@@ -227,9 +226,12 @@ TEST(DecontribuzioneSud, SubtotaliColonnaRateiEDidascalia) {
         // the other incentives when there are 400 of them.
         for (const auto& [campo, valore] :
              std::initializer_list<std::pair<const pds::Campo*, const char*>>{
-                 {&r2::TR2DSUDCONTOT, "1000"}, {&r2::TR2DSUDCONDIP, "100"},
-                 {&r2::TR2DSUDFONRES, "50"},   {&r2::TR2DSUDCONADD, "30"},
-                 {&r2::TR2DSUDDETMAT, "10"},   {&r2::TR2DSUDMISCOMP, "410"},
+                 {&r2::TR2DSUDCONTOT, "1000"},
+                 {&r2::TR2DSUDCONDIP, "100"},
+                 {&r2::TR2DSUDFONRES, "50"},
+                 {&r2::TR2DSUDCONADD, "30"},
+                 {&r2::TR2DSUDDETMAT, "10"},
+                 {&r2::TR2DSUDMISCOMP, "410"},
                  {&r2::TR2DSUDALTINCEN, c.altri}})
             pds::setDec(teleR2.Dati(), *campo, testing::dec(valore));
         frmDecontribSud_Dettaglio f;

@@ -111,13 +111,13 @@ TEST(MenuDettaglioEsoneri, PeriodiDegliEsoneri) {
         int anno, mese;
         bool applicabile;
     } casi[] = {
-        {"L903", 2020, 11, true},      {"L903", 2020, 10, false},     {"L903", 2021, 11, false},
-        {"L904", 2021, 8, true},       {"L904", 2021, 9, false},      {"L548", 2021, 12, true},
-        {"L548", 2022, 3, true},       {"L548", 2022, 1, false},      {"L551", 2021, 3, false},
-        {"L551", 2021, 4, true},       {"L551", 2024, 1, true},       {"L553", 2022, 5, true},
-        {"L553", 2022, 6, false},      {"L906", 2022, 4, false},      {"L556", 2022, 8, true},
-        {"L233_L234", 2022, 7, true},  {"L236", 2022, 11, false},     {"L572", 2022, 9, false},
-        {"L572", 2022, 12, true},      {"L238", 1999, 1, true},       {"L239", 2024, 3, true},
+        {"L903", 2020, 11, true},     {"L903", 2020, 10, false}, {"L903", 2021, 11, false},
+        {"L904", 2021, 8, true},      {"L904", 2021, 9, false},  {"L548", 2021, 12, true},
+        {"L548", 2022, 3, true},      {"L548", 2022, 1, false},  {"L551", 2021, 3, false},
+        {"L551", 2021, 4, true},      {"L551", 2024, 1, true},   {"L553", 2022, 5, true},
+        {"L553", 2022, 6, false},     {"L906", 2022, 4, false},  {"L556", 2022, 8, true},
+        {"L233_L234", 2022, 7, true}, {"L236", 2022, 11, false}, {"L572", 2022, 9, false},
+        {"L572", 2022, 12, true},     {"L238", 1999, 1, true},   {"L239", 2024, 3, true},
         {"L999", 2022, 7, false},
     };
     for (const auto& c : casi)
@@ -174,42 +174,76 @@ TEST(MenuDettaglioEsoneri, RicalcoloDellaRigaModificata) {
         std::vector<std::pair<C, const char*>> dopo;
     } casi[] = {
         // Running total: 100 then 80 lowers the amount used to date by 20; the residual follows.
-        {"L553", 2022, 3, {"100", "80"},
+        {"L553",
+         2022,
+         3,
+         {"100", "80"},
          {{&da::TDADETESOTEOORI, "500"}, {&da::TDADETESOUTINO, "1000"}},
          {{&da::TDADETESOUTI, "80"}, {&da::TDADETESORES, "420"}, {&da::TDADETESOUTINO, "1080"}}},
         // Twice the same amount leaves the amount to date where the first modification put it.
-        {"L238", 2024, 3, {"120.50", "120.50"},
+        {"L238",
+         2024,
+         3,
+         {"120.50", "120.50"},
          {{&da::TDADETESOTEOORI, "300"}},
-         {{&da::TDADETESOUTI, "120.50"}, {&da::TDADETESORES, "179.50"},
+         {{&da::TDADETESOUTI, "120.50"},
+          {&da::TDADETESORES, "179.50"},
           {&da::TDADETESOUTINO, "120.50"}}},
         // A credit above the theoretical exemption leaves a residual of 0, not a negative one.
-        {"L572", 2022, 11, {"700"},
+        {"L572",
+         2022,
+         11,
+         {"700"},
          {{&da::TDADETESOTEOORI, "650"}},
          {{&da::TDADETESOUTI, "700"}, {&da::TDADETESORES, "0"}, {&da::TDADETESOUTINO, "700"}}},
         // Residual codes carry the residual only in their month: L548 in December 2021 ...
-        {"L548", 2021, 12, {"300"},
+        {"L548",
+         2021,
+         12,
+         {"300"},
          {{&da::TDADETESOTEOORI, "1000"}, {&da::TDADETESOUTINO, "5"}},
          {{&da::TDADETESOUTI, "300"}, {&da::TDADETESORES, "700"}, {&da::TDADETESOUTINO, "700"}}},
         // ... not in November; L556 in May 2022 only.
-        {"L548", 2021, 11, {"300"},
+        {"L548",
+         2021,
+         11,
+         {"300"},
          {{&da::TDADETESOTEOORI, "1000"}, {&da::TDADETESOUTINO, "5"}},
          {{&da::TDADETESORES, "700"}, {&da::TDADETESOUTINO, "5"}}},
-        {"L556", 2022, 5, {"40"},
+        {"L556",
+         2022,
+         5,
+         {"40"},
          {{&da::TDADETESOTEOORI, "100"}},
          {{&da::TDADETESORES, "60"}, {&da::TDADETESOUTINO, "60"}}},
-        {"L556", 2022, 6, {"40"},
+        {"L556",
+         2022,
+         6,
+         {"40"},
          {{&da::TDADETESOTEOORI, "100"}},
          {{&da::TDADETESORES, "60"}, {&da::TDADETESOUTINO, "0"}}},
         // Two years: both parts take the whole credit.
-        {"L235", 2022, 9, {"200"},
+        {"L235",
+         2022,
+         9,
+         {"200"},
          {{&da::TDADETESOTEOORI, "150"}, {&da::TDADETESOTEOOR2, "900"}},
-         {{&da::TDADETESOUTI, "200"}, {&da::TDADETESORES, "0"}, {&da::TDADETESOUTI2, "200"},
-          {&da::TDADETESORES2, "700"}, {&da::TDADETESOUTINO, "400"}}},
+         {{&da::TDADETESOUTI, "200"},
+          {&da::TDADETESORES, "0"},
+          {&da::TDADETESOUTI2, "200"},
+          {&da::TDADETESORES2, "700"},
+          {&da::TDADETESOUTINO, "400"}}},
         // Outside the period, or a cause without a computation: the row stays as stored.
-        {"L903", 2021, 1, {"50"},
+        {"L903",
+         2021,
+         1,
+         {"50"},
          {{&da::TDADETESOTEOORI, "100"}},
          {{&da::TDADETESOUTI, "0"}, {&da::TDADETESORES, "0"}}},
-        {"L036", 2024, 3, {"50"},
+        {"L036",
+         2024,
+         3,
+         {"50"},
          {{&da::TDADETESOTEOORI, "100"}},
          {{&da::TDADETESOUTI, "0"}, {&da::TDADETESORES, "0"}}},
     };
@@ -332,9 +366,9 @@ TEST(DialogoEsonero, SubtotaliEAltriIncentivi) {
         ASSERT_EQ(p.dialogo->Input(8)->Conferma(), 0);
         EXPECT_EQ(p.dialogo->Subtotale(1), d(c.piena)) << c.chiave;
     }
-    DialogoDiProva negativa("L903", rigaCredito("L903", 2020, 11, 1,
-                                                {{&da::TDADETCONTOT, "100"},
-                                                 {&da::TDADETCONDIP, "150"}}));
+    DialogoDiProva negativa(
+        "L903",
+        rigaCredito("L903", 2020, 11, 1, {{&da::TDADETCONTOT, "100"}, {&da::TDADETCONDIP, "150"}}));
     EXPECT_EQ(negativa.dialogo->Subtotale(1), d("-50"));
     EXPECT_EQ(negativa.dialogo->Display(4)->text().toStdString(), "-50,00");
 }
@@ -342,8 +376,8 @@ TEST(DialogoEsonero, SubtotaliEAltriIncentivi) {
 // "Conferma" keeps the corrected residual and reports the change; "Annulla" puts every byte back;
 // "Conferma" without an edit and the close box report no change.
 TEST(DialogoEsonero, ConfermaEAnnulla) {
-    const std::string riga = rigaCredito("L553", 2022, 3, 1,
-                                         {{&da::TDADETESORES, "150"}, {&da::TDADETESOUTI, "90"}});
+    const std::string riga =
+        rigaCredito("L553", 2022, 3, 1, {{&da::TDADETESORES, "150"}, {&da::TDADETESOUTI, "90"}});
     {
         DialogoDiProva p("L553", riga);
         p.dialogo->Input(8)->setText("120.25");
@@ -400,7 +434,8 @@ TEST(DialogoEsonero, RigheDellaParitaDiGenere) {
     }
     {
         DialogoDiProva p("L239", rigaCredito("L239", 2024, 3, 1,
-                                             {{&da::TDADETESOUTINO, "35"}, {&da::TDADETALTINC, "7"},
+                                             {{&da::TDADETESOUTINO, "35"},
+                                              {&da::TDADETALTINC, "7"},
                                               {&da::TDADETESOUTI, "12"}}));
         DialogoEsonero& f = *p.dialogo;
         EXPECT_EQ(f.AltezzaTwips(), progetto - 450);
