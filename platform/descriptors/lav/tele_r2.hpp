@@ -95,6 +95,29 @@ inline constexpr Campo TR2DSUDDETMAT{"TR2DSUDDETMAT", 337, 7, TipoCampo::Decimal
                                      "TR2_ESCLUSO_337"};
 inline constexpr Campo TR2DSUDALTINCEN{"TR2DSUDALTINCEN", 323, 7, TipoCampo::Decimale, 5,
                                        "TR2_GIA_SGRAVATO"};
+// The rest of the South-decontribution detail on the engine's amounts: the base, the total rate
+// and the relief (30% of the net company contribution), and the thirteenth-month parts shown
+// beside the month's amounts in December 2020.
+inline constexpr Campo TR2DSUDIMPO{"TR2DSUDIMPO", 435, 7, TipoCampo::Decimale, 5,
+                                   "TR2_BASE_SGRAVIO"};
+inline constexpr Campo TR2DSUDPERCTOT{"TR2DSUDPERCTOT", 344, 7, TipoCampo::Decimale, 5,
+                                      "TR2_ALIQUOTA_SGRAVIO"};
+inline constexpr Campo TR2DSUDPERC30{"TR2DSUDPERC30", 330, 7, TipoCampo::Decimale, 5,
+                                     "TR2_SGRAVIO"};
+inline constexpr Campo TR2DSUDIMPO_R{"TR2DSUDIMPO_R", 442, 7, TipoCampo::Decimale, 5,
+                                     "TR2_BASE_TREDICESIMA"};
+inline constexpr Campo TR2DSUDCONTOT_R{"TR2DSUDCONTOT_R", 449, 7, TipoCampo::Decimale, 5,
+                                       "TR2_CONTRIBUTI_TREDICESIMA"};
+inline constexpr Campo TR2DSUDCONDIP_R{"TR2DSUDCONDIP_R", 456, 7, TipoCampo::Decimale, 5,
+                                       "TR2_ESCLUSO_TREDICESIMA"};
+inline constexpr Campo TR2DSUDFONRES_R{"TR2DSUDFONRES_R", 463, 7, TipoCampo::Decimale, 5,
+                                       "TR2_ESCLUSO_TREDICESIMA"};
+inline constexpr Campo TR2DSUDCONADD_R{"TR2DSUDCONADD_R", 470, 7, TipoCampo::Decimale, 5,
+                                       "TR2_ESCLUSO_TREDICESIMA"};
+inline constexpr Campo TR2DSUDMISCOM_R{"TR2DSUDMISCOM_R", 477, 7, TipoCampo::Decimale, 5,
+                                       "TR2_ESCLUSO_TREDICESIMA"};
+inline constexpr Campo TR2DSUDALTINC_R{"TR2DSUDALTINC_R", 484, 7, TipoCampo::Decimale, 5,
+                                       "TR2_ULTERIORE_SGRAVATO"};
 
 // The pay corrections of earlier periods as the editor's pay-data section edits them: ten rows in
 // two blocks of five, each a year, a month, the taxable base (the entry's amount above), the
@@ -194,6 +217,16 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2DSUDMISCOMP,
                                   TR2DSUDDETMAT,
                                   TR2DSUDALTINCEN,
+                                  TR2DSUDIMPO,
+                                  TR2DSUDPERCTOT,
+                                  TR2DSUDPERC30,
+                                  TR2DSUDIMPO_R,
+                                  TR2DSUDCONTOT_R,
+                                  TR2DSUDCONDIP_R,
+                                  TR2DSUDFONRES_R,
+                                  TR2DSUDCONADD_R,
+                                  TR2DSUDMISCOM_R,
+                                  TR2DSUDALTINC_R,
                                   TR2RETCONTRAN1,
                                   TR2RETCONTRME1,
                                   TR2RETCONTRIMP1,

@@ -41,6 +41,24 @@ inline constexpr Campo CDM_ESCLUSIONE{"CDM_ESCLUSIONE", 205, 1, TipoCampo::Testo
 inline constexpr Campo CDM_CUMULO_INCENTIVO{"CDM_CUMULO_INCENTIVO", 210, 1, TipoCampo::Testo, 0,
                                             "CDM_ESCLUSIONE"};
 
+// The reliefs' columns by name, as the other-incentives detail reads them: 'X' when the code comes
+// before the relief (South decontribution over the netting byte, then the exemption bytes).
+inline constexpr Campo CDMDECSUD{"CDMDECSUD", 204, 1, TipoCampo::Testo, 0, "CDM_SGRAVIO_NETTO"};
+inline constexpr Campo CDMESODL104{"CDMESODL104", 205, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL34{"CDMESODL34", 206, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL137{"CDMESODL137", 207, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL137_16{"CDMESODL137_16", 208, 1, TipoCampo::Testo, 0,
+                                      "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL73_43{"CDMESODL73_43", 209, 1, TipoCampo::Testo, 0,
+                                     "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESOL178_1{"CDMESOL178_1", 211, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL73_70{"CDMESODL73_70", 212, 1, TipoCampo::Testo, 0,
+                                     "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESODL104_88{"CDMESODL104_88", 213, 1, TipoCampo::Testo, 0,
+                                      "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESOTOUR{"CDMESOTOUR", 214, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+inline constexpr Campo CDMESOL162_5{"CDMESOL162_5", 215, 1, TipoCampo::Testo, 0, "CDM_ESCLUSIONE"};
+
 inline constexpr Campo campi[] = {CDM_CODICE,
                                   CDM_DESCRIZIONE,
                                   CDM_DESCRIZIONE_2,
@@ -56,7 +74,18 @@ inline constexpr Campo campi[] = {CDM_CODICE,
                                   CDM_FLAG_DEBITO,
                                   CDM_SGRAVIO_NETTO,
                                   CDM_ESCLUSIONE,
-                                  CDM_CUMULO_INCENTIVO};
+                                  CDM_CUMULO_INCENTIVO,
+                                  CDMDECSUD,
+                                  CDMESODL104,
+                                  CDMESODL34,
+                                  CDMESODL137,
+                                  CDMESODL137_16,
+                                  CDMESODL73_43,
+                                  CDMESOL178_1,
+                                  CDMESODL73_70,
+                                  CDMESODL104_88,
+                                  CDMESOTOUR,
+                                  CDMESOL162_5};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4), parteTesto(114, 15)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
