@@ -7,11 +7,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -33,8 +35,9 @@ using testing::dec;
 using testing::importo;
 
 class CalcoloCausali : public ::testing::Test {
-  protected:
+  public:
     CalcoloCausali() {
+        valoriModulo().flagValuta = 1;  // euro
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         // The general table the subjections read.
         testing::creaArchivio("tabe", "/usr/pag/base/tabe");
@@ -87,6 +90,7 @@ class CalcoloCausali : public ::testing::Test {
         pds::setDec(r, f::RCB_IMPORTO, dec(importoRiga));
         return r;
     }
+    ~CalcoloCausali() override { valoriModulo().flagValuta = 0; }
     std::string base() { return core::Dec::carica(ctx->valutazione.baseRiga, 7).testo(5); }
 
     testing::RadiceTemporanea radice;
@@ -285,4 +289,77 @@ TEST_F(CalcoloCausali, MaggiorazioneMensileMAGMEN) {
 }
 
 }  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// The March 2024 pay items of the clerk: a personal allowance as header item, 10 hours of
+// overtime at 25 % from the pay base, 2 days of holiday, a fixed deduction, a 10 % item of the
+// final pass, a refund of totals kind '1' and 20 meal vouchers of 7.00 limited to 5.29 a day.
+void grigliaMarzo(CalcoloCausali& t) {
+    t.rigaT(0, 20, "INDPER", "100");
+    char* r = t.rigaC(1, 301, "STRAOR", 'H', "10");
+    pds::setDec(r, f::RCB_PERCENTUALE, dec("25"));
+    pds::setLettera(r, f::RCB_BYTE_211, 'S');
+    t.rigaC(2, 302, "FERIE", 'G', "2");
+    r = t.rigaC(3, 303, "TRATT", 'M', "0");
+    pds::setLettera(r, f::RCB_SEGNO, '-');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("50"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    r = t.rigaC(4, 304, "PERCEN", 'M', "0");
+    pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'P');
+    pds::setDec(r, f::RCB_PERCENTUALE, dec("10"));
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("200"));
+    r = t.rigaC(5, 305, "RIMBOR", 'M', "0");
+    pds::setLettera(r, f::RCB_CATEGORIA, '1');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("30"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    r = t.rigaC(6, 306, "BUONI", 'G', "20", '9', '0');
+    pds::setLettera(r, f::RCB_TIPO_LIMITE_FISCALE, 'E');
+    pds::setDec(r, f::RCB_LIMITE_FISCALE_9, dec("5.29"));
+    pds::setLettera(r, f::RCB_CODICE_TFR, '0');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("7"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    pds::setDec(t.ctx.busta(), bu::BU_GG_ORE_TFR, dec("0"));
+}
+
+}  // namespace
+
+TEST_F(CalcoloCausali, LaValorizzazioneConESenzaLogDaGliStessiRecord) {
+    grigliaMarzo(*this);
+    prova::Contesto conLog;
+    std::memcpy(conLog.get(), ctx.get(), sizeof(CalcoloBustaContext));
+    std::vector<char> bustaLog(ctx.busta(), ctx.busta() + host::DIMENSIONE_SLOT);
+    conLog->recordBusta = bustaLog.data();
+    std::string altriLog = altri;
+    sbImpostaLogCalcoliBinding(conLog.get());
+    calclog::cancella_log(fnLogCalcoliContesto(conLog.get()));
+
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    fnCalcolaCausaliBusta(conLog.get(), altriLog.data(), 0);
+
+    const char* b = ctx.busta();
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");  // (2,243.04 / 173) x 10 x 1.25
+    EXPECT_EQ(importo(riga(ctx.get(), 2), f::RCB_IMPORTO), "172.54");  // 2,243.04 / 26 x 2
+    EXPECT_EQ(importo(riga(ctx.get(), 3), f::RCB_IMPORTO), "-50.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 4), f::RCB_IMPORTO), "20.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 6), f::RCB_IMPORTO), "140.00");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "444.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "338.81");
+    EXPECT_EQ(importo(b, bu::BU_677), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_663), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), "30.00");
+    EXPECT_EQ(importo(b, bu::BU_ESENTE_LIMITE_FISCALE), "105.80");
+
+    EXPECT_EQ(prova::griglia(ctx.get()), prova::griglia(conLog.get()));
+    EXPECT_EQ(0, std::memcmp(b, bustaLog.data(), host::DIMENSIONE_SLOT));
+    EXPECT_EQ(altri, altriLog);
+    auto* area = core::risolviHandle<calclog::AreaLavoroLog>(
+        fnLogCalcoliContesto(conLog.get()).areaLavoro);
+    ASSERT_NE(nullptr, area);
+    EXPECT_FALSE(area->righe().empty());
+    calclog::cancella_log(fnLogCalcoliContesto(conLog.get()));
+}
+
 }  // namespace kal::payslip
