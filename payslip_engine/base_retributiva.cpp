@@ -8,6 +8,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -15,6 +16,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 
 namespace kal::payslip {
@@ -30,13 +33,13 @@ namespace tc = pds::tabco;
 
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr int CAMPO_LOG_MAGMEN = 105;
+constexpr int CAMPO_LOG_MAGFPA = 106;
 constexpr int SETTIMANE_ANNUALI = 52;
 constexpr int SELETTORE_FERIE = 4;
 constexpr int SELETTORE_FERIE_SOLIDALI = 8;
 constexpr int COLONNE_ELEMENTI = 4;
 constexpr int COLONNE_TESTATA = 10;
 
-LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
@@ -95,6 +98,21 @@ int mensilitaAggiuntive(const CalcoloBustaContext* ctx) {
     if (lettera(d, dt::DT_978) == 'S' && lettera(a, di::DIP_1605) == 'S') ++conteggio;
     if (lettera(d, dt::DT_980) == 'S' && lettera(a, di::DIP_1606) == 'S') ++conteggio;
     return conteggio;
+}
+
+// The contract record (kind '1') of the payslip's contract and letter; false when missing.
+bool leggiContrattoBusta(const CalcoloBustaContext* ctx, char* contratto) {
+    const char* busta = ctx->recordBusta;
+    std::memset(contratto, 0, DIMENSIONE_RECORD);
+    const int codice = pds::intero(busta, bu::BU_CONTRATTO_NUMERO);
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, codice);
+    pds::setLettera(contratto, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', ARCHIVIO_TABCO, contratto, 1) >= 1;
+}
+
+const pds::Campo& campoScheda(const char* nome) {
+    return *pds::trovaCampo(pds::numerica::tracciato, nome);
 }
 
 }  // namespace
@@ -270,8 +288,9 @@ void sbRegistraImportoCausale(CalcoloBustaContext* ctx, int n, char* lavoro) {
     if (lettera(r, rcb::RCB_BYTE_211) != 'S') {
         if (campo >= 0) {
             calclog::commit_trans_log(binding, campo);
-            movebyte_log(ctx, campo, "@", r, campoLog(rcb::RCB_IMPORTO), lavoro,
-                         testoLog("Maggiorazione %"), 7);
+            movebyte_log(ctx, campo, "@", pds::posto(r, rcb::RCB_IMPORTO),
+                         testoLog("Importo finale causale"), lavoro, testoLog("Maggiorazione %"),
+                         7);
         } else {
             std::memcpy(pds::posto(r, rcb::RCB_IMPORTO), lavoro, 7);
         }
@@ -308,20 +327,15 @@ void sbRegistraImportoCausale(CalcoloBustaContext* ctx, int n, char* lavoro) {
 void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log) {
     const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
     if (log != 0) calclog::cancella_campo_log(binding, CAMPO_LOG_MAGMEN);
-    const char* busta = ctx->recordBusta;
-    char contratto[DIMENSIONE_RECORD] = {};
-    const int codice = pds::intero(busta, bu::BU_CONTRATTO_NUMERO);
-    pds::setLettera(contratto, tc::TC_TIPO, '1');
-    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, codice);
-    pds::setLettera(contratto, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
-    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', ARCHIVIO_TABCO, contratto, 1) < 1)
-        return;
+    char contratto[DIMENSIONE_RECORD];
+    if (!leggiContrattoBusta(ctx, contratto)) return;
     const char* a = ctx->anagraficaDipendente;
     char oreAnnue[7];
     const int mensilita = mensilitaAggiuntive(ctx);
     if (log != 0) {
         calclog::mul_intdec_log(binding, CAMPO_LOG_MAGMEN, "&", SETTIMANE_ANNUALI,
-                                "Settimane annuali", contratto, campoLog(tc::TC_ORE_SETTIMANALI),
+                                "Settimane annuali", pds::posto(contratto, tc::TC_ORE_SETTIMANALI),
+                                testoLog("Orario settimanale contrattuale"),
                                 oreAnnue, testoLog("Ore annuali contrattuali"));
         // A timetable of 0 hours leaves the increase at zero instead of dividing by zero.
         if (leggi(oreAnnue).zero()) return;
@@ -331,8 +345,9 @@ void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log) 
         calclog::mul_intdec_log(binding, CAMPO_LOG_MAGMEN, "", mensilita,
                                 "Numero mensilità aggiuntive", risultato, testoLog(""), risultato,
                                 testoLog(""));
-        mul_buf_log(ctx, CAMPO_LOG_MAGMEN, "", risultato, testoLog(""), a,
-                    campoLog(di::DIP_ORE_TEMPO_PIENO), risultato, testoLog(""));
+        mul_buf_log(ctx, CAMPO_LOG_MAGMEN, "", risultato, testoLog(""),
+                    pds::posto(a, di::DIP_ORE_TEMPO_PIENO), testoLog("Ore lavorative mensili"),
+                    risultato, testoLog(""));
         return;
     }
     fnMoltiplicaDecimalePerIntero(SETTIMANE_ANNUALI, pds::posto(contratto, tc::TC_ORE_SETTIMANALI),
@@ -343,6 +358,69 @@ void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log) 
     scrivi(v, valore);
     fnMoltiplicaDecimalePerIntero(mensilita, v, prodotto);
     scrivi(risultato, leggi(prodotto) * dec(a, di::DIP_ORE_TEMPO_PIENO));
+}
+
+void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, char* risultato) {
+    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
+    calclog::cancella_campo_log(binding, CAMPO_LOG_MAGFPA);
+    char contratto[DIMENSIONE_RECORD];
+    if (!leggiContrattoBusta(ctx, contratto)) return;
+    const char* a = ctx->anagraficaDipendente;
+    char scheda[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda, pds::intero(a, di::DIP_ANNO),
+                                                        pds::intero(a, di::DIP_NUMERO), 1, 1) != 0)
+        return;
+    const pds::Campo& ferie = campoScheda("NU_PROGRESSIVO_0525");
+    const pds::Campo& permessi = campoScheda("NU_PROGRESSIVO_0581");
+    const pds::Campo& altre = campoScheda("NU_PROGRESSIVO_1407");
+    const int f = CAMPO_LOG_MAGFPA;
+    if (lettera(a, di::DIP_672) == 'H')
+        movebyte_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, ferie),
+                     testoLog("GG./Ore Ferie annuali"), 7);
+    else
+        mul_buf_log(ctx, f, "", pds::posto(a, di::DIP_ORE_GIORNALIERE),
+                    testoLog("Ore lavorative giornaliere"), pds::posto(scheda, ferie),
+                    testoLog("GG./Ore Ferie annuali"), risultato, testoLog(""));
+    piu_dec_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, permessi),
+                testoLog("Ore annuali permessi"), risultato, testoLog(""));
+    if (lettera(a, di::DIP_1769) == 'H') {
+        piu_dec_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, altre),
+                    testoLog("Altre movimentazioni annuali A.C."), risultato, testoLog(""));
+    } else {
+        char altreOre[7] = {};
+        mul_buf_log(ctx, f, "&", pds::posto(a, di::DIP_ORE_GIORNALIERE),
+                    testoLog("Ore lavorative giornaliere"), pds::posto(scheda, altre),
+                    testoLog("GG./Ore annuali altre movimentaz."), altreOre, testoLog(""));
+        piu_dec_log(ctx, f, "@", risultato, testoLog(""), altreOre,
+                    testoLog("Altre movimentazioni"), risultato, testoLog(""));
+    }
+    mul_buf_log(ctx, f, "", risultato, testoLog(""), pagaOraria, testoLog("Paga oraria"),
+                risultato, testoLog(""));
+    char oreAnnue[7];
+    calclog::mul_intdec_log(binding, f, "&", SETTIMANE_ANNUALI, "Settimane annuali",
+                            pds::posto(contratto, tc::TC_ORE_SETTIMANALI),
+                            testoLog("Orario settimanale contrattuale"), oreAnnue,
+                            testoLog("Ore annuali contrattuali"));
+    // A timetable of 0 hours gives no increase rather than a division by zero.
+    if (leggi(oreAnnue).zero()) {
+        scrivi(risultato, Dec{});
+        return;
+    }
+    div_buf_log(ctx, f, "@", risultato, testoLog(""), oreAnnue, testoLog("Ore annuali contrattuali"),
+                risultato, testoLog(""));
+    // The description is spelled as the log has always shown it.
+    mul_buf_log(ctx, f, "", risultato, testoLog(""), pds::posto(a, di::DIP_ORE_TEMPO_PIENO),
+                testoLog("Ore lavorativre mensili"), risultato, testoLog(""));
+}
+
+void sbPreparaRigheMaggiorazioni(CalcoloBustaContext* ctx, const char* anagrafica) {
+    if (lettera(anagrafica, di::DIP_ORE_DICHIARATE) != 'S') return;
+    if (lettera(anagrafica, di::DIP_MAGMEN) == 'S')
+        fnImpostaRigaPersonalizzazione(ctx, "MAGMEN", 'T', nullptr);
+    if (lettera(anagrafica, di::DIP_MAGFPA) == 'S')
+        fnImpostaRigaPersonalizzazione(ctx, "MAGFPA", 'T', nullptr);
+    if (lettera(anagrafica, di::DIP_MAGTFR) == 'S')
+        fnImpostaRigaPersonalizzazione(ctx, "MAGTFR", 'T', nullptr);
 }
 
 }  // namespace kal::payslip

@@ -27,5 +27,12 @@ void sbRegistraImportoCausale(CalcoloBustaContext* ctx, int n, char* lavoro);
 // pays month by month, from the pay base of the row (logged on its field when `log` is not 0).
 // The result stays as the caller cleared it when the contract record cannot be read.
 void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log);
+// The monthly increase MAGFPA of the holidays, leave and other paid absences of the year at the
+// row's hourly pay (logged on its field); the result stays as the caller cleared it when the
+// contract record or the employee's numeric card cannot be read.
+void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, char* risultato);
+// The MAGMEN, MAGFPA and MAGTFR header rows, without amount, of an employee whose master asks for
+// the accruals month by month.
+void sbPreparaRigheMaggiorazioni(CalcoloBustaContext* ctx, const char* anagrafica);
 
 }  // namespace kal::payslip

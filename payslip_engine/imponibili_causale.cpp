@@ -9,6 +9,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/sgravio_applicabile.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -74,6 +75,14 @@ void aggiungiImponibileIrpef(CalcoloBustaContext* ctx, const char* marcatore, De
 bool premioDetassato(const CalcoloBustaContext* ctx, const char* r) {
     return fnCausalePremioDetassato(ctx->recordBusta, nullptr,
                                     pds::posto(r, rcb::RCB_PERSONALIZZAZIONE)) != 0;
+}
+
+// The relief base takes the row's amount when the employee's relief applies and the row's relief
+// flag is '1'.
+bool sgravio(const CalcoloBustaContext* ctx, const char* r) {
+    return lettera(r, rcb::RCB_BYTE_218) == '1' &&
+           fnSgravioApplicabile(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                                nullptr) != 0;
 }
 
 // The employee's contribution rate net of its reduction.
@@ -180,8 +189,9 @@ void fnQuotaImponibileCausale(CalcoloBustaContext* ctx, int n, int selettore) {
             aggiungiLog(ctx, CAMPO_LOG_INPS, "@", bu::BU_677, h, descrizione.c_str());
             if (premioDetassato(ctx, r)) aggiungi(v.totalePremiDetassati, h);
             aggiungi(busta, bu::BU_IMPONIBILE_RIDOTTO, h);
+            if (eccedenza > Dec{}) aggiungi(busta, bu::BU_IMPONIBILE_1202, eccedenza);
+            if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, h);
             if (eccedenza > Dec{}) {
-                aggiungi(busta, bu::BU_IMPONIBILE_1202, eccedenza);
                 const Dec contributo2 = perc(eccedenza, aliquota);
                 aggiungi(busta, bu::BU_CONTRIBUTI_QUOTE, contributo2);
                 setDec(busta, bu::BU_ECCEDENZA_QUOTA,
@@ -196,6 +206,7 @@ void fnQuotaImponibileCausale(CalcoloBustaContext* ctx, int n, int selettore) {
             aggiungi(busta, bu::BU_IMPONIBILE_1202, eccedenza);
             aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_677, eccedenza, quota.c_str());
             if (premioDetassato(ctx, r)) aggiungi(v.totalePremiDetassati, eccedenza);
+            if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, eccedenza);
             const Dec contributo = perc(eccedenza, aliquotaRitenuta(ctx));
             aggiungi(busta, bu::BU_CONTRIBUTI_QUOTE, contributo);
             aggiungi(v.contributiQuote, contributo);
@@ -345,6 +356,7 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
             const std::string testo = "Quota " + descrizione + " imponibile";
             aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_677, a - esente, testo.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, a - esente);
+            if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, a - esente);
             break;
         }
         case '5':
@@ -387,6 +399,7 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
                   lettera(busta, bu::BU_SOTTOGENERE) != 'N'))
                 aggiungi(busta, bu::BU_BASE_SGRAVIO_A, soggetta);
             if (classe == 'C') aggiungi(busta, bu::BU_BASE_SGRAVIO_C, soggetta);
+            if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, soggetta);
             break;
         }
         case '9':
@@ -475,6 +488,11 @@ void sbTotaliClassiCausale(CalcoloBustaContext* ctx, int n) {
         case 'E': aggiungi(busta, bu::BU_TOTALE_CLASSE_E, q); break;
         default: break;
     }
+    const char previdenziale = lettera(r, rcb::RCB_CODICE_PREVIDENZIALE);
+    if ((previdenziale == '2' || previdenziale == '3' || previdenziale == '4' ||
+         previdenziale == '8') &&
+        sgravio(ctx, r))
+        aggiungi(busta, bu::BU_BASE_SGRAVIO, a);
     switch (lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
         case '1':
         case '5':

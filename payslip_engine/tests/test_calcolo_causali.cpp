@@ -11,6 +11,7 @@
 
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -360,6 +361,72 @@ TEST_F(CalcoloCausali, LaValorizzazioneConESenzaLogDaGliStessiRecord) {
     ASSERT_NE(nullptr, area);
     EXPECT_FALSE(area->righe().empty());
     calclog::cancella_log(fnLogCalcoliContesto(conLog.get()));
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+TEST_F(CalcoloCausali, IlSecondoPassaggioRivalutaSoloLeVociPercentuali) {
+    grigliaMarzo(*this);
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    // The base of the 10 % item grows from 200.00 to 300.00; the overtime's hours change too,
+    // but only the percentage items are revalued.
+    pds::setDec(riga(ctx.get(), 4), f::RCB_IMPORTO_UNITARIO, dec("300"));
+    pds::setDec(riga(ctx.get(), 1), f::RCB_ORE, dec("20"));
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 1);
+    const char* b = ctx.busta();
+    EXPECT_EQ(importo(riga(ctx.get(), 4), f::RCB_IMPORTO), "30.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "454.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "348.81");
+    EXPECT_EQ(importo(b, bu::BU_663), "314.61");
+    // Taking the same amount out and putting it back leaves every total as it was.
+    const std::string prima(b, host::DIMENSIONE_SLOT);
+    sbAggiornaCausaleRicalcolo(ctx.get(), altri.data(), 2, '-');
+    sbAggiornaCausaleRicalcolo(ctx.get(), altri.data(), 2, '+');
+    EXPECT_EQ(prima, std::string(b, host::DIMENSIONE_SLOT));
+}
+
+TEST_F(CalcoloCausali, CasiDellaValorizzazioneDiUnaRiga) {
+    struct Caso {
+        const char* perche;
+        char esposizione;
+        char segno;
+        char tipoCalcolo;
+        const char* unitaria;
+        const char* importoAtteso;
+    };
+    // A daily row of 2 days on a payslip without worked days.
+    const Caso casi[] = {
+        {"exposed on the worked days, none worked: unit value and amount cleared", '2', '+', 'N',
+         "0.00", "0.00"},
+        {"a '-' row ends negative once", '0', '-', 'N', "86.27", "-172.54"},
+        {"a row of kind 'S' is valued by the main pass only", '0', '+', 'S', "86.27", "172.54"},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        rigaT(0, 20, "INDPER", "100");
+        char* r = rigaC(1, 302, "FERIE", 'G', "2");
+        pds::setLettera(r, f::RCB_ESPOSIZIONE, c.esposizione);
+        pds::setLettera(r, f::RCB_SEGNO, c.segno);
+        pds::setLettera(r, f::RCB_TIPO_CALCOLO, c.tipoCalcolo);
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 0);
+        pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO_UNITARIO), c.unitaria) << c.perche;
+        EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), c.importoAtteso) << c.perche;
+    }
+    // The '-' row leaves the contribution base negative: it is cleared and its opposite kept.
+    pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_1202, dec("0"));
+    for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    char* r = rigaC(0, 302, "FERIE", 'G', "2");
+    pds::setLettera(r, f::RCB_SEGNO, '-');
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_677), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "0.00");
+    EXPECT_EQ(core::Dec::carica(ctx->valutazione.baseContributivaNegativa, 7).testo(2), "164.85");
 }
 
 }  // namespace kal::payslip
