@@ -362,6 +362,48 @@ struct StatoPreparazioneCausali {
     int32_t avvisoBenefit;
 };
 
+// The work members of the valuation of the pay items, rebuilt by every full valuation: the pay
+// base of the row being valued, the wage-supplement hours, the whole days of the rows of
+// contribution subjection '9', the productivity amount of adjustment kind 5, the detaxed-bonus
+// total, the opposite of a negative contribution base, the totals the contribution, tax and TFR
+// steps read (subjection '7', everything taxed, the notice and TFR items, the sickness and
+// injury advances, tax codes '2', '4', '8', contribution codes '6' and '9', the contributions on
+// quotas), the employee's contribution rate and its reduction (set by the contribution step), the
+// exemption percentage of other TFR indemnities, the Cassa Edile work totals, and the switches:
+// the year-end check of an entry, the FNETTO item, the two marks of tax code '2' and the TERZI
+// character. Amounts are 7-byte decimals.
+struct ValutazioneCausali {
+    int32_t giorniAssoggettamento9;
+    int32_t controlloConguaglioFineAnno;
+    int32_t flagFnetto;
+    char baseRiga[7];
+    char oreCig[7];
+    char premioProduttivita5[7];
+    char totalePremiDetassati[7];
+    char baseContributivaNegativa[7];
+    char totaleAssoggettamento7[7];
+    char totaleTassato[7];
+    char totalePreavvisoTfr[7];
+    char contributiPreavvisoTfr[7];
+    char anticipiMalattiaInfortunio[7];
+    char totaleFiscale2[7];
+    char totaleFiscale2Previdenziale5[7];
+    char totaleFiscale4[7];
+    char totaleFiscale8[7];
+    char totalePrevidenziale6[7];
+    char totalePrevidenziale9[7];
+    char contributiQuote[7];
+    char aliquotaContributiva[7];
+    char riduzioneAliquotaContributiva[7];
+    char esenzioneAltreIndennitaTfr[7];
+    char importoRetfig[7];
+    char giorniRetfig[7];
+    char cassaEdile4[7];
+    char cassaEdileAliquote[2][7];
+    char flagFiscale2[2];
+    char carattereTerzi;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -379,6 +421,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssistenzaFiscale730 assistenza730;
     TestataCaricata testata;
     StatoPreparazioneCausali preparazioneCausali;
+    ValutazioneCausali valutazione;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -391,7 +434,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(AssistenzaFiscale730) -
                                     sizeof(PreparazioneCausali) -
                                     sizeof(TestataCaricata) -
-                                    sizeof(StatoPreparazioneCausali) - CODA];
+                                    sizeof(StatoPreparazioneCausali) -
+                                    sizeof(ValutazioneCausali) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

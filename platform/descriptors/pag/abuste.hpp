@@ -652,4 +652,15 @@ inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, Tip
 inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777, 7, TipoCampo::Decimale, 5};
 
+// The valuation of the pay items: the union-dues figures the payslip's other data clear before
+// the items are valued (the count at 949 is AB_SINDACATI; the decimals at 760 and 802), and the
+// new-adjustment record's parental-leave amount per day or hour that values the CONOR, CDVVGG and
+// CDVVHH rows (1597). Outside the field list, so an empty record keeps its zeros.
+inline constexpr Campo AB_SINDACALI_760{"AB_SINDACALI_760", 760, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_SINDACALI_802{"AB_SINDACALI_802", 802, 7, TipoCampo::Decimale, 5};
+// The hours the hours-bank items of the payslip move (1504).
+inline constexpr Campo AB_ORE_BANCA_ORE{"AB_ORE_BANCA_ORE", 1504, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGEDO_PARENTALE{"AB_NC_CONGEDO_PARENTALE", 1597, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

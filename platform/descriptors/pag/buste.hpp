@@ -893,4 +893,69 @@ inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1,
 // 'X': the payslip takes no fringe-benefit year-end step. Out of the field list.
 inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 1, TipoCampo::Testo, 0};
 
+// What the valuation of the pay items carries into the payslip beside the gross pay and the
+// taxable bases: the contributions on the quotas over a limit (92), the exempt parts of the items
+// limited for tax (335) and for contributions (342), the header items that count in their total
+// (349), the taxable amounts that bear no contributions (426), the holiday days, leave hours and
+// other absence days of the rows (621, 628, 1188), the exempt contribution part of subjection '4'
+// (754), the totals of the items of totals kinds '2' and '1' (866, 873), the tax-exempt total
+// (880), the totals of tax codes '2' and '3' (985, 1006), the net excess and the limit of the last
+// contribution quota (1013, 1020), the third-party items (1041), the relief bases of classes 'C'
+// and 'A' (1055, 1062), the FNETTO amount (1076), the Cassa Edile advance (929), the CMCIN items
+// (1286), the company and employee fund items (1314, 1342), the class totals 'A', 'B', 'C', 'E'
+// (1640, 1647, 1654, 1668; 'D' is BU_1661), the sum at 2073, the detaxed-bonus marks (1617,
+// 1818), the alternative base of item 10528 (1426) and the partial totals that the contribution
+// and tax steps read (1048, 1251, 1265, 1504, 978). Outside the field list, so an empty payslip
+// keeps its zeros; some of these bytes carry other figures in the kinds C, I and L.
+inline constexpr Campo BU_CONTRIBUTI_QUOTE{"BU_CONTRIBUTI_QUOTE", 92, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ESENTE_LIMITE_FISCALE{"BU_ESENTE_LIMITE_FISCALE", 335, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ESENTE_LIMITE_PREVIDENZIALE{"BU_ESENTE_LIMITE_PREVIDENZIALE", 342, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_ELEMENTI_TESTATA{"BU_TOTALE_ELEMENTI_TESTATA", 349, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_SENZA_CONTRIBUTI{"BU_IMPONIBILE_SENZA_CONTRIBUTI", 426, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GIORNI_FERIE_CAUSALI{"BU_GIORNI_FERIE_CAUSALI", 621, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE_PERMESSI_CAUSALI{"BU_ORE_PERMESSI_CAUSALI", 628, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GIORNI_ALTRE_ASSENZE_CAUSALI{"BU_GIORNI_ALTRE_ASSENZE_CAUSALI", 1188, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ESENTE_PREVIDENZIALE_4{"BU_ESENTE_PREVIDENZIALE_4", 754, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_TIPO_2{"BU_TOTALE_TIPO_2", 866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_TIPO_1{"BU_TOTALE_TIPO_1", 873, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ESENTE_FISCALE{"BU_ESENTE_FISCALE", 880, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_FISCALE_2{"BU_TOTALE_FISCALE_2", 985, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_FISCALE_3{"BU_TOTALE_FISCALE_3", 1006, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ECCEDENZA_QUOTA{"BU_ECCEDENZA_QUOTA", 1013, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_LIMITE_QUOTA{"BU_LIMITE_QUOTA", 1020, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_TERZI{"BU_TOTALE_TERZI", 1041, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_BASE_SGRAVIO_C{"BU_BASE_SGRAVIO_C", 1055, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_BASE_SGRAVIO_A{"BU_BASE_SGRAVIO_A", 1062, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_FNETTO{"BU_IMPORTO_FNETTO", 1076, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ANTICIPAZIONE_CE{"BU_ANTICIPAZIONE_CE", 929, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_CMCIN{"BU_TOTALE_CMCIN", 1286, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_AZIENDA{"BU_FONDO_AZIENDA", 1314, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FONDO_DIPENDENTE{"BU_FONDO_DIPENDENTE", 1342, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_CLASSE_A{"BU_TOTALE_CLASSE_A", 1640, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_CLASSE_B{"BU_TOTALE_CLASSE_B", 1647, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_CLASSE_C{"BU_TOTALE_CLASSE_C", 1654, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_CLASSE_E{"BU_TOTALE_CLASSE_E", 1668, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_2073{"BU_2073", 2073, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_PREMIO_DETASSATO_1617{"BU_PREMIO_DETASSATO_1617", 1617, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo BU_PREMIO_DETASSATO_1818{"BU_PREMIO_DETASSATO_1818", 1818, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo BU_BASE_10528{"BU_BASE_10528", 1426, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1048{"BU_1048", 1048, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1251{"BU_1251", 1251, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1265{"BU_1265", 1265, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1504{"BU_1504", 1504, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_978{"BU_978", 978, 7, TipoCampo::Decimale, 5};
+// The contract code's two bytes as the 2-byte integer of the contract table's key.
+inline constexpr Campo BU_CONTRATTO_NUMERO{"BU_CONTRATTO_NUMERO", 164, 2, TipoCampo::Intero, 0,
+                                           "BU_CONTRATTO"};
+
 }  // namespace kal::pds::buste

@@ -681,4 +681,16 @@ inline constexpr Campo DIP_N_BENEFIT_TASSATI{"DIP_N_BENEFIT_TASSATI", 903, 7, Ti
 inline constexpr Campo DIP_N_IMPOSTA_NETTA{"DIP_N_IMPOSTA_NETTA", 1498, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ALTRO_REDDITO_1655{"DIP_ALTRO_REDDITO_1655", 1655, 7, TipoCampo::Decimale, 5};
 
+// The valuation of the pay items: the disability percentage a DISINT item takes when it has none
+// (298), '2' when the MAGMEN amount enters the DISINT base (1689), and 'S' when the monthly
+// increases MAGMEN, MAGFPA and MAGTFR are due (674, 690, 1197; 530 'S' pays the accruals
+// monthly). Outside the field list, so an empty master keeps its zeros.
+inline constexpr Campo DIP_PERCENTUALE_INVALIDITA{"DIP_PERCENTUALE_INVALIDITA", 298, 2,
+                                                  TipoCampo::Intero, 0};
+inline constexpr Campo DIP_MAGMEN_BASE_DISINT{"DIP_MAGMEN_BASE_DISINT", 1689, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo DIP_MAGMEN{"DIP_MAGMEN", 674, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_MAGFPA{"DIP_MAGFPA", 690, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_MAGTFR{"DIP_MAGTFR", 1197, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

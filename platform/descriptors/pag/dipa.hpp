@@ -442,4 +442,9 @@ inline constexpr Campo DA_IMPORTO_BONUS_FAMIGLIA{"DA_IMPORTO_BONUS_FAMIGLIA", 50
 inline constexpr Campo DA_BENEFIT_ESENTI_ESTERNI{"DA_BENEFIT_ESENTI_ESTERNI", 1921, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoCampo::Decimale, 5};
 
+// 'S' leaves the "Scatti" pay element out of the amounts subject to the 14th month. Outside the
+// field list, so an empty record keeps its zeros.
+inline constexpr Campo DA_SENZA_SCATTI_QUATTORDICESIMA{"DA_SENZA_SCATTI_QUATTORDICESIMA", 1764, 1,
+                                                       TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

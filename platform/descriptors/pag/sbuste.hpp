@@ -145,4 +145,25 @@ inline constexpr Campo SB_CODICE_DIPF{"SB_CODICE_DIPF", 1127, 2, TipoCampo::Inte
 inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7, TipoCampo::Decimale, 5};
 
+// The other TFR indemnities of the payslip (notice and TFR-like items taxed at the average TFR
+// rate): their taxable base (234), withholding (241) and contribution base (257), with the
+// answer to the question whether the items are such indemnities (248: blank not asked, 'S', 'N');
+// and the mark 924 that the valuation of the pay items resets to 'N'. Outside the field list, so
+// an empty record keeps its zeros.
+inline constexpr Campo SB_IMPONIBILE_ALTRE_INDENNITA_TFR{"SB_IMPONIBILE_ALTRE_INDENNITA_TFR", 234,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RITENUTA_ALTRE_INDENNITA_TFR{"SB_RITENUTA_ALTRE_INDENNITA_TFR", 241, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SB_STATO_ALTRE_INDENNITA_TFR{"SB_STATO_ALTRE_INDENNITA_TFR", 248, 1,
+                                                    TipoCampo::Testo, 0};
+inline constexpr Campo SB_BASE_INPS_ALTRE_INDENNITA_TFR{"SB_BASE_INPS_ALTRE_INDENNITA_TFR", 257, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SB_924{"SB_924", 924, 1, TipoCampo::Testo, 0};
+// The monthly amount of the parental leave whose share of the additional monthly pays the CONOR
+// row carries.
+inline constexpr Campo SB_CONGEDO_MENSILITA{"SB_CONGEDO_MENSILITA", 1027, 7, TipoCampo::Decimale, 5};
+// Totals of kinds '2' and '1' carried from earlier steps into the payslip's 866 and 873.
+inline constexpr Campo SB_TOTALE_TIPO_2{"SB_TOTALE_TIPO_2", 845, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

@@ -183,6 +183,19 @@ inline constexpr Campo TC_UNITA_FERIE{"TC_UNITA_FERIE", 968, 1, TipoCampo::Testo
 inline constexpr Campo TC_UNITA_ALTRI{"TC_UNITA_ALTRI", 1674, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_MATURAZIONE_FERIE{"TC_MATURAZIONE_FERIE", 1594, 1, TipoCampo::Testo, 0};
 
+// Contract record (kind '1'): the holiday-pay base of the level, the month up to which it holds
+// (112) and the date of the level pay it takes (116), with the switches 'S' of the four holiday
+// selectors 1, 2, 4, 8 (1653-1656); and the TFR divisor of the monthly TFR increase (1638).
+// Outside the field list, so an empty record keeps its zeros.
+inline constexpr Campo TC_FINE_BASE_FERIE{"TC_FINE_BASE_FERIE", 112, 4, TipoCampo::Data, 0};
+inline constexpr Campo TC_DATA_BASE_FERIE{"TC_DATA_BASE_FERIE", 116, 4, TipoCampo::Data, 0};
+inline constexpr Campo TC_SELETTORI_BASE_FERIE{
+    "TC_SELETTORI_BASE_FERIE", 1653, 1, TipoCampo::Testo, 0, "", 4, 1};
+inline constexpr Campo TC_COEFFICIENTE_TFR{"TC_COEFFICIENTE_TFR", 1638, 7, TipoCampo::Decimale, 5};
+// Indemnity record (kind '3', letter 'I'): the days the daily sickness figure of a domestic
+// worker's waiting days is divided by.
+inline constexpr Campo TC_SEZIONE_I_DIVISORE{"TC_SEZIONE_I_DIVISORE", 461, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

@@ -67,6 +67,14 @@ inline constexpr Campo TV_INT_FINE{"TV_INT_FINE", 36, 4, TipoCampo::Data, 0};
 inline constexpr Campo TV_INT_PROGRESSIVO{"TV_INT_PROGRESSIVO", 41, 2, TipoCampo::Intero, 0};
 inline constexpr int TV_INT_CONCLUSO = 9999;
 
+// The switches 'S' that leave a pay item out of the holiday-pay base of the selectors 1, 2, 4
+// and 8: in a contract's item (36-39), an apprentice contract's item (22-25), a company's item
+// (35-38) and a company's apprentice item (37-40).
+inline constexpr Campo TV_CAU_ESCLUSA_FERIE{"TV_CAU_ESCLUSA_FERIE", 36, 1, TipoCampo::Testo, 0, "", 4, 1};
+inline constexpr Campo TV_CAA_ESCLUSA_FERIE{"TV_CAA_ESCLUSA_FERIE", 22, 1, TipoCampo::Testo, 0, "", 4, 1};
+inline constexpr Campo TV_AZI_ESCLUSA_FERIE{"TV_AZI_ESCLUSA_FERIE", 35, 1, TipoCampo::Testo, 0, "", 4, 1};
+inline constexpr Campo TV_AZA_ESCLUSA_FERIE{"TV_AZA_ESCLUSA_FERIE", 37, 1, TipoCampo::Testo, 0, "", 4, 1};
+
 // The longest of the forms, for a caller's buffer.
 inline constexpr int LUNGHEZZA = 2048;
 

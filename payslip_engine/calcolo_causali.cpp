@@ -1,0 +1,591 @@
+#include "payslip_engine/calcolo_causali.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/fringe_benefit.hpp"
+#include "payslip_engine/imponibili_causale.hpp"
+#include "payslip_engine/importi_mensilita.hpp"
+#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/record_causali.hpp"
+#include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/valori_riga.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace sb = pds::sbuste;
+namespace tb = pds::tabae;
+
+constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
+constexpr int CAMPO_LOG_TFR = 0;
+constexpr int CAMPO_LOG_INPS = 10;
+constexpr int CAMPO_LOG_TFR_PRESUNTO = 328;
+constexpr int CAMPO_LOG_FERCOG = 108;
+constexpr int CAMPO_LOG_FERCOH = 109;
+constexpr int TIPO_DECIMALE = 5;
+
+LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
+LogCalcoliArg testoLog(const char* t) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, t);
+}
+
+// A row whose valuation needs a computation this engine does not make yet keeps the values it
+// had, and the fact is reported.
+void nonDisponibile(const char* r, const char* cosa) {
+    base::segnalaDiagnostica("fnCalcolaCausaliBusta: " + std::string(cosa) + " della causale " +
+                             std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
+                             " non ancora disponibile");
+}
+
+char segnoBlocco(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA); }
+
+// The rows whose subjections wait for the end of the computation, and the two codes with them.
+bool listaTfr(const CalcoloBustaContext* ctx, int n, bool conDomicilio) {
+    const char* r = riga(ctx, n);
+    const int codice = codiceRiga(ctx, n);
+    if (codice == 10454 || codice == 10528) return true;
+    if (conDomicilio && unaDelle(r, {"MAGLD", "TFRLD"})) return true;
+    return unaDelle(r, {"CIGDR",  "DETR13", "DETR14", "DETR15", "DETR16", "DET13P", "DET14P",
+                        "DET15P", "DET16P", "DANT13", "DANT14", "DANT15", "DANT16", "DAN13P",
+                        "DAN14P", "DAN15P", "DAN16P", "CONOR",  "CDVVGG", "CDVVHH"});
+}
+
+bool prospettoMalattia(const char* r) {
+    return unaDelle(r, {"INAOMT", "INFAMT", "INMLRP", "INMLSP", "INRCSP", "INTREM", "ITMLDT",
+                        "ITMTDT", "INRCRP", "CAREN"});
+}
+
+bool prospettoInfortunio(const CalcoloBustaContext* ctx, const char* r) {
+    if (unaDelle(r, {"INIFIA", "ITIFDT", "ITIFPG", "ITIFPH", "INFORE", "CARINF", "CAREIF",
+                     "FEINFG", "FEING1", "FEING2", "FEING3", "FEING4", "FEING5", "FEINH1", "FEINH2",
+                     "FEINH3", "FEINH4", "FEINH5", "FEINTH", "FEINTG"}))
+        return true;
+    return personalizzazione(r, "FEINFH") &&
+           pds::lettera(ctx->anagraficaDipendente, di::DIP_LAVORATORE_DOMESTICO) != 'S';
+}
+
+// A statement row taken over: its sign, its rounding and its subjections.
+void rigaProspetto(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* r = riga(ctx, n);
+    if (lettera(r, rcb::RCB_SEGNO) == '-') setDec(r, rcb::RCB_IMPORTO, -importo(r));
+    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
+    sbImponibileTFRCausale(ctx, altriDati, n);
+}
+
+// Days or hours of a row by its exposure; false when a row exposed on the worked days or hours
+// finds none (its unit value and amount are then cleared).
+bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
+    const char* a = ctx->anagraficaDipendente;
+    const char u = unita(r);
+    switch (lettera(r, rcb::RCB_ESPOSIZIONE)) {
+        case '1':
+            if (u == 'G')
+                setDec(r, rcb::RCB_ORE,
+                       oreProprie(ctx) && !dec(a, di::DIP_ORE_GIORNALIERE).zero()
+                           ? dividi(dec(a, di::DIP_305), dec(a, di::DIP_ORE_GIORNALIERE))
+                           : dec(a, di::DIP_ORE_MENSILI));
+            else if (u == 'H')
+                setDec(r, rcb::RCB_ORE,
+                       oreProprie(ctx) ? dec(a, di::DIP_305) : dec(a, di::DIP_ORE_TEMPO_PIENO));
+            return true;
+        case '2': {
+            Dec q;
+            if (u == 'G')
+                q = Dec::daIntero(pds::intero(ctx->recordBusta, bu::BU_GIORNI));
+            else if (u == 'H')
+                q = dec(ctx->recordBusta, bu::BU_39);
+            else
+                return true;
+            setDec(r, rcb::RCB_ORE, q);
+            if (q.zero()) {
+                setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+                setDec(r, rcb::RCB_IMPORTO, Dec{});
+                return false;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+// The rounding of a valued row: every row to the currency's amount; the COCONT rows of the Cassa
+// Edile take the fund's option, which the set-up does not load yet, and are rounded as amounts.
+void arrotondaRiga(CalcoloBustaContext* ctx, char* r) {
+    (void)ctx;
+    if (personalizzazione(r, "COCONT"))
+        nonDisponibile(r, "opzione di arrotondamento Cassa Edile");
+    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
+}
+
+// Step C: the completion of a row valued by the main pass.
+void completaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* r = riga(ctx, n);
+    if (!personalizzazione(r, "RECRAT") && lettera(r, rcb::RCB_SEGNO) == '-')
+        setDec(r, rcb::RCB_IMPORTO, -importo(r));
+    const int codice = codiceRiga(ctx, n);
+    if (codice == 10445 || codice == 10446) nonDisponibile(r, "massimale del periodo");
+    arrotondaRiga(ctx, r);
+    if (unaDelle(r, {"FRIBEN", "FRIPRE", "COMNAT", "BONBEN", "FRBECO"}) || codice == 10527) {
+        fnControllaLimiteFringeBenefit(ctx, nullptr, ctx->anagraficaDipendente, ctx->recordBusta);
+        if (ctx->valutazione.controlloConguaglioFineAnno == 0 &&
+            lettera(ctx->recordBusta, bu::BU_SENZA_SOGLIA_BENEFIT) != 'X')
+            sbCalcolaFringeBenefitSoglia(ctx, nullptr, ctx->anagraficaDipendente,
+                                         ctx->recordBusta);
+        r = riga(ctx, n);
+        if (codiceRiga(ctx, n) != codice) return;
+    }
+    if (!listaTfr(ctx, n, true)) sbEffettiCausaleValorizzata(ctx, altriDati, n);
+    if (unaDelle(r, {"CIGO", "CIGS", "CIGDE", "CIGDR"})) {
+        const Dec ore = unita(r) == 'H' ? quantita(r)
+                                        : quantita(r) * dec(ctx->anagraficaDipendente,
+                                                            di::DIP_ORE_GIORNALIERE);
+        aggiungi(ctx->valutazione.oreCig, ore);
+    }
+}
+
+// Step D: a row the main pass does not value.
+void rigaNonValorizzata(CalcoloBustaContext* ctx, int n) {
+    const char* r = riga(ctx, n);
+    if (lettera(r, rcb::RCB_TIPO) == 'C') return;
+    if (lettera(r, rcb::RCB_CODICE_CASSA_EDILE) == '5' &&
+        pds::intero(ctx->recordBusta, bu::BU_110) != 0)
+        sbImponibileCassaEdileCausale(ctx, n);
+    if (lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) == '1' &&
+        fnCausalePremioDetassato(ctx->recordBusta, nullptr,
+                                 pds::posto(r, rcb::RCB_PERSONALIZZAZIONE)) != 0)
+        aggiungi(ctx->valutazione.totalePremiDetassati, importo(r));
+}
+
+// The generic valuation from the pay base (step B.17, first two cases).
+void valutazioneDaBase(CalcoloBustaContext* ctx, char* altriDati, int n, bool logFerie) {
+    char lavoro[7] = {};
+    fnBaseRetributivaCausale(ctx, n);
+    fnBaseRetributivaCausaleElementi(ctx, n);
+    if (lettera(ctx->recordBusta, bu::BU_106) == 'S')
+        sbValorizzaCausaleDaBase(ctx, n, altriDati, lavoro);
+    if (!logFerie) return;
+    const char* r = riga(ctx, n);
+    const bool giorni = personalizzazione(r, "FERCOG");
+    if (!giorni && !personalizzazione(r, "FERCOH")) return;
+    char q[7], u[7], prodotto[7];
+    std::memcpy(q, pds::posto(r, rcb::RCB_ORE), 7);
+    std::memcpy(u, pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), 7);
+    mul_buf_log(ctx, giorni ? CAMPO_LOG_FERCOG : CAMPO_LOG_FERCOH, "@", q,
+                testoLog(giorni ? "giorni residui Anno obbligo contributivo"
+                                : "ore residue Anno obbligo contributivo"),
+                u, testoLog("Importo Causale"), prodotto, testoLog("Importo Causale"));
+}
+
+// Steps B.13 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
+// false when it is left as it is.
+bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* r = riga(ctx, n);
+    const char* a = ctx->anagraficaDipendente;
+    const Dec q = quantita(r);
+    const Dec p = percentualeRiga(r);
+    const char u = unita(r);
+    // Step 12, by personalisation.
+    if (personalizzazione(r, "RECOM")) {
+        setDec(r, rcb::RCB_IMPORTO, unitario(r));
+        return true;
+    }
+    if (unaDelle(r, {"LADOM", "TFRLD"})) {
+        setDec(r, rcb::RCB_IMPORTO, q * unitario(r));
+        return true;
+    }
+    if (personalizzazione(r, "MAGLD")) {
+        setDec(r, rcb::RCB_IMPORTO, arrotonda(perc(unitario(r), p), 0));
+        return true;
+    }
+    if (personalizzazione(r, "INFED") || personalizzazione(r, "INFGA")) {
+        nonDisponibile(r, "valorizzazione dell'infortunio Cassa Edile");
+        return false;
+    }
+    const bool domestico = pds::lettera(a, di::DIP_LAVORATORE_DOMESTICO) == 'S';
+    const char classe = lettera(r, rcb::RCB_CLASSE_ASSENZA);
+    if (domestico && u == 'H' &&
+        (unaDelle(r, {"FEINFH", "FECSOH", "FERETH", "FERSOH", "NGOFEH", "NGOEXH"}) ||
+         classe == '1' || classe == '5' || classe == '6')) {
+        nonDisponibile(r, "valorizzazione delle ore non godute");
+        return false;
+    }
+    if (ctx->gestionePresenze != 0 && personalizzazione(r, "NGOFEG")) {
+        nonDisponibile(r, "ore da presenze");
+        return false;
+    }
+    if (unaDelle(r, {"FECSOG", "FECSOH", "FERETG", "FERETH", "FERSOG", "FERSOH"}) &&
+        segnoBlocco(r) != 1) {
+        nonDisponibile(r, "valorizzazione delle ferie solidali");
+        return false;
+    }
+    // Step 13.
+    if ((q.zero() && p.zero()) || personalizzazione(r, "MOSES")) {
+        if (unaDelle(r, {"NGOFEH", "NGOFEG", "NGOEXH", "NGOEXG", "NGOPER"}))
+            setDec(r, rcb::RCB_IMPORTO, Dec{});
+        else if (!personalizzazione(r, "RECRAT"))
+            setDec(r, rcb::RCB_IMPORTO, unitario(r));
+        return true;
+    }
+    // Step 14.
+    if (u == 'H' && unaDelle(r, {"ALCIN", "FAHAN1", "FAHAN2", "FIHAN1", "HANDIC", "ASHAND"})) {
+        nonDisponibile(r, "quote delle mensilità aggiuntive del permesso");
+        return false;
+    }
+    // Step 15.
+    if (ctx->contatori[2] == 0 && unaDelle(r, {"TREDI", "QUATT", "QUIND", "SEDIC"}) &&
+        segnoBlocco(r) != 1) {
+        nonDisponibile(r, "maturazione delle mensilità aggiuntive");
+        return false;
+    }
+    // Step 16.
+    if (unaDelle(r, {"ANTTRE", "ANTQUA"}) && segnoBlocco(r) != 1) {
+        char unitaria[7];
+        if (fnImportiAssoggettatiCausale(ctx, n, unitaria, -1) != 0) return false;
+        setDec(r, rcb::RCB_IMPORTO_UNITARIO, leggi(unitaria));
+        setDec(r, rcb::RCB_IMPORTO, leggi(unitaria) * q);
+        return true;
+    }
+    // Step 17, the generic valuation.
+    const bool unitaria = u == 'G' || u == 'H';
+    if (unitario(r).zero()) {
+        valutazioneDaBase(ctx, altriDati, n, true);
+        return true;
+    }
+    if (segnoBlocco(r) != 1 && unitaria && lettera(ctx->recordBusta, bu::BU_106) != 'N') {
+        setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+        valutazioneDaBase(ctx, altriDati, n, false);
+        return true;
+    }
+    if (p.zero()) {
+        setDec(r, rcb::RCB_IMPORTO, unitario(r) * q);
+        return true;
+    }
+    char lavoro[7] = {};
+    if (segnoBlocco(r) != 1) {
+        Dec w;
+        if (!q.zero()) {
+            const char* busta = ctx->recordBusta;
+            if (u == 'H')
+                w = perc(dec(busta, bu::BU_PAGA_ORARIA), q);
+            else if (u == 'G')
+                w = perc(dec(busta, bu::BU_PAGA_GIORNALIERA), q);
+            else
+                w = unitario(r);
+            w = perc(w, p);
+        } else {
+            w = dividi(unitario(r), cento()) * p;
+        }
+        scrivi(lavoro, w);
+        sbRegistraImportoCausale(ctx, n, lavoro);
+        return true;
+    }
+    if (lettera(r, rcb::RCB_BYTE_211) == 'S') {
+        sbRegistraImportoCausale(ctx, n, lavoro);
+        return true;
+    }
+    setDec(r, rcb::RCB_IMPORTO,
+           q.zero() ? dividi(unitario(r), cento()) * p : dividi(unitario(r) * q, cento()) * p);
+    return true;
+}
+
+// Step B.7: the parental-leave rows valued from the new-adjustment record. true when the row is
+// done with (next row), false when it goes on with the ordinary valuation.
+bool congedoParentale(CalcoloBustaContext* ctx, int n, bool* sospesa) {
+    char* r = riga(ctx, n);
+    *sospesa = false;
+    const bool conor = personalizzazione(r, "CONOR");
+    const bool quoteMensilita =
+        conor && ctx->datiSBuste != nullptr && !dec(ctx->datiSBuste, sb::SB_CONGEDO_MENSILITA).zero();
+    if (quoteMensilita) {
+        // The share of the additional monthly pays of the leave is not computed by this engine
+        // yet: the row is left as it stands.
+        nonDisponibile(r, "quote delle mensilità aggiuntive del congedo");
+        *sospesa = true;
+        return true;
+    }
+    const char* conguaglio = ctx->datiNuovoConguaglio;
+    const Dec importoGiorno =
+        conguaglio != nullptr ? dec(conguaglio, ab::AB_NC_CONGEDO_PARENTALE) : Dec{};
+    if (!importoGiorno.zero()) {
+        const Dec u = unita(r) == 'H'
+                          ? dividi(importoGiorno, dec(ctx->recordBusta, bu::BU_ORE_GIORNALIERE))
+                          : importoGiorno;
+        setDec(r, rcb::RCB_IMPORTO_UNITARIO, u);
+        pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+        Dec a = u * quantita(r);
+        if (conor) a = perc(a, percentualeRiga(r));
+        setDec(r, rcb::RCB_IMPORTO, arrotonda(a, 0));
+        return true;
+    }
+    setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 0);
+    return false;
+}
+
+void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
+    const char* busta = ctx->recordBusta;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        scrivi(ctx->valutazione.baseRiga, Dec{});
+        char* r = riga(ctx, n);
+        const int codice = codiceRiga(ctx, n);
+        const char stato = lettera(busta, bu::BU_218);
+        if ((stato == '4' || stato == '2') && fnCausaleAmmessaBustaAggiuntiva(ctx, n) == 0)
+            continue;
+        if (ctx->tipoConguaglio == 5 && codice == 10525)
+            scrivi(ctx->valutazione.premioProduttivita5, unitario(r));
+        if ((codice == 10445 || codice == 10446) && segnoBlocco(r) == 0) continue;
+        if (unaDelle(r, {"ESENSP", "RIPOSI"})) continue;
+        if (personalizzazione(r, "ANFCON") && segnoBlocco(r) == 0) continue;
+        if (fnCausaleProspettoMalattia(ctx, altriDati, n) != 0 ||
+            fnCausaleProspettoInfortunio(ctx, altriDati, n) != 0)
+            continue;
+        if (personalizzazione(r, "INDSOS")) {
+            sbAggiornaRigaINDSOS(ctx, n, ctx->anagraficaDipendente);
+            if (codiceRiga(ctx, n) != codice) {
+                // The row went for want of days: the next row has moved up into its place.
+                --n;
+                continue;
+            }
+            r = riga(ctx, n);
+        }
+        if (unaDelle(r, {"CONOR", "CDVVGG", "CDVVHH"}) && lettera(r, rcb::RCB_CATEGORIA) != '4') {
+            bool sospesa = false;
+            if (congedoParentale(ctx, n, &sospesa)) continue;
+        }
+        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0') {
+            rigaNonValorizzata(ctx, n);
+            continue;
+        }
+        if (lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P') continue;
+        if (personalizzazione(r, "CMCDT") && segnoBlocco(r) == 'c') {
+            nonDisponibile(r, "valorizzazione CMCDT");
+            continue;
+        }
+        if (unaDelle(r, {"CON151", "FOINT", "BONUSP"}) && segnoBlocco(r) != 1) {
+            nonDisponibile(r, "calcolo della voce");
+            continue;
+        }
+        if (!quantitaEsposizione(ctx, r)) {
+            completaRiga(ctx, altriDati, n);
+            continue;
+        }
+        if (personalizzazione(r, "DISINT") && percentualeRiga(r).zero())
+            setDec(r, rcb::RCB_PERCENTUALE,
+                   Dec::daIntero(pds::intero(ctx->anagraficaDipendente,
+                                             di::DIP_PERCENTUALE_INVALIDITA)));
+        if (valutaRiga(ctx, altriDati, n)) completaRiga(ctx, altriDati, n);
+    }
+}
+
+// Step F: the percentage items, in both modes.
+void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
+    if (modo == 1 && fnTrovaRigaPersonalizzazione(ctx, "CASSCE") >= 0)
+        nonDisponibile(riga(ctx, fnTrovaRigaPersonalizzazione(ctx, "CASSCE")),
+                       "anticipazione Cassa Edile");
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        scrivi(ctx->valutazione.baseRiga, Dec{});
+        char* r = riga(ctx, n);
+        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0' ||
+            lettera(r, rcb::RCB_TIPO_CALCOLO) == 'S')
+            continue;
+        const bool percentuale = lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P';
+        if (percentuale && unaDelle(r, {"COVEL", "TRSIN"})) {
+            nonDisponibile(r, "valorizzazione COVEL e TRSIN");
+            continue;
+        }
+        if (modo == 1 && percentuale) sbAggiornaCausaleRicalcolo(ctx, altriDati, n, '-');
+        if (quantitaEsposizione(ctx, r)) {
+            if (!percentuale) continue;
+            const Dec p = percentualeRiga(r);
+            const Dec q = quantita(r);
+            setDec(r, rcb::RCB_IMPORTO,
+                   !p.zero() ? perc(unitario(r), p) : (!q.zero() ? unitario(r) * q : unitario(r)));
+        } else if (!percentuale) {
+            continue;
+        }
+        if (lettera(r, rcb::RCB_SEGNO) == '-') setDec(r, rcb::RCB_IMPORTO, -importo(r));
+        arrotondaRiga(ctx, r);
+        if (modo == 0) {
+            if (!listaTfr(ctx, n, true)) sbEffettiCausaleValorizzata(ctx, altriDati, n);
+        } else {
+            sbAggiornaCausaleRicalcolo(ctx, altriDati, n, '+');
+        }
+    }
+}
+
+// A negative contribution base is cleared, its opposite kept in the context (with the total of
+// subjection '7' cleared).
+void baseContributivaNegativa(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    if (dec(busta, bu::BU_677) < Dec{}) {
+        scrivi(ctx->valutazione.baseContributivaNegativa, -dec(busta, bu::BU_677));
+        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, campoLog(bu::BU_677), 7, TIPO_DECIMALE);
+        scrivi(ctx->valutazione.totaleAssoggettamento7, Dec{});
+    }
+}
+
+// Step G: after the main pass.
+void chiusuraDopoPassoPrincipale(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    if (ctx->datiSBuste != nullptr) {
+        aggiungi(busta, bu::BU_TOTALE_TIPO_2, dec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_2));
+        aggiungi(busta, bu::BU_TOTALE_TIPO_1, dec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_1));
+    }
+}
+
+// The 10528 item on a negative contribution base, when a 10527 row stands.
+void causale10528(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    if (lettera(busta, bu::BU_106) != 'S' || ctx->valutazione.controlloConguaglioFineAnno != 0 ||
+        pds::intero(busta, bu::BU_110) != 0)
+        return;
+    bool con10527 = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (codiceRiga(ctx, n) == 10527) con10527 = true;
+    fnRimuoviRigheCodiceCausale(ctx, 10528);
+    const Dec negativa = leggi(ctx->valutazione.baseContributivaNegativa);
+    if (negativa.zero() || !con10527) return;
+    Dec base = dec(busta, bu::BU_BASE_10528);
+    if (base.zero()) {
+        base = dec(busta, bu::BU_ALIQUOTA);
+        const int settore = pds::intero(busta, bu::BU_SETTORE);
+        char record[DIMENSIONE_RECORD] = {};
+        if (settore != 0 &&
+            labor::svc4::LeggiArchivioLire_Euro(settore, 0, 'A', ARCHIVIO_TABAE, record, 1) == 1) {
+            for (int i = 0; i < tb::TB_CODICE_ENTE.ripetizioni; ++i) {
+                char codice[5] = {}, rimappato[5] = {};
+                std::memcpy(codice, pds::posto(record, tb::TB_CODICE_ENTE, i), 4);
+                labor::svc5::fnRimappaCodiceEnteW32(codice, rimappato);
+                if (std::memcmp(rimappato, "0001", 4) == 0)
+                    base += dec(record, tb::TB_IMPORTO_1111, i);
+            }
+        }
+    }
+    char importoVoce[7];
+    scrivi(importoVoce, arrotonda(perc(negativa, base), 0));
+    fnImpostaRigaCausaleDaCodice(ctx, busta, 10528, 'C', nullptr, importoVoce, importoVoce, 1);
+}
+
+// Step H: after the final pass.
+void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    if (dec(busta, bu::BU_663) < Dec{})
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_663), 7, TIPO_DECIMALE);
+    baseContributivaNegativa(ctx);
+    if (dec(busta, bu::BU_IMPONIBILE_1202) < Dec{}) setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
+    sbCompattaRigheCausali(ctx);
+    causale10528(ctx);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);
+    baseContributivaNegativa(ctx);
+}
+
+}  // namespace
+
+void sbAzzeraCampiFiscaliCausali(char* altriDati) {
+    if (altriDati == nullptr) return;
+    pds::setIntero(altriDati, ab::AB_SINDACATI, 0);
+    setDec(altriDati, ab::AB_SINDACALI_760, Dec{});
+    setDec(altriDati, ab::AB_SINDACALI_802, Dec{});
+}
+
+void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    if (ctx->testata.tipoPaga == '5') {
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_663), 7, TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR_PRESUNTO, "", busta, campoLog(bu::BU_328), 7, TIPO_DECIMALE);
+    }
+    if (lettera(busta, bu::BU_INFORTUNIO) != 'S') {
+        setDec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, Dec{});
+        setDec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, Dec{});
+    }
+    for (const pds::Campo* c :
+         {&bu::BU_ESENTE_FISCALE, &bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, &bu::BU_TOTALE_FISCALE_2,
+          &bu::BU_TOTALE_TERZI, &bu::BU_1048, &bu::BU_1504, &bu::BU_2033, &bu::BU_1805,
+          &bu::BU_2040})
+        setDec(busta, *c, Dec{});
+    ctx->valutazione.carattereTerzi = ' ';
+    sbAzzeraCampiFiscaliCausali(altriDati);
+    for (const pds::Campo* c :
+         {&bu::BU_TOTALE_TIPO_1, &bu::BU_INDENNITA_CIG_ORDINARIA,
+          &bu::BU_INDENNITA_CIG_STRAORDINARIA, &bu::BU_TOTALE_CMCIN, &bu::BU_ANTICIPAZIONE_CE,
+          &bu::BU_TOTALE_CLASSE_B, &bu::BU_TOTALE_CLASSE_C, &bu::BU_1661, &bu::BU_TOTALE_CLASSE_A,
+          &bu::BU_TOTALE_CLASSE_E, &bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA})
+        setDec(busta, *c, Dec{});
+    if (altriDati != nullptr) setDec(altriDati, ab::AB_INDENNITA_CIG_DEROGA, Dec{});
+    setDec(busta, bu::BU_2073, dec(busta, bu::BU_440) + dec(busta, bu::BU_859));
+    for (const pds::Campo* c :
+         {&bu::BU_TOTALE_TIPO_2, &bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_CONTRIBUTI_QUOTE,
+          &bu::BU_ECCEDENZA_QUOTA, &bu::BU_GRATIFICA_INTEGRAZIONE, &bu::BU_TOTALE_FISCALE_3,
+          &bu::BU_GIORNI_FERIE_CAUSALI, &bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI,
+          &bu::BU_ORE_PERMESSI_CAUSALI, &bu::BU_TRATPENS, &bu::BU_1251,
+          &bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
+          &bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_1265,
+          &bu::BU_ESENTE_LIMITE_PREVIDENZIALE, &bu::BU_ESENTE_PREVIDENZIALE_4,
+          &bu::BU_ESENTE_LIMITE_FISCALE, &bu::BU_978, &bu::BU_IMPORTO_FNETTO,
+          &bu::BU_CREDITO_DA_RESTITUIRE, &bu::BU_FONDO_AZIENDA, &bu::BU_FONDO_DIPENDENTE})
+        setDec(busta, *c, Dec{});
+    if (altriDati != nullptr) setDec(altriDati, ab::AB_ORE_BANCA_ORE, Dec{});
+    if (ctx->datiSBuste != nullptr) {
+        char* s = ctx->datiSBuste;
+        setDec(s, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, Dec{});
+        setDec(s, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, Dec{});
+        setDec(s, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, Dec{});
+        pds::setLettera(s, sb::SB_924, 'N');
+    }
+    // The work totals are rebuilt by every full valuation; the rates and the switches that other
+    // steps set are kept.
+    ValutazioneCausali& v = ctx->valutazione;
+    const ValutazioneCausali tenuti = v;
+    v = ValutazioneCausali{};
+    std::memcpy(v.aliquotaContributiva, tenuti.aliquotaContributiva, 7);
+    std::memcpy(v.riduzioneAliquotaContributiva, tenuti.riduzioneAliquotaContributiva, 7);
+    std::memcpy(v.esenzioneAltreIndennitaTfr, tenuti.esenzioneAltreIndennitaTfr, 7);
+    v.controlloConguaglioFineAnno = tenuti.controlloConguaglioFineAnno;
+    v.carattereTerzi = ' ';
+}
+
+int fnCausaleProspettoMalattia(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    if (!prospettoMalattia(riga(ctx, n))) return 0;
+    rigaProspetto(ctx, altriDati, n);
+    return 1;
+}
+
+int fnCausaleProspettoInfortunio(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    if (!prospettoInfortunio(ctx, riga(ctx, n))) return 0;
+    rigaProspetto(ctx, altriDati, n);
+    return 1;
+}
+
+void fnCalcolaCausaliBusta(CalcoloBustaContext* ctx, char* altriDati, int modo) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return;
+    if (modo == 0) {
+        sbAzzeraCampiCalcoloCausali(ctx, altriDati);
+        passoPrincipale(ctx, altriDati);
+        chiusuraDopoPassoPrincipale(ctx);
+    }
+    passoFinale(ctx, altriDati, modo);
+    if (modo == 0) chiusuraFinale(ctx, altriDati);
+}
+
+}  // namespace kal::payslip

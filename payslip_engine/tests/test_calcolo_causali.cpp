@@ -1,0 +1,432 @@
+// The valuation of the pay items: the pay base of a row from the pay elements and the header
+// items, the totals kinds that stop at their own totals, the items limited for tax, the quotas of
+// an item over its subjection limit, the monthly increase MAGMEN, and a whole valuation that
+// gives the same records with and without the calculation log.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/imponibili_causale.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/calctrace/area_lavoro_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace f = prova::rcb;
+using testing::dec;
+using testing::importo;
+
+class CalcoloCausali : public ::testing::Test {
+  public:
+    CalcoloCausali() {
+        valoriModulo().flagValuta = 1;  // euro
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        // The general table the subjections read.
+        testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+        std::string generale(2048, '\0');
+        pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
+        pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+        // A full-time clerk of level C3 of the metalworking industry: 1,993.04 minimum pay and a
+        // 150.00 personal allowance, 173 monthly hours, 26 days, 8 hours a day.
+        char* a = ctx->anagraficaDipendente;
+        pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
+        ctx->testata.tipoPaga = '1';
+        char* b = ctx.busta();
+        pds::setDec(b, bu::BU_PAGA_BASE, dec("1993.04"));
+        pds::setDec(b, bu::BU_SUPERMINIMO, dec("150"));
+        pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2143.04"));
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.38751"));
+        pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("82.42462"));
+        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setIntero(b, bu::BU_GIORNI, 21);
+        pds::setDec(b, bu::BU_GG_ORE_TFR, dec("26"));
+    }
+
+    // An ordinary row with its unit, sign and codes, every percentage column at 100.
+    char* rigaC(int n, int codice, const std::string& personalizzazione, char unita,
+                const char* quantita, char fiscale = '1', char previdenziale = '1') {
+        prova::riga(ctx.get(), n, 'C', codice, personalizzazione);
+        char* r = ctx->righeCausali[n];
+        pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'N');
+        pds::setLettera(r, f::RCB_UNITA, unita);
+        pds::setLettera(r, f::RCB_SEGNO, '+');
+        pds::setDec(r, f::RCB_ORE, dec(quantita));
+        pds::setLettera(r, f::RCB_CODICE_FISCALE, fiscale);
+        pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, previdenziale);
+        pds::setLettera(r, f::RCB_CODICE_TFR, '1');
+        pds::setLettera(r, f::RCB_CATEGORIA, '0');
+        pds::setLettera(r, f::RCB_BYTE_220, '0');
+        pds::setLettera(r, f::RCB_ESPOSIZIONE, '0');
+        pds::setTesto(r, f::RCB_DESCRIZIONE, "Voce " + personalizzazione);
+        for (int i = 0; i < f::RCB_PERCENTUALI_PAGA.ripetizioni; ++i)
+            pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec("100"), i);
+        return r;
+    }
+    char* rigaT(int n, int codice, const std::string& personalizzazione, const char* importoRiga) {
+        prova::riga(ctx.get(), n, 'T', codice, personalizzazione);
+        char* r = ctx->righeCausali[n];
+        pds::setLettera(r, f::RCB_UNITA, 'M');
+        pds::setDec(r, f::RCB_IMPORTO, dec(importoRiga));
+        return r;
+    }
+    ~CalcoloCausali() override { valoriModulo().flagValuta = 0; }
+    std::string base() { return core::Dec::carica(ctx->valutazione.baseRiga, 7).testo(5); }
+
+    testing::RadiceTemporanea radice;
+    prova::Contesto ctx;
+    std::string altri = std::string(3000, '\0');
+};
+
+TEST_F(CalcoloCausali, BaseRetributivaDagliElementiEDalleCausaliDiTestata) {
+    // Pay elements 1,993.04 + 150.00; a MAGMEN header item of 99.00, then twelve of 10.00 each.
+    struct Caso {
+        const char* perche;
+        const char* personalizzazione;  // of the row valued
+        int colonna;                    // a column set apart (-1 none, -2 every header column)
+        const char* valore;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"every column at 100: the elements and every header item", "STRAOR", -1, "", "2362.04000"},
+        {"the superminimo column (3) at 50 halves it", "STRAOR", 2, "50", "2287.04000"},
+        {"the first header column at 50 halves the first header item", "STRAOR", 4, "50",
+         "2312.54000"},
+        {"header columns at 0: only the 11th and later header items enter, whole", "STRAOR", -2,
+         "0", "2173.04000"},
+        {"a MAGMEN row skips the MAGMEN item, whose column the next item takes", "MAGMEN", 4, "0",
+         "2253.04000"},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        rigaT(0, 5, "MAGMEN", "99");
+        for (int i = 1; i <= 12; ++i) rigaT(i, 10 + i, "ELEM" + std::to_string(i), "10");
+        char* r = rigaC(13, 300, c.personalizzazione, 'H', "10");
+        if (c.colonna >= 0) pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec(c.valore), c.colonna);
+        if (c.colonna == -2)
+            for (int k = 4; k < 14; ++k) pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec("0"), k);
+        std::memset(ctx->valutazione.baseRiga, 0, 7);
+        fnBaseRetributivaCausale(ctx.get(), 13);
+        fnBaseRetributivaCausaleElementi(ctx.get(), 13);
+        EXPECT_EQ(base(), c.attesa) << c.perche;
+    }
+}
+
+TEST_F(CalcoloCausali, TotaliDiTipoUnoEDueRaggiungonoSoloIlLoroCampo) {
+    for (const char tipo : {'1', '2'}) {
+        prova::Contesto pulito;
+        pulito->testata.tipoPaga = '1';
+        char* r = pulito->righeCausali[0];
+        prova::riga(pulito.get(), 0, 'C', 400, "RIMBOR");
+        pds::setLettera(r, f::RCB_CATEGORIA, tipo);
+        pds::setLettera(r, f::RCB_CODICE_FISCALE, '1');
+        pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, '1');
+        pds::setLettera(r, f::RCB_CODICE_TFR, '1');
+        pds::setDec(r, f::RCB_IMPORTO, dec("120.50"));
+        pds::setDec(pulito.busta(), bu::BU_859, dec("3"));
+        pds::setDec(pulito.busta(), bu::BU_440, dec("2"));
+        sbImponibileTFRCausale(pulito.get(), altri.data(), 0);
+        const char* b = pulito.busta();
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), tipo == '1' ? "120.50" : "0.00");
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_2), tipo == '2' ? "120.50" : "0.00");
+        EXPECT_EQ(importo(b, bu::BU_2073), tipo == '2' ? "125.50" : "0.00");
+        for (const pds::Campo* campo : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_677,
+                                        &bu::BU_663, &bu::BU_IMPONIBILE_1202})
+            EXPECT_EQ(importo(b, *campo), "0.00") << campo->nome << " kind " << tipo;
+    }
+}
+
+TEST_F(CalcoloCausali, CodiceFiscaleNoveConLimiteEsenteOTassato) {
+    struct Caso {
+        const char* perche;
+        char tipoLimite;
+        char unita;
+        const char* quantita;
+        const char* importoRiga;
+        const char* irpef;
+        const char* esente;
+    };
+    // A limit of 5.29 a day (meal vouchers) or 258.23 a month.
+    const Caso casi[] = {
+        {"'E' daily below the limit: nothing taxed, nothing exempt", 'E', 'G', "20", "100",
+         "0.00", "0.00"},
+        {"'E' daily over the limit: the excess taxed", 'E', 'G', "20", "140", "34.20", "105.80"},
+        {"'E' monthly over the limit", 'E', 'M', "0", "300", "41.77", "258.23"},
+        {"'L' monthly: the whole limit taxed and exempt, whatever the amount", 'L', 'M', "0",
+         "100", "258.23", "258.23"},
+        {"'L' daily: the limit times the days taxed, the rest exempt", 'L', 'G', "20", "140",
+         "105.80", "34.20"},
+    };
+    for (const Caso& c : casi) {
+        prova::Contesto pulito;
+        pulito->testata.tipoPaga = '1';
+        char* r = pulito->righeCausali[0];
+        prova::riga(pulito.get(), 0, 'C', 401, "BUONI");
+        pds::setLettera(r, f::RCB_CATEGORIA, '3');
+        pds::setLettera(r, f::RCB_CODICE_FISCALE, '9');
+        pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, '0');
+        pds::setLettera(r, f::RCB_TIPO_LIMITE_FISCALE, c.tipoLimite);
+        pds::setLettera(r, f::RCB_UNITA, c.unita);
+        pds::setDec(r, f::RCB_ORE, dec(c.quantita));
+        pds::setDec(r, f::RCB_LIMITE_FISCALE_9, dec(c.unita == 'M' ? "258.23" : "5.29"));
+        pds::setDec(r, f::RCB_IMPORTO, dec(c.importoRiga));
+        sbImponibileFiscaleCausale(pulito.get(), 0);
+        EXPECT_EQ(importo(pulito.busta(), bu::BU_IMPONIBILE_IRPEF), c.irpef) << c.perche;
+        EXPECT_EQ(importo(pulito.busta(), bu::BU_ESENTE_LIMITE_FISCALE), c.esente) << c.perche;
+        // Without contributions the taxed part also counts as taxed without contributions.
+        EXPECT_EQ(importo(pulito.busta(), bu::BU_IMPONIBILE_SENZA_CONTRIBUTI), c.irpef)
+            << c.perche;
+        EXPECT_EQ(core::Dec::carica(pulito->valutazione.totaleTassato, 7).testo(2), c.irpef);
+    }
+}
+
+TEST_F(CalcoloCausali, QuoteOltreIlLimiteDiAssoggettamento) {
+    // A travel allowance of 60.00 a day for 3 days (180.00) with a limit of 46.48 a day (139.44),
+    // the employee's contribution rate 9.19 %.
+    struct Caso {
+        const char* perche;
+        char fiscale, previdenziale;
+        const char* importoRiga;
+        const char* irpef, *esenteFiscale, *inps, *eccedenza, *contributi, *totale1202;
+    };
+    const Caso casi[] = {
+        {"tax '3' over the limit: the excess taxed, the limit exempt", '3', '0', "180", "40.56",
+         "139.44", "0.00", "0.00", "0.00", "0.00"},
+        {"tax '3' at the limit: all exempt", '3', '0', "139.44", "0.00", "139.44", "0.00", "0.00",
+         "0.00", "0.00"},
+        {"contribution '3' over the limit: the excess is the quota", '0', '3', "180", "0.00",
+         "0.00", "40.56", "36.83", "3.73", "40.56"},
+        {"contribution '3' at the limit: nothing", '0', '3', "139.44", "0.00", "0.00", "0.00",
+         "0.00", "0.00", "0.00"},
+        {"contribution '2': half the amount in any case, the excess a further quota", '0', '2',
+         "180", "0.00", "0.00", "90.00", "28.56", "12.00", "40.56"},
+    };
+    for (const Caso& c : casi) {
+        prova::Contesto pulito;
+        dec("9.19").salva(pulito->valutazione.aliquotaContributiva, 7);
+        char* r = pulito->righeCausali[0];
+        prova::riga(pulito.get(), 0, 'C', 402, "TRASFE");
+        pds::setLettera(r, f::RCB_UNITA, 'G');
+        pds::setDec(r, f::RCB_ORE, dec("3"));
+        pds::setDec(r, f::RCB_LIMITE_FISCALE, dec("46.48"));
+        pds::setDec(r, f::RCB_LIMITE_PREVIDENZIALE, dec("46.48"));
+        pds::setLettera(r, f::RCB_CODICE_FISCALE, c.fiscale);
+        pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, c.previdenziale);
+        pds::setDec(r, f::RCB_IMPORTO, dec(c.importoRiga));
+        sbImponibileFiscaleCausale(pulito.get(), 0);
+        sbImponibilePrevidenzialeCausale(pulito.get(), 0);
+        const char* b = pulito.busta();
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), c.irpef) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_ESENTE_FISCALE), c.esenteFiscale) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_677), c.inps) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_QUOTA), c.eccedenza) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_CONTRIBUTI_QUOTE), c.contributi) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_1202), c.totale1202) << c.perche;
+    }
+}
+
+TEST_F(CalcoloCausali, MaggiorazioneMensileMAGMEN) {
+    // Contract 12, letter 'A', 40 contractual hours a week; the company pays the 13th and the
+    // 14th month, the employee is due both.
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(contratto, pds::tabco::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, 'A');
+    pds::setDec(contratto, pds::tabco::TC_ORE_SETTIMANALI, dec("40"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(ctx.busta(), bu::BU_LIVELLO, 'A');
+    struct Caso {
+        const char* perche;
+        char ditta13, dip13, ditta14, dip14;
+        const char* attesa;
+    };
+    // 2,080.00 / (52 x 40) = 1.00000 an hour, times the pays due, times 173 monthly hours.
+    const Caso casi[] = {
+        {"13th and 14th month", 'S', 'S', 'S', 'S', "346.00000"},
+        {"13th only: the company does not pay the 14th", 'S', 'S', 'N', 'S', "173.00000"},
+        {"nothing due to the employee: zero", 'S', 'N', 'S', 'N', "0.00000"},
+    };
+    for (const Caso& c : casi) {
+        pds::setLettera(ctx->recordDitta, pds::ditte::DT_TREDICESIMA, c.ditta13);
+        pds::setLettera(ctx->recordDitta, pds::ditte::DT_QUATTORDICESIMA, c.ditta14);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, c.dip13);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, c.dip14);
+        dec("2080").salva(ctx->valutazione.baseRiga, 7);
+        for (const int log : {0, 1}) {
+            char risultato[7] = {};
+            sbCalcolaImportoMAGMEN(ctx.get(), risultato, log);
+            EXPECT_EQ(core::Dec::carica(risultato, 7).testo(5), c.attesa)
+                << c.perche << (log ? " (logged)" : "");
+        }
+    }
+    // A contract without its record leaves the result as the caller cleared it.
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 13);
+    char risultato[7] = {};
+    sbCalcolaImportoMAGMEN(ctx.get(), risultato, 0);
+    EXPECT_EQ(core::Dec::carica(risultato, 7).testo(2), "0.00");
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// The March 2024 pay items of the clerk: a personal allowance as header item, 10 hours of
+// overtime at 25 % from the pay base, 2 days of holiday, a fixed deduction, a 10 % item of the
+// final pass, a refund of totals kind '1' and 20 meal vouchers of 7.00 limited to 5.29 a day.
+void grigliaMarzo(CalcoloCausali& t) {
+    t.rigaT(0, 20, "INDPER", "100");
+    char* r = t.rigaC(1, 301, "STRAOR", 'H', "10");
+    pds::setDec(r, f::RCB_PERCENTUALE, dec("25"));
+    pds::setLettera(r, f::RCB_BYTE_211, 'S');
+    t.rigaC(2, 302, "FERIE", 'G', "2");
+    r = t.rigaC(3, 303, "TRATT", 'M', "0");
+    pds::setLettera(r, f::RCB_SEGNO, '-');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("50"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    r = t.rigaC(4, 304, "PERCEN", 'M', "0");
+    pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'P');
+    pds::setDec(r, f::RCB_PERCENTUALE, dec("10"));
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("200"));
+    r = t.rigaC(5, 305, "RIMBOR", 'M', "0");
+    pds::setLettera(r, f::RCB_CATEGORIA, '1');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("30"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    r = t.rigaC(6, 306, "BUONI", 'G', "20", '9', '0');
+    pds::setLettera(r, f::RCB_TIPO_LIMITE_FISCALE, 'E');
+    pds::setDec(r, f::RCB_LIMITE_FISCALE_9, dec("5.29"));
+    pds::setLettera(r, f::RCB_CODICE_TFR, '0');
+    pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("7"));
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    pds::setDec(t.ctx.busta(), bu::BU_GG_ORE_TFR, dec("0"));
+}
+
+}  // namespace
+
+TEST_F(CalcoloCausali, LaValorizzazioneConESenzaLogDaGliStessiRecord) {
+    grigliaMarzo(*this);
+    prova::Contesto conLog;
+    std::memcpy(conLog.get(), ctx.get(), sizeof(CalcoloBustaContext));
+    std::vector<char> bustaLog(ctx.busta(), ctx.busta() + host::DIMENSIONE_SLOT);
+    conLog->recordBusta = bustaLog.data();
+    std::string altriLog = altri;
+    sbImpostaLogCalcoliBinding(conLog.get());
+    calclog::cancella_log(fnLogCalcoliContesto(conLog.get()));
+
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    fnCalcolaCausaliBusta(conLog.get(), altriLog.data(), 0);
+
+    const char* b = ctx.busta();
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");  // (2,243.04 / 173) x 10 x 1.25
+    EXPECT_EQ(importo(riga(ctx.get(), 2), f::RCB_IMPORTO), "172.54");  // 2,243.04 / 26 x 2
+    EXPECT_EQ(importo(riga(ctx.get(), 3), f::RCB_IMPORTO), "-50.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 4), f::RCB_IMPORTO), "20.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 6), f::RCB_IMPORTO), "140.00");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "444.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "338.81");
+    EXPECT_EQ(importo(b, bu::BU_677), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_663), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), "30.00");
+    EXPECT_EQ(importo(b, bu::BU_ESENTE_LIMITE_FISCALE), "105.80");
+
+    EXPECT_EQ(prova::griglia(ctx.get()), prova::griglia(conLog.get()));
+    EXPECT_EQ(0, std::memcmp(b, bustaLog.data(), host::DIMENSIONE_SLOT));
+    EXPECT_EQ(altri, altriLog);
+    auto* area = core::risolviHandle<calclog::AreaLavoroLog>(
+        fnLogCalcoliContesto(conLog.get()).areaLavoro);
+    ASSERT_NE(nullptr, area);
+    EXPECT_FALSE(area->righe().empty());
+    calclog::cancella_log(fnLogCalcoliContesto(conLog.get()));
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+TEST_F(CalcoloCausali, IlSecondoPassaggioRivalutaSoloLeVociPercentuali) {
+    grigliaMarzo(*this);
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    // The base of the 10 % item grows from 200.00 to 300.00; the overtime's hours change too,
+    // but only the percentage items are revalued.
+    pds::setDec(riga(ctx.get(), 4), f::RCB_IMPORTO_UNITARIO, dec("300"));
+    pds::setDec(riga(ctx.get(), 1), f::RCB_ORE, dec("20"));
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 1);
+    const char* b = ctx.busta();
+    EXPECT_EQ(importo(riga(ctx.get(), 4), f::RCB_IMPORTO), "30.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "454.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "348.81");
+    EXPECT_EQ(importo(b, bu::BU_663), "314.61");
+    // Taking the same amount out and putting it back leaves every total as it was.
+    const std::string prima(b, host::DIMENSIONE_SLOT);
+    sbAggiornaCausaleRicalcolo(ctx.get(), altri.data(), 2, '-');
+    sbAggiornaCausaleRicalcolo(ctx.get(), altri.data(), 2, '+');
+    EXPECT_EQ(prima, std::string(b, host::DIMENSIONE_SLOT));
+}
+
+TEST_F(CalcoloCausali, CasiDellaValorizzazioneDiUnaRiga) {
+    struct Caso {
+        const char* perche;
+        char esposizione;
+        char segno;
+        char tipoCalcolo;
+        const char* unitaria;
+        const char* importoAtteso;
+    };
+    // A daily row of 2 days on a payslip without worked days.
+    const Caso casi[] = {
+        {"exposed on the worked days, none worked: unit value and amount cleared", '2', '+', 'N',
+         "0.00", "0.00"},
+        {"a '-' row ends negative once", '0', '-', 'N', "86.27", "-172.54"},
+        {"a row of kind 'S' is valued by the main pass only", '0', '+', 'S', "86.27", "172.54"},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        rigaT(0, 20, "INDPER", "100");
+        char* r = rigaC(1, 302, "FERIE", 'G', "2");
+        pds::setLettera(r, f::RCB_ESPOSIZIONE, c.esposizione);
+        pds::setLettera(r, f::RCB_SEGNO, c.segno);
+        pds::setLettera(r, f::RCB_TIPO_CALCOLO, c.tipoCalcolo);
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 0);
+        pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO_UNITARIO), c.unitaria) << c.perche;
+        EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), c.importoAtteso) << c.perche;
+    }
+    // The '-' row leaves the contribution base negative: it is cleared and its opposite kept.
+    pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_1202, dec("0"));
+    for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    char* r = rigaC(0, 302, "FERIE", 'G', "2");
+    pds::setLettera(r, f::RCB_SEGNO, '-');
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_677), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "0.00");
+    EXPECT_EQ(core::Dec::carica(ctx->valutazione.baseContributivaNegativa, 7).testo(2), "164.85");
+}
+
+}  // namespace kal::payslip
