@@ -893,4 +893,12 @@ inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1,
 // 'X': the payslip takes no fringe-benefit year-end step. Out of the field list.
 inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 1, TipoCampo::Testo, 0};
 
+// The insertion checks of a new payslip and the termination checks. Outside the field list, so an
+// empty record keeps its zeros.
+// 'S': the payslip is treated as not paid; the flag that travels with it; 'S' when the employment
+// ends with the death of the employee.
+inline constexpr Campo BU_NON_PAGATA{"BU_NON_PAGATA", 1567, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_NON_PAGATA_1614{"BU_NON_PAGATA_1614", 1614, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

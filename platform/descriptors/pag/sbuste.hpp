@@ -145,4 +145,7 @@ inline constexpr Campo SB_CODICE_DIPF{"SB_CODICE_DIPF", 1127, 2, TipoCampo::Inte
 inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7, TipoCampo::Decimale, 5};
 
+// The byte a further payslip of the month takes from an unpaid earlier one. Outside the field list.
+inline constexpr Campo SB_NON_PAGATA{"SB_NON_PAGATA", 256, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::sbuste
