@@ -104,5 +104,49 @@ TEST_F(ScadenzeApprendistato, SenzaContrattoNessunResoconto) {
     EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
 }
 
+TEST_F(ScadenzeApprendistato, LaFineDiUnIntervalloNelMeseTagliaLaBustaSeSiRisponde) {
+    // Two years of apprenticeship from 21 March 2023: the first interval ends on 20 March 2024.
+    testing::creaArchivio("tabcoint", "/usr/pag/base/tabcoint");
+    for (int n = 1; n <= 2; ++n) {
+        std::string r(2048, '\0');
+        pds::setLettera(r.data(), td::TD_TIPO, '1');
+        pds::setIntero(r.data(), td::TD_CONTRATTO, CONTRATTO);
+        pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+        pds::setLettera(r.data(), td::TD_GENERE, 'A');
+        pds::setIntero(r.data(), td::TD_PROGRESSIVO, 5);
+        pds::setIntero(r.data(), td::TD_NUMERO, n);
+        pds::setIntero(r.data(), tv::TV_INT_NUMERO, n);
+        pds::setIntero(r.data(), tv::TV_INT_MESI, 12);
+        pds::setDec(r.data(), tv::TV_INT_PERCENTUALE, core::Dec::daIntero(70 + 10 * n));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoint", r), 0);
+    }
+    anagrafica_.setIntero(dip::DIP_PROGRESSIVO_LIVELLO, 5);
+    registra();
+    std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "A3", 2);
+    pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 20));
+    const char* domanda =
+        "In data 20/03/2024 \xe8 scaduto il periodo di apprendistato, si vuole elaborare la busta "
+        "paga fino a tale data?\nRispondendo S\xec, ricordarsi di elaborare una seconda busta con "
+        "la nuova qualifica attribuita al dipendente.";
+    for (const int risposta : {1, 0}) {
+        SCOPED_TRACE(risposta);
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, 0);
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, domanda, risposta);
+        EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
+        EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_PERIODO_FINE),
+                  risposta == 0 ? core::numeroGiorno(2024, 3, 20) : 0);
+    }
+    // A further payslip of the month is not cut, and an additional payslip never.
+    for (const auto& [genere, numero] : {std::pair{'B', 1}, std::pair{'A', 0}}) {
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, genere);
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, numero);
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, 0);
+        testing::PromptScriptato nessuna;
+        EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
+        EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_PERIODO_FINE), 0);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
