@@ -90,6 +90,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/qdmag.hpp"
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
+#include "platform/descriptors/lav/scadip.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -432,6 +433,7 @@ constexpr const Tracciato* catalogo[] = {
     &lavmente_esecuzione::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
+    &scadip::tracciato,
     // Pay-item grid of the payslip engine.
     &tcolf::tracciato,
     &tcontazp::tracciato,

@@ -958,4 +958,12 @@ inline constexpr Campo BU_978{"BU_978", 978, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_CONTRATTO_NUMERO{"BU_CONTRATTO_NUMERO", 164, 2, TipoCampo::Intero, 0,
                                            "BU_CONTRATTO"};
 
+// The insertion checks of a new payslip and the termination checks. Outside the field list, so an
+// empty record keeps its zeros.
+// 'S': the payslip is treated as not paid; the flag that travels with it; 'S' when the employment
+// ends with the death of the employee.
+inline constexpr Campo BU_NON_PAGATA{"BU_NON_PAGATA", 1567, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_NON_PAGATA_1614{"BU_NON_PAGATA_1614", 1614, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

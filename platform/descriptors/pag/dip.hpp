@@ -693,4 +693,57 @@ inline constexpr Campo DIP_MAGMEN{"DIP_MAGMEN", 674, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_MAGFPA{"DIP_MAGFPA", 690, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_MAGTFR{"DIP_MAGTFR", 1197, 1, TipoCampo::Testo, 0};
 
+// The employee's deadlines, the qualification history and the apprenticeship end, read by the
+// checks of a new payslip. Outside the field list, so that an empty record keeps its zeros.
+// The next seniority step; the ends of the training contract, of the apprenticeship and its
+// intermediate deadline, the medical examination, the four free deadlines with their
+// descriptions, and the end of the fixed-term contract.
+inline constexpr Campo DIP_SCATTO_ANZIANITA{"DIP_SCATTO_ANZIANITA", 265, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_SCADENZA_CFL{"DIP_SCADENZA_CFL", 713, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_SCADENZA_APPRENDISTATO{"DIP_SCADENZA_APPRENDISTATO", 717, 4,
+                                                  TipoCampo::Data, 0};
+inline constexpr Campo DIP_SCADENZA_INTERMEDIA_APPRENDISTATO{
+    "DIP_SCADENZA_INTERMEDIA_APPRENDISTATO", 721, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_VISITA_MEDICA{"DIP_VISITA_MEDICA", 725, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_SCADENZA_LIBERA{"DIP_SCADENZA_LIBERA", 729, 4, TipoCampo::Data, 0, {},
+                                           4, 4};
+inline constexpr Campo DIP_DESCRIZIONE_SCADENZA_LIBERA{"DIP_DESCRIZIONE_SCADENZA_LIBERA", 745, 20,
+                                                       TipoCampo::Testo, 0, {}, 4, 20};
+inline constexpr Campo DIP_SCADENZA_TERMINE{"DIP_SCADENZA_TERMINE", 1847, 4, TipoCampo::Data, 0};
+// Both 'S': the standard and the free deadlines are reported at payslip entry.
+inline constexpr Campo DIP_AVVISO_SCADENZE{"DIP_AVVISO_SCADENZE", 842, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_AVVISO_SCADENZE_LIBERE{"DIP_AVVISO_SCADENZE_LIBERE", 1453, 1,
+                                                  TipoCampo::Testo, 0};
+// The qualification history: five slots of a qualification code and the date of its change, a
+// character of each slot copied from DIP_672 and one from DIP_1769, the slot's mark ('S' for a
+// qualification of pay kind "O2"/"I2" or the 1452 flag with an amount at 305), and the flag 'S'
+// when the history holds entries.
+inline constexpr Campo DIP_STORICO_QUALIFICA{"DIP_STORICO_QUALIFICA", 1562, 2, TipoCampo::Intero,
+                                             0, {}, 5, 2};
+inline constexpr Campo DIP_STORICO_DATA{"DIP_STORICO_DATA", 1572, 4, TipoCampo::Data, 0, {}, 5, 4};
+inline constexpr Campo DIP_STORICO_672{"DIP_STORICO_672", 525, 1, TipoCampo::Testo, 0, {}, 5, 1};
+inline constexpr Campo DIP_STORICO_1769{"DIP_STORICO_1769", 1813, 1, TipoCampo::Testo, 0, {}, 5,
+                                        1};
+inline constexpr Campo DIP_STORICO_SEGNO{"DIP_STORICO_SEGNO", 1724, 1, TipoCampo::Testo, 0, {}, 5,
+                                         1};
+inline constexpr Campo DIP_STORICO_PRESENTE{"DIP_STORICO_PRESENTE", 1722, 1, TipoCampo::Testo, 0};
+// The qualification that applies once the apprenticeship is over (0 none).
+inline constexpr Campo DIP_QUALIFICA_POST_APPRENDISTATO{"DIP_QUALIFICA_POST_APPRENDISTATO", 1870,
+                                                        2, TipoCampo::Intero, 0};
+// The two-character pay kind of the current qualification ("A1", "O2" ...; its first letter is
+// DIP_APPRENDISTA), and the date of the current qualification, the bytes the level text
+// DIP_LIVELLO_QUALIFICA names for the contract readers: the apprenticeship end and the deadlines
+// move them as a date.
+inline constexpr Campo DIP_TIPO_QUALIFICA{"DIP_TIPO_QUALIFICA", 1445, 2, TipoCampo::Testo, 0,
+                                          "DIP_APPRENDISTA"};
+inline constexpr Campo DIP_DATA_QUALIFICA{"DIP_DATA_QUALIFICA", 171, 4, TipoCampo::Data, 0,
+                                          "DIP_LIVELLO_QUALIFICA"};
+// The employee's pay kind ('G' daily, 'M' monthly, 'H' hourly), the byte DIP_TIPO_TREDICESIMA
+// names.
+inline constexpr Campo DIP_TIPO_PAGA_ORARIA{"DIP_TIPO_PAGA_ORARIA", 1790, 1, TipoCampo::Testo, 0,
+                                            "DIP_TIPO_TREDICESIMA"};
+// The number beside each municipality code of the employee (DIP_COMUNE, DIP_COMUNE_2).
+inline constexpr Campo DIP_NUMERO_COMUNE{"DIP_NUMERO_COMUNE", 509, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_NUMERO_COMUNE_2{"DIP_NUMERO_COMUNE_2", 555, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dip

@@ -104,4 +104,13 @@ inline constexpr Campo campi[] = {NU_TIPO, NU_NUMERO, NU_IMPORTO_ENTE, NU_SECOND
 inline constexpr Tracciato tracciato{"numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
+// Month m (1-12) already carried into the card: its byte (occurrence m - 1) is not blank. The
+// apprenticeship's suspension days of the year (two counts). Outside the field list.
+inline constexpr Campo NU_MESE_AGGIORNATO{"NU_MESE_AGGIORNATO", 616, 1, TipoCampo::Testo, 0, {}, 12,
+                                          1};
+inline constexpr Campo NU_SOSPENSIONE_APPRENDISTATO{"NU_SOSPENSIONE_APPRENDISTATO", 1691, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo NU_SOSPENSIONE_APPRENDISTATO_2{"NU_SOSPENSIONE_APPRENDISTATO_2", 1816, 2,
+                                                      TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::numerica

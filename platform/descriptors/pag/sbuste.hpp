@@ -166,4 +166,7 @@ inline constexpr Campo SB_CONGEDO_MENSILITA{"SB_CONGEDO_MENSILITA", 1027, 7, Tip
 inline constexpr Campo SB_TOTALE_TIPO_2{"SB_TOTALE_TIPO_2", 845, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::Decimale, 5};
 
+// The byte a further payslip of the month takes from an unpaid earlier one. Outside the field list.
+inline constexpr Campo SB_NON_PAGATA{"SB_NON_PAGATA", 256, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::sbuste

@@ -268,4 +268,10 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabe", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// The general deadlines of the table record of key 1: seven dates with their descriptions (25
+// characters, 40 bytes apart). Outside the field list.
+inline constexpr Campo TE_SCADENZA{"TE_SCADENZA", 813, 4, TipoCampo::Data, 0, {}, 7, 4};
+inline constexpr Campo TE_DESCRIZIONE_SCADENZA{"TE_DESCRIZIONE_SCADENZA", 533, 25, TipoCampo::Testo,
+                                               0, {}, 7, 40};
+
 }  // namespace kal::pds::tabe

@@ -1,0 +1,20 @@
+#include "payslip_engine/servizi_controlli.hpp"
+
+#include <string>
+
+#include "payslip_engine/messaggi_busta.hpp"
+
+namespace kal::payslip {
+
+ServiziControlliBusta& serviziControlliBusta() {
+    static ServiziControlliBusta servizi;
+    return servizi;
+}
+
+int fnServizioControlliMancante(const char* passo) {
+    const std::string testo = std::string("Controllo non disponibile: ") + passo + ".";
+    sbErroreBusta(99, testo.c_str());
+    return 1;
+}
+
+}  // namespace kal::payslip
