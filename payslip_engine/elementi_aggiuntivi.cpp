@@ -284,6 +284,7 @@ void sbImportoElementoAltreAziende(StatoElemento& s, int corrente, std::string_v
     std::vector<char> d = recordPer(ditte);
     for (int rc = ditte.leggiPrimo(immagine(d, ditte)); rc == 0;
          rc = ditte.leggiSuccessivo(immagine(d, ditte))) {
+        if (pds::lettera(d.data(), pds::ditte::DT_TIPO) != 'A') continue;
         const int azienda = pds::intero(d.data(), pds::ditte::DT_DITTA);
         if (azienda != corrente && azienda > 0) aziende.push_back(azienda);
     }
