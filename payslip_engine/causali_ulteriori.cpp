@@ -1,6 +1,7 @@
 #include "payslip_engine/causali_ulteriori.hpp"
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_imcode.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
 #include "payslip_engine/recuperi_busta.hpp"
@@ -43,6 +44,9 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbCausaliRimborsoFondo(ctx, busta);
     aggiorna();
     sbCausaliFondoImposte(ctx, busta);
+    aggiorna();
+    // The carried-over adjustment of the first payslip's refund.
+    sbInserisciCausaleIMCODE(ctx, busta);
     aggiorna();
     sbInserisciCausaleBONFAM(ctx);
     aggiorna();

@@ -18,6 +18,7 @@
 #include "payslip_engine/causali_ulteriori.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/elementi_aggiuntivi.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
@@ -214,6 +215,13 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
         } else {
             sbCausaliContratto(ctx, tipo, conteggio, chiave);
             sbCausaliContrattoAzienda(ctx, tipo, conteggio);
+        }
+        // The agreement's additional elements are ordinary rows.
+        if (tipo == 'C') {
+            if (apprendista)
+                sbInserisciElementiTeagcontApprendista(ctx, tipo, conteggio);
+            else
+                sbInserisciElementiTeagcont(ctx, tipo, conteggio);
         }
         // A domestic worker's board allowance is a header row, added on the 'C' round.
         if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/evento_cig_dipendente.hpp"
@@ -74,12 +75,15 @@ int preparaRiga(CalcoloBustaContext* ctx, const std::string& nome, char tipo, ch
     return n;
 }
 
-// The recoveries are taken on the base payslip number 0 of the month. The additional payslip
-// number 0 of a worker whose employment an earlier payslip closed takes them as well; it needs the
-// lookup of that termination payslip, which the gross-pay steps bring, and until then it takes
-// none.
-bool bustaDeiRecuperi(const char* busta) {
-    return pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+// The recoveries are taken on the base payslip number 0 of the month, and on the additional
+// payslip number 0 with option 'N' of a worker whose employment an earlier payslip of the last
+// twelve months closed (the arrears paid after the termination).
+bool bustaDeiRecuperi(CalcoloBustaContext* ctx, const char* busta) {
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    if (genere == 'B') return true;
+    return genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
+           fnMeseBustaLicenziamentoPrecedente(ctx, pds::intero(busta, bu::BU_DIPENDENTE)) > 0;
 }
 
 LogCalcoliArg descrizione(const char* testo) {
@@ -123,7 +127,7 @@ bool bustaDellEvento(isam::ArchivioAperto& buste, const char* eventoDipendente,
 }  // namespace
 
 void sbRecuperiIntegrazioneCig(CalcoloBustaContext* ctx, const char* busta) {
-    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(busta)) return;
+    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(ctx, busta)) return;
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
         sbErroreAperturaArchivio("buste", buste.errore());
@@ -217,7 +221,7 @@ int fnFiltroBustaRimborsoRecupero(char* busta, void* trovata) {
 }
 
 void sbRecuperiDatiC(CalcoloBustaContext* ctx, const char* busta) {
-    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(busta)) return;
+    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(ctx, busta)) return;
     const char* anagrafica = ctx->anagraficaDipendente;
     std::string datiC(static_cast<std::size_t>(dc::tracciato.lunghezza), '\0');
     const int anno = pds::intero(anagrafica, dip::DIP_ANNO);

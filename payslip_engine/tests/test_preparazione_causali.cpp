@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -479,6 +480,79 @@ TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti)
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), 1);
     EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_IMPORTO_UNITARIO), "1300.00");
     EXPECT_EQ(codiceRiga(ctx_.get(), 1), 7);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
+}
+
+// A clerk of level 3S of contract 37 'C' whose contract names elements table 3: his March 2024
+// payslip takes the contract's pay and, after it, the element of March as an ordinary row.
+TEST_F(PreparazioneCausali, ElementoAggiuntivoDopoLeVociDelContratto) {
+    namespace tc = pds::tabco;
+    namespace tea = pds::teagcont;
+    for (const char* archivio : {"buste", "evcig"})
+        testing::creaArchivio(archivio, std::string("/usr/pag/0001/") + archivio);
+    pds::Record una = prova::definizione(700, "UNATAN", '+', 'M');
+    pds::setLettera(una.dati(), pds::causa::CA_ELEMENTO_AGGIUNTIVO, 'X');
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'), una});
+    char* a = ctx_->anagraficaDipendente;
+    char contratto[pds::tabco_voci::LUNGHEZZA] = {};
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, 37);
+    pds::setLettera(contratto, tc::TC_LIVELLO, 'C');
+    pds::setIntero(contratto, tc::TC_TABELLA_ELEMENTI_AGGIUNTIVI, 3);
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    testing::aggiungiRecord("/usr/pag/base/tabco", std::string(contratto, tc::tracciato.lunghezza));
+    testing::creaArchivio("teagcont", "/usr/pag/base/teagcont");
+    std::string tabella(static_cast<std::size_t>(tea::tracciato.lunghezza), '\0');
+    pds::setLettera(tabella.data(), tea::TEA_TIPO, 'A');
+    pds::setIntero(tabella.data(), tea::TEA_CODICE, 3);
+    pds::setIntero(tabella.data(), tea::TEA_CONTRATTO_NUMERO, 37);
+    pds::setLettera(tabella.data(), tea::TEA_VARIANTE, 'C');
+    testing::aggiungiRecord("/usr/pag/base/teagcont", tabella);
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ELEMENTI_AGGIUNTIVI, 'S');
+    pds::setTesto(a, dip::DIP_CONTRATTO, pds::testo(contratto, tc::TC_CONTRATTO));
+    pds::setLettera(a, dip::DIP_LIVELLO, 'C');
+    pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "3S");
+    pds::setIntero(a, dip::DIP_PROGRESSIVO_LIVELLO, 4);
+    std::memcpy(pds::posto(ctx_.busta(), bu::BU_CONTRATTO), pds::posto(contratto, tc::TC_CONTRATTO),
+                2);
+    pds::setLettera(ctx_.busta(), bu::BU_LIVELLO, 'C');
+    auto chiave = [](int numero) {
+        std::string r(tv::LUNGHEZZA, '\0');
+        pds::setLettera(r.data(), td::TD_TIPO, '1');
+        pds::setIntero(r.data(), td::TD_CONTRATTO, 37);
+        pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+        pds::setLettera(r.data(), td::TD_GENERE, 'N');
+        pds::setIntero(r.data(), td::TD_PROGRESSIVO, 4);
+        pds::setIntero(r.data(), td::TD_NUMERO, numero);
+        return r;
+    };
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");  // no company table
+    testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
+    std::string paga = chiave(1);
+    pds::setIntero(paga.data(), tv::TV_CAU_CAUSALE, 1);
+    pds::setLettera(paga.data(), tv::TV_CAU_TIPO_RIGA, 'T');
+    pds::setDec(paga.data(), tv::TV_CAU_SECONDO_IMPORTO, dec("1993.04"));
+    pds::setIntero(paga.data(), tv::TV_CAU_INTERVALLO, 1);
+    testing::aggiungiRecord("/usr/pag/base/tabcocau", paga);
+    testing::creaArchivio("tabcoela", "/usr/pag/base/tabcoela");
+    std::string elemento = chiave(0);
+    pds::setIntero(elemento.data(), td::TD_TABELLA, 3);
+    pds::setIntero(elemento.data(), td::TD_NUMERO_TABELLA, 1);
+    pds::setIntero(elemento.data(), tv::TV_ELA_CAUSALE, 700);
+    pds::setDec(elemento.data(), tv::TV_ELA_IMPORTO, dec("250"));
+    pds::setLettera(elemento.data(), tv::TV_ELA_TIPO_RIGA, 'C');
+    pds::setIntero(elemento.data(), tv::TV_ELA_MESE, 3);
+    pds::setIntero(elemento.data(), tv::TV_ELA_ANNO, 2024);
+    testing::aggiungiRecord("/usr/pag/base/tabcoela", elemento);
+
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 1);
+    EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_IMPORTO_UNITARIO), "1993.04");
+    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 700);
+    EXPECT_EQ(pds::lettera(ctx_->righeCausali[1], f::RCB_TIPO), 'C');
+    EXPECT_EQ(importo(ctx_->righeCausali[1], f::RCB_IMPORTO_UNITARIO), "250.00");
     EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "payslip_engine/recuperi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -117,7 +118,9 @@ class RecuperiDatiC : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
     }
     // A stored payslip of the year (kind, month) with its pay items.
-    static void bustaArchiviata(char genere, int mese, const std::vector<int>& codici) {
+    // With `cessazione` the payslip closes the employment on that date.
+    static void bustaArchiviata(char genere, int mese, const std::vector<int>& codici,
+                                int32_t cessazione = 0) {
         namespace bu = pds::buste;
         namespace cb = pds::cbuste;
         pds::Record b(bu::tracciato);
@@ -126,6 +129,7 @@ class RecuperiDatiC : public ::testing::Test {
         b.setIntero(bu::BU_DIPENDENTE, 12);
         b.setIntero(bu::BU_MESE, mese);
         pds::setLettera(b.dati(), bu::BU_GENERE, genere);
+        pds::setData(b.dati(), bu::BU_DATA_CESSAZIONE, cessazione);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         pds::Record c(cb::tracciato);
         c.setTesto(cb::CB_TIPO, "C");
@@ -167,9 +171,14 @@ TEST_F(RecuperiDatiC, SoloUnaVoltaNellAnnoESoloSullaBustaBase) {
         bool giaPagati;
         const char* recupero;
         bool rimborsoAtteso, recuperoAtteso;
+        char opzione = ' ';
+        bool cessatoAGennaio = false;
     } casi[] = {
         {"non da pagare", 'S', 'B', 0, false, "148.50", false, false},
         {"busta aggiuntiva", 'N', 'A', 0, false, "148.50", false, false},
+        {"aggiuntiva N senza cessazione", 'N', 'A', 0, false, "148.50", false, false, 'N'},
+        {"aggiuntiva N dopo la cessazione", 'N', 'A', 0, false, "148.50", true, true, 'N', true},
+        {"aggiuntiva T dopo la cessazione", 'N', 'A', 0, false, "148.50", false, false, 'T', true},
         {"seconda busta base", 'N', 'B', 1, false, "148.50", false, false},
         {"gia pagati a febbraio", 'N', 'B', 0, true, "148.50", false, false},
         {"recupero a zero", 'N', 'B', 0, false, "0", true, false},
@@ -180,9 +189,11 @@ TEST_F(RecuperiDatiC, SoloUnaVoltaNellAnnoESoloSullaBustaBase) {
         testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
         datiC(c.segno, "312.00", c.recupero);
         if (c.giaPagati) bustaArchiviata('A', 2, {480, 1, 481});
+        if (c.cessatoAGennaio) bustaArchiviata('B', 1, {1}, core::numeroGiorno(2024, 1, 31));
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
             sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         pds::setLettera(ctx_.busta(), pds::buste::BU_GENERE, c.genere);
+        pds::setLettera(ctx_.busta(), pds::buste::BU_SOTTOGENERE, c.opzione);
         pds::setIntero(ctx_.busta(), pds::buste::BU_NUMERO, c.numero);
         sbRecuperiDatiC(ctx_.get(), ctx_.busta());
         int rimborso = 0, recupero = 0;

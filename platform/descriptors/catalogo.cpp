@@ -201,6 +201,7 @@
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/descriptors/pag/tcontazp.hpp"
+#include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -437,6 +438,8 @@ constexpr const Tracciato* catalogo[] = {
     // Pay-item grid of the payslip engine.
     &tcolf::tracciato,
     &tcontazp::tracciato,
+    // The additional-elements tables of the agreements.
+    &teagcont::tracciato,
     // Agricultural deductions and the collaborators' company record.
     &dipa_deinta::tracciato,
     // The employee's numeric card (the dip archive's record of kind 'N').

@@ -110,6 +110,10 @@ inline constexpr Campo CA_TIPO_LIMITE_FISCALE{"CA_TIPO_LIMITE_FISCALE", 570, 1, 
 inline constexpr Campo CA_BYTE_574{"CA_BYTE_574", 574, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_BYTE_579{"CA_BYTE_579", 579, 1, TipoCampo::Testo, 0};
 
+// 'X': the item pays an additional contractual element (what earlier payslips paid of an element
+// is the total of these items). Out of the field list, so that an empty record keeps its zero byte.
+inline constexpr Campo CA_ELEMENTO_AGGIUNTIVO{"CA_ELEMENTO_AGGIUNTIVO", 587, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
                                   CA_DESCRIZIONE,

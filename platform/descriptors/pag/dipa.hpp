@@ -224,6 +224,11 @@ inline constexpr Campo DA_FLAG_2041{"DA_FLAG_2041", 2041, 1, TipoCampo::Testo, 0
 // 'S' keeps the employee out of the August to October 2020 exemption (L903).
 inline constexpr Campo DA_ESCLUSO_L903{"DA_ESCLUSO_L903", 2038, 1, TipoCampo::Testo, 0};
 
+// The employee's own additional-elements table ("teagcont"; 0 none: the company's or the
+// contract's applies). Out of the field list, so that an empty record keeps its zero bytes.
+inline constexpr Campo DA_TABELLA_ELEMENTI_AGGIUNTIVI{"DA_TABELLA_ELEMENTI_AGGIUNTIVI", 585, 2,
+                                                      TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,

@@ -186,6 +186,14 @@ inline constexpr Campo DT_1606{"DT_1606", 1606, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_MESE_CONGUAGLIO{"DT_MESE_CONGUAGLIO", 350, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_FASCE_MENSILI{"DT_FASCE_MENSILI", 905, 1, TipoCampo::Testo, 0};
 
+// The additional contractual elements of the company: its own elements table ("teagcont") and the
+// option 'S' that puts the elements of the tables on the payslips. Out of the field list, so that
+// an empty record keeps its zero bytes.
+inline constexpr Campo DT_TABELLA_ELEMENTI_AGGIUNTIVI{"DT_TABELLA_ELEMENTI_AGGIUNTIVI", 1417, 2,
+                                                      TipoCampo::Intero, 0};
+inline constexpr Campo DT_ELEMENTI_AGGIUNTIVI{"DT_ELEMENTI_AGGIUNTIVI", 1472, 1, TipoCampo::Testo,
+                                              0};
+
 inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_FASCE_MENSILI,
                                   DT_TIPO,

@@ -118,6 +118,11 @@ inline constexpr Campo TC_MINIMO_IMPORTO_MESE{"TC_MINIMO_IMPORTO_MESE", 65, 7,
 inline constexpr Campo TC_MINIMO_QUANTITA_MESE{"TC_MINIMO_QUANTITA_MESE", 80, 7,
                                                TipoCampo::Decimale,       5,  "TC_SEZIONE_M_73"};
 
+// The additional-elements table ("teagcont") of the contract record. Out of the field list, so
+// that an empty record keeps its zero bytes.
+inline constexpr Campo TC_TABELLA_ELEMENTI_AGGIUNTIVI{"TC_TABELLA_ELEMENTI_AGGIUNTIVI", 994, 2,
+                                                      TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {TC_DESCRIZIONE,
                                   TC_VALORE_969,
                                   TC_VALORE_1561,

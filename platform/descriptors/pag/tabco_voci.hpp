@@ -56,6 +56,36 @@ inline constexpr Campo TV_AZA_INTERVALLO{"TV_AZA_INTERVALLO", 31, 2, TipoCampo::
 inline constexpr Campo TV_AZA_MESE{"TV_AZA_MESE", 33, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TV_AZA_ANNO{"TV_AZA_ANNO", 35, 2, TipoCampo::Intero, 0};
 
+// Additional contractual element of an elements table (tabcoela): the item code, the amount, the
+// row letter, the month and year it is paid in, the date it refers to (an element dated before
+// the hiring is due only to a person then employed elsewhere) and, with 'S', the amount is
+// proportioned to the months employed from the start month and year to the end month and year.
+inline constexpr Campo TV_ELA_CAUSALE{"TV_ELA_CAUSALE", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_IMPORTO{"TV_ELA_IMPORTO", 14, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_ELA_TIPO_RIGA{"TV_ELA_TIPO_RIGA", 23, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_ELA_MESE{"TV_ELA_MESE", 24, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_ANNO{"TV_ELA_ANNO", 26, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_DATA{"TV_ELA_DATA", 28, 4, TipoCampo::Data, 0};
+inline constexpr Campo TV_ELA_PROPORZIONATO{"TV_ELA_PROPORZIONATO", 32, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_ELA_MESE_INIZIO{"TV_ELA_MESE_INIZIO", 33, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_ANNO_INIZIO{"TV_ELA_ANNO_INIZIO", 35, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_MESE_FINE{"TV_ELA_MESE_FINE", 37, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELA_ANNO_FINE{"TV_ELA_ANNO_FINE", 39, 2, TipoCampo::Intero, 0};
+
+// The same for apprentices, with the interval selector (0 = every interval).
+inline constexpr Campo TV_ELAA_CAUSALE{"TV_ELAA_CAUSALE", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_IMPORTO{"TV_ELAA_IMPORTO", 14, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TV_ELAA_TIPO_RIGA{"TV_ELAA_TIPO_RIGA", 21, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_ELAA_SELETTORE{"TV_ELAA_SELETTORE", 22, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_MESE{"TV_ELAA_MESE", 26, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_ANNO{"TV_ELAA_ANNO", 28, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_DATA{"TV_ELAA_DATA", 30, 4, TipoCampo::Data, 0};
+inline constexpr Campo TV_ELAA_PROPORZIONATO{"TV_ELAA_PROPORZIONATO", 34, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TV_ELAA_MESE_INIZIO{"TV_ELAA_MESE_INIZIO", 35, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_ANNO_INIZIO{"TV_ELAA_ANNO_INIZIO", 37, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_MESE_FINE{"TV_ELAA_MESE_FINE", 39, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TV_ELAA_ANNO_FINE{"TV_ELAA_ANNO_FINE", 41, 2, TipoCampo::Intero, 0};
+
 // Apprentice interval record: the interval number the selectors name and its pay percentage.
 inline constexpr Campo TV_INT_NUMERO{"TV_INT_NUMERO", 9, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TV_INT_PERCENTUALE{"TV_INT_PERCENTUALE", 29, 7, TipoCampo::Decimale, 5};
