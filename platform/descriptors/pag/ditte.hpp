@@ -304,12 +304,10 @@ inline constexpr Campo DT_TIPO_PAGA{"DT_TIPO_PAGA", 458, 1, TipoCampo::Testo, 0}
 inline constexpr Campo DT_CODICE_FISCALE{"DT_CODICE_FISCALE", 3, 16, TipoCampo::Testo, 0};
 inline constexpr Campo DT_OPZIONE_BENEFIT{"DT_OPZIONE_BENEFIT", 397, 1, TipoCampo::Testo, 0};
 
-// The company's eight deadlines with their descriptions, shown at payslip entry in their month, and
-// the option of the additional contractual elements notice. Outside the field list.
+// The company's eight deadlines with their descriptions, shown at payslip entry in their month.
+// Outside the field list. (The additional contractual elements option is DT_ELEMENTI_AGGIUNTIVI.)
 inline constexpr Campo DT_SCADENZA{"DT_SCADENZA", 833, 4, TipoCampo::Data, 0, {}, 8, 4};
 inline constexpr Campo DT_DESCRIZIONE_SCADENZA{"DT_DESCRIZIONE_SCADENZA", 633, 25, TipoCampo::Testo,
                                                0, {}, 8, 25};
-inline constexpr Campo DT_AVVISO_ELEMENTI_AGGIUNTIVI{"DT_AVVISO_ELEMENTI_AGGIUNTIVI", 1472, 1,
-                                                     TipoCampo::Testo, 0};
 
 }  // namespace kal::pds::ditte
