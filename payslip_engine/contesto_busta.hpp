@@ -362,6 +362,12 @@ struct StatoPreparazioneCausali {
     int32_t avvisoBenefit;
 };
 
+// What the count of worked and paid days reads beyond the payslip: set (not 0) by the immission
+// of a payslip made from its sickness and injury statements, so that the days those statements
+// have already paid are taken off; a rebuild resets it.
+struct GiorniLavoratiContesto {
+    int32_t valoreBim;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -379,6 +385,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssistenzaFiscale730 assistenza730;
     TestataCaricata testata;
     StatoPreparazioneCausali preparazioneCausali;
+    GiorniLavoratiContesto giorniLavorati;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -391,7 +398,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(AssistenzaFiscale730) -
                                     sizeof(PreparazioneCausali) -
                                     sizeof(TestataCaricata) -
-                                    sizeof(StatoPreparazioneCausali) - CODA];
+                                    sizeof(StatoPreparazioneCausali) -
+                                    sizeof(GiorniLavoratiContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

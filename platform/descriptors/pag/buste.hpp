@@ -893,4 +893,18 @@ inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1,
 // 'X': the payslip takes no fringe-benefit year-end step. Out of the field list.
 inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 1, TipoCampo::Testo, 0};
 
+// Sickness statements ('M'), as the worked-days count reads them: the days the statement pays
+// and its percentage of pay; and the three amounts of the statement that the insurance base of an
+// hourly worker adds. Maternity statements ('N'): the statement's day count. Over the bytes of the
+// payslip's own fields, so out of the field list.
+inline constexpr Campo BU_M_GIORNI_PROSPETTO{"BU_M_GIORNI_PROSPETTO", 211, 2, TipoCampo::Intero, 0,
+                                             "BU_GIORNI_FINESTRA"};
+inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{"BU_M_PERCENTUALE_PROSPETTO", 215, 7,
+                                                  TipoCampo::Decimale, 5, "BU_209"};
+inline constexpr Campo BU_M_IMPORTI_PROSPETTO{"BU_M_IMPORTI_PROSPETTO", 511, 7,
+                                              TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE", 3,
+                                              7};
+inline constexpr Campo BU_N_GIORNI_PROSPETTO{"BU_N_GIORNI_PROSPETTO", 444, 2, TipoCampo::Intero, 0,
+                                             "BU_DIVISORE_AGRICOLO"};
+
 }  // namespace kal::pds::buste
