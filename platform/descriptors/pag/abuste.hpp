@@ -652,4 +652,12 @@ inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, Tip
 inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777, 7, TipoCampo::Decimale, 5};
 
+// The other data ('D'): the two figures of compensatory-rest hours still to be paid out with the
+// additional contribution. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO{"AB_ORE_RIPOSO_COMPENSATIVO", 1476, 7,
+                                                  TipoCampo::Decimale, 5,
+                                                  "AB_NC_REDDITO_PRECEDENTE"};
+inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_2", 1511, 7,
+                                                    TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -904,6 +904,9 @@ inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{"BU_M_PERCENTUALE_PROSPETTO", 
 inline constexpr Campo BU_M_IMPORTI_PROSPETTO{"BU_M_IMPORTI_PROSPETTO", 511, 7,
                                               TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE", 3,
                                               7};
+// The cooperative member's ordinary amount on which his insurance base may be taken.
+inline constexpr Campo BU_IMPORTO_ORDINARIO_EFFETTIVO{"BU_IMPORTO_ORDINARIO_EFFETTIVO", 517, 7,
+                                                      TipoCampo::Decimale, 5, "BU_IMPORTO_EVENTI"};
 inline constexpr Campo BU_N_GIORNI_PROSPETTO{"BU_N_GIORNI_PROSPETTO", 444, 2, TipoCampo::Intero, 0,
                                              "BU_DIVISORE_AGRICOLO"};
 

@@ -67,4 +67,15 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo IF_INIZIO_PERIODO{"IF_INIZIO_PERIODO", 73, 4, TipoCampo::Data, 0, "", 4, 4};
 inline constexpr Campo IF_FINE_PERIODO{"IF_FINE_PERIODO", 89, 4, TipoCampo::Data, 0, "", 4, 4};
 
+// The injury statement as the insurance base and the statement periods read it: the first and
+// the last days of the event's five periods, the days of the advance the employer pays for the
+// insurer, and the holidays within the absence. Out of the field list, so an empty record keeps
+// its zeros.
+inline constexpr Campo IF_INIZIO_PERIODO_EVENTO{"IF_INIZIO_PERIODO_EVENTO", 292, 4, TipoCampo::Data,
+                                                0, "", 5, 4};
+inline constexpr Campo IF_FINE_PERIODO_EVENTO{"IF_FINE_PERIODO_EVENTO", 324, 4, TipoCampo::Data, 0,
+                                              "", 5, 4};
+inline constexpr Campo IF_GIORNI_ANTICIPO{"IF_GIORNI_ANTICIPO", 1202, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_FESTIVI_ASSENZA{"IF_FESTIVI_ASSENZA", 213, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::infor

@@ -183,6 +183,11 @@ inline constexpr Campo TC_UNITA_FERIE{"TC_UNITA_FERIE", 968, 1, TipoCampo::Testo
 inline constexpr Campo TC_UNITA_ALTRI{"TC_UNITA_ALTRI", 1674, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_MATURAZIONE_FERIE{"TC_MATURAZIONE_FERIE", 1594, 1, TipoCampo::Testo, 0};
 
+// The contract record ('1'): the month in which the compensatory rest is paid out. Out of the
+// field list, so an empty record keeps its zeros.
+inline constexpr Campo TC_MESE_RIPOSO_COMPENSATIVO{"TC_MESE_RIPOSO_COMPENSATIVO", 1973, 2,
+                                                   TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
