@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/festivita_calendario.hpp"
 
 namespace kal::payslip {
 
@@ -219,6 +220,99 @@ bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const
     return true;
 }
 
+// The calendar form of the days already paid: the confirmed sickness and maternity statements
+// sought from the payslip's own statement key, then the injury statements; their days within the
+// days in service, totalled and taken off the days worked and the contribution base once; a
+// statement of the whole month takes the whole base; the day counts of the sickness statements
+// paid in full given back once. False when an archive cannot be opened (told).
+bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int assunzione,
+                               int cessazione, bool oraria, const Dec& oreMensili) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int numeroMese = pds::intero(busta, bu::BU_MESE);
+    const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
+    const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
+    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE);
+    int lavorativi = 0, nonRiposo = 0, restituiti = 0;
+    bool meseIntero = false;
+    struct Archivio {
+        const char* nome;
+        const char* messaggio;
+        bool malattia;
+    };
+    for (const Archivio& a : {Archivio{"buste", "busta", true}, Archivio{"infor", "infor", false}}) {
+        isam::ArchivioAperto archivio(a.nome, 'r', 'm');
+        if (!archivio) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
+                          archivio.errore(), a.messaggio);
+            sbErroreBusta(99, testo);
+            return false;
+        }
+        std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+        if (a.malattia) {
+            std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
+                        bu::BU_CHIAVE_BUSTE_M.lunghezza);
+            pds::setLettera(r.data(), bu::BU_GENERE, 'M');
+        } else {
+            pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+            pds::setIntero(r.data(), bu::BU_ANNO, anno);
+            pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+            pds::setIntero(r.data(), bu::BU_MESE, numeroMese);
+            pds::setLettera(r.data(), bu::BU_GENERE, 'I');
+            pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+        }
+        for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+            const char genere = pds::lettera(r.data(), bu::BU_GENERE);
+            const bool genereAmmesso = a.malattia ? genere == 'M' || genere == 'N' : genere == 'I';
+            if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+                pds::intero(r.data(), bu::BU_MESE) != numeroMese || !genereAmmesso)
+                break;
+            const pds::Campo& stato =
+                a.malattia ? bu::BU_PROSPETTO_CONFERMATO : inf::IF_PROSPETTO_CONFERMATO;
+            if (pds::lettera(r.data(), stato) != 'S') continue;
+            const int32_t inizio =
+                pds::data(r.data(), a.malattia ? bu::BU_PRIMO_GIORNO_PROSPETTO : inf::IF_INIZIO);
+            const int32_t fine =
+                pds::data(r.data(), a.malattia ? bu::BU_ULTIMO_GIORNO_PROSPETTO : inf::IF_FINE);
+            if (fine > 0 && fine < primoMese) continue;
+            int dal = inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno;
+            int al = fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
+            if (inizio <= primoMese && (fine <= 0 || fine >= ultimoMese)) meseIntero = true;
+            if (assunzione > 0)
+                dal = std::max(dal, assunzione);
+            else if (cessazione > 0)
+                al = std::min(al, cessazione);
+            for (int g = dal; g <= al; ++g) {
+                const char t = mese.tipo(g);
+                if (t == 'L') ++lavorativi;
+                if (t != 'D' && t != 'E') ++nonRiposo;
+            }
+            if (a.malattia) {
+                const int pagati = pds::intero(r.data(), bu::BU_M_GIORNI_PROSPETTO);
+                if (pagati != 0 && pds::dec(r.data(), bu::BU_M_PERCENTUALE_PROSPETTO) >=
+                                       Dec::daIntero(cassaEdile ? 1 : 100))
+                    restituiti += pagati;
+            }
+        }
+    }
+    pds::setIntero(busta, bu::BU_GIORNI, pds::intero(busta, bu::BU_GIORNI) - lavorativi);
+    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+    Dec meno = meseIntero ? Dec::daIntero(base.parteIntera()) : Dec::daIntero(nonRiposo);
+    if (oraria && !meseIntero) meno = meno * oreGiorno;
+    Dec nuova = base - meno;
+    nuova = nuova + (oraria && !oreMensili.zero() ? Dec::daIntero(restituiti) * oreGiorno
+                                                  : Dec::daIntero(restituiti));
+    if (nuova < Dec{}) nuova = Dec{};
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, nuova);
+    return true;
+}
+
 LogCalcoliArg campoLog(const pds::Campo& c) {
     return {c.offset, 0, calclog::ARG_NUMERO};
 }
@@ -312,7 +406,12 @@ int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
     return 0;
 }
 
-int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
+namespace {
+
+// The count of the days; `variante` is the form for a payslip with a termination date or with
+// statements, which reads the calendar record itself and takes a missing one for the master's
+// conventional month.
+int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;
     const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -328,33 +427,65 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (posizione == '5' && base && pds::intero(busta, bu::BU_NUMERO) == 0)
         return fnGiorniMeseAssunzioneCessazione(ctx, busta) == 0 ? 0 : -1;
 
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    const int32_t dataCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    std::vector<char> record(DIMENSIONE_RECORD, 0);
+    bool letto = true;
+    if (variante) {
+        isam::ArchivioAperto calenda("/usr/pag/base/calenda", 'r', 'm');
+        if (!calenda) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo,
+                          "Errore <%d> in apertura archivio: /usr/pag/base/calenda",
+                          calenda.errore());
+            sbErroreBusta(99, testo);
+            return -1;
+        }
+        if (dataCessazione <= 0 && !malattia && !infortunio) return 0;
+        if ((malattia || infortunio) && dataCessazione <= 0 &&
+            ctx->giorniLavorati.valoreBim == 1)
+            return 0;
+        std::vector<char> chiave(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+        pds::setIntero(chiave.data(), cal::CA_CODICE,
+                       fnCodiceCalendarioDipendente(
+                           ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)));
+        pds::setIntero(chiave.data(), cal::CA_ANNO, anno);
+        letto = calenda.leggiEsatto(chiave) == 0;
+        if (letto) {
+            std::memcpy(record.data(), chiave.data(), std::min(chiave.size(), record.size()));
+            labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta,
+                                                         ctx->meseRiferimento, anagrafica, -1,
+                                                         -1);
+            ctx->tabelle.meseVistaCalendario = ctx->meseRiferimento;
+        }
+    }
+
     // 2.
     const bool calendarioConS =
         fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
     ctx->assuntoNelPeriodo = 0;
     ctx->giornoAssunzione = 0;
     ctx->giorniCalendario = GiorniCalendarioPeriodo{};
-    std::vector<char> record(DIMENSIONE_RECORD, 0);
-    if (fnLeggiCalendarioAnno(ctx, record.data()) != 0) return 1;
+    if (!variante && fnLeggiCalendarioAnno(ctx, record.data()) != 0) return 1;
     const Mese mese(ctx, record.data());
-    const int giorniMese = mese.giorni();
+    const int giorniMese = letto ? mese.giorni() : fnGiorniMese(meseBusta, anno);
     const bool conSaldo = pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
-    int saldo = conSaldo ? mese.totale(cal::CA_GIORNI_STANDARD) : 0;
+    int saldo = conSaldo && letto ? mese.totale(cal::CA_GIORNI_STANDARD) : 0;
 
     // 3. Termination inside the payslip's month.
-    const int32_t dataCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     const int cessazione = giornoNelMese(dataCessazione, anno, meseBusta);
     int primaDellaFine = 0;
     Classi dopo;
     GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
-    if (cessazione > 0) {
+    if (cessazione > 0 && letto) {
         for (int d = 1; d <= giorniMese; ++d) {
             const char t = mese.tipo(d);
             if (d <= cessazione) {
                 if (t != 'D' && t != 'S' && t != 'E') ++primaDellaFine;
                 continue;
             }
-            if (t != 'D' && t != 'E') --saldo;
+            if (t != 'D' && t != 'E' && !variante) --saldo;
             if (t != 'D' && t != 'S' && t != 'E') ++g.dopoCessazione;
             Classi c;
             c.conta(t, mese.sabato(d));
@@ -379,7 +510,25 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
                                          ctx->annoRiferimento, ctx->meseRiferimento);
     int lavorati = 0;
     Dec retribuiti;
-    if (assunzione > 1) {
+    const char tipoRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    if (!letto) {
+        // A missing calendar record: the master's conventional month.
+        if (assunzione <= 1) {
+            pds::setIntero(busta, bu::BU_GIORNI,
+                           intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
+            pds::setIntero(busta, bu::BU_46, 4);
+            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+            if (tipoRateo == '3')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                            pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+            else if (tipoRateo == '2')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+            else if (tipoRateo == '1')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_MENSILI));
+            g = GiorniCalendarioPeriodo{g.primaAssunzione, g.dopoCessazione, -1, -1, -1, -1, -1};
+        }
+    } else if (assunzione > 1) {
         // 5. Hiring pass.
         ctx->assuntoNelPeriodo = 1;
         ctx->giornoAssunzione = assunzione;
@@ -387,7 +536,7 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
         for (int d = 1; d <= giorniMese; ++d) {
             const char t = mese.tipo(d);
             if (d < assunzione) {
-                if (t != 'D' && t != 'E') --saldo;
+                if (t != 'D' && t != 'E' && !variante) --saldo;
                 if (t != 'D' && t != 'S' && t != 'E') ++g.primaAssunzione;
                 continue;
             }
@@ -437,12 +586,20 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
         g.festiviSabato = tutto.festiviSabato;
     }
 
-    // 7. The month's accrual quantity.
-    const char tipoRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    // 7. The month's accrual quantity (the calendar form counts a hiring month from the day
+    // after the hiring).
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
-    if (assunzione > 1 || cessazione > 0) {
+    const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    const bool oraria = formaOraria(ctx);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+    const bool assuntoVariante = variante && assunzione > 1;
+    if (!letto) {
+        // The conventional month set above.
+    } else if (assunzione > 1 || cessazione > 0) {
         const int servizio = (cessazione > 0 ? cessazione : giorniMese) -
-                             (assunzione > 1 ? assunzione : 1) + 1 - lunghezzaPeriodo;
+                             (assunzione > 1 ? assunzione : 1) + (assuntoVariante ? 0 : 1) -
+                             lunghezzaPeriodo;
         Dec rateo;
         if (servizio >= 15) {
             rateo = Dec::daIntero(mese.valoreRateo());
@@ -458,16 +615,24 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     }
 
     // 8. Hours or days of the contribution base.
-    const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
-    const bool oraria = formaOraria(ctx);
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
-    const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
-    if (conTabella)
+    if (!letto) {
+        // The conventional month keeps its fields.
+    } else if (assuntoVariante) {
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, conTabella ? retribuiti : Dec{});
+        if (oraria) {
+            if (!oreMensili.zero()) {
+                pds::setDec(busta, bu::BU_39, oreMensili);
+                if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
+            } else if (conTabella) {
+                pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
+            }
+        }
+    } else if (conTabella)
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
                     primaDellaFine != 0 ? retribuiti : oreMese(ctx));
     else
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    if (oraria) {
+    if (letto && !assuntoVariante && oraria) {
         if (!oreMensili.zero()) {
             pds::setDec(busta, bu::BU_39, oreMensili);
             if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreMensili);
@@ -495,7 +660,12 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(saldo));
 
     // 11. Sickness and injury days already paid by the month's statements.
-    if (ctx->giorniLavorati.valoreBim != 0) {
+    if (variante) {
+        if (letto &&
+            !giorniGiaPagatiCalendario(ctx, mese, assunzione > 1 ? assunzione : 0, cessazione,
+                                       oraria, oreMensili))
+            return -1;
+    } else if (ctx->giorniLavorati.valoreBim != 0) {
         if (!giorniGiaPagati(ctx, MALATTIA, mese, oraria, oreMensili)) return -1;
         if (!giorniGiaPagati(ctx, INFORTUNIO, mese, oraria, oreMensili)) return -1;
     }
@@ -543,7 +713,13 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    if (pds::intero(busta, bu::BU_NUMERO) > 0) {
+    if (variante) {
+        if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        int altri = 0, altriAssegni = 0, detrazioni = 0;
+        if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
+        sottrai(busta, bu::BU_NUMERO_POSIZIONE, altri);
+        sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
+    } else if (pds::intero(busta, bu::BU_NUMERO) > 0) {
         int altri = 0, altriAssegni = 0, detrazioni = 0;
         if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
         if (base) {
@@ -561,13 +737,16 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     }
 
     // 18.
-    if (pds::lettera(busta, bu::BU_GENERE) == 'A' && !aggiuntivaN(busta)) {
+    auto limitiBaseContributiva = [&]() {
+        if (!conTabella || pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    };
+    if (!variante && pds::lettera(busta, bu::BU_GENERE) == 'A' && !aggiuntivaN(busta)) {
         if (!conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     }
     if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
-    if (!conTabella || pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    if (!variante) limitiBaseContributiva();
 
     // 19. Terminated in an earlier month: nothing of this month is paid.
     if (dataCessazione > 0 &&
@@ -581,10 +760,22 @@ int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     sbRateoMeseAssunzione(ctx);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    if (variante) limitiBaseContributiva();
     if (tipoRateo == '3' && pds::dec(busta, bu::BU_GG_ORE_TFR) > oreContratto)
         pds::setDec(busta, bu::BU_GG_ORE_TFR, oreContratto);
     sbElementiPagaDaContratto(ctx, altriDati);
     return 0;
+}
+
+
+}  // namespace
+
+int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
+    return contaGiorni(ctx, altriDati, false);
+}
+
+int fnCalcolaGiorniLavoratiBustaCalendario(CalcoloBustaContext* ctx, char* altriDati) {
+    return contaGiorni(ctx, altriDati, true);
 }
 
 }  // namespace kal::payslip

@@ -15,6 +15,13 @@ struct CalcoloBustaContext;
 // before the statements, and the limits and the follow-up steps are not applied).
 int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati);
 
+// The same count for a payslip with a termination date or with sickness or injury statements,
+// reading the calendar record itself: a missing record gives the master's conventional month (26
+// paid days, four weeks); the days the month's confirmed statements paid are always taken off;
+// the other payslips' days are taken off every payslip. 0 counted or nothing to count; -1 the
+// calendar or a statement archive could not be opened (told).
+int fnCalcolaGiorniLavoratiBustaCalendario(CalcoloBustaContext* ctx, char* altriDati);
+
 // Clears the payslip's computed day fields and the month quantities of the other data; the
 // context keeps the master's days of the month as days before hiring and after termination (as
 // the adjustment kind allows) and the hiring switch on.

@@ -181,5 +181,48 @@ TEST_F(GiorniBusta, SottoperiodoRetribuitoEGiornoDellaSettimana) {
     EXPECT_EQ(pds::intero(b, bu::BU_46), 4);
 }
 
+TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
+    char* b = ctx_.busta();
+    // Nothing to count without a termination date or statements.
+    pds::setIntero(b, bu::BU_GIORNI, 9);
+    ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 9);
+
+    // Leaves on Friday 19 April: the calendar's days up to it, as the ordinary count gives them.
+    pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 4, 19));
+    ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 14);
+    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 19);
+    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), "26.00");
+
+    // A confirmed sickness statement of 8-12 April found from the payslip's statement key takes
+    // its five working days off, whatever the immission.
+    std::string m(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::setLettera(m.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(m.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(m.data(), bu::BU_DIPENDENTE, 12);
+    pds::setIntero(m.data(), bu::BU_MESE, 4);
+    pds::setLettera(m.data(), bu::BU_GENERE, 'M');
+    pds::setData(m.data(), bu::BU_PRIMO_GIORNO_PROSPETTO, core::numeroGiorno(2024, 4, 8));
+    pds::setData(m.data(), bu::BU_ULTIMO_GIORNO_PROSPETTO, core::numeroGiorno(2024, 4, 12));
+    pds::setLettera(m.data(), bu::BU_PROSPETTO_CONFERMATO, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", m), 0);
+    std::memcpy(pds::posto(b, bu::BU_CHIAVE_BUSTE_M), m.data(), 10);
+    pds::setLettera(b, bu::BU_MALATTIA, 'S');
+    ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 9);
+    EXPECT_EQ(decimale(b, bu::BU_39), "72.00");
+
+    // Without the calendar record of the year: the master's conventional month.
+    pds::setIntero(b, bu::BU_ANNO, 2025);
+    pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2025, 6, 30));
+    pds::setIntero(b, bu::BU_MESE, 4);
+    ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_46), 4);
+    EXPECT_EQ(decimale(b, bu::BU_48), "26.00");
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
+    EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
+}
+
 }  // namespace
 }  // namespace kal::payslip
