@@ -404,6 +404,12 @@ struct ValutazioneCausali {
     char carattereTerzi;
 };
 
+// What the count of worked and paid days reads beyond the payslip: set (not 0) by the immission
+// of a payslip made from its sickness and injury statements, so that the days those statements
+// have already paid are taken off; a rebuild resets it.
+struct GiorniLavoratiContesto {
+    int32_t valoreBim;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -422,6 +428,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     TestataCaricata testata;
     StatoPreparazioneCausali preparazioneCausali;
     ValutazioneCausali valutazione;
+    GiorniLavoratiContesto giorniLavorati;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -435,7 +442,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(PreparazioneCausali) -
                                     sizeof(TestataCaricata) -
                                     sizeof(StatoPreparazioneCausali) -
-                                    sizeof(ValutazioneCausali) - CODA];
+                                    sizeof(ValutazioneCausali) -
+                                    sizeof(GiorniLavoratiContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

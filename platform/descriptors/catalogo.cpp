@@ -141,6 +141,7 @@
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/inail.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"
+#include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
@@ -450,6 +451,8 @@ constexpr const Tracciato* catalogo[] = {
     &inailv::tracciato,
     &inailp::tracciato,
     &inailvt::tracciato,
+    // The yearly INAIL values (the minimum daily pay of the premium).
+    &tinail::tracciato,
     &sub_ditte::tracciato,
     // The desk's in-memory daily calendar of a worker's month.
     &calendario_giornaliero::tracciato,

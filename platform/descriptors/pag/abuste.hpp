@@ -663,4 +663,12 @@ inline constexpr Campo AB_ORE_BANCA_ORE{"AB_ORE_BANCA_ORE", 1504, 7, TipoCampo::
 inline constexpr Campo AB_NC_CONGEDO_PARENTALE{"AB_NC_CONGEDO_PARENTALE", 1597, 7,
                                                TipoCampo::Decimale, 5};
 
+// The other data ('D'): the two figures of compensatory-rest hours still to be paid out with the
+// additional contribution. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO{"AB_ORE_RIPOSO_COMPENSATIVO", 1476, 7,
+                                                  TipoCampo::Decimale, 5,
+                                                  "AB_NC_REDDITO_PRECEDENTE"};
+inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_2", 1511, 7,
+                                                    TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

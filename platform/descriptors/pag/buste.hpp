@@ -966,4 +966,21 @@ inline constexpr Campo BU_NON_PAGATA{"BU_NON_PAGATA", 1567, 1, TipoCampo::Testo,
 inline constexpr Campo BU_NON_PAGATA_1614{"BU_NON_PAGATA_1614", 1614, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
 
+// Sickness statements ('M'), as the worked-days count reads them: the days the statement pays
+// and its percentage of pay; and the three amounts of the statement that the insurance base of an
+// hourly worker adds. Maternity statements ('N'): the statement's day count. Over the bytes of the
+// payslip's own fields, so out of the field list.
+inline constexpr Campo BU_M_GIORNI_PROSPETTO{"BU_M_GIORNI_PROSPETTO", 211, 2, TipoCampo::Intero, 0,
+                                             "BU_GIORNI_FINESTRA"};
+inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{"BU_M_PERCENTUALE_PROSPETTO", 215, 7,
+                                                  TipoCampo::Decimale, 5, "BU_209"};
+inline constexpr Campo BU_M_IMPORTI_PROSPETTO{"BU_M_IMPORTI_PROSPETTO", 511, 7,
+                                              TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE", 3,
+                                              7};
+// The cooperative member's ordinary amount on which his insurance base may be taken.
+inline constexpr Campo BU_IMPORTO_ORDINARIO_EFFETTIVO{"BU_IMPORTO_ORDINARIO_EFFETTIVO", 517, 7,
+                                                      TipoCampo::Decimale, 5, "BU_IMPORTO_EVENTI"};
+inline constexpr Campo BU_N_GIORNI_PROSPETTO{"BU_N_GIORNI_PROSPETTO", 444, 2, TipoCampo::Intero, 0,
+                                             "BU_DIVISORE_AGRICOLO"};
+
 }  // namespace kal::pds::buste

@@ -746,4 +746,23 @@ inline constexpr Campo DIP_TIPO_PAGA_ORARIA{"DIP_TIPO_PAGA_ORARIA", 1790, 1, Tip
 inline constexpr Campo DIP_NUMERO_COMUNE{"DIP_NUMERO_COMUNE", 509, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_NUMERO_COMUNE_2{"DIP_NUMERO_COMUNE_2", 555, 2, TipoCampo::Intero, 0};
 
+// The worked days and the insurance base: 'S' when the employee is insured with INAIL, the
+// INAIL minimum base of the employee, the amount taken off his hourly pay, the cooperative
+// member's mark and how his base is taken ('1' the INPS base or the IVS base, '2' the ordinary
+// amount and the contribution rows), '0' when an additional payslip keeps no hours for the
+// contribution base, the month the compensatory rest is paid out and 'S' to warn about it. Out
+// of the field list, so an empty record keeps its zeros.
+inline constexpr Campo DIP_ASSICURATO_INAIL{"DIP_ASSICURATO_INAIL", 209, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_MINIMALE_INAIL{"DIP_MINIMALE_INAIL", 827, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_RIDUZIONE_PAGA_ORARIA{"DIP_RIDUZIONE_PAGA_ORARIA", 515, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_BASE_SOCIO_COOPERATIVA{"DIP_BASE_SOCIO_COOPERATIVA", 1876, 1,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo DIP_BASE_ORE_AGGIUNTIVE{"DIP_BASE_ORE_AGGIUNTIVE", 1729, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DIP_MESE_RIPOSO_COMPENSATIVO{"DIP_MESE_RIPOSO_COMPENSATIVO", 1619, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo DIP_AVVISO_RIPOSO_COMPENSATIVO{"DIP_AVVISO_RIPOSO_COMPENSATIVO", 2045, 1,
+                                                      TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

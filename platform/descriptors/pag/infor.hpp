@@ -67,4 +67,31 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo IF_INIZIO_PERIODO{"IF_INIZIO_PERIODO", 73, 4, TipoCampo::Data, 0, "", 4, 4};
 inline constexpr Campo IF_FINE_PERIODO{"IF_FINE_PERIODO", 89, 4, TipoCampo::Data, 0, "", 4, 4};
 
+// The injury statement as the insurance base and the statement periods read it: the first and
+// the last days of the event's five periods, the days of the advance the employer pays for the
+// insurer, and the holidays within the absence. Out of the field list, so an empty record keeps
+// its zeros.
+inline constexpr Campo IF_INIZIO_PERIODO_EVENTO{"IF_INIZIO_PERIODO_EVENTO", 292, 4, TipoCampo::Data,
+                                                0, "", 5, 4};
+inline constexpr Campo IF_FINE_PERIODO_EVENTO{"IF_FINE_PERIODO_EVENTO", 324, 4, TipoCampo::Data, 0,
+                                              "", 5, 4};
+inline constexpr Campo IF_GIORNI_ANTICIPO{"IF_GIORNI_ANTICIPO", 1202, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_FESTIVI_ASSENZA{"IF_FESTIVI_ASSENZA", 213, 2, TipoCampo::Intero, 0};
+
+// The event as its day counts read it: non-zero changes how the waiting days count rest days,
+// the first day of the event, the month and year of the event's calendar, the regime of the event
+// ('U' or 'P'), the days counted in three classes, and the amount and percentage of each of the
+// five periods. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo IF_OPZIONE_CARENZA{"IF_OPZIONE_CARENZA", 14, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_DATA_EVENTO{"IF_DATA_EVENTO", 23, 4, TipoCampo::Data, 0};
+inline constexpr Campo IF_MESE_CALENDARIO{"IF_MESE_CALENDARIO", 41, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_ANNO_CALENDARIO{"IF_ANNO_CALENDARIO", 43, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_REGIME_EVENTO{"IF_REGIME_EVENTO", 54, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_GIORNI_CONTATI{"IF_GIORNI_CONTATI", 511, 7, TipoCampo::Decimale, 5, "",
+                                         3, 7};
+inline constexpr Campo IF_IMPORTO_PERIODO_EVENTO{"IF_IMPORTO_PERIODO_EVENTO", 236, 7,
+                                                 TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo IF_PERCENTUALE_PERIODO_EVENTO{"IF_PERCENTUALE_PERIODO_EVENTO", 1132, 7,
+                                                     TipoCampo::Decimale, 5, "", 5, 7};
+
 }  // namespace kal::pds::infor

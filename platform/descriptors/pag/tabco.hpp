@@ -201,6 +201,11 @@ inline constexpr Campo TC_COEFFICIENTE_TFR{"TC_COEFFICIENTE_TFR", 1638, 7, TipoC
 // worker's waiting days is divided by.
 inline constexpr Campo TC_SEZIONE_I_DIVISORE{"TC_SEZIONE_I_DIVISORE", 461, 2, TipoCampo::Intero, 0};
 
+// The contract record ('1'): the month in which the compensatory rest is paid out. Out of the
+// field list, so an empty record keeps its zeros.
+inline constexpr Campo TC_MESE_RIPOSO_COMPENSATIVO{"TC_MESE_RIPOSO_COMPENSATIVO", 1973, 2,
+                                                   TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

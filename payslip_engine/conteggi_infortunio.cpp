@@ -1,0 +1,257 @@
+#include "payslip_engine/conteggi_infortunio.hpp"
+
+#include <vector>
+
+#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/part_time.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cal = pds::calenda;
+namespace dip = pds::dip;
+namespace inf = pds::infor;
+using core::Dec;
+
+constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
+
+// The day letters of any date, from the employee's calendar of its year with the month view on
+// its month; the view goes back on the period month when the reader is done.
+class LettereCalendario {
+  public:
+    explicit LettereCalendario(CalcoloBustaContext* ctx)
+        : ctx_(ctx), record_(DIMENSIONE_RECORD, 0) {}
+    ~LettereCalendario() {
+        if (annoLetto_ != 0) fnLeggiCalendarioAnno(ctx_, record_.data());
+    }
+    LettereCalendario(const LettereCalendario&) = delete;
+    LettereCalendario& operator=(const LettereCalendario&) = delete;
+    // False when the calendar of the date's year cannot be read.
+    bool leggi(int anno, int mese) {
+        if (anno != annoLetto_ || mese != meseLetto_) {
+            letto_ = fnLeggiCalendarioAnnoMese(ctx_, record_.data(), anno, mese) == 0;
+            annoLetto_ = anno;
+            meseLetto_ = mese;
+        }
+        return letto_;
+    }
+    // The letter of a date; ' ' when its calendar cannot be read.
+    char tipo(int32_t data) {
+        const core::DataCivile c = core::dataDaNumero(data);
+        if (!leggi(c.anno, c.mese)) return ' ';
+        char t = ' ';
+        fnTipoGiornoOrario(ctx_, c.giorno, &t, record_.data());
+        return t;
+    }
+
+  private:
+    CalcoloBustaContext* ctx_;
+    std::vector<char> record_;
+    int annoLetto_ = 0;
+    int meseLetto_ = 0;
+    bool letto_ = false;
+};
+
+struct Classi {
+    int c = 0, r = 0, f = 0, e = 0, festiviSabato = 0;
+    void conta(char tipo, bool sabato) {
+        if (tipo == 'C') ++c;
+        if (tipo == 'R') ++r;
+        if (tipo == 'E') ++e;
+        if (tipo == 'F') {
+            ++f;
+            if (sabato) ++festiviSabato;
+        }
+    }
+};
+
+int32_t ultimoGiornoMese(int32_t data) {
+    const core::DataCivile c = core::dataDaNumero(data);
+    return core::numeroGiorno(c.anno, c.mese, fnGiorniMese(c.mese, c.anno));
+}
+
+// Whether a date falls before the month of reference.
+bool primaDelMese(const CalcoloBustaContext* ctx, int32_t data) {
+    const core::DataCivile c = core::dataDaNumero(data);
+    return c.anno < ctx->annoRiferimento ||
+           (c.anno == ctx->annoRiferimento && c.mese < ctx->meseRiferimento);
+}
+
+// The option of the payslip's Cassa Edile table that lets the waiting days count the days that
+// are not worked.
+bool carenzaGiorniNonLavorativi(CalcoloBustaContext* ctx) {
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    if (codice == 0) return false;
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    return fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
+           pds::lettera(tabella.data(), pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
+}
+
+}  // namespace
+
+void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    if (posizione == '2' || posizione == '3') return;
+    std::vector<char> record(DIMENSIONE_RECORD, 0);
+    if (fnLeggiCalendarioAnno(ctx, record.data()) != 0) return;
+    const int mese = ctx->tabelle.meseVistaCalendario;
+    const int anno = ctx->annoRiferimento;
+    const int giorni = fnGiorniMese(mese, anno);
+    auto classiDa = [&](int dal) {
+        Classi k;
+        for (int g = dal; g <= giorni; ++g) {
+            char t = ' ';
+            fnTipoGiornoOrario(ctx, g, &t, record.data());
+            k.conta(t, core::giornoSettimana(core::numeroGiorno(anno, mese, g)) == 6);
+        }
+        return k;
+    };
+    auto giornoNelMese = [&](int32_t data) {
+        if (data <= 0) return 0;
+        const core::DataCivile c = core::dataDaNumero(data);
+        return c.anno == ctx->annoRiferimento && c.mese == ctx->meseRiferimento ? c.giorno : 0;
+    };
+    const int cessazione = giornoNelMese(pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE));
+    const int assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE));
+    const Classi dopo = cessazione > 0 ? classiDa(cessazione + 1) : Classi{};
+    GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
+    if (assunzione > 0) {
+        const Classi dal = classiDa(assunzione);
+        g.quattroNovembre = dal.c - dopo.c;
+        g.giorniR = dal.r - dopo.r;
+        g.festivi = dal.f - dopo.f;
+        g.festiviDomenica = dal.e - dopo.e;
+        g.festiviSabato = dal.festiviSabato - dopo.festiviSabato;
+    } else {
+        const Classi tutto = classiDa(1);
+        g.quattroNovembre = pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1) - dopo.c;
+        g.giorniR = pds::intero(record.data(), cal::CA_84, mese - 1) - dopo.r;
+        g.festivi = pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) - dopo.f;
+        g.festiviDomenica = tutto.e - dopo.e;
+        g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;
+    }
+    // A Cassa Edile table that does not pay the 'C' days.
+    const int cassaEdile = pds::intero(anagrafica, dip::DIP_237);
+    if (cassaEdile != 0) {
+        std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+        if (fnLeggiTabellaBusta(cassaEdile, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
+            pds::lettera(tabella.data(), pds::tabcae::TCE_1298) != 'S')
+            g.quattroNovembre = 0;
+    }
+}
+
+int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
+    pds::setIntero(prospetto, inf::IF_GIORNI_PROSPETTO, 0);
+    for (int i = 0; i < inf::IF_GIORNI_CONTATI.ripetizioni; ++i)
+        pds::setDec(prospetto, inf::IF_GIORNI_CONTATI, Dec{}, i);
+    LettereCalendario calendario(ctx);
+    if (!calendario.leggi(pds::intero(prospetto, inf::IF_ANNO_CALENDARIO),
+                          pds::intero(prospetto, inf::IF_MESE_CALENDARIO)))
+        return 0;
+    if (ctx->gestionePresenze != 0) {
+        // The days of an event of an attendance-keeping company come from its attendance sheet.
+        sbErroreBusta(99,
+                      "Giorni dell'infortunio: i giorni dal foglio presenze non sono ancora "
+                      "disponibili per questo dipendente");
+        return 0;
+    }
+    const int32_t inizio = pds::data(prospetto, inf::IF_INIZIO);
+    const int32_t fine = pds::data(prospetto, inf::IF_FINE);
+    if (inizio <= 0 || fine <= 0) return 0;
+    int32_t dal = 0, al = 0;
+    if (tipo == 0) {
+        dal = inizio;
+        al = ultimoGiornoMese(inizio);
+    } else if (tipo == 1) {
+        if (primaDelMese(ctx, inizio) && primaDelMese(ctx, fine)) return 0;
+        const core::DataCivile c = core::dataDaNumero(fine);
+        dal = core::numeroGiorno(c.anno, c.mese, 1);
+        al = fine;
+    } else if (tipo == 3) {
+        dal = inizio + 1;
+        al = inizio + 3;
+        const int32_t evento = pds::data(prospetto, inf::IF_DATA_EVENTO);
+        if (pds::lettera(prospetto, inf::IF_REGIME_EVENTO) == 'P' && evento > 0 &&
+            primaDelMese(ctx, evento) && pds::lettera(ctx->recordDitta, pds::ditte::DT_569) != 'V') {
+            const int restanti = static_cast<int>(ultimoGiornoMese(evento) - evento);
+            if (restanti < 3) al = dal + 2 - restanti;
+        }
+    } else {
+        return 0;
+    }
+    if (al > fine) al = fine;
+
+    const bool mensile = fnDipendentePartTimeMese(ctx) == 1;
+    const bool carenza = tipo == 3 && carenzaGiorniNonLavorativi(ctx);
+    const bool opzioneEvento = pds::intero(prospetto, inf::IF_OPZIONE_CARENZA) != 0;
+    const bool riposiInCarenza = tipo == 3 && (!opzioneEvento || carenza);
+    const bool oltreVentidue =
+        pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI) > Dec::daIntero(22);
+    int carenzaGiorni = 0, contati = 0;
+    for (int32_t d = dal; d <= al; ++d) {
+        const char t = calendario.tipo(d);
+        if (t == ' ' || t == 'E' || t == 'N' || t == 'Z') continue;
+        if (t == 'D' && !riposiInCarenza) continue;
+        bool giorno = false, attesa = false;
+        if (mensile) {
+            const bool riposo = t == 'S' || t == 'W';
+            giorno = !riposo || oltreVentidue || (carenza && t == 'S');
+            attesa = giorno && tipo == 3;
+        } else if (t == 'L' || t == 'X' || t == 'Y') {
+            giorno = true;
+            attesa = tipo == 3;
+        } else if (t == 'F') {
+            // A holiday counts among the absence days only by the employee's contractual
+            // timetable of the attendance sheet; it is always a waiting day.
+            attesa = tipo == 3;
+        } else if ((t == 'D' || t == 'S') && riposiInCarenza) {
+            giorno = true;
+            attesa = true;
+        }
+        if (giorno) ++contati;
+        if (attesa) ++carenzaGiorni;
+    }
+    pds::setDec(prospetto, inf::IF_GIORNI_CONTATI, Dec::daIntero(contati), 0);
+    if (tipo == 3) pds::setIntero(prospetto, inf::IF_GIORNI_PROSPETTO, carenzaGiorni);
+    return 0;
+}
+
+void sbGiorniFestiviPeriodi(CalcoloBustaContext* ctx, const char* prospetto, int conteggi[5]) {
+    for (int k = 0; k < 5; ++k) conteggi[k] = 0;
+    LettereCalendario calendario(ctx);
+    if (!calendario.leggi(pds::intero(prospetto, inf::IF_ANNO_CALENDARIO),
+                          pds::intero(prospetto, inf::IF_MESE_CALENDARIO)))
+        return;
+    for (int k = 0; k < 5; ++k) {
+        if (pds::dec(prospetto, inf::IF_IMPORTO_PERIODO_EVENTO, k).zero() &&
+            pds::dec(prospetto, inf::IF_PERCENTUALE_PERIODO_EVENTO, k).zero())
+            continue;
+        const int32_t dal = pds::data(prospetto, inf::IF_INIZIO_PERIODO_EVENTO, k);
+        const int32_t al = pds::data(prospetto, inf::IF_FINE_PERIODO_EVENTO, k);
+        if (dal <= 0 || al <= 0) continue;
+        int festivi = 0;
+        for (int32_t d = dal; d <= al; ++d) {
+            const char t = calendario.tipo(d);
+            if (t == 'F' || t == 'E') ++festivi;
+        }
+        conteggi[k] = festivi;
+    }
+}
+
+}  // namespace kal::payslip

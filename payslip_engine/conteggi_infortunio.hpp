@@ -1,0 +1,26 @@
+#pragma once
+// The day counts of the payslip's injury statements over the employee's calendar: the month's
+// holidays by class, the recount of an event's waiting days and absence days, and the holidays of
+// each of the event's five periods.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The month's days of class 'C', 'R', 'F', 'E' and the 'F' days on a Saturday, for the days of
+// the month of reference in service, into the context's calendar day counts. Nothing for a
+// worker on leave or without his calendar of the year.
+void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx);
+
+// Recounts the statement's waiting days (int16 211) and its counted absence days (the first of
+// the three classes at 511, the others cleared) over the event's calendar, in the window of
+// `tipo`: 0 from the first day of the event in the period to the end of its month (the absence
+// begun before the month), 1 the month of the last day up to it (the absence of the month), 3 the
+// three waiting days after the day of the event. 0.
+int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo);
+
+// For each of the statement's five periods with an amount or a percentage and both dates set,
+// the number of its days marked 'F' or 'E' in the calendar; the other counts are 0.
+void sbGiorniFestiviPeriodi(CalcoloBustaContext* ctx, const char* prospetto, int conteggi[5]);
+
+}  // namespace kal::payslip
