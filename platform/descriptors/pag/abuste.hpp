@@ -652,4 +652,8 @@ inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, Tip
 inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777, 7, TipoCampo::Decimale, 5};
 
+// 'X' once the payslip found a recovery of kind 'L' of the employee in the year. Out of the field
+// list.
+inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::abuste

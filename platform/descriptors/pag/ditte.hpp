@@ -296,4 +296,8 @@ inline constexpr Campo DT_TIPO_PAGA{"DT_TIPO_PAGA", 458, 1, TipoCampo::Testo, 0}
 inline constexpr Campo DT_CODICE_FISCALE{"DT_CODICE_FISCALE", 3, 16, TipoCampo::Testo, 0};
 inline constexpr Campo DT_OPZIONE_BENEFIT{"DT_OPZIONE_BENEFIT", 397, 1, TipoCampo::Testo, 0};
 
+// Non-zero when the company keeps cost centres: a new payslip then takes the employee's cost
+// centres from the master. Outside the field list.
+inline constexpr Campo DT_CENTRI_DI_COSTO{"DT_CENTRI_DI_COSTO", 466, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::ditte
