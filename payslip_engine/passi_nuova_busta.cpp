@@ -1,9 +1,11 @@
 #include "payslip_engine/passi_nuova_busta.hpp"
 
+#include <cstdlib>
 #include <string>
 
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/paga_giornaliera_tfr.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
@@ -185,6 +187,15 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         const auto carica = passiBusta().fnCaricaTabelleBase;
         return carica != nullptr ? carica(ctx, a.altriDati) : 1;
     });
+    imposta(t, P::PeriodoBustaGiaImpostato, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnPeriodoBustaGiaImpostato(ctx, a.numero);
+    });
+    imposta(t, P::IsNuovoCalcoloContributiCassaEdile,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnIsNuovoCalcoloContributiCassaEdile(
+                    ctx->recordBusta, a.datiBusteCE, std::atoi(ctx->codiceDittaTesto),
+                    ctx->modoCalcolo);
+            });
     imposta(t, P::PreparaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
