@@ -7,6 +7,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/file.hpp"
@@ -35,14 +36,6 @@ struct LiberaContesto {
 };
 using ContestoPosseduto = std::unique_ptr<CalcoloBustaContext, LiberaContesto>;
 
-// The operation kinds the new-payslip routine dispatches on.
-bool tipoNuovaBustaNoto(const char* tipo) {
-    return std::memcmp(tipo, "IMM", 3) == 0 || std::memcmp(tipo, "BIM", 3) == 0 ||
-           std::memcmp(tipo, "DIP1", 4) == 0 || std::memcmp(tipo, "DIP\0", 4) == 0 ||
-           std::memcmp(tipo, "DIP2", 4) == 0 || std::memcmp(tipo, "DIP3", 4) == 0 ||
-           std::memcmp(tipo, "CANC", 4) == 0;
-}
-
 // Refuses, before anything is written, a mode or operation kind that no routine handles and a
 // mode whose routine is not available. True when the operation may start.
 bool operazioneAmmessa(const char* hostRecord) {
@@ -51,7 +44,7 @@ bool operazioneAmmessa(const char* hostRecord) {
     std::string motivo;
     if (modo < 0 || modo > 3) {
         motivo = "modo " + std::to_string(modo) + " non previsto";
-    } else if (modo == 0 && !tipoNuovaBustaNoto(pds::posto(host::operazione(hostRecord),
+    } else if (modo == 0 && !fnTipoOperazioneNuovaBusta(pds::posto(host::operazione(hostRecord),
                                                            bho::BHO_TIPO_OPERAZIONE))) {
         motivo =
             "tipo operazione [" +

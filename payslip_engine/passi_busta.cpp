@@ -6,6 +6,7 @@
 #include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/testata_busta.hpp"
@@ -40,6 +41,8 @@ PassiBusta passiDiProduzione() {
     };
     p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
     p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
+    // Mode 0: the new payslip.
+    p.fnGestioneNuovaBusta = fnGestioneNuovaBusta;
     return p;
 }
 

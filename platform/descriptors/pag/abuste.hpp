@@ -671,4 +671,8 @@ inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO{"AB_ORE_RIPOSO_COMPENSATIVO", 
 inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_2", 1511, 7,
                                                     TipoCampo::Decimale, 5};
 
+// 'X' once the payslip found a recovery of kind 'L' of the employee in the year. Out of the field
+// list.
+inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::abuste

@@ -983,4 +983,20 @@ inline constexpr Campo BU_IMPORTO_ORDINARIO_EFFETTIVO{"BU_IMPORTO_ORDINARIO_EFFE
 inline constexpr Campo BU_N_GIORNI_PROSPETTO{"BU_N_GIORNI_PROSPETTO", 444, 2, TipoCampo::Intero, 0,
                                              "BU_DIVISORE_AGRICOLO"};
 
+// The new payslip: '1' when the payslip is frozen ('0' at immission), the part-time contribution
+// code, the two marks copied from the master (224 from 1874) and set at immission (225 'N'), the
+// second code of the employment (from master 331), the mark tested before the holiday ledger's
+// code-5 movements are removed ('A'), 'N' when the calculation produced no payslip, and the
+// seniority step count copied from the master. Outside the field list, so an empty payslip keeps
+// its bytes.
+inline constexpr Campo BU_STORICIZZATA{"BU_STORICIZZATA", 217, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CODICE_PART_TIME_CONTRIBUTI{"BU_CODICE_PART_TIME_CONTRIBUTI", 201, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo BU_224{"BU_224", 224, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_225{"BU_225", 225, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CODICE_1455{"BU_CODICE_1455", 1455, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_1545{"BU_1545", 1545, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_ESITO_CALCOLO{"BU_ESITO_CALCOLO", 1718, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_NUMERO_SCATTI{"BU_NUMERO_SCATTI", 1716, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::buste

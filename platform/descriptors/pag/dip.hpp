@@ -765,4 +765,17 @@ inline constexpr Campo DIP_MESE_RIPOSO_COMPENSATIVO{"DIP_MESE_RIPOSO_COMPENSATIV
 inline constexpr Campo DIP_AVVISO_RIPOSO_COMPENSATIVO{"DIP_AVVISO_RIPOSO_COMPENSATIVO", 2045, 1,
                                                       TipoCampo::Testo, 0};
 
+// What a new payslip takes from the master: the two marks that align the INAIL position into the
+// payslip (209 and 259 both 'S'), the seniority option ('0' none), the seniority step count and
+// the date of the next step, the second code of the employment (to payslip 1455) and the mark of a
+// worker with recoveries of kind 'L' in the year ('S'). Outside the field list, so the empty
+// record keeps its zeros.
+inline constexpr Campo DIP_ALLINEA_INAIL{"DIP_ALLINEA_INAIL", 209, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_ALLINEA_INAIL_2{"DIP_ALLINEA_INAIL_2", 259, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_OPZIONE_SCATTI{"DIP_OPZIONE_SCATTI", 262, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -310,4 +310,8 @@ inline constexpr Campo DT_SCADENZA{"DT_SCADENZA", 833, 4, TipoCampo::Data, 0, {}
 inline constexpr Campo DT_DESCRIZIONE_SCADENZA{"DT_DESCRIZIONE_SCADENZA", 633, 25, TipoCampo::Testo,
                                                0, {}, 8, 25};
 
+// Non-zero when the company keeps cost centres: a new payslip then takes the employee's cost
+// centres from the master. Outside the field list.
+inline constexpr Campo DT_CENTRI_DI_COSTO{"DT_CENTRI_DI_COSTO", 466, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::ditte

@@ -1,0 +1,132 @@
+#include "apps/busta_mese/busta_mese.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/KalPayslipEngine.hpp"
+#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/cp1252.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::app {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bu = pds::buste;
+namespace rcb = pds::riga_causale_busta;
+namespace host = payslip::host;
+
+std::FILE* uscitaHost = nullptr;
+
+// The host's answer to every request of the engine: 0, the affirmative one, after saying what
+// was asked.
+int32_t rispondiAlMotore(char*, int32_t azione) {
+    if (uscitaHost != nullptr) std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
+    return 0;
+}
+
+std::string importo(const char* record, const pds::Campo& campo) {
+    return pds::dec(record, campo).testo(2);
+}
+
+void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, std::FILE* uscita) {
+    std::fprintf(uscita, "Righe della busta:\n");
+    int usate = 0;
+    for (int n = 0; n < payslip::riga_causale::NUMERO_RIGHE; ++n) {
+        const char* riga = righe.righe[n];
+        const int codice = payslip::leggiParola(riga, rcb::RCB_CODICE);
+        if (codice == 0) break;
+        ++usate;
+        const std::string personalizzazione =
+            core::cp1252AUtf8(pds::testo(riga, rcb::RCB_PERSONALIZZAZIONE));
+        std::fprintf(uscita, "  %c %6d %-6s quantita' %s importo %s\n",
+                     pds::lettera(riga, rcb::RCB_TIPO), codice, personalizzazione.c_str(),
+                     importo(riga, rcb::RCB_ORE).c_str(), importo(riga, rcb::RCB_IMPORTO).c_str());
+    }
+    if (usate == 0) std::fprintf(uscita, "  nessuna\n");
+    std::fprintf(uscita, "Giorni retribuiti: %d\n", pds::intero(busta, bu::BU_GIORNI_DETRAZIONE));
+    std::fprintf(uscita, "Paga base: %s\n", importo(busta, bu::BU_PAGA_BASE).c_str());
+    std::fprintf(uscita, "Totale lordo: %s\n", importo(busta, bu::BU_TOTALE_LORDO).c_str());
+    std::fprintf(uscita, "Imponibile TFR: %s\n", importo(busta, bu::BU_663).c_str());
+    std::fprintf(uscita, "Imponibile contributivo: %s\n", importo(busta, bu::BU_677).c_str());
+    std::fprintf(uscita, "Imponibile IRPEF: %s\n", importo(busta, bu::BU_IMPONIBILE_IRPEF).c_str());
+    std::fprintf(uscita, "Netto in euro: %s\n", importo(busta, bu::BU_NETTO_EURO).c_str());
+}
+
+}  // namespace
+
+int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
+    // The company's payroll folder holds the archives named without a path.
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+
+    // The caller's grid of 40 free rows, reached by the engine through its handle.
+    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
+    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
+    for (char* riga : righe->righe)
+        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
+    const uint32_t handleRighe = core::registraHandle(righe.get());
+    std::vector<char> ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                          static_cast<int32_t>(handleRighe));
+    // In web mode the engine takes the designated pointer as the grid itself.
+    void* puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
+                                  ? static_cast<void*>(righe.get())
+                                  : static_cast<void*>(ambiente.data());
+
+    payslip::BustaHostCallback callback = &rispondiAlMotore;
+    const uint32_t handleCallback = core::registraHandle(&callback);
+    uscitaHost = uscita;
+
+    // The request: the empty payslip of the month with its key, mode 0, operation "IMM".
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    payslip::scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
+    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
+    payslip::scriviParola(record.data(), bh::BH_MODO, 0);
+    payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, host::DIMENSIONE_SLOT, 0);
+    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
+        "pagbus02", pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
+    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
+        "pagbus02", pds::posto(host::operazione(record.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+        host::DIMENSIONE_SLOT, 27);
+    pds::setTesto(busta, bu::BU_TIPO, "B");
+    pds::setIntero(busta, bu::BU_ANNO, r.anno);
+    pds::setIntero(busta, bu::BU_DIPENDENTE, r.dipendente);
+    pds::setIntero(busta, bu::BU_MESE, r.mese);
+    pds::setTesto(busta, bu::BU_GENERE, "B");
+    pds::setIntero(busta, bu::BU_NUMERO, 0);
+    std::memcpy(pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE), "IMM", 3);
+
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d\n", r.mese, r.anno,
+                 r.ditta, r.dipendente);
+    std::fflush(uscita);
+    const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
+    std::fflush(stdout);
+    std::fprintf(uscita, "Esito: %d (%s)\n", esito,
+                 esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
+    stampaBusta(busta, *righe, uscita);
+
+    uscitaHost = nullptr;
+    core::rilasciaHandle(handleCallback);
+    core::rilasciaHandle(handleRighe);
+    return esito;
+}
+
+}  // namespace kal::app

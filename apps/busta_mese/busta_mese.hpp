@@ -1,0 +1,23 @@
+#pragma once
+// One new payslip of an installation computed through the payslip engine's exported operation,
+// as a payroll program asks for it, with a host of its own that answers the engine's requests.
+
+#include <cstdio>
+
+namespace kal::app {
+
+struct RichiestaBusta {
+    int ditta = 0;
+    int dipendente = 0;
+    int anno = 0;
+    int mese = 0;
+};
+
+// Computes the base payslip number 0 of the request (operation "IMM", amounts in euro) and
+// prints to `uscita` the engine's messages, the host's requests, the outcome, the used pay-item
+// rows and the figures the payslip holds. The engine's answer: 0 computed, non-zero when the
+// payslip was refused or could not be completed (the messages say where it stopped). The payslip
+// is never registered.
+int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
+
+}  // namespace kal::app

@@ -1,0 +1,72 @@
+// Computes one new payslip of an installation through the payslip engine and prints what it
+// holds:
+//   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
+// DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
+// The engine's messages are printed as time-stamped lines and its questions are answered yes;
+// the payslip is computed as far as the engine's steps go and is never registered.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/calcolo_mensile/installazione.hpp"
+#include "platform/env/ambiente.hpp"
+
+namespace {
+
+int uso(const char* programma) {
+    std::fprintf(stderr,
+                 "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM\n",
+                 programma);
+    return 2;
+}
+
+bool numero(const char* testo, int minimo, int massimo, int& valore) {
+    char* fine = nullptr;
+    const long v = std::strtol(testo, &fine, 10);
+    if (fine == testo || *fine != '\0' || v < minimo || v > massimo) return false;
+    valore = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string radice;
+    kal::app::RichiestaBusta r;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 >= argc) return uso(argv[0]);
+        const char* opzione = argv[i];
+        const char* valore = argv[++i];
+        bool valido = true;
+        if (std::strcmp(opzione, "--radice") == 0) {
+            radice = valore;
+        } else if (std::strcmp(opzione, "--ditta") == 0) {
+            valido = numero(valore, 1, 9999, r.ditta);
+        } else if (std::strcmp(opzione, "--dipendente") == 0) {
+            valido = numero(valore, 1, 32767, r.dipendente);
+        } else if (std::strcmp(opzione, "--anno") == 0) {
+            valido = numero(valore, 1900, 2999, r.anno);
+        } else if (std::strcmp(opzione, "--mese") == 0) {
+            valido = numero(valore, 1, 12, r.mese);
+        } else {
+            valido = false;
+        }
+        if (!valido) return uso(argv[0]);
+    }
+    if (radice.empty() || r.ditta == 0 || r.dipendente == 0 || r.anno == 0 || r.mese == 0)
+        return uso(argv[0]);
+    if (!kal::app::apriInstallazione(radice)) {
+        std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
+        return 1;
+    }
+    if (const std::string errore = kal::env::erroreRadici(); !errore.empty()) {
+        std::fprintf(stderr, "%s\n", errore.c_str());
+        return 1;
+    }
+    // Messages become lines on the standard output and questions answer yes.
+    setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    return kal::app::calcolaBustaMese(r, stdout) != 0 ? 1 : 0;
+}

@@ -1,0 +1,249 @@
+#include "payslip_engine/passi_nuova_busta.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/paga_giornaliera_tfr.hpp"
+#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/preparazione_causali.hpp"
+#include "payslip_engine/addizionali_rate.hpp"
+#include "payslip_engine/lavoro_domicilio.hpp"
+#include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/testata_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+
+constexpr const char* NOMI[] = {
+    "sbImpostaDittaBusta",
+    "fnControllaTabellaDetrazioni",
+    "fnLAVAccessoUnificatoAnagraficaDipendenteW32",
+    "fnBustaRapportoPassaggioDiretto",
+    "fnRicaricaAnagraficaDipendente",
+    "fnControllaBustaPrimaPassaggioDiretto",
+    "fnControlliInserimentoBusta",
+    "fnEsisteRecuperoLMesiAnno",
+    "fnCancellaMovimentiFeper",
+    "fnCancellaRecordCigSolBusta",
+    "GestioneCantieri_fnCancellaTuttiW32",
+    "fnCancellaPrestitiBusta",
+    "sbCancellaEntiBilateraliBusta",
+    "fnCaricaBusRes30Da2023",
+    "fnCaricaOrarioCalendarioPeriodo",
+    "fnScadenzeMeseApprendistato",
+    "fnLeggiBusteCollegateConguaglio",
+    "fnDeterminaFlagTipoConguaglio",
+    "fnControllaBustaConConguaglioFineAnno",
+    "fnCaricaTestataBusta",
+    "sbRequisitoDimensionaleImmissione",
+    "fnEsisteBustaTipi",
+    "fnCancellaRecordBusDimd",
+    "sbImpostaPeriodoBusta",
+    "sbAllineaFlagBustaDipendente",
+    "fnImpostaCassaEdileBusta",
+    "fnControllaFondoNegri",
+    "fnAvvisoCompensazioneAssistenzaFiscale",
+    "fnCaricaTabelleBase",
+    "fnControllaFineRapportoDaPresenze",
+    "fnDataFinePeriodoEBustaPrecedente",
+    "fnChiediPeriodoRetribuito",
+    "fnPeriodoBustaGiaImpostato",
+    "sbGestionePresenzeBusta",
+    "sbValorizzaCausaliPresenze",
+    "fnAddizionaleComunaleDelComune",
+    "fnChiediDocumentazioneAssegniFamiliari",
+    "sbCaricaDatiContrattoBusta",
+    "sbRegistraEntiBilateraliBusta",
+    "sbCopiaCampiAnagraficaAltriDati",
+    "fnLivelloContrattoBusta",
+    "sbFigureContributiveBusta",
+    "fnLAVAccessoQualifContribuzDecorrW32",
+    "fnQuotaMetaDifferenzaDal2013",
+    "fnAliquotaFondoSolidarietaBusta",
+    "fnEsonero2022RequisitoOccupazionale",
+    "fnControllaEventiPeriodiciAperti",
+    "fnCalcolaGiorniLavoratiBusta",
+    "fnCalcolaGiorniLavoratiBustaCalendario",
+    "fnAzzeraBustaMeseAssunzione",
+    "fnMaturazioneFeriePermessiDuranteCig",
+    "sbMaturazioneFeriePermessiFeper",
+    "fnPreparaCausaliBusta",
+    "fnMesiMaturazioneDaTabco",
+    "sbSottraiRigheASSING",
+    "fnOpzioneScattoDaContratto",
+    "fnAggiornaScattoAnzianita",
+    "sbCalcolaElementiFissiGiorniLavorati",
+    "sbValorizzaCausaliRetribuzioneParziale",
+    "sbAzzeraCampiCassaEdileBusta",
+    "sbCalcolaPagaGiornalieraTFR",
+    "fnTipiBusteAggiuntiveMese",
+    "sbCalcolaMensilitaAggiuntiveBusta",
+    "sbValorizzaCausaliAddizionali",
+    "sbAggiornaRigheASTFR",
+    "fnIsBustaAggiornata",
+    "sbIntegrazioneMalattia",
+    "sbCalcolaDifferenzaMalattiaCassaEdile",
+    "sbProspettiMalattiaInfortunio",
+    "sbAzzeraRigheContributoCassaEdile",
+    "fnAzzeraRigheAssegniFamiliari",
+    "fnCalcolaCausaliBusta",
+    "sbCalcolaAssegniNucleoFamiliare",
+    "sbAssegniPeriodiPrecedentiDaBusAnfp",
+    "sbCalcolaArretratiAssegniFamiliari",
+    "sbMaturazioneFeriePermessi",
+    "sbRiportaFeriePermessiInBusta",
+    "sbCalcolaContributiCassaEdile",
+    "fnIsNuovoCalcoloContributiCassaEdile",
+    "sbImportoCausaleSaniceCassaEdile",
+    "sbCalcolaLavoroDomicilio",
+    "sbMinimaleConvenzionale",
+    "sbCalcolaContributiINPS",
+    "fnAvvisoRiposoCompensativo",
+    "sbImponibileAnnualeIVS",
+    "sbCalcolaQuotaMensileMassima",
+    "sbCalcolaImponibileIRPEF",
+    "sbCalcolaCausaliRitenuteAddizionali",
+    "sbArrotondaTotaliBusta",
+    "sbGiorniNonMaturatiMese",
+    "sbEliminaRighePersonalizzazione",
+    "sbImponibileFondoSolidarietaRapporti",
+    "fnEsisteBustaConCampo",
+    "sbCalcoloPosizione2AltreAziendeA",
+    "sbConguaglioFiscaleBusta",
+    "sbAzzeraImponibiliMensilitaAggiuntive",
+    "sbValorizzaCausaleSgrmar",
+    "sbTotaliCausaliSospese",
+    "sbAggiornaAssenzeERicalcola",
+    "fnControlloMassimaleL335",
+    "sbGeneraCausaliDaFoglioPresenze",
+    "sbCaricaEventiPeriodiciMese",
+    "sbInserisciCausaleRICODE",
+    "fnImmissioneBustaDaArchivio",
+    "fnEsisteBustaNonStoricizzata",
+    "fnImmissioneBustaBIM",
+    "fnCancellaBustaTemporanea",
+};
+static_assert(std::size(NOMI) == static_cast<std::size_t>(PassoNuovaBusta::NumeroPassi));
+
+void imposta(TabellaPassiNuovaBusta& t, PassoNuovaBusta p, Passo passo) {
+    t[static_cast<std::size_t>(p)] = passo;
+}
+
+// The steps that exist; every other entry stays empty until its routine is built.
+TabellaPassiNuovaBusta passiDiProduzione() {
+    using P = PassoNuovaBusta;
+    TabellaPassiNuovaBusta t{};
+    imposta(t, P::ControllaTabellaDetrazioni, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        const auto controllo = passiBusta().fnControllaTabellaDetrazioni;
+        return controllo != nullptr ? controllo(ctx) : 1;
+    });
+    // Master and supplementary data of the payslip's employee for the year asked.
+    imposta(t, P::LeggiAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        const PassiBusta& p = passiBusta();
+        if (p.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return 1;
+        const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+        if (p.fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero, dipendente,
+                                                  1, 1) != 0)
+            return 1;
+        // As at the set-up of the operation, a worker without supplementary data has none.
+        if (p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
+            p.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
+                                                               a.numero, dipendente, 1, 1);
+        return 0;
+    });
+    imposta(t, P::BustaRapportoPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        PassaggioDirettoEsito esito{};
+        esito.cosaRaccogliere = RACCOGLI_MOVIMENTI_FERIE;
+        const char* busta = ctx->recordBusta;
+        fnBustaRapportoPassaggioDiretto(std::stoi(ctx->codiceDittaTesto),
+                                        pds::intero(busta, bu::BU_ANNO),
+                                        pds::intero(busta, bu::BU_DIPENDENTE),
+                                        pds::intero(busta, bu::BU_MESE), &esito);
+        return (esito.movimenti[0] != 0 ? 1 : 0) | (esito.movimenti[1] != 0 ? 2 : 0) |
+               (esito.movimenti[2] != 0 ? 4 : 0);
+    });
+    imposta(t, P::RicaricaAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnRicaricaAnagraficaDipendente(ctx);
+    });
+    imposta(t, P::CaricaTestataBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCaricaTestataBusta(ctx, a.altriDati, a.numero, 1);
+    });
+    imposta(t, P::AvvisoCompensazioneAssistenzaFiscale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return fnAvvisoCompensazioneAssistenzaFiscale(ctx);
+            });
+    imposta(t, P::CaricaTabelleBase, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        const auto carica = passiBusta().fnCaricaTabelleBase;
+        return carica != nullptr ? carica(ctx, a.altriDati) : 1;
+    });
+    imposta(t, P::PeriodoBustaGiaImpostato, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnPeriodoBustaGiaImpostato(ctx, a.numero);
+    });
+    imposta(t, P::IsNuovoCalcoloContributiCassaEdile,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnIsNuovoCalcoloContributiCassaEdile(
+                    ctx->recordBusta, a.datiBusteCE, std::atoi(ctx->codiceDittaTesto),
+                    ctx->modoCalcolo);
+            });
+    imposta(t, P::PreparaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    imposta(t, P::SottraiRigheASSING, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbSottraiRigheASSING(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::CalcolaPagaGiornalieraTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCalcolaPagaGiornalieraTFR(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::ValorizzaCausaliAddizionali, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbValorizzaCausaliAddizionali(ctx);
+    });
+    imposta(t, P::CalcolaLavoroDomicilio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCalcolaLavoroDomicilio(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::EliminaRigheRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbEliminaRighePersonalizzazione(ctx, "RICODE");
+        return 0;
+    });
+    return t;
+}
+
+}  // namespace
+
+TabellaPassiNuovaBusta& passiNuovaBusta() {
+    static TabellaPassiNuovaBusta passi = passiDiProduzione();
+    return passi;
+}
+
+const char* nomePassoNuovaBusta(PassoNuovaBusta passo) {
+    return NOMI[static_cast<std::size_t>(passo)];
+}
+
+bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
+                             ArgomentiPasso& argomenti, int& risposta) {
+    const Passo routine = passiNuovaBusta()[static_cast<std::size_t>(passo)];
+    if (routine == nullptr) {
+        const std::string testo =
+            std::string("Calcolo della busta interrotto: il passo ") + nomePassoNuovaBusta(passo) +
+            " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
+        sbErroreBusta(99, testo.c_str());
+        return false;
+    }
+    risposta = routine(ctx, argomenti);
+    return true;
+}
+
+}  // namespace kal::payslip

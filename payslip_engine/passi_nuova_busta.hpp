@@ -1,0 +1,158 @@
+#pragma once
+// The steps of a new payslip that belong to other parts of the engine and to the payroll
+// services: one table, indexed by step, that the immission and the calculation sequence walk in
+// their fixed order. An entry that is still empty is a step that does not exist yet: when the
+// payslip needs it, the computation stops there with a message naming it, and the payslip is not
+// calculated (so the frame never goes on to its final steps and nothing is registered). Tests fill
+// the table with their own routines.
+
+#include <array>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// What a step may need besides the context: the payslip's companion records, the caller's work
+// amount and one number whose meaning each step states (a mode, a year, a flag).
+struct ArgomentiPasso {
+    char* altriDati = nullptr;
+    char* datiSBuste = nullptr;
+    char* datiBusteCE = nullptr;
+    char* importoLavoro = nullptr;
+    int numero = 0;
+};
+
+// Every step the new payslip takes from elsewhere, in the order in which it first runs.
+enum class PassoNuovaBusta {
+    // Employee preparation.
+    ImpostaDittaBusta,           // the company set-up of the new payslip
+    ControllaTabellaDetrazioni,  // non-zero: no deduction table for the year
+    LeggiAnagraficaDipendente,   // master and supplementary data of year `numero`; 0 read
+    // Immission.
+    BustaRapportoPassaggioDiretto,  // the direct-transfer flags: 1 holidays, 2 leave, 4 others
+    RicaricaAnagraficaDipendente,   // 1: the reload failed
+    ControllaBustaPrimaPassaggioDiretto,  // non-zero: refused (the check showed why)
+    ControlliInserimentoBusta,            // non-zero: refused
+    EsisteRecuperoLMesiAnno,              // 1: a recovery of kind 'L' in the year
+    CancellaMovimentiFeper,               // numero: ledger kind in the low byte, code above
+    CancellaCigSolBusta,                  // the payslip's cigsol records (those marked 'X' kept)
+    CantieriBusta,                        // the building-site data of the payslip re-copied
+    CancellaPrestitiBusta,                // the payslip's loan instalments
+    CancellaEntiBilateraliBusta,          // the payslip's bilateral-body records
+    BusRes30Ottobre2023,                  // the October 2023 parental-leave residues
+    CaricaOrarioCalendarioPeriodo,        // non-zero: stop
+    ScadenzeMeseApprendistato,            // 1: stop
+    LeggiBusteCollegateConguaglio,        // non-zero: linked payslips without adjustment
+    DeterminaFlagTipoConguaglio,
+    ControllaBustaConConguaglioFineAnno,  // non-zero: stop
+    CaricaTestataBusta,                   // numero: the year; non-zero: stop
+    RequisitoDimensionaleImmissione,      // numero: the operation mode
+    EsisteAltraBustaBaseMese,             // 1: another base payslip of the month exists
+    CancellaRecordBusDimd,                // the payslip's workforce-threshold record
+    // Calculation sequence.
+    ImpostaPeriodoBusta,
+    AllineaFlagBustaDipendente,  // the payslip/master flag aligned (direction 0)
+    ImpostaCassaEdileBusta,  // 1: stop
+    ControllaFondoNegri,     // 1: stop
+    AvvisoCompensazioneAssistenzaFiscale,  // non-zero: stop
+    CaricaTabelleBase,
+    ControllaFineRapportoDaPresenze,
+    DataFinePeriodoEBustaPrecedente,
+    ChiediPeriodoRetribuito,  // 1: stop
+    PeriodoBustaGiaImpostato,  // numero: the mode
+    GestionePresenzeBusta,    // 0: stop, -99: rebuild
+    ValorizzaCausaliPresenze,
+    AddizionaleComunaleBusta,  // the municipal surcharge of the month
+    ChiediDocumentazioneAssegniFamiliari,
+    CaricaDatiContrattoBusta,
+    RegistraEntiBilateraliBusta,
+    CopiaCampiAnagraficaAltriDati,
+    LivelloContrattoBusta,
+    FigureContributiveBusta,      // the payslip's contribution figures and part-time code
+    ContribuzioneQualifica82,     // the qualification's contribution of type "82" in force
+    QuotaMetaDifferenzaDal2013,
+    FondoSolidarietaBusta,        // the solidarity-fund rates; answers the exemption flag
+    Esonero2022RequisitoOccupazionale,  // numero: the exemption flag
+    ControllaEventiPeriodiciAperti,     // numero: 0 occupational disease, 1 injury
+    CalcolaGiorniLavoratiBusta,
+    CalcolaGiorniLavoratiCalendario,
+    AzzeraBustaMeseAssunzione,
+    MaturazioneFeriePermessiDuranteCig,
+    MaturazioneFeriePermessiFeper,
+    PreparaCausaliBusta,  // non-zero: stop
+    MesiMaturazioneDaTabco,
+    SottraiRigheASSING,
+    OpzioneScattoDaContratto,  // 1: the month brings a seniority step
+    AggiornaScattoAnzianita,   // numero: the year of the step
+    CalcolaElementiFissiGiorniLavorati,
+    ValorizzaCausaliRetribuzioneParziale,
+    AzzeraCampiCassaEdileBusta,
+    CalcolaPagaGiornalieraTFR,
+    TipiBusteAggiuntiveMese,
+    CalcolaMensilitaAggiuntiveBusta,  // numero: the mode; answers 0 when paid in the month
+    ValorizzaCausaliAddizionali,
+    AggiornaRigheASTFR,
+    IsBustaAggiornata,  // 1: the payslip is carried to the numeric sheet
+    IntegrazioneMalattia,
+    CalcolaDifferenzaMalattiaCassaEdile,
+    ProspettiMalattiaInfortunio,
+    AzzeraRigheContributoCassaEdile,
+    AzzeraRigheAssegniFamiliari,
+    CalcolaCausaliBusta,  // numero: the mode of the valuation
+    CalcolaAssegniNucleoFamiliare,
+    AssegniPeriodiPrecedentiDaBusAnfp,
+    CalcolaArretratiAssegniFamiliari,
+    MaturazioneFeriePermessi,
+    RiportaFeriePermessiInBusta,
+    CalcolaContributiCassaEdile,
+    IsNuovoCalcoloContributiCassaEdile,  // 1: the new Cassa Edile computation
+    ContributiCassaEdileNuovoCalcolo,
+    CalcolaLavoroDomicilio,
+    MinimaleConvenzionale,  // 1 when the context holds a conventional minimum; numero 1 applies it
+    CalcolaContributiINPS,
+    AvvisoRiposoCompensativo,
+    ImponibileAnnualeIVS,
+    CalcolaQuotaMensileMassima,
+    CalcolaImponibileIRPEF,
+    CalcolaCausaliRitenuteAddizionali,
+    ArrotondaTotaliBusta,
+    GiorniNonMaturatiMese,
+    EliminaRigheRICODE,
+    ImponibileFondoSolidarietaRapporti,
+    EsisteBustaConImponibile,  // non-zero: an earlier payslip of the month with a gross pay
+    CalcoloPosizione2AltreAziende,
+    ConguaglioFiscaleBusta,
+    AzzeraImponibiliMensilitaAggiuntive,  // the bases cleared before the valuation is redone
+    ValorizzaCausaleSgrmar,
+    TotaliCausaliSospese,
+    AggiornaAssenzeERicalcola,
+    ControlloMassimaleL335,
+    GeneraCausaliDaFoglioPresenze,
+    CaricaEventiPeriodiciMese,
+    InserisciCausaleRICODE,
+    // The rebuild of a stored payslip ("DIP", "DIP1", "DIP2", "DIP3"); numero: 1 for "DIP1" on
+    // the same call after an immission. 0 goes on to the frame's end, 1 stops.
+    ImmissioneBustaDaArchivio,
+    // The other kinds of mode 0: the batch immission "BIM" with its count of payslips not yet
+    // frozen, and the deletion of the temporary payslip "CANC".
+    EsisteBustaNonStoricizzata,
+    ImmissioneBustaBIM,
+    CancellaBustaTemporanea,
+    NumeroPassi
+};
+
+using Passo = int (*)(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+using TabellaPassiNuovaBusta =
+    std::array<Passo, static_cast<std::size_t>(PassoNuovaBusta::NumeroPassi)>;
+
+// The table the new payslip uses.
+TabellaPassiNuovaBusta& passiNuovaBusta();
+// The routine's name as the message shows it.
+const char* nomePassoNuovaBusta(PassoNuovaBusta passo);
+
+// Runs a step: false, after the message "Calcolo della busta interrotto: ..." naming the step,
+// when the step does not exist yet; otherwise true with the step's answer in `risposta`.
+bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
+                             ArgomentiPasso& argomenti, int& risposta);
+
+}  // namespace kal::payslip
