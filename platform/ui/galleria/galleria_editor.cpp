@@ -419,6 +419,32 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
             fotografa(*editor, dipendente ? QStringLiteral("sezione_dati_azienda")
                                           : QStringLiteral("sezione_dati_azienda_collaboratori"));
     }
+    // The sender data of an employee's month.
+    {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        if (mostraSezione(*editor, "DatiMittente"))
+            fotografa(*editor, QStringLiteral("sezione_dati_mittente"));
+    }
+    // The company declaration of the position: its fields, its other items, its CIG adjustments.
+    {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "A", desk::editor::prova::POSIZIONE,
+                                                     "", 0, 0);
+        if (mostraSezione(*editor, "DenunciaAziendale")) {
+            fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale"));
+            if (auto* sezione =
+                    dynamic_cast<desk::editor::SezioneLavoratore*>(editor->SezioneCorrente())) {
+                sezione->Schede()->setCurrentIndex(4);
+                fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale_altre_partite"));
+                sezione->Schede()->setCurrentIndex(6);
+                fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale_conguagli_cig"));
+            }
+        }
+    }
 }
 
 }  // namespace kal::galleria
