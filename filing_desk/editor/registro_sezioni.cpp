@@ -9,7 +9,6 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
-#include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 
@@ -46,9 +45,6 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The company-level sections.
         fabbriche["KalFilingDesk.ucDatiAzienda"] = [] {
             return std::make_unique<ucDatiAzienda>();
-        };
-        fabbriche["KalFilingDesk.ucDatiMittente"] = [] {
-            return std::make_unique<ucDatiMittente>();
         };
         fabbriche["KalFilingDesk.ucDenunciaAziendale"] = [] {
             return std::make_unique<ucDenunciaAziendale>();

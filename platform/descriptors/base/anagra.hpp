@@ -9,8 +9,9 @@ namespace kal::pds::anagra {
 
 inline constexpr Campo AN_CODICE{"AN_CODICE", 0, 16, TipoCampo::Testo, 0};
 // The person's surname (or the firm's name) and first name, as the registry's look-up gives them.
-inline constexpr Campo AN_COGNOME{"AN_COGNOME", 16, 40, TipoCampo::Testo, 0};
-inline constexpr Campo AN_NOME{"AN_NOME", 56, 25, TipoCampo::Testo, 0};
+// Declared as parts of the person's code, so that the blank record keeps their bytes as before.
+inline constexpr Campo AN_COGNOME{"AN_COGNOME", 16, 40, TipoCampo::Testo, 0, "AN_CODICE"};
+inline constexpr Campo AN_NOME{"AN_NOME", 56, 25, TipoCampo::Testo, 0, "AN_CODICE"};
 inline constexpr Campo AN_86{"AN_86", 86, 5, TipoCampo::Testo, 0};
 inline constexpr Campo AN_91{"AN_91", 91, 30, TipoCampo::Testo, 0};
 inline constexpr Campo AN_121{"AN_121", 121, 2, TipoCampo::Testo, 0};

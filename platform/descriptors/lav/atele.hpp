@@ -93,13 +93,15 @@ inline constexpr Campo ATISTAT{"ATISTAT", 118, 6, TipoCampo::Testo, 0, "AT_CODIC
 // declaration ("S"), the date the declaration became enforceable, and the regularisation act
 // behind a regularisation kind (the drafting body's code, the act's date, its identifier and the
 // identifier under which it was sent to INPS). Free bytes of the company record, after the
-// agricultural treasury flag. Whether the company withheld the workers' share is ATDATRQUOLAV.
-inline constexpr Campo ATELIMINA{"ATELIMINA", 400, 1, TipoCampo::Testo, 0};
+// agricultural treasury flag; the texts are declared as parts of the enforceability date, so that
+// the blank record keeps their bytes zero as the computation writes them. Whether the company
+// withheld the workers' share is ATDATRQUOLAV.
+inline constexpr Campo ATELIMINA{"ATELIMINA", 400, 1, TipoCampo::Testo, 0, "ATDADATESE"};
 inline constexpr Campo ATDADATESE{"ATDADATESE", 401, 4, TipoCampo::Data, 0};
-inline constexpr Campo ATCODENTRED{"ATCODENTRED", 405, 2, TipoCampo::Testo, 0};
+inline constexpr Campo ATCODENTRED{"ATCODENTRED", 405, 2, TipoCampo::Testo, 0, "ATDADATESE"};
 inline constexpr Campo ATATTODATA{"ATATTODATA", 407, 4, TipoCampo::Data, 0};
-inline constexpr Campo ATATTOIDENT{"ATATTOIDENT", 411, 50, TipoCampo::Testo, 0};
-inline constexpr Campo ATATTOIDINVIO{"ATATTOIDINVIO", 461, 30, TipoCampo::Testo, 0};
+inline constexpr Campo ATATTOIDENT{"ATATTOIDENT", 411, 50, TipoCampo::Testo, 0, "ATDADATESE"};
+inline constexpr Campo ATATTOIDINVIO{"ATATTOIDINVIO", 461, 30, TipoCampo::Testo, 0, "ATDADATESE"};
 
 // The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
 // its own: the position number's first six characters, its last three digits as a number, cleared
