@@ -9,6 +9,7 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
+#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 
 namespace kal::desk::editor {
@@ -44,6 +45,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The company-level sections.
         fabbriche["KalFilingDesk.ucDatiAzienda"] = [] {
             return std::make_unique<ucDatiAzienda>();
+        };
+        fabbriche["KalFilingDesk.ucDenunciaAziendale"] = [] {
+            return std::make_unique<ucDenunciaAziendale>();
         };
         return true;
     }();

@@ -3,6 +3,7 @@
 #include "platform/descriptors/base/alici1.hpp"
 #include "platform/descriptors/base/anacin.hpp"
 #include "platform/descriptors/base/anagra.hpp"
+#include "platform/descriptors/base/sedinps.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
@@ -261,6 +262,7 @@ constexpr const Tracciato* catalogo[] = {
     &codm10::tracciato,
     &cauinps::tracciato,
     &anagra::tracciato,
+    &sedinps::tracciato,
     &banche::tracciato,
     &sindac::tracciato,
     &busanfp::tracciato,

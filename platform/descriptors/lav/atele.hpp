@@ -89,6 +89,20 @@ inline constexpr Campo ATCSC4{"ATCSC4", 99, 6, TipoCampo::Testo, 0, "AT_CODICE_B
 inline constexpr Campo ATCAP{"ATCAP", 105, 5, TipoCampo::Testo, 0, "AT_CODICE_ANAGRAFICO"};
 inline constexpr Campo ATISTAT{"ATISTAT", 118, 6, TipoCampo::Testo, 0, "AT_CODICE_ANAGRAFICO_2"};
 
+// The company declaration's own data as its section edits them: the deletion mark of the
+// declaration ("S"), the date the declaration became enforceable, and the regularisation act
+// behind a regularisation kind (the drafting body's code, the act's date, its identifier and the
+// identifier under which it was sent to INPS). Free bytes of the company record, after the
+// agricultural treasury flag; the texts are declared as parts of the enforceability date, so that
+// the blank record keeps their bytes zero as the computation writes them. Whether the company
+// withheld the workers' share is ATDATRQUOLAV.
+inline constexpr Campo ATELIMINA{"ATELIMINA", 400, 1, TipoCampo::Testo, 0, "ATDADATESE"};
+inline constexpr Campo ATDADATESE{"ATDADATESE", 401, 4, TipoCampo::Data, 0};
+inline constexpr Campo ATCODENTRED{"ATCODENTRED", 405, 2, TipoCampo::Testo, 0, "ATDADATESE"};
+inline constexpr Campo ATATTODATA{"ATATTODATA", 407, 4, TipoCampo::Data, 0};
+inline constexpr Campo ATATTOIDENT{"ATATTOIDENT", 411, 50, TipoCampo::Testo, 0, "ATDADATESE"};
+inline constexpr Campo ATATTOIDINVIO{"ATATTOIDINVIO", 461, 30, TipoCampo::Testo, 0, "ATDADATESE"};
+
 // The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
 // its own: the position number's first six characters, its last three digits as a number, cleared
 // codes, two amounts and two dates. These fields stay out of campi[], as they overlay the company
@@ -161,7 +175,13 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATCSC3,
                                   ATCSC4,
                                   ATCAP,
-                                  ATISTAT};
+                                  ATISTAT,
+                                  ATELIMINA,
+                                  ATDADATESE,
+                                  ATCODENTRED,
+                                  ATATTODATA,
+                                  ATATTOIDENT,
+                                  ATATTOIDINVIO};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -19,6 +19,11 @@ inline constexpr Campo CDRAG{"CDRAG", 24, 40, TipoCampo::Testo, 0};
 inline constexpr Campo CDCFRESPTRAS{"CDCFRESPTRAS", 64, 16, TipoCampo::Testo, 0};
 inline constexpr Campo CDCF_PI_SH{"CDCF_PI_SH", 80, 16, TipoCampo::Testo, 0};
 inline constexpr Campo CDSEDEINPS{"CDSEDEINPS", 96, 5, TipoCampo::Testo, 0};
+// The name of the INPS office, beside its code, as the sender section shows it. The file writes
+// only the code. Declared as part of the element number, so that the blank record keeps its
+// bytes zero as the tables already written hold them.
+inline constexpr Campo CDDESCINPS{"CDDESCINPS", 101, 30, TipoCampo::Testo, 0,
+                                  "CED_CODICE_MITTENTE"};
 
 // The same fields under the names of the desk's descriptor "lavmente".
 inline constexpr Campo CDREC{"CDREC", 0, 4, TipoCampo::Testo, 0, "CED_TIPO"};
@@ -40,6 +45,7 @@ inline constexpr Campo campi[] = {CED_TIPO,
                                   CDCFRESPTRAS,
                                   CDCF_PI_SH,
                                   CDSEDEINPS,
+                                  CDDESCINPS,
                                   CDREC,
                                   CDANNO,
                                   CDMESE,

@@ -119,6 +119,32 @@ inline constexpr Campo TDASINNUMRSA{"TDASINNUMRSA", 219, 7, TipoCampo::Decimale,
 inline constexpr Campo DA_CC_DATA_AUTORIZZAZIONE{"DA_CC_DATA_AUTORIZZAZIONE", 226, 4,
                                                  TipoCampo::Data, 0};
 
+// The items of the company declaration section's lists under the desk's names: the statistical
+// information kind and its workers (IS), the causal of every code-and-amount kind, the debit
+// item's days, hours, workers and pay (AD), the association's code (QV), the code and the ticket
+// of a CIG adjustment (CC) and the solidarity fund's approval number with the debit and credit
+// totals (CA).
+inline constexpr Campo TDAINFSTATIP{"TDAINFSTATIP", 18, 4, TipoCampo::Testo, 0, "DA_CODICE_IS"};
+inline constexpr Campo TDAINFSTANUM{"TDAINFSTANUM", 22, 2, TipoCampo::Intero, 0, "DA_IMPORTO_IS"};
+inline constexpr Campo TDARECFONCAU{"TDARECFONCAU", 31, 4, TipoCampo::Testo, 0, "DA_CODICE_RT"};
+inline constexpr Campo TDABANVERCAU{"TDABANVERCAU", 42, 4, TipoCampo::Testo, 0, "DA_CODICE_BV"};
+inline constexpr Campo TDABANRECCAU{"TDABANRECCAU", 53, 4, TipoCampo::Testo, 0, "DA_CODICE_BR"};
+inline constexpr Campo TDARECSOLCAU{"TDARECSOLCAU", 64, 4, TipoCampo::Testo, 0, "DA_CODICE_RS"};
+inline constexpr Campo TDADEBCAU{"TDADEBCAU", 75, 4, TipoCampo::Testo, 0, "DA_CODICE_AD"};
+inline constexpr Campo TDADEBGIO{"TDADEBGIO", 79, 2, TipoCampo::Intero, 0, "DA_GIORNI_AD"};
+inline constexpr Campo TDADEBDIP{"TDADEBDIP", 83, 2, TipoCampo::Intero, 0, "DA_NUMERO_AD"};
+inline constexpr Campo TDADEBRET{"TDADEBRET", 85, 7, TipoCampo::Decimale, 5, "DA_BASE_AD"};
+inline constexpr Campo TDADEBORE{"TDADEBORE", 132, 7, TipoCampo::Decimale, 5, "DA_ORE_AD"};
+inline constexpr Campo TDAVERFTCAU{"TDAVERFTCAU", 110, 4, TipoCampo::Testo, 0, "DA_CODICE_VT"};
+inline constexpr Campo TDACONASSCOD{"TDACONASSCOD", 121, 4, TipoCampo::Testo, 0, "DA_CODICE_QV"};
+inline constexpr Campo TDACIGCAU{"TDACIGCAU", 192, 4, TipoCampo::Testo, 0, "DA_CC_CODICE"};
+inline constexpr Campo TDACIGTCK{"TDACIGTCK", 230, 16, TipoCampo::Testo, 0, "DA_CC_230"};
+inline constexpr Campo TDAASONUM{"TDAASONUM", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
+// The two totals are the bytes of DA_IMPORTO_CA and DA_IMPORTO_CA_CREDITO, which stay out of
+// the field list.
+inline constexpr Campo TDAASODEBIMP{"TDAASODEBIMP", 178, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TDAASOCREIMP{"TDAASOCREIMP", 185, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_MESE,
                                   DA_ANNO,
@@ -191,7 +217,26 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   TDACRESOM,
                                   TDACIGAUT,
                                   TDACIGTIP,
-                                  TDACIGIMP};
+                                  TDACIGIMP,
+                                  TDACRECAU,
+                                  TDAINFSTATIP,
+                                  TDAINFSTANUM,
+                                  TDARECFONCAU,
+                                  TDABANVERCAU,
+                                  TDABANRECCAU,
+                                  TDARECSOLCAU,
+                                  TDADEBCAU,
+                                  TDADEBGIO,
+                                  TDADEBDIP,
+                                  TDADEBRET,
+                                  TDADEBORE,
+                                  TDAVERFTCAU,
+                                  TDACONASSCOD,
+                                  TDACIGCAU,
+                                  TDACIGTCK,
+                                  TDAASONUM,
+                                  TDAASODEBIMP,
+                                  TDAASOCREIMP};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.
 

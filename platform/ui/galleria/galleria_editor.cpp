@@ -21,6 +21,7 @@
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_desk/editor/frm_ex_dmag_trimestre.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
@@ -462,6 +463,56 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo"));
         congedo.OptTipo(2)->setChecked(true);
         fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo_calendario"));
+
+    // The sender data of an employee's month, on the editor's sender and company records.
+    {
+        using desk::editor::RecordEditor;
+        auto editor = mese.apriEditor();
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "D", desk::editor::prova::POSIZIONE,
+                                                     desk::editor::prova::CF_DIPENDENTE, 1, 2);
+        toolbox::AISRecord& mittente = editor->RecordDenuncia(RecordEditor::Ced);
+        mittente.Campo("CDCF_PI")->ImpostaValore("01234567890");
+        mittente.Campo("CDRAG")->ImpostaValore("STUDIO PAGHE ASSOCIATO");
+        mittente.Campo("CDMITTIP")->ImpostaIntero(2);
+        mittente.Campo("CDCFRESPTRAS")->ImpostaValore("BNCLRA70D45F205K");
+        mittente.Campo("CDSEDEINPS")->ImpostaValore("4900");
+        mittente.Campo("CDDESCINPS")->ImpostaValore("MILANO NORD");
+        toolbox::PdsDescrittore pds;
+        if (pds.ApriDescrittore("lavmente")) {
+            QWidget finestra;
+            finestra.resize(900, 640);
+            desk::editor::ucDatiMittente sezione;
+            sezione.ImpostaProprieta("RecATele", &editor->RecordDenuncia(RecordEditor::ATele));
+            sezione.IUCGest_Record(&mittente);
+            sezione.IUCGest_ImVar(1);
+            sezione.IUCGest_myPds(&pds);
+            sezione.CodiceAzienda(1);
+            sezione.setParent(&finestra);
+            sezione.resize(900, 640);
+            sezione.IUCGest_sbAttachDetachCtls(true);
+            sezione.show();
+            finestra.show();
+            fotografa(finestra, QStringLiteral("sezione_dati_mittente"));
+            sezione.IUCGest_sbAttachDetachCtls(false);
+            sezione.setParent(nullptr);
+        }
+    }
+    // The company declaration of the position: its fields, its other items, its CIG adjustments.
+    {
+        auto editor = mese.apriEditor();
+        editor->resize(1280, 760);
+        desk::editor::prova::MeseDitta::digitaChiave(*editor, "A", desk::editor::prova::POSIZIONE,
+                                                     "", 0, 0);
+        if (mostraSezione(*editor, "DenunciaAziendale")) {
+            fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale"));
+            if (auto* sezione =
+                    dynamic_cast<desk::editor::SezioneLavoratore*>(editor->SezioneCorrente())) {
+                sezione->Schede()->setCurrentIndex(4);
+                fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale_altre_partite"));
+                sezione->Schede()->setCurrentIndex(6);
+                fotografa(*editor, QStringLiteral("sezione_denuncia_aziendale_conguagli_cig"));
+            }
+        }
     }
 }
 

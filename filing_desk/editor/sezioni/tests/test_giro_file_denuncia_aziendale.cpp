@@ -1,0 +1,112 @@
+// The sample installation's month, computed, a credit item added in the company declaration
+// section and sent: the UniEmens file carries the item as entered and is valid against INPS's
+// schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    toolbox::PdsDescrittore pds;
+    ASSERT_TRUE(pds.ApriDescrittore("lavmente"));
+
+    // The company declaration of the sample position in March 2024, as the computation wrote it.
+    auto azienda = pds.RecordVuoto(3);
+    {
+        toolbox::AISArchivio atele;
+        ASSERT_TRUE(atele.OpenTable("/usr/lav/base/atele", 1, 1, 0));
+        azienda->ImpostaNumeroArchivio(atele.NumeroArchivio());
+        azienda->Campo("ATTR")->ImpostaValore("A");
+        azienda->Campo("ATANNO")->ImpostaIntero(2024);
+        azienda->Campo("ATMESE")->ImpostaIntero(3);
+        azienda->Campo("ATCODAZI")->ImpostaIntero(1);
+        bool trovato = false;
+        for (int s = azienda->Requery(); s == 0 && !trovato; s = azienda->MoveNext())
+            trovato = azienda->Campo("ATTR")->Valore() == "A" &&
+                      azienda->Campo("ATANNO")->Intero() == 2024 &&
+                      azienda->Campo("ATMESE")->Intero() == 3 &&
+                      azienda->Campo("ATCODAZI")->Intero() == 1;
+        ASSERT_TRUE(trovato) << "the computation wrote the company declaration";
+        azienda->ImpostaNumeroArchivio(-1);
+    }
+    // The engine's routines the section calls, from the engine linked into the tests.
+    RoutineEditor differenza;
+    differenza.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
+        &::sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
+    impostaRoutineEditor(&differenza);
+    RoutineDenunciaAziendale motore;
+    motore.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32 =
+        &::fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32;
+    motore.fnSezioneUniEmens_CancellaFileTeleCigW32 = &::fnSezioneUniEmens_CancellaFileTeleCigW32;
+    impostaRoutineDenunciaAziendale(&motore);
+    {
+        testing::PromptScriptato prompt;
+        prova::OspiteProva ospite;
+        ospite.resize(900, 700);
+        ospite.show();
+        ucDenunciaAziendale s;
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(azienda.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.setParent(&ospite);
+        s.IUCGest_sbAttachDetachCtls(true);
+        s.show();
+        QApplication::processEvents();
+        // A credit of the month that no worker's declaration carries.
+        finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+            prova::digita(d.Input(0), "L041");
+            prova::digita(d.Input(1), "37.50");
+            d.Conferma();
+        };
+        s.Schede()->setCurrentIndex(4);
+        s.Elenco(6).ButtonClick("Nuovo");
+        finestreSezioni() = FinestreSezioni{};
+        ASSERT_EQ(s.Elenco(6).lista->RowCount(), 1);
+        ASSERT_EQ(ospite.poste.size(), 1u);
+        EXPECT_EQ(ospite.poste[0].causale, "L041");
+        s.IUCGest_sbAttachDetachCtls(false);
+        s.IUCGest_TerminaUSC();
+    }
+    impostaRoutineDenunciaAziendale(nullptr);
+    impostaRoutineEditor(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto credito = xml.find("<AltrePartiteACredito>");
+    ASSERT_NE(credito, std::string::npos);
+    const std::string voce =
+        xml.substr(credito, xml.find("</AltrePartiteACredito>", credito) - credito);
+    EXPECT_NE(voce.find("<CausaleACredito>L041</CausaleACredito>"), std::string::npos) << voce;
+    EXPECT_NE(voce.find("<SommaACredito>37,50</SommaACredito>"), std::string::npos) << voce;
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
