@@ -463,7 +463,7 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo"));
         congedo.OptTipo(2)->setChecked(true);
         fotografa(congedo, QStringLiteral("assegnazione_data_inizio_congedo_calendario"));
-
+    }
     // The sender data of an employee's month, on the editor's sender and company records.
     {
         using desk::editor::RecordEditor;
