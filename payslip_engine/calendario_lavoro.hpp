@@ -57,4 +57,34 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
 // The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).
 int fnSettimanaDellAnno(const char* data);
 
+// The counts of a month's days by calendar class (worked, closed, holiday, absent, rest) over a
+// range of days, with the Saturdays and the holidays on a Saturday among them.
+struct ConteggioClassiGiorni {
+    int l = 0, c = 0, f = 0, e = 0, r = 0;
+    int sabati = 0, festiviSabato = 0;
+    void conta(char tipo, bool sabato) {
+        switch (tipo) {
+            case 'L': ++l; break;
+            case 'C': ++c; break;
+            case 'F': ++f; break;
+            case 'E': ++e; break;
+            case 'R': ++r; break;
+            default: break;
+        }
+        if (sabato) {
+            ++sabati;
+            if (tipo == 'F') ++festiviSabato;
+        }
+    }
+    void togli(const ConteggioClassiGiorni& b) {
+        l -= b.l;
+        c -= b.c;
+        f -= b.f;
+        e -= b.e;
+        r -= b.r;
+        sabati -= b.sabati;
+        festiviSabato -= b.festiviSabato;
+    }
+};
+
 }  // namespace kal::payslip

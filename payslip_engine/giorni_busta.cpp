@@ -75,34 +75,7 @@ Dec oreMese(const CalcoloBustaContext* ctx) {
     return !ore.zero() ? ore : pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO);
 }
 
-// Counts of days by class over part of the month.
-struct Classi {
-    int l = 0, c = 0, f = 0, e = 0, r = 0;
-    int sabati = 0, festiviSabato = 0;
-    void conta(char tipo, bool sabato) {
-        switch (tipo) {
-            case 'L': ++l; break;
-            case 'C': ++c; break;
-            case 'F': ++f; break;
-            case 'E': ++e; break;
-            case 'R': ++r; break;
-            default: break;
-        }
-        if (sabato) {
-            ++sabati;
-            if (tipo == 'F') ++festiviSabato;
-        }
-    }
-    void togli(const Classi& b) {
-        l -= b.l;
-        c -= b.c;
-        f -= b.f;
-        e -= b.e;
-        r -= b.r;
-        sabati -= b.sabati;
-        festiviSabato -= b.festiviSabato;
-    }
-};
+using Classi = ConteggioClassiGiorni;
 
 // The month of the calendar record the context has in view.
 class Mese {

@@ -49,25 +49,7 @@ bool riposo(char tipo) {
     return tipo == 'D' || tipo == 'E' || tipo == 'S';
 }
 
-// The counts of the month's days by kind over a range of day numbers.
-struct Conteggio {
-    int l = 0, c = 0, f = 0, e = 0, r = 0;
-    int sabati = 0, festiviSabato = 0;
-    void conta(char tipo, bool sabato) {
-        switch (tipo) {
-            case 'L': ++l; break;
-            case 'C': ++c; break;
-            case 'F': ++f; break;
-            case 'E': ++e; break;
-            case 'R': ++r; break;
-            default: break;
-        }
-        if (sabato) {
-            ++sabati;
-            if (tipo == 'F') ++festiviSabato;
-        }
-    }
-};
+using Conteggio = ConteggioClassiGiorni;
 
 // The month view of the calendar record read for the payslip.
 class MeseCalendario {

@@ -168,6 +168,26 @@ void scegliDaLista(ui::KalInput* in, const std::function<void(ui::VistaStatica&)
     in->Conferma();
 }
 
+// The checks both pay-variation dialogs end with: the cause, required and one of the dialog's
+// list (compared as stored, trailing blanks included: "FERIE ", "ROL   "), the taxable amount,
+// and the contribution while its input is open.
+template <typename Segna>
+void controllaCausaleEImporti(const DialogoRiga& d,
+                              void (*carica)(const std::string&, ui::VistaStatica&), Segna& segna) {
+    const toolbox::AISRecord* r = d.Record();
+    if (vuoto(r, "TRVVRCAUS")) {
+        segna("Causale: campo obbligatorio", d.KalInput(0));
+    } else {
+        ui::VistaStatica lista;
+        carica("TRVVRCAUS", lista);
+        if (!lista.ContieneCodice(std::string(campo(r, "TRVVRCAUS")->Testo())))
+            segna("Causale: valore non valido", d.KalInput(0));
+    }
+    if (vuoto(r, "TRVVRIMPO")) segna("Imponibile: campo obbligatorio", d.KalInput(17));
+    if (d.KalInput(18)->isEnabled() && vuoto(r, "TRVVRCONTR"))
+        segna("Contributo: campo obbligatorio", d.KalInput(18));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -263,18 +283,7 @@ void frmVariazioneRetributiva::controlla(ui::LogValidazione& log, ui::KalInput*&
         segna("Tipo contribuzione: valore non valido", KalInput(4));
     if (!vuoto(r, "TRVVRINQTIPLAV") && !fnEsisteCodiceTipol(valore(r, "TRVVRINQTIPLAV")))
         segna("Tipo lavoratore: valore non valido", KalInput(5));
-    if (vuoto(r, "TRVVRCAUS")) {
-        segna("Causale: campo obbligatorio", KalInput(0));
-    } else {
-        ui::VistaStatica lista;
-        sbCaricaVistaCausale("TRVVRCAUS", lista);
-        // The causes are compared as stored, trailing blanks included ("FERIE ", "ROL   ").
-        if (!lista.ContieneCodice(std::string(campo(r, "TRVVRCAUS")->Testo())))
-            segna("Causale: valore non valido", KalInput(0));
-    }
-    if (vuoto(r, "TRVVRIMPO")) segna("Imponibile: campo obbligatorio", KalInput(17));
-    if (KalInput(18)->isEnabled() && vuoto(r, "TRVVRCONTR"))
-        segna("Contributo: campo obbligatorio", KalInput(18));
+    controllaCausaleEImporti(*this, &sbCaricaVistaCausale, segna);
     primo = dynamic_cast<ui::KalInput*>(bersaglio);
     if (bersaglio != nullptr && primo == nullptr) bersaglio->setFocus();
 }
@@ -336,17 +345,7 @@ void frmVariazioneRetributiva2::controlla(ui::LogValidazione& log, ui::KalInput*
     };
     if (vuoto(r, "TRV_ANNO")) segna("Anno: campo obbligatorio", KalInput(16));
     if (vuoto(r, "TRVDAL")) segna("Mese: campo obbligatorio", mese_);
-    if (vuoto(r, "TRVVRCAUS")) {
-        segna("Causale: campo obbligatorio", KalInput(0));
-    } else {
-        ui::VistaStatica lista;
-        sbCaricaVistaCausali("TRVVRCAUS", lista);
-        if (!lista.ContieneCodice(std::string(campo(r, "TRVVRCAUS")->Testo())))
-            segna("Causale: valore non valido", KalInput(0));
-    }
-    if (vuoto(r, "TRVVRIMPO")) segna("Imponibile: campo obbligatorio", KalInput(17));
-    if (KalInput(18)->isEnabled() && vuoto(r, "TRVVRCONTR"))
-        segna("Contributo: campo obbligatorio", KalInput(18));
+    controllaCausaleEImporti(*this, &sbCaricaVistaCausali, segna);
     primo = dynamic_cast<ui::KalInput*>(bersaglio);
     if (bersaglio != nullptr && primo == nullptr) bersaglio->setFocus();
 }
