@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
@@ -62,6 +63,10 @@ TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
         &::fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32;
     motore.fnSezioneUniEmens_CancellaFileTeleCigW32 = &::fnSezioneUniEmens_CancellaFileTeleCigW32;
     impostaRoutineDenunciaAziendale(&motore);
+    RoutineEsoneri esoneri;
+    esoneri.PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32 =
+        &::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32;
+    impostaRoutineEsoneri(&esoneri);
     {
         testing::PromptScriptato prompt;
         prova::OspiteProva ospite;
@@ -93,6 +98,7 @@ TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
     }
     impostaRoutineDenunciaAziendale(nullptr);
     impostaRoutineEditor(nullptr);
+    impostaRoutineEsoneri(nullptr);
 
     std::string file;
     std::string xml;
