@@ -93,9 +93,12 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
         ASSERT_EQ(e.ImVar(), 1);
         ASSERT_TRUE(e.TreeView_NodeChecked("AnagDipendenti"));
         // The consultant corrects the contract: fixed-term, not open-ended.
+        // The worker opens on the sender data; wait until the registry's section replaced it.
+        const ControlloSezione* prima = e.SezioneCorrente();
         e.Albero()->setCurrentItem(e.NodoDaChiave("AnagDipendenti"));
         e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+        for (int i = 0;
+             i < 40 && (e.SezioneCorrente() == nullptr || e.SezioneCorrente() == prima); ++i) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
