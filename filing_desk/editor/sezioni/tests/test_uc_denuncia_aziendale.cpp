@@ -10,6 +10,7 @@
 #include <QGroupBox>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -315,6 +316,16 @@ TEST(SezioneDenunciaAziendale, MenuEsoneriDelleRigheACredito) {
     EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESOUTI), dec("120.00"));
     EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESORES), dec("180.00"));
     EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESOUTINO), dec("120.00"));
+
+    // The menu's item opens the cause's detail dialog with the section's descriptor set.
+    std::string aperto;
+    impostaEsecuzioneDialoghiEsoneri([&](QDialog& q) {
+        aperto = q.objectName().toStdString();
+        EXPECT_EQ(dynamic_cast<DialogoEsonero&>(q).Pds(), &f.a.pds);
+    });
+    menu->Voce("L238")->trigger();
+    impostaEsecuzioneDialoghiEsoneri(nullptr);
+    EXPECT_FALSE(aperto.empty());
 
     f.prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
     f.s->Elenco(6).lista->SelectRow(1);
