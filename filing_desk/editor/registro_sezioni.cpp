@@ -9,6 +9,7 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 
@@ -43,6 +44,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
             return std::make_unique<ucDatiRetributivi_P>();
         };
         // The company-level sections.
+        fabbriche["KalFilingDesk.ucDatiMittente"] = [] {
+            return std::make_unique<ucDatiMittente>();
+        };
         fabbriche["KalFilingDesk.ucDatiAzienda"] = [] {
             return std::make_unique<ucDatiAzienda>();
         };

@@ -186,8 +186,7 @@ bool ToolbarDettaglioEsoneri::fnLeggiEsoneroTeleDA(const std::string& chiave,
     const std::string& a = atele_->Buffer();
     const std::string posizione(pds::testo(a, at::ATMATRINPS));
     for (const std::string& codice : codiciDellaChiave(chiave)) {
-        // The engine answers found also when it could not open the archive: a row counts only
-        // when the record came back as the credit row of that code.
+        // A row counts only when the record came back as the credit row of that code.
         std::string record(LUNGHEZZA_RIGA, ' ');
         if (leggi(pds::intero(a, at::ATCODAZI), pds::intero(a, at::ATANNO),
                   pds::intero(a, at::ATMESE), posizione.c_str(), codice.c_str(),

@@ -688,7 +688,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr) sbEsportaPreavviso(*tp, oSezione);
         Cancel = true;
     } else if (nome == "DalPreav" || nome == "AlPreav" || nome == "DalPreavMP" ||
-               nome == "AlPreavMP" || nome == "DataScelta" || nome == "DataAdesione") {
+               nome == "AlPreavMP" || nome == "DataScelta" || nome == "DataAdesione" ||
+               nome == "DataEsecutivita" || nome == "DataAtto") {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;

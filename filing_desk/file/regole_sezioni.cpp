@@ -138,6 +138,9 @@ constexpr RegolaSezione regole[] = {
     {"DestinazioneTFR", R::EsclusaSeVuota},
     {"DataScelta", R::Speciale},
     {"DataAdesione", R::Speciale},
+    // The company declaration's dates: its enforceability and the regularisation's act.
+    {"DataEsecutivita", R::Speciale},
+    {"DataAtto", R::Speciale},
     {"FondoTesoreria", R::Speciale},
     {"SceltaTFR", R::Speciale},
     {"SceltaPrevCompl", R::Speciale},

@@ -24,7 +24,7 @@ int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, con
     isam::ArchivioAperto da(nome, 'r', 'm');
     if (!da) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", da.errore(), nome);
-        return 1;
+        return 0;
     }
     std::vector<char> r(static_cast<std::size_t>(std::max(da.lunghezzaRecord(), LUNGHEZZA_RECORD)),
                         '\0');

@@ -7,8 +7,8 @@ namespace kal::filing {
 
 // Copies into `record` (2,048 bytes; null: only the test) the first 'AC' record of the period and
 // position (10 characters) whose code is `codice` (4 characters). 1 found, 0 not found. When
-// tele_da cannot be opened the failure is shown and the answer is 1 with `record` untouched: the
-// write that follows meets the same failure and writes nothing.
+// tele_da cannot be opened the failure is shown and the answer is 0 with `record` untouched: no
+// caller takes an untouched buffer for a stored detail nor writes one back.
 int fnCercaTeleDA_AC(int azienda, int anno, int mese, const char* posizione, const char* codice,
                      char* record);
 

@@ -11,6 +11,7 @@
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/qcom.hpp"
 #include "platform/descriptors/base/qterzi.hpp"
+#include "platform/descriptors/base/sedinps.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -517,6 +518,18 @@ Record mittente(const Azienda& a) {
     return r;
 }
 
+// The INPS offices the installation names: the sender's, with the name INPS gives it.
+Record sedeInps(const Azienda& a) {
+    namespace si = pds::sedinps;
+    static const std::pair<const char*, const char*> sedi[] = {{"7000", "ROMA"}};
+    Record r(si::tracciato, std::string(static_cast<std::size_t>(si::tracciato.lunghezza), ' '));
+    r.setTesto(si::INPSTR, "B");
+    r.setTesto(si::INPSCOD, a.sedeInps);
+    for (const auto& [codice, nome] : sedi)
+        if (a.sedeInps == codice) r.setTesto(si::INPSCOM, nome);
+    return r;
+}
+
 Record posizioneInps(const Azienda& a) {
     namespace p = pds::inps;
     Record r(p::tracciato);
@@ -701,6 +714,7 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/inps", pds::inps::tracciato, {posizioneInps(a)});
     esito |= scriviArchivio("/usr/lav/base/lavditte", pds::lavditte::tracciato, {dittaLavoro(a)});
     esito |= scriviArchivio("/usr/lav/base/ced", pds::ced::tracciato, {mittente(a)});
+    esito |= scriviArchivio("/usr/base/sedinps", pds::sedinps::tracciato, {sedeInps(a)});
     esito |= scriviArchivio(paghe + "dip", pds::dip::tracciato, dip);
     esito |= scriviArchivio(paghe + "buste", pds::buste::tracciato, buste);
     esito |= scriviArchivio(paghe + "cbuste", pds::cbuste::tracciato, cbuste);

@@ -21,6 +21,8 @@
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
+#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -36,11 +38,6 @@
 #include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
-
-FinestraDettaglioDesu& finestraDettaglioDesu() {
-    static FinestraDettaglioDesu finestra;
-    return finestra;
-}
 
 namespace {
 
@@ -872,9 +869,17 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     qobject_cast<QFormLayout*>(fraTab(3)->layout())->addRow(cmdDettaglioACAS_);
     connect(cmdDettaglioACAS_, &QPushButton::clicked, this, [this] {
         toolbox::AISRecord* r = IUCGest_Record();
-        if (r == nullptr || !finestraDettaglioDesu().mostra) return;
-        finestraDettaglioDesu().mostra(*r, recordProprieta("RecordMTele"),
-                                       recordProprieta("RecordTelR2"), codiceAzienda());
+        if (r == nullptr) return;
+        // The South decontribution of the worker's month, read-only: nothing comes back.
+        frmDecontribSud_Dettaglio dettaglio(this);
+        dettaglio.Record(r);
+        dettaglio.RecordMTele(recordProprieta("RecordMTele"));
+        dettaglio.RecordTelR2(recordProprieta("RecordTelR2"));
+        dettaglio.ChildApp(IUCGest_ClsChildApp());
+        dettaglio.Pds(IUCGest_myPds());
+        dettaglio.CodiceAzienda(codiceAzienda());
+        dettaglio.HtmlHelp(IUCGest_HtmlHelp());
+        eseguiDialogoEsoneri(dettaglio);
     });
 
     collegaGriglie();
@@ -938,8 +943,7 @@ void ucDatiRetributivi::sbAbilitaDettaglioDesu() {
     const bool periodo = fnIsPeriodoDaLuglio2022(static_cast<int16_t>(intero("TRMESE")),
                                                  static_cast<int16_t>(intero("TRANNO")));
     cmdDettaglioACAS_->setVisible(periodo);
-    // Without the detail window installed the button has nothing to open.
-    cmdDettaglioACAS_->setEnabled(periodo && finestraDettaglioDesu().mostra != nullptr);
+    cmdDettaglioACAS_->setEnabled(periodo);
 }
 
 void ucDatiRetributivi::sbValidaDatiRetributivi(cValidate& cVal, bool& valido) {

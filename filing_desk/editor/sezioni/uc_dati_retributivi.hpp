@@ -30,15 +30,6 @@ class VistaStatica;
 
 namespace kal::desk::editor {
 
-// The window "Dettaglio DESU" of the South decontribution, installed by the company-level
-// sections; without it the button stays disabled.
-struct FinestraDettaglioDesu {
-    std::function<void(toolbox::AISRecord& record, toolbox::AISRecord* recordMTele,
-                       toolbox::AISRecord* recordTelR2, int32_t codiceAzienda)>
-        mostra;
-};
-FinestraDettaglioDesu& finestraDettaglioDesu();
-
 // The static list of the entertainment and sport worker types: kind "1" the entertainment
 // workers and interpreters, "2" the interpreters and sport workers, empty every type.
 void sbCaricaVistaTipoLavoratore(ui::VistaStatica& lista, const std::string& genere);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -313,6 +315,12 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
         e.barra->setProperty("Index", i);
         auto* riga = new QHBoxLayout;
         riga->addWidget(e.barra);
+        if (i == 6) {
+            // The exemption detail of the credit rows; a detail rewritten shows in the list.
+            esoneri_ = new ToolbarDettaglioEsoneri(cornice);
+            riga->addWidget(esoneri_);
+            connect(esoneri_->Menu(), &QMenu::triggered, this, [this] { sbCaricaBrowse(6); });
+        }
         if (i == 10) {
             // The contribution-code buttons, right of the list's own buttons.
             fraDettaglio_ = new QGroupBox("Dettaglio", cornice);
@@ -403,8 +411,14 @@ void ucDenunciaAziendale::IUCGest_sbAbilitaDisabilitaCampi() {
 }
 
 void ucDenunciaAziendale::sbAbilitaMenuEsoneri() {
-    if (finestreDenunciaAziendale().abilitaMenuEsoneri)
-        finestreDenunciaAziendale().abilitaMenuEsoneri(*this);
+    esoneri_->Record(IUCGest_Record());
+    esoneri_->RecordMTele(recordProprieta("RecordMTele"));
+    esoneri_->ArchivioTeleDA(teleDa_ != nullptr ? teleDa_->NumeroArchivio() : -1);
+    esoneri_->ChildApp(IUCGest_ClsChildApp());
+    esoneri_->Pds(IUCGest_myPds());
+    esoneri_->CodiceAzienda(codiceAzienda());
+    esoneri_->HtmlHelp(IUCGest_HtmlHelp());
+    esoneri_->sbAbilitaMenuEsoneri();
 }
 
 void ucDenunciaAziendale::sbRicalcolaDifferenza() {
@@ -643,11 +657,11 @@ void ucDenunciaAziendale::sbModifica(int indice) {
     auto d = dialogo(indice);
     if (d == nullptr || e.lista->Record() == nullptr) return;
     d->setWindowTitle(ui::daAnsi(fnCaptionBrowse(indice)));
-    if (indice == 6 && finestreDenunciaAziendale().ricalcolaEsonero) {
+    if (indice == 6) {
         // The credit row's exemption follows its new amount before the list shows it again.
         const int selezionata = e.lista->SelectedRow();
         if (!sbModificaRiga(e, *d)) return;
-        finestreDenunciaAziendale().ricalcolaEsonero(*this, *e.lista->Record());
+        esoneri_->sbAggiornaDettaglioEsoneri(*e.lista->Record());
         e.lista->Reload();
         if (selezionata > 0) e.lista->SelectRow(selezionata);
     } else if (!sbModificaRiga(e, *d)) {

@@ -22,6 +22,7 @@ class QLabel;
 
 namespace kal::desk::editor {
 
+class ToolbarDettaglioEsoneri;
 class ucDenunciaAziendale;
 
 // An entry of the contribution-code table as it crosses to the engine: the code in 16
@@ -62,10 +63,6 @@ struct FinestreDenunciaAziendale {
     // The workforce detail: 0 the workers, 1 the company workforce.
     std::function<void(toolbox::AISRecord& azienda, int tipoCalcolo, int32_t codiceAzienda)>
         dettaglioNumeroForza;
-    // The exemption detail of the credit items: the enabling of its menu after the credit list
-    // changed, and the used and residual exemption of a credit row just modified.
-    std::function<void(ucDenunciaAziendale& sezione)> abilitaMenuEsoneri;
-    std::function<void(ucDenunciaAziendale& sezione, toolbox::AISRecord& riga)> ricalcolaEsonero;
 };
 FinestreDenunciaAziendale& finestreDenunciaAziendale();
 
@@ -107,6 +104,8 @@ class ucDenunciaAziendale : public SezioneLavoratore {
     ElencoDettaglio& Elenco(int indice) { return *elenchi_.at(static_cast<std::size_t>(indice)); }
     // The frame of list i (the credit list's holds the exemption menu beside its toolbar).
     QGroupBox* Frame(int indice) const { return cornici_.at(static_cast<std::size_t>(indice)); }
+    // The exemption detail menu beside the credit list's toolbar.
+    ToolbarDettaglioEsoneri* Esoneri() const { return esoneri_; }
 
     // The debit less the credit, as the engine computes it.
     void sbRicalcolaDifferenza();
@@ -173,6 +172,7 @@ class ucDenunciaAziendale : public SezioneLavoratore {
     QPushButton* quadratura_ = nullptr;
     QLabel* descrizioneRegolarizzazione_ = nullptr;
     QGroupBox* fraDettaglio_ = nullptr;
+    ToolbarDettaglioEsoneri* esoneri_ = nullptr;
     std::array<QPushButton*, NUMERO_CODICI_DM> codiciDM_{};
     std::array<CodiceDM, NUMERO_CODICI_DM> tabellaCodiciDM_;
     std::vector<int> ordineCodiciDM_;

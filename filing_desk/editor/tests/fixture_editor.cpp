@@ -157,6 +157,14 @@ MeseDitta::MeseDitta() {
             .testo("CDSEDEINPS", "4900");
         EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/ced", ced.dati()), 0);
     }
+    // The INPS office the sender names.
+    testing::creaArchivio("sedinps", "/usr/base/sedinps");
+    EXPECT_EQ(testing::aggiungiRecord("/usr/base/sedinps", testing::CostruttoreRecord("sedinps")
+                                                               .testo("INPSTR", "B")
+                                                               .testo("INPSCOD", "4900")
+                                                               .testo("INPSCOM", "MILANO NORD")
+                                                               .dati()),
+              0);
     testing::CostruttoreRecord atele("atele");
     atele.testo("ATTR", "A")
         .intero("ATANNO", ANNO)

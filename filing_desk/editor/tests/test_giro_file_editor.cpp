@@ -11,11 +11,13 @@
 #include <sstream>
 #include <thread>
 
+#include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
@@ -93,9 +95,20 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
         ASSERT_EQ(e.ImVar(), 1);
         ASSERT_TRUE(e.TreeView_NodeChecked("AnagDipendenti"));
         // The consultant corrects the contract: fixed-term, not open-ended.
+        // The worker opens on the sender data, whose INPS office the installation knows:
+        // leaving the section checks it.
+        EXPECT_NE(dynamic_cast<ucDatiMittente*>(e.SezioneCorrente()), nullptr);
+        const std::string sede = e.RecordDenuncia(RecordEditor::Ced).Campo("CDSEDEINPS")->Valore();
+        EXPECT_EQ(sede, "7000");
+        std::string descrizione;
+        EXPECT_TRUE(fnLeggiSedeInps(sede, descrizione));
+        EXPECT_EQ(descrizione, "ROMA");
+        // Wait until the registry's section replaced it.
+        const ControlloSezione* prima = e.SezioneCorrente();
         e.Albero()->setCurrentItem(e.NodoDaChiave("AnagDipendenti"));
         e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+        for (int i = 0;
+             i < 40 && (e.SezioneCorrente() == nullptr || e.SezioneCorrente() == prima); ++i) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -350,7 +350,7 @@ TEST_F(RicercaEditor, PannelloDiIndicizzazioneSoloColDebug) {
         << indice;
     // A node that hosts nothing has no texts.
     prompt.atteso(base::GenereMessaggio::Avviso, "Nessuna indice trovato!");
-    e->sbIndicizzaSezione("DatiMittente");
+    e->sbIndicizzaSezione("Bonus");
     EXPECT_TRUE(prompt.esaurito());
 }
 

@@ -133,9 +133,9 @@ TEST_F(LettureSezioneAziendale, ScrivereSenzaArchivioFallisce) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_da")
         .atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_da");
     EXPECT_EQ(fnScriviTeleDA_AC(2, ac.data()), -1);
-    // The look-up answers 1 after the failure, leaving the buffer as it was.
+    // The look-up shows the failure and finds nothing, leaving the buffer as it was.
     std::string letto(2048, 'x');
-    EXPECT_EQ(fnCercaTeleDA_AC(2, 2024, 3, POSIZIONE, "L238", letto.data()), 1);
+    EXPECT_EQ(fnCercaTeleDA_AC(2, 2024, 3, POSIZIONE, "L238", letto.data()), 0);
     EXPECT_EQ(letto, std::string(2048, 'x'));
 }
 

@@ -183,9 +183,12 @@ void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, co
     digita(e.InputChiave(4), "1");
     ASSERT_TRUE(e.fnControllaChiave());
     ASSERT_EQ(e.ImVar(), 1);
+    // The worker opens on the sender data; wait until the node's own section replaced it.
+    const ControlloSezione* prima = e.SezioneCorrente();
     e.Albero()->setCurrentItem(e.NodoDaChiave(nodo));
     e.tmrTreeView().start();
-    for (int i = 0; i < 40 && e.SezioneCorrente() == nullptr; ++i) {
+    for (int i = 0; i < 40 && (e.SezioneCorrente() == nullptr || e.SezioneCorrente() == prima);
+         ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -11,10 +11,13 @@
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
+#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/log_validazione.hpp"
@@ -192,6 +195,8 @@ TEST_F(SezioniRetributive, ContributoTotaleNellaQuadratura) {
     EXPECT_FALSE(rtele->Campo("TRRCONTR")->Vuoto());
 }
 
+// "Dettaglio DESU" from July 2022 on; a click opens the South decontribution detail on the
+// section's records and services.
 TEST_F(SezioniRetributive, DettaglioDesuDaLuglio2022) {
     struct Caso {
         int mese, anno;
@@ -201,14 +206,29 @@ TEST_F(SezioniRetributive, DettaglioDesuDaLuglio2022) {
         auto r = a.teleR();
         r->Campo("TRMESE")->ImpostaIntero(c.mese);
         r->Campo("TRANNO")->ImpostaIntero(c.anno);
-        finestraDettaglioDesu().mostra = [](toolbox::AISRecord&, toolbox::AISRecord*,
-                                            toolbox::AISRecord*, int32_t) {};
         ucDatiRetributivi s;
         ospita(s, *r);
         EXPECT_EQ(!s.cmdDettaglioACAS()->isHidden(), c.visibile) << c.mese << "/" << c.anno;
         EXPECT_EQ(!s.cmdDettaglioACAS()->testAttribute(Qt::WA_ForceDisabled), c.visibile) << c.mese << "/" << c.anno;
-        finestraDettaglioDesu().mostra = nullptr;
     }
+    ucDatiRetributivi s;
+    rtele->Campo("TRRPERCIVS")->ImpostaDecimale(core::Dec::daTesto("33").value());
+    ospita(s, *rtele);
+    bool aperto = false;
+    impostaEsecuzioneDialoghiEsoneri([&](QDialog& q) {
+        auto* d = dynamic_cast<frmDecontribSud_Dettaglio*>(&q);
+        ASSERT_NE(d, nullptr);
+        aperto = true;
+        EXPECT_EQ(d->Pds(), &a.pds);
+        d->Prepara();
+        EXPECT_TRUE(d->windowTitle().endsWith(" DESU"));
+        EXPECT_EQ(d->Display("TRRPERCIVS")->text().toStdString(), "33.0000");
+    });
+    s.Schede()->setCurrentIndex(3);
+    ASSERT_TRUE(s.cmdDettaglioACAS()->isEnabled());
+    s.cmdDettaglioACAS()->click();
+    impostaEsecuzioneDialoghiEsoneri(nullptr);
+    EXPECT_TRUE(aperto);
 }
 
 TEST_F(SezioniRetributive, LavoratoreDelloSpettacoloContaIGiorni) {

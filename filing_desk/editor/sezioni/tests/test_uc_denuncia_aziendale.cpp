@@ -6,15 +6,21 @@
 
 #include <QApplication>
 #include <cstring>
+#include <QAction>
 #include <QGroupBox>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -61,6 +67,7 @@ struct Fixture {
     std::unique_ptr<ucDenunciaAziendale> s;
     RoutineDenunciaAziendale motore;
     RoutineEditor differenza;
+    RoutineEsoneri esoneri;
 
     Fixture() {
         Motore::cancellazioni.clear();
@@ -71,6 +78,9 @@ struct Fixture {
         differenza.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
             &::sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
         impostaRoutineEditor(&differenza);
+        esoneri.PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32 =
+            &::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32;
+        impostaRoutineEsoneri(&esoneri);
         for (const char* arc : {"tele_da", "tele_cig"})
             testing::creaArchivio(arc, std::string("/usr/lav/0001/") + arc);
         azienda->Campo("ATTR")->ImpostaValore("A");
@@ -88,6 +98,7 @@ struct Fixture {
         s.reset();
         impostaRoutineDenunciaAziendale(nullptr);
         impostaRoutineEditor(nullptr);
+        impostaRoutineEsoneri(nullptr);
         finestreDenunciaAziendale() = FinestreDenunciaAziendale{};
     }
     void mostra() {
@@ -104,7 +115,8 @@ struct Fixture {
         r.testo("TDAMATRINPS", posizione).intero("TDAPROREC", progressivo);
         for (const auto& [c, v] : campi)
             if (std::string(c).find("IMP") != std::string::npos ||
-                std::string(c).find("SOM") != std::string::npos)
+                std::string(c).find("SOM") != std::string::npos ||
+                std::string(c).find("TDADETESO") != std::string::npos)
                 r.decimale(c, v);
             else
                 r.testo(c, v);
@@ -262,6 +274,64 @@ TEST(SezioneDenunciaAziendale, VociInseriteEliminateEPostateInQuadratura) {
     ASSERT_EQ(f.a.ospite->poste.size(), 2u);
     EXPECT_EQ(f.a.ospite->poste[1].causale, "L144");
     EXPECT_TRUE(f.a.ospite->poste[1].elimina);
+    EXPECT_TRUE(f.prompt.esaurito());
+}
+
+// The exemption menu beside the credit list: an item is enabled by a credit row of its cause in
+// a month of its period, follows the rows inserted and deleted, and a credit row modified through
+// its row dialog is stored with its used and residual exemption recomputed.
+TEST(SezioneDenunciaAziendale, MenuEsoneriDelleRigheACredito) {
+    Fixture f;
+    f.voce("AC", 1, {{"TDACRECAU", "L238"}, {"TDACRESOM", "100.00"},
+                     {"TDADETESOTEOORI", "300.00"}, {"TDADETESOUTI", "100.00"},
+                     {"TDADETESOUTINO", "100.00"}});
+    f.mostra();
+    ToolbarDettaglioEsoneri* menu = f.s->Esoneri();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), f.s->Frame(6));
+    EXPECT_TRUE(menu->Voce("L238")->isEnabled());
+    EXPECT_FALSE(menu->Voce("L239")->isEnabled());
+    // L903 ran in November and December 2020 only.
+    EXPECT_FALSE(menu->Voce("L903")->isEnabled());
+
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        prova::digita(d.Input(0), "L239");
+        prova::digita(d.Input(1), "40.00");
+        d.Conferma();
+    };
+    f.s->Elenco(6).ButtonClick("Nuovo");
+    EXPECT_TRUE(menu->Voce("L239")->isEnabled());
+
+    f.s->Elenco(6).lista->SelectRow(1);
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        prova::digita(d.Input(1), "120.00");
+        d.Conferma();
+    };
+    f.s->Elenco(6).ButtonClick("Modifica");
+    std::string r(2048, '\0');
+    ASSERT_EQ(::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32(1, 2024, 3, prova::POSIZIONE,
+                                                                "L238", r.data()),
+              1);
+    EXPECT_EQ(pds::dec(r, pds::tele_da::TDACRESOM), dec("120.00"));
+    EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESOUTI), dec("120.00"));
+    EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESORES), dec("180.00"));
+    EXPECT_EQ(pds::dec(r, pds::tele_da::TDADETESOUTINO), dec("120.00"));
+
+    // The menu's item opens the cause's detail dialog with the section's descriptor set.
+    std::string aperto;
+    impostaEsecuzioneDialoghiEsoneri([&](QDialog& q) {
+        aperto = q.objectName().toStdString();
+        EXPECT_EQ(dynamic_cast<DialogoEsonero&>(q).Pds(), &f.a.pds);
+    });
+    menu->Voce("L238")->trigger();
+    impostaEsecuzioneDialoghiEsoneri(nullptr);
+    EXPECT_FALSE(aperto.empty());
+
+    f.prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
+    f.s->Elenco(6).lista->SelectRow(1);
+    f.s->Elenco(6).ButtonClick("Elimina");
+    EXPECT_FALSE(menu->Voce("L238")->isEnabled());
+    EXPECT_TRUE(menu->Voce("L239")->isEnabled());
     EXPECT_TRUE(f.prompt.esaurito());
 }
 
