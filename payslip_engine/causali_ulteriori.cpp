@@ -1,5 +1,6 @@
 #include "payslip_engine/causali_ulteriori.hpp"
 
+#include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_imcode.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -51,6 +52,9 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbInserisciCausaleBONFAM(ctx);
     aggiorna();
     sbCausaliSospensioneRitenute(ctx, busta);
+    aggiorna();
+    // The monthly accrual items of an employee paid them month by month, without amount yet.
+    sbPreparaRigheMaggiorazioni(ctx, anagrafica);
     aggiorna();
     sbInserisciRigheVittoAlloggio(ctx, anagrafica);
     aggiorna();

@@ -1,9 +1,13 @@
 #include "payslip_engine/passi_busta.hpp"
 
+#include <memory>
+
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fine_apprendistato.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
+#include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/nuova_busta.hpp"
@@ -43,6 +47,20 @@ PassiBusta passiDiProduzione() {
     p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
     // Mode 0: the new payslip.
     p.fnGestioneNuovaBusta = fnGestioneNuovaBusta;
+    // The frame runs the check before its context exists: the master written back after a change
+    // of qualification compares its year with the payslip's, so it gets a context holding the
+    // payslip.
+    p.fnControlloFineApprendistato = [](CalcoloBustaContext* ctx, char* busta, int azienda,
+                                        char* secondaCopia, int modo, int* prosegui, int fase) {
+        if (ctx != nullptr)
+            return fnCambioQualificaFineApprendistato(ctx, busta, azienda, secondaCopia, modo,
+                                                      prosegui, fase);
+        auto proprio = std::make_unique<CalcoloBustaContext>();
+        proprio->recordBusta = busta;
+        return fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, secondaCopia,
+                                                  modo, prosegui, fase);
+    };
+    p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     return p;
 }
 

@@ -4,6 +4,14 @@
 #include <string>
 
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/controlli_inserimento.hpp"
+#include "payslip_engine/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/giorni_busta.hpp"
+#include "payslip_engine/guardie_fiscali.hpp"
+#include "payslip_engine/impostazione_busta.hpp"
+#include "payslip_engine/riposo_compensativo.hpp"
+#include "payslip_engine/scadenze_apprendistato.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -216,6 +224,44 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::EliminaRigheRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         sbEliminaRighePersonalizzazione(ctx, "RICODE");
+        return 0;
+    });
+    imposta(t, P::ControllaBustaPrimaPassaggioDiretto,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta,
+                                                             ctx->recordDitta);
+            });
+    imposta(t, P::ControlliInserimentoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControlliInserimentoBusta(ctx);
+    });
+    // The deadlines of the month and the cut of a payslip at the end of an apprenticeship.
+    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControlliScadenzaApprendistato(ctx);
+    });
+    imposta(t, P::AllineaFlagBustaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAllineaFlagBustaDipendente(ctx->recordBusta, ctx->anagraficaDipendente,
+                                     ctx->datiSupplementariDipendente, 0);
+        return 0;
+    });
+    imposta(t, P::CalcolaGiorniLavoratiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCalcolaGiorniLavoratiBusta(ctx, a.altriDati);
+    });
+    imposta(t, P::CalcolaGiorniLavoratiCalendario,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
+            });
+    imposta(t, P::IsBustaAggiornata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnIsBustaAggiornata(ctx->recordBusta);
+    });
+    imposta(t, P::CalcolaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        fnCalcolaCausaliBusta(ctx, a.altriDati, a.numero);
+        return 0;
+    });
+    imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
+    });
+    imposta(t, P::InserisciCausaleRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbInserisciCausaleRICODE(ctx, ctx->recordBusta);
         return 0;
     });
     return t;

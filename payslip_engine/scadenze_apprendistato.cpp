@@ -93,7 +93,7 @@ void scadenzeDelMese(const char* a, Resoconto& r) {
             r.aggiungiLibera(pds::testo(a, dip::DIP_DESCRIZIONE_SCADENZA_LIBERA, i),
                              pds::data(a, dip::DIP_SCADENZA_LIBERA, i));
     }
-    r.aggiungi(" Scatto d'anzianita' il %d/%d/%d.", pds::data(a, dip::DIP_SCATTO_ANZIANITA));
+    r.aggiungi(" Scatto d'anzianita' il %d/%d/%d.", pds::data(a, dip::DIP_DATA_SCATTO));
     for (int i = 0; i < 5; ++i)
         r.aggiungi(" Variazione di Qualifica il %d/%d/%d.", pds::data(a, dip::DIP_STORICO_DATA, i));
 }

@@ -415,7 +415,7 @@ int Sequenza::esegui() {
 
 int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     const char* anagrafica = ctx->anagraficaDipendente;
-    if (*pds::posto(anagrafica, dip::DIP_ALLINEA_INAIL) != 'S' ||
+    if (*pds::posto(anagrafica, dip::DIP_ASSICURATO_INAIL) != 'S' ||
         *pds::posto(anagrafica, dip::DIP_ALLINEA_INAIL_2) != 'S')
         return 0;
     pds::setIntero(ctx->recordBusta, bu::BU_POSIZIONE_INAIL,

@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "payslip_engine/buste_rapporto.hpp"
+#include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 
 namespace kal::payslip {
 
 ServiziControlliBusta& serviziControlliBusta() {
-    static ServiziControlliBusta servizi;
+    static ServiziControlliBusta servizi = [] {
+        ServiziControlliBusta s;
+        s.fnMeseBustaLicenziamentoPrecedente = fnMeseBustaLicenziamentoPrecedente;
+        s.fnCodiceQualificaDaLettera = [](char* lettera, char* codice, const char* anagrafica,
+                                          char* busta, char* nuovoConguaglio) {
+            fnCodiceQualificaDaLettera(lettera, codice, anagrafica, busta, nuovoConguaglio);
+        };
+        return s;
+    }();
     return servizi;
 }
 

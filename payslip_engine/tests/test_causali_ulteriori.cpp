@@ -232,5 +232,36 @@ TEST_F(CausaliUlteriori, ParolaDiErroreFermaPrimaDelConguaglioBenefit) {
     EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, nullptr), -1);
 }
 
+// An employee paid the accruals month by month gets the MAGMEN and MAGTFR contract rows he is
+// due, without amount, after the other rows; one who is not paid them monthly gets none.
+TEST_F(CausaliUlteriori, RigheDelleMaggiorazioniMensili) {
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                              prova::definizione(810, "MAGMEN", '+', 'M'),
+                              prova::definizione(811, "MAGFPA", '+', 'M'),
+                              prova::definizione(812, "MAGTFR", '+', 'M')});
+    char* m = ctx_->anagraficaDipendente;
+    pds::setLettera(m, pds::dip::DIP_MAGMEN, 'S');
+    pds::setLettera(m, pds::dip::DIP_MAGTFR, 'S');
+    for (const char mensili : {'S', 'N'}) {
+        SCOPED_TRACE(mensili);
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[n][0], 0);
+        pds::setLettera(m, pds::dip::DIP_ORE_DICHIARATE, mensili);
+        prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+        int conteggio = 1;
+        EXPECT_EQ(fnCausaliUlterioriPreparazione(ctx_.get(), nullptr, &conteggio), 0);
+        if (mensili == 'S') {
+            EXPECT_EQ(conteggio, 3);
+            for (const int n : {1, 2}) {
+                EXPECT_EQ(codiceRiga(ctx_.get(), n), n == 1 ? 810 : 812);
+                EXPECT_EQ(pds::lettera(ctx_->righeCausali[n], f::RCB_TIPO), 'T');
+                EXPECT_EQ(pds::dec(ctx_->righeCausali[n], f::RCB_IMPORTO), core::Dec{});
+            }
+        } else {
+            EXPECT_EQ(conteggio, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

@@ -250,5 +250,24 @@ TEST_F(NuovaBusta, PassoMancanteFermaIlCalcoloESpiegaDove) {
     }
 }
 
+// The production table holds the checks, deadlines, working days, valuation and rest notice; a
+// step still without its routine (the company set-up of the employee) stops the run naming it.
+TEST_F(NuovaBusta, IPassiCostruitiSonoNellaTabellaDiProduzione) {
+    const TabellaPassiNuovaBusta produzione = passiPrecedenti_;
+    for (const P p : {P::ControllaBustaPrimaPassaggioDiretto, P::ControlliInserimentoBusta,
+                      P::ScadenzeMeseApprendistato, P::AllineaFlagBustaDipendente,
+                      P::CalcolaGiorniLavoratiBusta, P::CalcolaGiorniLavoratiCalendario,
+                      P::IsBustaAggiornata, P::CalcolaCausaliBusta, P::AvvisoRiposoCompensativo,
+                      P::InserisciCausaleRICODE}) {
+        SCOPED_TRACE(nomePassoNuovaBusta(p));
+        EXPECT_NE(produzione[static_cast<std::size_t>(p)], nullptr);
+    }
+    passiNuovaBusta() = produzione;
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "il passo sbImpostaDittaBusta non e' ancora disponibile");
+    EXPECT_EQ(modoZero(), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::payslip

@@ -65,7 +65,7 @@ TEST_F(ScadenzeApprendistato, LeScadenzeDelMeseDelDipendente) {
     pds::setLettera(a, dip::DIP_AVVISO_SCADENZE, 'S');
     pds::setLettera(a, dip::DIP_AVVISO_SCADENZE_LIBERE, 'N');
     pds::setData(a, dip::DIP_VISITA_MEDICA, core::numeroGiorno(2024, 3, 12));
-    pds::setData(a, dip::DIP_SCATTO_ANZIANITA, core::numeroGiorno(2024, 3, 1));
+    pds::setData(a, dip::DIP_DATA_SCATTO, core::numeroGiorno(2024, 3, 1));
     pds::setData(a, dip::DIP_STORICO_DATA, core::numeroGiorno(2024, 3, 5), 1);
     pds::setData(a, dip::DIP_STORICO_DATA, core::numeroGiorno(2023, 3, 5), 2);
     registra();
@@ -97,7 +97,7 @@ TEST_F(ScadenzeApprendistato, LeScadenzeDelMeseDelDipendente) {
 }
 
 TEST_F(ScadenzeApprendistato, SenzaContrattoNessunResoconto) {
-    pds::setData(anagrafica_.dati(), dip::DIP_SCATTO_ANZIANITA, core::numeroGiorno(2024, 3, 1));
+    pds::setData(anagrafica_.dati(), dip::DIP_DATA_SCATTO, core::numeroGiorno(2024, 3, 1));
     anagrafica_.setTesto(dip::DIP_LIVELLO, "Z");
     registra();
     testing::PromptScriptato prompt;

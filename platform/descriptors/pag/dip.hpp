@@ -695,10 +695,9 @@ inline constexpr Campo DIP_MAGTFR{"DIP_MAGTFR", 1197, 1, TipoCampo::Testo, 0};
 
 // The employee's deadlines, the qualification history and the apprenticeship end, read by the
 // checks of a new payslip. Outside the field list, so that an empty record keeps its zeros.
-// The next seniority step; the ends of the training contract, of the apprenticeship and its
-// intermediate deadline, the medical examination, the four free deadlines with their
-// descriptions, and the end of the fixed-term contract.
-inline constexpr Campo DIP_SCATTO_ANZIANITA{"DIP_SCATTO_ANZIANITA", 265, 4, TipoCampo::Data, 0};
+// Besides the next seniority step (DIP_DATA_SCATTO): the ends of the training contract, of the
+// apprenticeship and its intermediate deadline, the medical examination, the four free deadlines
+// with their descriptions, and the end of the fixed-term contract.
 inline constexpr Campo DIP_SCADENZA_CFL{"DIP_SCADENZA_CFL", 713, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_SCADENZA_APPRENDISTATO{"DIP_SCADENZA_APPRENDISTATO", 717, 4,
                                                   TipoCampo::Data, 0};
@@ -765,12 +764,11 @@ inline constexpr Campo DIP_MESE_RIPOSO_COMPENSATIVO{"DIP_MESE_RIPOSO_COMPENSATIV
 inline constexpr Campo DIP_AVVISO_RIPOSO_COMPENSATIVO{"DIP_AVVISO_RIPOSO_COMPENSATIVO", 2045, 1,
                                                       TipoCampo::Testo, 0};
 
-// What a new payslip takes from the master: the two marks that align the INAIL position into the
-// payslip (209 and 259 both 'S'), the seniority option ('0' none), the seniority step count and
-// the date of the next step, the second code of the employment (to payslip 1455) and the mark of a
-// worker with recoveries of kind 'L' in the year ('S'). Outside the field list, so the empty
-// record keeps its zeros.
-inline constexpr Campo DIP_ALLINEA_INAIL{"DIP_ALLINEA_INAIL", 209, 1, TipoCampo::Testo, 0};
+// What a new payslip takes from the master: the second mark that, with the INAIL insurance
+// (DIP_ASSICURATO_INAIL), aligns the INAIL position into the payslip (both 'S'), the seniority
+// option ('0' none), the seniority step count and the date of the next step, the second code of
+// the employment (to payslip 1455) and the mark of a worker with recoveries of kind 'L' in the
+// year ('S'). Outside the field list, so the empty record keeps its zeros.
 inline constexpr Campo DIP_ALLINEA_INAIL_2{"DIP_ALLINEA_INAIL_2", 259, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_OPZIONE_SCATTI{"DIP_OPZIONE_SCATTI", 262, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
