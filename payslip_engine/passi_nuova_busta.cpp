@@ -11,6 +11,7 @@
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/riposo_compensativo.hpp"
+#include "payslip_engine/scadenze_azienda.hpp"
 #include "payslip_engine/scadenze_apprendistato.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
@@ -152,6 +153,12 @@ void imposta(TabellaPassiNuovaBusta& t, PassoNuovaBusta p, Passo passo) {
 TabellaPassiNuovaBusta passiDiProduzione() {
     using P = PassoNuovaBusta;
     TabellaPassiNuovaBusta t{};
+    // The company's side of a new payslip: the context holds the company record of the operation;
+    // its deadlines and the general ones of the month are shown.
+    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbScadenzeAziendaMese(ctx);
+        return 0;
+    });
     imposta(t, P::ControllaTabellaDetrazioni, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         const auto controllo = passiBusta().fnControllaTabellaDetrazioni;
         return controllo != nullptr ? controllo(ctx) : 1;

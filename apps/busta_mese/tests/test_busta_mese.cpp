@@ -55,10 +55,10 @@ TEST(BustaMese, BustaDiMarzoDellImpiegatoATempoPieno) {
         prompt.tolleraDiagnostiche();
         // The sample keeps no work calendar of 2024: the set-up says so and goes on.
         prompt.atteso(base::GenereMessaggio::Errore, "Cod.Calendario <0> Anno <2024>");
-        // The first step of the new payslip that does not exist yet ends the computation.
-        prompt.atteso(base::GenereMessaggio::Errore,
-                      "Calcolo della busta interrotto: il passo sbImpostaDittaBusta non e' "
-                      "ancora disponibile");
+        // The insertion checks refuse the payslip: the front's new payslip has no pay date yet,
+        // so the hiring date comes after it.
+        prompt.atteso(base::GenereMessaggio::Avviso,
+                      "Il dipendente risulta assunto in data posteriore a quella di retribuzione.");
         esito = app::calcolaBustaMese({1, 1, 2024, 3}, uscita);
         EXPECT_TRUE(prompt.esaurito());
     }
