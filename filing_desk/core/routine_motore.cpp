@@ -15,11 +15,6 @@ constexpr const char* LIBRERIA_MOTORE = "libKalFilingEngine.so";
 
 const RoutineMotore* installate = nullptr;
 
-template <class F>
-void lega(void* libreria, F& routine, const char* nome) {
-    routine = libreria != nullptr ? reinterpret_cast<F>(dlsym(libreria, nome)) : nullptr;
-}
-
 // The engine library lies beside the library that holds these routines.
 std::string percorsoLibreria() {
     Dl_info info{};
@@ -32,24 +27,36 @@ std::string percorsoLibreria() {
 RoutineMotore legaLibreria() {
     // Found beside the desk's own libraries. Every name is resolved at once: a library that
     // cannot be loaded whole binds nothing, rather than failing in the middle of a run.
-    void* libreria = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (libreria == nullptr)
-        base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
+    void* libreria = fnLibreriaMotore();
     RoutineMotore r;
-    lega(libreria, r.fnADE_AdeguaArchivioCedW32, "fnADE_AdeguaArchivioCedW32");
-    lega(libreria, r.fnEsisteEmensW32, "fnEsisteEmensW32");
-    lega(libreria, r.fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32,
+    legaRoutineMotore(libreria, r.fnADE_AdeguaArchivioCedW32, "fnADE_AdeguaArchivioCedW32");
+    legaRoutineMotore(libreria, r.fnEsisteEmensW32, "fnEsisteEmensW32");
+    legaRoutineMotore(libreria, r.fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32,
          "fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32");
-    lega(libreria, r.fnAdeguaArchivioTele_RVW32, "fnAdeguaArchivioTele_RVW32");
-    lega(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
-    lega(libreria, r.PAG_fnImpostaSostitutivaTFR_DefinitivoW32,
+    legaRoutineMotore(libreria, r.fnAdeguaArchivioTele_RVW32, "fnAdeguaArchivioTele_RVW32");
+    legaRoutineMotore(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
+    legaRoutineMotore(libreria, r.PAG_fnImpostaSostitutivaTFR_DefinitivoW32,
          "PAG_fnImpostaSostitutivaTFR_DefinitivoW32");
-    lega(libreria, r.UniemensCig_fnMergeSettimaneW32, "UniemensCig_fnMergeSettimaneW32");
-    lega(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
+    legaRoutineMotore(libreria, r.UniemensCig_fnMergeSettimaneW32, "UniemensCig_fnMergeSettimaneW32");
+    legaRoutineMotore(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
     return r;
 }
 
 }  // namespace
+
+void* fnLibreriaMotore() {
+    static void* const libreria = [] {
+        void* l = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (l == nullptr)
+            base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
+        return l;
+    }();
+    return libreria;
+}
+
+void* fnSimboloLibreriaMotore(void* libreria, const char* nome) {
+    return dlsym(libreria, nome);
+}
 
 const RoutineMotore& routineMotore() {
     if (installate != nullptr) return *installate;

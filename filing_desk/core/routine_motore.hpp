@@ -43,6 +43,20 @@ struct RoutineMotore {
                                  int32_t lunghezza) = nullptr;
 };
 
+// The declaration engine's library, found beside the desk's own libraries and loaded once; null,
+// after its diagnostic, when it cannot be loaded. The desk's tables of engine routines bind
+// their names in it.
+void* fnLibreriaMotore();
+
+void* fnSimboloLibreriaMotore(void* libreria, const char* nome);
+
+// Binds a routine of the engine library by name; null when the library or the name is missing.
+template <class F>
+void legaRoutineMotore(void* libreria, F& routine, const char* nome) {
+    routine = libreria != nullptr ? reinterpret_cast<F>(fnSimboloLibreriaMotore(libreria, nome))
+                                  : nullptr;
+}
+
 // The table in force: the one a test installed, else the engine library's.
 const RoutineMotore& routineMotore();
 

@@ -5,11 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <dlfcn.h>
 
-#include <filesystem>
 #include <tuple>
 
+#include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/tipi_cessazione.hpp"
@@ -41,15 +40,9 @@ RiportoMesePrecedente riportoInstallato = nullptr;
 RiportoMesePrecedente riportoMotore() {
     if (riportoInstallato != nullptr) return riportoInstallato;
     static const RiportoMesePrecedente legato = [] {
-        Dl_info info{};
-        std::string percorso = "libKalFilingEngine.so";
-        if (dladdr(reinterpret_cast<void*>(&impostaRiportoMesePrecedente), &info) != 0 &&
-            info.dli_fname != nullptr)
-            percorso = (std::filesystem::path(info.dli_fname).parent_path() / percorso).string();
-        void* libreria = dlopen(percorso.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (libreria == nullptr) return static_cast<RiportoMesePrecedente>(nullptr);
-        return reinterpret_cast<RiportoMesePrecedente>(
-            dlsym(libreria, "fnRiportoDatiMesePrecedenteW32"));
+        RiportoMesePrecedente r = nullptr;
+        legaRoutineMotore(fnLibreriaMotore(), r, "fnRiportoDatiMesePrecedenteW32");
+        return r;
     }();
     return legato;
 }

@@ -1,6 +1,5 @@
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 
-#include <dlfcn.h>
 
 #include <QApplication>
 #include <QFormLayout>
@@ -11,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
+#include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/predicati_denuncia.hpp"
@@ -62,27 +61,15 @@ constexpr const char* CODICI_DM[] = {
 // The display fields of a wage-supplement row, appended to the tele_da record.
 constexpr int CAMPO_TIPO_DESCRIZIONE = 25;
 
-// The engine library beside the library that holds the editor.
 const RoutineDenunciaAziendale* routineInstallate = nullptr;
 
 RoutineDenunciaAziendale legaLibreria() {
     RoutineDenunciaAziendale r;
-    std::string percorso = "libKalFilingEngine.so";
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&impostaRoutineDenunciaAziendale), &info) != 0 &&
-        info.dli_fname != nullptr)
-        percorso = (std::filesystem::path(info.dli_fname).parent_path() / percorso).string();
-    void* libreria = dlopen(percorso.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (libreria == nullptr) {
-        base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
-        return r;
-    }
-    r.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32 =
-        reinterpret_cast<decltype(r.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32)>(
-            dlsym(libreria, "fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32"));
-    r.fnSezioneUniEmens_CancellaFileTeleCigW32 =
-        reinterpret_cast<decltype(r.fnSezioneUniEmens_CancellaFileTeleCigW32)>(
-            dlsym(libreria, "fnSezioneUniEmens_CancellaFileTeleCigW32"));
+    void* libreria = fnLibreriaMotore();
+    legaRoutineMotore(libreria, r.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32,
+                      "fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32");
+    legaRoutineMotore(libreria, r.fnSezioneUniEmens_CancellaFileTeleCigW32,
+                      "fnSezioneUniEmens_CancellaFileTeleCigW32");
     return r;
 }
 
