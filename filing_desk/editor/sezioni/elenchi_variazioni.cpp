@@ -135,11 +135,6 @@ std::vector<std::pair<std::string, std::string>> ucDatiRetributivi::chiaveVarRet
     const std::string& tipo) const {
     const std::string periodo = valore("TRTR_PER");
     const std::string prefisso = tipo + (periodo.size() > 1 ? periodo.substr(1, 1) : std::string());
-    // The excluded rows are the worker's of every period; the others the worker-month's.
-    if (tipo == "M")
-        return {{"TRVTR_PER", prefisso},
-                {"TRVMATRINPS", valore("TRMATRINPS")},
-                {"TRVCFDIP", valore("TRCFDIP")}};
     return {{"TRVTR_PER", prefisso},
             {"TRVANNO", valore("TRANNO")},
             {"TRVMESE", valore("TRMESE")},
@@ -186,10 +181,13 @@ void ucDatiRetributivi::sbCaricaElenco(int indice) {
     lista.ResetList();
     lista.ResetKey();
     e.archivioAperto = archivioTeleRv_ != nullptr && archivioTeleRv_->NumeroArchivio() >= 0;
-    std::vector<std::pair<std::string, std::string>> chiave;
-    if (IUCGest_Record() != nullptr) chiave = chiaveVarRet(tipo);
-    for (const auto& [campo, testo] : chiave)
-        lista.AddKeyValue(campo, testo);
+    // The excluded rows are the worker's of every period: only the kind, the position and the
+    // tax code are fixed; the others are the worker-month's.
+    if (IUCGest_Record() != nullptr)
+        for (const auto& [campo, testo] : chiaveVarRet(tipo))
+            if (tipo != "M" || campo == "TRVTR_PER" || campo == "TRVMATRINPS" ||
+                campo == "TRVCFDIP")
+                lista.AddKeyValue(campo, testo);
     // The excluded rows run over the periods: year, month, element and pay date then vary.
     lista.AddKeyField("TRVPROREC");
     lista.BindRecord(nullptr);
@@ -256,16 +254,8 @@ bool ucDatiRetributivi::sbRigaLetta(int indice, toolbox::AISRecord& riga) {
 
 int32_t ucDatiRetributivi::fnCercaUltimoRigoVarRet(const std::string& tipo) const {
     // The excluded rows are numbered over the current period's key too.
-    const std::string periodo = valore("TRTR_PER");
-    const std::vector<std::pair<std::string, std::string>> chiave = {
-        {"TRVTR_PER", tipo + (periodo.size() > 1 ? periodo.substr(1, 1) : std::string())},
-        {"TRVANNO", valore("TRANNO")},
-        {"TRVMESE", valore("TRMESE")},
-        {"TRVMATRINPS", valore("TRMATRINPS")},
-        {"TRVCFDIP", valore("TRCFDIP")},
-        {"TRVNUMELE", valore("TRNUMELE")},
-        {"TRVDATRET", valore("TRDATRET")}};
-    return fnCercaUltimoRigoArchivio("tele_rv", fnNumeroTracciatoVarRet(tipo), chiave, "TRVPROREC");
+    return fnCercaUltimoRigoArchivio("tele_rv", fnNumeroTracciatoVarRet(tipo), chiaveVarRet(tipo),
+                                     "TRVPROREC");
 }
 
 std::unique_ptr<DialogoRiga> ucDatiRetributivi::creaDialogo(int indice) const {

@@ -239,6 +239,8 @@ class ucDatiRetributivi : public SezioneDatiRetributivi {
   private:
     void creaGrigliaRettifiche(QWidget* pagina);
     void creaElencoVarRet(int indice, QWidget* pagina);
+    // The key of the worker-month's tele_rv rows of that kind (every key field but the
+    // progressive).
     std::vector<std::pair<std::string, std::string>> chiaveVarRet(const std::string& tipo) const;
     void sbCaricaElenchiVarRet();
     // A row just read: its period column, the excluded rows of later periods hidden, the

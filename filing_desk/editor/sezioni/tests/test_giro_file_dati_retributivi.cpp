@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
@@ -45,26 +46,38 @@ std::string settimana(const std::string& xml, std::size_t lavoratore, long numer
     return xml.substr(inizio, xml.find("</Settimana>", pos) + 12 - inizio);
 }
 
-TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    // The worker-type table: the ordinary worker.
-    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
-                   {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+// The sample's month computed, the worker's code tables and the ordinary worker type in place,
+// the editor's routines bound to the engine and its options on March 2024.
+class GiroFileDatiRetributivi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        desk::prova::assicuraApplicazioneQt();
+        esempio = radice.cartella() + "/esempio";
+        ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+        log.emplace();
+        prova::tabelleDelLavoratore(lavoratore);
+        // The worker-type table: the ordinary worker.
+        prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+                       {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
+        cf = pds::testo(lavoratore, pds::mtele::MTCFDIP);
+        routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+        routine.fnTipoLavoratoreSportSpettacoloW32 = &fnTipoLavoratoreSportSpettacoloW32;
+        impostaRoutineEditor(&routine);
+        opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+        opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    }
+    void TearDown() override { impostaRoutineEditor(nullptr); }
 
+    testing::RadiceTemporanea radice;
+    std::string esempio;
+    std::string lavoratore;
+    std::string cf;
+    std::optional<desk::prova::LogRegistrato> log;
     RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    routine.fnTipoLavoratoreSportSpettacoloW32 = &fnTipoLavoratoreSportSpettacoloW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
-    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
-    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    toolbox::AISRecord opzioni{pds::lavmente::tracciato};
+};
+
+TEST_F(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
     long numeroSettimana = 0;
     {
         testing::PromptScriptato prompt;
@@ -92,7 +105,7 @@ TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
         g->item(0, 1)->setText("MAL");
         ASSERT_EQ(paga.Campo("TRCODEVE2_1")->Valore(), "MAL");
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : log->mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
@@ -129,28 +142,10 @@ TEST(GiroFileDatiRetributivi, LaSettimanaModificataArrivaNelFileValido) {
     prova::verificaSchemaUniemens(esempio, file);
 }
 
-TEST(GiroFileDatiRetributivi, LaVariabileRetributivaArrivaNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
-                   {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+TEST_F(GiroFileDatiRetributivi, LaVariabileRetributivaArrivaNelFileValido) {
     const std::string q1(pds::testo(lavoratore, pds::mtele::MTDQUAL1));
     const std::string q2(pds::testo(lavoratore, pds::mtele::MTDQUAL2));
     const std::string tipoContribuzione(pds::testo(lavoratore, pds::mtele::MTDTIPCON));
-
-    RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    routine.fnTipoLavoratoreSportSpettacoloW32 = &fnTipoLavoratoreSportSpettacoloW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
-    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
-    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
@@ -184,7 +179,7 @@ TEST(GiroFileDatiRetributivi, LaVariabileRetributivaArrivaNelFileValido) {
         finestreSezioni().eseguiDialogo = nullptr;
         ASSERT_EQ(sezione->Elenco(0).lista->RowCount(), 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : log->mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
