@@ -33,9 +33,13 @@ int numero(const std::string& testo) {
 
 }  // namespace
 
+int fnArgomentoAiutoControllo(const QWidget* controllo) {
+    return controllo != nullptr ? numero(aiutoControllo(*controllo)) : 0;
+}
+
 void sbMostraGuidaControllo(GuidaHtml* guida, QWidget* controllo) {
     if (guida == nullptr || controllo == nullptr) return;
-    const int argomento = numero(aiutoControllo(*controllo));
+    const int argomento = fnArgomentoAiutoControllo(controllo);
     controllo->setProperty("HelpContextID", argomento);
     guida->argomento = argomento;
     sbMostraGuidaContestuale(guida->file, argomento);

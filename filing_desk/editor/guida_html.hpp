@@ -19,4 +19,8 @@ struct GuidaHtml {
 // without a help object or a focused control.
 void sbMostraGuidaControllo(GuidaHtml* guida, QWidget* controllo);
 
+// The help number of a control as F1 takes it (the grid's current field, or the control's own
+// "KalHelp"); 0 when it has none or it is not a number.
+int fnArgomentoAiutoControllo(const QWidget* controllo);
+
 }  // namespace kal::desk::editor

@@ -4,6 +4,7 @@
 // and the checks of the codes typed.
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,9 +13,11 @@
 
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/core/predicati_denuncia.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_ed_hgrid.hpp"
@@ -69,6 +72,13 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
     cmdUncheckAll_ = new QPushButton("Deseleziona tutti (Ctrl+F8)", pagina);
     cmdUncheckAll_->setObjectName("cmdUncheckAll");
     qobject_cast<QFormLayout*>(pagina->layout())->addRow(cmdCheckAll_, cmdUncheckAll_);
+    // The guide to the day codes of coverage, in the help file the setting names.
+    lblInfoCopGiorn_ = new QLabel("<a href=\"#\">Info copertura giornaliera</a>", pagina);
+    lblInfoCopGiorn_->setObjectName("lblInfoCopGiorn");
+    lblInfoCopGiorn_->setTextFormat(Qt::RichText);
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(lblInfoCopGiorn_);
+    connect(lblInfoCopGiorn_, &QLabel::linkActivated, this,
+            [this](const QString&) { lblInfoCopGiorn_Click(); });
     connect(cmdCheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(true); });
     connect(cmdUncheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(false); });
     cmdAssegnIdentif_ = new QPushButton("Assegna Identificativo (ALT+F9)", this);
@@ -167,6 +177,20 @@ void SezioneDatiRetributivi::sbMostraSelezioneGiorni() {
         b->setVisible(visibili);
         b->setEnabled(abilitati);
     }
+    if (lblInfoCopGiorn_ != nullptr) lblInfoCopGiorn_->setVisible(visibili);
+}
+
+void SezioneDatiRetributivi::lblInfoCopGiorn_Click() {
+    const std::string file = env::KalGetEnv32(IMPOSTAZIONE_GUIDA_COPERTURA);
+    if (!file.empty()) sbMostraGuidaContestuale(file, ARGOMENTO_INFO_COPERTURA);
+}
+
+bool SezioneDatiRetributivi::aiutoGriglia(const QWidget* controllo, int32_t& argomento) const {
+    if (calendario_ == nullptr || controllo == nullptr ||
+        (controllo != calendario_ && !calendario_->isAncestorOf(controllo)))
+        return false;
+    argomento = KalGrid_KalHelp();
+    return true;
 }
 
 void SezioneDatiRetributivi::sbSelezionaTuttiGiorni(bool seleziona) {

@@ -203,11 +203,16 @@ bool SezioneLavoratore::KeyDown(int codiceTasto, Qt::KeyboardModifiers modificat
 }
 
 bool SezioneLavoratore::KeyUp(int codiceTasto, Qt::KeyboardModifiers modificatori) {
-    // F1: the help topic of the focused control, whatever the modifiers.
+    // F1: the help topic of the focused control, whatever the modifiers: a grid of the
+    // section's own gives its topic, a grid of fields that of the field at its current cell.
     if (codiceTasto == 112 && IUCGest_HtmlHelp() != nullptr) {
         QWidget* attivo = QApplication::focusWidget();
-        if (attivo != nullptr && isAncestorOf(attivo))
-            IUCGest_HtmlHelp()->argomento = numero(aiutoDi(attivo));
+        if (attivo != nullptr && isAncestorOf(attivo)) {
+            int32_t argomento = 0;
+            if (!aiutoGriglia(attivo, argomento)) argomento = fnArgomentoAiutoControllo(attivo);
+            attivo->setProperty("HelpContextID", argomento);
+            IUCGest_HtmlHelp()->argomento = argomento;
+        }
     }
     return tastoSu(codiceTasto, modificatori);
 }

@@ -150,6 +150,9 @@ class SezioneLavoratore : public ControlloSezione {
     // The section's own keys after the frame's F1 help; true when the key was used.
     virtual bool tastoGiu(int, Qt::KeyboardModifiers) { return false; }
     virtual bool tastoSu(int, Qt::KeyboardModifiers) { return false; }
+    // The help topic of a grid of the section's own (true, with the topic) that F1 asks for when
+    // the grid has the focus; false for every other control.
+    virtual bool aiutoGriglia(const QWidget*, int32_t&) const { return false; }
 
     OspiteSezioni* ospite() const;
     // A message box titled with the desk's message title.

@@ -122,6 +122,12 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     // worker's calendar: weekdays worked, Saturdays paid, Sundays not; every day not worked.
     QPushButton* cmdCheckAll() const { return cmdCheckAll_; }
     QPushButton* cmdUncheckAll() const { return cmdUncheckAll_; }
+    // "Info copertura giornaliera", beside the two buttons: the topic of the day coverage codes
+    // in the help file that the setting "GuidaCoperturaGiornaliera" names (nothing without it).
+    static constexpr const char* IMPOSTAZIONE_GUIDA_COPERTURA = "GuidaCoperturaGiornaliera";
+    static constexpr int32_t ARGOMENTO_INFO_COPERTURA = 2200;
+    QLabel* lblInfoCopGiorn() const { return lblInfoCopGiorn_; }
+    void lblInfoCopGiorn_Click();
     void sbSelezionaTuttiGiorni(bool seleziona);
     void sbMostraSelezioneGiorni();
     void cmdAssegnIdentif_Click();
@@ -166,6 +172,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     std::vector<std::pair<std::string, std::string>> chiaveEventi(const std::string& tipo) const;
     bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+    bool aiutoGriglia(const QWidget* controllo, int32_t& argomento) const override;
 
     bool meseCorrente_;
     std::unique_ptr<ElencoDettaglio> eventiCig_;
@@ -181,6 +188,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     QPushButton* cmdAssegnIdentif_ = nullptr;
     QPushButton* cmdCheckAll_ = nullptr;
     QPushButton* cmdUncheckAll_ = nullptr;
+    QLabel* lblInfoCopGiorn_ = nullptr;
 };
 
 class ucDatiRetributivi : public SezioneDatiRetributivi {

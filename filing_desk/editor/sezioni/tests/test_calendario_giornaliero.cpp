@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
+#include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_ed_hgrid.hpp"
 #include "platform/ui/log_validazione.hpp"
@@ -266,6 +271,48 @@ TEST_F(CalendarioGiornaliero, ControlliDeiCodiciDelGiorno) {
     EXPECT_EQ(cVal.Riga(), 3);
     EXPECT_EQ(cVal.Colonna(), 5);
     EXPECT_EQ(cVal.nTab(), 2);
+}
+
+TEST_F(CalendarioGiornaliero, AiutoDellaGrigliaEGuidaDelleCoperture) {
+    std::vector<std::pair<std::string, int32_t>> aperte;
+    impostaPresentatoreGuida(
+        [&aperte](const std::string& f, int32_t n) { aperte.emplace_back(f, n); });
+    // An ordinary worker's calendar has no guide to the day coverage.
+    {
+        ucDatiRetributivi s;
+        ospita(s, *rtele);
+        EXPECT_TRUE(s.lblInfoCopGiorn()->isHidden());
+    }
+    sportivo = true;
+    ucDatiRetributivi s;
+    ospita(s, *rtele);
+    EXPECT_FALSE(s.lblInfoCopGiorn()->isHidden());
+    // Without the setting naming its help file the guide opens nothing.
+    env::impostaImpostazione(ucDatiRetributivi::IMPOSTAZIONE_GUIDA_COPERTURA, "");
+    s.lblInfoCopGiorn_Click();
+    EXPECT_TRUE(aperte.empty());
+    env::impostaImpostazione(ucDatiRetributivi::IMPOSTAZIONE_GUIDA_COPERTURA, "coperture.chm");
+    emit s.lblInfoCopGiorn()->linkActivated("#");
+    EXPECT_EQ(aperte, (std::vector<std::pair<std::string, int32_t>>{{"coperture.chm", 2200}}));
+    env::impostaImpostazione(ucDatiRetributivi::IMPOSTAZIONE_GUIDA_COPERTURA, "");
+    impostaPresentatoreGuida({});
+    // F1 on the calendar asks for the topic of its current column: 26 on "Lav.", none elsewhere.
+    GuidaHtml guida{"lavmente.chm", 7};
+    s.IUCGest_HtmlHelp(&guida);
+    s.Schede()->setCurrentIndex(2);
+    a.ospite->activateWindow();
+    s.KalGrid()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), s.KalGrid());
+    const struct {
+        int colonna, argomento;
+    } casi[] = {{4, 26}, {6, 0}};
+    for (const auto& c : casi) {
+        s.KalGrid()->Posiziona(3, c.colonna);
+        s.KeyUp(112, Qt::NoModifier);
+        EXPECT_EQ(guida.argomento, c.argomento) << c.colonna;
+        EXPECT_EQ(s.KalGrid()->property("HelpContextID").toInt(), c.argomento) << c.colonna;
+    }
 }
 
 }  // namespace
