@@ -7,7 +7,9 @@
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -149,13 +151,13 @@ bool fnEsisteQualifica(const std::string& sezione, const std::string& qualifica)
 bool fnEsisteCodiceTabcld(const std::string& codice) {
     return esiste({"/usr/base/tabcld", 0, false, "> in apertura archivio \"\\usr\\base\\tabcld\"",
                    LETTURA_ESCLAMATIVO, true},
-                  {{"TABCLDTREC", TESTO, 0, 1}, {"TABCLDCOD", TESTO, 1, 2}}, {"A", codice});
+                  {campo("TABCLDTREC", pds::tabcld::TABCLDTREC), campo("TABCLDCOD", pds::tabcld::TABCLDCOD)}, {"A", codice});
 }
 
 bool fnEsisteCodiceTipol(const std::string& codice) {
     return esiste({"/usr/lav/base/tipol", 0, false,
                    "> in apertura archivio \"\\usr\\lav\\base\\tipol\"", LETTURA_ESCLAMATIVO, true},
-                  {{"TIPOL_TREC", TESTO, 0, 1}, {"TIPOL_COD", TESTO, 1, 3}}, {"L", codice});
+                  {campo("TIPOL_TREC", pds::tipol::TIPOL_TREC), campo("TIPOL_COD", pds::tipol::TIPOL_COD)}, {"L", codice});
 }
 
 bool fnEsisteTipoRapporto(const std::string& codice) {

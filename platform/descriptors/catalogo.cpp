@@ -10,6 +10,7 @@
 #include "platform/descriptors/base/qcom.hpp"
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
@@ -67,6 +68,7 @@
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
@@ -387,6 +389,8 @@ constexpr const Tracciato* catalogo[] = {
     &testata_quadratura::tracciato,
     &studio::tracciato,
     &tqual::tracciato,
+    &tabcld::tracciato,
+    &tipol::tracciato,
     &detraz::tracciato,
     &taddcom::tracciato,
     &mtele402::tracciato,

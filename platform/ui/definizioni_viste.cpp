@@ -1,7 +1,10 @@
 #include "platform/ui/definizioni_viste.hpp"
 
+#include "platform/descriptors/base/tabcld.hpp"
+#include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -42,6 +45,20 @@ void colonneChiaveDitta(VistaTabella& v) {
     v.AggiungiColonna("TipRec", "", OFFSET_TIPO, TIPO_RECORD, 1, 1, 1, 1, 0, 0, 1);
     v.AggiungiColonna("CodAzi", "", OFFSET_DITTA, TIPO_INTERO, 2, 4, 1, 1, 0, 0, 1);
     v.AggiungiColonna("Numero", "Numero", OFFSET_NUMERO, TIPO_INTERO, 2, 4, 0, 1, 0, 0, 1);
+}
+
+// The code tables: the record kind (or section letter) fixed to the start key and hidden, then
+// the code and its description.
+void colonnaTipo(VistaTabella& v, const pds::Campo& tipo) {
+    v.AggiungiColonna("TipRec", "", tipo.offset, TIPO_RECORD, 1, 1, 1, 1, 0, 0, 1);
+}
+
+void colonnaCodice(VistaTabella& v, const pds::Campo& codice, const pds::Campo& descrizione,
+                   int larghezza) {
+    v.AggiungiColonna("Codice", "Codice", codice.offset, TIPO_TESTO, codice.lunghezza,
+                      codice.lunghezza, 0, 1, 1, 0, 1);
+    v.AggiungiColonna("Descr", "Descrizione", descrizione.offset, TIPO_TESTO,
+                      descrizione.lunghezza, larghezza, 0, 1, 1, 0, 1);
 }
 
 }  // namespace
@@ -94,6 +111,23 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
                               pds::ced::CDCF_PI.lunghezza, 16, 0, 1, 1, 0, 1);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/ced"));
         vista.ImpostaTitolo("Tabella dati mittente");
+    } else if (nome == "unitquv1" || nome == "unitquv2" || nome == "unitquv3") {
+        // The three classification tables share one archive, told apart by the section letter
+        // the start key holds ("A", "B", "C").
+        colonnaTipo(vista, pds::tqual::TQL_TIPO);
+        colonnaCodice(vista, pds::tqual::TQL_CATEGORIA, pds::tqual::TQL_DESCRIZIONE, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/tqual"));
+        vista.ImpostaTitolo(std::string("Qualifica") + nome.back());
+    } else if (nome == "unicldv1") {
+        colonnaTipo(vista, pds::tabcld::TABCLDTREC);
+        colonnaCodice(vista, pds::tabcld::TABCLDCOD, pds::tabcld::TABCLD_DESCRIZIONE, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/tabcld"));
+        vista.ImpostaTitolo("Tipo contribuzione");
+    } else if (nome == "lavtipv1") {
+        colonnaTipo(vista, pds::tipol::TIPOL_TREC);
+        colonnaCodice(vista, pds::tipol::TIPOL_COD, pds::tipol::TIPOL_DESCRIZIONE, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/tipol"));
+        vista.ImpostaTitolo("Tipo lavoratore");
     } else {
         return false;
     }

@@ -263,6 +263,7 @@ std::unique_ptr<DialogoRiga> ucDatiRetributivi::creaDialogo(int indice) const {
     if (indice == 0) {
         auto d = std::make_unique<frmVariazioneRetributiva>();
         d->RecordMTele(mtele);
+        d->CodiceAzienda(codiceAzienda());
         return d;
     }
     if (indice == 2) {

@@ -7,6 +7,7 @@
 
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/core/voce_vista_statica.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
@@ -222,7 +223,7 @@ frmVariazioneRetributiva::frmVariazioneRetributiva()
         "F4;Lista per codici lavoratori soggetti ENPALS;F4;False|F5;Lista per codice;F5;True|");
     KalInput(6)->KalAzioni("F5;Lista;F5;True|");
     connect(KalInput(0), &ui::KalInput::KalChange, this, [this](int) { sbAbilitaContributo(); });
-    for (int i : {0, 5})
+    for (int i : {0, 1, 2, 3, 4, 5, 6})
         connect(KalInput(i), &ui::KalInput::KalAzione, this,
                 [this, i](int, const QString& azione) { sbLookup(i, azione); });
 }
@@ -251,12 +252,32 @@ void frmVariazioneRetributiva::sbCaricaVistaCausale(const std::string& nomeCampo
 }
 
 void frmVariazioneRetributiva::sbLookup(int indice, const QString& azione) {
-    // The cause list, and on F4 the sport and entertainment worker types. The table views of
-    // the classification codes are not offered here.
-    if (indice == 0)
-        scegliDaLista(KalInput(0), [](ui::VistaStatica& l) { sbCaricaVistaCausale("TRVVRCAUS", l); });
-    else if (indice == 5 && azione == "F4")
-        scegliDaLista(KalInput(5), [](ui::VistaStatica& l) { sbCaricaVistaTipoLavoratore(l, ""); });
+    // The cause list; the classification codes from their tables (on F4 the worker type offers
+    // the sport and entertainment types); the company's INPS positions.
+    ui::KalInput* in = KalInput(indice);
+    if (indice == 0) {
+        scegliDaLista(in, [](ui::VistaStatica& l) { sbCaricaVistaCausale("TRVVRCAUS", l); });
+        return;
+    }
+    if (indice == 5 && azione == "F4") {
+        scegliDaLista(in, [](ui::VistaStatica& l) { sbCaricaVistaTipoLavoratore(l, ""); });
+        return;
+    }
+    std::string codice = ui::inAnsi(in->text());
+    int esito = 1;
+    if (indice == 6) {
+        codice = valore(Record(), "TRVVRINQMATR");
+        esito = fnScegliPosizioneInps(codiceAzienda_, codice);
+    } else {
+        const char* viste[] = {nullptr, "unitquv2", "unitquv3", "unitquv1", "unicldv1", "lavtipv1"};
+        esito = fnScegliCodiceTabella(viste[indice], codice);
+    }
+    if (esito == 0) {
+        in->setText(ui::daAnsi(codice));
+        in->Conferma();
+    } else {
+        in->setFocus();
+    }
 }
 
 void frmVariazioneRetributiva::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

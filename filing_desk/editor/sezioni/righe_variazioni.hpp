@@ -42,6 +42,8 @@ class frmVariazioneRetributiva : public DialogoRiga {
     static void sbCaricaVistaCausale(const std::string& campo, ui::VistaStatica& lista);
     ui::KalCombo* KalCombo() const { return mese_; }
     void RecordMTele(toolbox::AISRecord* record) { recordMTele_ = record; }
+    // The company whose INPS positions the list of "Matricola INPS" offers.
+    void CodiceAzienda(int32_t codice) { codiceAzienda_ = codice; }
     // The dialog works alike on a new row and on a change: every input stays open.
     void ImVar(int32_t) override {}
 
@@ -53,6 +55,7 @@ class frmVariazioneRetributiva : public DialogoRiga {
     void sbLookup(int indice, const QString& azione);
     ui::KalCombo* mese_ = nullptr;
     toolbox::AISRecord* recordMTele_ = nullptr;
+    int32_t codiceAzienda_ = 0;
 };
 
 class frmVariazioneRetributiva2 : public DialogoRiga {

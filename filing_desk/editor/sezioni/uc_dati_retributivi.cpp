@@ -23,6 +23,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -784,6 +785,23 @@ void SezioneDatiRetributivi::sbEliminaEventoCig() {
     sbInvertiTmpBrowse(IUCGest_Record());
 }
 
+void SezioneDatiRetributivi::collegaTipoLavoratore() {
+    // F4 lists the sport and entertainment worker types, any other action key the table of the
+    // worker types; leaving the table gives the focus back to the input.
+    listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
+    ui::KalInput* in = KalInput(0);
+    connect(in, &ui::KalInput::KalAzione, this, [in](int, const QString& tasto) {
+        if (tasto == "F4") return;
+        std::string codice = ui::inAnsi(in->text());
+        if (fnScegliCodiceTabella("lavtipv1", codice) == 0) {
+            in->setText(ui::daAnsi(codice));
+            in->Conferma();
+        } else {
+            in->setFocus();
+        }
+    });
+}
+
 bool SezioneDatiRetributivi::tastoGiu(int codiceTasto, Qt::KeyboardModifiers) {
     // Enter on the event list changes the selected event.
     if (codiceTasto != 13 || eventiCig_ == nullptr || !eventiCig_->lista->hasFocus()) return false;
@@ -883,7 +901,7 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     });
 
     collegaGriglie();
-    listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
+    collegaTipoLavoratore();
     connect(KalInput(17), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
         if (toolbox::AISRecord* r = IUCGest_Record()) {
             sbVistaCodiciDM10(MappaturaDM10{101, {}}, *r, "TRRTIPLAVSTA");
@@ -1142,7 +1160,7 @@ ucDatiRetributivi_P::ucDatiRetributivi_P() : SezioneDatiRetributivi("ucDatiRetri
     creaCalendario(paginaCalendario_);
     creaElencoEventiCig(fraTab(3));
     collegaGriglie();
-    listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
+    collegaTipoLavoratore();
     collegaAiuto();
 }
 

@@ -173,6 +173,8 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
     bool aiutoGriglia(const QWidget* controllo, int32_t& argomento) const override;
+    // The look-ups of the worker type (input 0).
+    void collegaTipoLavoratore();
 
     bool meseCorrente_;
     std::unique_ptr<ElencoDettaglio> eventiCig_;

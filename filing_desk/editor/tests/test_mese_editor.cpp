@@ -24,6 +24,7 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -759,22 +760,7 @@ TEST_F(MeseEditor, ChiusuraRilanciaIlWizard) {
 namespace kal::desk::editor {
 namespace {
 
-// A look-up list that chooses the first line holding a text (or leaves the list).
-class ListaScriptata : public ui::PresentatoreVistaTabella {
-  public:
-    ListaScriptata() { ui::impostaPresentatoreVistaTabella(this); }
-    ~ListaScriptata() override { ui::impostaPresentatoreVistaTabella(nullptr); }
-    int mostra(const std::string&, const std::string&, const std::vector<ui::ColonnaVista>&,
-               const std::vector<std::vector<std::string>>& r) override {
-        righe = r;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            for (const std::string& cella : r[i])
-                if (!scegli.empty() && cella == scegli) return static_cast<int>(i);
-        return -1;
-    }
-    std::string scegli;
-    std::vector<std::vector<std::string>> righe;
-};
+using testing::ListaScriptata;
 
 TEST_F(MeseEditor, ChiaveDalleListeF5EF8) {
     motoreFinto(true);

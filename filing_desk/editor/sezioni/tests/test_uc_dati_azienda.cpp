@@ -21,6 +21,7 @@
 #include "platform/ui/vista_tabella.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/lista_scriptata.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::desk::editor {
@@ -46,22 +47,7 @@ void codiciIstat() {
                    {prova::riga(1024, {{0, "252100"}}), prova::riga(1024, {{0, "702200"}})});
 }
 
-// A look-up list that chooses the line holding a text, or is left without a choice.
-class ListaScriptata : public ui::PresentatoreVistaTabella {
-  public:
-    ListaScriptata() { ui::impostaPresentatoreVistaTabella(this); }
-    ~ListaScriptata() override { ui::impostaPresentatoreVistaTabella(nullptr); }
-    int mostra(const std::string&, const std::string&, const std::vector<ui::ColonnaVista>&,
-               const std::vector<std::vector<std::string>>& r) override {
-        ++aperture;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            for (const std::string& cella : r[i])
-                if (!scegli.empty() && cella == scegli) return static_cast<int>(i);
-        return -1;
-    }
-    std::string scegli;
-    int aperture = 0;
-};
+using testing::ListaScriptata;
 
 TEST(SezioneDatiAzienda, ControlloIstatPerTipo) {
     prova::Ambiente a;

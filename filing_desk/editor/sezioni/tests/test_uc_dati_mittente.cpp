@@ -16,6 +16,7 @@
 #include "platform/ui/vista_tabella.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::desk::editor {
@@ -55,22 +56,7 @@ void tabelle(bool conElementoZero) {
                                                     .dati());
 }
 
-// A look-up list that chooses the line holding a text, or is left without a choice.
-class ListaScriptata : public ui::PresentatoreVistaTabella {
-  public:
-    ListaScriptata() { ui::impostaPresentatoreVistaTabella(this); }
-    ~ListaScriptata() override { ui::impostaPresentatoreVistaTabella(nullptr); }
-    int mostra(const std::string&, const std::string&, const std::vector<ui::ColonnaVista>&,
-               const std::vector<std::vector<std::string>>& r) override {
-        ++aperture;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            for (const std::string& cella : r[i])
-                if (!scegli.empty() && cella == scegli) return static_cast<int>(i);
-        return -1;
-    }
-    std::string scegli;
-    int aperture = 0;
-};
+using testing::ListaScriptata;
 
 struct Fixture {
     prova::Ambiente a;

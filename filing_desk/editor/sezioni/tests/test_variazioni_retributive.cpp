@@ -18,8 +18,11 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -189,6 +192,61 @@ TEST_F(VariazioniRetributive, ControlliDelleDueVariabili) {
     }
     // Only the two good rows were written.
     EXPECT_EQ(a.conta("tele_rv"), 2);
+}
+
+TEST_F(VariazioniRetributive, ListeDelleTabelleDiInquadramento) {
+    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+                   {prova::riga(1024, {{0, "L"}, {1, "0  "}, {4, "Lavoratore dipendente"}}),
+                    prova::riga(1024, {{0, "L"}, {1, "ST "}, {4, "Sportivo"}})});
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
+    for (const auto& [ditta, numero, matricola] :
+         {std::tuple{1, 1, "1234567890"}, {1, 2, "5512345678"}, {2, 1, "7700000001"}})
+        testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                          .testo("IN_TIPO", "A")
+                                                          .intero("IN_DITTA", ditta)
+                                                          .intero("IN_NUMERO", numero)
+                                                          .testo("IN_CODICE", matricola)
+                                                          .dati());
+    auto r = riga("AC", 1);
+    frmVariazioneRetributiva d;
+    d.CodiceAzienda(1);
+    d.Record(r.get());
+    testing::ListaScriptata lista;
+    // Each input lists its own table (a qualification only the rows of its section, the INPS
+    // positions only the company's), and the chosen code reaches the row.
+    const struct {
+        int input;
+        const char* scelta;
+        std::size_t righe;
+        const char* campo;
+        const char* atteso;
+    } casi[] = {{3, "5", 3, "TRVVRINQQUA1", "5"},
+                {1, "P", 2, "TRVVRINQQUA2", "P"},
+                {2, "D", 2, "TRVVRINQQUA3", "D"},
+                {4, "J3", 2, "TRVVRINQTIPCON", "J3"},
+                {5, "ST", 2, "TRVVRINQTIPLAV", "ST"},
+                {6, "5512345678", 2, "TRVVRINQMATR", "5512345678"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.campo);
+        lista.scegli = c.scelta;
+        emit d.KalInput(c.input)->KalAzione(c.input, "F5");
+        EXPECT_EQ(lista.righe.size(), c.righe);
+        EXPECT_EQ(campo(*r, c.campo), c.atteso);
+    }
+    EXPECT_EQ(lista.titolo, "Posizioni INPS");
+    // Left without a choice, the code stays; F4 on the worker type is the static list instead.
+    lista.scegli.clear();
+    const int aperture = lista.aperture;
+    emit d.KalInput(3)->KalAzione(3, "F5");
+    EXPECT_EQ(campo(*r, "TRVVRINQQUA1"), "5");
+    EXPECT_EQ(lista.aperture, aperture + 1);
+    // The worker type of the month's pay data: F5 the table too.
+    ucDatiRetributivi s;
+    ospita(s);
+    lista.scegli = "ST";
+    emit s.KalInput(0)->KalAzione(0, "F5");
+    EXPECT_EQ(lista.titolo, "Tipo lavoratore");
+    EXPECT_EQ(campo(*rtele, "TRRTIPLAV"), "ST");
 }
 
 TEST_F(VariazioniRetributive, ElencoIncluseNumeraEPostaLaClasseDellaCausale) {

@@ -1,0 +1,23 @@
+#pragma once
+// The F5 look-up lists of a worker's classification codes over the shared code tables: the
+// three qualifications, the contribution type, the worker type, and the company's INPS
+// positions.
+
+#include <cstdint>
+#include <string>
+
+namespace kal::desk {
+
+// Opens the view ("unitquv1", "unitquv2", "unitquv3", "unicldv1" or "lavtipv1") on the code the
+// input holds. 0 when the user chose a row (`codice` then holds the chosen code: one character
+// for the qualifications, two for the contribution and worker types); 1 when the list was left
+// without a choice; -1 when the table cannot be read or the view is none of these. `codice` is
+// changed only on a choice.
+int fnScegliCodiceTabella(const std::string& vista, std::string& codice);
+
+// The company's INPS positions ("lavinpv1" over the payroll's positions table) from the
+// position the input holds: 0 with the chosen position number (10 characters) in `matricola`,
+// 1 without a choice, -1 when the table cannot be read.
+int fnScegliPosizioneInps(int32_t codiceAzienda, std::string& matricola);
+
+}  // namespace kal::desk
