@@ -263,21 +263,17 @@ void frmVariazioneRetributiva::sbLookup(int indice, const QString& azione) {
         scegliDaLista(in, [](ui::VistaStatica& l) { sbCaricaVistaTipoLavoratore(l, ""); });
         return;
     }
-    std::string codice = ui::inAnsi(in->text());
-    int esito = 1;
     if (indice == 6) {
-        codice = valore(Record(), "TRVVRINQMATR");
-        esito = fnScegliPosizioneInps(codiceAzienda_, codice);
-    } else {
-        const char* viste[] = {nullptr, "unitquv2", "unitquv3", "unitquv1", "unicldv1", "lavtipv1"};
-        esito = fnScegliCodiceTabella(viste[indice], codice);
+        scegliCodiceNellInput(in, [this](std::string& matricola) {
+            matricola = valore(Record(), "TRVVRINQMATR");
+            return fnScegliPosizioneInps(codiceAzienda_, matricola);
+        });
+        return;
     }
-    if (esito == 0) {
-        in->setText(ui::daAnsi(codice));
-        in->Conferma();
-    } else {
-        in->setFocus();
-    }
+    const char* viste[] = {nullptr, "unitquv2", "unitquv3", "unitquv1", "unicldv1", "lavtipv1"};
+    scegliCodiceNellInput(in, [&viste, indice](std::string& codice) {
+        return fnScegliCodiceTabella(viste[indice], codice);
+    });
 }
 
 void frmVariazioneRetributiva::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

@@ -15,6 +15,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/core/unita_operative.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
@@ -537,6 +538,35 @@ void SezioneLavoratore::listaCodici(int indiceInput,
                 in->setText(ui::daAnsi(codice));
                 in->Conferma();
             });
+}
+
+void scegliCodiceNellInput(ui::KalInput* in, const std::function<int(std::string&)>& scegli) {
+    std::string codice = ui::inAnsi(in->text());
+    if (scegli(codice) == 0) {
+        in->setText(ui::daAnsi(codice));
+        in->Conferma();
+    } else {
+        in->setFocus();
+    }
+}
+
+void SezioneLavoratore::listaTabella(int indiceInput, const std::string& vista,
+                                     const std::string& escluso) {
+    ui::KalInput* in = KalInput(indiceInput);
+    connect(in, &ui::KalInput::KalAzione, this, [in, vista, escluso](int, const QString& tasto) {
+        if (!escluso.empty() && tasto.toStdString() == escluso) return;
+        scegliCodiceNellInput(
+            in, [&vista](std::string& codice) { return fnScegliCodiceTabella(vista, codice); });
+    });
+}
+
+void SezioneLavoratore::listaPosizioniInps(int indiceInput) {
+    ui::KalInput* in = KalInput(indiceInput);
+    connect(in, &ui::KalInput::KalAzione, this, [this, in](int, const QString&) {
+        scegliCodiceNellInput(in, [this](std::string& matricola) {
+            return fnScegliPosizioneInps(codiceAzienda(), matricola);
+        });
+    });
 }
 
 std::string SezioneLavoratore::matricolaPosizioneUnita() const {

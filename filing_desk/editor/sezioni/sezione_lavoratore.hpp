@@ -116,6 +116,10 @@ class ElencoDettaglio {
     void aggiornaPulsanti();
 };
 
+// A look-up behind an input: `scegli` starts from the input's text and answers 0 when the user
+// chose a code, which then becomes the input's value; otherwise the focus goes back to the input.
+void scegliCodiceNellInput(ui::KalInput* in, const std::function<int(std::string&)>& scegli);
+
 class SezioneLavoratore : public ControlloSezione {
   public:
     // `nomeClasse`: the section's class name, which the help relay and the shown event carry;
@@ -207,6 +211,11 @@ class SezioneLavoratore : public ControlloSezione {
     void listaCodici(int indiceInput, std::function<void(ui::VistaStatica&)> carica,
                      const std::string& tasto = {});
     void listaUnita(int indiceInput, bool soloProduttive);
+    // A code table's view ("unitquv1"-"unitquv3", "unicldv1", "lavtipv1") behind any key but
+    // `escluso`, or the company's INPS positions: the chosen code becomes the input's value;
+    // leaving the list gives the focus back to the input.
+    void listaTabella(int indiceInput, const std::string& vista, const std::string& escluso = {});
+    void listaPosizioniInps(int indiceInput);
     // The INPS position whose units the unit look-ups offer: by default the worker record's
     // MTMATRINPS. And its element in the payroll's position table (0 when it has none, and the
     // look-ups then offer every unit of the company).

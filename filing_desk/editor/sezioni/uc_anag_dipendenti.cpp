@@ -158,6 +158,10 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
     listaCodici(8, [](ui::VistaStatica& l) { sbCaricaVistaTipoCessazione(l, 2); });
     listaUnita(21, true);
     listaUnita(34, false);
+    for (const auto& [indice, vista] :
+         {std::pair{0, "unitquv1"}, {29, "unitquv1"}, {1, "unitquv2"}, {25, "unitquv2"},
+          {2, "unitquv3"}, {28, "unitquv3"}, {3, "unicldv1"}, {30, "unicldv1"}})
+        listaTabella(indice, vista);
     // Once a regularisation type was typed, the focus goes to its detail on the way to the
     // first qualification.
     fuoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* vecchio,

@@ -133,6 +133,10 @@ ucAnagDipendenti_P::ucAnagDipendenti_P() : SezioneLavoratore("ucAnagDipendenti_P
         });
     listaCodici(15, [](ui::VistaStatica& l) { sbCaricaVistaTipoCessazione(l, 2); });
     listaUnita(5, true);
+    for (const auto& [indice, vista] :
+         {std::pair{3, "unitquv1"}, {1, "unitquv2"}, {2, "unitquv3"}, {4, "unicldv1"}})
+        listaTabella(indice, vista);
+    listaPosizioniInps(6);
     collegaAiuto();
 }
 

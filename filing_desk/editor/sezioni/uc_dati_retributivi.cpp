@@ -23,7 +23,6 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
-#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -787,19 +786,9 @@ void SezioneDatiRetributivi::sbEliminaEventoCig() {
 
 void SezioneDatiRetributivi::collegaTipoLavoratore() {
     // F4 lists the sport and entertainment worker types, any other action key the table of the
-    // worker types; leaving the table gives the focus back to the input.
+    // worker types.
     listaCodici(0, [](ui::VistaStatica& lista) { sbCaricaVistaTipoLavoratore(lista, ""); }, "F4");
-    ui::KalInput* in = KalInput(0);
-    connect(in, &ui::KalInput::KalAzione, this, [in](int, const QString& tasto) {
-        if (tasto == "F4") return;
-        std::string codice = ui::inAnsi(in->text());
-        if (fnScegliCodiceTabella("lavtipv1", codice) == 0) {
-            in->setText(ui::daAnsi(codice));
-            in->Conferma();
-        } else {
-            in->setFocus();
-        }
-    });
+    listaTabella(0, "lavtipv1", "F4");
 }
 
 bool SezioneDatiRetributivi::tastoGiu(int codiceTasto, Qt::KeyboardModifiers) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <algorithm>
 #include <filesystem>
 
@@ -105,6 +106,21 @@ std::unique_ptr<toolbox::AISRecord> Ambiente::teleR(const char* tipo) const {
     r->Campo("TRNUMELE")->ImpostaIntero(1);
     r->Campo("TRDATRET")->ImpostaIntero(1);
     return r;
+}
+
+void tabelleInquadramento() {
+    tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+            {riga(1024, {{0, "L"}, {1, "0  "}, {4, "Lavoratore dipendente"}}),
+             riga(1024, {{0, "L"}, {1, "ST "}, {4, "Sportivo"}})});
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
+    for (const auto& [ditta, numero, matricola] :
+         {std::tuple{1, 1, POSIZIONE}, {1, 2, "5512345678"}, {2, 1, "7700000001"}})
+        testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                          .testo("IN_TIPO", "A")
+                                                          .intero("IN_DITTA", ditta)
+                                                          .intero("IN_NUMERO", numero)
+                                                          .testo("IN_CODICE", matricola)
+                                                          .dati());
 }
 
 void Ambiente::ospita(SezioneLavoratore& sezione, toolbox::AISRecord& record, int32_t imVar) {

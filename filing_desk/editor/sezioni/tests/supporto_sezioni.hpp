@@ -69,6 +69,10 @@ class OspiteProva : public QWidget, public OspiteSezioni {
 // citizenship.
 void tabelleDelLavoratore(const std::string& lavoratore);
 
+// The worker types ("0" and "ST") and the INPS positions of companies 1 (POSIZIONE and
+// "5512345678") and 2 that the look-up lists of a worker's classification offer.
+void tabelleInquadramento();
+
 // A value typed in an input and confirmed, as the consultant does.
 void digita(ui::KalInput* in, const std::string& testo);
 // In the loaded editor, the key of the worker of the mtele record given (kind "D", his position,

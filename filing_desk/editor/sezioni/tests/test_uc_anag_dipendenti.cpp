@@ -19,6 +19,7 @@
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -445,6 +446,27 @@ TEST(SezioneAnagDipendenti, ListeDeiCodiciEDettaglioDopoIlTipo) {
     s.KalInput(0)->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), s.KalInput(0)) << "only once";
+}
+
+TEST(SezioneAnagDipendenti, ListeDelleTabelleDiInquadramento) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    testing::ListaScriptata lista;
+    auto r = a.mtele();
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    // The current classification and its change each list the table of their field.
+    const struct {
+        int input;
+        const char* scelta;
+        const char* campo;
+    } casi[] = {{0, "5", "MTDQUAL1"}, {29, "2", "MTDQUAL1_V"}, {1, "P", "MTDQUAL2"},
+                {28, "D", "MTDQUAL3_V"}, {3, "J3", "MTDTIPCON"}, {30, "10", "MTDTIPCON_V"}};
+    for (const auto& c : casi) {
+        lista.scegli = c.scelta;
+        emit s.KalInput(c.input)->KalAzione(c.input, "F5");
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.scelta) << c.campo;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -117,6 +118,25 @@ TEST_F(SezioneMesePrecedente, GennaioRiportaDicembreEVariazioneDisabilita) {
     ucAnagDipendenti_P variazione;
     a.ospita(variazione, *altro, 1);
     EXPECT_FALSE(variazione.cmdRiportoDati()->isEnabled());
+}
+
+TEST_F(SezioneMesePrecedente, ListeDelleTabelleDiInquadramento) {
+    prova::tabelleInquadramento();
+    testing::ListaScriptata lista;
+    a.ospita(s, *precedente, 0);
+    const struct {
+        int input;
+        const char* scelta;
+        const char* campo;
+    } casi[] = {{3, "1", "TRMP_INQQUA1"}, {1, "F", "TRMP_INQQUA2"}, {2, "I", "TRMP_INQQUA3"},
+                {4, "10", "TRMP_INQTIPCON"}, {6, "5512345678", "TRMP_INQMATR"}};
+    for (const auto& c : casi) {
+        lista.scegli = c.scelta;
+        emit s.KalInput(c.input)->KalAzione(c.input, "F5");
+        EXPECT_EQ(precedente->Campo(c.campo)->Valore(), c.scelta) << c.campo;
+    }
+    // Only the company's own positions are offered.
+    EXPECT_EQ(lista.righe.size(), 2u);
 }
 
 TEST_F(SezioneMesePrecedente, CongedoAOreEControlli) {

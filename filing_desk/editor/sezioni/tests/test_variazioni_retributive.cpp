@@ -18,10 +18,8 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
-#include "platform/descriptors/pag/inps.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
@@ -195,18 +193,7 @@ TEST_F(VariazioniRetributive, ControlliDelleDueVariabili) {
 }
 
 TEST_F(VariazioniRetributive, ListeDelleTabelleDiInquadramento) {
-    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
-                   {prova::riga(1024, {{0, "L"}, {1, "0  "}, {4, "Lavoratore dipendente"}}),
-                    prova::riga(1024, {{0, "L"}, {1, "ST "}, {4, "Sportivo"}})});
-    testing::creaArchivio("inps", "/usr/pag/base/inps");
-    for (const auto& [ditta, numero, matricola] :
-         {std::tuple{1, 1, "1234567890"}, {1, 2, "5512345678"}, {2, 1, "7700000001"}})
-        testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
-                                                          .testo("IN_TIPO", "A")
-                                                          .intero("IN_DITTA", ditta)
-                                                          .intero("IN_NUMERO", numero)
-                                                          .testo("IN_CODICE", matricola)
-                                                          .dati());
+    prova::tabelleInquadramento();
     auto r = riga("AC", 1);
     frmVariazioneRetributiva d;
     d.CodiceAzienda(1);
