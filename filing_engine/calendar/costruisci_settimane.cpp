@@ -105,7 +105,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,
-                          const char* nuovoConguaglio, int modo) {
+                          const char* nuovoConguaglio, int modo,
+                          ClassiGiornoLette* classiLette) {
     const int codiceAzienda = aziendaParametri(parametri);
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
@@ -136,9 +137,17 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
     const int eventiCig = fnHaEventoCigBusta(azienda, busta);
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
-                                    nullptr) != 0)
-        return 0;
+    if (classiLette != nullptr && classiLette->lette) {
+        classi = classiLette->classi;
+    } else {
+        if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
+                                        nullptr) != 0)
+            return 0;
+        if (classiLette != nullptr) {
+            classiLette->classi = classi;
+            classiLette->lette = true;
+        }
+    }
     const int codiceCalendario =
         fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
     const bool cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
