@@ -65,9 +65,10 @@ bool nelMese(int32_t giorno, int mese, int anno) {
     const core::DataCivile d = core::dataDaNumero(giorno);
     return d.mese == mese && d.anno == anno;
 }
-bool ultimoDelMese(int32_t giorno) {
+// The last day of the month of `giorno`.
+int32_t fineDelMese(int32_t giorno) {
     const core::DataCivile d = core::dataDaNumero(giorno);
-    return d.giorno == core::giorniNelMese(d.anno, d.mese);
+    return giorno + core::giorniNelMese(d.anno, d.mese) - d.giorno;
 }
 int settimanaDi(int32_t giorno) {
     char data[4];
@@ -104,7 +105,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,
-                          const char* nuovoConguaglio, int modo) {
+                          const char* nuovoConguaglio, int modo,
+                          ClassiGiornoLette* classiLette) {
     const int codiceAzienda = aziendaParametri(parametri);
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
@@ -135,9 +137,17 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
     const int eventiCig = fnHaEventoCigBusta(azienda, busta);
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
-                                    nullptr) != 0)
-        return 0;
+    if (classiLette != nullptr && classiLette->lette) {
+        classi = classiLette->classi;
+    } else {
+        if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
+                                        nullptr) != 0)
+            return 0;
+        if (classiLette != nullptr) {
+            classiLette->classi = classi;
+            classiLette->lette = true;
+        }
+    }
     const int codiceCalendario =
         fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
     const bool cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
@@ -228,6 +238,9 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
 
     Settimana s;
     s.azzera();
+    const bool soloEventi = (modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) != 0;
+    // The days are walked forwards: the end of the month is known until the walk leaves it.
+    int32_t fineMeseCorrente = 0;
     for (int k = std::max(primaRiga, 1); k <= std::min(limiteRiga, GIORNI_FINESTRA); ++k) {
         const int32_t giorno = inizioFinestra + k - 1;
         if (numeroBusta > 0 && giorno < inizio) continue;
@@ -236,12 +249,13 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         if (riga.stato == GIORNO_NON_IN_FORZA &&
             ((modo & SETTIMANE_SALTA_NON_IN_FORZA) || s.ultimoEvento == 0))
             continue;
+        // A day without events, while no event is waiting for its week to close, is passed over.
+        if (soloEventi && !conTipi(riga) && s.ultimoEvento == 0) continue;
+        if (giorno > fineMeseCorrente) fineMeseCorrente = fineDelMese(giorno);
         const bool sabato = core::giornoSettimana(giorno) == SABATO;
-        const bool fineMese = ultimoDelMese(giorno);
+        const bool fineMese = giorno == fineMeseCorrente;
         const bool chiude = sabato || giorno == fine || fineMese;
-        if ((modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) && !conTipi(riga) &&
-            !(chiude && s.ultimoEvento != 0))
-            continue;
+        if (soloEventi && !conTipi(riga) && !(chiude && s.ultimoEvento != 0)) continue;
         ++s.giorni;
         if (riga.stato != GIORNO_ESTENSIONE) {
             s.tipiBassi |= riga.tipiBassi;

@@ -6,6 +6,7 @@
 // "UC"/"UP" forms in unicig_r in UniEmens-CIG mode).
 
 #include <cstdint>
+#include <vector>
 
 #include "filing_engine/calendar/righe_eventi.hpp"
 
@@ -29,10 +30,19 @@ constexpr int SETTIMANE_SOLO_EVENTI = 1 << 21;
 // payslip's supplementary data, pay items and new-adjustment data. A failed week does not stop
 // the walk. 0 done (also when the employee's calendar cannot be built); 1 when the company keeps
 // attendance (424 'S') and its attendance or event archive cannot be opened.
+//
+// `classiLette`, when given, keeps the worker's day classes read by the first walk for the
+// next walks over the same payslip with the same records (the caller's promise): the
+// calendars are then read once per payslip, not once per walk.
+struct ClassiGiornoLette {
+    bool lette = false;
+    std::vector<char> classi;
+};
 int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,
-                          const char* nuovoConguaglio, int modo);
+                          const char* nuovoConguaglio, int modo,
+                          ClassiGiornoLette* classiLette = nullptr);
 
 }  // namespace kal::filing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -29,12 +30,20 @@ int32_t sabatoDaData(int32_t giorno) {
 
 }  // namespace
 
+// A cleared row is all zero bytes (amounts, bit sets, counter and identifier) but for its three
+// blank letters.
+static_assert(std::is_trivially_copyable_v<RigaEvento>);
+
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     if (numero <= 0) return;
-    // One cleared row, copied over the others: the work areas are thousands of rows long and
-    // are cleared for every payslip.
-    static const RigaEvento vuota{};
-    std::fill(righe, righe + numero, vuota);
+    // The work areas are thousands of rows long and are cleared for every payslip: zeroed in
+    // one sweep, then the letters set row by row.
+    std::memset(static_cast<void*>(righe), 0, static_cast<std::size_t>(numero) * sizeof(RigaEvento));
+    for (int k = 0; k < numero; ++k) {
+        righe[k].stato = GIORNO_LIBERO;
+        righe[k].tipoIdentificativo = ' ';
+        righe[k].flagIdentificativo = ' ';
+    }
 }
 
 int32_t fnInizioFinestraStorico(const char* parametri) {

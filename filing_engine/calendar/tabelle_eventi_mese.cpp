@@ -20,12 +20,18 @@ void sbPreparaTabelleEventiMese(const char* parametri, const char* azienda, cons
                                 bool conEventiBusta, int* flagClassi, char* classi) {
     // The three tables start as the same calendar of the relationship: it is built once and
     // copied, unless building it met an error, which each table then meets and shows again.
+    // The calendar sets only the days' states of the cleared rows: the copies are cleared rows
+    // with the first table's states.
     RigaEvento* prima = fnTabellaEventiMese(0);
     sbAzzeraRigheEventi(prima, RIGHE_FINESTRA);
     const bool copiabile = sbPreparaCalendarioMese(prima, parametri, dipendente, busta) == 0;
     if (copiabile) {
-        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i)
-            std::copy(prima, prima + RIGHE_FINESTRA, fnTabellaEventiMese(i));
+        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i) {
+            RigaEvento* t = fnTabellaEventiMese(i);
+            sbAzzeraRigheEventi(t, RIGHE_FINESTRA);
+            for (int k = 0; k < RIGHE_FINESTRA; ++k)
+                t[k].stato = prima[k].stato;
+        }
     }
     // The first table loses the event days before the hiring.
     sbSbiancaGiorniEventiAntecedenti(prima, parametri, azienda, dipendente, busta);

@@ -429,11 +429,13 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         (genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)) &&
         !(opzioneS && fnIsQualificaConAgevolazione(busta) == 0);
     if (settimane) {
+        // Both walks are over the same payslip and records: the day classes are read once.
+        ClassiGiornoLette classiLette;
         auto costruisci = [&](int tabella, int modo) {
             fnCostruisciSettimane(fnTabellaEventiMese(tabella), parametri, mteleHandle,
                                   recordLavoratore, busta, dipendente, supplementari, recordAzienda,
                                   1, GIORNI_FINESTRA, altriDati.data(), causali, nuovoConguaglio,
-                                  modo);
+                                  modo, &classiLette);
         };
         costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
         // From April 2021 the UniEmens-CIG base elements, split into one element per event.

@@ -313,6 +313,10 @@ std::string mappaPercorso(std::string_view nome, bool& stabile) {
 // process, so they are compared at every mapping.
 constexpr const char* VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC", "KAL_RADICE_PROGRAMMI"};
 constexpr std::size_t NUMERO_VARIABILI = std::size(VARIABILI_PERCORSI);
+constexpr std::size_t LUNGHEZZE_VARIABILI[] = {std::char_traits<char>::length(VARIABILI_PERCORSI[0]),
+                                               std::char_traits<char>::length(VARIABILI_PERCORSI[1]),
+                                               std::char_traits<char>::length(VARIABILI_PERCORSI[2])};
+static_assert(std::size(LUNGHEZZE_VARIABILI) == NUMERO_VARIABILI);
 constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
 
 // The paths mapped so far, with what their mapping depended on: every archive open maps its
@@ -348,11 +352,13 @@ struct PercorsiMappati {
     static void leggiVariabili(const char* (&v)[NUMERO_VARIABILI]) {
         for (const char*& x : v)
             x = nullptr;
+        // Asked at every mapping: the prefix is tested in line, byte by byte, since a call per
+        // variable cost more than the rest of the mapping.
         for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
             const char* voce = *e;
-            if (std::strncmp(voce, "KAL_", 4) != 0) continue;
+            if (voce[0] != 'K' || voce[1] != 'A' || voce[2] != 'L' || voce[3] != '_') continue;
             for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-                const std::size_t n = std::strlen(VARIABILI_PERCORSI[i]);
+                const std::size_t n = LUNGHEZZE_VARIABILI[i];
                 if (v[i] == nullptr && std::strncmp(voce, VARIABILI_PERCORSI[i], n) == 0 &&
                     voce[n] == '=')
                     v[i] = voce + n + 1;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/env/ambiente.hpp"
@@ -93,6 +94,8 @@ struct Parcheggiato {
 constexpr size_t MAX_PARCHEGGIATI = 64;
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
+// At most that many missing archives are remembered in a run scope.
+constexpr size_t MAX_MANCANTI = 1024;
 
 struct Stato {
     std::mutex m;
@@ -105,6 +108,9 @@ struct Stato {
     // The folders of the archives opened in the run scope, so that a parked archive taken again
     // is known to be the file under its name without looking the name up.
     SorveglianzaCartelle sorveglianza;
+    // The archives the run scope asked for and found missing while their folders were watched:
+    // still missing until a change of their path is reported.
+    std::unordered_set<std::string> mancanti;
 };
 
 thread_local int iserrno = 0;
@@ -264,12 +270,28 @@ void leggiCambiamenti(Stato& s) {
             if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
+        std::erase_if(s.mancanti,
+                      [&](const std::string& m) { return toccaArchivio(m, cambiato); });
     });
     if (completi) return;
+    s.mancanti.clear();
     for (Parcheggiato& p : s.parcheggio)
         p.verificato = false;
     for (Handle& h : s.handle)
         h.verificato = false;
+}
+
+// Whether the parked archive is still the file under its name: no change of its path was
+// reported since its name was last looked up under watch, or the name is looked up now. The
+// changes reported must have been read first.
+bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
+    if (p.verificato) return true;
+    const bool sorvegliato = s.sorveglianza.sorveglia(p.base);
+    struct stat st {};
+    const std::string dat = p.base + ".dat";
+    const bool stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == p.dev && st.st_ino == p.ino;
+    p.verificato = stesso && sorvegliato;
+    return stesso;
 }
 
 // The open of an archive parked by this process: the same file still under its name, its lock
@@ -283,15 +305,8 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     // its folder moved) must not be taken for the one parked: either no change of its path was
     // reported since its name was last looked up under watch, or the name is looked up now.
     leggiCambiamenti(s);
-    bool stesso = it->verificato;
-    if (!stesso) {
-        const bool sorvegliato = s.sorveglianza.sorveglia(base);
-        struct stat st {};
-        const std::string dat = base + ".dat";
-        stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == it->dev && st.st_ino == it->ino;
-        it->verificato = stesso && sorvegliato;
-    }
-    if (!stesso || (aggiornamento && (it->soloLettura || !it->connessione->conContatore()))) {
+    if (!ancoraSuoNome(s, *it) ||
+        (aggiornamento && (it->soloLettura || !it->connessione->conContatore()))) {
         chiudiParcheggiato(*it);
         v.erase(std::next(it).base());
         return -1;
@@ -309,6 +324,54 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.blocco = static_cast<char>(blocco);
     h.verificato = it->verificato;
     v.erase(std::next(it).base());
+    return fd;
+}
+
+// The exclusive open of an archive parked by this process: its shared lock becomes the
+// exclusive one on the same lock file, which succeeds only while no other handle, of this process
+// or another, has the archive open (the process's other parked handles of the file let go
+// first). -1 when there is none to take (the archive is then opened afresh); else the handle, or
+// -2 with `errore` (EFLOCKED: the archive stays parked with its shared lock).
+int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int& errore) {
+    auto& v = s.parcheggio;
+    auto it =
+        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
+    if (it == v.rend()) return -1;
+    leggiCambiamenti(s);
+    if (!ancoraSuoNome(s, *it) ||
+        (aggiornamento && (it->soloLettura || !it->connessione->conContatore())))
+        return -1;
+    if (it->soloLettura) return -1;  // no exclusive lock on a lock file open for reading
+    Parcheggiato p = std::move(*it);
+    v.erase(std::next(it).base());
+    lasciaParcheggiati(s, base, p.dev, p.ino);
+    const EsitoBlocco b = bloccaEsclusivo(p.fdIndice, BYTE_ARCHIVIO);
+    if (b != EsitoBlocco::Preso) {
+        // A refused conversion leaves the shared lock as it was.
+        if (b == EsitoBlocco::Occupato) {
+            v.push_back(std::move(p));
+            errore = EFLOCKED;
+        } else {
+            chiudiParcheggiato(p);
+            errore = EDISCO;
+        }
+        return -2;
+    }
+    const int fd = nuovoHandle(s);
+    if (fd < 0) {
+        chiudiParcheggiato(p);
+        errore = ETROPPIHANDLE;
+        return -2;
+    }
+    Handle& h = s.handle[fd];
+    h = Handle{};
+    h.usato = true;
+    h.base = std::move(p.base);
+    h.connessione = p.connessione;
+    h.fdIndice = p.fdIndice;
+    h.aggiornamento = aggiornamento;
+    h.blocco = 'x';
+    h.verificato = p.verificato;
     return fd;
 }
 
@@ -684,13 +747,29 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     if (!s.parcheggio.empty() && blocco != 'x') {
         if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
     }
+    if (!s.parcheggio.empty() && blocco == 'x') {
+        int errore = 0;
+        const int fd = riprendiEsclusivo(s, base, aggiornamento, errore);
+        if (fd >= 0) return fd;
+        if (fd == -2) return fallisce(errore);
+    }
 
     // In a run scope the folders are watched before the name is looked up, so that the archive,
     // once parked, is known to be this file until a change of its path is reported.
+    // An archive found missing earlier in the scope is missing still while no change of its
+    // path was reported.
+    if (s.ambito && !s.mancanti.empty()) {
+        leggiCambiamenti(s);
+        if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
+    }
     const bool sorvegliato = s.ambito && blocco != 'x' && s.sorveglianza.sorveglia(base);
     struct stat st {};
     const std::string dat = base + ".dat";
-    if (stat(dat.c_str(), &st) != 0) return fallisce(erroreDaErrno(errno));
+    if (stat(dat.c_str(), &st) != 0) {
+        const int e = errno;
+        if (e == ENOENT && sorvegliato && s.mancanti.size() < MAX_MANCANTI) s.mancanti.insert(base);
+        return fallisce(erroreDaErrno(e));
+    }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
     // An archive parked by this process holds its shared lock: an exclusive open lets it go.
     if (!s.parcheggio.empty() && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
@@ -750,7 +829,12 @@ int isamcl(int fd) {
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
     lasciaRecord(*h);
-    if (s.ambito && h->blocco != 'x') {
+    // An exclusive handle gives its exclusive access back by turning its lock into the shared
+    // one that every open handle holds.
+    const bool parcheggiabile =
+        s.ambito && (h->blocco != 'x' ||
+                     bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
+    if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),
                                 h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
@@ -1055,6 +1139,7 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle) {
     if (s.ambito) return fallisce(EMODO);
     s.ambito = true;
     s.sorveglianza.riverifica();
+    s.mancanti.clear();
     s.cartelle.clear();
     for (const std::string& c : cartelle) {
         std::string r = env::percorsoReale(c);
@@ -1079,6 +1164,7 @@ AmbitoLetture::AmbitoLetture() {
     if (s.ambito) return;
     s.ambito = true;
     s.sorveglianza.riverifica();
+    s.mancanti.clear();
     s.cartelle.clear();
     aperto_ = true;
 }
@@ -1095,6 +1181,7 @@ int chiudiAmbitoCalcolo() {
     if (const long n = puntiDiUccisione(); n >= 0)
         std::fprintf(stderr, "KAL_PROVA_UCCIDI_A: %ld scritture e consegne\n", n);
     lasciaParcheggiati(s, "");
+    s.mancanti.clear();
     // The folders stay watched for the next run (the data root and the base folders are the
     // same for every company), up to a bound.
     s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE);

@@ -6,6 +6,7 @@
 
 #include "filing_engine/calendar/eventi_periodo.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/calendar/tabelle_eventi_mese.hpp"
 #include "filing_engine/cig/eventi_cig_busta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -215,6 +216,55 @@ TEST_F(CalendarioMese, SenzaArchivioBusteSegnaComunqueLAssunzione) {
     EXPECT_EQ(sbPreparaCalendarioMese(righe.data(), par.data(), dip.data(), b.data()), -1);
     EXPECT_EQ(stato(righe, 2023, 9, 14), '#');
     EXPECT_EQ(stato(righe, 2024, 6, 30), ' ');
+}
+
+// The three tables of the month are kept from payslip to payslip: each payslip finds them as
+// the calendar of its own relationship, with nothing left by the one before.
+TEST_F(CalendarioMese, LeTabelleDelMeseNonTengonoNullaDellaBustaPrecedente) {
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
+        RigaEvento* righe = fnTabellaEventiMese(t);
+        for (int k = 0; k < RIGHE_FINESTRA; k += 7) {
+            righe[k].stato = GIORNO_EVENTO;
+            righe[k].pagaEvento = core::Dec::daIntero(40);
+            righe[k].tipiAlti = 0x10u;
+            righe[k].tipoIdentificativo = 'C';
+            std::memset(righe[k].identificativo, 'X', LUNGHEZZA_IDENTIFICATIVO);
+            righe[k].contatore = 2;
+        }
+    }
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    // The company's CIG period archive is not there: the days before the hiring stay as they are.
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "evcigbs");
+    const std::string azienda = testing::CostruttoreRecord("ditte").dati();
+    const std::string b = busta(2024, 5, 6, 'B')
+                              .data("BU_DATA_ASSUNZIONE", 2023, 9, 15)
+                              .data("BU_DATA_CESSAZIONE", 2024, 5, 15)
+                              .dati();
+    std::string causali(4096, ' '), altri(4096, ' ');
+    std::vector<char> classi(4096, ' ');
+    int flagClassi = 0;
+    sbPreparaTabelleEventiMese(par.data(), azienda.data(), dip.data(), b.data(), altri.data(),
+                               causali.data(), false, &flagClassi, classi.data());
+    auto atteso = areaPulita();
+    ASSERT_EQ(sbPreparaCalendarioMese(atteso.data(), par.data(), dip.data(), b.data()), 0);
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
+        const RigaEvento* righe = fnTabellaEventiMese(t);
+        int diverse = 0;
+        for (int k = 0; k < RIGHE_FINESTRA; ++k) {
+            const RigaEvento& r = righe[k];
+            const RigaEvento& a = atteso[static_cast<std::size_t>(k)];
+            if (r.stato != a.stato || !r.pagaEvento.zero() || !r.pagaGiorno.zero() ||
+                (r.tipiBassi | r.tipiAlti | r.qualificatoriBassi | r.qualificatoriAlti) != 0 ||
+                r.tipoIdentificativo != ' ' || r.flagIdentificativo != ' ' ||
+                r.identificativo[0] != '\0' || r.contatore != 0)
+                ++diverse;
+        }
+        EXPECT_EQ(diverse, 0) << "table " << t;
+    }
+    EXPECT_EQ(stato(atteso, 2023, 9, 14), '#');
+    EXPECT_EQ(stato(atteso, 2024, 5, 19), '#');
+    EXPECT_EQ(stato(atteso, 2024, 5, 18), ' ');
 }
 
 TEST(EventiPeriodo, OpzioniNeiQualificatori) {

@@ -125,6 +125,54 @@ TEST(ArchivioSostituitoAltrove, DaUnAltroProcessoOConIlSegnaleAltrui) {
     }
 }
 
+// An archive the run asked for and did not find is there at the next open once it was made, by
+// the run itself or by another process, in place or renamed onto its name, or with the folder
+// that holds it; until then the answer stays "no such archive".
+TEST(ArchivioMancante, CompareAllaProssimaAperturaDellAmbito) {
+    struct Caso {
+        const char* nome;
+        bool altroProcesso;
+        bool rinominato;
+        bool cartellaNuova;
+    };
+    for (const Caso& caso : {Caso{"creato", false, false, false},
+                             Caso{"rinominato", false, true, false},
+                             Caso{"da un altro processo", true, true, false},
+                             Caso{"con la sua cartella", false, false, true}}) {
+        prova::CartellaProva cartella;
+        const std::string radice = cartella.percorso("");
+        fs::create_directories(radice + "p");
+        const std::string arch = radice + (caso.cartellaNuova ? "p/nuova/anagr" : "p/anagr");
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        EXPECT_EQ(primoCodice(arch), "errore 2") << caso.nome;
+        EXPECT_EQ(primoCodice(arch), "errore 2") << caso.nome;
+        const auto crea = [&] {
+            if (!caso.rinominato) {
+                archivioCon(arch, "NUOVO");
+                return;
+            }
+            const std::string altrove = radice + "p/altrove";
+            archivioCon(altrove, "NUOVO");
+            for (const char* coda : {".dat", ".idx"})
+                fs::rename(altrove + coda, arch + coda);
+        };
+        if (caso.altroProcesso) {
+            const pid_t figlio = fork();
+            ASSERT_GE(figlio, 0);
+            if (figlio == 0) {
+                crea();
+                _exit(0);
+            }
+            int stato = 0;
+            ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        } else {
+            crea();
+        }
+        EXPECT_EQ(primoCodice(arch), "NUOVO") << caso.nome;
+        EXPECT_EQ(chiudiAmbitoCalcolo(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casi, ArchivioSostituito,
     ::testing::Values(Sostituzione{"file", "p/q/anagr", "p/q/altro"},

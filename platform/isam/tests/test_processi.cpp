@@ -560,5 +560,46 @@ TEST_F(DueProcessi, UnAmbitoDiLettureScriveSubitoENonChiudeLaCorsaInCuiSiTrova) 
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// A work archive emptied under an exclusive open for every payslip of a run: the run takes its
+// parked lock file back and turns the shared lock into the exclusive one, which keeps out every
+// other handle of the process and of other processes while it lasts; the close gives the
+// exclusive access back, and the end of the run the shared lock too.
+TEST_F(DueProcessi, InUnaCorsaLAperturaEsclusivaRipresaTieneFuoriGliAltriFinoAllaChiusura) {
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    const auto apriAltrove = [&](int accesso, int blocco) {
+        Figlio f([&](Figlio&) {
+            const int h = isamoo(arch.c_str(), accesso, blocco);
+            return h >= 0 ? 0 : get_iserrno();
+        });
+        return f.attendi();
+    };
+    for (int giro = 0; giro < 3; ++giro) {
+        const int x = isamoo(arch.c_str(), 'u', 'x');
+        ASSERT_GE(x, 0) << "round " << giro << ": " << get_iserrno();
+        Record r = record(giro == 0 ? "GIRO0" : giro == 1 ? "GIRO1" : "GIRO2", giro);
+        ASSERT_EQ(isamwa(x, r.b), 0);
+        EXPECT_EQ(isamoo(arch.c_str(), 'r', 'm'), -1);
+        EXPECT_EQ(get_iserrno(), EFLOCKED) << "round " << giro;
+        EXPECT_EQ(isamoo(arch.c_str(), 'u', 'x'), -1);
+        EXPECT_EQ(apriAltrove('r', 'm'), EFLOCKED) << "round " << giro;
+        ASSERT_EQ(isamcl(x), 0);
+        // The close gave the exclusive access back: shared opens are served again.
+        EXPECT_EQ(apriAltrove('r', 'm'), 0) << "round " << giro;
+        const int lettura = isamoo(arch.c_str(), 'r', 'm');
+        ASSERT_GE(lettura, 0) << get_iserrno();
+        Record letto = record(giro == 0 ? "GIRO0" : giro == 1 ? "GIRO1" : "GIRO2");
+        EXPECT_EQ(isamrk(lettura, letto.b, 0), 0);
+        // An exclusive open while the process has the archive open is refused, and the open
+        // handle goes on reading.
+        EXPECT_EQ(isamoo(arch.c_str(), 'u', 'x'), -1);
+        EXPECT_EQ(get_iserrno(), EFLOCKED);
+        EXPECT_EQ(isamrk(lettura, letto.b, 0), 0);
+        ASSERT_EQ(isamcl(lettura), 0);
+    }
+    EXPECT_EQ(apriAltrove('u', 'x'), EFLOCKED) << "the run still holds the archive it closed";
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(apriAltrove('u', 'x'), 0);
+}
+
 }  // namespace
 }  // namespace kal::isam
