@@ -199,6 +199,7 @@
 #include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
@@ -312,6 +313,7 @@ constexpr const Tracciato* catalogo[] = {
     &enbilbus::tracciato,
     &dipcau::tracciato,
     &tcoass::tracciato,
+    &qureconv::tracciato,
     &ripres::tracciato,
     &calenda::tracciato,
     &orari::tracciato,
