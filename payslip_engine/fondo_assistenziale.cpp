@@ -33,6 +33,7 @@ namespace kal::payslip {
 
 ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo = nullptr;
 AssenzaMeseIntero hookAssenzaMeseIntero = nullptr;
+PresenzeEventiMese hookPresenzeEventiMese = nullptr;
 
 namespace {
 
@@ -62,6 +63,7 @@ bool nessuna(char p) { return p == ' ' || p == 'N' || p == 0; }
 bool anticipata(char p) { return p == 'A' || p == 'T' || p == 'S'; }
 
 int meseDi(const char* data) { return base::getmmgg(data, 0); }
+int giornoDi(const char* data) { return base::getmmgg(data, 1); }
 bool dataImpostata(const char* data) { return core::caricaInt32(data) != 0; }
 
 // The month's amount of one side, or zero when the month has none.
@@ -238,7 +240,7 @@ void sbRiproporzionaPartTime(CalcoloBustaContext* ctx, const char* busta, char* 
     scrivi(importo, perc(leggi(importo), percentuale));
 }
 
-void sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita) {
+int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita) {
     const char* busta = ctx->recordBusta;
     char* nc = ctx->datiNuovoConguaglio;
     const char genere = pds::lettera(busta, bu::BU_GENERE);
@@ -309,9 +311,27 @@ void sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo,
     }
     if (!applicata && fisso.zero()) {
         base = pds::dec(busta, bu::BU_677);
-        if (pds::lettera(fondo, ta::TA_BASE_SENZA_OPZIONI) == '1') base -= righe.itmldt;
+        if (pds::lettera(fondo, ta::TA_BASE_SENZA_OPZIONI) == '1') {
+            base -= righe.itmldt;
+            if (ctx->gestionePresenze != 0) {
+                if (hookPresenzeEventiMese == nullptr) {
+                    pds::setDec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA, Dec{});
+                    sbErroreBusta(99, "Fondo assistenziale: la valorizzazione delle presenze di "
+                                      "malattia non \xe8 disponibile; il contributo non \xe8 stato "
+                                      "calcolato.");
+                    return -1;
+                }
+                char ore[7] = {}, giorni[7] = {};
+                hookPresenzeEventiMese(ctx, giornoDi(pds::posto(busta, bu::BU_PERIODO_INIZIO)),
+                                       giornoDi(pds::posto(busta, bu::BU_PERIODO_FINE)), "M ",
+                                       ore, giorni);
+                base += ctx->testata.tipoPaga == '1' ? leggi(ore) * pds::dec(busta, bu::BU_PAGA_ORARIA)
+                                                     : leggi(giorni) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+            }
+        }
     }
     pds::setDec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA, base);
+    return 0;
 }
 
 void sbImportiFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita,
@@ -501,7 +521,7 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
         return false;
     };
 
-    sbImponibileFondoAssistenziale(ctx, fondo, azienda.periodicita);
+    if (sbImponibileFondoAssistenziale(ctx, fondo, azienda.periodicita) != 0) return;
     const Dec base = pds::dec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA);
     const Dec az = pds::dec(fondo, ta::TA_AZIENDA);
     const Dec az2 = pds::dec(fondo, ta::TA_AZIENDA_SECONDA);

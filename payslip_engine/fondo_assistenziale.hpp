@@ -21,6 +21,13 @@ extern ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo;
 using AssenzaMeseIntero = int (*)(CalcoloBustaContext* ctx);
 extern AssenzaMeseIntero hookAssenzaMeseIntero;
 
+// The hours and days of the attendance events of a category between two days of the payslip's
+// month. Set by the lead once the attendance services are built; while it is null a fund whose
+// base adds the valued sickness attendance stops the step with a message.
+using PresenzeEventiMese = void (*)(CalcoloBustaContext* ctx, int primoGiorno, int ultimoGiorno,
+                                    const char* categoria, char* ore, char* giorni);
+extern PresenzeEventiMese hookPresenzeEventiMese;
+
 void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx);
 // 1 when the contributions of `periodicita` apply to a payslip of that kind and sub-kind.
 int fnFondoAssistenzialeApplicabile(const char* fondo, char periodicita, char genere,
@@ -34,8 +41,9 @@ int fnOffsetImportoMeseFondo(int* offset, int mese, int latoDipendente);
 // without an amount are passed over.
 void fnSommaImportiMensiliFondo(const char* fondo, int primo, int ultimo, const char* divisore,
                                 char* totale, int latoDipendente);
-// The fund base into new-adjustment 775.
-void sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita);
+// The fund base into new-adjustment 775: 0 done, -1 when the base needs the valued sickness
+// attendance and the attendance services are not there (the base is then left at zero).
+int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita);
 // The employee-side amounts for a periodicity and its months.
 void sbImportiFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita,
                                  int mesi, char* trattenuta, char* parteAliquota, char* parteFissa,

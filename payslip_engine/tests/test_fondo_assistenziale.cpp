@@ -181,5 +181,23 @@ TEST_F(FondoAssistenziale, SenzaCopiaDiLavoroDellImponibileIrpef) {
     EXPECT_EQ(irpef(), "1500.00");
 }
 
+// A fund whose base adds the valued sickness attendance cannot be computed without the
+// attendance services: the step says so and leaves the fund at zero.
+TEST_F(FondoAssistenziale, BaseConPresenzeDiMalattiaSenzaPresenze) {
+    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'P');
+    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
+    pds::setLettera(fondo, ta::TA_BASE_SENZA_OPZIONI, '1');
+    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("1"));
+    pds::setDec(ctx.busta(), bu::BU_677, testing::dec("2000"));
+    ctx->gestionePresenze = 1;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "presenze di malattia non \xe8 disponibile");
+    calcola();
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "0.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
+    EXPECT_EQ(irpef(), "1500.00");
+}
+
 }  // namespace
 }  // namespace kal::payslip
