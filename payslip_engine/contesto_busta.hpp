@@ -410,6 +410,17 @@ struct ValutazioneCausali {
 struct GiorniLavoratiContesto {
     int32_t valoreBim;
 };
+
+// The sector contribution rows, assistance funds and bilateral bodies: the once-per-calculation
+// notices (the apprentice outside the entertainment fund, an advance periodicity on a percentage
+// fund), kept for the life of the context, and the employee contributions of the sector rows
+// taken back on the notice and TFR items (7-byte decimal), cleared by every computation of rows.
+struct FondiSettoreContesto {
+    int32_t avvisoApprendistaEnpals;
+    int32_t avvisoFondoAnticipato;
+    char stornoAltriContributiPreavviso[7];
+    char riservato[1];
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -429,6 +440,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     StatoPreparazioneCausali preparazioneCausali;
     ValutazioneCausali valutazione;
     GiorniLavoratiContesto giorniLavorati;
+    FondiSettoreContesto fondiSettore;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -443,7 +455,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(TestataCaricata) -
                                     sizeof(StatoPreparazioneCausali) -
                                     sizeof(ValutazioneCausali) -
-                                    sizeof(GiorniLavoratiContesto) - CODA];
+                                    sizeof(GiorniLavoratiContesto) -
+                                    sizeof(FondiSettoreContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

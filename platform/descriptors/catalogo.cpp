@@ -201,6 +201,7 @@
 #include "platform/descriptors/pag/tabebs.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
@@ -314,6 +315,7 @@ constexpr const Tracciato* catalogo[] = {
     &enbilbus::tracciato,
     &dipcau::tracciato,
     &tcoass::tracciato,
+    &qureconv::tracciato,
     &ripres::tracciato,
     &calenda::tracciato,
     &orari::tracciato,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
@@ -59,6 +61,77 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
         if (visitatore(copia.data(), dati) == VISITA_FERMA) break;
     }
     return visitate;
+}
+
+namespace {
+
+bool dittaValida(int ditta) { return ditta >= 1 && ditta <= 9999; }
+
+std::string percorsoDitta(int ditta) {
+    char percorso[40];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilbus", ditta);
+    return percorso;
+}
+
+void chiaveBusta(const StrutturaENBILBUS* s, std::vector<char>& riga) {
+    pds::setLettera(riga, en::EN_TIPO, s->TipoRecord);
+    pds::setIntero(riga, en::EN_ANNO, s->Anno);
+    pds::setIntero(riga, en::EN_DIPENDENTE, s->Dipendente);
+    pds::setIntero(riga, en::EN_MESE, s->Mese);
+    pds::setLettera(riga, en::EN_GENERE, s->Genere);
+    pds::setIntero(riga, en::EN_NUMERO, s->Numero);
+    pds::setIntero(riga, en::EN_DITTA, s->Ditta);
+}
+
+int scrivi(isam::ArchivioAperto& archivio, const char* riga) {
+    const std::span<const char> r(riga, LUNGHEZZA_RIGA_ENTE);
+    const int rc = archivio.aggiungi(r);
+    if (rc == 0) return 0;
+    // A row of the same key is already there: it is rewritten.
+    std::vector<char> esistente(riga, riga + LUNGHEZZA_RIGA_ENTE);
+    if (archivio.leggiEsatto(esistente) != 0) return rc;
+    return archivio.riscrivi(r);
+}
+
+}  // namespace
+
+int fnScriviRigaENBILBUS_W32(int ditta, const char* riga) {
+    if (riga == nullptr || !dittaValida(ditta)) return -1;
+    isam::ArchivioAperto archivio(percorsoDitta(ditta), 'u', 'a');
+    if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
+    return scrivi(archivio, riga);
+}
+
+int fnAccodaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura, RiempiENBILBUS riempi,
+                                 void* dati, int /*riservato*/) {
+    if (struttura == nullptr || riempi == nullptr || !dittaValida(struttura->Ditta)) return -1;
+    isam::ArchivioAperto archivio(percorsoDitta(struttura->Ditta), 'u', 'a');
+    if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
+    int scritte = 0;
+    for (int indice = 0;; ++indice) {
+        std::vector<char> riga(LUNGHEZZA_RIGA_ENTE, 0);
+        chiaveBusta(struttura, riga);
+        if (riempi(riga.data(), indice, dati) != 1) break;
+        if (scrivi(archivio, riga.data()) == 0) ++scritte;
+    }
+    return scritte;
+}
+
+int fnCancellaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura) {
+    if (struttura == nullptr || !dittaValida(struttura->Ditta)) return -1;
+    isam::ArchivioAperto archivio(percorsoDitta(struttura->Ditta), 'u', 'a');
+    if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
+    std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);
+    chiaveBusta(struttura, chiave);
+    int cancellate = 0;
+    for (;;) {
+        std::vector<char> riga = chiave;
+        if (archivio.leggiDaChiave(riga) != 0) break;
+        if (std::memcmp(riga.data(), chiave.data(), LUNGHEZZA_CHIAVE_BUSTA) != 0) break;
+        if (archivio.cancella(riga) != 0) break;
+        ++cancellate;
+    }
+    return cancellate;
 }
 
 }  // namespace kal::labor::bilaterali

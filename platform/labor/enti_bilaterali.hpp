@@ -43,4 +43,21 @@ void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura);
 int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, VisitatoreENBILBUS visitatore,
                                   void* dati);
 
+// The filler of a new row: called with a cleared row that already carries the request's payslip
+// key and company, the index of the row being made (0, 1, ...) and the caller's data; it sets the
+// row's body code and its other fields and answers 1 to append the row and go on, 0 to end.
+using RiempiENBILBUS = int (*)(char* riga, int indice, void* dati);
+
+// Appends the rows the filler makes for the request's payslip (a row already there for the same
+// body is rewritten). Result: the number of rows written; -1 when the request is missing, its
+// company is not 1 to 9999 or the archive cannot be opened (nothing is written, no message).
+int fnAccodaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura, RiempiENBILBUS riempi,
+                                 void* dati, int riservato);
+// Deletes every row of the request's payslip and company. Result: the number of rows deleted; -1
+// as above.
+int fnCancellaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura);
+// Writes one row (added, or rewritten when its key is there) into the company's archive: 0 done,
+// else the error number (-1 for a company out of range or an archive that cannot be opened).
+int fnScriviRigaENBILBUS_W32(int ditta, const char* riga);
+
 }  // namespace kal::labor::bilaterali

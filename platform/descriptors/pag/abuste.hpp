@@ -675,4 +675,18 @@ inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_
 // list.
 inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
 
+
+// New-adjustment data ('E') of the assistance fund: the ASSBEN and ASSPRE items reversed into the
+// company total, the parts of the employee withholding drawn from the employee's own additional
+// rate and fixed amount, and the fund's base. Outside the field list; 419 ends over the M7XX days.
+inline constexpr Campo AB_NC_STORNO_ASSBEN{"AB_NC_STORNO_ASSBEN", 419, 7, TipoCampo::Decimale, 5,
+                                           "AB_GIORNI_M7XX"};
+inline constexpr Campo AB_NC_STORNO_ASSPRE{"AB_NC_STORNO_ASSPRE", 426, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_FONDO_ALIQUOTA_PROPRIA{"AB_NC_FONDO_ALIQUOTA_PROPRIA", 642, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_FONDO_QUOTA_PROPRIA{"AB_NC_FONDO_QUOTA_PROPRIA", 649, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPONIBILE_FONDO_ASSISTENZA{"AB_NC_IMPONIBILE_FONDO_ASSISTENZA", 775,
+                                                         7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

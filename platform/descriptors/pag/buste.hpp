@@ -999,4 +999,13 @@ inline constexpr Campo BU_1545{"BU_1545", 1545, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ESITO_CALCOLO{"BU_ESITO_CALCOLO", 1718, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_NUMERO_SCATTI{"BU_NUMERO_SCATTI", 1716, 2, TipoCampo::Intero, 0};
 
+
+// The contribution rows of the other bodies of the sector: the int16 that, with byte 106 'S',
+// makes the rows take the conventional wage, and the total the rows withhold from the employee.
+// Outside the field list, so an empty payslip keeps its zeros.
+inline constexpr Campo BU_CODICE_RETRIBUZIONE_CONVENZIONALE{
+    "BU_CODICE_RETRIBUZIONE_CONVENZIONALE", 1447, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_RITENUTE_ALTRI_ENTI{"BU_RITENUTE_ALTRI_ENTI", 2066, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::buste

@@ -183,4 +183,10 @@ inline constexpr int CHIAVE_PERSONALIZZAZIONE = 1;
 inline constexpr Tracciato tracciato{"causa", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+
+// How the item enters the bases of the bilateral bodies and assistance funds ('1' to '4').
+// Outside the field list.
+inline constexpr Campo CA_ASSOGGETTAMENTO_ENTI{"CA_ASSOGGETTAMENTO_ENTI", 585, 1, TipoCampo::Testo,
+                                               0};
+
 }  // namespace kal::pds::causa

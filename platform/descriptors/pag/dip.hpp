@@ -776,4 +776,21 @@ inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Dat
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
 
+
+// The assistance fund and the sector bodies: the fund code, the employee's own additional rate
+// (or amount) and fixed amount for the fund, the fund's start date (over the accumulated amount
+// at 1540), the body reference of each of the ten sector rows and the conventional-wage code.
+// Outside the field list, so an empty master keeps its zeros.
+inline constexpr Campo DIP_FONDO_ASSISTENZA{"DIP_FONDO_ASSISTENZA", 319, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_FONDO_ALIQUOTA_PROPRIA{"DIP_FONDO_ALIQUOTA_PROPRIA", 1365, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_FONDO_QUOTA_PROPRIA{"DIP_FONDO_QUOTA_PROPRIA", 1372, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_FONDO_DATA_INIZIO{"DIP_FONDO_DATA_INIZIO", 1542, 4, TipoCampo::Data, 0,
+                                             "DIP_SCHEDA_1540"};
+inline constexpr Campo DIP_RIFERIMENTO_ENTE{"DIP_RIFERIMENTO_ENTE", 1770, 2, TipoCampo::Intero, 0,
+                                            "", 10, 2};
+inline constexpr Campo DIP_CODICE_RETRIBUZIONE_CONVENZIONALE{
+    "DIP_CODICE_RETRIBUZIONE_CONVENZIONALE", 2008, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dip

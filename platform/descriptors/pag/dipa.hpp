@@ -452,4 +452,10 @@ inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoC
 inline constexpr Campo DA_SENZA_SCATTI_QUATTORDICESIMA{"DA_SENZA_SCATTI_QUATTORDICESIMA", 1764, 1,
                                                        TipoCampo::Testo, 0};
 
+
+// The bilateral bodies the employee is enrolled in (up to five codes of "/usr/pag/base/tabebi";
+// 0 = none). Outside the field list.
+inline constexpr Campo DA_ENTI_BILATERALI{"DA_ENTI_BILATERALI", 336, 2, TipoCampo::Intero, 0, "", 5,
+                                          2};
+
 }  // namespace kal::pds::dipa

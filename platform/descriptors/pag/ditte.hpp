@@ -314,4 +314,14 @@ inline constexpr Campo DT_DESCRIZIONE_SCADENZA{"DT_DESCRIZIONE_SCADENZA", 633, 2
 // centres from the master. Outside the field list.
 inline constexpr Campo DT_CENTRI_DI_COSTO{"DT_CENTRI_DI_COSTO", 466, 2, TipoCampo::Intero, 0};
 
+
+// The company's default periodicity of the assistance-fund payments and its payment month, and
+// 'S' when a month of whole-month absence pays no fund contribution. Outside the field list.
+inline constexpr Campo DT_PERIODICITA_FONDO_ASSISTENZA{"DT_PERIODICITA_FONDO_ASSISTENZA", 575, 1,
+                                                       TipoCampo::Testo, 0};
+inline constexpr Campo DT_MESE_FONDO_ASSISTENZA{"DT_MESE_FONDO_ASSISTENZA", 2045, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DT_FONDO_ESCLUSO_ASSENZE{"DT_FONDO_ESCLUSO_ASSENZE", 1428, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

@@ -51,4 +51,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"rbuste", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+
+// The four amounts a bilateral body may add to its base. Outside the field list.
+inline constexpr Campo RB_IMPORTI_ENTI_BILATERALI{"RB_IMPORTI_ENTI_BILATERALI", 1787, 7,
+                                                  TipoCampo::Decimale, 5, "", 4, 7};
+
 }  // namespace kal::pds::rbuste

@@ -169,4 +169,17 @@ inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::D
 // The byte a further payslip of the month takes from an unpaid earlier one. Outside the field list.
 inline constexpr Campo SB_NON_PAGATA{"SB_NON_PAGATA", 256, 1, TipoCampo::Testo, 0};
 
+
+// The assistance fund's payment made on the employee's behalf, its parts from the employee's own
+// additional rate and fixed amount, and the second company part of the fund. Outside the field
+// list, so an empty record keeps its zeros.
+inline constexpr Campo SB_FONDO_VERSAMENTO_DIPENDENTE{"SB_FONDO_VERSAMENTO_DIPENDENTE", 159, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA{
+    "SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA", 166, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_FONDO_VERSAMENTO_QUOTA_PROPRIA{"SB_FONDO_VERSAMENTO_QUOTA_PROPRIA", 173,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_FONDO_SECONDA_QUOTA_AZIENDA{"SB_FONDO_SECONDA_QUOTA_AZIENDA", 249, 7,
+                                                      TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

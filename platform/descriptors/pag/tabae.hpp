@@ -76,4 +76,35 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabae", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+
+// Record 'A' as the contribution rows of the payslip read it, ten rows i = 0..9: '1' when the
+// row's base takes the pay base (507 + i), the cost-of-living allowance (531 + i), the
+// supplementary minimum (555 + i), the seniority steps (579 + i) or the ordinary amount (603 + i);
+// the row's base kind (931 + i: '1' the INPS base at the employee rate, '2' with the sickness
+// advances), its fixed monthly base (1111 + 7i), '1' for the 'T' pay items (1409 + i) and for the
+// conventional wage (1462 + i), the four months in which the row applies (1510 + 8i, int16 each,
+// all zero = every month) and the rate kind (1590 + i, 'P' percentages, else fixed amounts). Other
+// readings of the bytes of TB_OPZIONE_ENTE and of the fields above: out of the checked list.
+inline constexpr Campo TB_RIGA_PAGA_BASE{"TB_RIGA_PAGA_BASE", 507, 1, TipoCampo::Testo, 0,
+                                         "TB_OPZIONE_ENTE", 10, 1};
+inline constexpr Campo TB_RIGA_CONTINGENZA{"TB_RIGA_CONTINGENZA", 531, 1, TipoCampo::Testo, 0,
+                                           "TB_OPZIONE_ENTE", 10, 1};
+inline constexpr Campo TB_RIGA_SUPERMINIMO{"TB_RIGA_SUPERMINIMO", 555, 1, TipoCampo::Testo, 0,
+                                           "TB_OPZIONE_ENTE", 10, 1};
+inline constexpr Campo TB_RIGA_SCATTI{"TB_RIGA_SCATTI", 579, 1, TipoCampo::Testo, 0, "", 10, 1};
+inline constexpr Campo TB_RIGA_ORDINARIO{"TB_RIGA_ORDINARIO", 603, 1, TipoCampo::Testo, 0, "", 10,
+                                         1};
+inline constexpr Campo TB_RIGA_TIPO_IMPONIBILE{"TB_RIGA_TIPO_IMPONIBILE", 931, 1, TipoCampo::Testo,
+                                               0, "TB_CARATTERE_931", 10, 1};
+inline constexpr Campo TB_RIGA_IMPONIBILE_FISSO{"TB_RIGA_IMPONIBILE_FISSO", 1111, 7,
+                                                TipoCampo::Decimale, 5, "TB_IMPORTO_1111", 10, 7};
+inline constexpr Campo TB_RIGA_CAUSALI_T{"TB_RIGA_CAUSALI_T", 1409, 1, TipoCampo::Testo, 0,
+                                         "TB_CARATTERE_1409", 10, 1};
+inline constexpr Campo TB_RIGA_CONVENZIONALE{"TB_RIGA_CONVENZIONALE", 1462, 1, TipoCampo::Testo, 0,
+                                             "TB_CARATTERE_1462", 10, 1};
+// Month k (0..3) of row i is occurrence 4i + k.
+inline constexpr Campo TB_RIGA_MESI{"TB_RIGA_MESI", 1510, 2, TipoCampo::Intero, 0, "", 40, 2};
+inline constexpr Campo TB_RIGA_TIPO_ALIQUOTA{"TB_RIGA_TIPO_ALIQUOTA", 1590, 1, TipoCampo::Testo, 0,
+                                             "TB_CARATTERE_1590", 10, 1};
+
 }  // namespace kal::pds::tabae

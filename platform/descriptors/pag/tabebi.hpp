@@ -28,4 +28,53 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabebi", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+
+// The body as the payslip computes it, items j = 0..4: description, employer and employee rate
+// (type 'P') or amount (type 'I') of each item, the fixed monthly base, the base options ('1':
+// pay base, cost-of-living allowance, supplementary minimum, seniority steps, ordinary amount, the
+// 'T'/'C' items, the four survey amounts), the periodicity of fixed amounts (1, 2, 3, 4, 6, 12, 13
+// = the listed months) and its months, the item codes, the rate or amount subject to solidarity,
+// where it applies (base payslips, additional 'N', 'T', 'Q'), the tax-exempt and deducted flags,
+// the deduction of the employee total (1 income tax, 2 social security), the month and year from
+// which the employee share is due, the yearly total and its code, the int16 item codes copied to
+// the row, the TFR base and part-time options, and the extra item-0 rates above 15 employees.
+// Outside the checked list: EB_PARTE_ITEM and EB_PERIODICITA read some of these bytes.
+inline constexpr Campo EB_DESCRIZIONE{"EB_DESCRIZIONE", 3, 40, TipoCampo::Testo, 0};
+inline constexpr Campo EB_AZIENDA{"EB_AZIENDA", 43, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo EB_DIPENDENTE{"EB_DIPENDENTE", 78, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo EB_IMPONIBILE_FISSO{"EB_IMPONIBILE_FISSO", 113, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EB_TIPO_CONTRIBUTO{"EB_TIPO_CONTRIBUTO", 120, 1, TipoCampo::Testo, 0,
+                                          "EB_PARTE_ITEM"};
+inline constexpr Campo EB_BASE_PAGA_BASE{"EB_BASE_PAGA_BASE", 121, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_CONTINGENZA{"EB_BASE_CONTINGENZA", 122, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_SUPERMINIMO{"EB_BASE_SUPERMINIMO", 123, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_SCATTI{"EB_BASE_SCATTI", 124, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_ORDINARIO{"EB_BASE_ORDINARIO", 125, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_CAUSALI{"EB_BASE_CAUSALI", 126, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_BASE_RILEVAZIONE{"EB_BASE_RILEVAZIONE", 127, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_PERIODICITA_IMPORTI{"EB_PERIODICITA_IMPORTI", 130, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo EB_MESI_ELENCATI{"EB_MESI_ELENCATI", 132, 2, TipoCampo::Intero, 0, "", 4, 2};
+inline constexpr Campo EB_CODICE_VOCE{"EB_CODICE_VOCE", 172, 4, TipoCampo::Testo, 0, "", 5, 4};
+inline constexpr Campo EB_IMPORTO_SOLIDARIETA{"EB_IMPORTO_SOLIDARIETA", 232, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo EB_SU_BUSTE_BASE{"EB_SU_BUSTE_BASE", 239, 1, TipoCampo::Testo, 0};
+// Occurrence 0, 1, 2: additional payslips of sub-kind 'N', 'T', 'Q'.
+inline constexpr Campo EB_SU_AGGIUNTIVE{"EB_SU_AGGIUNTIVE", 240, 1, TipoCampo::Testo, 0, "", 3, 1};
+inline constexpr Campo EB_DEDUZIONE_DIPENDENTE{"EB_DEDUZIONE_DIPENDENTE", 250, 2,
+                                               TipoCampo::Intero, 0};
+inline constexpr Campo EB_MESE_INIZIO_DIPENDENTE{"EB_MESE_INIZIO_DIPENDENTE", 372, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo EB_ANNO_INIZIO_DIPENDENTE{"EB_ANNO_INIZIO_DIPENDENTE", 374, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo EB_TOTALE_ANNUO{"EB_TOTALE_ANNUO", 378, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_CODICE_ANNUO{"EB_CODICE_ANNUO", 379, 2, TipoCampo::Testo, 0};
+inline constexpr Campo EB_CODICE_CAUSALE{"EB_CODICE_CAUSALE", 381, 2, TipoCampo::Intero, 0, "", 5,
+                                         2};
+inline constexpr Campo EB_BASE_TFR{"EB_BASE_TFR", 397, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_PART_TIME{"EB_PART_TIME", 398, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EB_AZIENDA_OLTRE_15{"EB_AZIENDA_OLTRE_15", 439, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EB_DIPENDENTE_OLTRE_15{"EB_DIPENDENTE_OLTRE_15", 446, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::tabebi

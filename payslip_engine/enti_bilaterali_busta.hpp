@@ -1,0 +1,38 @@
+#pragma once
+// The bilateral bodies (joint employer-union funds) on the payslip: one row per body the employee
+// is enrolled in (supplementary data, up to five codes) in the company's "enbilbus" archive, made
+// and deleted with the payslip, computed from the body's record of "/usr/pag/base/tabebi": its
+// base, the employer and employee amounts of its five items, the solidarity contribution, and the
+// employee total taken off the income-tax or the social-security base when the body says so.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The company's workforce for the payslip's INPS position, year and month (-1 when it cannot be
+// had). Set by the lead once the INPS positions' walk is in the payslip engine; while it is null a
+// body with extra rates above 15 employees stops its row with a message.
+using ForzaAziendaleBusta = int (*)(CalcoloBustaContext* ctx);
+extern ForzaAziendaleBusta hookForzaAziendaleBusta;
+
+void sbRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx);
+void sbCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx);
+void sbCalcolaEntiBilateraliBusta(CalcoloBustaContext* ctx);
+// The read callback that computes one row; `struttura` is the request of the reading.
+int fnCalcolaEnteBilateraleRiga(char* riga, void* struttura);
+// 1 when the body's contributions apply to a payslip of that month, kind and sub-kind.
+int fnEnteBilateraleApplicabile(const char* ente, int mese, char genere, char sottogenere);
+// 1 when a base payslip of the same month with a lower number has a row of the body `codiceEnte`
+// with a non-zero employer or employee amount in item `voce`.
+int fnEnteBilateraleGiaAddebitato(int ditta, const char* busta, int codiceEnte, int voce);
+// Puts the pay item on the payslip unless it is there (1 when it is there afterwards).
+int fnInserisciCausaleCodice(CalcoloBustaContext* ctx, int codice);
+// The amount of the pay item into `importo`: 1 when the payslip has it.
+int fnImportoCausaleCodice(CalcoloBustaContext* ctx, int codice, char* importo);
+// Writes the row: 0 done, -1 failed (with `mostraErrore` the error is shown).
+int fnScriviRigaEnteBilaterale(int ditta, const char* riga, int mostraErrore);
+// result = amount x the solidarity percentage of the rate record `codice`, rounded to the cent.
+int fnContributoSolidarietaEnteBilaterale(CalcoloBustaContext* ctx, int codice, const char* importo,
+                                          char* risultato);
+
+}  // namespace kal::payslip

@@ -1,0 +1,58 @@
+#pragma once
+// The assistance (health) fund of the employee's sector on the payslip: from the fund's record of
+// "/usr/pag/base/tcoass" the company payment, the employee withholding and the payment made on the
+// employee's behalf due on this payslip, each by its periodicity, into the payslip's new-adjustment
+// data and S data, the solidarity contribution on the company share, and the withholding taken off
+// the payslip's income-tax base.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The context's working copy of the income-tax base (7-byte decimal), which moves with payslip
+// 838. Set by the lead once the income-tax base's working copy is in the context; while it is null
+// a withholding that would reduce the income-tax base stops the step with a message.
+using ImponibileIRPEFCalcoloContesto = char* (*)(CalcoloBustaContext* ctx);
+extern ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo;
+
+// The whole-month absence checks of the payslip's month (non-zero: the month is one of whole
+// absence). Set by the lead once the absence services are built; while it is null a company that
+// skips the fund on absent months stops the step with a message.
+using AssenzaMeseIntero = int (*)(CalcoloBustaContext* ctx);
+extern AssenzaMeseIntero hookAssenzaMeseIntero;
+
+// The hours and days of the attendance events of a category between two days of the payslip's
+// month. Set by the lead once the attendance services are built; while it is null a fund whose
+// base adds the valued sickness attendance stops the step with a message.
+using PresenzeEventiMese = void (*)(CalcoloBustaContext* ctx, int primoGiorno, int ultimoGiorno,
+                                    const char* categoria, char* ore, char* giorni);
+extern PresenzeEventiMese hookPresenzeEventiMese;
+
+void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx);
+// 1 when the contributions of `periodicita` apply to a payslip of that kind and sub-kind.
+int fnFondoAssistenzialeApplicabile(const char* fondo, char periodicita, char genere,
+                                    char sottogenere);
+// The months the contribution covers on this payslip into `mesi` (left unchanged when none).
+void fnMesiPeriodicitaFondo(int* mesi, char periodicita, int meseVersamento, const char* busta,
+                            const char* anagrafica);
+// The month's amount of the company (0) or employee (1) side: month 1..12.
+int fnOffsetImportoMeseFondo(int* offset, int mese, int latoDipendente);
+// Sum over the months from `primo` to `ultimo` of (month amount - plain amount) / divisor; months
+// without an amount are passed over.
+void fnSommaImportiMensiliFondo(const char* fondo, int primo, int ultimo, const char* divisore,
+                                char* totale, int latoDipendente);
+// The fund base into new-adjustment 775: 0 done, -1 when the base needs the valued sickness
+// attendance and the attendance services are not there (the base is then left at zero).
+int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita);
+// The employee-side amounts for a periodicity and its months.
+void sbImportiFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita,
+                                 int mesi, char* trattenuta, char* parteAliquota, char* parteFissa,
+                                 int meseVersamento);
+// 1 when an earlier base payslip of the same month has a non-zero new-adjustment 656 (`c656`
+// not -1), 677 (`c677`) or S data 159 (`c159`).
+int fnEsisteBustaPrecedenteConValori(const char* busta, int c656, int c677, int c159);
+// Scales `importo` in place by the payslip's part-time percentage, or the employee's for a
+// fixed-amount employee.
+void sbRiproporzionaPartTime(CalcoloBustaContext* ctx, const char* busta, char* importo);
+
+}  // namespace kal::payslip

@@ -1,0 +1,66 @@
+#pragma once
+// The contribution rows of the other bodies of the payslip's sector (welfare, insurance and local
+// funds): the sector record 'A' of "/usr/pag/base/tabae" says which bodies apply, on which pay
+// elements, at which rates and in which months; the ten rows of the payslip's other data get a
+// base, an employee amount and a company amount, and the employee amounts are totalled into the
+// payslip. Also the small services the funds and bodies share: the proration of a monthly amount
+// to the employee's time basis and the monthly quotas of the 13th and 14th pays.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+inline constexpr int RIGHE_CONTRIBUTI_SETTORE = 10;
+
+// The pay elements a row's base is drawn from (7-byte decimals): pay base, cost-of-living
+// allowance, supplementary minimum, seniority steps, the ordinary amount, the 'T' pay-item total
+// and the sickness advances (INMLRP, INMLSP, INRCRP, INRCSP).
+struct ElementiBaseSettore {
+    char pagaBase[7];
+    char contingenza[7];
+    char superminimo[7];
+    char scatti[7];
+    char ordinario[7];
+    char totaleT[7];
+    char totaleMalattia[7];
+};
+
+// The entertainment-fund row of an employee insured with the fund (annual or daily ceilings, by
+// the row's base kind '0' or other): fills the row `riga` of the other data and leaves in `importo`
+// the amount the "SG" company contribution is computed on. Set by the lead once the fund's
+// computation is built; while it is null the row is left at zero and the fact is reported.
+using CalcoloRigaEnpals = void (*)(CalcoloBustaContext* ctx, char* altriDati, int riga,
+                                   char* importo);
+extern CalcoloRigaEnpals hookRigaContributiENPALS;
+
+// The ten rows and the payslip's employee total (payslip 2066). A sector code whose record cannot
+// be read leaves everything as it was; a payslip without a sector code computes on an empty record.
+void sbCalcolaRigheContributiSettore(CalcoloBustaContext* ctx, char* altriDati);
+// The conventional wage of the rows (other data 466): the employee's monthly conventional wage
+// spread over the paid days when the payslip asks for it, else the payslip's INPS base.
+void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati);
+// Reads the conventional-wage record of `codice` into `record` (2,048 bytes): 0 read, 1 on an open
+// or read error (the error is shown).
+int fnLeggiRetribuzioneConvenzionale(int codice, char* record);
+// The base of row `riga` of the sector record `settore` into the other data.
+void sbImponibileRigaSettore(CalcoloBustaContext* ctx, const char* settore, int riga,
+                             const ElementiBaseSettore* elementi, char* altriDati);
+// The entertainment-fund row (apprentices excluded, with their notice once per calculation).
+void sbRigaContributiENPALS(CalcoloBustaContext* ctx, const char* settore, char* altriDati);
+
+// Prorates the monthly amount `importo` (7-byte decimal) in place to the employee's time basis.
+void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo);
+// The 13th and 14th quotas of `base` carried by the payslip's 'C' rows TREDI* and QUATT*.
+void sbQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* base, char* quota13,
+                                char* quota14);
+// One quota: base / the unit's divisor x quantity ('G' days, 'H' hours, 'M' months); 0 for other
+// units. Result 1 when a quota was computed.
+int fnQuotaMensilitaAggiuntiva(CalcoloBustaContext* ctx, const char* base, char unita,
+                               const char* quantita, const char* divisore, char* quota);
+
+// 1 when row `riga` of the sector record is an INADEL TFR/TFS row (body "0003").
+int fnRigaINADELTFR(const char* settore, int riga);
+// The first of the twelve rows of the payslip's sector whose body is "0003"; -1 when none.
+int fnRigaEnteINADEL(const char* busta);
+
+}  // namespace kal::payslip
