@@ -57,6 +57,59 @@ int giorniRapportoMese(int32_t assunzione, int32_t cessazione, int anno, int mes
     return core::giorniNelMese(anno, mese);
 }
 
+// The termination date of an additional payslip that is not a stand-alone one: that of the
+// employee's termination payslip ('C' at 109, kinds 'A' and 'B') of the year up to the payslip's
+// month whose hiring date is this payslip's. 0 when none (or the archive cannot be read).
+int32_t cessazioneBustaCollegata(const char* busta) {
+    isam::ArchivioAperto archivio("buste", 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        const char* b = r.data();
+        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(b, bu::BU_MESE) > pds::intero(busta, bu::BU_MESE))
+            break;
+        const char genere = pds::lettera(b, bu::BU_GENERE);
+        if ((genere == 'A' || genere == 'B') && pds::lettera(b, bu::BU_TIPO_CESSAZIONE) == 'C' &&
+            pds::data(b, bu::BU_DATA_ASSUNZIONE) == pds::data(busta, bu::BU_DATA_ASSUNZIONE))
+            return pds::data(b, bu::BU_DATA_CESSAZIONE);
+    }
+    return 0;
+}
+
+// The days of the termination month that do not accrue, as the employee's other payslips of the
+// month (kinds 'A' and 'B') hold them in their new-adjustment data.
+int giorniNonMaturatiAltreBuste(const char* busta) {
+    isam::ArchivioAperto archivio("abuste", 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    pds::setLettera(r.data(), ab::AB_TIPO, 'E');
+    pds::setIntero(r.data(), ab::AB_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), ab::AB_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), ab::AB_MESE, pds::intero(busta, bu::BU_MESE));
+    int giorni = 0;
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        const char* e = r.data();
+        if (pds::lettera(e, ab::AB_TIPO) != 'E' ||
+            pds::intero(e, ab::AB_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
+            pds::intero(e, ab::AB_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
+            pds::intero(e, ab::AB_MESE) != pds::intero(busta, bu::BU_MESE))
+            break;
+        const char genere = pds::lettera(e, ab::AB_GENERE);
+        const bool stessa = genere == pds::lettera(busta, bu::BU_GENERE) &&
+                            pds::intero(e, ab::AB_NUMERO) == pds::intero(busta, bu::BU_NUMERO);
+        if ((genere == 'A' || genere == 'B') && !stessa)
+            giorni += pds::intero(e, ab::AB_ASPI_GIORNI_MESE_CESSAZIONE);
+    }
+    return giorni;
+}
+
 }  // namespace
 
 int fnLeggiTabellaDinps(int anno, char* record) {
@@ -107,7 +160,8 @@ void sbRigaContributoASpI(const char* busta, char* nuovoConguaglio, int riga) {
 void sbMesiNonMaturazioneASpI(const char* busta, char* nuovoConguaglio) {
     if (busta == nullptr || nuovoConguaglio == nullptr) return;
     const int giorni = pds::intero(nuovoConguaglio, ab::AB_ASPI_GIORNI_NON_MATURATI) +
-                       pds::intero(nuovoConguaglio, ab::AB_ASPI_GIORNI_MESE_CESSAZIONE);
+                       pds::intero(nuovoConguaglio, ab::AB_ASPI_GIORNI_MESE_CESSAZIONE) +
+                       giorniNonMaturatiAltreBuste(busta);
     const int mesi = giorni / 30 + (giorni % 30 >= 15 ? 1 : 0);
     pds::setIntero(nuovoConguaglio, ab::AB_ASPI_MESI_NON_MATURATI, mesi);
 }
@@ -198,7 +252,7 @@ void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const ch
 }
 
 void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoConguaglio,
-                         const char* supplementari, const char* dinps) {
+                         const char* supplementari, const char* dinps, int32_t cessazione) {
     // Three years before first, the payslip's year last.
     char lettere[MESI_TABELLA];
     int nonMaturati[MESI_TABELLA];
@@ -244,11 +298,10 @@ void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoC
             }
         }
     }
-    const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
+    const core::DataCivile fine = core::dataDaNumero(cessazione);
     int posizione = (fine.anno - (anno - (ANNI - 1))) * 12 + fine.mese - 1;
     if (posizione < 0 || posizione >= MESI_TABELLA) return;
-    const int giorni = giorniRapportoMese(assunzione, pds::data(busta, bu::BU_DATA_CESSAZIONE),
-                                          fine.anno, fine.mese);
+    const int giorni = giorniRapportoMese(assunzione, cessazione, fine.anno, fine.mese);
     if (giorni >= 15)
         sbTipoMeseASpI(anagrafica, busta, nuovoConguaglio, &lettere[posizione]);
     else
@@ -296,8 +349,14 @@ int sbContributoASpIFineRapporto(const char* ditta, const char* anagrafica, cons
 
     sbGiorniNonMaturatiMese(ditta, anagrafica, busta, nuovoConguaglio);
     if (pds::lettera(busta, bu::BU_1572) != 'S') return 0;
-    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::data(busta, bu::BU_DATA_CESSAZIONE) <= 0)
-        return 0;
+    // The termination date: the payslip's own, or for an additional payslip that belongs to a
+    // termination that of the termination payslip.
+    int32_t cessazione = 0;
+    if (pds::lettera(busta, bu::BU_GENERE) == 'B')
+        cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    else if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N')
+        cessazione = cessazioneBustaCollegata(busta);
+    if (cessazione <= 0) return 0;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     std::vector<char> dinps(DIMENSIONE_RECORD, 0);
     if (fnLeggiTabellaDinps(anno, dinps.data()) != 1) return 0;
@@ -306,7 +365,8 @@ int sbContributoASpIFineRapporto(const char* ditta, const char* anagrafica, cons
         supplementari.data(), pds::intero(anagrafica, dp::DIP_ANNO),
         pds::intero(anagrafica, dp::DIP_NUMERO), 1, 0);
     if (esito != 0) return esito;
-    sbMesiAnzianitaASpI(anagrafica, busta, nuovoConguaglio, supplementari.data(), dinps.data());
+    sbMesiAnzianitaASpI(anagrafica, busta, nuovoConguaglio, supplementari.data(), dinps.data(),
+                        cessazione);
 
     const Dec importoAnnuo = pds::dec(dinps.data(), di::DI_IMPORTO_ANNUO_ASPI);
     const Dec aliquota = pds::testo(busta, bu::BU_MOTIVO_CESSAZIONE) == "1Q"

@@ -4,6 +4,8 @@
 // amount) in twelfths, for every month of the employment in the last three years, less the months
 // that did not accrue. The figures stand in the payslip's new-adjustment data.
 
+#include <cstdint>
+
 namespace kal::payslip {
 
 inline constexpr const char* ARCHIVIO_DINPS = "/usr/pag/base/dinps";
@@ -17,8 +19,9 @@ int fnLeggiTabellaDinps(int anno, char* record);
 // code "1Q" and of kind 'A' with code "1U", rounded to the currency.
 void sbRigaContributoASpI(const char* busta, char* nuovoConguaglio, int riga);
 
-// The months that do not accrue: the days that do not accrue (the employee's monthly figures and
-// the termination month's) / 30, one more for a remainder of 15 days or more.
+// The months that do not accrue: the days that do not accrue (the employee's monthly figures, the
+// termination month's, and those of the employee's other payslips of the month) / 30, one more
+// for a remainder of 15 days or more.
 void sbMesiNonMaturazioneASpI(const char* busta, char* nuovoConguaglio);
 
 // The contribution: the four year rows less the row of the months that do not accrue, into the
@@ -37,11 +40,12 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
 void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const char* busta,
                              char* nuovoConguaglio);
 
-// The months of the employment counted in the 36-month window that ends with the termination
-// month (or the month before it, with fewer than 15 days of the employment in it), by year, from
-// the employee's supplementary month letters `supplementari`; fills 110-116, 152 and 154.
+// The months of the employment counted in the 36-month window that ends with the month of the
+// termination date `cessazione` (or the month before it, with fewer than 15 days of the
+// employment in it), by year, from the employee's month letters `supplementari` (the C data);
+// fills 110-116, 152 and 154.
 void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoConguaglio,
-                         const char* supplementari, const char* dinps);
+                         const char* supplementari, const char* dinps, int32_t cessazione);
 
 // The driver: clears the figures, computes the days of the termination month that do not accrue
 // and, with the box ticked, a termination date and the INPS data of the year, the contribution's

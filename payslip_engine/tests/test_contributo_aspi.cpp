@@ -175,6 +175,41 @@ TEST_F(ContributoAspi, MesiNonMaturati) {
     EXPECT_EQ(pds::dec(nc_.data(), ab::AB_DETRAZIONE_ASPI).testo(2), "105.95");
 }
 
+// An additional payslip of the termination: the date of the termination payslip of the month
+// with the same hiring date, and the 45 days that payslip holds as not accrued (two months,
+// 2 x 52.97268 = 105.95) taken off: 1,907.01 - 105.95.
+TEST_F(ContributoAspi, BustaAggiuntivaDellaCessazione) {
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    const int32_t assunzione = core::numeroGiorno(2019, 4, 15);
+    pds::Record cessata = busta_;
+    cessata.setTesto(bu::BU_TIPO_CESSAZIONE, "C");
+    cessata.setData(bu::BU_DATA_ASSUNZIONE, assunzione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", cessata.immagine()), 0);
+    pds::Record altra(ab::tracciato);
+    altra.setTesto(ab::AB_TIPO, "E");
+    altra.setIntero(ab::AB_ANNO, 2024);
+    altra.setIntero(ab::AB_DIPENDENTE, 7);
+    altra.setIntero(ab::AB_MESE, 3);
+    altra.setTesto(ab::AB_GENERE, "B");
+    altra.setIntero(ab::AB_ASPI_GIORNI_MESE_CESSAZIONE, 45);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", altra.immagine()), 0);
+
+    busta_.setTesto(bu::BU_GENERE, "A");
+    busta_.setTesto(bu::BU_BASE_N, "N");
+    busta_.setData(bu::BU_DATA_ASSUNZIONE, assunzione);
+    busta_.setData(bu::BU_DATA_CESSAZIONE, 0);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ((std::vector<int>{mesi(0), mesi(1), mesi(2), mesi(3)}),
+              (std::vector<int>{3, 12, 12, 9}));
+    EXPECT_EQ(pds::intero(nc_.data(), ab::AB_ASPI_MESI_NON_MATURATI), 2);
+    EXPECT_EQ(totale(), "1801.06");
+    // Without the termination payslip nothing is due.
+    busta_.setData(bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(totale(), "0.00");
+}
+
 TEST_F(ContributoAspi, DatiInpsDellAnnoPiuVicino) {
     testing::creaArchivio("dinps", ARCHIVIO_DINPS);
     ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_DINPS, dinps(2019, "41", "82", "1328.76")), 0);
