@@ -410,6 +410,13 @@ struct ValutazioneCausali {
 struct GiorniLavoratiContesto {
     int32_t valoreBim;
 };
+// Set to 1 when the operation entered an injury absence item of the month (ASMALH, ASMALG,
+// ASINFH, ASINFG) or of an event begun before it (ASMMPH, ASMMPG, ASIFPH, ASIFPG): the statement
+// then keeps the quantity the user gave.
+struct AssenzeInfortunioContesto {
+    int32_t assenzeInfortunioImmesse;
+    int32_t assenzeInfortunioPregresseImmesse;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -429,6 +436,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     StatoPreparazioneCausali preparazioneCausali;
     ValutazioneCausali valutazione;
     GiorniLavoratiContesto giorniLavorati;
+    AssenzeInfortunioContesto assenzeInfortunio;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -443,7 +451,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(TestataCaricata) -
                                     sizeof(StatoPreparazioneCausali) -
                                     sizeof(ValutazioneCausali) -
-                                    sizeof(GiorniLavoratiContesto) - CODA];
+                                    sizeof(GiorniLavoratiContesto) -
+                                    sizeof(AssenzeInfortunioContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -187,14 +187,15 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
         return;
     const std::string_view tipo = pds::testo(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE);
     char nuova = *lettera;
-    switch (pds::lettera(busta, bu::BU_198)) {
-        case ' ':
-        case '\0':
-            nuova = (pds::lettera(anagrafica, dp::DIP_297) == 'S' ||
-                     pds::lettera(anagrafica, dp::DIP_1768) == 'S')
-                        ? (tra(tipo, {"G0", "G1"}) ? 'I' : 'D')
-                        : 'I';
-            break;
+    char cessazione = pds::lettera(busta, bu::BU_198);
+    // A month entered without a kind follows the fixed-term rule for the workers the master marks
+    // so, the open-ended rule for the others.
+    if (cessazione == ' ' || cessazione == '\0')
+        cessazione = (pds::lettera(anagrafica, dp::DIP_297) == 'S' ||
+                      pds::lettera(anagrafica, dp::DIP_1768) == 'S')
+                         ? 'D'
+                         : 'I';
+    switch (cessazione) {
         case 'D':
         case 'S':
             nuova = tra(tipo, {"G0", "G1"}) ? 'I' : 'D';

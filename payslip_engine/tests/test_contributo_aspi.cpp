@@ -229,7 +229,8 @@ TEST_F(ContributoAspi, LetteraDelMese) {
         const char* tipo;
         char tipoLavoratore;
         char attesa;
-    } casi[] = {{" ", 'S', "G1", ' ', 'I'}, {" ", 'S', "00", ' ', 'D'}, {"I", ' ', "53", ' ', 'D'},
+    } casi[] = {{" ", 'S', "G1", ' ', 'I'}, {" ", 'S', "00", ' ', 'D'}, {" ", ' ', "53", ' ', 'D'},
+                {" ", ' ', "00", ' ', 'I'}, {"I", ' ', "53", ' ', 'D'},
                 {"I", ' ', "A0", '5', 'I'}, {"I", ' ', "A0", ' ', 'D'}, {"D", ' ', "00", ' ', 'D'},
                 {"S", ' ', "G0", ' ', 'I'}};
     for (const Caso& c : casi) {
