@@ -421,6 +421,14 @@ struct FondiSettoreContesto {
     char stornoAltriContributiPreavviso[7];
     char riservato[1];
 };
+
+// Set to 1 when the operation entered an injury absence item of the month (ASMALH, ASMALG,
+// ASINFH, ASINFG) or of an event begun before it (ASMMPH, ASMMPG, ASIFPH, ASIFPG): the statement
+// then keeps the quantity the user gave.
+struct AssenzeInfortunioContesto {
+    int32_t assenzeInfortunioImmesse;
+    int32_t assenzeInfortunioPregresseImmesse;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -441,6 +449,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ValutazioneCausali valutazione;
     GiorniLavoratiContesto giorniLavorati;
     FondiSettoreContesto fondiSettore;
+    AssenzeInfortunioContesto assenzeInfortunio;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -456,7 +465,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(StatoPreparazioneCausali) -
                                     sizeof(ValutazioneCausali) -
                                     sizeof(GiorniLavoratiContesto) -
-                                    sizeof(FondiSettoreContesto) - CODA];
+                                    sizeof(FondiSettoreContesto) -
+                                    sizeof(AssenzeInfortunioContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

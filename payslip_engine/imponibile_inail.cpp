@@ -1,6 +1,7 @@
 #include "payslip_engine/imponibile_inail.hpp"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,28 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
     return 0;
 }
 
+int fnLeggiLivelloContratto(const CalcoloBustaContext* ctx, char* record) {
+    namespace tl = pds::tabcoliv;
+    const char* a = ctx->anagraficaDipendente;
+    isam::ArchivioAperto archivio("/usr/pag/base/tabcoliv", 'r', 'm');
+    if (!archivio) return 0;
+    const std::span<char> r(record, static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    pds::recordVuoto(tl::tracciato, record);
+    pds::setLettera(record, tl::TL_TIPO, '2');
+    pds::setIntero(record, tl::TL_CONTRATTO, pds::intero(a, dip::DIP_CONTRATTO));
+    pds::setLettera(record, tl::TL_VARIANTE, pds::lettera(a, dip::DIP_LIVELLO));
+    pds::setLettera(record, tl::TL_GENERE, 'N');
+    pds::setIntero(record, tl::TL_PROGRESSIVO, pds::intero(a, dip::DIP_PROGRESSIVO_LIVELLO));
+    return archivio.leggiEsatto(r) == 0 ? 1 : 0;
+}
+
+void fnPagaOrariaMenoLivello(const CalcoloBustaContext* ctx, char* paga) {
+    std::vector<char> livello(DIMENSIONE_RECORD, 0);
+    if (fnLeggiLivelloContratto(ctx, livello.data()) != 1) return;
+    (Dec::carica(paga, 7) - pds::dec(livello.data(), pds::tabcoliv::TL_RIDUZIONE_PAGA_ORARIA))
+        .salva(paga, 7);
+}
+
 void sbImponibileINAILOrario(CalcoloBustaContext* ctx, char* busta, char* risultato) {
     const char* anagrafica = ctx->anagraficaDipendente;
     // 1. The general table must exist; the contract gives the weekly hours.
@@ -236,9 +259,19 @@ void sbImponibileINAILOrario(CalcoloBustaContext* ctx, char* busta, char* risult
     if (paga.zero())
         paga = Dec::carica(ctx->testata.pagaLivello[0], 7) +
                Dec::carica(ctx->testata.pagaLivello[1], 7);
+    // A pay fixed by the hour stands as it is; otherwise the employee's own reduction or, failing
+    // it, the one of his level is taken off.
     const Dec riduzione = pds::dec(anagrafica, dip::DIP_RIDUZIONE_PAGA_ORARIA);
-    if (pds::dec(anagrafica, dip::DIP_CONTINGENZA_PERSONALE).zero() && !riduzione.zero())
-        paga = paga - riduzione;
+    if (pds::dec(anagrafica, dip::DIP_CONTINGENZA_PERSONALE).zero()) {
+        if (!riduzione.zero()) {
+            paga = paga - riduzione;
+        } else {
+            char valore[7];
+            paga.salva(valore, 7);
+            fnPagaOrariaMenoLivello(ctx, valore);
+            paga = Dec::carica(valore, 7);
+        }
+    }
 
     // 4, 5. The tabellar hourly rate over the months of pay.
     const Dec tabellare = Dec::dividi(paga * Dec::daIntero(mensilita(ctx)),

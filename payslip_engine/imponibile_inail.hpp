@@ -16,6 +16,12 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx);
 // The paid hours times the hourly rate into `risultato` (7-byte decimal). Missing tables or
 // calendar leave `risultato` as it is.
 void sbImponibileINAILOrario(CalcoloBustaContext* ctx, char* busta, char* risultato);
+// The employee's level record of the contract levels table (the master's contract, level letter
+// and level progressive, employees' records 'N') into `record` (2,048 bytes): 1 read, 0 not.
+int fnLeggiLivelloContratto(const CalcoloBustaContext* ctx, char* record);
+// The pay `paga` (7-byte decimal) less the amount the employee's level takes off it; unchanged
+// when the level is not in the table.
+void fnPagaOrariaMenoLivello(const CalcoloBustaContext* ctx, char* paga);
 
 // The paid hours of the month without the attendance module into `ore` (7-byte decimal): the paid
 // quantity of the payslip, the paid hours of the rows, and the days of the payslip's injury,

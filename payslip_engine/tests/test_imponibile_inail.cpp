@@ -135,6 +135,41 @@ TEST_F(ImponibileInail, MensileEOrario) {
     EXPECT_EQ(imponibile(ctx_.busta()), "0.00");
 }
 
+// The level's reduction comes off the pay unless the employee has his own reduction or a pay
+// fixed by the hour: 1,843.04 x 14 / (52 x 40) = 12.40508 an hour, x 86.67 hours = 1,075.15.
+TEST_F(ImponibileInail, RiduzioneDelLivello) {
+    namespace tl = pds::tabcoliv;
+    testing::creaArchivio("tabcoliv", "/usr/pag/base/tabcoliv");
+    pds::Record livello(tl::tracciato);
+    livello.setTesto(tl::TL_TIPO, "2");
+    livello.setIntero(tl::TL_CONTRATTO, CONTRATTO);
+    livello.setTesto(tl::TL_VARIANTE, "4");
+    livello.setTesto(tl::TL_GENERE, "N");
+    livello.setIntero(tl::TL_PROGRESSIVO, 3);
+    livello.setTesto(tl::TL_DESCRIZIONE, "IMPIEGATO DI CONCETTO");
+    livello.setDec(tl::TL_RIDUZIONE_PAGA_ORARIA, dec("150"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoliv", livello.immagine()), 0);
+    char* a = ctx_->anagraficaDipendente;
+    core::salvaInt16(pds::posto(a, dip::DIP_CONTRATTO), CONTRATTO);
+    pds::setLettera(a, dip::DIP_LIVELLO, '4');
+    pds::setIntero(a, dip::DIP_PROGRESSIVO_LIVELLO, 3);
+    partTime("1993.04");
+    sbCalcolaImponibilePrevidenziale(ctx_.get());
+    EXPECT_EQ(imponibile(ctx_.busta()), "1075.15");
+
+    // The employee's own reduction of 93.04 instead: 1,900.00 x 14 / 2,080 = 12.78846 an hour,
+    // x 86.67 = 1,108.38.
+    pds::setDec(a, dip::DIP_RIDUZIONE_PAGA_ORARIA, dec("93.04"));
+    sbCalcolaImponibilePrevidenziale(ctx_.get());
+    EXPECT_EQ(imponibile(ctx_.busta()), "1108.38");
+
+    // Another level progressive is not in the table: no reduction.
+    pds::setDec(a, dip::DIP_RIDUZIONE_PAGA_ORARIA, dec("0"));
+    pds::setIntero(a, dip::DIP_PROGRESSIVO_LIVELLO, 4);
+    sbCalcolaImponibilePrevidenziale(ctx_.get());
+    EXPECT_EQ(imponibile(ctx_.busta()), "1162.65");
+}
+
 TEST_F(ImponibileInail, MinimaleCooperativeEdEsclusi) {
     char* a = ctx_->anagraficaDipendente;
     char* b = ctx_.busta();

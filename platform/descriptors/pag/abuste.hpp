@@ -205,6 +205,26 @@ inline constexpr Campo AB_CONTRIBUTO_ASSISTENZA{"AB_CONTRIBUTO_ASSISTENZA", 663,
 inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7,
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'), the working figures of the ASpI end-of-employment contribution:
+// the months counted in the payslip's year and in the three years before (110 + 2 x year back),
+// the days of the termination month that do not accrue, the months and the days that do not
+// accrue, the year of each of the four rows (158 + 2 x row), and the yearly amount, the rate and
+// the yearly contribution taken from the INPS data of the year. Out of the field list: the empty
+// record keeps its zeros.
+inline constexpr Campo AB_ASPI_MESI{"AB_ASPI_MESI", 110, 2, TipoCampo::Intero, 0, "", 4, 2};
+inline constexpr Campo AB_ASPI_GIORNI_MESE_CESSAZIONE{"AB_ASPI_GIORNI_MESE_CESSAZIONE", 150, 2,
+                                                      TipoCampo::Intero, 0};
+inline constexpr Campo AB_ASPI_MESI_NON_MATURATI{"AB_ASPI_MESI_NON_MATURATI", 152, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo AB_ASPI_GIORNI_NON_MATURATI{"AB_ASPI_GIORNI_NON_MATURATI", 154, 2,
+                                                   TipoCampo::Intero, 0};
+inline constexpr Campo AB_ASPI_ANNO_RIGA{"AB_ASPI_ANNO_RIGA", 158, 2, TipoCampo::Intero, 0, "", 4,
+                                         2};
+inline constexpr Campo AB_ASPI_IMPORTO_ANNUO{"AB_ASPI_IMPORTO_ANNUO", 384, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_ASPI_CONTRIBUTO_ANNUO{"AB_ASPI_CONTRIBUTO_ANNUO", 412, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ASPI_ALIQUOTA{"AB_ASPI_ALIQUOTA", 510, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): per rate record of the sector, its base and its contribution.
 inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{
     "AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};

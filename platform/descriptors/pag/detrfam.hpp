@@ -24,6 +24,16 @@ inline constexpr Campo DF_FLAG_148{"DF_FLAG_148", 148, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DF_MESI{"DF_MESI", 150, 1, TipoCampo::Testo, 0, "", 12, 1};
 inline constexpr Campo DF_FLAG_253{"DF_FLAG_253", 253, 1, TipoCampo::Testo, 0};
 
+// The member's surname and first name, sex ('M' male), the flag of a member dependent for the
+// family allowance ('S') and the years of age at which the member stops counting for it (99: no
+// limit). Out of the field list: the empty record keeps its zeros.
+inline constexpr Campo DF_COGNOME{"DF_COGNOME", 24, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DF_NOME{"DF_NOME", 64, 25, TipoCampo::Testo, 0};
+inline constexpr Campo DF_SESSO{"DF_SESSO", 93, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DF_A_CARICO_ASSEGNI{"DF_A_CARICO_ASSEGNI", 149, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DF_ANNI_LIMITE_ASSEGNI{"DF_ANNI_LIMITE_ASSEGNI", 162, 2, TipoCampo::Intero,
+                                              0};
+
 inline constexpr Campo campi[] = {
     DF_TIPO,           DF_ANNO,         DF_DIPENDENTE, DF_PROGRESSIVO, DF_PARENTELA,
     DF_CODICE_FISCALE, DF_DATA_NASCITA, DF_STATO,      DF_PERCENTUALE, DF_DATA_FINE,

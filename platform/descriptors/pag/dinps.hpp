@@ -9,6 +9,15 @@ namespace kal::pds::dinps {
 inline constexpr Campo DI_TIPO{"DI_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DI_ANNO{"DI_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DI_ALIQUOTA{"DI_ALIQUOTA", 26, 7, TipoCampo::Decimale, 5};
+// The ASpI end-of-employment contribution of the year: the rate (percent) on the yearly amount,
+// the rate of the collective dismissals (termination code "1Q"), the yearly amount, and 2 when
+// the months before the hiring are cleared from the months counted.
+inline constexpr Campo DI_ALIQUOTA_ASPI{"DI_ALIQUOTA_ASPI", 3, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_ALIQUOTA_ASPI_1Q{"DI_ALIQUOTA_ASPI_1Q", 10, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_IMPORTO_ANNUO_ASPI{"DI_IMPORTO_ANNUO_ASPI", 17, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo DI_MESI_PRIMA_ASSUNZIONE_ASPI{"DI_MESI_PRIMA_ASSUNZIONE_ASPI", 24, 2,
+                                                     TipoCampo::Intero, 0};
 inline constexpr Campo DI_CODICE_IMPORTO{"DI_CODICE_IMPORTO", 33, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DI_CODICE_IMPORTO_2{"DI_CODICE_IMPORTO_2", 37, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DI_ALIQUOTA_BUSTA{"DI_ALIQUOTA_BUSTA", 100, 7, TipoCampo::Decimale, 5};

@@ -49,6 +49,10 @@ inline constexpr Campo DA_ANNO_FINE_LUGLIO_2013{"DA_ANNO_FINE_LUGLIO_2013", 307,
 // the contribution codes "U1" to "U3").
 inline constexpr Campo DA_FLAG_321{"DA_FLAG_321", 321, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CODICE_322{"DA_CODICE_322", 322, 1, TipoCampo::Testo, 0};
+// 'S': the family unit of the family allowance is recounted automatically (the user is asked
+// before children past their age limit are taken out). Out of the field list.
+inline constexpr Campo DA_RICALCOLO_NUCLEO_ASSEGNI{"DA_RICALCOLO_NUCLEO_ASSEGNI", 413, 1,
+                                                   TipoCampo::Testo, 0};
 // 'S': the ASpI contribution applies to the agricultural worker.
 inline constexpr Campo DA_FLAG_ASPI{"DA_FLAG_ASPI", 420, 1, TipoCampo::Testo, 0};
 // 'S': the worker comes under the youth-guarantee incentive.

@@ -89,6 +89,15 @@ inline constexpr Campo DC_ESCLUSO_L906{"DC_ESCLUSO_L906", 1737, 1, TipoCampo::Te
 inline constexpr Campo DC_ESCLUSO_L556{"DC_ESCLUSO_L556", 1745, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_ESCLUSO_L572{"DC_ESCLUSO_L572", 2047, 1, TipoCampo::Testo, 0};
 
+// The months of the ASpI end-of-employment contribution: 'S' when the fixed-term months are kept,
+// one letter per month (blank, 'D', 'I', 'R') of the current year and of the three years before
+// (513 + 12 x year back), and the days of each month that do not accrue (561 + 24 x year back).
+inline constexpr Campo DC_ASPI_TEMPO_DETERMINATO{"DC_ASPI_TEMPO_DETERMINATO", 505, 1,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DC_ASPI_MESI{"DC_ASPI_MESI", 513, 12, TipoCampo::Testo, 0, "", 4, 12};
+inline constexpr Campo DC_ASPI_GIORNI_NON_MATURATI{"DC_ASPI_GIORNI_NON_MATURATI", 561, 2,
+                                                   TipoCampo::Intero, 0, "", 48, 2};
+
 inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_NUMERO,
                                   DC_ANF_LUGLIO_DICEMBRE,

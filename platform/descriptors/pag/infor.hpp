@@ -37,6 +37,8 @@ inline constexpr Campo IF_PERCENTUALE_PROSPETTO{"IF_PERCENTUALE_PROSPETTO", 215,
 inline constexpr Campo IF_PROSPETTO_CONFERMATO{"IF_PROSPETTO_CONFERMATO", 860, 1, TipoCampo::Testo,
                                                0};
 
+// 'S': the event's days are not counted from the attendance sheet. Out of the field list.
+inline constexpr Campo IF_SENZA_PRESENZE{"IF_SENZA_PRESENZE", 70, 1, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {IF_TIPO,
                                   IF_ANNO,
                                   IF_DIPENDENTE,

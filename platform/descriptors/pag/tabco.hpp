@@ -226,6 +226,10 @@ inline constexpr Campo TL_GENERE{"TL_GENERE", 4, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TL_PROGRESSIVO{"TL_PROGRESSIVO", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TL_LIVELLO{"TL_LIVELLO", 7, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TL_DESCRIZIONE{"TL_DESCRIZIONE", 11, 40, TipoCampo::Testo, 0};
+// The amount the level takes off the employee's pay for the INAIL hourly base, right after the
+// level's description. Out of the field list: the empty record keeps its zeros.
+inline constexpr Campo TL_RIDUZIONE_PAGA_ORARIA{"TL_RIDUZIONE_PAGA_ORARIA", 51, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo campi[] = {TL_TIPO,        TL_CONTRATTO, TL_VARIANTE, TL_GENERE,
                                   TL_PROGRESSIVO, TL_LIVELLO,   TL_DESCRIZIONE};
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteTesto(3, 2),

@@ -1,0 +1,28 @@
+#include "tools/dati_esempio/calendario_2024.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/record.hpp"
+#include "tools/generatore/archivi.hpp"
+
+namespace kal::strumenti {
+
+int scriviCalendario2024() {
+    namespace ca = pds::calenda;
+    // The monthly pay of the company's contract is divided by 26 days: the month's days are
+    // counted on a six-day week, Saturdays included (calendar kind 2). On a five-day calendar a
+    // full month of March would count 21 days of 26 and the declared theoretical pay of every
+    // monthly worker would fall to 21/26 of the pay he is owed.
+    constexpr int CALENDARIO_SEI_GIORNI = 2;
+    pds::Record calendario(ca::tracciato);
+    if (payslip::fnCreaCalendarioStandard(2024, CALENDARIO_SEI_GIORNI, 0, 0,
+                                          calendario.dati()) != 0)
+        return 1;
+    // The generator stores the calendar kind as the code; the sample's employees use code 0.
+    calendario.setIntero(ca::CA_CODICE, 0);
+    return generatore::scriviArchivio("/usr/pag/base/calenda", ca::tracciato, {calendario});
+}
+
+}  // namespace kal::strumenti
