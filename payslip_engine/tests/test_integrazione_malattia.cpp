@@ -57,7 +57,10 @@ class IntegrazioneMalattia : public ::testing::Test {
     IntegrazioneMalattia() {
         hookLeggiBustaSuccessivaMese = statoSuccessivo;
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
+        pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
         prova::scriviDefinizioni({prova::definizione(INTEGRAZIONE, "INTMAL", '+', 'G'),
+                                  facoltativa,
                                   prova::definizione(401, "INMLRP", '+', 'H'),
                                   prova::definizione(402, "INMLRP", '+', 'G'),
                                   prova::definizione(403, "INRCSP", '+', 'G'),
@@ -77,6 +80,7 @@ class IntegrazioneMalattia : public ::testing::Test {
         pds::setIntero(c, pds::tabco::TC_SEZIONE_I_453, INTEGRAZIONE);
         pds::setLettera(c, pds::tabco::TC_MESI_MN, '1');
         for (int i = 0; i < 13; ++i) pds::setIntero(c, pds::tabco::TC_CAUSALI_INTEGRAZIONE, 0, i);
+        pds::setIntero(c, pds::tabco::TC_CAUSALI_INTEGRAZIONE, 420, 3);  // its optional maternity
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
 
         char* m = ctx->anagraficaDipendente;
@@ -267,8 +271,15 @@ TEST_F(IntegrazioneMalattia, VociDelContratto) {
     char def[2048];
     int codice = -1;
     std::string p = prospetto(1, '3', 1, 5, 5, "0", 5, "100");
+    EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INMLRP", &codice, def, p.data()), 0);
+    EXPECT_EQ(codice, 0);
+    // The contract's optional-maternity item has INPS code L061: taken only when the statement
+    // asks for it.
     EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INFAMT", &codice, def, p.data()), 0);
     EXPECT_EQ(codice, 0);
+    pds::setLettera(p, pm::PM_MATERNITA_L061, '2');
+    EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INFAMT", &codice, def, p.data()), 1);
+    EXPECT_EQ(codice, 420);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // "buste", filed beside the payslips of its month under the payslip key ('B', year, employee,
 // month, kind, number) and naming the payslip it belongs to. The statement program writes it;
 // the payslip turns it into the indemnity, integration and absence rows. Dates are day numbers.
+// The injury statements of "infor" (kind 'I') share the key and the event fields of 23 to 57:
+// the periodic-event questions read both archives through this layout.
 
 #include "platform/descriptors/tracciato.hpp"
 
