@@ -429,6 +429,31 @@ struct AssenzeInfortunioContesto {
     int32_t assenzeInfortunioImmesse;
     int32_t assenzeInfortunioPregresseImmesse;
 };
+
+// The sickness and maternity statements of the payslip and the managers' funds. From the contract,
+// when the statements become rows: the integration item, the percentage of the last statement
+// that made an integration row and the first-day hours mode ('1', '2'); the statements' total of
+// the run; the mark that a statement of the month before was found at the periodic-event
+// question. The managers' yearly figures the funds' settlement reads: the month count n, the
+// year's progressive social-security base P and, per fund, the base, employee and company amounts
+// already charged in the year, with the mark that they were gathered for this payslip (the funds
+// settled on yearly bands charge nothing without it). Amounts are 7-byte decimals.
+struct MalattiaFondiDirigenti {
+    int32_t codiceCausaleIntegrazione;
+    int32_t eventiMesePrecedente;
+    int32_t mesiDirigente;
+    int32_t progressiviDirigenteCaricati;
+    char percentualeIntegrazione[7];
+    char tipoOreMalattiaContratto;
+    char totaleProspettiMalattia[7];
+    char imponibileProgressivoDirigente[7];
+    char giaAddebitatoFondo[8][3][7];  // base, employee, company
+    // The INPS sickness and maternity indemnities of the month's statements, rebuilt by each run.
+    char indennitaMalattia[7];
+    char indennitaMaternita[7];
+};
+static_assert(sizeof(MalattiaFondiDirigenti) % 4 == 0);
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -450,6 +475,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     GiorniLavoratiContesto giorniLavorati;
     FondiSettoreContesto fondiSettore;
     AssenzeInfortunioContesto assenzeInfortunio;
+    MalattiaFondiDirigenti malattiaFondi;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
@@ -466,7 +492,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ValutazioneCausali) -
                                     sizeof(GiorniLavoratiContesto) -
                                     sizeof(FondiSettoreContesto) -
-                                    sizeof(AssenzeInfortunioContesto) - CODA];
+                                    sizeof(AssenzeInfortunioContesto) -
+                                    sizeof(MalattiaFondiDirigenti) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

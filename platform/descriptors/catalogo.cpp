@@ -125,6 +125,7 @@
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/busta_lavoro.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -256,6 +257,7 @@ constexpr const Tracciato* catalogo[] = {
     &lavinps::tracciato,
     &buste::tracciato,
     &busta_lavoro::tracciato,
+    &prospetto_malattia::tracciato,
     &cbuste::tracciato,
     &dip::tracciato,
     &evcig::tracciato,

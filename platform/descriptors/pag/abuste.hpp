@@ -228,6 +228,19 @@ inline constexpr Campo AB_ASPI_ALIQUOTA{"AB_ASPI_ALIQUOTA", 510, 7, TipoCampo::D
 // Other data ('D'): per rate record of the sector, its base and its contribution.
 inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{
     "AB_IMPONIBILE_ALIQUOTA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+// Other data ('D') of a manager's payslip, per managers' fund of the sector's rate record 'B':
+// the month's base and the employee's amount (the company's amount and the solidarity
+// contribution on it are AB_IMPONIBILE_ALIQUOTA and AB_CONTRIBUTO_ALIQUOTA), and the fund
+// reference copied from the master when the base is not zero. Out of the checked list: the
+// employee amounts share their bytes with the new-adjustment data's assistance figures, the
+// references with the days of the M7XX item.
+inline constexpr Campo AB_BASE_FONDO_DIRIGENTI{
+    "AB_BASE_FONDO_DIRIGENTI", 592, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI{
+    "AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI", 648, 7, TipoCampo::Decimale, 5,
+    "AB_IMPONIBILE_ASSISTENZA", 8, 7};
+inline constexpr Campo AB_RIFERIMENTO_FONDO_DIRIGENTI{
+    "AB_RIFERIMENTO_FONDO_DIRIGENTI", 414, 2, TipoCampo::Intero, 0, "AB_GIORNI_M7XX", 8, 2};
 // The six union contributions and the six union codes of the payslip.
 inline constexpr Campo AB_QUOTE_SINDACALI{
     "AB_QUOTE_SINDACALI", 802, 7, TipoCampo::Decimale, 5, "", 6, 7};

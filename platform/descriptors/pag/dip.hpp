@@ -353,6 +353,12 @@ inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 
 // list, so the empty record keeps its zero.
 inline constexpr Campo DIP_1730{"DIP_1730", 1730, 1, TipoCampo::Testo, 0};
 
+// The employee's reference (member number) with each of the eight managers' funds of the sector,
+// copied into the payslip's other data when the fund has a base. Out of the field list, so the
+// empty record keeps its zeros.
+inline constexpr Campo DIP_RIFERIMENTO_FONDO_DIRIGENTI{
+    "DIP_RIFERIMENTO_FONDO_DIRIGENTI", 1736, 2, TipoCampo::Intero, 0, "", 8, 2};
+
 // 'S': the ASSIND percentage is computed into the row.
 inline constexpr Campo DIP_ASSIND{"DIP_ASSIND", 472, 1, TipoCampo::Testo, 0};
 // Board, lodging and meals of a domestic worker ('S' each).

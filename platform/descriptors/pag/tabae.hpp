@@ -55,6 +55,14 @@ inline constexpr Campo TB_B_DESCRIZIONE_RITENUTA{"TB_B_DESCRIZIONE_RITENUTA", 43
                                                  0, "", 8, 15};
 inline constexpr Campo TB_B_RITENUTA_TFR{"TB_B_RITENUTA_TFR", 747, 1, TipoCampo::Testo, 0, "", 8, 1};
 
+// Record 'B', per managers' fund (eight): the four months a fund of fixed amounts is charged in
+// when its periodicity is 13 (four 2-byte months per fund, occurrence 4 x fund + n), and the four
+// marks 'S' of the payslips it applies to (occurrence 4 x fund + n: base payslips, additional
+// payslips of sub-kind 'N', 'T', 'Q'). Out of the checked list, as above.
+inline constexpr Campo TB_B_MESI_FONDO{"TB_B_MESI_FONDO", 675, 2, TipoCampo::Intero, 0, "", 32, 2};
+inline constexpr Campo TB_B_APPLICAZIONE_FONDO{
+    "TB_B_APPLICAZIONE_FONDO", 755, 1, TipoCampo::Testo, 0, "", 32, 1};
+
 inline constexpr Campo campi[] = {TB_TIPO,
                                   TB_OPZIONE_ENTE,
                                   TB_CARATTERE_931,

@@ -1,0 +1,286 @@
+// The sickness and maternity statements of a payslip as pay-item rows: a March 2024 sickness
+// worked by hand (INPS 50 % from the 4th to the 20th day and 66.66 % from the 21st, the employer
+// up to the contract's percentage, the three waiting days at 100 %), a maternity topped up to the
+// whole daily pay, the rows of an earlier run rebuilt, and what is refused.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/integrazione_malattia.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace pm = pds::prospetto_malattia;
+namespace rcb = pds::riga_causale_busta;
+using testing::dec;
+
+constexpr int INTEGRAZIONE = 310;  // the contract's integration item
+
+// The month's statements after `*numero`, as the payslip look-up of the month gives them.
+int statoSuccessivo(CalcoloBustaContext* ctx, int handle, char* record, int* numero, int) {
+    const int anno = pds::intero(record, pm::PM_ANNO), mese = pds::intero(record, pm::PM_MESE);
+    const int dipendente = pds::intero(record, pm::PM_DIPENDENTE);
+    pds::setIntero(record, pm::PM_NUMERO, *numero + 1);
+    if (isam::isamrg(handle, record, 0) < 0 || pds::lettera(record, pm::PM_TIPO) != 'B' ||
+        pds::intero(record, pm::PM_ANNO) != anno || pds::intero(record, pm::PM_MESE) != mese ||
+        pds::intero(record, pm::PM_DIPENDENTE) != dipendente ||
+        (pds::lettera(record, pm::PM_GENERE) != 'M' && pds::lettera(record, pm::PM_GENERE) != 'N')) {
+        ++*numero;
+        return 0;
+    }
+    (void)ctx;
+    *numero = pds::intero(record, pm::PM_NUMERO);
+    return 1;
+}
+
+int32_t marzo(int giorno) { return core::numeroGiorno(2024, 3, giorno); }
+
+class IntegrazioneMalattia : public ::testing::Test {
+  protected:
+    IntegrazioneMalattia() {
+        hookLeggiBustaSuccessivaMese = statoSuccessivo;
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
+        pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
+        prova::scriviDefinizioni({prova::definizione(INTEGRAZIONE, "INTMAL", '+', 'G'),
+                                  facoltativa,
+                                  prova::definizione(401, "INMLRP", '+', 'H'),
+                                  prova::definizione(402, "INMLRP", '+', 'G'),
+                                  prova::definizione(403, "INRCSP", '+', 'G'),
+                                  prova::definizione(404, "INAOMT", '+', 'G'),
+                                  prova::definizione(405, "ITMLDT", '+', 'G'),
+                                  prova::definizione(406, "HHLMAL", '-', 'H'),
+                                  prova::definizione(407, "GGLMAL", '-', 'G'),
+                                  prova::definizione(20, "STRAOR", '+', 'H')});
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        // The commerce contract: integration item 310, first-day hours in mode '1'.
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        std::string c(2048, ' ');
+        pds::setLettera(c, pds::tabco::TC_TIPO, '3');
+        pds::setIntero(c, pds::tabco::TC_CONTRATTO_NUMERO, 5);
+        pds::setLettera(c, pds::tabco::TC_LIVELLO, 'I');
+        pds::setIntero(c, pds::tabco::TC_SEZIONE_I_453, INTEGRAZIONE);
+        pds::setLettera(c, pds::tabco::TC_MESI_MN, '1');
+        for (int i = 0; i < 13; ++i) pds::setIntero(c, pds::tabco::TC_CAUSALI_INTEGRAZIONE, 0, i);
+        pds::setIntero(c, pds::tabco::TC_CAUSALI_INTEGRAZIONE, 420, 3);  // its optional maternity
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+
+        char* m = ctx->anagraficaDipendente;
+        core::salvaInt16(pds::posto(m, di::DIP_CONTRATTO), 5);
+        pds::setLettera(m, di::DIP_CLASSE_ORARIO, '3');  // paid by the month
+        pds::setDec(m, di::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setLettera(ctx->datiSupplementariDipendente, pds::dipa::DA_UNITA_EVENTI, ' ');
+        std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O1", 2);
+        // 2,400.00 a month: 80.00 a day over the 30 days INPS counts for monthly pay.
+        pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("80"));
+        pds::setDec(ctx.busta(), bu::BU_PAGA_ORARIA, dec("13.87283"));
+        pds::setLettera(ctx.busta(), bu::BU_MALATTIA, 'S');
+        ctx->modoCalcolo = 0;
+    }
+    ~IntegrazioneMalattia() override { hookLeggiBustaSuccessivaMese = nullptr; }
+
+    // A statement of the payslip for days `dal`-`al` of March.
+    std::string prospetto(int numero, char tipo, int dal, int al, int giorniIntegrazione,
+                          const char* percentuale, int giorniInps, const char* indennita,
+                          char genere = 'M') {
+        std::string p(2048, '\0');
+        pds::setLettera(p, pm::PM_TIPO, 'B');
+        pds::setIntero(p, pm::PM_ANNO, 2024);
+        pds::setIntero(p, pm::PM_DIPENDENTE, 12);
+        pds::setIntero(p, pm::PM_MESE, 3);
+        pds::setLettera(p, pm::PM_GENERE, genere);
+        pds::setIntero(p, pm::PM_NUMERO, numero);
+        std::memcpy(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), ctx.busta(),
+                    pm::PM_BUSTA_COLLEGATA.lunghezza);
+        pds::setData(p, pm::PM_INIZIO_EVENTO, marzo(1));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, marzo(dal));
+        pds::setData(p, pm::PM_FINE_PERIODO, marzo(al));
+        pds::setLettera(p, pm::PM_TIPO_EVENTO, tipo);
+        pds::setLettera(p, pm::PM_RICADUTA, ' ');
+        pds::setIntero(p, pm::PM_MESE_CALENDARIO, 3);
+        pds::setIntero(p, pm::PM_ANNO_CALENDARIO, 2024);
+        pds::setDec(p, pm::PM_PAGA_GIORNALIERA, dec("80"));
+        pds::setLettera(p, pm::PM_INTEGRAZIONE, 'S');
+        pds::setIntero(p, pm::PM_GIORNI_INTEGRAZIONE, giorniIntegrazione);
+        pds::setDec(p, pm::PM_PERCENTUALE_INTEGRAZIONE, dec(percentuale));
+        pds::setIntero(p, pm::PM_GIORNI_INPS, giorniInps);
+        pds::setDec(p, pm::PM_INDENNITA_INPS, dec(indennita));
+        pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, '2');
+        return p;
+    }
+    void registra(const std::string& p) {
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", p), 0);
+    }
+    void calcola() {
+        dec("0").salva(accumulatore, 7);
+        sbIntegrazioneMalattia(ctx.get(), accumulatore, nullptr);
+    }
+    // "code personalisation quantity percentage rate amount" of each used row.
+    std::vector<std::string> righe() {
+        std::vector<std::string> v;
+        for (int n = 0; n < 40 && codiceRiga(ctx.get(), n) >= 1; ++n) {
+            const char* r = riga(ctx.get(), n);
+            v.push_back(std::to_string(codiceRiga(ctx.get(), n)) + " " +
+                        std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) + " " +
+                        testing::importo(r, rcb::RCB_ORE) + " " +
+                        testing::importo(r, rcb::RCB_PERCENTUALE) + " " +
+                        testing::importo(r, rcb::RCB_IMPORTO_UNITARIO) + " " +
+                        testing::importo(r, rcb::RCB_IMPORTO));
+        }
+        return v;
+    }
+    std::string totale(const char* t) { return core::Dec::carica(t, 7).testo(2); }
+
+    testing::RadiceTemporanea radice;
+    prova::Contesto ctx;
+    char accumulatore[7] = {};
+};
+
+using Righe = std::vector<std::string>;
+
+TEST_F(IntegrazioneMalattia, MalattiaDiMarzo2024ConCarenzaEQuoteInps) {
+    // Sickness from 1 to 25 March: days 1-3 waiting, paid by the employer at 100 %; days 4-20
+    // INPS 50 % (17 x 80.00 x 50 % = 680.00) topped up to 75 % (25 %); days 21-25 INPS 66.66 %
+    // (5 x 80.00 x 66.66 % = 266.64) topped up to 100 % (33.34 %).
+    registra(prospetto(1, '1', 1, 3, 3, "100", 0, "0"));
+    registra(prospetto(2, '1', 4, 20, 17, "25", 17, "680"));
+    registra(prospetto(3, '1', 21, 25, 5, "33.34", 5, "266.64"));
+    calcola();
+    EXPECT_EQ(righe(), (Righe{"310 INTMAL 3.00 100.00 80.00 240.00",
+                              "310 INTMAL 17.00 25.00 80.00 340.00",
+                              "402 INMLRP 22.00 0.00 0.00 946.64",
+                              "310 INTMAL 5.00 33.34 80.00 133.36"}));
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "946.64");
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMaternita), "0.00");
+    EXPECT_EQ(totale(ctx->malattiaFondi.percentualeIntegrazione), "33.34");
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_MALATTIA), 'S');
+    // At immission the accumulator takes the integration days at the statement's daily pay.
+    EXPECT_EQ(totale(accumulatore), "2000.00");
+    // Each day is paid once: INPS and the employer together give 75 % and then 100 %.
+    // 4-20: 680.00 + 340.00 = 1,020.00 = 17 x 80.00 x 75 %; 21-25: 266.64 + 133.36 = 400.00.
+
+    // A second run rebuilds the same rows rather than adding to them.
+    calcola();
+    EXPECT_EQ(righe().size(), 4u);
+    EXPECT_EQ(righe()[2], "402 INMLRP 22.00 0.00 0.00 946.64");
+}
+
+TEST_F(IntegrazioneMalattia, MaternitaIntegrataAlCentoPerCento) {
+    // Compulsory maternity, 1-15 March: INPS 80 % (15 x 80.00 x 80 % = 960.00), the employer
+    // 20 %, so the day is paid whole.
+    std::string p = prospetto(1, '2', 1, 15, 15, "20", 15, "960", 'N');
+    registra(p);
+    calcola();
+    EXPECT_EQ(righe(), (Righe{"310 INTMAL 15.00 20.00 80.00 240.00",
+                              "404 INAOMT 15.00 0.00 0.00 960.00"}));
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMaternita), "960.00");
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "0.00");
+}
+
+TEST_F(IntegrazioneMalattia, SenzaProspettiLeRigheDeiProspettiSpariscono) {
+    prova::riga(ctx.get(), 0, 'C', 402, "INMLRP");
+    prova::riga(ctx.get(), 1, 'C', 20, "STRAOR");
+    prova::riga(ctx.get(), 2, 'C', 9, "CARENZ");
+    calcola();
+    EXPECT_EQ(righe(), (Righe{"20 STRAOR 0.00 0.00 0.00 0.00"}));
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_MALATTIA), 'N');
+    EXPECT_EQ(totale(ctx->malattiaFondi.totaleProspettiMalattia), "0.00");
+    // A statement of another payslip of the month does not count.
+    std::string altra = prospetto(1, '1', 4, 20, 17, "25", 17, "680");
+    pds::setLettera(altra, pm::PM_BUSTA_COLLEGATA, 'X');
+    registra(altra);
+    calcola();
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_MALATTIA), 'N');
+}
+
+TEST_F(IntegrazioneMalattia, IndennitaNonInBustaRicadutaEOrePrimoGiorno) {
+    // The INPS indemnity paid directly by INPS: no INPS row, no total; the integration stays.
+    std::string p = prospetto(1, '1', 4, 20, 17, "25", 17, "680");
+    pds::setLettera(p, pm::PM_INDENNITA_NON_IN_BUSTA, 'S');
+    registra(p);
+    // A relapse of type '4' takes INRCSP; 4 hours lost on the first day of the event.
+    std::string r = prospetto(2, '4', 21, 25, 5, "33.34", 5, "266.64");
+    pds::setLettera(r, pm::PM_RICADUTA, 'R');
+    pds::setDec(r, pm::PM_ORE_PRIMO_GIORNO, dec("4"));
+    registra(r);
+    calcola();
+    // 5 days less 4 / 8 hours: 4.5 days integrated; the first-day row in days (4 / 8).
+    EXPECT_EQ(righe(), (Righe{"310 INTMAL 17.00 25.00 80.00 340.00",
+                              "310 INTMAL 4.50 33.34 80.00 120.02",
+                              "403 INRCSP 5.00 0.00 0.00 266.64",
+                              "407 GGLMAL 0.50 0.00 0.00 0.00"}));
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "266.64");
+}
+
+TEST_F(IntegrazioneMalattia, SenzaLetturaDelleBusteDelMeseNessunaRiga) {
+    hookLeggiBustaSuccessivaMese = nullptr;
+    prova::riga(ctx.get(), 0, 'C', 402, "INMLRP");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiBustaSuccessivaMese");
+    calcola();
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(righe().size(), 1u);
+}
+
+TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliNonAncoraCalcolate) {
+    // A monthly-paid fixed-amount employee needs the month's absence rows, which this payslip
+    // cannot make yet: the run stops rather than pay the whole month and the indemnity.
+    std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
+    pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("173"));
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
+    std::string p = prospetto(1, '1', 4, 20, 17, "25", 17, "680");
+    pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, ' ');
+    registra(p);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbRigheAssenzaMalattiaMensili");
+    calcola();
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(righe().empty());
+}
+
+TEST_F(IntegrazioneMalattia, VociDelContratto) {
+    // The contract's own slots: ITMLDT in its second slot for a fixed-amount employee; none for
+    // a personalisation it does not name.
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "INMLRP"), 0);
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "ITMLDT"), 7);
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "GGLMAL"), 9);
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "CAREN1"), -1);
+    std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
+    pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("173"));
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "ITMLDT"), 12);
+    EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "ITMTDT"), 11);
+    // A contract without its own item for the personalisation: none.
+    char def[2048];
+    int codice = -1;
+    std::string p = prospetto(1, '3', 1, 5, 5, "0", 5, "100");
+    EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INMLRP", &codice, def, p.data()), 0);
+    EXPECT_EQ(codice, 0);
+    // The contract's optional-maternity item has INPS code L061: taken only when the statement
+    // asks for it.
+    EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INFAMT", &codice, def, p.data()), 0);
+    EXPECT_EQ(codice, 0);
+    pds::setLettera(p, pm::PM_MATERNITA_L061, '2');
+    EXPECT_EQ(fnCausaleIntegrazioneContratto(ctx.get(), "INFAMT", &codice, def, p.data()), 1);
+    EXPECT_EQ(codice, 420);
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -1,0 +1,130 @@
+#pragma once
+// prospetto_malattia: a sickness ('M') or maternity ('N') statement of the payslip archive
+// "buste", filed beside the payslips of its month under the payslip key ('B', year, employee,
+// month, kind, number) and naming the payslip it belongs to. The statement program writes it;
+// the payslip turns it into the indemnity, integration and absence rows. Dates are day numbers.
+// The injury statements of "infor" (kind 'I') share the key and the event fields of 23 to 57:
+// the periodic-event questions read both archives through this layout.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::prospetto_malattia {
+
+inline constexpr Campo PM_TIPO{"PM_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_ANNO{"PM_ANNO", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_DIPENDENTE{"PM_DIPENDENTE", 3, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_MESE{"PM_MESE", 5, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_GENERE{"PM_GENERE", 7, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_NUMERO{"PM_NUMERO", 8, 2, TipoCampo::Intero, 0};
+// The two last key fields, taken from the payslip's cost centre and sub-centre.
+inline constexpr Campo PM_CHIAVE_10{"PM_CHIAVE_10", 10, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_CHIAVE_12{"PM_CHIAVE_12", 12, 2, TipoCampo::Intero, 0};
+// Daily pay of the event as taken at immission.
+inline constexpr Campo PM_PAGA_GIORNALIERA{"PM_PAGA_GIORNALIERA", 16, 7, TipoCampo::Decimale, 5};
+// First day of the event: the waiting period ends two days later.
+inline constexpr Campo PM_INIZIO_EVENTO{"PM_INIZIO_EVENTO", 23, 4, TipoCampo::Data, 0};
+// A further date of the event, compared with the period's last day when a settled periodic
+// event is offered to be opened again.
+inline constexpr Campo PM_DATA_EVENTO_27{"PM_DATA_EVENTO_27", 27, 4, TipoCampo::Data, 0};
+inline constexpr Campo PM_INIZIO_PERIODO{"PM_INIZIO_PERIODO", 31, 4, TipoCampo::Data, 0};
+inline constexpr Campo PM_FINE_PERIODO{"PM_FINE_PERIODO", 35, 4, TipoCampo::Data, 0};
+// '1' sickness, '2' and '3' maternity, '4' and '5' the other sickness kinds.
+inline constexpr Campo PM_TIPO_EVENTO{"PM_TIPO_EVENTO", 39, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_RICADUTA{"PM_RICADUTA", 40, 1, TipoCampo::Testo, 0};  // 'R' relapse
+// Month and year of the calendar the statement's days are read from.
+inline constexpr Campo PM_MESE_CALENDARIO{"PM_MESE_CALENDARIO", 41, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_ANNO_CALENDARIO{"PM_ANNO_CALENDARIO", 43, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_IMPORTO_PROSPETTO{"PM_IMPORTO_PROSPETTO", 45, 7, TipoCampo::Decimale, 5};
+// 'P' periodic event; its state 'A' open, 'S' settled; 'C' settled at a calculation, 'V' opened
+// again at a deletion.
+inline constexpr Campo PM_PERIODICO{"PM_PERIODICO", 54, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_STATO_PERIODICO{"PM_STATO_PERIODICO", 55, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_ORIGINE_STATO{"PM_ORIGINE_STATO", 57, 1, TipoCampo::Testo, 0};
+// The first ten bytes of the key of the payslip the statement belongs to.
+inline constexpr Campo PM_BUSTA_COLLEGATA{"PM_BUSTA_COLLEGATA", 58, 10, TipoCampo::Testo, 0};
+// 'S': the day counts are taken as recorded, without the event-day rules.
+inline constexpr Campo PM_GIORNI_COME_REGISTRATI{"PM_GIORNI_COME_REGISTRATI", 70, 1,
+                                                 TipoCampo::Testo, 0};
+// 'S' the employer integrates the pay; 'N' the event has no waiting period.
+inline constexpr Campo PM_INTEGRAZIONE{"PM_INTEGRAZIONE", 210, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_GIORNI_INTEGRAZIONE{"PM_GIORNI_INTEGRAZIONE", 211, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo PM_PERCENTUALE_INTEGRAZIONE{"PM_PERCENTUALE_INTEGRAZIONE", 215, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_AGGIUNTI{"PM_GIORNI_AGGIUNTI", 222, 7, TipoCampo::Decimale, 5};
+// Six further periods of the statement: first days, then last days.
+inline constexpr Campo PM_INIZIO_ALTRO_PERIODO{"PM_INIZIO_ALTRO_PERIODO", 292, 4, TipoCampo::Data,
+                                               0, "", 6, 4};
+inline constexpr Campo PM_FINE_ALTRO_PERIODO{"PM_FINE_ALTRO_PERIODO", 324, 4, TipoCampo::Data, 0,
+                                             "", 6, 4};
+inline constexpr Campo PM_GIORNI_INPS{"PM_GIORNI_INPS", 444, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_INDENNITA_INPS{"PM_INDENNITA_INPS", 448, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_PAGA_PROPORZIONALE{"PM_PAGA_PROPORZIONALE", 469, 7, TipoCampo::Decimale,
+                                             5};
+// The three quantities of the employer's top-up (hours or days).
+inline constexpr Campo PM_QUANTITA_INTEGRAZIONE{"PM_QUANTITA_INTEGRAZIONE", 511, 7,
+                                                TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo PM_INTEGRAZIONE_EDILI{"PM_INTEGRAZIONE_EDILI", 553, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo PM_IMPORTO_INTEGRAZIONE{"PM_IMPORTO_INTEGRAZIONE", 574, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo PM_ORE_PRIMO_GIORNO{"PM_ORE_PRIMO_GIORNO", 673, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_ALIQUOTA_EDILI{"PM_ALIQUOTA_EDILI", 680, 7, TipoCampo::Decimale, 5};
+// 'N': the building-fund integration rate is worked out from the contract.
+inline constexpr Campo PM_ALIQUOTA_EDILI_DA_CONTRATTO{"PM_ALIQUOTA_EDILI_DA_CONTRATTO", 1055, 1,
+                                                      TipoCampo::Testo, 0};
+// '2': the optional maternity uses the pay item of INPS code "L061".
+inline constexpr Campo PM_MATERNITA_L061{"PM_MATERNITA_L061", 1069, 1, TipoCampo::Testo, 0};
+// '2': no monthly absence rows.
+inline constexpr Campo PM_SENZA_ASSENZE_MENSILI{"PM_SENZA_ASSENZE_MENSILI", 1086, 1,
+                                                TipoCampo::Testo, 0};
+// 'S': the INPS indemnity is not carried on the payslip.
+inline constexpr Campo PM_INDENNITA_NON_IN_BUSTA{"PM_INDENNITA_NON_IN_BUSTA", 1123, 1,
+                                                 TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {PM_TIPO,
+                                  PM_ANNO,
+                                  PM_DIPENDENTE,
+                                  PM_MESE,
+                                  PM_GENERE,
+                                  PM_NUMERO,
+                                  PM_CHIAVE_10,
+                                  PM_CHIAVE_12,
+                                  PM_PAGA_GIORNALIERA,
+                                  PM_INIZIO_EVENTO,
+                                  PM_DATA_EVENTO_27,
+                                  PM_INIZIO_PERIODO,
+                                  PM_FINE_PERIODO,
+                                  PM_TIPO_EVENTO,
+                                  PM_RICADUTA,
+                                  PM_MESE_CALENDARIO,
+                                  PM_ANNO_CALENDARIO,
+                                  PM_IMPORTO_PROSPETTO,
+                                  PM_PERIODICO,
+                                  PM_STATO_PERIODICO,
+                                  PM_ORIGINE_STATO,
+                                  PM_BUSTA_COLLEGATA,
+                                  PM_GIORNI_COME_REGISTRATI,
+                                  PM_INTEGRAZIONE,
+                                  PM_GIORNI_INTEGRAZIONE,
+                                  PM_PERCENTUALE_INTEGRAZIONE,
+                                  PM_GIORNI_AGGIUNTI,
+                                  PM_INIZIO_ALTRO_PERIODO,
+                                  PM_FINE_ALTRO_PERIODO,
+                                  PM_GIORNI_INPS,
+                                  PM_INDENNITA_INPS,
+                                  PM_PAGA_PROPORZIONALE,
+                                  PM_QUANTITA_INTEGRAZIONE,
+                                  PM_INTEGRAZIONE_EDILI,
+                                  PM_IMPORTO_INTEGRAZIONE,
+                                  PM_ORE_PRIMO_GIORNO,
+                                  PM_ALIQUOTA_EDILI,
+                                  PM_ALIQUOTA_EDILI_DA_CONTRATTO,
+                                  PM_MATERNITA_L061,
+                                  PM_SENZA_ASSENZE_MENSILI,
+                                  PM_INDENNITA_NON_IN_BUSTA};
+
+inline constexpr Tracciato tracciato{"prospetto_malattia", 2048, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::prospetto_malattia
