@@ -675,4 +675,9 @@ inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_
 // list.
 inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
 
+// Other data ('D'): the income for the deductions of the proportioning on the total income.
+// Over the collaborator's contributions; out of the field list.
+inline constexpr Campo AB_REDDITO_DETRAZIONI{"AB_REDDITO_DETRAZIONI", 1391, 7, TipoCampo::Decimale,
+                                             5, "AB_CONTRIBUTO_C_COLLABORATORE"};
+
 }  // namespace kal::pds::abuste

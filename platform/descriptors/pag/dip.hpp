@@ -776,4 +776,12 @@ inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Dat
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
 
+
+// The deductions: 'S' the declared income (575) is the income of the deductions when the payslip
+// carries none (669); the master's deduction code the computation keeps (1235). Outside the field
+// list.
+inline constexpr Campo DIP_USA_REDDITO_PRESUNTO{"DIP_USA_REDDITO_PRESUNTO", 669, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CODICE_DETRAZIONI{"DIP_CODICE_DETRAZIONI", 1235, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -452,4 +452,8 @@ inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoC
 inline constexpr Campo DA_SENZA_SCATTI_QUATTORDICESIMA{"DA_SENZA_SCATTI_QUATTORDICESIMA", 1764, 1,
                                                        TipoCampo::Testo, 0};
 
+
+// 'S': the employee is entitled to the IRPEF bonus of the month. Outside the field list.
+inline constexpr Campo DA_BONUS_IRPEF{"DA_BONUS_IRPEF", 335, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

@@ -169,4 +169,10 @@ inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::D
 // The byte a further payslip of the month takes from an unpaid earlier one. Outside the field list.
 inline constexpr Campo SB_NON_PAGATA{"SB_NON_PAGATA", 256, 1, TipoCampo::Testo, 0};
 
+
+// The further deduction of the month (decree-law 3/2020), the field of the month's deduction
+// group. Outside the field list.
+inline constexpr Campo SB_ULTERIORE_DETRAZIONE{"SB_ULTERIORE_DETRAZIONE", 740, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
