@@ -54,4 +54,38 @@ inline constexpr Campo DZ_NOTAX_AUTONOMI{"DZ_NOTAX_AUTONOMI", 1165, 7, TipoCampo
 inline constexpr Campo DZ_LIMITE_BENEFIT{"DZ_LIMITE_BENEFIT", 829, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_LIMITE_BENEFIT_FIGLI{"DZ_LIMITE_BENEFIT_FIGLI", 878, 7, TipoCampo::Decimale, 5};
 
+// Record 'I': the deductions of the year. The spouse's base and additional deduction, its three
+// income limits and its five increment bands (lower and upper income, both included, and the
+// increment); the children's base deduction, the increments for a child under three, a
+// handicapped child and a family of more than three children, the income limit and its raise for
+// each child after the first; the other dependants' base deduction and income limit; the
+// employee work deduction's base and additional deduction, its three income limits and five
+// increment bands; from 2022 the minimum of the first band and the further employee deduction
+// with its lower and upper income. Out of the field list: other records of the table keep their
+// bytes.
+inline constexpr Campo DZ_CONIUGE_BASE{"DZ_CONIUGE_BASE", 1228, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CONIUGE_AGGIUNTIVA{"DZ_CONIUGE_AGGIUNTIVA", 1235, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CONIUGE_LIMITE{"DZ_CONIUGE_LIMITE", 1242, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DZ_CONIUGE_FASCIA_DA{"DZ_CONIUGE_FASCIA_DA", 1263, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_CONIUGE_FASCIA_A{"DZ_CONIUGE_FASCIA_A", 1298, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_CONIUGE_CORRETTIVO{"DZ_CONIUGE_CORRETTIVO", 1333, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_FIGLI_BASE{"DZ_FIGLI_BASE", 1368, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FIGLI_MINORE_3_ANNI{"DZ_FIGLI_MINORE_3_ANNI", 1375, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FIGLI_HANDICAP{"DZ_FIGLI_HANDICAP", 1382, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FIGLI_OLTRE_TRE{"DZ_FIGLI_OLTRE_TRE", 1389, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FIGLI_LIMITE{"DZ_FIGLI_LIMITE", 1396, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FIGLI_AUMENTO_LIMITE{"DZ_FIGLI_AUMENTO_LIMITE", 1403, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ALTRI_BASE{"DZ_ALTRI_BASE", 1410, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ALTRI_LIMITE{"DZ_ALTRI_LIMITE", 1417, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LAVORO_BASE{"DZ_LAVORO_BASE", 1424, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LAVORO_AGGIUNTIVA{"DZ_LAVORO_AGGIUNTIVA", 1431, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LAVORO_LIMITE{"DZ_LAVORO_LIMITE", 1438, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DZ_LAVORO_FASCIA_DA{"DZ_LAVORO_FASCIA_DA", 1459, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_LAVORO_FASCIA_A{"DZ_LAVORO_FASCIA_A", 1494, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_LAVORO_CORRETTIVO{"DZ_LAVORO_CORRETTIVO", 1529, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DZ_LAVORO_MINIMA{"DZ_LAVORO_MINIMA", 1795, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_DA{"DZ_ULTERIORE_DA", 1802, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_A{"DZ_ULTERIORE_A", 1809, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_DETRAZIONE{"DZ_ULTERIORE_DETRAZIONE", 1816, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

@@ -722,4 +722,9 @@ inline constexpr Campo AB_NC_FONDO_QUOTA_PROPRIA{"AB_NC_FONDO_QUOTA_PROPRIA", 64
 inline constexpr Campo AB_NC_IMPONIBILE_FONDO_ASSISTENZA{"AB_NC_IMPONIBILE_FONDO_ASSISTENZA", 775,
                                                          7, TipoCampo::Decimale, 5};
 
+// Other data ('D'): the income for the deductions of the proportioning on the total income.
+// Over the collaborator's contributions; out of the field list.
+inline constexpr Campo AB_REDDITO_DETRAZIONI{"AB_REDDITO_DETRAZIONI", 1391, 7, TipoCampo::Decimale,
+                                             5, "AB_CONTRIBUTO_C_COLLABORATORE"};
+
 }  // namespace kal::pds::abuste

@@ -1008,4 +1008,28 @@ inline constexpr Campo BU_CODICE_RETRIBUZIONE_CONVENZIONALE{
 inline constexpr Campo BU_RITENUTE_ALTRI_ENTI{"BU_RITENUTE_ALTRI_ENTI", 2066, 7, TipoCampo::Decimale,
                                               5};
 
+// The deductions of the month and of the adjustment. The income the deductions were computed on
+// for the bonus (1590), 'S' when the income of the deductions is to be estimated again (2226) and
+// the amount added to it (2235), both past the stored record in the payslip slot; the deduction
+// for charges (1363); 'S' the minimum work deduction applies (1581, inside the fund amount there);
+// the deduction field group of the first adjustment calculation (spouse 1067, children 1074,
+// other dependants 1081, child in the spouse's place 1088, employment 1102). Outside the field
+// list, so an empty record keeps its zeros.
+inline constexpr Campo BU_REDDITO_BONUS{"BU_REDDITO_BONUS", 1590, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_REDDITO{"BU_RICALCOLO_REDDITO", 2226, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_REDDITO_AGGIUNTO{"BU_REDDITO_AGGIUNTO", 2235, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_ONERI{"BU_DETRAZIONE_ONERI", 1363, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_MINIMO_DETRAZIONE{"BU_MINIMO_DETRAZIONE", 1581, 1, TipoCampo::Testo, 0,
+                                            "BU_FONDO_1581"};
+inline constexpr Campo BU_G2_DETRAZIONE_CONIUGE{"BU_G2_DETRAZIONE_CONIUGE", 1067, 7,
+                                                TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO_A"};
+inline constexpr Campo BU_G2_DETRAZIONE_FIGLI{"BU_G2_DETRAZIONE_FIGLI", 1074, 7,
+                                              TipoCampo::Decimale, 5, "BU_IMPONIBILE_998_CIL"};
+inline constexpr Campo BU_G2_DETRAZIONE_ALTRI{"BU_G2_DETRAZIONE_ALTRI", 1081, 7,
+                                              TipoCampo::Decimale, 5, "BU_IMPORTO_FNETTO"};
+inline constexpr Campo BU_G2_DETRAZIONE_FIGLIO_CONIUGE{"BU_G2_DETRAZIONE_FIGLIO_CONIUGE", 1088, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo BU_G2_DETRAZIONE_LAVORO{"BU_G2_DETRAZIONE_LAVORO", 1102, 7,
+                                               TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+
 }  // namespace kal::pds::buste

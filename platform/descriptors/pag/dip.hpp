@@ -799,4 +799,11 @@ inline constexpr Campo DIP_RIFERIMENTO_ENTE{"DIP_RIFERIMENTO_ENTE", 1770, 2, Tip
 inline constexpr Campo DIP_CODICE_RETRIBUZIONE_CONVENZIONALE{
     "DIP_CODICE_RETRIBUZIONE_CONVENZIONALE", 2008, 2, TipoCampo::Intero, 0};
 
+// The deductions: 'S' the declared income (575) is the income of the deductions when the payslip
+// carries none (669); the master's deduction code the computation keeps (1235). Outside the field
+// list.
+inline constexpr Campo DIP_USA_REDDITO_PRESUNTO{"DIP_USA_REDDITO_PRESUNTO", 669, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CODICE_DETRAZIONI{"DIP_CODICE_DETRAZIONI", 1235, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

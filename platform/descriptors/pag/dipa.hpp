@@ -462,4 +462,7 @@ inline constexpr Campo DA_SENZA_SCATTI_QUATTORDICESIMA{"DA_SENZA_SCATTI_QUATTORD
 inline constexpr Campo DA_ENTI_BILATERALI{"DA_ENTI_BILATERALI", 336, 2, TipoCampo::Intero, 0, "", 5,
                                           2};
 
+// 'S': the employee is entitled to the IRPEF bonus of the month. Outside the field list.
+inline constexpr Campo DA_BONUS_IRPEF{"DA_BONUS_IRPEF", 335, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

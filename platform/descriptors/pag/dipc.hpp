@@ -169,4 +169,9 @@ inline constexpr Campo DC_RIMBORSO_RIMB10{"DC_RIMBORSO_RIMB10", 459, 7, TipoCamp
 inline constexpr Campo DC_RECUPERO_RIMBORSO_IN_BUSTA{"DC_RECUPERO_RIMBORSO_IN_BUSTA", 466, 1,
                                                      TipoCampo::Testo, 0};
 
+
+// The further deduction of decree-law 3/2020 the C data hold for the year. Outside the field list.
+inline constexpr Campo DC_ULTERIORE_DETRAZIONE{"DC_ULTERIORE_DETRAZIONE", 1297, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

@@ -113,4 +113,28 @@ inline constexpr Campo NU_SOSPENSIONE_APPRENDISTATO{"NU_SOSPENSIONE_APPRENDISTAT
 inline constexpr Campo NU_SOSPENSIONE_APPRENDISTATO_2{"NU_SOSPENSIONE_APPRENDISTATO_2", 1816, 2,
                                                       TipoCampo::Intero, 0};
 
+
+// The deductions of the year as the numeric sheet holds them: 'S' the minimum work deduction
+// applies (731), the manual deduction days (1335), the manual figures of the spouse (420), the
+// child in the spouse's place (1761), the children (840) and the other dependants (434), the
+// income of the deductions (882), and the year's totals given of spouse (427), child in the
+// spouse's place (1768), children (1848), other dependants (441) and charges (462). Outside the
+// field list.
+inline constexpr Campo NU_MINIMO_DETRAZIONE{"NU_MINIMO_DETRAZIONE", 731, 1, TipoCampo::Testo, 0};
+inline constexpr Campo NU_GIORNI_DETRAZIONE{"NU_GIORNI_DETRAZIONE", 1335, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NU_DETRAZIONE_CONIUGE{"NU_DETRAZIONE_CONIUGE", 420, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_DETRAZIONE_FIGLIO_CONIUGE{"NU_DETRAZIONE_FIGLIO_CONIUGE", 1761, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DETRAZIONE_FIGLI{"NU_DETRAZIONE_FIGLI", 840, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DETRAZIONE_ALTRI{"NU_DETRAZIONE_ALTRI", 434, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_REDDITO_DETRAZIONI{"NU_REDDITO_DETRAZIONI", 882, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_TOTALE_CONIUGE{"NU_TOTALE_CONIUGE", 427, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_TOTALE_FIGLIO_CONIUGE{"NU_TOTALE_FIGLIO_CONIUGE", 1768, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NU_TOTALE_FIGLI{"NU_TOTALE_FIGLI", 1848, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_TOTALE_ALTRI{"NU_TOTALE_ALTRI", 441, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_TOTALE_ONERI{"NU_TOTALE_ONERI", 462, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica

@@ -182,4 +182,9 @@ inline constexpr Campo SB_FONDO_VERSAMENTO_QUOTA_PROPRIA{"SB_FONDO_VERSAMENTO_QU
 inline constexpr Campo SB_FONDO_SECONDA_QUOTA_AZIENDA{"SB_FONDO_SECONDA_QUOTA_AZIENDA", 249, 7,
                                                       TipoCampo::Decimale, 5};
 
+// The further deduction of the month (decree-law 3/2020), the field of the month's deduction
+// group. Outside the field list.
+inline constexpr Campo SB_ULTERIORE_DETRAZIONE{"SB_ULTERIORE_DETRAZIONE", 740, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

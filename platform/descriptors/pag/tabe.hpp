@@ -274,4 +274,10 @@ inline constexpr Campo TE_SCADENZA{"TE_SCADENZA", 813, 4, TipoCampo::Data, 0, {}
 inline constexpr Campo TE_DESCRIZIONE_SCADENZA{"TE_DESCRIZIONE_SCADENZA", 533, 25, TipoCampo::Testo,
                                                0, {}, 7, 40};
 
+
+// 'S': the minimum work deduction goes by the deduction days. Inside the alternative at 391;
+// outside the field list.
+inline constexpr Campo TE_MINIMO_DETRAZIONE_GIORNI{"TE_MINIMO_DETRAZIONE_GIORNI", 393, 1,
+                                                   TipoCampo::Testo, 0, "TE_ALTERNATIVA_391"};
+
 }  // namespace kal::pds::tabe

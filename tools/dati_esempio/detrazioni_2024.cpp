@@ -1,0 +1,77 @@
+#include "tools/dati_esempio/detrazioni_2024.hpp"
+
+#include <string>
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::strumenti {
+
+namespace {
+
+core::Dec importo(const char* testo) {
+    return core::Dec::daTesto(testo).value_or(core::Dec{});
+}
+
+}  // namespace
+
+int scriviDetrazioni2024() {
+    namespace dz = pds::detraz;
+    isam::ArchivioAperto detraz("/usr/base/detraz", 'u', 'm');
+    if (!detraz) return 1;
+    std::string r(static_cast<std::size_t>(detraz.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), dz::DZ_TIPO, 'I');
+    pds::setIntero(r.data(), dz::DZ_ANNO, 2024);
+    if (detraz.leggiEsatto(r) != 0) return 1;
+    char* t = r.data();
+
+    // Employee work deduction, art. 13 c. 1 TUIR as D.Lgs. 216/2023 sets it for 2024: 1,955 up to
+    // 15,000 (never below 690, or 1,380 for a fixed-term employment); 1,910 + 1,190 x (28,000 -
+    // R) / 13,000 up to 28,000; 1,910 x (50,000 - R) / 22,000 up to 50,000; nothing above. The
+    // further 65 of art. 1 c. 2 L. 234/2021 for incomes above 25,000 and up to 35,000. No
+    // increment bands since 2022.
+    pds::setDec(t, dz::DZ_LAVORO_BASE, importo("1910"));
+    pds::setDec(t, dz::DZ_LAVORO_AGGIUNTIVA, importo("1190"));
+    pds::setDec(t, dz::DZ_LAVORO_LIMITE, importo("15000"), 0);
+    pds::setDec(t, dz::DZ_LAVORO_LIMITE, importo("28000"), 1);
+    pds::setDec(t, dz::DZ_LAVORO_LIMITE, importo("50000"), 2);
+    pds::setDec(t, dz::DZ_LAVORO_MINIMA, importo("1955"));
+    pds::setDec(t, dz::DZ_ULTERIORE_DA, importo("25000.01"));
+    pds::setDec(t, dz::DZ_ULTERIORE_A, importo("35000"));
+    pds::setDec(t, dz::DZ_ULTERIORE_DETRAZIONE, importo("65"));
+
+    // Spouse, art. 12 c. 1 a) TUIR: 800 - 110 x R / 15,000 up to 15,000; 690 up to 40,000, raised
+    // by 10, 20, 30, 20 and 10 in the bands above 29,000 up to 29,200, 34,700, 35,000, 35,100 and
+    // 35,200; 690 x (80,000 - R) / 40,000 up to 80,000.
+    pds::setDec(t, dz::DZ_CONIUGE_BASE, importo("690"));
+    pds::setDec(t, dz::DZ_CONIUGE_AGGIUNTIVA, importo("110"));
+    pds::setDec(t, dz::DZ_CONIUGE_LIMITE, importo("15000"), 0);
+    pds::setDec(t, dz::DZ_CONIUGE_LIMITE, importo("40000"), 1);
+    pds::setDec(t, dz::DZ_CONIUGE_LIMITE, importo("80000"), 2);
+    const char* da[] = {"29000.01", "29200.01", "34700.01", "35000.01", "35100.01"};
+    const char* a[] = {"29200", "34700", "35000", "35100", "35200"};
+    const char* aumento[] = {"10", "20", "30", "20", "10"};
+    for (int i = 0; i < 5; ++i) {
+        pds::setDec(t, dz::DZ_CONIUGE_FASCIA_DA, importo(da[i]), i);
+        pds::setDec(t, dz::DZ_CONIUGE_FASCIA_A, importo(a[i]), i);
+        pds::setDec(t, dz::DZ_CONIUGE_CORRETTIVO, importo(aumento[i]), i);
+    }
+
+    // Children aged 21 or more, art. 12 c. 1 c) TUIR as D.Lgs. 230/2021 sets it from March 2022:
+    // 950 x (95,000 + 15,000 for each child after the first - R) / that limit. The increments for
+    // a child under three, a handicapped child and more than three children ended in February
+    // 2022 and are zero.
+    pds::setDec(t, dz::DZ_FIGLI_BASE, importo("950"));
+    pds::setDec(t, dz::DZ_FIGLI_LIMITE, importo("95000"));
+    pds::setDec(t, dz::DZ_FIGLI_AUMENTO_LIMITE, importo("15000"));
+
+    // Other dependants, art. 12 c. 1 d) TUIR: 750 x (80,000 - R) / 80,000.
+    pds::setDec(t, dz::DZ_ALTRI_BASE, importo("750"));
+    pds::setDec(t, dz::DZ_ALTRI_LIMITE, importo("80000"));
+
+    return detraz.riscrivi(r) == 0 ? 0 : 1;
+}
+
+}  // namespace kal::strumenti
