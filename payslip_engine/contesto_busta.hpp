@@ -410,6 +410,11 @@ struct ValutazioneCausali {
 struct GiorniLavoratiContesto {
     int32_t valoreBim;
 };
+// The payslips linked to the month's year-end adjustment: 'T' when the month's additional payslip
+// pays the 13th month (blank otherwise).
+struct ConguaglioCollegato {
+    char aggiuntivaTredicesima;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -431,6 +436,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     GiorniLavoratiContesto giorniLavorati;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
+    ConguaglioCollegato conguaglioCollegato;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -443,7 +449,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(TestataCaricata) -
                                     sizeof(StatoPreparazioneCausali) -
                                     sizeof(ValutazioneCausali) -
-                                    sizeof(GiorniLavoratiContesto) - CODA];
+                                    sizeof(GiorniLavoratiContesto) -
+                                    sizeof(ConguaglioCollegato) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;
