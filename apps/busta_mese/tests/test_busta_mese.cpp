@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -37,7 +39,8 @@ std::string leggiTutto(std::FILE* f) {
     return testo;
 }
 
-// Every archive of the company's payroll folder with its records, one after the other.
+// Every archive of the company's payroll folder: its file's bytes and its records, one after the
+// other.
 std::map<std::string, std::string> archiviAzienda() {
     std::map<std::string, std::string> archivi;
     const fs::path cartella = env::percorsoReale("/usr/pag/0001");
@@ -45,6 +48,9 @@ std::map<std::string, std::string> archiviAzienda() {
         if (f.path().extension() != ".dat") continue;
         const std::string nome = f.path().stem().string();
         isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        std::ifstream file(f.path(), std::ios::binary);
+        archivi[nome + ".dat"] =
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         std::string& immagine = archivi[nome];
         if (!archivio) {
             immagine = "illeggibile";
