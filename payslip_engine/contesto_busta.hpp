@@ -454,6 +454,11 @@ struct MalattiaFondiDirigenti {
 };
 static_assert(sizeof(MalattiaFondiDirigenti) % 4 == 0);
 
+// The payslips linked to the month's year-end adjustment: 'T' when the month's additional payslip
+// pays the 13th month (blank otherwise).
+struct ConguaglioCollegato {
+    char aggiuntivaTredicesima;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -478,6 +483,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     MalattiaFondiDirigenti malattiaFondi;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
+    ConguaglioCollegato conguaglioCollegato;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -493,7 +499,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(GiorniLavoratiContesto) -
                                     sizeof(FondiSettoreContesto) -
                                     sizeof(AssenzeInfortunioContesto) -
-                                    sizeof(MalattiaFondiDirigenti) - CODA];
+                                    sizeof(MalattiaFondiDirigenti) -
+                                    sizeof(ConguaglioCollegato) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

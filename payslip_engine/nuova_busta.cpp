@@ -120,8 +120,10 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     return true;
 }
 
-// The adjustment marks of a new payslip (immission step 9 and 10).
-bool impostaSegniConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+}  // namespace
+
+bool fnImpostaSegniConguaglioBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a,
+                                   bool avvisoPassaggioDiretto) {
     char* busta = ctx->recordBusta;
     const char genere = byteDi(busta, bu::BU_GENERE);
     const char opzione = byteDi(busta, bu::BU_SOTTOGENERE);
@@ -141,7 +143,7 @@ bool impostaSegniConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         }
     } else if (opzione == 'T') {
         const char trasferito = byteDi(ctx->anagraficaDipendente, dip::DIP_TRASFERIMENTO);
-        if (trasferito != ' ' && trasferito != '\0') {
+        if (avvisoPassaggioDiretto && trasferito != ' ' && trasferito != '\0') {
             fnMessaggioBusta(0, 0, 0, 12,
                              "Il dipendente risulta trasferito ad altra azienda tramite passaggio "
                              "diretto e pertanto nella busta non verr\xe0 sviluppato il conguaglio "
@@ -158,9 +160,15 @@ bool impostaSegniConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         riportaSegniHost(ctx);
         pds::setIntero(busta, bu::BU_TIPO_CONGUAGLIO, ctx->tipoConguaglio);
     }
+    return true;
+}
 
-    // The year-end adjustment of January or February does not apply to a worker hired in the
-    // payslip's own year.
+namespace {
+
+// The year-end adjustment of January or February does not apply to a worker hired in the
+// payslip's own year.
+void azzeraSegniAssuntoNellAnno(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (mese == meseConguaglioDitta(ctx) && (mese == 1 || mese == 2) &&
         fnDataInAnnoMese(pds::posto(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE),
@@ -169,7 +177,6 @@ bool impostaSegniConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         ctx->segnoConguaglioPrevidenziale = ' ';
         azzeraSegniBusta(ctx);
     }
-    return true;
 }
 
 }  // namespace
@@ -300,7 +307,8 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
     if (!passo(P::ScadenzeMeseApprendistato, ctx, a, r) || r == 1) return 0;
     impostaByte(busta, bu::BU_STORICIZZATA, '0');
 
-    if (!impostaSegniConguaglio(ctx, a)) return 0;
+    if (!fnImpostaSegniConguaglioBusta(ctx, a, true)) return 0;
+    azzeraSegniAssuntoNellAnno(ctx);
     if (!passo(P::DeterminaFlagTipoConguaglio, ctx, a, r)) return 0;
 
     // The year-end check of a payslip that closes the year's adjustment.

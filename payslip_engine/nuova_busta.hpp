@@ -6,6 +6,7 @@
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+struct ArgomentiPasso;
 
 inline constexpr int DIMENSIONE_RECORD_VUOTO = 3000;
 
@@ -24,6 +25,14 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati);
 // rebuild "DIP1".
 int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                       char* datiBusteCE);
+
+// The adjustment marks of a new or rebuilt payslip from the host's marks, the linked payslips
+// and the adjustment kind. With `avvisoPassaggioDiretto` an additional payslip of
+// option 'T' for a worker transferred to another company says it carries no tax adjustment and
+// takes blank marks (the rebuild takes the host's marks without the notice). False when a step
+// it needs does not exist yet.
+bool fnImpostaSegniConguaglioBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a,
+                                   bool avvisoPassaggioDiretto);
 
 // Mode 0 with the first operation buffer (a pay-item record of the payslip carrying the note
 // lines). 0 when the frame goes on to its final steps; 1 when the payslip was not completed (or

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/busta_da_archivio.hpp"
+#include "payslip_engine/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/controlli_inserimento.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
@@ -16,9 +18,11 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/paga_giornaliera_tfr.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
@@ -142,6 +146,8 @@ constexpr const char* NOMI[] = {
     "fnEsisteBustaNonStoricizzata",
     "fnImmissioneBustaBIM",
     "fnCancellaBustaTemporanea",
+    "fnCancellaDatiMalattiaBusta",
+    "fnRegistraBustaPaga",
 };
 static_assert(std::size(NOMI) == static_cast<std::size_t>(PassoNuovaBusta::NumeroPassi));
 
@@ -270,6 +276,22 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::InserisciCausaleRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         sbInserisciCausaleRICODE(ctx, ctx->recordBusta);
         return 0;
+    });
+    imposta(t, P::CaricaOrarioCalendarioPeriodo, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCaricaOrarioCalendarioPeriodo(ctx);
+    });
+    imposta(t, P::LeggiBusteCollegateConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnLeggiBusteCollegateConguaglio(ctx);
+    });
+    imposta(t, P::ImpostaPeriodoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbImpostaPeriodoBusta(ctx);
+    });
+    imposta(t, P::DataFinePeriodoEBustaPrecedente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnDataFinePeriodoEBustaPrecedente(ctx);
+    });
+    // The rebuild of the stored payslip of the host's key.
+    imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
     return t;
 }

@@ -50,7 +50,7 @@ enum class PassoNuovaBusta {
     EsisteAltraBustaBaseMese,             // 1: another base payslip of the month exists
     CancellaRecordBusDimd,                // the payslip's workforce-threshold record
     // Calculation sequence.
-    ImpostaPeriodoBusta,
+    ImpostaPeriodoBusta,  // 1: stop
     AllineaFlagBustaDipendente,  // the payslip/master flag aligned (direction 0)
     ImpostaCassaEdileBusta,  // 1: stop
     ControllaFondoNegri,     // 1: stop
@@ -138,6 +138,11 @@ enum class PassoNuovaBusta {
     EsisteBustaNonStoricizzata,
     ImmissioneBustaBIM,
     CancellaBustaTemporanea,
+    // The rebuild's own steps: the stored sickness (numero 0) or injury (1) data of a payslip
+    // computed from attendance, and the registration of the rebuilt payslip ("DIP2"; numero: the
+    // registration mode, 3 rewrites the stored payslip and its companions).
+    CancellaDatiMalattiaBusta,
+    RegistraBustaPaga,
     NumeroPassi
 };
 

@@ -293,7 +293,7 @@ bool Sequenza::ramoRidotto() {
 int Sequenza::esegui() {
     constexpr int FERMO = 1;
     int r = 0;
-    if (!fai(P::ImpostaPeriodoBusta)) return FERMO;
+    if (!chiedi(P::ImpostaPeriodoBusta, r) || r != 0) return FERMO;
     if (immissione_ || dip1_) {
         if (fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return FERMO;
         if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return FERMO;

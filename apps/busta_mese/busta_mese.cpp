@@ -1,5 +1,6 @@
 #include "apps/busta_mese/busta_mese.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
@@ -32,11 +34,12 @@ namespace host = payslip::host;
 
 std::FILE* uscitaHost = nullptr;
 
-// The host's answer to every request of the engine: 0, the affirmative one, after saying what
-// was asked.
+// The host's answer to every request of the engine, after saying what was asked: yes. A further
+// payslip of the month (action 0) is confirmed with 1; the other requests take 0, their
+// affirmative answer.
 int32_t rispondiAlMotore(char*, int32_t azione) {
     if (uscitaHost != nullptr) std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
-    return 0;
+    return azione == 0 ? 1 : 0;
 }
 
 std::string importo(const char* record, const pds::Campo& campo) {
@@ -93,7 +96,8 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     const uint32_t handleCallback = core::registraHandle(&callback);
     uscitaHost = uscita;
 
-    // The request: the empty payslip of the month with its key, mode 0, operation "IMM".
+    // The request: the empty payslip of the month with its key and pay date, mode 0, the
+    // operation asked.
     std::vector<char> record(host::DIMENSIONE, '\0');
     payslip::scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
     payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
@@ -112,10 +116,16 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     pds::setIntero(busta, bu::BU_MESE, r.mese);
     pds::setTesto(busta, bu::BU_GENERE, "B");
     pds::setIntero(busta, bu::BU_NUMERO, 0);
-    std::memcpy(pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE), "IMM", 3);
+    // Paid on the last day of the month.
+    pds::setData(busta, bu::BU_DATA,
+                 core::numeroGiorno(r.anno, r.mese, core::giorniNelMese(r.anno, r.mese)));
+    char* tipoOperazione = pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE);
+    std::memset(tipoOperazione, 0, bho::BHO_TIPO_OPERAZIONE.lunghezza);
+    std::memcpy(tipoOperazione, r.operazione,
+                std::min<std::size_t>(std::strlen(r.operazione), bho::BHO_TIPO_OPERAZIONE.lunghezza));
 
-    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d\n", r.mese, r.anno,
-                 r.ditta, r.dipendente);
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n",
+                 r.mese, r.anno, r.ditta, r.dipendente, r.operazione);
     std::fflush(uscita);
     const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);

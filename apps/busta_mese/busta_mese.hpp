@@ -11,13 +11,16 @@ struct RichiestaBusta {
     int dipendente = 0;
     int anno = 0;
     int mese = 0;
+    // The operation kind: "IMM" a payslip not stored yet; "DIP", "DIP1", "DIP3" the stored
+    // payslip of the month computed again from the current master data; "DIP2" the same, saved.
+    const char* operazione = "IMM";
 };
 
-// Computes the base payslip number 0 of the request (operation "IMM", amounts in euro) and
-// prints to `uscita` the engine's messages, the host's requests, the outcome, the used pay-item
+// Computes the base payslip number 0 of the request (amounts in euro, paid on the last day of the
+// month) with the request's operation kind and prints to `uscita` the engine's messages, the host's requests, the outcome, the used pay-item
 // rows and the figures the payslip holds. The engine's answer: 0 computed, non-zero when the
-// payslip was refused or could not be completed (the messages say where it stopped). The payslip
-// is never registered.
+// payslip was refused or could not be completed (the messages say where it stopped). Only the
+// kind "DIP2" registers the payslip.
 int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
 
 }  // namespace kal::app

@@ -1,9 +1,12 @@
 // Computes one new payslip of an installation through the payslip engine and prints what it
 // holds:
 //   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
+//                  [--operazione IMM|DIP|DIP1|DIP2|DIP3]
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
-// the payslip is computed as far as the engine's steps go and is never registered.
+// the payslip is computed as far as the engine's steps go. "IMM" (the default) makes a payslip the
+// month does not hold yet; the "DIP" kinds compute the month's stored payslip again, and only
+// "DIP2" registers the result.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +21,8 @@ namespace {
 
 int uso(const char* programma) {
     std::fprintf(stderr,
-                 "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM\n",
+                 "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
+                 "[--operazione IMM|DIP|DIP1|DIP2|DIP3]\n",
                  programma);
     return 2;
 }
@@ -51,6 +55,13 @@ int main(int argc, char** argv) {
             valido = numero(valore, 1900, 2999, r.anno);
         } else if (std::strcmp(opzione, "--mese") == 0) {
             valido = numero(valore, 1, 12, r.mese);
+        } else if (std::strcmp(opzione, "--operazione") == 0) {
+            valido = false;
+            for (const char* tipo : {"IMM", "DIP", "DIP1", "DIP2", "DIP3"})
+                if (std::strcmp(valore, tipo) == 0) {
+                    r.operazione = tipo;
+                    valido = true;
+                }
         } else {
             valido = false;
         }

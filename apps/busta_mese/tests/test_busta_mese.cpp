@@ -1,16 +1,26 @@
 // The front computes the sample installation's March 2024 payslip of its full-time clerk as far
-// as the engine's steps go, says where it stops, and registers nothing.
+// as the engine's steps go, either as a new payslip or as the stored payslip computed again, says
+// where it stops, and leaves the company's archives as they were.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "testing/prompt_scriptato.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/generatore/azienda.hpp"
@@ -18,6 +28,7 @@
 namespace {
 
 using namespace kal;
+namespace fs = std::filesystem;
 
 std::string leggiTutto(std::FILE* f) {
     std::rewind(f);
@@ -28,49 +39,127 @@ std::string leggiTutto(std::FILE* f) {
     return testo;
 }
 
-// The payslip archive's records, one after the other.
-std::string immagineBuste() {
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    if (!buste) return "";
-    std::string immagine, r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    for (int rc = buste.leggiPrimo(r); rc == 0; rc = buste.leggiSuccessivo(r))
-        immagine += r;
-    return immagine;
+// Every archive of the company's payroll folder: its file's bytes and its records, one after the
+// other.
+std::map<std::string, std::string> archiviAzienda() {
+    std::map<std::string, std::string> archivi;
+    const fs::path cartella = env::percorsoReale("/usr/pag/0001");
+    for (const fs::directory_entry& f : fs::directory_iterator(cartella)) {
+        if (f.path().extension() != ".dat") continue;
+        const std::string nome = f.path().stem().string();
+        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        std::ifstream file(f.path(), std::ios::binary);
+        archivi[nome + ".dat"] =
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::string& immagine = archivi[nome];
+        if (!archivio) {
+            immagine = "illeggibile";
+            continue;
+        }
+        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r))
+            immagine += r;
+    }
+    return archivi;
 }
 
-TEST(BustaMese, BustaDiMarzoDellImpiegatoATempoPieno) {
-    kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
-    const generatore::Azienda azienda = generatore::aziendaEsempio();
-    ASSERT_EQ(generatore::creaAzienda(azienda), 0);
-    ASSERT_EQ(strumenti::scriviTabellePaghe2024(), 0);
-    const std::string bustePrima = immagineBuste();
-    ASSERT_FALSE(bustePrima.empty());
+// The archives whose records differ between two images (added and removed ones included).
+std::string diversi(const std::map<std::string, std::string>& a,
+                    const std::map<std::string, std::string>& b) {
+    std::string nomi;
+    for (const auto& [nome, immagine] : a)
+        if (!b.contains(nome) || b.at(nome) != immagine) nomi += nome + " ";
+    for (const auto& [nome, immagine] : b)
+        if (!a.contains(nome)) nomi += nome + " ";
+    return nomi;
+}
 
-    std::FILE* uscita = std::tmpfile();
-    ASSERT_NE(uscita, nullptr);
+struct Esecuzione {
     int esito = 0;
-    {
-        kal::testing::PromptScriptato prompt;
-        prompt.tolleraDiagnostiche();
-        // The sample keeps no work calendar of 2024: the set-up says so and goes on.
-        prompt.atteso(base::GenereMessaggio::Errore, "Cod.Calendario <0> Anno <2024>");
-        // The insertion checks refuse the payslip: the front's new payslip has no pay date yet,
-        // so the hiring date comes after it.
-        prompt.atteso(base::GenereMessaggio::Avviso,
-                      "Il dipendente risulta assunto in data posteriore a quella di retribuzione.");
-        esito = app::calcolaBustaMese({1, 1, 2024, 3}, uscita);
-        EXPECT_TRUE(prompt.esaurito());
-    }
-    const std::string testo = leggiTutto(uscita);
-    std::fclose(uscita);
+    std::string testo;
+};
 
-    EXPECT_EQ(esito, 1);
-    EXPECT_NE(testo.find("Busta 03/2024 della ditta 0001, dipendente 1\n"), std::string::npos);
-    EXPECT_NE(testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
-    EXPECT_NE(testo.find("Righe della busta:\n  nessuna"), std::string::npos);
-    // Nothing of the payslip reaches the archive.
-    EXPECT_EQ(immagineBuste(), bustePrima);
+class BustaMese : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
+        ASSERT_EQ(generatore::creaAzienda(generatore::aziendaEsempio()), 0);
+        ASSERT_EQ(strumenti::scriviTabellePaghe2024(), 0);
+        // The standard 2024 work calendar (Saturdays off), code 0 as the employees name it.
+        char calendario[768];
+        ASSERT_EQ(payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
+        pds::setIntero(calendario, pds::calenda::CA_CODICE, 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/calenda",
+                                          std::string(calendario, sizeof calendario)),
+                  0);
+        prima_ = archiviAzienda();
+        ASSERT_FALSE(prima_.empty());
+    }
+
+    // Runs the front as its command does: the engine's messages become time-stamped lines on
+    // the standard output, which is captured with the front's own lines.
+    Esecuzione calcola(const char* operazione) {
+        Esecuzione e;
+        std::fflush(stdout);
+        std::FILE* cattura = std::tmpfile();
+        if (cattura == nullptr) return e;
+        const int salvato = ::dup(::fileno(stdout));
+        ::dup2(::fileno(cattura), ::fileno(stdout));
+        ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        r.operazione = operazione;
+        e.esito = app::calcolaBustaMese(r, stdout);
+        std::fflush(stdout);
+        ::unsetenv("KAL_KALWEBMODE");
+        ::dup2(salvato, ::fileno(stdout));
+        ::close(salvato);
+        e.testo = leggiTutto(cattura);
+        std::fclose(cattura);
+        return e;
+    }
+
+    kal::testing::RadiceTemporanea radice_;
+    std::map<std::string, std::string> prima_;
+};
+
+TEST_F(BustaMese, NuovaBustaDelMeseGiaElaborato) {
+    const Esecuzione e = calcola("IMM");
+    EXPECT_NE(e.testo.find("Busta 03/2024 della ditta 0001, dipendente 1, operazione IMM\n"),
+              std::string::npos);
+    // The month holds the stored payslip: the host is asked to confirm a further one.
+    EXPECT_NE(e.testo.find("Richiesta del motore: azione 0\n"), std::string::npos);
+    EXPECT_EQ(e.esito, 1);
+    EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
+    EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
+}
+
+TEST_F(BustaMese, RicalcoloDellaBustaMemorizzata) {
+    const Esecuzione e = calcola("DIP");
+    EXPECT_NE(e.testo.find("operazione DIP\n"), std::string::npos);
+    // The stored payslip is read, its key and marks kept, the calendar, the linked payslips, the
+    // header, the period and the tables are set up; the computation stops at the first step
+    // that does not exist yet and says which.
+    EXPECT_NE(e.testo.find("il passo fnAddizionaleComunaleDelComune non e' ancora disponibile"),
+              std::string::npos)
+        << e.testo;
+    EXPECT_EQ(e.esito, 1);
+    EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
+    // Nothing is deleted or written while the payslip is computed again.
+    EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
+}
+
+// A rebuild that is to be saved, over a company folder that cannot be written: it stops, and the
+// stored payslip and its companions are all still there, byte for byte.
+TEST_F(BustaMese, RicalcoloDaRegistrareSuArchiviNonScrivibili) {
+    const fs::path cartella = env::percorsoReale("/usr/pag/0001");
+    for (const fs::directory_entry& f : fs::directory_iterator(cartella))
+        fs::permissions(f.path(), fs::perms::owner_read | fs::perms::group_read);
+    const Esecuzione e = calcola("DIP2");
+    for (const fs::directory_entry& f : fs::directory_iterator(cartella))
+        fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(e.esito, 1);
+    EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
+    EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
 }
 
 }  // namespace

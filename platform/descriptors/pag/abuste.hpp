@@ -455,6 +455,13 @@ inline constexpr Campo AB_QUANTITA_CONTRATTO_MESE{"AB_QUANTITA_CONTRATTO_MESE", 
 inline constexpr Campo AB_GIORNI_CONTRATTO_MESE{"AB_GIORNI_CONTRATTO_MESE", 432, 2,
                                                 TipoCampo::Intero, 0};
 
+// Other data that the rebuild of a stored payslip carries from the stored record into the one it
+// computes again; kept out of campi[] so that an empty record keeps its zeros.
+inline constexpr Campo AB_430{"AB_430", 430, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_1798{"AB_1798", 1798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_1805{"AB_1805", 1805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_2047{"AB_2047", 2047, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_TIPO,
                                   AB_ANNO,

@@ -539,6 +539,16 @@ inline constexpr Campo BU_ULTIMO_GIORNO_PROSPETTO{"BU_ULTIMO_GIORNO_PROSPETTO", 
 inline constexpr Campo BU_PROSPETTO_CONFERMATO{"BU_PROSPETTO_CONFERMATO", 860, 1,
                                                TipoCampo::Testo, 0, "BU_859"};
 
+// What the rebuild of a stored payslip carries from the stored record into the one it computes
+// again; kept out of campi[] so that an empty payslip keeps its zeros.
+inline constexpr Campo BU_216{"BU_216", 216, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_222{"BU_222", 222, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1447{"BU_1447", 1447, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_1449{"BU_1449", 1449, 6, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1525{"BU_1525", 1525, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1526{"BU_1526", 1526, 4, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1719{"BU_1719", 1719, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_1531,
                                   BU_TIPO,
