@@ -13,6 +13,7 @@
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
+#include "tools/dati_esempio/inps_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
 namespace fs = std::filesystem;
@@ -87,6 +88,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
+    if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

@@ -422,6 +422,22 @@ inline constexpr Campo AB_QUANTITA_CONTRATTO_MESE{"AB_QUANTITA_CONTRATTO_MESE", 
 inline constexpr Campo AB_GIORNI_CONTRATTO_MESE{"AB_GIORNI_CONTRATTO_MESE", 432, 2,
                                                 TipoCampo::Intero, 0};
 
+// Other data ('D'): the second amount of each of the six union-dues slots, cleared with the
+// slot. Out of campi[].
+inline constexpr Campo AB_SINDACALI_SECONDI{"AB_SINDACALI_SECONDI", 760, 7, TipoCampo::Decimale, 5,
+                                            "AB_SINDACALI_760", 6, 7};
+// The INPS contribution. Other data ('D'): the three groups of eight managers' fund amounts
+// (cleared for employees who are not managers; the third group is the rate-record bases).
+// New-adjustment data ('E'): the base times the qualification's further rate of the years after
+// 2012. Out of campi[].
+inline constexpr Campo AB_FONDI_DIRIGENTI_1{"AB_FONDI_DIRIGENTI_1", 592, 7, TipoCampo::Decimale, 5,
+                                            "", 8, 7};
+inline constexpr Campo AB_FONDI_DIRIGENTI_2{"AB_FONDI_DIRIGENTI_2", 648, 7, TipoCampo::Decimale, 5,
+                                            "AB_IMPONIBILE_ASSISTENZA", 8, 7};
+inline constexpr Campo AB_FONDI_DIRIGENTI_3{"AB_FONDI_DIRIGENTI_3", 704, 7, TipoCampo::Decimale, 5,
+                                            "AB_IMPONIBILE_ALIQUOTA", 8, 7};
+inline constexpr Campo AB_NC_IMPORTO_99{"AB_NC_IMPORTO_99", 99, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_TIPO,
                                   AB_ANNO,
