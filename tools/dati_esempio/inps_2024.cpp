@@ -21,9 +21,11 @@ core::Dec importo(const char* testo) {
     return core::Dec::daTesto(testo).value_or(core::Dec{});
 }
 
-// The clerks of industry pay the 2024 pension contribution (FPLD) of 33 % of their pay, 9.19 %
-// of it their own share; the sector table's element carries the same IVS rates. 0 done, 1 on
-// failure.
+// The 2024 rates of the industry clerks' qualification in a company of up to 15 employees, as
+// the sample company's position pays them: 37.43 % in all (pension 33 %, family allowances
+// 0.68, maternity 0.24, NASpI 1.31 and 0.30, ordinary wage supplement 1.70, TFR guarantee fund
+// 0.20), of which the worker's 9.19 % is all pension; the pension shares are kept apart for the
+// part of the pay above the L.335/95 ceiling. 0 done, 1 on failure.
 int aliquoteQualifiche() {
     namespace tq = pds::tabqu;
     isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
@@ -31,7 +33,7 @@ int aliquoteQualifiche() {
     std::string immagine(static_cast<std::size_t>(tabqu.lunghezzaRecord()), '\0');
     for (int rc = tabqu.leggiPrimo(immagine); rc == 0; rc = tabqu.leggiSuccessivo(immagine)) {
         char* q = immagine.data();
-        pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, importo("33"));
+        pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, importo("37.43"));
         pds::setDec(q, tq::TQ_ALIQUOTA_1_BASE, importo("33"));
         pds::setDec(q, tq::TQ_ALIQUOTA_2_BASE, importo("9.19"));
         pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, importo("9.19"));

@@ -13,6 +13,7 @@
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
 
@@ -27,6 +28,8 @@ std::string valore(const char (&v)[7]) {
 TEST(InpsEsempio, MassimaleEFasciaDel2024) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
     ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
     for (int anno : {2024, 2023}) {
         SCOPED_TRACE(anno);
