@@ -34,7 +34,8 @@ struct DatiPassoContributi {
 // driver go on, anything else stops it.
 using PassoContributi = int (*)(CalcoloBustaContext* ctx, DatiPassoContributi& dati);
 enum class PassoContributiINPS {
-    ControlloSgravio,               // the employee's relief with its once-only message
+    ControlloSgravio,               // the employee's relief; sets contributiInps.avvisoSgravio
+                                    // when it has shown its message
     PreparaNuovoConguaglio,         // the new-adjustment data of the payslip
     AggiustaImponibileAssenze,      // the base after its rounding, over the absence items
     EntiBilaterali,                 // bilateral bodies of the payslip
