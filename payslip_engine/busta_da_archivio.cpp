@@ -190,7 +190,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         // The stored payslip's adjustment data, tax year, pay base and the other marks.
         for (const pds::Campo* f :
              {&bu::BU_ANNO_FISCALE, &bu::BU_CONGUAGLIO_FISCALE, &bu::BU_LETTERA_CONGUAGLIO_2,
-              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_1447, &bu::BU_216, &bu::BU_MODO_CASSA_EDILE,
+              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, &bu::BU_216, &bu::BU_MODO_CASSA_EDILE,
               &bu::BU_1525, &bu::BU_PAGA_BASE, &bu::BU_222, &bu::BU_RATEI_SUPPLEMENTARI,
               &bu::BU_2047, &bu::BU_COMPENSAZIONE_730, &bu::BU_ESITO_CALCOLO, &bu::BU_1719,
               &bu::BU_1526, &bu::BU_1449})
@@ -212,7 +212,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         if (ratei == 'S' || ratei == 'N') conserva(c, bu::BU_1587, stored, busta);
         // The other data and the new adjustment data the host's records carry.
         for (const pds::Campo* f :
-             {&ab::AB_430, &ab::AB_2047, &ab::AB_1798, &ab::AB_1805, &ab::AB_NC_1812})
+             {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_2047, &ab::AB_1798, &ab::AB_1805, &ab::AB_NC_1812})
             conserva(c, *f, altriDati, altriDati);
         conserva(c, ab::AB_NC_LETTERA_121, nuovoConguaglio, nuovoConguaglio);
         conserva(c, ab::AB_PRIMO_ASSISTITO, nuovoConguaglio, nuovoConguaglio);

@@ -458,6 +458,45 @@ static_assert(sizeof(MalattiaFondiDirigenti) % 4 == 0);
 // pays the 13th month (blank otherwise).
 struct ConguaglioCollegato {
     char aggiuntivaTredicesima;
+
+// The INPS contribution of the period: the values its steps read from the contract, the INPS
+// data of the year and the general table (loaded once per calculation by
+// `sbCaricaValoriContributiINPS`), the rates the driver settles, the amounts earlier steps hand
+// to the contribution, and the once-only warnings (set when shown, never cleared in the context).
+// Amounts are 7-byte decimals.
+struct ContributiINPSContesto {
+    int32_t valoriCaricati;  // 1 once the period's values are loaded
+    int32_t avvisoSgravio;
+    int32_t avvisoSettore;
+    int32_t avvisoQualifica;
+    int32_t avvisoMassimaleAliquote;
+    int32_t avvisoMassimaleOpzione;
+    int32_t fondoPensionePrimoGiro;  // 1 after the first pension-fund exemption run
+    int32_t minimaleContratto;       // 1 when the contract's minimum record (kind '4') exists
+    char tipoMinimale;               // contract kind '1': '2' = handled by the driver alone
+    char minimaleMensile[7];         // monthly conventional minimum
+    char giorniMinimale[7];          // its monthly days
+    char secondoMinimale[7];         // the minimum the contribution is charged on
+    char massimaleL335[7];           // the year's pension ceiling
+    char fasciaAnnua[7];             // first pension band of the year
+    char fasciaMensile[7];           // and of the month
+    char aliquotaAggiuntiva[7];      // rate of the additional IVS contribution
+    char aliquotaTotale[7];          // the qualification's total rate
+    char aliquotaDipendente[7];      // the employee rate (pay codes not beginning 'A')
+    char aliquotaDipendenteA[7];     // the employee rate of pay codes beginning 'A'
+    char aliquotaSgravio[7];         // the relief rate of the period
+    char importoDaAggiungere[7];     // added to the INPS withholding
+    char contributoMinimale[7];      // the minimum's own contribution
+    char rettificaMinimale[7];
+    char correzioneFascia[7];        // band correction of the month
+    char secondaCorrezione[7];       // second correction amount
+    char recuperoFringeBenefit[7];
+    char retribuzioneContrattuale[7];  // contractual pay of the month
+    char retribuzioneEffettiva[7];     // effective pay of the month
+    char minimaleRiproporzionato[7];   // the INPS minimum re-proportioned to the month
+    char imponibileCausali6[7];        // base of the pay items of INPS subjection '6'
+    char totaleDecontribuzione[7];
+    char imponibileSpostato;  // 'S' when the base moved to a later payslip
 };
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
@@ -481,6 +520,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     FondiSettoreContesto fondiSettore;
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
+    ContributiINPSContesto contributiInps;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
@@ -500,7 +540,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(FondiSettoreContesto) -
                                     sizeof(AssenzeInfortunioContesto) -
                                     sizeof(MalattiaFondiDirigenti) -
-                                    sizeof(ConguaglioCollegato) - CODA];
+                                    sizeof(ConguaglioCollegato) -
+                                    sizeof(ContributiINPSContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

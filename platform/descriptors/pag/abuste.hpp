@@ -457,10 +457,17 @@ inline constexpr Campo AB_GIORNI_CONTRATTO_MESE{"AB_GIORNI_CONTRATTO_MESE", 432,
 
 // Other data that the rebuild of a stored payslip carries from the stored record into the one it
 // computes again; kept out of campi[] so that an empty record keeps its zeros.
-inline constexpr Campo AB_430{"AB_430", 430, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_1798{"AB_1798", 1798, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1805{"AB_1805", 1805, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_2047{"AB_2047", 2047, 1, TipoCampo::Testo, 0};
+
+// Other data ('D'): the second amount of each of the six union-dues slots, cleared with the
+// slot. Out of campi[].
+inline constexpr Campo AB_SINDACALI_SECONDI{"AB_SINDACALI_SECONDI", 760, 7, TipoCampo::Decimale, 5,
+                                            "AB_SINDACALI_760", 6, 7};
+// The INPS contribution, new-adjustment data ('E'): the base times the qualification's further
+// rate of the years after 2012. Out of campi[].
+inline constexpr Campo AB_NC_IMPORTO_99{"AB_NC_IMPORTO_99", 99, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_TIPO,

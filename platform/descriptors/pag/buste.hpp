@@ -543,11 +543,35 @@ inline constexpr Campo BU_PROSPETTO_CONFERMATO{"BU_PROSPETTO_CONFERMATO", 860, 1
 // again; kept out of campi[] so that an empty payslip keeps its zeros.
 inline constexpr Campo BU_216{"BU_216", 216, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_222{"BU_222", 222, 1, TipoCampo::Testo, 0};
-inline constexpr Campo BU_1447{"BU_1447", 1447, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1449{"BU_1449", 1449, 6, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1525{"BU_1525", 1525, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1526{"BU_1526", 1526, 4, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1719{"BU_1719", 1719, 1, TipoCampo::Testo, 0};
+
+// The INPS contribution of the month: the basis of the social-security base ('M' minimum, 'C'
+// contractual pay, 'F' the pay itself), over the statements' percentage of the other kinds; the
+// part of the year's INPS base above the annual first pension band; the second minimum figure
+// the contribution driver clears; the employee rate applied to the excess over the L.335/95
+// ceiling (over the base of item 10528 of other payslips); the copies of the two excess figures
+// that stay when the employee has not opted for the ceiling; the correction of the month carried
+// between the two band tests (over the second fiscal total); 'S' on a payslip left out of the
+// year's INPS totals (over the base of code 45). Out of campi[]: an empty payslip keeps zeros.
+inline constexpr Campo BU_BASE_MINIMALE{"BU_BASE_MINIMALE", 221, 1, TipoCampo::Testo, 0,
+                                        "BU_M_PERCENTUALE_PROSPETTO"};
+inline constexpr Campo BU_ECCEDENZA_FASCIA_ANNUA{"BU_ECCEDENZA_FASCIA_ANNUA", 377, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo BU_MINIMALE_1209{"BU_MINIMALE_1209", 1209, 7, TipoCampo::Decimale, 5,
+                                        "BU_PARTE_GRUPPO_CIL"};
+inline constexpr Campo BU_ALIQUOTA_DIPENDENTE_MASSIMALE{"BU_ALIQUOTA_DIPENDENTE_MASSIMALE", 1426, 7,
+                                                        TipoCampo::Decimale, 5, "BU_BASE_10528"};
+inline constexpr Campo BU_COPIA_ECCEDENZA_MASSIMALE_VOCI{"BU_COPIA_ECCEDENZA_MASSIMALE_VOCI", 2324,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_COPIA_ECCEDENZA_MASSIMALE{"BU_COPIA_ECCEDENZA_MASSIMALE", 2331, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CORREZIONE_FASCIA{"BU_CORREZIONE_FASCIA", 985, 7, TipoCampo::Decimale, 5,
+                                            "BU_TOTALE_FISCALE_2"};
+inline constexpr Campo BU_ESCLUSA_PROGRESSIVI_INPS{"BU_ESCLUSA_PROGRESSIVI_INPS", 196, 1,
+                                                   TipoCampo::Testo, 0, "BU_BASE_CODICE_45"};
 
 inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_1531,

@@ -32,9 +32,18 @@ inline constexpr Campo DI_VALORE_41{"DI_VALORE_41", 41, 7, TipoCampo::Decimale, 
 inline constexpr Campo DI_COPPIA_A{"DI_COPPIA_A", 100, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo DI_COPPIA_B{"DI_COPPIA_B", 166, 7, TipoCampo::Decimale, 5, "", 6, 7};
 
+// The pension ceiling of art. 2 L.335/95 for the year (119,650.00 in 2024) and the first band
+// of pensionable pay above which the employee owes the additional 1 % IVS contribution, yearly
+// (55,448.00 in 2024) and monthly (4,621.00 in 2024).
+inline constexpr Campo DI_MASSIMALE_L335{"DI_MASSIMALE_L335", 48, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_PRIMA_FASCIA_ANNUA{"DI_PRIMA_FASCIA_ANNUA", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DI_PRIMA_FASCIA_MENSILE{"DI_PRIMA_FASCIA_MENSILE", 62, 7,
+                                               TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {
     DI_TIPO,           DI_ANNO,      DI_ALIQUOTA, DI_CODICE_IMPORTO, DI_CODICE_IMPORTO_2,
-    DI_ALIQUOTA_BUSTA, DI_CODICE_D2, DI_CODICE};
+    DI_ALIQUOTA_BUSTA, DI_CODICE_D2, DI_CODICE, DI_MASSIMALE_L335, DI_PRIMA_FASCIA_ANNUA,
+    DI_PRIMA_FASCIA_MENSILE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -401,6 +401,15 @@ inline constexpr Campo DIP_DIVISORE_DA_GIORNI_RETRIBUITI{"DIP_DIVISORE_DA_GIORNI
 inline constexpr Campo DIP_LAVORATORE_STAGIONALE{"DIP_LAVORATORE_STAGIONALE", 1881, 1,
                                                  TipoCampo::Testo, 0};
 
+// 'S' when the employee has chosen the pension ceiling: he is then subject to it only as a
+// worker of the kinds the new-adjustment data name. Over the entertainment-worker flag.
+inline constexpr Campo DIP_OPZIONE_MASSIMALE{"DIP_OPZIONE_MASSIMALE", 1856, 1, TipoCampo::Testo, 0,
+                                             "DIP_SPETTACOLO"};
+// 'N' when the employee owes no additional IVS contribution above the first pension band. Out
+// of campi[], so that an empty master keeps its zero there.
+inline constexpr Campo DIP_CONTRIBUTO_AGGIUNTIVO_IVS{"DIP_CONTRIBUTO_AGGIUNTIVO_IVS", 1793, 1,
+                                                     TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {DIP_CODICE_2,
                                   DIP_TREDICESIMA_2,
                                   DIP_QUATTORDICESIMA_2,

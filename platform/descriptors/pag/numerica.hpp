@@ -98,6 +98,16 @@ inline constexpr int NUMERO_PROGRESSIVI = static_cast<int>(std::size(NU_PROGRESS
 inline constexpr int NUMERO_PROGRESSIVI_CONDIZIONATI =
     static_cast<int>(std::size(NU_PROGRESSIVI_CONDIZIONATI));
 
+// The INPS figures of the year the contribution steps read, by name (the same bytes as their
+// progressive figures above): the INPS base brought forward in two parts and the additional IVS
+// contribution already charged in two parts.
+inline constexpr Campo NU_IMPONIBILE_INPS{"NU_IMPONIBILE_INPS", 97, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_IMPONIBILE_INPS_2{"NU_IMPONIBILE_INPS_2", 1393, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_CONTRIBUTO_AGGIUNTIVO{"NU_CONTRIBUTO_AGGIUNTIVO", 448, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NU_CONTRIBUTO_AGGIUNTIVO_2{"NU_CONTRIBUTO_AGGIUNTIVO_2", 1421, 7,
+                                                  TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {NU_TIPO, NU_NUMERO, NU_IMPORTO_ENTE, NU_SECONDO_CONTEGGIO,
                                   NU_MESI, NU_CONTATORE_1329, NU_CONTATORE_1331, NU_ANNO};
 

@@ -123,6 +123,17 @@ inline constexpr Campo TC_MINIMO_QUANTITA_MESE{"TC_MINIMO_QUANTITA_MESE", 80, 7,
 inline constexpr Campo TC_TABELLA_ELEMENTI_AGGIUNTIVI{"TC_TABELLA_ELEMENTI_AGGIUNTIVI", 994, 2,
                                                       TipoCampo::Intero, 0};
 
+// The INPS minimums of the contract: on the minimum record (kind '4', letter 'M') 'S' when the
+// daily minimum applies to fixed-amount employees and the second conventional minimum, on which
+// the contribution is charged; on the contract record (kind '1') the kind of the conventional
+// minimum ('2': handled by the contribution driver alone).
+inline constexpr Campo TC_MINIMALE_GIORNALIERO_FISSI{"TC_MINIMALE_GIORNALIERO_FISSI", 72, 1,
+                                                     TipoCampo::Testo, 0, "TC_ORE_GIORNALIERE"};
+inline constexpr Campo TC_SECONDO_MINIMALE{"TC_SECONDO_MINIMALE", 87, 7, TipoCampo::Decimale, 5,
+                                           "TC_SEZIONE_M_73"};
+inline constexpr Campo TC_TIPO_MINIMALE{"TC_TIPO_MINIMALE", 111, 1, TipoCampo::Testo, 0,
+                                        "TC_TIPO_PAGA"};
+
 inline constexpr Campo campi[] = {TC_DESCRIZIONE,
                                   TC_VALORE_969,
                                   TC_VALORE_1561,

@@ -198,6 +198,11 @@ inline constexpr Campo TE_6_VALORE_66{"TE_6_VALORE_66", 66, 7, TipoCampo::Decima
 inline constexpr Campo TE_6_VALORE_73{"TE_6_VALORE_73", 73, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCampo::Testo, 0};
 
+// General table kind '1': the rate of the additional IVS contribution the employee owes on the
+// pay above the first pension band (1 %). Out of campi[].
+inline constexpr Campo TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO{"TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO",
+                                                           143, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,

@@ -125,6 +125,11 @@ inline constexpr Campo TQ_DESCRIZIONE{"TQ_DESCRIZIONE", 44, 20, TipoCampo::Testo
 inline constexpr Campo TQ_VALORE_916{"TQ_VALORE_916", 916, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TQ_TIPO_CONTRIBUZIONE_BUSTA{"TQ_TIPO_CONTRIBUZIONE_BUSTA", 1312, 2,
                                                    TipoCampo::Testo, 0};
+// The further rate the INPS contribution applies to the base for the years after 2012. Out of
+// campi[].
+inline constexpr Campo TQ_ALIQUOTA_ULTERIORE_2013{"TQ_ALIQUOTA_ULTERIORE_2013", 398, 7,
+                                                  TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TQ_DESCRIZIONE,
                                   TQ_VALORE_916,
                                   TQ_TIPO_CONTRIBUZIONE_BUSTA,

@@ -1,0 +1,135 @@
+#pragma once
+// The employee's INPS contribution of a payslip ("Ritenute INPS") and the contribution steps run
+// around it in their fixed order: the period's INPS values, the conventional minimum and the INPS
+// minimum wage, the pension ceiling of art. 2 L.335/95 with its warnings, the additional IVS
+// contribution above the first pension band (monthly and on the year), and the driver.
+//
+// Contributions are base x rate / 100 rounded to the cent (mode 0); bases are rounded to the
+// whole euro (mode 1).
+
+#include "payslip_engine/passi_nuova_busta.hpp"
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// What the driver hands to the steps of the other parts of the engine: the other-data record,
+// the work base W, the excess A over the ceiling and its contribution B, the amount X of the
+// month's reduction, the flag F (base moved to zero) and the two pension-fund totals D1 and D2.
+// Amounts are 7-byte decimals.
+struct DatiPassoContributi {
+    char* altriDati = nullptr;
+    char base[7] = {};
+    char eccedenza[7] = {};
+    char contributoEccedenza[7] = {};
+    char riduzioneMese[7] = {};
+    char totaleFondo1[7] = {};
+    char totaleFondo2[7] = {};
+    int baseAzzerata = 0;
+};
+
+// The steps of other parts of the engine that the driver runs in its fixed order. Each is a hook:
+// empty until its routine exists, and an empty hook that the payslip reaches stops the driver
+// with a message naming the routine (no contribution is made up). A step answers 0 to let the
+// driver go on, anything else stops it.
+using PassoContributi = int (*)(CalcoloBustaContext* ctx, DatiPassoContributi& dati);
+enum class PassoContributiINPS {
+    ControlloSgravio,               // the employee's relief; sets contributiInps.avvisoSgravio
+                                    // when it has shown its message
+    PreparaNuovoConguaglio,         // the new-adjustment data of the payslip
+    AggiustaImponibileAssenze,      // the base after its rounding, over the absence items
+    EntiBilaterali,                 // bilateral bodies of the payslip
+    FondiAssistenza,                // assistance funds of the payslip
+    SgraviPremioProduttivita,       // relief amounts of the productivity bonus
+    DecontribuzionePremio,          // decontribution of the productivity bonus (two steps)
+    FondoPensioneEsonerato,         // pension-fund share of the TFR and its exemption
+    LavoratoriDomestici,            // domestic workers' hourly contributions (base payslips)
+    OreMensiliPartTime,             // monthly part-time hours
+    FondoSolidarieta,               // fund row of the INPS position and the fund's rate and amount
+    MinimaleTipo2,                  // leave steps and rate recalculation of minimum kind '2'
+    RetribuzioneEffettiva,          // effective pay of the month into the context
+    ArrotondaTotali,                // rounding of the payslip totals
+    FondoDirigenti,                 // managers' fund of the payslip
+    ContributiDirigenti,            // managers' contributions on W
+    RigheSettore,                   // contribution rows of the sector's other entities
+    AliquoteSettore,                // sector rates of the decontribution
+    NettoCIG,                       // net-pay step over the wage-supplement items
+    FondoPensioneBusta,             // pension-fund step after the net pay
+    QuotaMensileMassima,            // monthly maximum quota
+    TotaliFondoPensioneAnno,        // year-end pension-fund totals into D1 and D2
+    FondoPensione,                  // supplementary pension funds of the payslip
+    FondoPensioneFineAnno,          // COMIAN of the previous payslip and the yearly minimum
+    QuoteTFR,                       // monthly severance quotas QUIRFI and QUIRCO
+    CostoContributi,                // cost of the contributions
+    RiduzioneIVS,                   // reduction of the employee IVS rate
+    RiduzioneMese,                  // 50 % reduction of the month (into X)
+    Arretrati2022,                  // 2022 arrears of the 50 % reduction
+    ImponibileSgravi,               // income step of the reliefs with X
+    LimiteCausale10465,             // capping of item 10465
+    RecuperoEsonero2022,            // the four recovery steps of the 2022 exemption
+    ImponibileFondoSolidarieta,     // solidarity-fund base over the fund's months
+    IndennitaUnaTantum,             // the 2022 one-off indemnity
+    RigheFondoSolidarieta,          // settlement item 10452 when it applies
+    NumeroPassi
+};
+struct PassiContributiINPS {
+    PassoContributi passi[static_cast<int>(PassoContributiINPS::NumeroPassi)] = {};
+};
+PassiContributiINPS& passiContributiINPS();
+const char* nomePassoContributi(PassoContributiINPS passo);
+
+// The period's INPS values into the context (once per calculation): the contract's minimum
+// record and kind, the year's ceiling and bands, the additional rate, the qualification's rates.
+void sbCaricaValoriContributiINPS(CalcoloBustaContext* ctx);
+
+// Conventional minimum of the contract re-proportioned to the payslip's days (before the driver).
+void sbMinimaleConvenzionale(CalcoloBustaContext* ctx);
+// The INPS minimum wage and the contractual pay against the social-security base.
+void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati);
+void sbCalcolaMinimaleINPSRiproporzionato(CalcoloBustaContext* ctx);
+void sbConfrontoMinimaleRiproporzionato(CalcoloBustaContext* ctx);
+// The contribution charged on the greater of the conventional minimum and the effective pay; 0,
+// or 1 when the effective pay cannot be had (nothing is charged).
+int sbMinimaleRetribuzioneEffettiva(CalcoloBustaContext* ctx);
+
+// Rates over the L.335/95 ceiling: total and employee rate less the IVS shares (7-byte decimals).
+void fnAliquoteEccedenzaMassimale(CalcoloBustaContext* ctx, char* altriDati, char* aliquotaTotale,
+                                  char* aliquotaDipendente);
+// The ceiling on the year's INPS base: the excess A and its contribution B.
+void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* eccedenza,
+                          char* contributo);
+// The two warnings of an exceeded ceiling, each at most once per context.
+void fnControlloMassimaleL335(CalcoloBustaContext* ctx);
+// The additional IVS contribution of the month on the part above the monthly band.
+void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx);
+// Year-end recomputation of the additional contribution on the year's base (flag unused here).
+void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* altriDati, int flag);
+
+// The year's payslips of the employee before this one, kinds in `generi` ("AB"): their INPS
+// bases into totale1 and their additional contributions into totale2. 0, or -1 when the payslip
+// archive cannot be opened.
+int fnSommaImportiBusteAnno(CalcoloBustaContext* ctx, const char* busta, char* totale1,
+                            char* totale2, const char* generi);
+// The INPS bases of the employee's payslips of the same month that precede this one.
+int fnImponibileBusteStessoMese(CalcoloBustaContext* ctx, const char* busta, char* totale);
+
+// Union dues: the six slots of the other-data table cleared, every 'P' row of personalisation
+// "TRSIN" valued (base x rate %, else base x quantity, else the base; negated for '-'; to the
+// cent) and posted.
+void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati);
+// Posts the amount of a union-dues row into the first free slot with its union code (the
+// employee's, else the item's); a full table leaves it unposted.
+void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, const char* riga);
+
+// The driver: 0 done, 1 stopped at a step that is not available (the message named it).
+int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati);
+
+// The entries of the new payslip's step table: `MinimaleConvenzionale` (numero 0: 1 when the
+// contract holds a monthly conventional minimum; numero 1: applies it), `CalcolaContributiINPS`,
+// `ImponibileAnnualeIVS` and `ControlloMassimaleL335`.
+int passoMinimaleConvenzionale(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+int passoCalcolaContributiINPS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+int passoImponibileAnnualeIVS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+int passoControlloMassimaleL335(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+
+}  // namespace kal::payslip

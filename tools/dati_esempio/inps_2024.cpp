@@ -1,0 +1,90 @@
+#include "tools/dati_esempio/inps_2024.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "tools/generatore/archivi.hpp"
+
+namespace kal::strumenti {
+
+namespace {
+
+core::Dec importo(const char* testo) {
+    return core::Dec::daTesto(testo).value_or(core::Dec{});
+}
+
+// The 2024 rates of the industry clerks' qualification in a company of up to 15 employees, as
+// the sample company's position pays them: 37.43 % in all (pension 33 %, family allowances
+// 0.68, maternity 0.24, NASpI 1.31 and 0.30, ordinary wage supplement 1.70, TFR guarantee fund
+// 0.20), of which the worker's 9.19 % is all pension; the pension shares are kept apart for the
+// part of the pay above the L.335/95 ceiling. 0 done, 1 on failure.
+int aliquoteQualifiche() {
+    namespace tq = pds::tabqu;
+    isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
+    if (!tabqu) return 1;
+    std::string immagine(static_cast<std::size_t>(tabqu.lunghezzaRecord()), '\0');
+    for (int rc = tabqu.leggiPrimo(immagine); rc == 0; rc = tabqu.leggiSuccessivo(immagine)) {
+        char* q = immagine.data();
+        pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, importo("37.43"));
+        pds::setDec(q, tq::TQ_ALIQUOTA_1_BASE, importo("33"));
+        pds::setDec(q, tq::TQ_ALIQUOTA_2_BASE, importo("9.19"));
+        pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, importo("9.19"));
+        if (tabqu.riscrivi(immagine) != 0) return 1;
+    }
+    return 0;
+}
+
+// The masters of the sample's employees answer 'N' to the contribution on the greater of the
+// conventional minimum and the effective pay (it concerns workers with a conventional minimum
+// only): their contribution is charged on their pay. 0 done, 1 on failure.
+int minimaleEffettivoNo() {
+    namespace dp = pds::dip;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
+    if (!ditte) return 1;
+    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    int esito = 0;
+    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
+        char archivio[32];
+        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip",
+                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+        isam::ArchivioAperto dip(archivio, 'u', 'm');
+        if (!dip) continue;
+        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
+            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
+            pds::setLettera(a.data(), dp::DIP_232, 'N');
+            pds::setLettera(a.data(), dp::DIP_673, 'N');
+            if (dip.riscrivi(a) != 0) esito = 1;
+        }
+    }
+    return esito;
+}
+
+}  // namespace
+
+int scriviContributiInps2024() {
+    namespace di = pds::dinps;
+    // INPS circular 27 of 2024: the ceiling of art. 2 c.18 L.335/95 for 2024 is 119,650.00; the
+    // first band of pensionable pay, above which the employee owes the further 1 % of art. 3-ter
+    // D.L. 384/92, is 55,448.00 a year, 4,621.00 a month.
+    pds::Record inps(di::tracciato);
+    inps.setTesto(di::DI_TIPO, "A");
+    inps.setIntero(di::DI_ANNO, 2024);
+    inps.setDec(di::DI_MASSIMALE_L335, importo("119650"));
+    inps.setDec(di::DI_PRIMA_FASCIA_ANNUA, importo("55448"));
+    inps.setDec(di::DI_PRIMA_FASCIA_MENSILE, importo("4621"));
+    int esito = generatore::scriviArchivio("/usr/pag/base/dinps", di::tracciato, {inps});
+    esito |= aliquoteQualifiche();
+    esito |= minimaleEffettivoNo();
+    return esito;
+}
+
+}  // namespace kal::strumenti
