@@ -458,6 +458,7 @@ static_assert(sizeof(MalattiaFondiDirigenti) % 4 == 0);
 // pays the 13th month (blank otherwise).
 struct ConguaglioCollegato {
     char aggiuntivaTredicesima;
+};
 
 // The INPS contribution of the period: the values its steps read from the contract, the INPS
 // data of the year and the general table (loaded once per calculation by
