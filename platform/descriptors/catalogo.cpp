@@ -12,6 +12,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/tdetass.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
@@ -388,6 +389,8 @@ constexpr const Tracciato* catalogo[] = {
     &studio::tracciato,
     &tqual::tracciato,
     &detraz::tracciato,
+    // The yearly rate of the substitute tax on productivity pay.
+    &tdetass::tracciato,
     &taddcom::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,

@@ -12,6 +12,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
@@ -87,6 +88,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
+    if (int esito = scriviImposte2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

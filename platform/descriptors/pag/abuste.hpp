@@ -675,4 +675,27 @@ inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_
 // list.
 inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
 
+// The income-tax step: the withholdings of the ten other entities of the sector table, the
+// employee withholdings and the company contributions of the eight managers' funds, the exempt
+// share of the employee's income-tax incentive, the negative tax of the month carried forward
+// (a positive number), the productivity pay kept in ordinary taxation, the substitute tax on the
+// detaxed productivity pay and 'S' when the employee takes ordinary taxation. Over bytes that the
+// records of other kinds use, so out of the field list.
+inline constexpr Campo AB_RITENUTE_ALTRI_ENTI{"AB_RITENUTE_ALTRI_ENTI", 136, 7, TipoCampo::Decimale,
+                                              5, "AB_NC_CONTRIBUTO_2", 10, 7};
+inline constexpr Campo AB_RITENUTE_DIRIGENTI{"AB_RITENUTE_DIRIGENTI", 648, 7, TipoCampo::Decimale,
+                                             5, "AB_IMPONIBILE_ASSISTENZA", 8, 7};
+inline constexpr Campo AB_CONTRIBUTI_DIRIGENTI_AZIENDA{
+    "AB_CONTRIBUTI_DIRIGENTI_AZIENDA", 704, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo AB_QUOTA_ESENTE_INCENTIVO{"AB_QUOTA_ESENTE_INCENTIVO", 234, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_NEGATIVA{"AB_IMPOSTA_NEGATIVA", 1616, 7, TipoCampo::Decimale, 5,
+                                           "AB_NC_ALIQUOTA_FERIE"};
+inline constexpr Campo AB_PRODUTTIVITA_ORDINARIA{"AB_PRODUTTIVITA_ORDINARIA", 1693, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
+    "AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA", 1707, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
+                                               0, "AB_NC_503"};
+
 }  // namespace kal::pds::abuste

@@ -999,4 +999,19 @@ inline constexpr Campo BU_1545{"BU_1545", 1545, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_ESITO_CALCOLO{"BU_ESITO_CALCOLO", 1718, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_NUMERO_SCATTI{"BU_NUMERO_SCATTI", 1716, 2, TipoCampo::Intero, 0};
 
+// The income tax of the payslip: the gross tax of the month before the deductions, the tax due
+// after them, the separate tax of the arrears, the tax already withheld on the amounts taxed at
+// the band rate, and the negative tax of an earlier payslip of the month carried forward. Outside
+// the field list, so an empty payslip keeps its zeros.
+inline constexpr Campo BU_IMPOSTA_LORDA{"BU_IMPOSTA_LORDA", 845, 7, TipoCampo::Decimale, 5,
+                                        "BU_VOCE_AL"};
+inline constexpr Campo BU_IMPOSTA_DOVUTA{"BU_IMPOSTA_DOVUTA", 852, 7, TipoCampo::Decimale, 5,
+                                         "BU_VOCE_AL"};
+inline constexpr Campo BU_IMPOSTA_SEPARATA{"BU_IMPOSTA_SEPARATA", 992, 7, TipoCampo::Decimale, 5,
+                                           "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAGLIONE", 775, 7,
+                                                      TipoCampo::Decimale, 5, "BU_FLAG_780"};
+inline constexpr Campo BU_IMPOSTA_NEGATIVA_PRECEDENTE{"BU_IMPOSTA_NEGATIVA_PRECEDENTE", 1363, 7,
+                                                      TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste
