@@ -499,6 +499,27 @@ struct ContributiINPSContesto {
     char totaleDecontribuzione[7];
     char imponibileSpostato;  // 'S' when the base moved to a later payslip
 };
+
+// The income-tax step's working figures: the working copy of the IRPEF base that follows
+// payslip field 838 through every change of the step, the absolute value of a base that went
+// negative, the employee's INPS withholdings net of the contributions on notice and severance
+// items and the share of other contributions on them that returns to the base (both set by the
+// contribution step; zero when the payslip has no such item), the fixed tax rate that replaces the
+// income bands (zero: the bands) and the separate-taxation rate of the period (zero: the tax
+// table), and the fixed tax the host imposes on the payslip: its amount, the amount of a further
+// payslip of the month, the work-area amount and the flag 'S' of the fixed mode. 7-byte decimals.
+struct ImpostaBustaCalcolo {
+    char imponibileIRPEFCalcolo[7];
+    char imponibileIRPEFNegativo[7];
+    char ritenuteINPSNetteCausaliPreavviso[7];
+    char stornoAltriContributiPreavviso[7];
+    char aliquotaImpostaFissa[7];
+    char aliquotaTassazioneSeparata[7];
+    char importoImpostaHost[7];
+    char importoImpostaHostSuccessive[7];
+    char importoImpostaLavoro[7];
+    char flagImpostaFissa;
+};
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -525,6 +546,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
+    ImpostaBustaCalcolo imposta;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -533,7 +555,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(DatiRicalcoloNoTaxArea) -
                                     sizeof(CausaliAutomaticheContesto) -
                                     sizeof(AssistenzaFiscale730) -
-                                    sizeof(PreparazioneCausali) -
+                                    sizeof(PreparazioneCausali) - sizeof(ImpostaBustaCalcolo) -
                                     sizeof(TestataCaricata) -
                                     sizeof(StatoPreparazioneCausali) -
                                     sizeof(ValutazioneCausali) -

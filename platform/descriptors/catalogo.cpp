@@ -13,6 +13,7 @@
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/tdetass.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
@@ -396,6 +397,8 @@ constexpr const Tracciato* catalogo[] = {
     &tabcld::tracciato,
     &tipol::tracciato,
     &detraz::tracciato,
+    // The yearly rate of the substitute tax on productivity pay.
+    &tdetass::tracciato,
     &taddcom::tracciato,
     &mtele402::tracciato,
     &mtele700::tracciato,

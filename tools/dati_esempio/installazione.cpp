@@ -14,6 +14,7 @@
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
+#include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
@@ -93,6 +94,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviCalendario2024(); esito != 0) return esito;
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
+    if (int esito = scriviImposte2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

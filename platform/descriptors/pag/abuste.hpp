@@ -741,4 +741,21 @@ inline constexpr Campo AB_NC_IMPONIBILE_FONDO_ASSISTENZA{"AB_NC_IMPONIBILE_FONDO
 inline constexpr Campo AB_REDDITO_DETRAZIONI{"AB_REDDITO_DETRAZIONI", 1391, 7, TipoCampo::Decimale,
                                              5, "AB_CONTRIBUTO_C_COLLABORATORE"};
 
+// The income-tax step (which reads the other entities' and the managers' funds' withholdings as
+// AB_CONTRIBUTI_ENTI_1, AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI and AB_IMPONIBILE_ALIQUOTA): the
+// exempt share of the employee's income-tax incentive, the negative tax of the month carried forward
+// (a positive number), the productivity pay kept in ordinary taxation, the substitute tax on the
+// detaxed productivity pay and 'S' when the employee takes ordinary taxation. Over bytes that the
+// records of other kinds use, so out of the field list.
+inline constexpr Campo AB_QUOTA_ESENTE_INCENTIVO{"AB_QUOTA_ESENTE_INCENTIVO", 234, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_NEGATIVA{"AB_IMPOSTA_NEGATIVA", 1616, 7, TipoCampo::Decimale, 5,
+                                           "AB_NC_ALIQUOTA_FERIE"};
+inline constexpr Campo AB_PRODUTTIVITA_ORDINARIA{"AB_PRODUTTIVITA_ORDINARIA", 1693, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
+    "AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA", 1707, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
+                                               0, "AB_NC_503"};
+
 }  // namespace kal::pds::abuste

@@ -1066,4 +1066,18 @@ inline constexpr Campo BU_G2_DETRAZIONE_FIGLIO_CONIUGE{"BU_G2_DETRAZIONE_FIGLIO_
 inline constexpr Campo BU_G2_DETRAZIONE_LAVORO{"BU_G2_DETRAZIONE_LAVORO", 1102, 7,
                                                TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
 
+// The income tax of the payslip: the gross tax of the month before the deductions, the tax due
+// after them, the separate tax of the arrears, the tax already withheld on the amounts taxed at
+// the band rate (the negative tax of an earlier payslip of the month is carried into
+// BU_DETRAZIONE_ONERI, which the deductions of the gross tax take off). Outside the field list,
+// so an empty payslip keeps its zeros.
+inline constexpr Campo BU_IMPOSTA_LORDA{"BU_IMPOSTA_LORDA", 845, 7, TipoCampo::Decimale, 5,
+                                        "BU_VOCE_AL"};
+inline constexpr Campo BU_IMPOSTA_DOVUTA{"BU_IMPOSTA_DOVUTA", 852, 7, TipoCampo::Decimale, 5,
+                                         "BU_VOCE_AL"};
+inline constexpr Campo BU_IMPOSTA_SEPARATA{"BU_IMPOSTA_SEPARATA", 992, 7, TipoCampo::Decimale, 5,
+                                           "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAGLIONE", 775, 7,
+                                                      TipoCampo::Decimale, 5, "BU_FLAG_780"};
+
 }  // namespace kal::pds::buste

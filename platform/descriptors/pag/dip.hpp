@@ -815,4 +815,20 @@ inline constexpr Campo DIP_USA_REDDITO_PRESUNTO{"DIP_USA_REDDITO_PRESUNTO", 669,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo DIP_CODICE_DETRAZIONI{"DIP_CODICE_DETRAZIONI", 1235, 1, TipoCampo::Testo, 0};
 
+// Productivity pay: 'S' when the 28 % reduction of the detaxable amount applies, 'S' when the
+// yearly detaxable ceiling is raised. Out of the field list.
+inline constexpr Campo DIP_RIDUZIONE_28_PRODUTTIVITA{"DIP_RIDUZIONE_28_PRODUTTIVITA", 574, 1,
+                                                     TipoCampo::Testo, 0};
+// The taxable incomes of the two previous years, whose average sets the rate of the arrears taxed
+// separately.
+inline constexpr Campo DIP_REDDITO_ANNO_PRECEDENTE_1{"DIP_REDDITO_ANNO_PRECEDENTE_1", 589, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_REDDITO_ANNO_PRECEDENTE_2{"DIP_REDDITO_ANNO_PRECEDENTE_2", 596, 7,
+                                                     TipoCampo::Decimale, 5};
+// Numeric sheet: the deduction days of the first half of the year.
+inline constexpr Campo DIP_N_GIORNI_PRIMO_SEMESTRE{"DIP_N_GIORNI_PRIMO_SEMESTRE", 1325, 2,
+                                                   TipoCampo::Intero, 0};
+inline constexpr Campo DIP_LIMITE_PRODUTTIVITA_AUMENTATO{"DIP_LIMITE_PRODUTTIVITA_AUMENTATO", 1618,
+                                                         1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -465,4 +465,20 @@ inline constexpr Campo DA_ENTI_BILATERALI{"DA_ENTI_BILATERALI", 336, 2, TipoCamp
 // 'S': the employee is entitled to the IRPEF bonus of the month. Outside the field list.
 inline constexpr Campo DA_BONUS_IRPEF{"DA_BONUS_IRPEF", 335, 1, TipoCampo::Testo, 0};
 
+// The employee's income-tax incentive: its code (blank none), the exempt percentage, 'S' when
+// active, and its period (start month and year, end month and year). Out of the field list.
+inline constexpr Campo DA_INCENTIVO_CODICE{"DA_INCENTIVO_CODICE", 533, 1, TipoCampo::Testo, 0,
+                                           "DA_CREDITO_ASSISTENZA_531"};
+inline constexpr Campo DA_INCENTIVO_PERCENTUALE{"DA_INCENTIVO_PERCENTUALE", 534, 7,
+                                                TipoCampo::Decimale, 5, "DA_CREDITO_ASSISTENZA_531"};
+inline constexpr Campo DA_INCENTIVO_ATTIVO{"DA_INCENTIVO_ATTIVO", 541, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_INCENTIVO_MESE_INIZIO{"DA_INCENTIVO_MESE_INIZIO", 542, 2, TipoCampo::Intero,
+                                                0};
+inline constexpr Campo DA_INCENTIVO_ANNO_INIZIO{"DA_INCENTIVO_ANNO_INIZIO", 544, 2, TipoCampo::Intero,
+                                                0};
+inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, TipoCampo::Intero, 0};
+// '2' when the month pays an advance on the severance pay.
+inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dipa

@@ -1,0 +1,157 @@
+#include "payslip_engine/giorni_primo_semestre.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace dp = pds::dipprec;
+namespace dt = pds::ditte;
+
+// The measures of the half-year start on 1 July 2020.
+const int32_t RIFERIMENTO = core::numeroGiorno(2020, 7, 1);
+
+void percorsoBuste(int ditta, char* percorso, std::size_t lunghezza) {
+    std::snprintf(percorso, lunghezza, "/usr/pag/%04d/buste", ditta);
+}
+
+int sommaGiorniBusta(char* busta, void* dati) {
+    *static_cast<int*>(dati) += pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    return 1;
+}
+
+// The deduction days of the base payslips of another company of the installation, for its
+// employee, in the months from `daMese` to `aMese` of `anno`.
+int giorniBusteAltraAzienda(int ditta, int dipendente, int anno, int daMese, int aMese) {
+    char percorso[64];
+    percorsoBuste(ditta, percorso, sizeof percorso);
+    int giorni = 0;
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso, anno, daMese, dipendente,
+                                                             "B", 0, aMese, ' ', 0, 0,
+                                                             sommaGiorniBusta, &giorni) < 0)
+        return 0;
+    return giorni;
+}
+
+struct StatoRapporti {
+    int modo;
+    const char* ditta;
+    int massimo;
+};
+
+}  // namespace
+
+int fnSempreVero(const char* /*ditta*/, const char* /*busta*/) { return 1; }
+
+int fnPrimoMeseStessoMese(const char* ditta, const char* busta) {
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    return (mese == 1 || mese == 2) && mese == pds::intero(ditta, dt::DT_MESE_CONGUAGLIO) ? 1 : 0;
+}
+
+int fnPrimoMeseStessoMeseNonCessazione(const char* ditta, const char* busta) {
+    return fnPrimoMeseStessoMese(ditta, busta) == 1 && pds::lettera(busta, bu::BU_1920) != 'S'
+               ? 1
+               : 0;
+}
+
+int fnCorrezioneGiorniBusta(char* busta, void* dati) {
+    if (pds::intero(busta, bu::BU_MESE) >= 7) return 2;
+    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 3;
+    const int periodo =
+        pds::data(busta, bu::BU_PERIODO_FINE) - pds::data(busta, bu::BU_PERIODO_INIZIO) + 1;
+    const int giorni = pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    if (giorni < periodo) *static_cast<int*>(dati) += giorni - periodo;
+    return 1;
+}
+
+int fnCorrezioneGiorniBustePrimoSemestre(const char* ditta, CalcoloBustaContext* /*ctx*/,
+                                         const char* busta) {
+    char percorso[64];
+    percorsoBuste(pds::intero(ditta, dt::DT_DITTA), percorso, sizeof percorso);
+    int correzione = 0;
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+            percorso, pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE),
+            "B", 0, 12, ' ', 0, 0, fnCorrezioneGiorniBusta, &correzione) < 0)
+        return 0;
+    return correzione;
+}
+
+int fnGiorniPrimoSemestreRapportoPrecedente(char* record, void* dati) {
+    auto* s = static_cast<StatoRapporti*>(dati);
+    if (s->modo != 1 && pds::lettera(record, dp::DPR_PASSAGGIO_DIRETTO) == 'S') return 1;
+    const int32_t inizio = pds::data(record, dp::DPR_DATA_INIZIO);
+    const int32_t fine = pds::data(record, dp::DPR_DATA_FINE);
+    const int giorni = pds::intero(record, dp::DPR_GIORNI_DETRAZIONE);
+    if (inizio >= RIFERIMENTO || giorni == 0) return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+    const int32_t trentaGiugno = RIFERIMENTO - 1;
+    int valore;
+    if (fine < RIFERIMENTO) {
+        valore = giorni;
+    } else {
+        char azienda[2048] = {};
+        const int altra = pds::intero(record, dp::DPR_ALTRA_AZIENDA);
+        const bool fuori = fnLeggiArchivioBaseAzienda(altra, azienda, "pag", "ditte", 0) != 0 ||
+                           pds::testo(record, dp::DPR_CODICE_FISCALE_DATORE) !=
+                               pds::testo(s->ditta, dt::DT_CODICE_FISCALE);
+        if (fuori) {
+            valore = giorni - (fine - trentaGiugno);
+        } else {
+            const int anno = pds::intero(record, dp::DPR_ANNO);
+            int32_t da = inizio;
+            if (core::dataDaNumero(inizio).anno != anno) da = core::numeroGiorno(anno, 1, 1);
+            if (giorni < fine - da + 1) {
+                const int32_t a = std::min(fine, trentaGiugno);
+                valore = giorniBusteAltraAzienda(altra, pds::intero(record, dp::DPR_ALTRO_DIPENDENTE),
+                                                 anno, core::dataDaNumero(da).mese,
+                                                 core::dataDaNumero(a).mese);
+            } else {
+                valore = giorni - (fine - trentaGiugno);
+            }
+        }
+    }
+    s->massimo = std::max(s->massimo, valore);
+    return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+}
+
+int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
+                                            CalcoloBustaContext* /*ctx*/, int opzione) {
+    char azienda[2048] = {};
+    fnLeggiArchivioBaseAzienda(ditta, azienda, "pag", "ditte", 0);
+    labor::svc5::StrutturaArchDipPrec struttura;
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&struttura, "pag", ditta, numerica) != 0)
+        return 0;
+    StatoRapporti stato{opzione, azienda, 0};
+    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&struttura, fnGiorniPrimoSemestreRapportoPrecedente,
+                                                  &stato) < 0)
+        return 0;
+    return stato.massimo;
+}
+
+int fnGiorniDetrazionePrimoSemestre(CalcoloBustaContext* ctx, const char* numerica,
+                                    const char* ditta, const char* busta, int giorniDetrazione,
+                                    int conPrecedenti, int opzione) {
+    int giorni = pds::intero(numerica, di::DIP_N_GIORNI_PRIMO_SEMESTRE) +
+                 fnCorrezioneGiorniBustePrimoSemestre(ditta, ctx, busta);
+    if (conPrecedenti != 0)
+        giorni += fnGiorniPrimoSemestreRapportiPrecedenti(pds::intero(ditta, dt::DT_DITTA),
+                                                          numerica, ctx, opzione);
+    if (giorniDetrazione == 365 && giorni > 181) giorni = 181;
+    return giorni;
+}
+
+}  // namespace kal::payslip

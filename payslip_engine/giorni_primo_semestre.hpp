@@ -1,0 +1,39 @@
+#pragma once
+// The deduction days of the first half of the year: the measures that run from 1 July need the
+// days of January to June for which the employee had the deductions, from the numeric sheet,
+// corrected by the payslips not yet carried onto it, and from the previous employments.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The first-half days: the sheet's count, plus the correction of the company's payslips, plus
+// (with `conPrecedenti`) the first-half days of the previous employments; a full year of
+// deduction days (365) caps the count at 181. `opzione` goes to the reading of the previous
+// employments (1: direct transfers included).
+int fnGiorniDetrazionePrimoSemestre(CalcoloBustaContext* ctx, const char* numerica,
+                                    const char* ditta, const char* busta, int giorniDetrazione,
+                                    int conPrecedenti, int opzione);
+
+// The correction of the first-half payslips not yet carried onto the sheet: each one whose
+// deduction days are fewer than the days of its period adds the difference (a negative number).
+int fnCorrezioneGiorniBustePrimoSemestre(const char* ditta, CalcoloBustaContext* ctx,
+                                         const char* busta);
+// Its visitor of the payslip walk.
+int fnCorrezioneGiorniBusta(char* busta, void* dati);
+
+// The highest first-half count among the employee's previous employments of the year (days
+// before 1 July).
+int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
+                                            CalcoloBustaContext* ctx, int opzione);
+// Its visitor of the previous employments.
+int fnGiorniPrimoSemestreRapportoPrecedente(char* record, void* stato);
+
+// Always 1: the test that always holds, for the callers that take a test.
+int fnSempreVero(const char* ditta, const char* busta);
+// 1 when the payslip's month is January or February and is the company's deferred-adjustment
+// month; the second form also asks that the payslip is not a termination payslip.
+int fnPrimoMeseStessoMese(const char* ditta, const char* busta);
+int fnPrimoMeseStessoMeseNonCessazione(const char* ditta, const char* busta);
+
+}  // namespace kal::payslip

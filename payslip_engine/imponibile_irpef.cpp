@@ -1,0 +1,381 @@
+#include "payslip_engine/imponibile_irpef.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/imposta_lorda.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tassazione_produttivita.hpp"
+#include "payslip_engine/tassazione_separata.hpp"
+#include "payslip_engine/valori_riga.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+
+AgganciImponibileIrpef agganciImponibileIrpef;
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+namespace da = pds::dipa;
+namespace dt = pds::ditte;
+namespace tb = pds::tabae;
+
+constexpr int CAMPO_LOG_IRPEF = 1;
+constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
+
+LogCalcoliArg campoLog(const pds::Campo& c, int i = 0) {
+    return {c.offsetDi(i), 0, calclog::ARG_NUMERO};
+}
+LogCalcoliArg testoLog(const char* t) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, t);
+}
+
+// The base changes through the log on payslip field 838; the working base follows.
+void piuBase(CalcoloBustaContext* ctx, const char* valore, LogCalcoliArg descrittore) {
+    piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                valore, descrittore, ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, leggi(valore));
+}
+void menoBase(CalcoloBustaContext* ctx, const char* valore, LogCalcoliArg descrittore) {
+    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                 valore, descrittore, ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -leggi(valore));
+}
+// A payslip or other-data field as the operand, described by its own label.
+void menoCampo(CalcoloBustaContext* ctx, char* record, const pds::Campo& c, int i = 0) {
+    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                 record, campoLog(c, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -pds::dec(record, c, i));
+}
+void piuCampo(CalcoloBustaContext* ctx, char* record, const pds::Campo& c, int i = 0) {
+    piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                record, campoLog(c, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, pds::dec(record, c, i));
+}
+// A decimal with a composed label; the label must live until the step is logged.
+void menoTesto(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
+    char v[7];
+    scrivi(v, valore);
+    menoBase(ctx, v, testoLog(etichetta.c_str()));
+}
+void piuTesto(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
+    char v[7];
+    scrivi(v, valore);
+    piuBase(ctx, v, testoLog(etichetta.c_str()));
+}
+
+bool fermaPerMancante(const char* routine) {
+    base::segnalaDiagnostica(std::string("sbCalcolaImponibileIRPEF: ") + routine +
+                             " non e' ancora disponibile; il calcolo dell'imposta si ferma qui");
+    return true;
+}
+
+// The 15-character name of a table entry, trimmed (blank when the table was not read).
+std::string nomeTabella(const char* record, bool letto, const pds::Campo& c, int i) {
+    if (!letto) return {};
+    std::string nome(pds::posto(record, c, i), 15);
+    for (char& ch : nome)
+        if (ch == '\0') ch = ' ';
+    const auto fine = nome.find_last_not_of(' ');
+    nome.erase(fine == std::string::npos ? 0 : fine + 1);
+    const auto inizio = nome.find_first_not_of(' ');
+    return inizio == std::string::npos ? std::string{} : nome.substr(inizio);
+}
+
+// Rows whose amount returns to the base when the INPS withholdings are taken net of the
+// contributions on notice and severance items: the relief items 10474-10497, and the IVS
+// reduction items 10465-10470 of tax and contribution code '7' that are paid ('+').
+void sbImputaCausaliBlindateInterno(CalcoloBustaContext* ctx, std::string* etichette) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        const int codice = codiceRiga(ctx, n);
+        const bool sgravio = codice >= 10474 && codice <= 10497;
+        const bool riduzione = codice >= 10465 && codice <= 10470 &&
+                               lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) == '7' &&
+                               lettera(r, rcb::RCB_CATEGORIA) == '7' &&
+                               lettera(r, rcb::RCB_SEGNO) == '+';
+        if (!sgravio && !riduzione) continue;
+        char buffer[200];
+        std::snprintf(buffer, sizeof buffer, "Causale blindata %d (%s)", codice,
+                      descrizioneRiga(r).c_str());
+        etichette[n] = buffer;
+        menoTesto(ctx, -importo(r), etichette[n]);
+    }
+}
+
+struct BustePrecedenti {
+    char* busta;
+    int numero;
+    Dec somma;
+    Dec ultima;
+};
+
+int visitaBustaPrecedente(char* letta, void* dati) {
+    auto* s = static_cast<BustePrecedenti*>(dati);
+    if (pds::lettera(letta, bu::BU_GENERE) != 'B') return 3;
+    if (pds::intero(letta, bu::BU_NUMERO) >= s->numero) return 3;
+    if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 3;
+    char altri[2048] = {};
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altri, 1, 0) == 0)
+        pds::setDec(s->busta, bu::BU_DETRAZIONE_ONERI,
+                    pds::dec(altri, ab::AB_IMPOSTA_NEGATIVA));
+    const char tipo = pds::lettera(letta, bu::BU_218);
+    if (tipo != '2' && tipo != '4' && tipo != '7') {
+        s->somma += pds::dec(letta, bu::BU_IMPOSTA_LORDA);
+        s->ultima = pds::dec(letta, bu::BU_IMPONIBILE_IRPEF);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima) {
+    BustePrecedenti s{busta, pds::intero(busta, bu::BU_NUMERO), Dec{}, Dec{}};
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int esito = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", 0,
+        mese, ' ', 0, 0, visitaBustaPrecedente, &s);
+    scrivi(sommaImposta, s.somma);
+    scrivi(imponibileUltima, s.ultima);
+    if (esito < 0) {
+        sbErroreAperturaArchivio("buste", isam::get_iserrno());
+        return 1;
+    }
+    return 0;
+}
+
+void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    const ImpostaBustaCalcolo& im = ctx->imposta;
+    Dec d = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
+    Dec r;
+    Dec k = pds::dec(busta, bu::BU_1181);
+    const Dec h = leggi(pds::intero(busta, bu::BU_NUMERO) > 0 ? im.importoImpostaHostSuccessive
+                                                               : im.importoImpostaHost);
+    const Dec w = leggi(im.importoImpostaLavoro);
+    const bool conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    const bool fissa = im.flagImpostaFissa == 'S';
+    const bool differito = pds::lettera(busta, bu::BU_1920) == 'S';
+    if (d >= Dec{}) {
+        if (fissa && !h.zero() && differito) {
+            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_1730) == 'S' ? h : Dec{};
+            k = Dec{};
+        } else if (!fissa && !w.zero() && h.zero()) {
+            if (w > d) {
+                k = conguaglio ? Dec{} : w - d;
+                r = conguaglio ? Dec{} : d;
+                d = Dec{};
+            } else if (w == d) {
+                r = conguaglio ? Dec{} : d;
+                d = Dec{};
+                k = Dec{};
+            } else {
+                d -= w;
+                r = conguaglio ? Dec{} : w;
+                k = Dec{};
+            }
+        } else if (!h.zero()) {
+            if (h > d) {
+                k = h - d;
+                r = d;
+                d = Dec{};
+            } else if (h == d) {
+                r = d;
+                d = Dec{};
+                k = Dec{};
+            } else {
+                d -= h;
+                r = h;
+                k = Dec{};
+            }
+        }
+    }
+    if (d < Dec{}) d = Dec{};
+    pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, d);
+    pds::setDec(busta, bu::BU_782, r);
+    pds::setDec(busta, bu::BU_1181, k);
+}
+
+void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const AgganciImponibileIrpef& ag = agganciImponibileIrpef;
+    // The working base starts from what the pay items put in the payslip's base.
+    std::memcpy(ctx->imposta.imponibileIRPEFCalcolo, pds::posto(busta, bu::BU_IMPONIBILE_IRPEF), 7);
+    scrivi(ctx->imposta.imponibileIRPEFNegativo, Dec{});
+
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const bool meseConguaglio =
+        (mese == 1 || mese == 2) && mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+    pds::setDec(busta, bu::BU_IMPOSTA_LORDA, Dec{});
+    pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+    pds::setDec(busta, bu::BU_IMPOSTA_SEPARATA, Dec{});
+    if (ctx->modoCalcolo == 0) pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');
+    const char tipoBusta = pds::lettera(busta, bu::BU_218);
+    if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return;
+
+    scrivi(ctx->imposta.imponibileIRPEFCalcolo,
+           arrotonda(leggi(ctx->imposta.imponibileIRPEFCalcolo), 0));
+    pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF,
+                arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF), 0));
+
+    // The employee's INPS withholdings.
+    std::string etichetteBlindate[riga_causale::NUMERO_RIGHE];
+    if (leggi(ctx->imposta.ritenuteINPSNetteCausaliPreavviso).zero()) {
+        menoCampo(ctx, busta, bu::BU_705);
+    } else {
+        menoBase(ctx, ctx->imposta.ritenuteINPSNetteCausaliPreavviso,
+                 testoLog("Ritenute INPS al netto dei contributi su causali PREAV/PREESO/RITTFR"));
+        sbImputaCausaliBlindateInterno(ctx, etichetteBlindate);
+    }
+
+    // The managers' funds of the sector table.
+    const int settore = pds::intero(busta, bu::BU_SETTORE);
+    char tabella[DIMENSIONE_RECORD] = {};
+    const bool lettaB = fnLeggiTabellaBusta(settore, 0, 'B', ARCHIVIO_TABAE, tabella, 0) == 1;
+    std::string etichetteFondi[8];
+    for (int i = 0; i < 8; ++i) {
+        const std::string nome = nomeTabella(tabella, lettaB, tb::TB_B_DESCRIZIONE_RITENUTA, i);
+        // A fund the table does not name holds no withholding: its bytes are not read.
+        if (nome.empty()) continue;
+        if (pds::intero(busta, bu::BU_ANNO) < 2014) {
+            std::string maiuscolo = nome;
+            for (char& ch : maiuscolo) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (maiuscolo.find("PASTORE") != std::string::npos) continue;
+            etichetteFondi[i] = "Ritenute Dirigenti " + nome;
+            menoTesto(ctx, pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i), etichetteFondi[i]);
+        } else if (pds::lettera(tabella, tb::TB_B_RITENUTA_TFR, i) == 'S') {
+            etichetteFondi[i] = "Ritenute Dirigenti Azienda " + nome;
+            piuTesto(ctx, pds::dec(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, i),
+                     etichetteFondi[i]);
+        } else {
+            etichetteFondi[i] = "Ritenute Dirigenti " + nome;
+            menoTesto(ctx, pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i), etichetteFondi[i]);
+        }
+    }
+
+    if (!pds::dec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF).zero())
+        menoCampo(ctx, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF);
+    piuCampo(ctx, busta, bu::BU_GRATIFICA_FERIE_CE);
+
+    // The other entities of the sector table.
+    std::memset(tabella, 0, sizeof tabella);
+    const bool lettaA = fnLeggiTabellaBusta(settore, 0, 'A', ARCHIVIO_TABAE, tabella, 0) == 1;
+    std::string etichetteEnti[10];
+    for (int i = 0; i < 10; ++i) {
+        const std::string nome = nomeTabella(tabella, lettaA, tb::TB_DESCRIZIONE_ENTE, i);
+        if (nome.empty()) continue;
+        etichetteEnti[i] = "Ritenute Altri Enti " + nome;
+        menoTesto(ctx, pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i), etichetteEnti[i]);
+    }
+
+    // Pension funds deducted on the payslip.
+    const bool fuoriIrpef = pds::lettera(anagrafica, di::DIP_DETRAZIONI) == 'S';
+    const bool portaConguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    const bool differito = pds::lettera(busta, bu::BU_1920) == 'S';
+    if (fuoriIrpef || pds::lettera(busta, bu::BU_NON_ATTIVO) == 'S' || tipoBusta == '5' ||
+        (!portaConguaglio && (ctx->modoCalcolo == 0 || ctx->modoCalcolo == 2)) ||
+        (meseConguaglio && !differito)) {
+        menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE);
+        menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
+    }
+    if (!leggi(ctx->imposta.stornoAltriContributiPreavviso).zero())
+        piuBase(ctx, ctx->imposta.stornoAltriContributiPreavviso,
+                testoLog("Storno quota altri contributi su causali PREAV/PREESO/RITTFR"));
+
+    // An advance on severance pay in the month.
+    if (pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2') {
+        if (ag.sbImponibileAnticipazioneTFR == nullptr &&
+            fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
+            return;
+        ag.sbImponibileAnticipazioneTFR(ctx);
+    }
+
+    // Separate taxation.
+    if (!pds::dec(busta, bu::BU_TOTALE_FISCALE_2).zero()) {
+        if (sbTassazioneSeparataArretrati(ctx, altriDati) != 0) return;
+        sbImpostaArretratiAliquotaMedia(ctx);
+    } else {
+        pds::setDec(busta, bu::BU_1819, Dec{});
+    }
+    if (!pds::dec(busta, bu::BU_TOTALE_TERZI).zero()) {
+        sbTassazioneAliquotaScaglione(ctx);
+    } else {
+        pds::setDec(busta, bu::BU_TOTALE_TERZI, Dec{});
+        pds::setDec(busta, bu::BU_1048, Dec{});
+        pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});
+    }
+
+    // The earlier payslips of the month.
+    char sommaPrecedenti[7] = {};
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) {
+        char ultima[7];
+        fnImponibileIRPEFBustePrecedenti(busta, sommaPrecedenti, ultima);
+        piuBase(ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
+    }
+
+    if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return;
+
+    if (fuoriIrpef) {
+        sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
+    } else {
+        const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
+                           !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();
+        if (!portaConguaglio && fondi) {
+            if (ag.fnContributiFondoPensioneAnno == nullptr &&
+                fermaPerMancante("il recupero dei contributi ai fondi pensione oltre il limite "
+                                 "deducibile (fnContributiFondoPensioneAnno)"))
+                return;
+            ag.fnContributiFondoPensioneAnno(ctx, altriDati);
+        }
+        sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
+    }
+
+    // The tax due of the month.
+    if (fuoriIrpef) {
+        if (ag.sbAzzeraCampiGruppoBusta == nullptr &&
+            fermaPerMancante("l'azzeramento dei campi del gruppo 1 (sbAzzeraCampiGruppoBusta)"))
+            return;
+        ag.sbAzzeraCampiGruppoBusta(ctx, 1);
+    }
+    if (ag.sbSottraiCampiGruppoBusta == nullptr &&
+        fermaPerMancante("la sottrazione delle detrazioni del gruppo 1 (sbSottraiCampiGruppoBusta)"))
+        return;
+    pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, pds::dec(busta, bu::BU_IMPOSTA_LORDA));
+    ag.sbSottraiCampiGruppoBusta(ctx, 1);
+    const Dec dovuta = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
+    if (dovuta < Dec{}) {
+        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, -dovuta);
+        pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+    } else {
+        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{});
+    }
+    pds::setDec(busta, bu::BU_2073,
+                pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
+                    pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
+    sbAllineaCampiImpostaBusta(ctx);
+}
+
+}  // namespace kal::payslip

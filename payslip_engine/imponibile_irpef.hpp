@@ -1,0 +1,42 @@
+#pragma once
+// The payslip's IRPEF taxable base: from the gross fiscal amount the pay items accumulated, less
+// the employee's contributions (INPS, the other entities of the sector table, the managers'
+// funds, the pension funds where they are not deducted at the year's end), plus what returns to
+// the base, then the productivity-pay substitute tax, the gross tax of the month and the tax due.
+// The payslip's field and the context's working base change together at every step.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The step of every payslip calculation after the INPS contributions.
+void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati);
+
+// Settles the tax due (payslip 852) into the tax withheld (782) and the surplus carried (1181)
+// against the fixed tax the host imposes (the context's fixed amounts); a negative tax due ends
+// as 0.
+void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
+
+// The base payslips of the month before this one that are not yet carried onto the numeric
+// sheet: their gross tax summed (except payslips of type '2', '4' and '7'), the base of the
+// latest of them into `imponibileUltima`, their carried negative tax copied into this payslip.
+// The payslips are only read. 0 done, 1 when the archive cannot be opened (told).
+int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima);
+
+// Routines of the tax subsystem that the step calls and that are set by the lead once they
+// exist. A null hook stops the step at its call with a message naming the routine; nothing after
+// it is computed.
+struct AgganciImponibileIrpef {
+    // Subtracts the deductions of a group of the payslip's tax fields from the tax due (852).
+    void (*sbSottraiCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
+    // Clears the payslip's tax fields of a group and the matching SBuste field.
+    void (*sbAzzeraCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
+    // The pension-fund contributions of the year above the deductible limit back into the base
+    // (payslip 838 only).
+    void (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
+    // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items.
+    void (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
+};
+extern AgganciImponibileIrpef agganciImponibileIrpef;
+
+}  // namespace kal::payslip

@@ -1,0 +1,36 @@
+#pragma once
+// Separate taxation on the payslip: the arrears of earlier years (payslip 985) taxed at the
+// average rate of the employee's two previous years, with their employee contributions returned
+// to the ordinary base, and the amounts taxed at the rate of the income band the base falls in
+// (payslip 1041).
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The arrears: their contributions into 999 (and into the ordinary base when it is not zero), the
+// amount taxed into 978. 0 done; 1 when the contributions are due and a routine they need is not
+// available (told), with nothing changed after the clears.
+int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati);
+// The separate tax of the arrears (992) at the average rate of the two previous years' incomes
+// over the bands of the tax table of payslip year 188 (985 then holds the average income).
+void sbImpostaArretratiAliquotaMedia(CalcoloBustaContext* ctx);
+// The amounts taxed at the band rate: less their contributions when they are subject to them,
+// then `sbImpostaAliquotaScaglione`.
+void sbTassazioneAliquotaScaglione(CalcoloBustaContext* ctx);
+// The tax of 1041 at the rate of the band of the tax table (year 166) whose limits hold the base
+// 838, less what was already withheld (775); never below 0.
+void sbImpostaAliquotaScaglione(CalcoloBustaContext* ctx);
+
+// The contributions on arrears subject to contributions, which belong to the contribution
+// subsystem: the employee's rate net of the period's reduction, and the further shares of the
+// additional IVS contribution, of the other entities and of the managers' funds (added to the
+// amount passed). Set by the lead once they exist; null stops the arrears with a message.
+struct AgganciTassazioneSeparata {
+    void (*fnAliquotaDipendenteNetta)(CalcoloBustaContext* ctx, char* aliquota) = nullptr;
+    void (*sbContributiAggiuntiviArretrati)(CalcoloBustaContext* ctx, char* altriDati,
+                                            char* contributi) = nullptr;
+};
+extern AgganciTassazioneSeparata agganciTassazioneSeparata;
+
+}  // namespace kal::payslip
