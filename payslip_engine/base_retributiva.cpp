@@ -1,6 +1,7 @@
 #include "payslip_engine/base_retributiva.hpp"
 
 #include <cstring>
+#include <string_view>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
@@ -111,8 +112,12 @@ bool leggiContrattoBusta(const CalcoloBustaContext* ctx, char* contratto) {
     return labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', ARCHIVIO_TABCO, contratto, 1) >= 1;
 }
 
-const pds::Campo& campoScheda(const char* nome) {
-    return *pds::trovaCampo(pds::numerica::tracciato, nome);
+// A year-to-date figure of the numeric card, by name among the card's progressive figures (a
+// name that is not one of them stops the build).
+constexpr const pds::Campo& campoScheda(std::string_view nome) {
+    for (const pds::Campo& c : pds::numerica::NU_PROGRESSIVI)
+        if (c.nome == nome) return c;
+    throw "campo della scheda numerica sconosciuto";
 }
 
 }  // namespace
@@ -370,9 +375,9 @@ void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, ch
     if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda, pds::intero(a, di::DIP_ANNO),
                                                         pds::intero(a, di::DIP_NUMERO), 1, 1) != 0)
         return;
-    const pds::Campo& ferie = campoScheda("NU_PROGRESSIVO_0525");
-    const pds::Campo& permessi = campoScheda("NU_PROGRESSIVO_0581");
-    const pds::Campo& altre = campoScheda("NU_PROGRESSIVO_1407");
+    constexpr const pds::Campo& ferie = campoScheda("NU_PROGRESSIVO_0525");
+    constexpr const pds::Campo& permessi = campoScheda("NU_PROGRESSIVO_0581");
+    constexpr const pds::Campo& altre = campoScheda("NU_PROGRESSIVO_1407");
     const int f = CAMPO_LOG_MAGFPA;
     if (lettera(a, di::DIP_672) == 'H')
         movebyte_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, ferie),

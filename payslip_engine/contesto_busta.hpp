@@ -503,16 +503,16 @@ struct ContributiINPSContesto {
 // The income-tax step's working figures: the working copy of the IRPEF base that follows
 // payslip field 838 through every change of the step, the absolute value of a base that went
 // negative, the employee's INPS withholdings net of the contributions on notice and severance
-// items and the share of other contributions on them that returns to the base (both set by the
-// contribution step; zero when the payslip has no such item), the fixed tax rate that replaces the
-// income bands (zero: the bands) and the separate-taxation rate of the period (zero: the tax
-// table), and the fixed tax the host imposes on the payslip: its amount, the amount of a further
-// payslip of the month, the work-area amount and the flag 'S' of the fixed mode. 7-byte decimals.
+// items (set by the contribution step; zero when the payslip has no such item; the sector rows'
+// share on them that returns to the base is kept with the sector rows), the fixed tax rate that
+// replaces the income bands (zero: the bands) and the separate-taxation rate of the period (zero:
+// the tax table), and the fixed tax the host imposes on the payslip: its amount, the amount of a
+// further payslip of the month, the work-area amount and the flag 'S' of the fixed mode. 7-byte
+// decimals.
 struct ImpostaBustaCalcolo {
     char imponibileIRPEFCalcolo[7];
     char imponibileIRPEFNegativo[7];
     char ritenuteINPSNetteCausaliPreavviso[7];
-    char stornoAltriContributiPreavviso[7];
     char aliquotaImpostaFissa[7];
     char aliquotaTassazioneSeparata[7];
     char importoImpostaHost[7];

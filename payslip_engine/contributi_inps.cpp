@@ -9,9 +9,13 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/enti_bilaterali_busta.hpp"
+#include "payslip_engine/fondi_dirigenti.hpp"
+#include "payslip_engine/fondo_assistenziale.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
@@ -169,7 +173,34 @@ int sommaBusta(char* busta, void* dati) {
 }  // namespace
 
 PassiContributiINPS& passiContributiINPS() {
-    static PassiContributiINPS passi;
+    // The steps of the sector's bodies and funds; the others stay empty until they exist.
+    static PassiContributiINPS passi = [] {
+        PassiContributiINPS p;
+        auto imposta = [&p](PassoContributiINPS passo, PassoContributi routine) {
+            p.passi[static_cast<int>(passo)] = routine;
+        };
+        imposta(PassoContributiINPS::EntiBilaterali,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    sbCalcolaEntiBilateraliBusta(ctx);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::FondiAssistenza,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    sbCalcolaFondoAssistenziale(ctx);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::RigheSettore,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    sbCalcolaRigheContributiSettore(ctx, d.altriDati);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::FondoDirigenti,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    sbCalcolaFondiDirigenti(ctx, d.altriDati);
+                    return 0;
+                });
+        return p;
+    }();
     return passi;
 }
 

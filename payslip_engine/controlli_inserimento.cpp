@@ -255,9 +255,16 @@ int numeroBusta(CalcoloBustaContext* ctx, isam::ArchivioAperto& buste) {
     std::memcpy(chiave.data(), ctx->recordLavoro,
                 std::min(chiave.size(), sizeof ctx->recordLavoro));
     std::vector<char> letto(chiave.size(), 0), ultima(chiave.size(), 0);
+    // The rebuild of a stored payslip does not count the payslip it computes again.
+    const char* operazione = ctx->tipoOperazione;
+    const bool ricostruzione = std::memcmp(operazione, "DIP\0", 4) == 0 ||
+                               std::strncmp(operazione, "DIP2", 4) == 0 ||
+                               std::strncmp(operazione, "DIP3", 4) == 0;
+    const int proprio = pds::intero(busta, bu::BU_NUMERO);
     int massimo = 0;
     int conteggio = 0;
     for (int numero = 0; numero <= ULTIMO_NUMERO_BUSTA; ++numero) {
+        if (ricostruzione && numero == proprio) continue;
         letto = chiave;
         pds::setIntero(letto.data(), bu::BU_NUMERO, numero);
         if (buste.leggiEsatto(letto) != 0) continue;
@@ -265,6 +272,7 @@ int numeroBusta(CalcoloBustaContext* ctx, isam::ArchivioAperto& buste) {
         massimo = numero;
         ultima = letto;
     }
+    if (ricostruzione && conteggio == 0) return 0;  // the stored payslip keeps its number
     std::memcpy(ctx->recordLavoro, ultima.data(),
                 std::min(ultima.size(), sizeof ctx->recordLavoro));
     if (conteggio > 0 && massimo >= ULTIMO_NUMERO_BUSTA) {

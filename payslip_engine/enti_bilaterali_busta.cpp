@@ -53,11 +53,6 @@ constexpr int VOCI_ENTE = 5;
 constexpr int DEDUZIONE_IRPEF = 1;
 constexpr int DEDUZIONE_PREVIDENZIALE = 2;
 
-Dec dividiMoltiplica(Dec a, Dec b, Dec c) {
-    return Dec::daScalato(core::dividiArrotondando(a.scalato() * c.scalato(), b.scalato(),
-                                                   core::ModoArrotondamento::Vicino));
-}
-
 int ditta(const CalcoloBustaContext* ctx) { return std::atoi(ctx->codiceDittaTesto); }
 
 bil::StrutturaENBILBUS richiesta(CalcoloBustaContext* ctx) {
@@ -187,22 +182,8 @@ Dec imponibileEnte(CalcoloBustaContext* ctx, const char* ente) {
     }
     const Dec fisso = pds::dec(ente, eb::EB_IMPONIBILE_FISSO);
     Dec perQuote = nonRiproporzionata + ordinario + rilevazione;
-    if (!fisso.zero()) {
-        Dec divisore = pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI);
-        if (divisore.zero()) divisore = pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO);
-        base = divisore.zero()
-                   ? fisso
-                   : arrotonda(dividiMoltiplica(fisso, divisore, pds::dec(busta, bu::BU_GG_ORE_MINIMALE)), 1);
-        perQuote = base;
-    }
-    char bq[7], q13[7], q14[7];
-    scrivi(bq, perQuote);
-    sbQuoteMensilitaAggiuntive(ctx, bq, q13, q14);
-    Dec quota13 = leggi(q13), quota14 = leggi(q14);
-    if (!fisso.zero()) {
-        if (!quota13.zero()) quota13 = base;
-        if (!quota14.zero()) quota14 = base;
-    }
+    Dec quota13, quota14;
+    sbBaseFissaEQuoteMensilita(ctx, fisso, base, perQuote, quota13, quota14);
     if (genere == 'A' && (sottogenere == 'T' || sottogenere == 'Q')) {
         base = quota13 + quota14;
     } else if (genere == 'B') {

@@ -31,7 +31,10 @@
 
 namespace kal::payslip {
 
-ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo = nullptr;
+// The income-tax step's working copy of the base, which follows payslip 838.
+ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo = [](CalcoloBustaContext* ctx) -> char* {
+    return ctx->imposta.imponibileIRPEFCalcolo;
+};
 AssenzaMeseIntero hookAssenzaMeseIntero = nullptr;
 PresenzeEventiMese hookPresenzeEventiMese = nullptr;
 
@@ -52,12 +55,6 @@ namespace ta = pds::tcoass;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int DIMENSIONE_SBUSTE = 4096;
-
-// a / b x c at full precision with one store.
-Dec dividiMoltiplica(Dec a, Dec b, Dec c) {
-    return Dec::daScalato(core::dividiArrotondando(a.scalato() * c.scalato(), b.scalato(),
-                                                   core::ModoArrotondamento::Vicino));
-}
 
 bool nessuna(char p) { return p == ' ' || p == 'N' || p == 0; }
 bool anticipata(char p) { return p == 'A' || p == 'T' || p == 'S'; }
@@ -285,22 +282,8 @@ int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, 
     }
     const Dec fisso = pds::dec(fondo, ta::TA_IMPONIBILE_FISSO);
     Dec perQuote = nonRiproporzionata + ordinario;
-    if (!fisso.zero()) {
-        Dec divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI);
-        if (divisore.zero()) divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO);
-        base = divisore.zero()
-                   ? fisso
-                   : arrotonda(dividiMoltiplica(fisso, divisore, pds::dec(busta, bu::BU_GG_ORE_MINIMALE)), 1);
-        perQuote = base;
-    }
-    char bq[7], q13[7], q14[7];
-    scrivi(bq, perQuote);
-    sbQuoteMensilitaAggiuntive(ctx, bq, q13, q14);
-    Dec quota13 = leggi(q13), quota14 = leggi(q14);
-    if (!fisso.zero()) {
-        if (!quota13.zero()) quota13 = base;
-        if (!quota14.zero()) quota14 = base;
-    }
+    Dec quota13, quota14;
+    sbBaseFissaEQuoteMensilita(ctx, fisso, base, perQuote, quota13, quota14);
     if (genere == 'A' && (sottogenere == 'T' || sottogenere == 'Q')) {
         base = quota13 + quota14 + (opCausali ? righe.totaleC : Dec{});
     } else if (genere == 'B') {

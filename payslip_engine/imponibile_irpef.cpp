@@ -8,6 +8,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -30,7 +31,20 @@ namespace kal::payslip {
 
 using namespace valori;
 
-AgganciImponibileIrpef agganciImponibileIrpef;
+// The deductions' field groups of the payslip: group 1 taken off the tax due, and cleared for
+// an employee outside IRPEF.
+AgganciImponibileIrpef agganciImponibileIrpef = [] {
+    AgganciImponibileIrpef a;
+    a.sbSottraiCampiGruppoBusta = [](CalcoloBustaContext* ctx, int gruppo) {
+        ::kal::payslip::sbSottraiCampiGruppoBusta(
+            ctx->recordBusta, ctx->datiSBuste,
+            pds::posto(ctx->recordBusta, pds::buste::BU_IMPOSTA_DOVUTA), gruppo);
+    };
+    a.sbAzzeraCampiGruppoBusta = [](CalcoloBustaContext* ctx, int gruppo) {
+        ::kal::payslip::sbAzzeraCampiGruppoBusta(ctx->recordBusta, ctx->datiSBuste, gruppo);
+    };
+    return a;
+}();
 
 namespace {
 
@@ -218,7 +232,7 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     pds::setDec(busta, bu::BU_1181, k);
 }
 
-void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
+int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     const AgganciImponibileIrpef& ag = agganciImponibileIrpef;
@@ -234,7 +248,7 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     pds::setDec(busta, bu::BU_IMPOSTA_SEPARATA, Dec{});
     if (ctx->modoCalcolo == 0) pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');
     const char tipoBusta = pds::lettera(busta, bu::BU_218);
-    if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return;
+    if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return 0;
 
     scrivi(ctx->imposta.imponibileIRPEFCalcolo,
            arrotonda(leggi(ctx->imposta.imponibileIRPEFCalcolo), 0));
@@ -301,21 +315,21 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE);
         menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
     }
-    if (!leggi(ctx->imposta.stornoAltriContributiPreavviso).zero())
-        piuBase(ctx, ctx->imposta.stornoAltriContributiPreavviso,
+    if (!leggi(ctx->fondiSettore.stornoAltriContributiPreavviso).zero())
+        piuBase(ctx, ctx->fondiSettore.stornoAltriContributiPreavviso,
                 testoLog("Storno quota altri contributi su causali PREAV/PREESO/RITTFR"));
 
     // An advance on severance pay in the month.
     if (pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2') {
         if (ag.sbImponibileAnticipazioneTFR == nullptr &&
             fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
-            return;
+            return 1;
         ag.sbImponibileAnticipazioneTFR(ctx);
     }
 
     // Separate taxation.
     if (!pds::dec(busta, bu::BU_TOTALE_FISCALE_2).zero()) {
-        if (sbTassazioneSeparataArretrati(ctx, altriDati) != 0) return;
+        if (sbTassazioneSeparataArretrati(ctx, altriDati) != 0) return 1;
         sbImpostaArretratiAliquotaMedia(ctx);
     } else {
         pds::setDec(busta, bu::BU_1819, Dec{});
@@ -336,7 +350,7 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         piuBase(ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
     }
 
-    if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return;
+    if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
 
     if (fuoriIrpef) {
         sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
@@ -347,7 +361,7 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
             if (ag.fnContributiFondoPensioneAnno == nullptr &&
                 fermaPerMancante("il recupero dei contributi ai fondi pensione oltre il limite "
                                  "deducibile (fnContributiFondoPensioneAnno)"))
-                return;
+                return 1;
             ag.fnContributiFondoPensioneAnno(ctx, altriDati);
         }
         sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
@@ -357,12 +371,12 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     if (fuoriIrpef) {
         if (ag.sbAzzeraCampiGruppoBusta == nullptr &&
             fermaPerMancante("l'azzeramento dei campi del gruppo 1 (sbAzzeraCampiGruppoBusta)"))
-            return;
+            return 1;
         ag.sbAzzeraCampiGruppoBusta(ctx, 1);
     }
     if (ag.sbSottraiCampiGruppoBusta == nullptr &&
         fermaPerMancante("la sottrazione delle detrazioni del gruppo 1 (sbSottraiCampiGruppoBusta)"))
-        return;
+        return 1;
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, pds::dec(busta, bu::BU_IMPOSTA_LORDA));
     ag.sbSottraiCampiGruppoBusta(ctx, 1);
     const Dec dovuta = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
@@ -376,6 +390,7 @@ void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                 pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
                     pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
     sbAllineaCampiImpostaBusta(ctx);
+    return 0;
 }
 
 }  // namespace kal::payslip

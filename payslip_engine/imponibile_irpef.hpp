@@ -9,8 +9,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The step of every payslip calculation after the INPS contributions.
-void sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati);
+// The step of every payslip calculation after the INPS contributions: 0 when done, 1 when it
+// stopped with a message (a routine it needs is missing, or a sub-step stopped).
+int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati);
 
 // Settles the tax due (payslip 852) into the tax withheld (782) and the surplus carried (1181)
 // against the fixed tax the host imposes (the context's fixed amounts); a negative tax due ends

@@ -25,6 +25,13 @@
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/addizionali_rate.hpp"
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributo_aspi.hpp"
+#include "payslip_engine/enti_bilaterali_busta.hpp"
+#include "payslip_engine/eventi_periodici_busta.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/integrazione_malattia.hpp"
+#include "payslip_engine/righe_astfr.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -272,6 +279,41 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
+    });
+    // The end-of-employment items, the sickness statements and the periodic events.
+    imposta(t, P::AggiornaRigheASTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAggiornaRigheASTFR(ctx);
+        return 0;
+    });
+    imposta(t, P::GiorniNonMaturatiMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbGiorniNonMaturatiMese(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                                ctx->datiNuovoConguaglio);
+        return 0;
+    });
+    imposta(t, P::IntegrazioneMalattia, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbIntegrazioneMalattia(ctx, a.importoLavoro, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::ControllaEventiPeriodiciAperti, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbChiediEventiAperti(ctx, a.altriDati, a.datiSBuste, a.numero);
+        return 0;
+    });
+    // The bilateral bodies of the payslip.
+    imposta(t, P::RegistraEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbRegistraEntiBilateraliBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::CancellaEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbCancellaEntiBilateraliBusta(ctx);
+        return 0;
+    });
+    // The INPS contribution and the income-tax base.
+    imposta(t, P::MinimaleConvenzionale, passoMinimaleConvenzionale);
+    imposta(t, P::CalcolaContributiINPS, passoCalcolaContributiINPS);
+    imposta(t, P::ImponibileAnnualeIVS, passoImponibileAnnualeIVS);
+    imposta(t, P::ControlloMassimaleL335, passoControlloMassimaleL335);
+    imposta(t, P::CalcolaImponibileIRPEF, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaImponibileIRPEF(ctx, a.altriDati);
     });
     imposta(t, P::InserisciCausaleRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         sbInserisciCausaleRICODE(ctx, ctx->recordBusta);

@@ -73,7 +73,7 @@ enum class PassoNuovaBusta {
     QuotaMetaDifferenzaDal2013,
     FondoSolidarietaBusta,        // the solidarity-fund rates; answers the exemption flag
     Esonero2022RequisitoOccupazionale,  // numero: the exemption flag
-    ControllaEventiPeriodiciAperti,     // numero: 0 occupational disease, 1 injury
+    ControllaEventiPeriodiciAperti,     // numero: 0 sickness and maternity, 1 injury and disease
     CalcolaGiorniLavoratiBusta,
     CalcolaGiorniLavoratiCalendario,
     AzzeraBustaMeseAssunzione,

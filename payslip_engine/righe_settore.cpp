@@ -209,6 +209,31 @@ int fnQuotaMensilitaAggiuntiva(CalcoloBustaContext* ctx, const char* base, char 
     return 1;
 }
 
+void sbBaseFissaEQuoteMensilita(CalcoloBustaContext* ctx, const Dec& fisso, Dec& base, Dec perQuote,
+                                Dec& quota13, Dec& quota14) {
+    if (!fisso.zero()) {
+        Dec divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI);
+        if (divisore.zero())
+            divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO);
+        base = divisore.zero() ? fisso
+                               : arrotonda(dividiMoltiplica(fisso, divisore,
+                                                            pds::dec(ctx->recordBusta,
+                                                                     bu::BU_GG_ORE_MINIMALE)),
+                                           1);
+        perQuote = base;
+    }
+    char bq[7], q13[7], q14[7];
+    scrivi(bq, perQuote);
+    sbQuoteMensilitaAggiuntive(ctx, bq, q13, q14);
+    quota13 = leggi(q13);
+    quota14 = leggi(q14);
+    // A fixed base is the quota itself in the months that pay one.
+    if (!fisso.zero()) {
+        if (!quota13.zero()) quota13 = base;
+        if (!quota14.zero()) quota14 = base;
+    }
+}
+
 void sbQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* base, char* quota13,
                                 char* quota14) {
     Dec q13, q14;

@@ -6,6 +6,8 @@
 // payslip. Also the small services the funds and bodies share: the proration of a monthly amount
 // to the employee's time basis and the monthly quotas of the 13th and 14th pays.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -53,6 +55,12 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo);
 // The 13th and 14th quotas of `base` carried by the payslip's 'C' rows TREDI* and QUATT*.
 void sbQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* base, char* quota13,
                                 char* quota14);
+// The base of a fund or body fixed at `fisso` (not zero), re-proportioned to the payslip's
+// minimum-pay days or hours over the employee's monthly divisor, replaces `base` and the amount
+// the additional-pay quotas are worked on (`perQuote`); then the month's 13th and 14th quotas of
+// that amount (for a fixed base, the base itself in the months that pay a quota).
+void sbBaseFissaEQuoteMensilita(CalcoloBustaContext* ctx, const core::Dec& fisso, core::Dec& base,
+                                core::Dec perQuote, core::Dec& quota13, core::Dec& quota14);
 // One quota: base / the unit's divisor x quantity ('G' days, 'H' hours, 'M' months); 0 for other
 // units. Result 1 when a quota was computed.
 int fnQuotaMensilitaAggiuntiva(CalcoloBustaContext* ctx, const char* base, char unita,

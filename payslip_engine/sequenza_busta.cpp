@@ -76,6 +76,12 @@ class Sequenza {
         int r = 0;
         return chiedi(p, r, numero);
     }
+    // A step whose answer tells whether it ran to its end: a step that stopped (its message
+    // shown) stops the sequence too, so that no later step works on half a payslip.
+    bool completo(P p) {
+        int r = 0;
+        return chiedi(p, r) && r == 0;
+    }
     bool chiedi(P p, int& risposta, int numero = 0) {
         a_.numero = numero;
         return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
@@ -240,13 +246,13 @@ Esito Sequenza::ramoCompleto() {
     int minimale = 0;
     if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return FERMO;
     if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return FERMO;
-    if (!fai(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo)) return FERMO;
+    if (!completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo)) return FERMO;
     if (tipoConguaglio == 0 &&
         ((genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
          byteDi(busta_, bu::BU_1920) == 'S') &&
         !fai(P::ImponibileAnnualeIVS, 0))
         return FERMO;
-    if (!fai(P::CalcolaQuotaMensileMassima) || !fai(P::CalcolaImponibileIRPEF) ||
+    if (!fai(P::CalcolaQuotaMensileMassima) || !completo(P::CalcolaImponibileIRPEF) ||
         !fai(P::CalcolaCausaliRitenuteAddizionali) || !fai(P::ArrotondaTotaliBusta))
         return FERMO;
     return AVANTI;
@@ -257,7 +263,7 @@ bool Sequenza::ramoRidotto() {
     if (posizione_ == '5' && principale_) {
         if (!fai(P::GiorniNonMaturatiMese) || !fai(P::EliminaRigheRICODE)) return false;
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
-        return fai(P::CalcolaImponibileIRPEF) && fai(P::CalcolaCausaliRitenuteAddizionali) &&
+        return completo(P::CalcolaImponibileIRPEF) && fai(P::CalcolaCausaliRitenuteAddizionali) &&
                fai(P::ArrotondaTotaliBusta);
     }
     if (!fai(P::ImponibileFondoSolidarietaRapporti)) return false;
@@ -286,7 +292,7 @@ bool Sequenza::ramoRidotto() {
     if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1)) return false;
     if (pagata != 0) return true;
     return fai(P::AzzeraImponibiliMensilitaAggiuntive) && fai(P::CalcolaCausaliBusta, 0) &&
-           fai(P::CalcolaContributiINPS) && fai(P::CalcolaImponibileIRPEF) &&
+           completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
            fai(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
 }
 
