@@ -31,6 +31,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -559,6 +560,8 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setTesto(d::DIP_TIPO, "A");
     r.setIntero(d::DIP_NUMERO, p.numero);
     r.setIntero(d::DIP_ANNO, a.anno);
+    // The year of the employee's family data (the dependants archive of the year).
+    r.setIntero(d::DIP_ANNO_FAMILIARI, a.anno);
     r.setTesto(d::DIP_COGNOME, p.cognome);
     r.setTesto(d::DIP_NOME, p.nome);
     r.setTesto(d::DIP_CODICE_LAVORATORE, p.codiceFiscale);
@@ -737,6 +740,8 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
+    // The employees' dependants of the year: none declared.
+    esito |= scriviArchivio(paghe + "detrfam", pds::detrfam::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});
     esito |= scriviArchivio("/usr/pag/base/idsett", pds::idsett::tracciato, tabellaSettore());
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
