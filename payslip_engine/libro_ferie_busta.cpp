@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -290,6 +291,83 @@ bool fnApriLibroFeper(std::optional<isam::ArchivioAperto>& libro) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The ledger open for update on the payslip's key: a company without it gets the ledger from the
+// templates first; a ledger without the payslip's key gains it.
+bool apriLibroAggiornamento(const char* ditta, std::optional<isam::ArchivioAperto>& libro) {
+    libro.emplace(LIBRO, 'u', 'm');
+    if (!*libro && libro->errore() == isam::ENOENT_ARCHIVIO) {
+        char cartella[32];
+        std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", pds::intero(ditta, dt::DT_DITTA));
+        base::MCopy("/usr/pag/idx/feper.*", cartella);
+        libro.emplace(LIBRO, 'u', 'm');
+    }
+    if (*libro && libro->lunghezzaRecord() == LUNGHEZZA && libro->selezionaChiave(CHIAVE) != 0) {
+        libro.reset();
+        std::optional<isam::ArchivioAperto> lettura;
+        if (!fnApriLibroFeper(lettura)) return false;
+        lettura.reset();
+        libro.emplace(LIBRO, 'u', 'm');
+        if (*libro && libro->selezionaChiave(CHIAVE) != 0) libro.reset();
+    }
+    if (!libro || !*libro || libro->lunghezzaRecord() != LUNGHEZZA) {
+        sbErroreAperturaArchivio(LIBRO, libro ? libro->errore() : isam::ENOENT_ARCHIVIO);
+        libro.reset();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, int causale) {
+    if (ditta == nullptr || busta == nullptr || pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        !fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)))
+        return 0;
+    std::optional<isam::ArchivioAperto> libro;
+    if (!apriLibroAggiornamento(ditta, libro)) return 1;
+    Riga chiave{};
+    char* k = chiave.data();
+    pds::setLettera(k, fp::FP_FAMIGLIA, tipo);
+    pds::setIntero(k, fp::FP_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(k, fp::FP_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(k, fp::FP_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(k, fp::FP_NUMERO, pds::intero(busta, bu::BU_NUMERO));
+    pds::setLettera(k, fp::FP_CODICE_MOVIMENTO, codice);
+    pds::setLettera(k, fp::FP_SOTTOCODICE, ' ');
+    pds::setLettera(k, fp::FP_ORIGINE, 'A');
+    pds::setIntero(k, fp::FP_CAUSALE, 0);
+    const auto stessoMovimento = [&chiave](const Riga& r) {
+        for (const pds::Campo* c : {&fp::FP_FAMIGLIA, &fp::FP_DIPENDENTE, &fp::FP_ANNO,
+                                    &fp::FP_MESE, &fp::FP_NUMERO, &fp::FP_CODICE_MOVIMENTO})
+            if (std::memcmp(pds::posto(r.data(), *c), pds::posto(chiave.data(), *c),
+                            c->lunghezza) != 0)
+                return false;
+        return true;
+    };
+    Riga r = chiave;
+    int rc = libro->leggiDaChiave(r);
+    while (rc == 0 && stessoMovimento(r)) {
+        const bool daCancellare =
+            pds::lettera(r.data(), fp::FP_ORIGINE) == 'A' &&
+            (causale == -1 || pds::intero(r.data(), fp::FP_CAUSALE) == causale);
+        if (daCancellare && libro->cancella(r) == 0) {
+            // The next row is the first one from the deleted row's key on.
+            rc = libro->leggiDaChiave(r);
+            continue;
+        }
+        if (daCancellare) {
+            char testo[80];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: feper",
+                          libro->errore());
+            sbErroreBusta(CODICE_ERRORE, testo);
+        }
+        rc = libro->leggiSuccessivo(r);
+    }
+    return 0;
 }
 
 int fnNuovaGestioneFeriePermessi(int anno) {

@@ -108,4 +108,11 @@ int fnCalcolaResiduiFeper(CalcoloBustaContext* ctx, const char* ditta, const cha
                           char* risultato, int causaleEsclusa, int log, int campoLog,
                           const char* descrizione);
 
+// Deletes the payslip's movements of kind `tipo` and movement code `codice` written by the
+// payslip engine (origin 'A'), of the pay item `causale` or of any item (-1); only for a base
+// payslip ('B') of a year the ledger is in force. A company without its ledger gets it from the
+// templates. 0 done (a deletion that fails is told and the others go on); 1 when the ledger cannot
+// be opened ("Errore <n> in apertura archivio: feper").
+int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, int causale);
+
 }  // namespace kal::payslip

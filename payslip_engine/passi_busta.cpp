@@ -8,6 +8,7 @@
 #include "payslip_engine/fine_apprendistato.hpp"
 #include "payslip_engine/fiscali_periodo.hpp"
 #include "payslip_engine/giorni_busta.hpp"
+#include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/nuova_busta.hpp"
@@ -61,6 +62,7 @@ PassiBusta passiDiProduzione() {
                                                   modo, prosegui, fase);
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
+    p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
     return p;
 }
 

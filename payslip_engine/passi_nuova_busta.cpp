@@ -31,6 +31,7 @@
 #include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
+#include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/righe_astfr.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -279,6 +280,13 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
+    });
+    // The payslip's movements of the holiday and leave ledger: kind in the low byte of `numero`,
+    // movement code above it, every pay item.
+    imposta(t, P::CancellaMovimentiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta,
+                                        static_cast<char>(a.numero & 0xFF),
+                                        static_cast<char>((a.numero >> 8) & 0xFF), -1);
     });
     // The end-of-employment items, the sickness statements and the periodic events.
     imposta(t, P::AggiornaRigheASTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {

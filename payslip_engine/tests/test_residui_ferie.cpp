@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -292,6 +293,50 @@ TEST_F(ResiduiFerie, LimitiDellAnnoDelLibro) {
         EXPECT_EQ(af, c.annoFine);
         EXPECT_EQ(mf, c.meseFine);
     }
+}
+
+TEST_F(ResiduiFerie, CancellaSoloIMovimentiDellaBustaScrittiDalCalcolo) {
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_NUMERO, 0);
+    std::string aMano = rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "1", "8");
+    pds::setLettera(aMano.data(), fp::FP_ORIGINE, 'M');
+    libro({rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"), aMano,
+           rigaLibro(2024, 3, 0, '8', 'C', '-', 'G', "1", "8", 601),
+           rigaLibro(2024, 3, 0, '8', 'C', '-', 'G', "2", "16", 602),
+           rigaLibro(2024, 3, 1, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 2, 0, '5', ' ', '+', 'G', "2.16", "17.28")});
+    // What is left: month, payslip number, movement code, origin and item of each row.
+    auto rimaste = [] {
+        std::vector<std::string> esito;
+        isam::ArchivioAperto a(env::percorsoReale(LIBRO), 'r', 'm');
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            esito.push_back(std::to_string(pds::intero(r.data(), fp::FP_MESE)) + "/" +
+                            std::to_string(pds::intero(r.data(), fp::FP_NUMERO)) + " " +
+                            pds::lettera(r.data(), fp::FP_CODICE_MOVIMENTO) +
+                            pds::lettera(r.data(), fp::FP_ORIGINE) +
+                            std::to_string(pds::intero(r.data(), fp::FP_CAUSALE)));
+        std::sort(esito.begin(), esito.end());
+        return esito;
+    };
+    // The accrual of this payslip written by the calculation goes; the one entered by hand, the
+    // other payslip's and the other month's stay.
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '5', -1), 0);
+    EXPECT_EQ(rimaste(), (std::vector<std::string>{"2/0 5A0", "3/0 5M0", "3/0 8A601", "3/0 8A602",
+                                                   "3/1 5A0"}));
+    // A taking of one pay item only.
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '8', 601), 0);
+    EXPECT_EQ(rimaste(),
+              (std::vector<std::string>{"2/0 5A0", "3/0 5M0", "3/0 8A602", "3/1 5A0"}));
+    // Nothing for another kind, nor for a payslip that is not a base payslip.
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'P', '8', -1), 0);
+    pds::setLettera(b, bu::BU_GENERE, 'A');
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '8', -1), 0);
+    EXPECT_EQ(rimaste().size(), 4u);
 }
 
 }  // namespace
