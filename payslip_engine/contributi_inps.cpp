@@ -17,6 +17,7 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/valori_riga.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -55,22 +56,16 @@ constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 constexpr const char* ARCHIVIO_DINPS = "/usr/pag/base/dinps";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 
-Dec cv(const char (&v)[7]) { return Dec::carica(v, 7); }
-void sv(char (&v)[7], Dec d) { d.salva(v, 7); }
+// The context's 7-byte amounts; the currency rounding (mode 0 amounts to the cent, mode 1 bases
+// to the whole euro) and a division by zero giving 0, as the pay items use them.
+using valori::arrotonda;
+using valori::dividi;
+Dec cv(const char (&v)[7]) { return valori::leggi(v); }
+void sv(char (&v)[7], Dec d) { valori::scrivi(v, d); }
 
-// Rounding to the currency: mode 0 amounts to the cent, mode 1 bases to the whole euro.
-Dec arrotonda(Dec v, int modo) {
-    char b[7];
-    v.salva(b, 7);
-    labor::svc4::fnArrotondLire_EuroW32(b, modo, valoriModulo().flagValuta);
-    return Dec::carica(b, 7);
-}
 // base x rate / 100, at the working precision.
 Dec percento(Dec base, Dec aliquota) {
     return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
-Dec dividi(Dec a, Dec b) {
-    return b.zero() ? Dec{} : Dec::dividi(a, b);
 }
 
 bool bustaAggiuntivaSola(const char* busta) {

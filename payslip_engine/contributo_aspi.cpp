@@ -11,6 +11,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/qualifica_esclusa.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -40,9 +41,7 @@ constexpr int MESI_FINESTRA = 36;
 constexpr int MESI_TABELLA = ANNI * 12;
 constexpr int LD = 7;
 
-bool tra(std::string_view codice, std::initializer_list<std::string_view> elenco) {
-    return std::find(elenco.begin(), elenco.end(), codice) != elenco.end();
-}
+using valori::tra;
 
 // The days of month `mese` of `anno` that belong to the employment from `assunzione` to
 // `cessazione` (day numbers, 0 for none).

@@ -11,6 +11,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/qualifica_esclusa.hpp"
+#include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -26,9 +27,7 @@ namespace dp = pds::dip;
 
 constexpr int AVVISO_INFORMAZIONE = 12;
 
-bool tra(std::string_view codice, std::initializer_list<std::string_view> elenco) {
-    return std::find(elenco.begin(), elenco.end(), codice) != elenco.end();
-}
+using valori::tra;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -36,7 +37,6 @@ namespace rp = pds::ripres;
 using core::Dec;
 
 constexpr const char* TABELLA_EVENTI = "/usr/pag/base/eventi";
-constexpr int NON_TROVATO = 130;
 
 const char* archivio(int infortunio) { return infortunio != 0 ? "infor" : "buste"; }
 
@@ -272,7 +272,7 @@ void sbEstendiPeriodoEvento(CalcoloBustaContext* ctx, int32_t primoGiornoMese,
         pds::setIntero(ev.data(), pds::eventi::EV_CODICE, codice);
         if (const int errore = eventi.leggiEsatto(immagine(ev, eventi)); errore != 0) {
             char testo[96];
-            if (errore == NON_TROVATO)
+            if (errore == isam::ENOREC)
                 std::snprintf(testo, sizeof testo,
                               " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
                               codice);

@@ -58,7 +58,7 @@ Fondo fondoDalContesto(const CalcoloBustaContext* ctx, int k) {
     return f;
 }
 
-Dec arrotonda(Dec x, int modo) { return valori::arrotonda(x, modo); }
+using valori::arrotonda;
 Dec percento(Dec base, Dec aliquota) { return arrotonda(valori::perc(base, aliquota), 0); }
 
 bool descrizioneNegri(const char* tabae, int k) {

@@ -77,28 +77,6 @@ void menoBase(CalcoloBustaContext* ctx, const char* valore, LogCalcoliArg descri
                  valore, descrittore, ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
     aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -leggi(valore));
 }
-// A payslip or other-data field as the operand, described by its own label.
-void menoCampo(CalcoloBustaContext* ctx, char* record, const pds::Campo& c, int i = 0) {
-    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
-                 record, campoLog(c, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
-    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -pds::dec(record, c, i));
-}
-void piuCampo(CalcoloBustaContext* ctx, char* record, const pds::Campo& c, int i = 0) {
-    piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
-                record, campoLog(c, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
-    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, pds::dec(record, c, i));
-}
-// A decimal with a composed label; the label must live until the step is logged.
-void menoTesto(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
-    char v[7];
-    scrivi(v, valore);
-    menoBase(ctx, v, testoLog(etichetta.c_str()));
-}
-void piuTesto(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
-    char v[7];
-    scrivi(v, valore);
-    piuBase(ctx, v, testoLog(etichetta.c_str()));
-}
 
 bool fermaPerMancante(const char* routine) {
     base::segnalaDiagnostica(std::string("sbCalcolaImponibileIRPEF: ") + routine +
@@ -135,7 +113,7 @@ void sbImputaCausaliBlindateInterno(CalcoloBustaContext* ctx, std::string* etich
         std::snprintf(buffer, sizeof buffer, "Causale blindata %d (%s)", codice,
                       descrizioneRiga(r).c_str());
         etichette[n] = buffer;
-        menoTesto(ctx, -importo(r), etichette[n]);
+        sbMenoImponibileIRPEF(ctx, -importo(r), etichette[n]);
     }
 }
 
@@ -153,8 +131,7 @@ int visitaBustaPrecedente(char* letta, void* dati) {
     if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 3;
     char altri[2048] = {};
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altri, 1, 0) == 0)
-        pds::setDec(s->busta, bu::BU_DETRAZIONE_ONERI,
-                    pds::dec(altri, ab::AB_IMPOSTA_NEGATIVA));
+        pds::setDec(s->busta, bu::BU_DETRAZIONE_ONERI, pds::dec(altri, ab::AB_IMPOSTA_NEGATIVA));
     const char tipo = pds::lettera(letta, bu::BU_218);
     if (tipo != '2' && tipo != '4' && tipo != '7') {
         s->somma += pds::dec(letta, bu::BU_IMPOSTA_LORDA);
@@ -165,12 +142,34 @@ int visitaBustaPrecedente(char* letta, void* dati) {
 
 }  // namespace
 
+void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo, int i) {
+    piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                record, campoLog(campo, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, pds::dec(record, campo, i));
+}
+void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo, int i) {
+    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
+                 record, campoLog(campo, i), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -pds::dec(record, campo, i));
+}
+// A composed label must live until the step is logged, which it does within the call.
+void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
+    char v[7];
+    scrivi(v, valore);
+    piuBase(ctx, v, testoLog(etichetta.c_str()));
+}
+void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, Dec valore, const std::string& etichetta) {
+    char v[7];
+    scrivi(v, valore);
+    menoBase(ctx, v, testoLog(etichetta.c_str()));
+}
+
 int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima) {
     BustePrecedenti s{busta, pds::intero(busta, bu::BU_NUMERO), Dec{}, Dec{}};
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int esito = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", 0,
-        mese, ' ', 0, 0, visitaBustaPrecedente, &s);
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", 0, mese,
+        ' ', 0, 0, visitaBustaPrecedente, &s);
     scrivi(sommaImposta, s.somma);
     scrivi(imponibileUltima, s.ultima);
     if (esito < 0) {
@@ -187,7 +186,7 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     Dec r;
     Dec k = pds::dec(busta, bu::BU_1181);
     const Dec h = leggi(pds::intero(busta, bu::BU_NUMERO) > 0 ? im.importoImpostaHostSuccessive
-                                                               : im.importoImpostaHost);
+                                                              : im.importoImpostaHost);
     const Dec w = leggi(im.importoImpostaLavoro);
     const bool conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     const bool fissa = im.flagImpostaFissa == 'S';
@@ -258,7 +257,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     // The employee's INPS withholdings.
     std::string etichetteBlindate[riga_causale::NUMERO_RIGHE];
     if (leggi(ctx->imposta.ritenuteINPSNetteCausaliPreavviso).zero()) {
-        menoCampo(ctx, busta, bu::BU_705);
+        sbMenoImponibileIRPEF(ctx, busta, bu::BU_705);
     } else {
         menoBase(ctx, ctx->imposta.ritenuteINPSNetteCausaliPreavviso,
                  testoLog("Ritenute INPS al netto dei contributi su causali PREAV/PREESO/RITTFR"));
@@ -276,23 +275,28 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         if (nome.empty()) continue;
         if (pds::intero(busta, bu::BU_ANNO) < 2014) {
             std::string maiuscolo = nome;
-            for (char& ch : maiuscolo) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            for (char& ch : maiuscolo)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             if (maiuscolo.find("PASTORE") != std::string::npos) continue;
             etichetteFondi[i] = "Ritenute Dirigenti " + nome;
-            menoTesto(ctx, pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i), etichetteFondi[i]);
+            sbMenoImponibileIRPEF(ctx,
+                                  pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i),
+                                  etichetteFondi[i]);
         } else if (pds::lettera(tabella, tb::TB_B_RITENUTA_TFR, i) == 'S') {
             etichetteFondi[i] = "Ritenute Dirigenti Azienda " + nome;
-            piuTesto(ctx, pds::dec(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, i),
-                     etichetteFondi[i]);
+            sbPiuImponibileIRPEF(ctx, pds::dec(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, i),
+                                 etichetteFondi[i]);
         } else {
             etichetteFondi[i] = "Ritenute Dirigenti " + nome;
-            menoTesto(ctx, pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i), etichetteFondi[i]);
+            sbMenoImponibileIRPEF(ctx,
+                                  pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, i),
+                                  etichetteFondi[i]);
         }
     }
 
     if (!pds::dec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF).zero())
-        menoCampo(ctx, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF);
-    piuCampo(ctx, busta, bu::BU_GRATIFICA_FERIE_CE);
+        sbMenoImponibileIRPEF(ctx, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF);
+    sbPiuImponibileIRPEF(ctx, busta, bu::BU_GRATIFICA_FERIE_CE);
 
     // The other entities of the sector table.
     std::memset(tabella, 0, sizeof tabella);
@@ -302,7 +306,8 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         const std::string nome = nomeTabella(tabella, lettaA, tb::TB_DESCRIZIONE_ENTE, i);
         if (nome.empty()) continue;
         etichetteEnti[i] = "Ritenute Altri Enti " + nome;
-        menoTesto(ctx, pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i), etichetteEnti[i]);
+        sbMenoImponibileIRPEF(ctx, pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i),
+                              etichetteEnti[i]);
     }
 
     // Pension funds deducted on the payslip.
@@ -312,8 +317,8 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     if (fuoriIrpef || pds::lettera(busta, bu::BU_NON_ATTIVO) == 'S' || tipoBusta == '5' ||
         (!portaConguaglio && (ctx->modoCalcolo == 0 || ctx->modoCalcolo == 2)) ||
         (meseConguaglio && !differito)) {
-        menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE);
-        menoCampo(ctx, busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
+        sbMenoImponibileIRPEF(ctx, busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE);
+        sbMenoImponibileIRPEF(ctx, busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
     }
     if (!leggi(ctx->fondiSettore.stornoAltriContributiPreavviso).zero())
         piuBase(ctx, ctx->fondiSettore.stornoAltriContributiPreavviso,
@@ -375,7 +380,8 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         ag.sbAzzeraCampiGruppoBusta(ctx, 1);
     }
     if (ag.sbSottraiCampiGruppoBusta == nullptr &&
-        fermaPerMancante("la sottrazione delle detrazioni del gruppo 1 (sbSottraiCampiGruppoBusta)"))
+        fermaPerMancante(
+            "la sottrazione delle detrazioni del gruppo 1 (sbSottraiCampiGruppoBusta)"))
         return 1;
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, pds::dec(busta, bu::BU_IMPOSTA_LORDA));
     ag.sbSottraiCampiGruppoBusta(ctx, 1);

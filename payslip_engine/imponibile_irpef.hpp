@@ -5,9 +5,25 @@
 // the base, then the productivity-pay substitute tax, the gross tax of the month and the tax due.
 // The payslip's field and the context's working base change together at every step.
 
+#include <string>
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+
+// The IRPEF base of the payslip (838) moved through the calculation log, and the context's
+// working copy of the base by the same amount: by a field of a record (occurrence `i`), described
+// by the field's own label, or by an amount with its label.
+void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
+                          int i = 0);
+void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
+                           int i = 0);
+void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, core::Dec valore, const std::string& etichetta);
+void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, core::Dec valore,
+                           const std::string& etichetta);
 
 // The step of every payslip calculation after the INPS contributions: 0 when done, 1 when it
 // stopped with a message (a routine it needs is missing, or a sub-step stopped).

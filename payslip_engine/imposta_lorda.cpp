@@ -6,8 +6,9 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/nome_mese_busta.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -39,21 +40,6 @@ LogCalcoliArg testoLog(const char* t) {
     return fnLogArgTesto(&d, t);
 }
 
-// Changes the payslip's IRPEF base through the log and the working base by the same amount.
-void aggiungiBase(CalcoloBustaContext* ctx, Dec valore, const char* descrizione) {
-    char v[7];
-    scrivi(v, valore);
-    piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF), v,
-                testoLog(descrizione), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
-    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, valore);
-}
-void sottraiBase(CalcoloBustaContext* ctx, Dec valore, const char* descrizione) {
-    char v[7];
-    scrivi(v, valore);
-    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF), v,
-                 testoLog(descrizione), ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
-    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -valore);
-}
 // Clears the payslip's base through the log, and the working base.
 void azzeraBase(CalcoloBustaContext* ctx) {
     cfinit_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF), 7,
@@ -174,7 +160,7 @@ void sbCalcolaImpostaLordaBusta(CalcoloBustaContext* ctx, const char* impostaPre
         precedenti = leggi(impostaPrecedenti);
     } else {
         if (!totale4.zero() && pds::dec(busta, bu::BU_IMPONIBILE_IRPEF) > Dec{})
-            sottraiBase(ctx, totale4, "Imponibile busta aggiuntiva");
+            sbMenoImponibileIRPEF(ctx, totale4, "Imponibile busta aggiuntiva");
         if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_GENERE) == 'B')
             precedenti = impostaBustePrecedenti(busta);
     }
@@ -187,7 +173,7 @@ void sbCalcolaImpostaLordaBusta(CalcoloBustaContext* ctx, const char* impostaPre
     if (secondoPassaggio) {
         contributi4 = perc(arrotonda(totale4, 1), aliquota);
         if (pds::dec(busta, bu::BU_IMPONIBILE_IRPEF) > Dec{})
-            aggiungiBase(ctx, contributi4, "Contributi su causali con assog. fiscale '4'");
+            sbPiuImponibileIRPEF(ctx, contributi4, "Contributi su causali con assog. fiscale '4'");
         scrivi(daTassare, totale4 - contributi4);
     } else {
         std::memcpy(daTassare, pds::posto(busta, bu::BU_IMPONIBILE_IRPEF), 7);
@@ -216,7 +202,8 @@ void sbCalcolaImpostaLordaBusta(CalcoloBustaContext* ctx, const char* impostaPre
     Dec lorda = imposta(leggi(daTassare));
     if (secondoPassaggio) {
         const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);
-        aggiungiBase(ctx, totale4 - contributi4, "Imponibile causali con assog. fiscale '4'");
+        sbPiuImponibileIRPEF(ctx, totale4 - contributi4,
+                             "Imponibile causali con assog. fiscale '4'");
         lorda += imposta(base);
     }
     lorda = arrotonda(lorda, 0) + leggi(ctx->valutazione.totaleFiscale8);

@@ -4,6 +4,7 @@
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
@@ -32,11 +33,8 @@ namespace bu = pds::buste;
 namespace ab = pds::abuste;
 namespace di = pds::dip;
 
-constexpr int CAMPO_LOG_IRPEF = 1;
 constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
 constexpr int DIMENSIONE_CAUSA = 32;
-
-LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
 
 int fermaPerMancante(const char* routine) {
     base::segnalaDiagnostica(std::string("sbTassazioneAgevolataProduttivita: ") + routine +
@@ -183,9 +181,7 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         pds::setDec(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA,
                     arrotonda(perc(detassato, leggi(aliquota)), 0));
 
-    meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", busta, campoLog(bu::BU_IMPONIBILE_IRPEF), altriDati,
-                 campoLog(ab::AB_IMPONIBILE_IRPEF_L208), busta, campoLog(bu::BU_IMPONIBILE_IRPEF));
-    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -detassato);
+    sbMenoImponibileIRPEF(ctx, altriDati, ab::AB_IMPONIBILE_IRPEF_L208);
 
     const Dec decimo = Dec::daScalato(Dec::SCALA / 10);
     const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);

@@ -5,6 +5,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -27,10 +28,7 @@ namespace di = pds::dip;
 namespace dz = pds::detraz;
 namespace sb = pds::sbuste;
 
-constexpr int CAMPO_LOG_IRPEF = 1;
 constexpr const char* ARCHIVIO_DETRAZ = "/usr/base/detraz";
-
-LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
 
 // The band record of the tax table of a year, converted unless the payslip is already carried
 // onto the numeric sheet.
@@ -82,11 +80,7 @@ int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     }
     pds::setDec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA, arrotonda(contributi, 0));
     if (!pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).zero()) {
-        piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", busta, campoLog(bu::BU_IMPONIBILE_IRPEF), busta,
-                    campoLog(bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), busta,
-                    campoLog(bu::BU_IMPONIBILE_IRPEF));
-        aggiungi(ctx->imposta.imponibileIRPEFCalcolo,
-                 pds::dec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA));
+        sbPiuImponibileIRPEF(ctx, busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA);
     }
     pds::setDec(busta, bu::BU_978, arretrati + esclusi);
     pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, arretrati + esclusi);

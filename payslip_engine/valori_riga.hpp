@@ -62,6 +62,12 @@ inline bool unaDelle(const char* r, std::initializer_list<std::string_view> test
         if (personalizzazione(r, t)) return true;
     return false;
 }
+// A code that is one of the list.
+inline bool tra(std::string_view codice, std::initializer_list<std::string_view> elenco) {
+    for (std::string_view e : elenco)
+        if (codice == e) return true;
+    return false;
+}
 inline bool bloccata(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA) == 1; }
 inline char unita(const char* r) { return pds::lettera(r, rcb::RCB_UNITA); }
 inline Dec quantita(const char* r) { return pds::dec(r, rcb::RCB_ORE); }
