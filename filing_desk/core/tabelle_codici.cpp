@@ -12,6 +12,8 @@
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/lav/ctcla.hpp"
+#include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -98,7 +100,8 @@ bool fnLeggiDescrizioneCtcla(const std::string& lettera, const std::string& codi
                              std::string& descrizione) {
     toolbox::AISRecord record(0);
     if (!leggi({"/usr/lav/base/ctcla", 1, false, APERTURA, LETTURA, false},
-               {{"TR", TESTO, 0, 1}, {"COD", TESTO, 3, 10}, {"DES", TESTO, 13, 512}},
+               {campo("TR", pds::ctcla::CTCLA_TR), campo("COD", pds::ctcla::CTCLA_COD),
+                campo("DES", pds::ctcla::CTCLA_DES)},
                {lettera, codice}, record))
         return false;
     descrizione = record.Campo("DES")->Valore();
@@ -107,7 +110,7 @@ bool fnLeggiDescrizioneCtcla(const std::string& lettera, const std::string& codi
 
 bool fnEsisteCodiceCtclacp(const std::string& codice) {
     return esiste({"/usr/lav/base/ctclacp", 1, false, APERTURA, LETTURA, false},
-                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 3, 12}}, {"C", codice});
+                  {campo("TR", pds::ctclacp::CTCLACP_TR), campo("COD", pds::ctclacp::CTCLACP_COD)}, {"C", codice});
 }
 
 bool fnLeggiSedeInps(const std::string& codice, std::string& descrizione) {

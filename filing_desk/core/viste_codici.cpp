@@ -3,9 +3,14 @@
 #include <string_view>
 
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/ctcla.hpp"
+#include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
@@ -15,43 +20,68 @@ namespace kal::desk {
 
 namespace {
 
-// The start key of each list: the record kind (the section letter of a qualification) and the
-// code field, as long as the list's key buffer; the code cut from the chosen record is as long
-// as the input (a worker type takes two characters of its three).
+// The start key of each list: the record kind (the section letter of a qualification), when the
+// list has one, and the code field, as long as the list's key buffer; the code cut from the chosen
+// record is as long as the input (a worker type takes two characters of its three, a citizenship
+// three of ten).
+enum class Filtro { Nessuno, TipoContribuzione, CodiceContratto };
+
 struct ListaCodici {
     std::string_view vista;
     std::string_view tipo;
-    const pds::Campo& campoTipo;
+    const pds::Campo* campoTipo;
     const pds::Campo& campoCodice;
     std::size_t lunghezzaChiave;
     std::size_t lunghezzaCodice;
-    bool tipoContribuzione;  // the two description lines joined by the contribution-type filter
+    Filtro filtro;
 };
 
 const ListaCodici LISTE[] = {
-    {"unitquv1", "A", pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, false},
-    {"unitquv2", "B", pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, false},
-    {"unitquv3", "C", pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, false},
-    {"unicldv1", "A", pds::tabcld::TABCLDTREC, pds::tabcld::TABCLDCOD, 512, 2, true},
-    {"lavtipv1", "L", pds::tipol::TIPOL_TREC, pds::tipol::TIPOL_COD, 2048, 2, false},
+    {"unitquv1", "A", &pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, Filtro::Nessuno},
+    {"unitquv2", "B", &pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, Filtro::Nessuno},
+    {"unitquv3", "C", &pds::tqual::TQL_TIPO, pds::tqual::TQL_CATEGORIA, 128, 1, Filtro::Nessuno},
+    {"unicldv1", "A", &pds::tabcld::TABCLDTREC, pds::tabcld::TABCLDCOD, 512, 2,
+     Filtro::TipoContribuzione},
+    {"lavtipv1", "L", &pds::tipol::TIPOL_TREC, pds::tipol::TIPOL_COD, 2048, 2, Filtro::Nessuno},
+    {"unitcov1", "", nullptr, pds::comuni::CO_CODICE, 128, 4, Filtro::Nessuno},
+    {"Unitesv2", "", nullptr, pds::comuni::CO_CODICE, 2048, 4, Filtro::Nessuno},
+    {"lavcodv1", "A", &pds::codcontr::CC_TIPO, pds::codcontr::CC_CODICE, 2048, 4,
+     Filtro::CodiceContratto},
+    {"lavcodv3", "A", &pds::codcontr::CC_TIPO, pds::codcontr::CC_CODICE_UNIEMENS, 2048, 4,
+     Filtro::CodiceContratto},
+    {"lavcnlv1", "A", &pds::codcnel::CNEL_TREC, pds::codcnel::CNEL_COD, 2048, 4, Filtro::Nessuno},
+    {"lavclav1", "", nullptr, pds::ctcla::CTCLA_COD, 2048, 3, Filtro::Nessuno},
+    {"lavclav8", "", nullptr, pds::ctclacp::CTCLACP_COD, 2048, 12, Filtro::Nessuno},
 };
+
+int mostraLista(ui::VistaTabella& lista, const ListaCodici& l, std::string& codice) {
+    std::string chiave(l.lunghezzaChiave, ' ');
+    if (l.campoTipo != nullptr) pds::setTesto(chiave.data(), *l.campoTipo, l.tipo);
+    pds::setTesto(chiave.data(), l.campoCodice,
+                  std::string_view(codice).substr(0, l.lunghezzaCodice));
+    cFiltraTipoContrib tipoContribuzione;
+    cFiltraCodContrUni codiceContratto;
+    if (l.filtro == Filtro::TipoContribuzione) lista.ImpostaFiltro(&tipoContribuzione);
+    if (l.filtro == Filtro::CodiceContratto) lista.ImpostaFiltro(&codiceContratto);
+    const int esito = lista.Mostra(std::string(l.vista), "", chiave, "", 1);
+    lista.ImpostaFiltro(nullptr);
+    if (esito == 0)
+        codice = std::string(pds::testo(chiave.data(), l.campoCodice).substr(0, l.lunghezzaCodice));
+    return esito;
+}
 
 }  // namespace
 
 int fnScegliCodiceTabella(const std::string& vista, std::string& codice) {
     for (const ListaCodici& l : LISTE) {
         if (l.vista != vista) continue;
-        std::string chiave(l.lunghezzaChiave, ' ');
-        pds::setTesto(chiave.data(), l.campoTipo, l.tipo);
-        pds::setTesto(chiave.data(), l.campoCodice,
-                      std::string_view(codice).substr(0, l.lunghezzaCodice));
+        if (l.vista == "lavclav8") {
+            // The professional qualifications are a long list: one view serves every look-up.
+            static ui::VistaTabella qualifiche;
+            return mostraLista(qualifiche, l, codice);
+        }
         ui::VistaTabella lista;
-        cFiltraTipoContrib filtro;
-        if (l.tipoContribuzione) lista.ImpostaFiltro(&filtro);
-        const int esito = lista.Mostra(vista, "", chiave, "", 1);
-        if (esito == 0)
-            codice = std::string(pds::testo(chiave.data(), l.campoCodice).substr(0, l.lunghezzaCodice));
-        return esito;
+        return mostraLista(lista, l, codice);
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The F5 look-up lists of a worker's classification codes over the shared code tables: the
-// three qualifications, the contribution type, the worker type, and the company's INPS
+// The look-up lists of a worker's codes over the shared code tables: the three qualifications,
+// the contribution type, the worker type, the municipality, the contract code (INPS or national
+// contracts archive), the citizenship, the professional qualification, and the company's INPS
 // positions.
 
 #include <cstdint>
@@ -8,9 +9,11 @@
 
 namespace kal::desk {
 
-// Opens the view ("unitquv1", "unitquv2", "unitquv3", "unicldv1" or "lavtipv1") on the code the
-// input holds. 0 when the user chose a row (`codice` then holds the chosen code: one character
-// for the qualifications, two for the contribution and worker types); 1 when the list was left
+// Opens the view ("unitquv1", "unitquv2", "unitquv3", "unicldv1", "lavtipv1", "unitcov1",
+// "Unitesv2", "lavcodv1", "lavcodv3", "lavcnlv1", "lavclav1" or "lavclav8") on the code the input
+// holds. 0 when the user chose a row (`codice` then holds the chosen code: one character for the
+// qualifications, two for the contribution and worker types, three for a citizenship, four for a
+// municipality or a contract, twelve for a professional qualification); 1 when the list was left
 // without a choice; -1 when the table cannot be read or the view is none of these. `codice` is
 // changed only on a choice.
 int fnScegliCodiceTabella(const std::string& vista, std::string& codice);

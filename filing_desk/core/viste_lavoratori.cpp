@@ -7,6 +7,7 @@
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/campi.hpp"
@@ -269,6 +270,19 @@ int cFiltraTipoContrib::OnRecordRead(toolbox::AISRecord& record) {
     spazi(buffer, 4, 120);
     scrivi(buffer, 4, std::string_view(prima + seconda).substr(0, 120));
     record.ImpostaBuffer(buffer);
+    return 1;
+}
+
+int cFiltraCodContrUni::OnRecordRead(toolbox::AISRecord& record) {
+    namespace cc = pds::codcontr;
+    std::string buffer = record.Buffer();
+    const auto lunghezza = static_cast<std::size_t>(cc::tracciato.lunghezza);
+    if (buffer.size() < lunghezza) buffer.resize(lunghezza, ' ');
+    if (senzaSpazi(pds::testo(buffer.data(), cc::CC_SOSTITUTO)).empty()) {
+        pds::setIntero(buffer.data(), cc::CC_MESE, 0);
+        pds::setIntero(buffer.data(), cc::CC_ANNO, 0);
+        record.ImpostaBuffer(buffer);
+    }
     return 1;
 }
 

@@ -93,4 +93,11 @@ class cFiltraTipoContrib : public IRecordRead {
     int OnRecordRead(toolbox::AISRecord& record) override;
 };
 
+// Lists every contract code; one without a successor code shows no starting month and year (its
+// stored month and year read as zeros).
+class cFiltraCodContrUni : public IRecordRead {
+  public:
+    int OnRecordRead(toolbox::AISRecord& record) override;
+};
+
 }  // namespace kal::desk

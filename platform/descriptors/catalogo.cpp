@@ -76,6 +76,8 @@
 #include "platform/descriptors/lav/codconbs.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/lav/ctcla.hpp"
+#include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
@@ -396,6 +398,10 @@ constexpr const Tracciato* catalogo[] = {
     &tqual::tracciato,
     &tabcld::tracciato,
     &tipol::tracciato,
+    // The declaration's code tables: citizenships and the other lettered tables, professional
+    // qualifications.
+    &ctcla::tracciato,
+    &ctclacp::tracciato,
     &detraz::tracciato,
     // The yearly rate of the substitute tax on productivity pay.
     &tdetass::tracciato,

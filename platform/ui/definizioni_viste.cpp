@@ -1,9 +1,14 @@
 #include "platform/ui/definizioni_viste.hpp"
 
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
+#include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/ctcla.hpp"
+#include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -23,6 +28,7 @@ constexpr int TIPO_RECORD = 0;
 constexpr int TIPO_INTERO = 1;
 constexpr int TIPO_TESTO = 100;
 constexpr int TIPO_DESCRIZIONE = 2100;
+constexpr int TIPO_DATA = 6;
 
 // Positions of the payroll's positions tables: kind "A", company and position number lead the
 // key of each (laid as in the INPS positions), the position's code lies at its own offset; the
@@ -59,6 +65,25 @@ void colonnaCodice(VistaTabella& v, const pds::Campo& codice, const pds::Campo& 
                       codice.lunghezza, 0, 1, 1, 0, 1);
     v.AggiungiColonna("Descr", "Descrizione", descrizione.offset, TIPO_TESTO,
                       descrizione.lunghezza, larghezza, 0, 1, 1, 0, 1);
+}
+
+// A column of a field, shown as it stands.
+void colonna(VistaTabella& v, const char* nome, const char* titolo, const pds::Campo& campo,
+             int tipo, int larghezza) {
+    v.AggiungiColonna(nome, titolo, campo.offset, tipo, campo.lunghezza, larghezza, 0, 1, 1, 0, 1);
+}
+
+// The contract codes: the record kind fixed to the start key, the code the list is sought by
+// first, then the successor code with the month and year from which it applies.
+void colonneCodiciContratto(VistaTabella& v, const pds::Campo& codice, const pds::Campo& altro,
+                            const char* titoloAltro) {
+    namespace cc = pds::codcontr;
+    colonnaTipo(v, cc::CC_TIPO);
+    colonna(v, "Codice", "Codice", codice, TIPO_TESTO, 6);
+    colonna(v, "Altro", titoloAltro, altro, TIPO_TESTO, 6);
+    colonna(v, "Sostituto", "Codice successivo", cc::CC_SOSTITUTO, TIPO_TESTO, 6);
+    colonna(v, "Mese", "Dal mese", cc::CC_MESE, TIPO_INTERO, 4);
+    colonna(v, "Anno", "Dall'anno", cc::CC_ANNO, TIPO_INTERO, 6);
 }
 
 }  // namespace
@@ -128,6 +153,43 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaCodice(vista, pds::tipol::TIPOL_COD, pds::tipol::TIPOL_DESCRIZIONE, 60);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/tipol"));
         vista.ImpostaTitolo("Tipo lavoratore");
+    } else if (nome == "unitcov1" || nome == "Unitesv2") {
+        // The municipalities' archive holds the foreign countries too, under their "Z" codes.
+        const bool estero = nome == "Unitesv2";
+        colonna(vista, "Codice", "Codice", pds::comuni::CO_CODICE, TIPO_TESTO, 6);
+        colonna(vista, "Comune", estero ? "Paese" : "Comune", pds::comuni::CO_NOME, TIPO_TESTO, 40);
+        if (!estero)
+            colonna(vista, "Prov", "Prov.", pds::comuni::CO_PROVINCIA, TIPO_TESTO, 4);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/comuni"));
+        vista.ImpostaTitolo(estero ? "Paesi esteri" : "Comuni");
+    } else if (nome == "lavcodv1" || nome == "lavcodv3") {
+        // Up to November 2021 a worker's contract is the INPS code; from December 2021 the code
+        // of the national contracts archive that the contract record carries.
+        namespace cc = pds::codcontr;
+        if (nome == "lavcodv1")
+            colonneCodiciContratto(vista, cc::CC_CODICE, cc::CC_CODICE_UNIEMENS, "Dal 12/2021");
+        else
+            colonneCodiciContratto(vista, cc::CC_CODICE_UNIEMENS, cc::CC_CODICE, "Codice INPS");
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/codcontr"));
+        vista.ImpostaTitolo("Codici contratto");
+    } else if (nome == "lavcnlv1") {
+        namespace cn = pds::codcnel;
+        colonnaTipo(vista, cn::CNEL_TREC);
+        colonna(vista, "Codice", "Codice", cn::CNEL_COD, TIPO_TESTO, 6);
+        colonna(vista, "Sostituto", "Codice successivo", cn::CNEL_SOSTITUTO, TIPO_TESTO, 6);
+        colonna(vista, "Data", "Dal", cn::CNEL_DATA_SOSTITUTO, TIPO_DATA, 10);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/codcnel"));
+        vista.ImpostaTitolo("Contratti CNEL");
+    } else if (nome == "lavclav1") {
+        // The whole archive of the declaration's code tables, the table letter shown first.
+        colonna(vista, "Tabella", "Tab.", pds::ctcla::CTCLA_TR, TIPO_TESTO, 4);
+        colonnaCodice(vista, pds::ctcla::CTCLA_COD, pds::ctcla::CTCLA_DES, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/ctcla"));
+        vista.ImpostaTitolo("Cittadinanza");
+    } else if (nome == "lavclav8") {
+        colonnaCodice(vista, pds::ctclacp::CTCLACP_COD, pds::ctclacp::CTCLACP_DES, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/ctclacp"));
+        vista.ImpostaTitolo("Qualifica professionale");
     } else {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "filing_desk/core/codici_calamita.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
@@ -78,6 +79,14 @@ ucAnagCollaboratori::ucAnagCollaboratori() : SezioneLavoratore("ucAnagCollaborat
                                  std::pair<long, std::string>{intero("MTANNO"), valore("MTCTIPRAP")});
     });
     listaCodici(0, [](ui::VistaStatica& l) { sbCaricaVistaCalamita(l); });
+    // The municipality, or with F6 the foreign country, of the work place.
+    connect(KalInput(1), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
+        if (tasto != "F5" && tasto != "F6") return;
+        const char* vista = tasto == "F5" ? "unitcov1" : "Unitesv2";
+        scegliCodiceNellInput(KalInput(1), [vista](std::string& codice) {
+            return fnScegliCodiceTabella(vista, codice);
+        });
+    });
     collegaAiuto();
 }
 

@@ -10,6 +10,7 @@
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/core/tipi_cessazione.hpp"
 #include "filing_desk/core/unita_operative.hpp"
 #include "filing_desk/editor/c_listener.hpp"
@@ -162,6 +163,19 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
          {std::pair{0, "unitquv1"}, {29, "unitquv1"}, {1, "unitquv2"}, {25, "unitquv2"},
           {2, "unitquv3"}, {28, "unitquv3"}, {3, "unicldv1"}, {30, "unicldv1"}})
         listaTabella(indice, vista);
+    listaTabella(4, "unitcov1");
+    listaTabella(16, "lavclav1");
+    listaTabella(35, "lavclav8");
+    // The contract code: F4 lists the contract codes (from December 2021 by the code of the
+    // national contracts archive), F5 the national contracts themselves.
+    connect(KalInput(5), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
+        const char* vista = tasto == "F5" ? "lavcnlv1"
+                            : fnDaDicembre2021(intero("MTANNO"), intero("MTMESE")) ? "lavcodv3"
+                                                                                   : "lavcodv1";
+        scegliCodiceNellInput(KalInput(5), [vista](std::string& codice) {
+            return fnScegliCodiceTabella(vista, codice);
+        });
+    });
     // Once a regularisation type was typed, the focus goes to its detail on the way to the
     // first qualification.
     fuoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* vecchio,

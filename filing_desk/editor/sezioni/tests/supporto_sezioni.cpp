@@ -22,6 +22,15 @@
 
 namespace kal::desk::editor::prova {
 
+void cittadinanzaItaliana() {
+    testing::creaArchivio("ctcla", "/usr/lav/base/ctcla");
+    testing::aggiungiRecord("/usr/lav/base/ctcla", testing::CostruttoreRecord("ctcla")
+                                                       .testo("CTCLA_TR", "D")
+                                                       .testo("CTCLA_COD", "000")
+                                                       .testo("CTCLA_DES", "ITALIANA")
+                                                       .dati());
+}
+
 void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
                                                        toolbox::AISRecord& oRec, bool,
                                                        bool bnElimina, bool, int32_t) {
@@ -51,8 +60,7 @@ Ambiente::Ambiente() {
                                                        .testo("TQL_TIPO", sezione)
                                                        .testo("TQL_CATEGORIA", codice)
                                                        .dati());
-    tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
-            {riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+    cittadinanzaItaliana();
     testing::creaArchivio("comuni", "/usr/base/comuni");
     testing::aggiungiRecord("/usr/base/comuni",
                             testing::CostruttoreRecord("comuni").testo("CO_CODICE", "F205").dati());
@@ -181,8 +189,7 @@ void tabelleDelLavoratore(const std::string& lavoratore) {
                                 .testo("CNEL_TREC", "A")
                                 .testo("CNEL_COD", pds::testo(lavoratore, mt::MTDCODCONTR4))
                                 .dati());
-    desk::prova::tabella("/usr/lav/base/ctcla", {{0, 0, 1}, {3, 0, 10}},
-                   {riga(1024, {{0, "D"}, {3, "000"}, {13, "ITALIANA"}})});
+    cittadinanzaItaliana();
 }
 
 void digita(ui::KalInput* in, const std::string& testo) {

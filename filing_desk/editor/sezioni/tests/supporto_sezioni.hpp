@@ -69,6 +69,9 @@ class OspiteProva : public QWidget, public OspiteSezioni {
 // citizenship.
 void tabelleDelLavoratore(const std::string& lavoratore);
 
+// The citizenship table with the Italian citizenship ("D", "000").
+void cittadinanzaItaliana();
+
 // The worker types ("0" and "ST") and the INPS positions of companies 1 (POSIZIONE and
 // "5512345678") and 2 that the look-up lists of a worker's classification offer.
 void tabelleInquadramento();

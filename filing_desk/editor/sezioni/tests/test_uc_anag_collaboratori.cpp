@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
@@ -10,6 +12,9 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -201,6 +206,35 @@ TEST(SezioneCollaboratori, ElencoDelleAliquoteConLeDescrizioni) {
         for (const auto& m : v.Log().messaggi())
             rifiutata = rifiutata || m.testo.rfind("Aliquota", 0) == 0;
         EXPECT_EQ(!rifiutata, c.valida) << c.tipo << " " << c.aliquota;
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// The work place: F5 lists the municipalities, F6 the foreign countries of the same archive.
+TEST(SezioneCollaboratori, ComuneOPaeseEsteroDelLuogoDiLavoro) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    testing::ListaScriptata lista;
+    for (const auto& [codice, nome] : {std::pair{"H501", "ROMA"}, {"Z404", "STATI UNITI"}})
+        testing::aggiungiRecord(
+            "/usr/base/comuni",
+            testing::CostruttoreRecord("comuni").testo("CO_CODICE", codice).testo("CO_NOME", nome).dati());
+    auto r = a.mtele("CC");
+    completa(*r);
+    ucAnagCollaboratori s;
+    s.ImpostaProprieta("Tipo", std::string("C"));
+    a.ospita(s, *r);
+    for (const auto& [tasto, scelta, titolo, codice] :
+         {std::tuple{"F5", "ROMA", "Comuni", "H501"}, {"F6", "STATI UNITI", "Paesi esteri", "Z404"}}) {
+        lista.scegli = scelta;
+        emit s.KalInput(1)->KalAzione(1, tasto);
+        EXPECT_EQ(lista.titolo, titolo) << tasto;
+        EXPECT_EQ(r->Campo("MTCCODCOMUNE")->Valore(), codice) << tasto;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/guida_html.hpp"
@@ -15,10 +16,15 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
@@ -466,6 +472,90 @@ TEST(SezioneAnagDipendenti, ListeDelleTabelleDiInquadramento) {
         lista.scegli = c.scelta;
         emit s.KalInput(c.input)->KalAzione(c.input, "F5");
         EXPECT_EQ(r->Campo(c.campo)->Valore(), c.scelta) << c.campo;
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// The look-ups of the municipality, the contract, the citizenship and the professional
+// qualification: each input lists its own table and takes the code cut from the chosen record.
+TEST(SezioneAnagDipendenti, ListeDiComuneContrattoCittadinanzaEQualifica) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    testing::ListaScriptata lista;
+    testing::aggiungiRecord("/usr/base/comuni", testing::CostruttoreRecord("comuni")
+                                                    .testo("CO_CODICE", "H501")
+                                                    .testo("CO_NOME", "ROMA")
+                                                    .testo("CO_PROVINCIA", "RM")
+                                                    .dati());
+    // A contract with a successor keeps its starting period; the national contracts' code is
+    // the one listed from December 2021.
+    testing::aggiungiRecord("/usr/lav/base/codcontr", testing::CostruttoreRecord("codcontr")
+                                                          .testo("CC_TIPO", "A")
+                                                          .testo("CC_CODICE", "111")
+                                                          .testo("CC_CODICE_UNIEMENS", "C011")
+                                                          .dati());
+    testing::creaArchivio("ctclacp", "/usr/lav/base/ctclacp");
+    testing::aggiungiRecord("/usr/lav/base/ctclacp", testing::CostruttoreRecord("ctclacp")
+                                                         .testo("CTCLACP_TR", "C")
+                                                         .testo("CTCLACP_COD", "6.2.1.1.1.0")
+                                                         .testo("CTCLACP_DES", "Saldatori")
+                                                         .dati());
+    auto r = a.mtele();
+    ucAnagDipendenti s;
+    a.ospita(s, *r);
+    const struct {
+        int anno, mese, input;
+        const char* tasto;
+        const char* scelta;
+        const char* titolo;
+        const char* campo;
+        const char* atteso;
+    } casi[] = {
+        {2024, 3, 4, "F5", "ROMA", "Comuni", "MTDCODCOM", "H501"},
+        {2024, 3, 5, "F4", "C011", "Codici contratto", "MTDCODCONTR4", "C011"},
+        {2021, 11, 5, "F4", "111", "Codici contratto", "MTDCODCONTR4", "111"},
+        {2024, 3, 5, "F5", "H011", "Contratti CNEL", "MTDCODCONTR4", "H011"},
+        {2024, 3, 16, "F5", "ITALIANA", "Cittadinanza", "MTCITTAD", "000"},
+        {2024, 3, 35, "F5", "Saldatori", "Qualifica professionale", "MTDQUAPROIST", "6.2.1.1.1.0"},
+    };
+    for (const auto& c : casi) {
+        r->Campo("MTANNO")->ImpostaIntero(c.anno);
+        r->Campo("MTMESE")->ImpostaIntero(c.mese);
+        // The list starts from the code the input holds: each case starts from an empty one.
+        r->Campo(c.campo)->ImpostaValore("");
+        s.KalInput(c.input)->CampoAggiornato();
+        lista.scegli = c.scelta;
+        emit s.KalInput(c.input)->KalAzione(c.input, c.tasto);
+        EXPECT_EQ(lista.titolo, c.titolo) << c.campo << " " << c.tasto;
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.atteso) << c.campo << " " << c.tasto;
+    }
+    // From December 2021 the picked contract sets the type of its code.
+    EXPECT_EQ(r->Campo("MTDTIPCODCONTR")->Valore(), "02");
+    // Left without a choice: the input keeps its code.
+    lista.scegli.clear();
+    emit s.KalInput(4)->KalAzione(4, "F5");
+    EXPECT_EQ(r->Campo("MTDCODCOM")->Valore(), "H501");
+}
+
+// A contract without a successor code shows no starting period; one with a successor keeps it.
+TEST(FiltroCodiciContratto, PeriodoSoloConIlCodiceSuccessivo) {
+    for (const bool conSuccessivo : {false, true}) {
+        testing::CostruttoreRecord c("codcontr");
+        c.testo("CC_TIPO", "A").testo("CC_CODICE", "011").intero("CC_MESE", 12).intero("CC_ANNO",
+                                                                                     2021);
+        if (conSuccessivo) c.testo("CC_SOSTITUTO", "012");
+        toolbox::AISRecord record(pds::codcontr::tracciato);
+        record.ImpostaBuffer(c.dati());
+        cFiltraCodContrUni filtro;
+        EXPECT_EQ(filtro.OnRecordRead(record), 1);
+        EXPECT_EQ(pds::intero(record.Dati(), pds::codcontr::CC_MESE), conSuccessivo ? 12 : 0);
+        EXPECT_EQ(pds::intero(record.Dati(), pds::codcontr::CC_ANNO), conSuccessivo ? 2021 : 0);
+        EXPECT_EQ(pds::testo(record.Dati(), pds::codcontr::CC_CODICE), "011 ");
     }
 }
 
