@@ -307,6 +307,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     traccia("sbFunzioneInvioTelematico", " - IN");
     int esito = InvioErrore;
     daSegnare_.clear();
+    chiaviDaSegnare_.clear();
     sorgentiIlleggibiliNelGiro_ = false;
     archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
@@ -1293,6 +1294,7 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                 if (!ok) {
                     // The company's part did not reach the output: none of its workers is sent.
                     daSegnare_.resize(segnatiPrima);
+                    sbRiallineaChiaviDaSegnare();
                     sorgentiIlleggibiliNelGiro_ = true;
                     erroreLog(fmt::format("Azienda {:04d}: parte non accodata al file",
                                           m_lCodiceAzienda));
@@ -1409,10 +1411,12 @@ void cInvioTele::sbChiudiListaPosPA() {
     m_bAltriImportiZ2Illeggibili = false;
     esporta("AltriImportiDovuti_Z2", 1);
     esporta("AltriImportiAConguaglio", 1);
-    if (m_bAltriImportiZ2Illeggibili)
+    if (m_bAltriImportiZ2Illeggibili) {
         std::erase_if(daSegnare_, [this](const DenunciaDaSegnare& d) {
             return d.azienda == m_lCodiceAzienda && !d.tipo.empty() && d.tipo[0] == 'I';
         });
+        sbRiallineaChiaviDaSegnare();
+    }
     m_bListaPosPAAperta = false;
 }
 
@@ -1518,8 +1522,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             m_lUniemensCigAnno = 0;
             m_lUniemensCigMese = 0;
             if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
-        } else if (!trim(matricola).empty() &&
-                   testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+        } else if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
             continue;
         }
         const bool giaInviato =
@@ -1818,12 +1821,21 @@ void cInvioTele::sbSegnaDenunciaInviata() {
 
 void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
     // A worker is queued once, whatever element wrote him.
-    for (const auto& g : daSegnare_)
-        if (g.azienda == d.azienda && g.tipo == d.tipo && g.anno == d.anno && g.mese == d.mese &&
-            g.matricola == d.matricola && g.codiceFiscale == d.codiceFiscale &&
-            g.elemento == d.elemento)
-            return;
+    if (!chiaviDaSegnare_.insert(fnChiaveDaSegnare(d)).second) return;
     daSegnare_.push_back(std::move(d));
+}
+
+std::string cInvioTele::fnChiaveDaSegnare(const DenunciaDaSegnare& d) {
+    // The texts go with their lengths, so that no two workers share a key.
+    return fmt::format("{}|{}:{}|{}|{}|{}:{}|{}:{}|{}", d.azienda, d.tipo.size(), d.tipo, d.anno,
+                       d.mese, d.matricola.size(), d.matricola, d.codiceFiscale.size(),
+                       d.codiceFiscale, d.elemento);
+}
+
+void cInvioTele::sbRiallineaChiaviDaSegnare() {
+    chiaviDaSegnare_.clear();
+    for (const DenunciaDaSegnare& d : daSegnare_)
+        chiaviDaSegnare_.insert(fnChiaveDaSegnare(d));
 }
 
 void cInvioTele::sbScriviFlagInviati() {
@@ -1886,6 +1898,7 @@ void cInvioTele::sbScriviFlagInviati() {
         primo = fine;
     }
     daSegnare_.clear();
+    chiaviDaSegnare_.clear();
 }
 
 }  // namespace kal::desk

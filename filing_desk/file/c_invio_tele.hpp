@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "filing_desk/file/lettori_dati_retributivi.hpp"
@@ -235,13 +236,13 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // Marks a family's export as in progress while it lasts and gives back the mark it found, so
     // that a nested export of the same family is refused and an outer one keeps its mark.
     class SegnoInCorso {
-    public:
+      public:
         explicit SegnoInCorso(bool& segno) : segno_(segno), prima_(segno) { segno_ = true; }
         ~SegnoInCorso() { segno_ = prima_; }
         SegnoInCorso(const SegnoInCorso&) = delete;
         SegnoInCorso& operator=(const SegnoInCorso&) = delete;
 
-    private:
+      private:
         bool& segno_;
         bool prima_;
     };
@@ -277,6 +278,11 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string percorsoReport_;
     std::string percorsoLogErrori_;
     std::vector<DenunciaDaSegnare> daSegnare_;
+    // The keys of the queued workers, so that queueing one more costs one look-up however many
+    // are queued; realigned whenever workers leave the queue.
+    std::unordered_set<std::string> chiaviDaSegnare_;
+    static std::string fnChiaveDaSegnare(const DenunciaDaSegnare& d);
+    void sbRiallineaChiaviDaSegnare();
     long ditteSelezionate_ = 0;
 
     // The walk's state, read by the handler.

@@ -111,13 +111,18 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
     vuoto = true;
     if (!sezione.MappaValore()) return true;
     toolbox::AISRecord* r = RecordMappa(sezione.NumeroRecord());
-    const toolbox::RecordField* campo =
-        r != nullptr ? r->Campo(sezione.NomeCampoRisolto()) : nullptr;
+    // Most mapped fields carry no occurrence placeholder: their name is used as it stands.
+    std::string risolto;
+    std::string_view nomeCampo = sezione.NomeCampo();
+    if (nomeCampo.find('{') != std::string_view::npos) {
+        risolto = sezione.NomeCampoRisolto();
+        nomeCampo = risolto;
+    }
+    const toolbox::RecordField* campo = r != nullptr ? r->Campo(nomeCampo) : nullptr;
     if (campo == nullptr) {
         if (stato_->campiMancanti.insert(&sezione).second)
-            errore(ErrCampo,
-                   fmt::format("Sezione <{}>: campo {} assente nel record {}", sezione.Nome(),
-                               sezione.NomeCampoRisolto(), sezione.NumeroRecord()));
+            errore(ErrCampo, fmt::format("Sezione <{}>: campo {} assente nel record {}",
+                                         sezione.Nome(), nomeCampo, sezione.NumeroRecord()));
         return false;
     }
     vuoto = campo->Vuoto();
