@@ -12,6 +12,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
+#include "filing_desk/file/regole_famiglie.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
 #include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/selezione_azienda.hpp"
@@ -311,6 +312,7 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     sorgentiIlleggibiliNelGiro_ = false;
     archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
+    tabelleSezioni_.clear();
     m_oExp->ImpostaAscoltatore(this);
     m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
         *m_oExp, *oPds_, m_lAnno, m_lMese, m_lCodiceAzienda, m_oRecAtele, m_oRecMtele, m_oRecTeleR,
@@ -395,12 +397,25 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
     // data use too.
     if (fnGestisciFamiglia(oSezione, Cancel)) return;
     // The pay-data elements: their readers and rules.
-    if (m_oLettoriDatiRetributivi != nullptr &&
+    const TabelleSezione& tabelle = fnTabelleSezione(oSezione);
+    if (m_oLettoriDatiRetributivi != nullptr && tabelle.retributiva &&
         m_oLettoriDatiRetributivi->fnGestisciSezione(oSezione, Cancel))
         return;
     // Element names that no rule knows are written as mapped.
-    if (const RegolaSezione* regola = fnRegolaSezione(oSezione.Nome()); regola != nullptr)
-        sbApplicaRegola(*regola, oSezione, Cancel);
+    if (tabelle.regola != nullptr) sbApplicaRegola(*tabelle.regola, oSezione, Cancel);
+}
+
+const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
+    const xml::SezioneEsportazione& oSezione) {
+    // The map's sections live as long as the run's engine, and their names do not change
+    // while the elements are written.
+    auto [it, nuova] = tabelleSezioni_.try_emplace(&oSezione);
+    if (nuova) {
+        it->second.famiglia = fnFamigliaSezione(oSezione);
+        it->second.regola = fnRegolaSezione(oSezione.Nome());
+        it->second.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
+    }
+    return it->second;
 }
 
 void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsportazione& oSezione,

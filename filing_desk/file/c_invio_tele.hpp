@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +40,7 @@ namespace kal::desk {
 
 struct FamigliaSezioni;
 struct RegolaFamiglia;
+struct RegolaSezione;
 
 // Outcome of a file run.
 enum EsitoInvioTelematico : int {
@@ -283,6 +285,16 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::unordered_set<std::string> chiaviDaSegnare_;
     static std::string fnChiaveDaSegnare(const DenunciaDaSegnare& d);
     void sbRiallineaChiaviDaSegnare();
+    // What the handler's tables answer for an element of the run's map, found once per run
+    // (every element is asked about over and over, one worker after the other): the family with
+    // archives of its own, the element's rule, whether the pay-data readers answer it.
+    struct TabelleSezione {
+        const FamigliaSezioni* famiglia = nullptr;
+        const RegolaSezione* regola = nullptr;
+        bool retributiva = false;
+    };
+    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
+    std::unordered_map<const xml::SezioneEsportazione*, TabelleSezione> tabelleSezioni_;
     long ditteSelezionate_ = 0;
 
     // The walk's state, read by the handler.

@@ -383,13 +383,20 @@ bool MotoreEsportazioneXml::SalvaDocumento() {
         return false;
     }
     pugi::xml_node radice = documento_.document_element();
-    std::string corpo = stato_->accodato;
+    std::string resto;
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) corpo += TestoNodoXml(f, 1);
+        if (f.type() == pugi::node_element) resto += TestoNodoXml(f, 1);
     const std::string nome = mappa_.Radice()->NomeElemento();
-    const std::string testo =
-        corpo.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
-                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, corpo, nome);
+    // The companies already moved out are the bulk of the file: they are copied once, into it.
+    std::string testo;
+    if (stato_->accodato.empty() && resto.empty()) {
+        testo = fmt::format("{}<{}/>", Dichiarazione, nome);
+    } else {
+        const std::string apertura = fmt::format("{}<{}>", Dichiarazione, nome);
+        const std::string chiusura = fmt::format("\r\n</{}>", nome);
+        testo.reserve(apertura.size() + stato_->accodato.size() + resto.size() + chiusura.size());
+        testo.append(apertura).append(stato_->accodato).append(resto).append(chiusura);
+    }
     std::string motivo;
     if (!ScriviFileXml(percorso_, testo, motivo)) {
         errore(ErrFile, motivo);
