@@ -12,6 +12,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
+#include "filing_desk/file/regole_famiglie.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
 #include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/selezione_azienda.hpp"
@@ -307,9 +308,11 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     traccia("sbFunzioneInvioTelematico", " - IN");
     int esito = InvioErrore;
     daSegnare_.clear();
+    chiaviDaSegnare_.clear();
     sorgentiIlleggibiliNelGiro_ = false;
     archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
+    tabelleSezioni_.clear();
     m_oExp->ImpostaAscoltatore(this);
     m_oLettoriDatiRetributivi = std::make_unique<LettoriDatiRetributivi>(StatoInvioRetributivi{
         *m_oExp, *oPds_, m_lAnno, m_lMese, m_lCodiceAzienda, m_oRecAtele, m_oRecMtele, m_oRecTeleR,
@@ -394,12 +397,25 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
     // data use too.
     if (fnGestisciFamiglia(oSezione, Cancel)) return;
     // The pay-data elements: their readers and rules.
-    if (m_oLettoriDatiRetributivi != nullptr &&
+    const TabelleSezione& tabelle = fnTabelleSezione(oSezione);
+    if (m_oLettoriDatiRetributivi != nullptr && tabelle.retributiva &&
         m_oLettoriDatiRetributivi->fnGestisciSezione(oSezione, Cancel))
         return;
     // Element names that no rule knows are written as mapped.
-    if (const RegolaSezione* regola = fnRegolaSezione(oSezione.Nome()); regola != nullptr)
-        sbApplicaRegola(*regola, oSezione, Cancel);
+    if (tabelle.regola != nullptr) sbApplicaRegola(*tabelle.regola, oSezione, Cancel);
+}
+
+const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
+    const xml::SezioneEsportazione& oSezione) {
+    // The map's sections live as long as the run's engine, and their names do not change
+    // while the elements are written.
+    auto [it, nuova] = tabelleSezioni_.try_emplace(&oSezione);
+    if (nuova) {
+        it->second.famiglia = fnFamigliaSezione(oSezione);
+        it->second.regola = fnRegolaSezione(oSezione.Nome());
+        it->second.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
+    }
+    return it->second;
 }
 
 void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsportazione& oSezione,
@@ -1293,6 +1309,7 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                 if (!ok) {
                     // The company's part did not reach the output: none of its workers is sent.
                     daSegnare_.resize(segnatiPrima);
+                    sbRiallineaChiaviDaSegnare();
                     sorgentiIlleggibiliNelGiro_ = true;
                     erroreLog(fmt::format("Azienda {:04d}: parte non accodata al file",
                                           m_lCodiceAzienda));
@@ -1409,10 +1426,12 @@ void cInvioTele::sbChiudiListaPosPA() {
     m_bAltriImportiZ2Illeggibili = false;
     esporta("AltriImportiDovuti_Z2", 1);
     esporta("AltriImportiAConguaglio", 1);
-    if (m_bAltriImportiZ2Illeggibili)
+    if (m_bAltriImportiZ2Illeggibili) {
         std::erase_if(daSegnare_, [this](const DenunciaDaSegnare& d) {
             return d.azienda == m_lCodiceAzienda && !d.tipo.empty() && d.tipo[0] == 'I';
         });
+        sbRiallineaChiaviDaSegnare();
+    }
     m_bListaPosPAAperta = false;
 }
 
@@ -1518,8 +1537,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             m_lUniemensCigAnno = 0;
             m_lUniemensCigMese = 0;
             if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
-        } else if (!trim(matricola).empty() &&
-                   testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+        } else if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
             continue;
         }
         const bool giaInviato =
@@ -1818,12 +1836,21 @@ void cInvioTele::sbSegnaDenunciaInviata() {
 
 void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
     // A worker is queued once, whatever element wrote him.
-    for (const auto& g : daSegnare_)
-        if (g.azienda == d.azienda && g.tipo == d.tipo && g.anno == d.anno && g.mese == d.mese &&
-            g.matricola == d.matricola && g.codiceFiscale == d.codiceFiscale &&
-            g.elemento == d.elemento)
-            return;
+    if (!chiaviDaSegnare_.insert(fnChiaveDaSegnare(d)).second) return;
     daSegnare_.push_back(std::move(d));
+}
+
+std::string cInvioTele::fnChiaveDaSegnare(const DenunciaDaSegnare& d) {
+    // The texts go with their lengths, so that no two workers share a key.
+    return fmt::format("{}|{}:{}|{}|{}|{}:{}|{}:{}|{}", d.azienda, d.tipo.size(), d.tipo, d.anno,
+                       d.mese, d.matricola.size(), d.matricola, d.codiceFiscale.size(),
+                       d.codiceFiscale, d.elemento);
+}
+
+void cInvioTele::sbRiallineaChiaviDaSegnare() {
+    chiaviDaSegnare_.clear();
+    for (const DenunciaDaSegnare& d : daSegnare_)
+        chiaviDaSegnare_.insert(fnChiaveDaSegnare(d));
 }
 
 void cInvioTele::sbScriviFlagInviati() {
@@ -1886,6 +1913,7 @@ void cInvioTele::sbScriviFlagInviati() {
         primo = fine;
     }
     daSegnare_.clear();
+    chiaviDaSegnare_.clear();
 }
 
 }  // namespace kal::desk

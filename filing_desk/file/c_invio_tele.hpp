@@ -21,6 +21,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "filing_desk/file/lettori_dati_retributivi.hpp"
@@ -38,6 +40,7 @@ namespace kal::desk {
 
 struct FamigliaSezioni;
 struct RegolaFamiglia;
+struct RegolaSezione;
 
 // Outcome of a file run.
 enum EsitoInvioTelematico : int {
@@ -235,13 +238,13 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // Marks a family's export as in progress while it lasts and gives back the mark it found, so
     // that a nested export of the same family is refused and an outer one keeps its mark.
     class SegnoInCorso {
-    public:
+      public:
         explicit SegnoInCorso(bool& segno) : segno_(segno), prima_(segno) { segno_ = true; }
         ~SegnoInCorso() { segno_ = prima_; }
         SegnoInCorso(const SegnoInCorso&) = delete;
         SegnoInCorso& operator=(const SegnoInCorso&) = delete;
 
-    private:
+      private:
         bool& segno_;
         bool prima_;
     };
@@ -277,6 +280,21 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string percorsoReport_;
     std::string percorsoLogErrori_;
     std::vector<DenunciaDaSegnare> daSegnare_;
+    // The keys of the queued workers, so that queueing one more costs one look-up however many
+    // are queued; realigned whenever workers leave the queue.
+    std::unordered_set<std::string> chiaviDaSegnare_;
+    static std::string fnChiaveDaSegnare(const DenunciaDaSegnare& d);
+    void sbRiallineaChiaviDaSegnare();
+    // What the handler's tables answer for an element of the run's map, found once per run
+    // (every element is asked about over and over, one worker after the other): the family with
+    // archives of its own, the element's rule, whether the pay-data readers answer it.
+    struct TabelleSezione {
+        const FamigliaSezioni* famiglia = nullptr;
+        const RegolaSezione* regola = nullptr;
+        bool retributiva = false;
+    };
+    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
+    std::unordered_map<const xml::SezioneEsportazione*, TabelleSezione> tabelleSezioni_;
     long ditteSelezionate_ = 0;
 
     // The walk's state, read by the handler.

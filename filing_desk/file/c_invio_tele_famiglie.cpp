@@ -50,7 +50,7 @@ bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Ca
         if (!fnEsportaEventiCig(nullptr, nome.ends_with("MP"))) Cancel = true;
         return true;
     }
-    const FamigliaSezioni* famiglia = fnFamigliaSezione(oSezione);
+    const FamigliaSezioni* famiglia = fnTabelleSezione(oSezione).famiglia;
     if (famiglia == nullptr) return false;
     if (nome == famiglia->radice || nome == famiglia->radiceMP) {
         if (!famiglia->ripetuta) return false;

@@ -909,6 +909,10 @@ void LettoriDatiRetributivi::sbEsportaConvenzioniBilaterali(
 // ---------------------------------------------------------------------------------------------
 // The handler's answers
 
+bool LettoriDatiRetributivi::fnElementoDellaFamiglia(std::string_view nome) {
+    return elementoDellaFamiglia(nome);
+}
+
 bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     const std::string& nome = oSezione.Nome();
     if (!elementoDellaFamiglia(nome)) return false;

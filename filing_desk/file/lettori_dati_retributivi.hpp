@@ -60,6 +60,9 @@ class LettoriDatiRetributivi {
     // own (the answer is then given: `Valore` or `Cancel` set, or rows exported), false for any
     // other element.
     bool fnGestisciSezione(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    // Whether an element of that name is one of the family's: for any other `fnGestisciSezione`
+    // answers false at once.
+    static bool fnElementoDellaFamiglia(std::string_view nome);
 
     // Readers (each sets its family's flag for its whole run).
     void sbEsportaDatiRetributivi();

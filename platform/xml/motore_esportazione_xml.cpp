@@ -111,13 +111,18 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
     vuoto = true;
     if (!sezione.MappaValore()) return true;
     toolbox::AISRecord* r = RecordMappa(sezione.NumeroRecord());
-    const toolbox::RecordField* campo =
-        r != nullptr ? r->Campo(sezione.NomeCampoRisolto()) : nullptr;
+    // Most mapped fields carry no occurrence placeholder: their name is used as it stands.
+    std::string risolto;
+    std::string_view nomeCampo = sezione.NomeCampo();
+    if (nomeCampo.find('{') != std::string_view::npos) {
+        risolto = sezione.NomeCampoRisolto();
+        nomeCampo = risolto;
+    }
+    const toolbox::RecordField* campo = r != nullptr ? r->Campo(nomeCampo) : nullptr;
     if (campo == nullptr) {
         if (stato_->campiMancanti.insert(&sezione).second)
-            errore(ErrCampo,
-                   fmt::format("Sezione <{}>: campo {} assente nel record {}", sezione.Nome(),
-                               sezione.NomeCampoRisolto(), sezione.NumeroRecord()));
+            errore(ErrCampo, fmt::format("Sezione <{}>: campo {} assente nel record {}",
+                                         sezione.Nome(), nomeCampo, sezione.NumeroRecord()));
         return false;
     }
     vuoto = campo->Vuoto();
@@ -378,13 +383,20 @@ bool MotoreEsportazioneXml::SalvaDocumento() {
         return false;
     }
     pugi::xml_node radice = documento_.document_element();
-    std::string corpo = stato_->accodato;
+    std::string resto;
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) corpo += TestoNodoXml(f, 1);
+        if (f.type() == pugi::node_element) resto += TestoNodoXml(f, 1);
     const std::string nome = mappa_.Radice()->NomeElemento();
-    const std::string testo =
-        corpo.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
-                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, corpo, nome);
+    // The companies already moved out are the bulk of the file: they are copied once, into it.
+    std::string testo;
+    if (stato_->accodato.empty() && resto.empty()) {
+        testo = fmt::format("{}<{}/>", Dichiarazione, nome);
+    } else {
+        const std::string apertura = fmt::format("{}<{}>", Dichiarazione, nome);
+        const std::string chiusura = fmt::format("\r\n</{}>", nome);
+        testo.reserve(apertura.size() + stato_->accodato.size() + resto.size() + chiusura.size());
+        testo.append(apertura).append(stato_->accodato).append(resto).append(chiusura);
+    }
     std::string motivo;
     if (!ScriviFileXml(percorso_, testo, motivo)) {
         errore(ErrFile, motivo);
