@@ -18,6 +18,7 @@
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/verifica_sgravio.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -174,6 +175,11 @@ PassiContributiINPS& passiContributiINPS() {
         auto imposta = [&p](PassoContributiINPS passo, PassoContributi routine) {
             p.passi[static_cast<int>(passo)] = routine;
         };
+        imposta(PassoContributiINPS::ControlloSgravio,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    sbVerificaSgravioDipendente(ctx);
+                    return 0;
+                });
         imposta(PassoContributiINPS::EntiBilaterali,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
                     sbCalcolaEntiBilateraliBusta(ctx);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -38,7 +39,7 @@
 
 namespace kal::payslip {
 
-LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese = nullptr;
+LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
 
 namespace {
 

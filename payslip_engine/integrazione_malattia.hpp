@@ -14,8 +14,8 @@ struct CalcoloBustaContext;
 // `*numero`; 0 no further statement. `soloInfortuni` 1 reads the injury statements.
 using LeggiBustaSuccessivaMese = int (*)(CalcoloBustaContext* ctx, int handle, char* record,
                                          int* numero, int soloInfortuni);
-// Set by the lead to the payslip look-up of the month; while it is null the integration stops with
-// a message naming it and makes no row.
+// The payslip look-up of the month (tests may set their own); while it is null the integration
+// stops with a message naming it and makes no row.
 extern LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese;
 
 // The rows of the payslip's statements; `accumulatore` (7-byte decimal) is added the days (at

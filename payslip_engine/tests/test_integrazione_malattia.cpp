@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -17,7 +18,6 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -33,29 +33,12 @@ using testing::dec;
 
 constexpr int INTEGRAZIONE = 310;  // the contract's integration item
 
-// The month's statements after `*numero`, as the payslip look-up of the month gives them.
-int statoSuccessivo(CalcoloBustaContext* ctx, int handle, char* record, int* numero, int) {
-    const int anno = pds::intero(record, pm::PM_ANNO), mese = pds::intero(record, pm::PM_MESE);
-    const int dipendente = pds::intero(record, pm::PM_DIPENDENTE);
-    pds::setIntero(record, pm::PM_NUMERO, *numero + 1);
-    if (isam::isamrg(handle, record, 0) < 0 || pds::lettera(record, pm::PM_TIPO) != 'B' ||
-        pds::intero(record, pm::PM_ANNO) != anno || pds::intero(record, pm::PM_MESE) != mese ||
-        pds::intero(record, pm::PM_DIPENDENTE) != dipendente ||
-        (pds::lettera(record, pm::PM_GENERE) != 'M' && pds::lettera(record, pm::PM_GENERE) != 'N')) {
-        ++*numero;
-        return 0;
-    }
-    (void)ctx;
-    *numero = pds::intero(record, pm::PM_NUMERO);
-    return 1;
-}
-
 int32_t marzo(int giorno) { return core::numeroGiorno(2024, 3, giorno); }
 
 class IntegrazioneMalattia : public ::testing::Test {
   protected:
     IntegrazioneMalattia() {
-        hookLeggiBustaSuccessivaMese = statoSuccessivo;
+        hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
         pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
@@ -95,7 +78,9 @@ class IntegrazioneMalattia : public ::testing::Test {
         pds::setLettera(ctx.busta(), bu::BU_MALATTIA, 'S');
         ctx->modoCalcolo = 0;
     }
-    ~IntegrazioneMalattia() override { hookLeggiBustaSuccessivaMese = nullptr; }
+    ~IntegrazioneMalattia() override {
+        hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
+    }
 
     // A statement of the payslip for days `dal`-`al` of March.
     std::string prospetto(int numero, char tipo, int dal, int al, int giorniIntegrazione,

@@ -62,6 +62,8 @@ int mostra(GenereMessaggio genere, int stile, int codice, std::string testo) {
 }
 
 bool stileDomanda(int stile) {
+    // The payslip engine asks its yes/no questions with style 68.
+    if (stile == 68) return true;
     return stile == 72 || stile == 76 || stile == 136 || stile == 140;
 }
 

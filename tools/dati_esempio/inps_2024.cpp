@@ -8,6 +8,8 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -68,6 +70,64 @@ int minimaleEffettivoNo() {
     return esito;
 }
 
+// The further 1 % of art. 3-ter D.L. 384/92 that the worker owes on the pay above the first
+// pension band, on the general table's record of kind '1'. 0 done, 1 on failure.
+int contributoAggiuntivo() {
+    namespace te = pds::tabe;
+    isam::ArchivioAperto tabe("/usr/pag/base/tabe", 'u', 'm');
+    if (!tabe) return 1;
+    pds::Record r(te::tracciato);
+    r.setTesto(te::TE_TIPO, "1");
+    r.setIntero(te::TE_NUMERO, 1);
+    std::string immagine = r.immagine();
+    if (tabe.leggiEsatto(immagine) == 0) {
+        pds::setDec(immagine.data(), te::TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO, importo("1"));
+        return tabe.riscrivi(immagine) == 0 ? 0 : 1;
+    }
+    r.setDec(te::TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO, importo("1"));
+    return tabe.aggiungi(r.immagine()) == 0 ? 0 : 1;
+}
+
+// The INPS minimum wage of 2024 (INPS circular 27 of 2024): 56.87 a day, 9.5 % of the minimum
+// pension; 1,478.62 for the 26 days of a month of monthly pay. The minimum table 1 of the
+// contracts carries it and the masters of the sample's employees name it. 0 done, 1 on failure.
+constexpr int TABELLA_MINIMI = 1;
+int minimaleInps2024() {
+    namespace tc = pds::tabco;
+    namespace dp = pds::dip;
+    {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        if (!tabco) return 1;
+        pds::Record r(tc::tracciato);
+        r.setTesto(tc::TC_TIPO, "4");
+        r.setIntero(tc::TC_CONTRATTO_NUMERO, TABELLA_MINIMI);
+        r.setTesto(tc::TC_LIVELLO, "M");
+        r.setDec(tc::TC_MINIMO_MENSILE, importo("1478.62"));
+        r.setDec(tc::TC_MINIMO_GIORNALIERO, importo("56.87"));
+        pds::setDec(r.dati(), tc::TC_SEZIONE_M_73, importo("26"), 0);
+        std::string immagine = r.immagine();
+        if (tabco.leggiEsatto(immagine) != 0 && tabco.aggiungi(r.immagine()) != 0) return 1;
+    }
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
+    if (!ditte) return 1;
+    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    int esito = 0;
+    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
+        char archivio[32];
+        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip",
+                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+        isam::ArchivioAperto dip(archivio, 'u', 'm');
+        if (!dip) continue;
+        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
+            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
+            pds::setIntero(a.data(), dp::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
+            if (dip.riscrivi(a) != 0) esito = 1;
+        }
+    }
+    return esito;
+}
+
 }  // namespace
 
 int scriviContributiInps2024() {
@@ -84,6 +144,9 @@ int scriviContributiInps2024() {
     int esito = generatore::scriviArchivio("/usr/pag/base/dinps", di::tracciato, {inps});
     esito |= aliquoteQualifiche();
     esito |= minimaleEffettivoNo();
+    // The further contribution above the first band and the 2024 minimum wage.
+    esito |= contributoAggiuntivo();
+    esito |= minimaleInps2024();
     return esito;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
@@ -12,7 +13,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
@@ -30,6 +33,8 @@ TEST(InpsEsempio, MassimaleEFasciaDel2024) {
     ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
     kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
     kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
     ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
     for (int anno : {2024, 2023}) {
         SCOPED_TRACE(anno);
@@ -45,7 +50,30 @@ TEST(InpsEsempio, MassimaleEFasciaDel2024) {
         EXPECT_EQ(valore(c.massimaleL335), anno == 2024 ? "119650.00" : "0.00");
         EXPECT_EQ(valore(c.fasciaAnnua), anno == 2024 ? "55448.00" : "0.00");
         EXPECT_EQ(valore(c.fasciaMensile), anno == 2024 ? "4621.00" : "0.00");
+        EXPECT_EQ(valore(c.aliquotaAggiuntiva), "1.00");
     }
+}
+
+// The 2024 INPS minimum wage on the contracts' minimum table: 56.87 a day, 1,478.62 for the 26
+// days of a month.
+TEST(InpsEsempio, MinimaleGiornaliero2024) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
+    for (const char* a : {"tabqu", "ditte", "tabe", "tabco"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
+    namespace tc = pds::tabco;
+    std::string r(2048, '\0');
+    pds::setLettera(r.data(), tc::TC_TIPO, '4');
+    pds::setIntero(r.data(), tc::TC_CONTRATTO_NUMERO, 1);
+    pds::setLettera(r.data(), tc::TC_LIVELLO, 'M');
+    ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(0, 0, '4', "/usr/pag/base/tabco", r.data(), 0),
+              1);
+    EXPECT_EQ(pds::dec(r.data(), tc::TC_MINIMO_GIORNALIERO).testo(2), "56.87");
+    EXPECT_EQ(pds::dec(r.data(), tc::TC_MINIMO_MENSILE).testo(2), "1478.62");
+    EXPECT_EQ(pds::dec(r.data(), tc::TC_SEZIONE_M_73, 0).testo(2), "26.00");
+    // Written twice, the installation keeps one record.
+    ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
 }
 
 }  // namespace

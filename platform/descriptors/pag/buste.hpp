@@ -1080,4 +1080,10 @@ inline constexpr Campo BU_IMPOSTA_SEPARATA{"BU_IMPOSTA_SEPARATA", 992, 7, TipoCa
 inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAGLIONE", 775, 7,
                                                       TipoCampo::Decimale, 5, "BU_FLAG_780"};
 
+
+// The hiring incentive of art. 1 D.L. 76/2013 on this payslip: blank not asked yet, 'S' computed,
+// 'N' refused. Outside the field list.
+inline constexpr Campo BU_SCELTA_INCENTIVO_DL76{"BU_SCELTA_INCENTIVO_DL76", 1776, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

@@ -481,4 +481,11 @@ inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, 
 inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
 
+
+// The hiring incentive of art. 1 D.L. 76/2013: its validity start and end. Out of the field
+// list.
+inline constexpr Campo DA_INCENTIVO_DL76_INIZIO{"DA_INCENTIVO_DL76_INIZIO", 323, 4, TipoCampo::Data,
+                                                0};
+inline constexpr Campo DA_INCENTIVO_DL76_FINE{"DA_INCENTIVO_DL76_FINE", 327, 4, TipoCampo::Data, 0};
+
 }  // namespace kal::pds::dipa
