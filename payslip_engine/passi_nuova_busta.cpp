@@ -19,6 +19,7 @@
 #include "payslip_engine/scadenze_apprendistato.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/paga_giornaliera_tfr.hpp"
@@ -376,6 +377,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The October 2023 parental-leave difference (nothing for any other payslip).
     imposta(t, P::BusRes30Ottobre2023, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnCongediOttobre2023Immissione(ctx);
+    });
+    // The payslip's stored sickness (numero 0) or injury (1) statements.
+    imposta(t, P::CancellaDatiMalattiaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCancellaDatiMalattiaBusta(ctx, a.numero);
     });
     return t;
 }
