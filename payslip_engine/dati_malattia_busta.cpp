@@ -46,6 +46,40 @@ void errore(const char* formato) {
     sbErroreBusta(99, testo);
 }
 
+// 1 when a statement of kind `genere` of the payslip's employee and month is not confirmed; -1
+// when the archive cannot be opened (shown).
+int prospettoNonConfermato(const char* busta, const char* archivio, const CampiProspetto& c,
+                           const pds::Campo& confermato, char genere, const char* messaggio) {
+    const int fd = isam::isamoo(archivio, 'r', 'm');
+    if (fd < 0) {
+        errore(messaggio);
+        return -1;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    std::vector<char> r(static_cast<std::size_t>(c.lunghezza), '\0');
+    pds::setLettera(r.data(), c.tipo, 'B');
+    pds::setIntero(r.data(), c.anno, anno);
+    pds::setIntero(r.data(), c.dipendente, dipendente);
+    pds::setIntero(r.data(), c.mese, mese);
+    pds::setLettera(r.data(), c.genere, genere);
+    int trovato = 0;
+    for (int rc = isam::isamrg(fd, r.data(), 0);
+         rc == 0 && pds::lettera(r.data(), c.tipo) == 'B' &&
+         pds::intero(r.data(), c.anno) == anno &&
+         pds::intero(r.data(), c.dipendente) == dipendente &&
+         pds::intero(r.data(), c.mese) == mese && pds::lettera(r.data(), c.genere) == genere;
+         rc = isam::isamrn(fd, r.data(), 0)) {
+        if (pds::lettera(r.data(), confermato) != 'S') {
+            trovato = 1;
+            break;
+        }
+    }
+    isam::isamcl(fd);
+    return trovato;
+}
+
 }  // namespace
 
 int fnCancellaDatiMalattiaBusta(CalcoloBustaContext* ctx, int infortunio) {
@@ -102,6 +136,17 @@ int fnCancellaDatiMalattiaBusta(CalcoloBustaContext* ctx, int infortunio) {
     }
     isam::isamcl(fd);
     return esito;
+}
+
+int fnEsisteBustaNonStoricizzata(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    if (prospettoNonConfermato(busta, "buste", MALATTIA, pm::PM_PROSPETTO_CONFERMATO, 'M',
+                               "Errore <%d> in apertura archivio: busta") == 1)
+        return 1;
+    return prospettoNonConfermato(busta, "infor", INFORTUNIO, inf::IF_PROSPETTO_CONFERMATO, 'I',
+                                  "Errore <%d> in apertura archivio: infor") == 1
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

@@ -11,4 +11,9 @@ struct CalcoloBustaContext;
 // archive could not be opened or a statement not deleted (shown).
 int fnCancellaDatiMalattiaBusta(CalcoloBustaContext* ctx, int infortunio);
 
+// The batch immission's count: 1 as soon as a sickness statement ('M') or an injury statement
+// ('I') of the payslip's employee and month is not confirmed, 0 when all are (or an archive cannot
+// be opened, after its message).
+int fnEsisteBustaNonStoricizzata(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

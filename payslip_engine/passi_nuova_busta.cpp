@@ -382,6 +382,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::CancellaDatiMalattiaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnCancellaDatiMalattiaBusta(ctx, a.numero);
     });
+    // The batch immission's count of statements not yet confirmed.
+    imposta(t, P::EsisteBustaNonStoricizzata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaNonStoricizzata(ctx);
+    });
     return t;
 }
 

@@ -35,7 +35,8 @@ class DatiMalattia : public ::testing::Test {
     void TearDown() override { env::impostaCartellaCorrente(""); }
     // A statement of March 2024 of kind `genere`, number `numero`, linked to the payslip whose
     // number is `bustaNumero`.
-    void prospetto(const char* archivio, char genere, int numero, int bustaNumero) {
+    void prospetto(const char* archivio, char genere, int numero, int bustaNumero,
+                   char confermato = ' ') {
         std::vector<char> collegata(ctx_.busta(), ctx_.busta() + 2048);
         pds::setIntero(collegata.data(), bu::BU_NUMERO, bustaNumero);
         pds::Record r(pm::tracciato);
@@ -45,6 +46,7 @@ class DatiMalattia : public ::testing::Test {
         r.setIntero(pm::PM_MESE, 3);
         r.setTesto(pm::PM_GENERE, std::string(1, genere));
         r.setIntero(pm::PM_NUMERO, numero);
+        r.setTesto(pm::PM_PROSPETTO_CONFERMATO, std::string(1, confermato));
         std::memcpy(pds::posto(r.dati(), pm::PM_BUSTA_COLLEGATA), collegata.data(),
                     pm::PM_BUSTA_COLLEGATA.lunghezza);
         ASSERT_EQ(testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, r.immagine()),
@@ -78,6 +80,15 @@ TEST_F(DatiMalattia, SoloIProspettiDellaBusta) {
     EXPECT_EQ(rimasti("infor"), "D2I1I3");
     EXPECT_EQ(fnCancellaDatiMalattiaBusta(ctx_.get(), 1), 0);
     EXPECT_EQ(rimasti("infor"), "I3");
+}
+
+TEST_F(DatiMalattia, ProspettiNonConfermati) {
+    EXPECT_EQ(fnEsisteBustaNonStoricizzata(ctx_.get()), 0);
+    prospetto("infor", 'I', 1, 0, 'S');
+    prospetto("buste", 'M', 1, 0, 'S');
+    EXPECT_EQ(fnEsisteBustaNonStoricizzata(ctx_.get()), 0);
+    prospetto("infor", 'I', 2, 0, ' ');
+    EXPECT_EQ(fnEsisteBustaNonStoricizzata(ctx_.get()), 1);
 }
 
 TEST_F(DatiMalattia, ArchivioMancante) {
