@@ -18,8 +18,7 @@ inline void sbLeggiTassiInailBusta(const char* busta, int anno, int codice, int 
 
 // The copy of a payslip's wage-supplement records between the company's cigsol and the TEMP copy
 // (source, destination, payslip): the number copied, -1 when an archive cannot be opened.
-inline int fnApriArchivioCigsol(const char* sorgente, const char* destinazione,
-                                const char* busta) {
+inline int fnApriArchivioCigsol(const char* sorgente, const char* destinazione, const char* busta) {
     return fnCopiaRecordCigsolBusta(sorgente, destinazione, busta);
 }
 
