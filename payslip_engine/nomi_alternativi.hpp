@@ -3,6 +3,7 @@
 // name: each forwards to the routine it names.
 
 #include "payslip_engine/tassi_inail_busta.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
 
 namespace kal::payslip {
 
@@ -13,6 +14,12 @@ inline void sbLeggiTassiInailBusta(const char* busta, int anno, int codice, int 
                                    char* secondoElemento, char* premio, int tipoRiferimento) {
     sbTassiInailDipendente(busta, anno, codice, ditta, posizione, tasso, secondoElemento, premio,
                            tipoRiferimento);
+}
+
+// The copy of a payslip's wage-supplement records between the company's cigsol and the TEMP copy
+// (source, destination, payslip): the number copied, -1 when an archive cannot be opened.
+inline int fnApriArchivioCigsol(const char* sorgente, const char* destinazione, const char* busta) {
+    return fnCopiaRecordCigsolBusta(sorgente, destinazione, busta);
 }
 
 }  // namespace kal::payslip

@@ -116,7 +116,8 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return false;
     if (!passo(P::CancellaPrestitiBusta, ctx, a, r)) return false;
     if (!passo(P::CancellaEntiBilateraliBusta, ctx, a, r)) return false;
-    if (!dip1 && !passo(P::BusRes30Ottobre2023, ctx, a, r)) return false;
+    // An October 2023 payslip whose leave difference cannot be collected is not calculated.
+    if (!dip1 && (!passo(P::BusRes30Ottobre2023, ctx, a, r) || r != 0)) return false;
     return true;
 }
 

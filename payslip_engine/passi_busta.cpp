@@ -10,6 +10,7 @@
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
@@ -63,6 +64,9 @@ PassiBusta passiDiProduzione() {
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
+    // The wage-supplement work archive cigsol, created in the TEMP folder when missing.
+    p.fnPathArchivioCigSol = fnNuovaCig_SetPathArc;
+    p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
     return p;
 }
 

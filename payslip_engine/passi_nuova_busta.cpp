@@ -7,6 +7,8 @@
 #include "payslip_engine/busta_da_archivio.hpp"
 #include "payslip_engine/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
+#include "payslip_engine/congedo_ottobre_2023.hpp"
 #include "payslip_engine/controlli_inserimento.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/giorni_busta.hpp"
@@ -17,6 +19,7 @@
 #include "payslip_engine/scadenze_apprendistato.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/paga_giornaliera_tfr.hpp"
@@ -24,6 +27,8 @@
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
+#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
@@ -37,6 +42,7 @@
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/tipo_conguaglio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -342,6 +348,43 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The immission's own work-archive steps: cigsol records of the TEMP copy.
+    imposta(t, P::CancellaCigSolBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaCigSolImmissione(ctx);
+    });
+    // The loan instalments the payslip deducted at an earlier calculation.
+    imposta(t, P::CancellaPrestitiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaPrestitiImmissione(ctx);
+    });
+    // The kind of the year-end tax adjustment, decided once per payslip.
+    imposta(t, P::DeterminaFlagTipoConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+    });
+    // The payslip's workforce-threshold record: registered at the immission, taken away again
+    // when the calculation refuses a payslip that is the employee's only base one of the month.
+    imposta(t, P::RequisitoDimensionaleImmissione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbRequisitoDimensionaleImmissione(ctx, ctx->recordBusta, std::atoi(ctx->codiceDittaTesto),
+                                          a.numero, 0);
+        return 0;
+    });
+    imposta(t, P::EsisteAltraBustaBaseMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaTipi(ctx->recordBusta, "B");
+    });
+    imposta(t, P::CancellaRecordBusDimd, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaRecordBusDimdBusta(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta);
+    });
+    // The October 2023 parental-leave difference (nothing for any other payslip).
+    imposta(t, P::BusRes30Ottobre2023, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCongediOttobre2023Immissione(ctx);
+    });
+    // The payslip's stored sickness (numero 0) or injury (1) statements.
+    imposta(t, P::CancellaDatiMalattiaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCancellaDatiMalattiaBusta(ctx, a.numero);
+    });
+    // The batch immission's count of statements not yet confirmed.
+    imposta(t, P::EsisteBustaNonStoricizzata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaNonStoricizzata(ctx);
     });
     return t;
 }

@@ -218,6 +218,8 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+// The loans repaid through the payslip.
+#include "platform/descriptors/pag/prestiti.hpp"
 
 namespace kal::pds {
 
@@ -475,6 +477,8 @@ constexpr const Tracciato* catalogo[] = {
     &sub_ditte::tracciato,
     // The desk's in-memory daily calendar of a worker's month.
     &calendario_giornaliero::tracciato,
+    // The loans repaid through the payslip.
+    &prestiti::tracciato,
 };
 
 }  // namespace

@@ -90,6 +90,10 @@ constexpr LayoutPaghe layoutPaghe[] = {
     {"pagbus03", 7, "busconfs"},  // fund contributions
     {"pagbus03", 9, "buscausa"},  // pay-item rows
     {"pagbus03", 10, "busres30"},
+    // The wage-supplement record of a pay item, a loan, the workforce-threshold detail.
+    {"pagbus02", 36, "cigsol"},
+    {"pagbus02", 37, "prestiti"},
+    {"pagbus03", 8, "busdimd"},
 };
 
 const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLayout) {

@@ -758,4 +758,31 @@ inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
 inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
                                                0, "AB_NC_503"};
 
+// New-adjustment data ('E'): the wage-supplement ceilings the CIG and solidarity items load, over
+// the other data's bytes (out of the field list): the pay threshold, the lower ceiling of the CIG
+// kinds (the higher one is AB_NC_CONTRIBUTO_2's bytes), the lower and higher building-industry
+// ceilings, and the solidarity fund's first and second pay thresholds with its three ceilings.
+inline constexpr Campo AB_NC_SOGLIA_MASSIMALE_CIG{
+    "AB_NC_SOGLIA_MASSIMALE_CIG", 122, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILI_ENTI"};
+inline constexpr Campo AB_NC_MASSIMALE_CIG_INFERIORE{
+    "AB_NC_MASSIMALE_CIG_INFERIORE", 129, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILI_ENTI"};
+inline constexpr Campo AB_NC_MASSIMALE_EDILE_INFERIORE{
+    "AB_NC_MASSIMALE_EDILE_INFERIORE", 143, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILI_ENTI"};
+inline constexpr Campo AB_NC_MASSIMALE_EDILE_SUPERIORE{
+    "AB_NC_MASSIMALE_EDILE_SUPERIORE", 202, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_FONDO_PRIMA_SOGLIA{"AB_NC_FONDO_PRIMA_SOGLIA", 1076, 7,
+                                                TipoCampo::Decimale,        5,    "AB_1074"};
+inline constexpr Campo AB_NC_FONDO_SECONDA_SOGLIA{"AB_NC_FONDO_SECONDA_SOGLIA", 1132, 7,
+                                                  TipoCampo::Decimale,          5,    "AB_1130"};
+inline constexpr Campo AB_NC_FONDO_MASSIMALE_1{"AB_NC_FONDO_MASSIMALE_1", 1167, 7,
+                                               TipoCampo::Decimale,       5,    "AB_1165"};
+inline constexpr Campo AB_NC_FONDO_MASSIMALE_2{"AB_NC_FONDO_MASSIMALE_2", 1202, 7,
+                                               TipoCampo::Decimale,       5,    "AB_1200"};
+inline constexpr Campo AB_NC_FONDO_MASSIMALE_3{"AB_NC_FONDO_MASSIMALE_3", 1209, 7,
+                                               TipoCampo::Decimale,       5,    "AB_1207"};
+// New-adjustment data ('E'): 'X' when the solidarity item SOLID1, SOLID2 or SOLID3 is treated as
+// a wage supplement (over the other data's bases, out of the field list).
+inline constexpr Campo AB_NC_SOLIDARIETA_ESCLUSA{
+    "AB_NC_SOLIDARIETA_ESCLUSA", 107, 1, TipoCampo::Testo, 0, "AB_IMPONIBILI_ENTI", 3, 1};
+
 }  // namespace kal::pds::abuste

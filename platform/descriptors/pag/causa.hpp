@@ -189,4 +189,8 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo CA_ASSOGGETTAMENTO_ENTI{"CA_ASSOGGETTAMENTO_ENTI", 585, 1, TipoCampo::Testo,
                                                0};
 
+// Which loans the item's amount counts for, as a correction of the net: '1' every loan type, '2'
+// type 2 only, '3' types 3 and 4. Outside the field list.
+inline constexpr Campo CA_RILEVANZA_PRESTITI{"CA_RILEVANZA_PRESTITI", 584, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::causa

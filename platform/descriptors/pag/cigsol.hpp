@@ -26,6 +26,11 @@ inline constexpr Campo CS_TREDICI_MENSILITA{"CS_TREDICI_MENSILITA", 126, 1, Tipo
 // Days of the event in the payslip.
 inline constexpr Campo CS_GIORNI_EVENTO{"CS_GIORNI_EVENTO", 142, 2, TipoCampo::Intero, 0};
 
+// The item's personalisation code ("CIGOR ", "SOLID1", ...) and 'X' when its reference pay and
+// divisor were fixed by hand (such records survive the payslip's re-entry).
+inline constexpr Campo CS_PERSONALIZZAZIONE{"CS_PERSONALIZZAZIONE", 12, 6, TipoCampo::Testo, 0};
+inline constexpr Campo CS_MANUALE{"CS_MANUALE", 141, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CS_TIPO,
                                   CS_ANNO,
                                   CS_DIPENDENTE,
@@ -40,7 +45,9 @@ inline constexpr Campo campi[] = {CS_TIPO,
                                   CS_GENERE,
                                   CS_NUMERO,
                                   CS_CAUSALE,
-                                  CS_GIORNI_EVENTO};
+                                  CS_GIORNI_EVENTO,
+                                  CS_PERSONALIZZAZIONE,
+                                  CS_MANUALE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),
@@ -49,5 +56,4 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
 inline constexpr Tracciato tracciato{"cigsol", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
-
 }  // namespace kal::pds::cigsol

@@ -488,4 +488,7 @@ inline constexpr Campo DA_INCENTIVO_DL76_INIZIO{"DA_INCENTIVO_DL76_INIZIO", 323,
                                                 0};
 inline constexpr Campo DA_INCENTIVO_DL76_FINE{"DA_INCENTIVO_DL76_FINE", 327, 4, TipoCampo::Data, 0};
 
+// The net pay of the month that loan instalments may never touch. Outside the field list.
+inline constexpr Campo DA_NETTO_PROTETTO{"DA_NETTO_PROTETTO", 314, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipa

@@ -132,4 +132,8 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"inps", 512, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// 'S': the position's workers are left out of the workforce-threshold registration. Outside the
+// field list.
+inline constexpr Campo IN_ESCLUSA_SOGLIA{"IN_ESCLUSA_SOGLIA", 291, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::inps

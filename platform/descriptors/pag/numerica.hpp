@@ -147,4 +147,9 @@ inline constexpr Campo NU_TOTALE_FIGLI{"NU_TOTALE_FIGLI", 1848, 7, TipoCampo::De
 inline constexpr Campo NU_TOTALE_ALTRI{"NU_TOTALE_ALTRI", 441, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NU_TOTALE_ONERI{"NU_TOTALE_ONERI", 462, 7, TipoCampo::Decimale, 5};
 
+// 'S': the employee's year-end tax adjustment does not proportion the base deduction to the days
+// (the payslip's kind of adjustment is then 'N'). Outside the field list.
+inline constexpr Campo NU_CONGUAGLIO_SENZA_GIORNI{"NU_CONGUAGLIO_SENZA_GIORNI", 1016, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::numerica

@@ -127,4 +127,9 @@ inline constexpr Campo campi[] = {PM_TIPO,
 inline constexpr Tracciato tracciato{"prospetto_malattia", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
+// 'S' once the statement is confirmed, as the injury statements of "infor" mark it. Out of the
+// field list.
+inline constexpr Campo PM_PROSPETTO_CONFERMATO{"PM_PROSPETTO_CONFERMATO", 860, 1, TipoCampo::Testo,
+                                               0};
+
 }  // namespace kal::pds::prospetto_malattia
