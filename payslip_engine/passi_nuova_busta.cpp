@@ -37,6 +37,8 @@
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/addizionale_comunale.hpp"
+#include "payslip_engine/anagrafica_altri_dati.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -342,6 +344,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The municipal surcharge of the month and the master data carried in the other data.
+    imposta(t, P::AddizionaleComunaleBusta, passoAddizionaleComunaleBusta);
+    imposta(t, P::CopiaCampiAnagraficaAltriDati, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
+        return 0;
     });
     return t;
 }

@@ -758,4 +758,9 @@ inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
 inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
                                                0, "AB_NC_503"};
 
+// Other data ('D'): the accounting year for which the municipal surcharge table of the employee's
+// municipality holds no rate (0 when a rate was found). Out of the field list.
+inline constexpr Campo AB_ANNO_SENZA_ALIQUOTA_COMUNALE{"AB_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
+                                                       TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::abuste
