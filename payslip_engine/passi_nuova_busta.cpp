@@ -39,6 +39,7 @@
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/addizionale_comunale.hpp"
 #include "payslip_engine/anagrafica_altri_dati.hpp"
+#include "payslip_engine/cassa_edile_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -350,6 +351,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::CopiaCampiAnagraficaAltriDati, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
         return 0;
+    });
+    // The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
+    imposta(t, P::ImpostaCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImpostaCassaEdileBusta(ctx, a.altriDati);
     });
     return t;
 }
