@@ -40,6 +40,7 @@
 #include "payslip_engine/addizionale_comunale.hpp"
 #include "payslip_engine/anagrafica_altri_dati.hpp"
 #include "payslip_engine/cassa_edile_busta.hpp"
+#include "payslip_engine/documentazione_assegni.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -355,6 +356,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
     imposta(t, P::ImpostaCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImpostaCassaEdileBusta(ctx, a.altriDati);
+    });
+    // The family-allowance documentation of the payslip.
+    imposta(t, P::ChiediDocumentazioneAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnChiediDocumentazioneAssegniFamiliari(ctx);
     });
     return t;
 }
