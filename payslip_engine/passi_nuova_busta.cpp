@@ -41,6 +41,7 @@
 #include "payslip_engine/anagrafica_altri_dati.hpp"
 #include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/livello_contratto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -360,6 +361,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The family-allowance documentation of the payslip.
     imposta(t, P::ChiediDocumentazioneAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnChiediDocumentazioneAssegniFamiliari(ctx);
+    });
+    // The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
+    imposta(t, P::LivelloContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
+        return 0;
     });
     return t;
 }
