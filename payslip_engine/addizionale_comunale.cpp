@@ -150,7 +150,6 @@ int fnCalcolaAddizionaleComunale(CalcoloBustaContext* ctx, const char* anagrafic
         if (*esenzione != 'S') {
             (Dec::dividi(imponibile * aliquota, Dec::daIntero(100))).salva(importo, 7);
         }
-        if (altriDati != nullptr) pds::setIntero(altriDati, ab::AB_ANNO_SENZA_ALIQUOTA_COMUNALE, 0);
     } else if (aliquota == Dec{}) {
         if (livello != 0) {
             char testo[300];

@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -106,6 +107,42 @@ TEST_F(AddizionaleComunale, TabellaDiUnAnnoPrecedenteQuandoMancaQuellaDellAnno) 
     EXPECT_EQ(e.risposta, 1);
     EXPECT_EQ(e.importo, "180.00");
     EXPECT_EQ(pds::intero(altri_.data(), ab::AB_ANNO_ADDIZIONALE_COMUNALE), 2024);
+}
+
+// A table without a rate settles nothing and records the year it had no rate for; a municipality
+// with its own calculation types is not given a flat-rate figure.
+TEST_F(AddizionaleComunale, TabellaSenzaAliquotaOConTipiDiCalcolo) {
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_FISCALE, 'C');
+    pds::Record senzaAliquota = aliquoteRoma(2024);
+    pds::setTesto(senzaAliquota.dati(), ta::TA_COMUNE, "Z999");
+    pds::setDec(senzaAliquota.dati(), ta::TA_ALIQUOTA, dec("0"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", senzaAliquota.immagine()), 0);
+    char importo[7] = {};
+    char esenzione = ' ';
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Avviso, "non \xe8 presente l'aliquota di calcolo");
+        EXPECT_EQ(
+            fnAddizionaleComunaleDelComune(ctx_.get(), "Z999", 0, importo, &esenzione,
+                                           pds::posto(ctx_.busta(), bu::BU_1384), altri_.data(), 1),
+            1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(pds::intero(altri_.data(), ab::AB_ANNO_SENZA_ALIQUOTA_COMUNALE), 2024);
+
+    pds::Record tipo = aliquoteRoma(2024);
+    pds::setTesto(tipo.dati(), ta::TA_TIPO, "2");
+    pds::setIntero(tipo.dati(), ta::TA_PROGRESSIVO, 4);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", tipo.immagine()), 0);
+    pds::setDec(ctx_.busta(), bu::BU_1384, dec("30000"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "di tipo 4 non e' ancora disponibile");
+    EXPECT_EQ(
+        fnCalcolaAddizionaleComunale(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
+                                     altri_.data(), aliquoteRoma(2024).dati(), 0, 2024,
+                                     pds::posto(ctx_.busta(), bu::BU_1384), importo, &esenzione, 0),
+        -1);
+    EXPECT_EQ(core::Dec::carica(importo, 7).testo(2), "0.00");
 }
 
 // The step of the new payslip takes the residence municipality when the fiscal one is blank, and
