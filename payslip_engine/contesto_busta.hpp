@@ -500,6 +500,13 @@ struct ContributiINPSContesto {
     char imponibileSpostato;  // 'S' when the base moved to a later payslip
 };
 
+// The municipal surcharge of the new payslip: the accounting year of the surcharge table the
+// payslip's other data held when the surcharge was settled, written back into other data that
+// hold none.
+struct AddizionaleComunaleContesto {
+    int32_t annoTabella;
+};
+
 // The income-tax step's working figures: the working copy of the IRPEF base that follows
 // payslip field 838 through every change of the step, the absolute value of a base that went
 // negative, the employee's INPS withholdings net of the contributions on notice and severance
@@ -543,6 +550,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    AddizionaleComunaleContesto addizionaleComunale;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
@@ -564,7 +572,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(AssenzeInfortunioContesto) -
                                     sizeof(MalattiaFondiDirigenti) -
                                     sizeof(ConguaglioCollegato) -
-                                    sizeof(ContributiINPSContesto) - CODA];
+                                    sizeof(ContributiINPSContesto) -
+                                    sizeof(AddizionaleComunaleContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

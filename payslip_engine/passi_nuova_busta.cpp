@@ -43,6 +43,11 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
+#include "payslip_engine/addizionale_comunale.hpp"
+#include "payslip_engine/anagrafica_altri_dati.hpp"
+#include "payslip_engine/cassa_edile_busta.hpp"
+#include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/livello_contratto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -385,6 +390,25 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The batch immission's count of statements not yet confirmed.
     imposta(t, P::EsisteBustaNonStoricizzata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnEsisteBustaNonStoricizzata(ctx);
+    });
+    // The municipal surcharge of the month and the master data carried in the other data.
+    imposta(t, P::AddizionaleComunaleBusta, passoAddizionaleComunaleBusta);
+    imposta(t, P::CopiaCampiAnagraficaAltriDati, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
+        return 0;
+    });
+    // The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
+    imposta(t, P::ImpostaCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImpostaCassaEdileBusta(ctx, a.altriDati);
+    });
+    // The family-allowance documentation of the payslip.
+    imposta(t, P::ChiediDocumentazioneAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnChiediDocumentazioneAssegniFamiliari(ctx);
+    });
+    // The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
+    imposta(t, P::LivelloContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
+        return 0;
     });
     return t;
 }

@@ -6,6 +6,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
@@ -310,7 +311,9 @@ int Sequenza::esegui() {
     if (const Esito e = periodoEPresenze(); !e.avanti) return e.risposta;
 
     if (!fai(P::AddizionaleComunaleBusta)) return FERMO;
-    if (!fai(P::ChiediDocumentazioneAssegniFamiliari) || !fai(P::CaricaDatiContrattoBusta))
+    // The documentation check's answer is not used, unless a routine it needs is missing.
+    if (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) || r == DOCUMENTAZIONE_NON_DISPONIBILE ||
+        !fai(P::CaricaDatiContrattoBusta))
         return FERMO;
 
     if (!presenze_) {

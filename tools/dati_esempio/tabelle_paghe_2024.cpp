@@ -320,6 +320,44 @@ int integraDipendenti() {
     return esito;
 }
 
+// The municipal surcharge of Rome, where the sample's employees live: 0.9 % for 2024, with no
+// surcharge due on a taxable income up to 12,000 euro.
+Record addizionaleComunaleRoma2024() {
+    namespace ta = pds::taddcom;
+    Record r(ta::tracciato);
+    r.setTesto(ta::TA_COMUNE, "H501");
+    r.setIntero(ta::TA_ANNO, 2024);
+    r.setTesto(ta::TA_TIPO, "1");
+    r.setIntero(ta::TA_PROGRESSIVO, 0);
+    r.setTesto(ta::TA_DESCRIZIONE, "ROMA");
+    r.setDec(ta::TA_ALIQUOTA, importo("0.9"));
+    r.setDec(ta::TA_SOGLIA_ESENZIONE, importo("12000"));
+    return r;
+}
+
+// The employees' municipality of residence (Rome) in their masters, for the surcharge.
+int comuneResidenzaDipendenti() {
+    namespace dp = pds::dip;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
+    if (!ditte) return 1;
+    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    int esito = 0;
+    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
+        char percorso[32];
+        std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip",
+                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+        isam::ArchivioAperto dip(percorso, 'u', 'm');
+        if (!dip) continue;
+        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
+            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
+            pds::setTesto(a.data(), dp::DIP_COMUNE_2, "H501");
+            if (dip.riscrivi(a) != 0) esito = 1;
+        }
+    }
+    return esito;
+}
+
 }  // namespace
 
 int scriviTabellePaghe2024() {
@@ -346,6 +384,10 @@ int scriviTabellePaghe2024() {
                             periodiMinimi());
     esito |= integraQualifica();
     esito |= integraDipendenti();
+    // The municipal surcharge of the employees' municipality.
+    esito |= scriviArchivio("/usr/base/taddcom", pds::taddcom::tracciato,
+                            {addizionaleComunaleRoma2024()});
+    esito |= comuneResidenzaDipendenti();
     return esito;
 }
 

@@ -785,4 +785,9 @@ inline constexpr Campo AB_NC_FONDO_MASSIMALE_3{"AB_NC_FONDO_MASSIMALE_3", 1209, 
 inline constexpr Campo AB_NC_SOLIDARIETA_ESCLUSA{
     "AB_NC_SOLIDARIETA_ESCLUSA", 107, 1, TipoCampo::Testo, 0, "AB_IMPONIBILI_ENTI", 3, 1};
 
+// Other data ('D'): the accounting year for which the municipal surcharge table of the employee's
+// municipality holds no rate (0 when a rate was found). Out of the field list.
+inline constexpr Campo AB_ANNO_SENZA_ALIQUOTA_COMUNALE{"AB_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
+                                                       TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::abuste

@@ -324,4 +324,11 @@ inline constexpr Campo DT_MESE_FONDO_ASSISTENZA{"DT_MESE_FONDO_ASSISTENZA", 2045
 inline constexpr Campo DT_FONDO_ESCLUSO_ASSENZE{"DT_FONDO_ESCLUSO_ASSENZE", 1428, 1,
                                                 TipoCampo::Testo, 0};
 
+// The Cassa Edile set-up of the payslip: 'X' when workers without a table of their own still see
+// the table window, and the company's calculation mode of the fund (blank: mode '3'). Out of the
+// field list.
+inline constexpr Campo DT_CASSA_EDILE_SENZA_TABELLA{"DT_CASSA_EDILE_SENZA_TABELLA", 290, 1,
+                                                    TipoCampo::Testo, 0};
+inline constexpr Campo DT_MODO_CASSA_EDILE{"DT_MODO_CASSA_EDILE", 1185, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte
