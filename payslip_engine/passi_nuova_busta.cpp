@@ -39,6 +39,9 @@
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+// The close of the payslip.
+#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/totali_busta.hpp"
 
 namespace kal::payslip {
 
@@ -342,6 +345,25 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The close of the payslip: net pay, tax adjustment, relief, suspended items and rounding.
+    imposta(t, P::CalcolaCausaliRitenuteAddizionali,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return sbCalcolaCausaliRitenuteAddizionali(ctx, a.altriDati, a.datiSBuste);
+            });
+    imposta(t, P::ConguaglioFiscaleBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbConguaglioFiscaleBusta(ctx, a.altriDati, a.datiSBuste);
+    });
+    imposta(t, P::ValorizzaCausaleSgrmar, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbValorizzaCausaleSgrmar(ctx);
+    });
+    imposta(t, P::TotaliCausaliSospese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbTotaliCausaliSospese(ctx);
+        return 0;
+    });
+    imposta(t, P::ArrotondaTotaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbArrotondaTotaliBusta(ctx);
+        return 0;
     });
     return t;
 }

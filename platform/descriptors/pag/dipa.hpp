@@ -481,4 +481,7 @@ inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, 
 inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
 
+// 'S': the employee takes the tax relief item SGRMAR. Outside the field list.
+inline constexpr Campo DA_SGRAVIO_SGRMAR{"DA_SGRAVIO_SGRMAR", 294, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa
