@@ -1,17 +1,26 @@
-// The rounding of a payslip's totals to the cent, and the contribution bases a negative total
-// without RETFIG items gives up.
+// The rounding of a payslip's totals to the cent, the contribution bases a negative total
+// without RETFIG items gives up, and the suspended taxes of an employee in a suspended area.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -72,6 +81,56 @@ TEST_F(TotaliBusta, TotaleNegativoSenzaRetfigAzzeraLeBasi) {
         EXPECT_EQ(importo(busta, bu::BU_BASE_SGRAVIO_C), atteso);
         EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_1202), atteso);
     }
+}
+
+// March 2024 of an employee whose withholdings are suspended up to December: the month's tax
+// (210.00 due plus 15.00 at 1265) goes to IRPSOS, the surcharge instalments of the REGION and
+// COMUN rows to REGSOS and COMSOS; an employee without the suspension gets none of them.
+TEST_F(TotaliBusta, RitenuteSospese) {
+    namespace rcb = pds::riga_causale_busta;
+    namespace dip = pds::dip;
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    auto d = [](int codice, const char* nome, char segno) {
+        return prova::definizione(codice, nome, segno, 'M');
+    };
+    prova::scriviDefinizioni({d(420, "COMUN ", '-'), d(421, "REGION", '-'), d(430, "COMSOS", '+'),
+                              d(433, "REGSOS", '+'), d(436, "IRPSOS", '+')});
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    pds::Record c(pds::dipc::tracciato);
+    c.setTesto(pds::dipc::DC_TIPO, "A");
+    c.setIntero(pds::dipc::DC_NUMERO, 12);
+    c.setIntero(pds::dipc::DC_ANNO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+
+    for (const char sospeso : {'N', 'S'}) {
+        SCOPED_TRACE(sospeso == 'S' ? "sospeso" : "non sospeso");
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setLettera(a, dip::DIP_RITENUTE_SOSPESE, sospeso);
+        pds::setData(a, dip::DIP_DATA_SOSPENSIONE, core::numeroGiorno(2024, 12, 31));
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        prova::riga(ctx_.get(), 0, 'C', 421, "REGION");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO_UNITARIO, dec("38.57"));
+        prova::riga(ctx_.get(), 1, 'C', 420, "COMUN ");
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO, dec("15.27"));
+        pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA, dec("210.00"));
+        pds::setDec(ctx_.busta(), bu::BU_1265, dec("15.00"));
+
+        sbTotaliCausaliSospese(ctx_.get());
+        auto sospesa = [this](const char* nome) {
+            const int n = fnTrovaRigaPersonalizzazione(ctx_.get(), nome);
+            return n < 0 ? std::string("nessuna")
+                         : pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO_UNITARIO).testo(2);
+        };
+        EXPECT_EQ(sospesa("IRPSOS"), sospeso == 'S' ? "225.00" : "nessuna");
+        EXPECT_EQ(sospesa("REGSOS"), sospeso == 'S' ? "38.57" : "nessuna");
+        EXPECT_EQ(sospesa("COMSOS"), sospeso == 'S' ? "15.27" : "nessuna");
+    }
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace
