@@ -365,6 +365,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         sbArrotondaTotaliBusta(ctx);
         return 0;
     });
+    imposta(t, P::AzzeraImponibiliMensilitaAggiuntive,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                sbAzzeraImponibiliMensilitaAggiuntive(ctx);
+                return 0;
+            });
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "payslip_engine/totali_busta.hpp"
 
 #include <initializer_list>
+#include <utility>
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
@@ -11,6 +12,7 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -34,7 +36,10 @@ namespace rcb = pds::riga_causale_busta;
 namespace sb = pds::sbuste;
 using Campi = std::initializer_list<const pds::Campo*>;
 
+constexpr int CAMPO_LOG_TFR = 0;
+constexpr int CAMPO_LOG_IRPEF = 1;
 constexpr int CAMPO_LOG_INPS = 10;
+constexpr int CAMPO_LOG_MENSILITA = 14;
 constexpr int TIPO_DECIMALE = 5;
 
 // The currency rounding of one amount in place.
@@ -182,6 +187,24 @@ void sbTotaliCausaliSospese(CalcoloBustaContext* ctx) {
     sospesa(ctx, "IRPSOS", imposta, &n, causa);
     sospesa(ctx, "REGSOS", regionale, &n, causa);
     sospesa(ctx, "COMSOS", comunale, &n, causa);
+}
+
+void sbAzzeraImponibiliMensilitaAggiuntive(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    const std::pair<int, const pds::Campo*> registrati[] = {
+        {CAMPO_LOG_TFR, &bu::BU_663},
+        {CAMPO_LOG_INPS, &bu::BU_677},
+        {CAMPO_LOG_IRPEF, &bu::BU_IMPONIBILE_IRPEF}};
+    for (const auto& [campo, c] : registrati)
+        cfinit_log(ctx, campo, "", busta, {c->offset, 0, calclog::ARG_NUMERO}, 7, TIPO_DECIMALE);
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, &bu::BU_IMPONIBILE_1202,
+          &bu::BU_TOTALE_ELEMENTI_TESTATA, &bu::BU_BASE_SGRAVIO, &bu::BU_IMPONIBILE_CASSA_EDILE,
+          &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
+          &bu::BU_TOTALE_LORDO})
+        pds::setDec(busta, *c, Dec{});
+    valori::scrivi(ctx->datiBusta.importoLavoro, Dec{});
+    calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), CAMPO_LOG_MENSILITA);
 }
 
 }  // namespace kal::payslip

@@ -22,4 +22,10 @@ int sbValorizzaCausaleSgrmar(CalcoloBustaContext* ctx);
 // into IRPSOS, the regional and municipal surcharge rows into REGSOS and COMSOS.
 void sbTotaliCausaliSospese(CalcoloBustaContext* ctx);
 
+// The bases of the payslip cleared before an additional month paid in the month's payslip is
+// valued again: TFR base, contribution base and IRPEF base through the calculation log, the other
+// bases, the gross total and the month's work amount directly; the log section of the additional
+// pays is emptied.
+void sbAzzeraImponibiliMensilitaAggiuntive(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -133,5 +133,27 @@ TEST_F(TotaliBusta, RitenuteSospese) {
     env::impostaCartellaCorrente("");
 }
 
+TEST_F(TotaliBusta, BasiAzzeratePrimaDellaMensilitaAggiuntiva) {
+    char* busta = ctx_.busta();
+    const pds::Campo* basi[] = {&bu::BU_663,
+                                &bu::BU_677,
+                                &bu::BU_IMPONIBILE_IRPEF,
+                                &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+                                &bu::BU_IMPONIBILE_1202,
+                                &bu::BU_TOTALE_ELEMENTI_TESTATA,
+                                &bu::BU_BASE_SGRAVIO,
+                                &bu::BU_IMPONIBILE_CASSA_EDILE,
+                                &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+                                &bu::BU_IMPONIBILE_GRATIFICA_CE,
+                                &bu::BU_TOTALE_LORDO};
+    for (const pds::Campo* c : basi)
+        pds::setDec(busta, *c, dec("2150.00"));
+    pds::setDec(busta, bu::BU_IMPONIBILE_INAIL, dec("2150.00"));
+    sbAzzeraImponibiliMensilitaAggiuntive(ctx_.get());
+    for (const pds::Campo* c : basi)
+        EXPECT_EQ(importo(busta, *c), "0.00000") << c->nome;
+    EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_INAIL), "2150.00000");
+}
+
 }  // namespace
 }  // namespace kal::payslip
