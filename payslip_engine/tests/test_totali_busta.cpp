@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -153,6 +154,39 @@ TEST_F(TotaliBusta, BasiAzzeratePrimaDellaMensilitaAggiuntiva) {
     for (const pds::Campo* c : basi)
         EXPECT_EQ(importo(busta, *c), "0.00000") << c->nome;
     EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_INAIL), "2150.00000");
+}
+
+// The SGRMAR relief at 70 % of the month's taxes (210.00 due, 15.00 at 1265, 4.00 substitute
+// tax); on an adjustment payslip 1265 stays out and part of the relief is taken back.
+TEST_F(TotaliBusta, SgravioSgrmar) {
+    namespace rcb = pds::riga_causale_busta;
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    prova::scriviDefinizioni(
+        {prova::definizione(470, "SGRMAR", '+', 'M'), prova::definizione(471, "SGRMAR", '-', 'M')});
+    dec("70").salva(ctx_->netto.percentualeSgrmar, 7);
+    char* busta = ctx_.busta();
+    pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, dec("210.00"));
+    pds::setDec(busta, bu::BU_1265, dec("15.00"));
+    pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA, dec("4.00"));
+    EXPECT_EQ(sbValorizzaCausaleSgrmar(ctx_.get()), 0);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SGRAVIO_SGRMAR, 'S');
+    EXPECT_EQ(sbValorizzaCausaleSgrmar(ctx_.get()), 0);
+    ASSERT_EQ(codiceRiga(ctx_.get(), 0), 470);
+    EXPECT_EQ(pds::dec(riga(ctx_.get(), 0), rcb::RCB_IMPORTO).testo(2), "160.30");
+
+    for (int n = 0; n < RIGHE_CONTESTO; ++n)
+        sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    pds::setDec(busta, bu::BU_1125, dec("50.00"));
+    pds::setDec(busta, bu::BU_1560, dec("30.00"));
+    EXPECT_EQ(sbValorizzaCausaleSgrmar(ctx_.get()), 0);
+    EXPECT_EQ(pds::dec(riga(ctx_.get(), 0), rcb::RCB_IMPORTO).testo(2), "149.80");
+    ASSERT_EQ(codiceRiga(ctx_.get(), 1), 471);
+    EXPECT_EQ(pds::dec(riga(ctx_.get(), 1), rcb::RCB_IMPORTO).testo(2), "21.00");
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace
