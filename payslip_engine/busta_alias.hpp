@@ -9,6 +9,8 @@
 #include "payslip_engine/personalizzazione_righe.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
+// The close of the payslip.
+#include "payslip_engine/assistenza_fiscale.hpp"
 
 namespace kal::payslip {
 
@@ -64,6 +66,12 @@ inline void sbRimuoviCausaliContributoContratto(CalcoloBustaContext* ctx, const 
                                                 int* conteggio) {
     sbRiportaPersonalizzazioneRighe(ctx);
     sbAdeguaRigheCOCONT(ctx, testo, conteggio);
+}
+
+// The tax-assistance step of the close of the payslip: the month's 730 amounts settled against
+// the net pay.
+inline void sbPassoAssistenzaFiscale(CalcoloBustaContext* ctx) {
+    sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
 }
 
 }  // namespace kal::payslip

@@ -507,6 +507,25 @@ struct AddizionaleComunaleContesto {
     int32_t annoTabella;
 };
 
+// The net pay of the payslip: the previous payslip's negative net still to recoup and its net
+// rounding, the total of the RECOM rows of the month, the residue a termination adds to a negative
+// net, the switch of the fixed recoupment, the fund's special amount, and the two adjustment
+// switches the tax-adjustment step sets for the rest of the calculation (year end, termination),
+// and the relief percentage of the SGRMAR item. Amounts are 7-byte decimals.
+struct NettoBustaContesto {
+    int32_t recuperoFisso;
+    int32_t conguaglioFineAnnoAttivo;
+    int32_t conguaglioCessazioneAttivo;
+    char nettoNegativoPrecedente[7];
+    char arrotondamentoPrecedente[7];
+    char totaleCausaliRecom[7];
+    char residuoConguaglioCessazione[7];
+    char importoSpecialeFondo[7];
+    char percentualeSgrmar[7];
+    char riservato[2];
+};
+static_assert(sizeof(NettoBustaContesto) % 4 == 0);
+
 // The income-tax step's working figures: the working copy of the IRPEF base that follows
 // payslip field 838 through every change of the step, the absolute value of a base that went
 // negative, the employee's INPS withholdings net of the contributions on notice and severance
@@ -551,6 +570,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
     AddizionaleComunaleContesto addizionaleComunale;
+    NettoBustaContesto netto;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
@@ -573,7 +593,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MalattiaFondiDirigenti) -
                                     sizeof(ConguaglioCollegato) -
                                     sizeof(ContributiINPSContesto) -
-                                    sizeof(AddizionaleComunaleContesto) - CODA];
+                                    sizeof(AddizionaleComunaleContesto) -
+                                    sizeof(NettoBustaContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

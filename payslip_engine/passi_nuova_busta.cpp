@@ -50,6 +50,9 @@
 #include "payslip_engine/livello_contratto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+// The close of the payslip.
+#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/totali_busta.hpp"
 
 namespace kal::payslip {
 
@@ -410,6 +413,30 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
         return 0;
     });
+    // The close of the payslip: net pay, tax adjustment, relief, suspended items and rounding.
+    imposta(t, P::CalcolaCausaliRitenuteAddizionali,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return sbCalcolaCausaliRitenuteAddizionali(ctx, a.altriDati, a.datiSBuste);
+            });
+    imposta(t, P::ConguaglioFiscaleBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbConguaglioFiscaleBusta(ctx, a.altriDati, a.datiSBuste);
+    });
+    imposta(t, P::ValorizzaCausaleSgrmar, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbValorizzaCausaleSgrmar(ctx);
+    });
+    imposta(t, P::TotaliCausaliSospese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbTotaliCausaliSospese(ctx);
+        return 0;
+    });
+    imposta(t, P::ArrotondaTotaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbArrotondaTotaliBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::AzzeraImponibiliMensilitaAggiuntive,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                sbAzzeraImponibiliMensilitaAggiuntive(ctx);
+                return 0;
+            });
     return t;
 }
 

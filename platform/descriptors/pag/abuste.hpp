@@ -790,4 +790,22 @@ inline constexpr Campo AB_NC_SOLIDARIETA_ESCLUSA{
 inline constexpr Campo AB_ANNO_SENZA_ALIQUOTA_COMUNALE{"AB_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
                                                        TipoCampo::Intero, 0};
 
+// The net pay. Other data ('D'): two further withholdings taken off the net, the year-end copy of
+// a negative withholding at payslip 705 and 'S' when that withholding is kept negative.
+// New-adjustment data ('E'): the two parts of the split relief base and the negative net carried
+// (cleared when the payslip does not adjust), the net tax and the net of the payslip. Over bytes
+// that other readings of the record use, so out of the field list.
+inline constexpr Campo AB_RITENUTA_1998{"AB_RITENUTA_1998", 1998, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RITENUTA_2005{"AB_RITENUTA_2005", 2005, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RITENUTA_705_NEGATIVA{"AB_RITENUTA_705_NEGATIVA", 1942, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_MANTIENI_705_NEGATIVA{"AB_MANTIENI_705_NEGATIVA", 495, 1,
+                                                TipoCampo::Testo, 0, "AB_NC_489"};
+inline constexpr Campo AB_NC_1055{"AB_NC_1055", 1055, 7, TipoCampo::Decimale, 5, "AB_1053"};
+inline constexpr Campo AB_NC_1062{"AB_NC_1062", 1062, 7, TipoCampo::Decimale, 5, "AB_1060"};
+inline constexpr Campo AB_NC_1069{"AB_NC_1069", 1069, 7, TipoCampo::Decimale, 5, "AB_1067"};
+inline constexpr Campo AB_NC_IMPOSTA_NETTA{"AB_NC_IMPOSTA_NETTA", 1083, 7, TipoCampo::Decimale, 5,
+                                           "AB_1081"};
+inline constexpr Campo AB_NC_NETTO{"AB_NC_NETTO", 1090, 7, TipoCampo::Decimale, 5, "AB_1088"};
+
 }  // namespace kal::pds::abuste

@@ -1086,4 +1086,27 @@ inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAG
 inline constexpr Campo BU_SCELTA_INCENTIVO_DL76{"BU_SCELTA_INCENTIVO_DL76", 1776, 1,
                                                 TipoCampo::Testo, 0};
 
+// The net pay and the rounding of the totals: the amount block from 230 to 412 that the rounding
+// walks, further totals at 475, 538, 1604, 1615 and 971, the COVEL amount, the rounding of the net
+// with the opposite sign, the rounding of this payslip's net and the previous payslip's rounding
+// taken back. Over bytes that other kinds of payslip use, so out of the field list.
+inline constexpr Campo BU_IMPORTI_TOTALI{"BU_IMPORTI_TOTALI", 230, 7, TipoCampo::Decimale, 5,
+                                         "BU_VOCE_QUANTITA_CIL", 27, 7};
+inline constexpr Campo BU_475{"BU_475", 475, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_538{"BU_538", 538, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1604{"BU_1604", 1604, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_1615{"BU_1615", 1615, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_971{"BU_971", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_IMPORTO_COVEL{"BU_IMPORTO_COVEL", 1497, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_STORNO_ARROTONDAMENTO{"BU_STORNO_ARROTONDAMENTO", 586, 7,
+                                                TipoCampo::Decimale, 5, "BU_DATE_EVENTO_M"};
+inline constexpr Campo BU_ARROTONDAMENTO_NETTO{"BU_ARROTONDAMENTO_NETTO", 894, 7,
+                                               TipoCampo::Decimale, 5, "BU_CARATTERE_VOCE_CIL"};
+inline constexpr Campo BU_ARROTONDAMENTO_RIPRESO{"BU_ARROTONDAMENTO_RIPRESO", 901, 7,
+                                                 TipoCampo::Decimale, 5, "BU_TFR_LIQUIDATO"};
+
+// An adjustment amount that, with 1125, tells whether an adjustment payslip takes back part of the
+// SGRMAR relief. Outside the field list.
+inline constexpr Campo BU_1158{"BU_1158", 1158, 7, TipoCampo::Decimale, 5, "BU_1153"};
+
 }  // namespace kal::pds::buste

@@ -491,4 +491,7 @@ inline constexpr Campo DA_INCENTIVO_DL76_FINE{"DA_INCENTIVO_DL76_FINE", 327, 4, 
 // The net pay of the month that loan instalments may never touch. Outside the field list.
 inline constexpr Campo DA_NETTO_PROTETTO{"DA_NETTO_PROTETTO", 314, 7, TipoCampo::Decimale, 5};
 
+// 'S': the employee takes the tax relief item SGRMAR. Outside the field list.
+inline constexpr Campo DA_SGRAVIO_SGRMAR{"DA_SGRAVIO_SGRMAR", 294, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

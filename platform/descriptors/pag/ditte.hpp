@@ -331,4 +331,10 @@ inline constexpr Campo DT_CASSA_EDILE_SENZA_TABELLA{"DT_CASSA_EDILE_SENZA_TABELL
                                                     TipoCampo::Testo, 0};
 inline constexpr Campo DT_MODO_CASSA_EDILE{"DT_MODO_CASSA_EDILE", 1185, 1, TipoCampo::Testo, 0};
 
+// The rounding of the net pay: 'S' rounds the net of every payslip, and the kind of rounding
+// ('1' to '3'; any other letter is the fourth kind). Outside the field list.
+inline constexpr Campo DT_ARROTONDA_NETTO{"DT_ARROTONDA_NETTO", 339, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_TIPO_ARROTONDAMENTO_NETTO{"DT_TIPO_ARROTONDAMENTO_NETTO", 340, 1,
+                                                    TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

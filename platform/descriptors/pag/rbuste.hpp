@@ -56,4 +56,8 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo RB_IMPORTI_ENTI_BILATERALI{"RB_IMPORTI_ENTI_BILATERALI", 1787, 7,
                                                   TipoCampo::Decimale, 5, "", 4, 7};
 
+// Four further withholdings that the net pay takes off. Outside the field list.
+inline constexpr Campo RB_RITENUTE_NETTO{"RB_RITENUTE_NETTO", 1843, 7, TipoCampo::Decimale, 5, "", 4,
+                                         7};
+
 }  // namespace kal::pds::rbuste

@@ -187,4 +187,8 @@ inline constexpr Campo SB_FONDO_SECONDA_QUOTA_AZIENDA{"SB_FONDO_SECONDA_QUOTA_AZ
 inline constexpr Campo SB_ULTERIORE_DETRAZIONE{"SB_ULTERIORE_DETRAZIONE", 740, 7,
                                                TipoCampo::Decimale, 5};
 
+// A further tax amount of the payslip that the SGRMAR relief is computed on. Outside the field
+// list.
+inline constexpr Campo SB_468{"SB_468", 468, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
