@@ -36,6 +36,7 @@
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -342,6 +343,13 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // Registration of the computed payslip with the mode the step carries; 0 registered.
+    imposta(t, P::RegistraBustaPaga, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnRegistraBustaPaga(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta,
+                                   a.numero) == 1
+                   ? 0
+                   : 1;
     });
     return t;
 }
