@@ -58,8 +58,8 @@ struct CampiChiave {
     const pds::Campo& numero;
 };
 
-constexpr CampiChiave CHIAVE_BUSTE{bu::BU_TIPO,  bu::BU_ANNO,   bu::BU_DIPENDENTE,
-                                   bu::BU_MESE,  bu::BU_GENERE, bu::BU_NUMERO};
+constexpr CampiChiave CHIAVE_BUSTE{bu::BU_TIPO, bu::BU_ANNO,   bu::BU_DIPENDENTE,
+                                   bu::BU_MESE, bu::BU_GENERE, bu::BU_NUMERO};
 constexpr CampiChiave CHIAVE_CBUSTE{cb::CB_TIPO, cb::CB_ANNO,   cb::CB_DIPENDENTE,
                                     cb::CB_MESE, cb::CB_GENERE, cb::CB_NUMERO};
 constexpr CampiChiave CHIAVE_ABUSTE{ab::AB_TIPO, ab::AB_ANNO,   ab::AB_DIPENDENTE,
@@ -192,11 +192,13 @@ void annullaRegistrazione(CalcoloBustaContext* ctx, StatoPrecedente& prima,
         aggiornaFeper(ctx, copia.data(), 0);
     }
     if (falliti != 0)
-        sbErroreBusta(99, "Registrazione della busta non riuscita: non e' stato possibile "
-                          "ripristinare tutti gli archivi della busta.");
+        sbErroreBusta(99,
+                      "Registrazione della busta non riuscita: non e' stato possibile "
+                      "ripristinare tutti gli archivi della busta.");
     else
-        sbErroreBusta(99, "Registrazione della busta non riuscita: gli archivi della busta sono "
-                          "stati lasciati come erano.");
+        sbErroreBusta(99,
+                      "Registrazione della busta non riuscita: gli archivi della busta sono "
+                      "stati lasciati come erano.");
 }
 
 // The payslip's records of one work archive carried from TEMP to the company.
@@ -215,14 +217,16 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
     const PassiBusta& p = passiBusta();
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
-        p.GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 || pds::intero(busta, bu::BU_112) != 0)
+        p.GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 ||
+        pds::intero(busta, bu::BU_112) != 0)
         return;
     const ServiziRegistrazione& s = serviziRegistrazione();
     if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
         s.GestioneCantieri_fnCancellaTuttiExW32 == nullptr ||
         s.GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32 == nullptr) {
-        sbErroreBusta(99, "Registrazione della busta: i dati dei cantieri non sono stati riportati "
-                          "(gestione cantieri non disponibile).");
+        sbErroreBusta(99,
+                      "Registrazione della busta: i dati dei cantieri non sono stati riportati "
+                      "(gestione cantieri non disponibile).");
         return;
     }
     char temp[LUNGHEZZA_PERCORSO];
@@ -276,7 +280,8 @@ int fnAggiornaBustePrecedentiMese(CalcoloBustaContext* ctx) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno ||
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
             pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::intero(r.data(), bu::BU_MESE) != mese)
             break;
@@ -327,16 +332,16 @@ int sbScriviRecordCompagniBusta(CalcoloBustaContext* ctx, char* altriDati, int r
         if (pds::lettera(busta, bu::BU_106) == 'S') {
             std::vector<char> memorizzato(altriDati, altriDati + ab::tracciato.lunghezza);
             if (abuste.leggiEsatto(memorizzato) == 0) {
-                for (const pds::Campo* c : {&ab::AB_FONDO_TESORERIA_ULTERIORE,
-                                            &ab::AB_FONDO_TESORERIA_VERSATO,
-                                            &ab::AB_FONDO_TESORERIA_SUCCESSIVI})
+                for (const pds::Campo* c :
+                     {&ab::AB_FONDO_TESORERIA_ULTERIORE, &ab::AB_FONDO_TESORERIA_VERSATO,
+                      &ab::AB_FONDO_TESORERIA_SUCCESSIVI})
                     pds::copia(altriDati, memorizzato.data(), *c);
             }
         }
     }
     const bool rw = riscrittura != 0;
-    falliti += scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw,
-                              "Record Altri Dati Busta");
+    falliti +=
+        scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw, "Record Altri Dati Busta");
     falliti += scriviCompagno(abuste, ctx->datiNuovoConguaglio, ab::tracciato.lunghezza, rw,
                               "Record Dati Nuovo Conguaglio");
     falliti += scriviCompagno(rbuste, ctx->recordRBuste, rb::tracciato.lunghezza, rw,
@@ -365,16 +370,16 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         ricalcolo(ctx, altriDati, modo);
     }
     const int ditta = azienda(ctx);
-    if (ctx->datiBusteCE != nullptr &&
-        fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) ==
-            1) {
+    if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
+                                           busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {
         pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
         pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
     }
 
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == ' ' || genere == '\0') {
-        sbMessaggioDiagnostico("Attenzione!! Si sta scartando una registrazione con Tipo busta vuoto");
+        sbMessaggioDiagnostico(
+            "Attenzione!! Si sta scartando una registrazione con Tipo busta vuoto");
         return 0;
     }
     if (pds::intero(busta, bu::BU_MESE) == 0) {
@@ -396,7 +401,8 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         }
     }
     if (finale) {
-        if (servizi.fnNuovaCig_SetPathArc == nullptr) return nonDisponibile("fnNuovaCig_SetPathArc");
+        if (servizi.fnNuovaCig_SetPathArc == nullptr)
+            return nonDisponibile("fnNuovaCig_SetPathArc");
         if (servizi.fnCancellaRecordCigsolBusta == nullptr)
             return nonDisponibile("fnCancellaRecordCigsolBusta");
         if (servizi.fnApriArchivioCigsol == nullptr) return nonDisponibile("fnApriArchivioCigsol");
@@ -471,7 +477,9 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         riportaArchivioLavoro(
             fnPathArchivioBusAnfp, ditta,
             [&](const char* p) { fnCancellaRecordBusAnfpBusta(p, busta); },
-            [&](const char* t, const char* p) { fnCopiaRecordLavoroBusta(t, p, busta); });
+            [&](const char* t, const char* p) {
+                fnCopiaRecordLavoroBusta(t, p, busta, pds::lettera(busta, bu::BU_TIPO));
+            });
         riportaArchivioLavoro(
             servizi.fnNuovaCig_SetPathArc, ditta,
             [&](const char* p) {
@@ -480,7 +488,8 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             [&](const char* t, const char* p) { servizi.fnApriArchivioCigsol(t, p, busta); });
         riportaCantieri(ctx, busta, ditta);
         riportaArchivioLavoro(
-            fnPathArchivioBusRes30, ditta, [&](const char* p) { fnCancellaRecordBusCausa(p, busta); },
+            fnPathArchivioBusRes30, ditta,
+            [&](const char* p) { fnCancellaRecordBusCausa(p, busta); },
             [&](const char* t, const char* p) { fnCopiaRecordBusCausa(t, p, busta); });
     }
     return modo == 2 ? 0 : 1;
