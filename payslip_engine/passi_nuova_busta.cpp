@@ -37,6 +37,7 @@
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -350,6 +351,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                                    a.numero) == 1
                    ? 0
                    : 1;
+    });
+    // The deletion of a payslip written for the caller only.
+    imposta(t, P::CancellaBustaTemporanea, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaBustaTemporanea(ctx);
     });
     return t;
 }

@@ -216,6 +216,8 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+// The variation copies of a payslip.
+#include "platform/descriptors/home/varbu.hpp"
 
 namespace kal::pds {
 
@@ -469,6 +471,8 @@ constexpr const Tracciato* catalogo[] = {
     &sub_ditte::tracciato,
     // The desk's in-memory daily calendar of a worker's month.
     &calendario_giornaliero::tracciato,
+    // The variation copies of a payslip and its companions in the HOME folder.
+    &varbu::tracciato,
 };
 
 }  // namespace
