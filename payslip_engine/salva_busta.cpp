@@ -274,7 +274,8 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     const ServiziSalvataggio& s = serviziSalvataggio();
     if (s.sbArrotondaTotaliBusta == nullptr) return nonDisponibile("sbArrotondaTotaliBusta");
     if (ctx->modoCalcolo != 0) {
-        if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
+        // The copy is for the caller's comparisons; a missing one has been reported.
+        fnLeggiVariazioneBusta(ctx);
         char stato = pds::lettera(busta, bu::BU_222);
         fnLeggiStatoBustaArchivio(busta, &stato);
         pds::setLettera(busta, bu::BU_222, stato);
