@@ -67,7 +67,9 @@ int nonDisponibile(const char* nome) {
 // A record of the archive keyed as the payslip, with its letter.
 std::vector<char> chiaveCompagno(const char* busta, char lettera, int lunghezza) {
     std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
-    std::memcpy(r.data(), busta, static_cast<std::size_t>(bu::BU_NUMERO.offset + 2));
+    for (const pds::Campo* c :
+         {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+        pds::copia(r.data(), busta, *c);
     pds::setLettera(r.data(), bu::BU_TIPO, lettera);
     return r;
 }

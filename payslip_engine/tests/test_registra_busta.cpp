@@ -12,6 +12,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
@@ -28,6 +29,15 @@
 
 namespace kal::payslip {
 namespace {
+
+// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
+inline void copiaChiave(char* verso, const char* da, char lettera) {
+    namespace klb = pds::chiave_lavoro_busta;
+    for (const pds::Campo* c :
+         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
+        pds::copia(verso, da, *c);
+    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
+}
 
 namespace bu = pds::buste;
 namespace ab = pds::abuste;
@@ -104,8 +114,7 @@ class RegistraBusta : public ::testing::Test {
     static std::string letto(const std::string& archivio, char lettera, const pds::Record& chiave) {
         isam::ArchivioAperto a(CARTELLA + archivio, 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-        std::memcpy(r.data(), chiave.dati(), 10);
-        r[0] = lettera;
+        copiaChiave(r.data(), chiave.dati(), lettera);
         if (a.leggiEsatto(r) != 0) return {};
         return std::string(r.begin(), r.end());
     }
@@ -260,8 +269,7 @@ TEST_F(RegistraBusta, UnCompagnoNonDisponibileLasciaLaBustaMemorizzataComEra) {
 TEST_F(RegistraBusta, UnaBustaApertaConservaIFondiTesoreriaDelRecordAltriDati) {
     const pds::Record b = busta('B', 0);
     pds::Record d(ab::tracciato);
-    std::memcpy(d.dati(), b.dati(), 10);
-    d.setTesto(ab::AB_TIPO, "D");
+    copiaChiave(d.dati(), b.dati(), 'D');
     d.setDec(ab::AB_FONDO_TESORERIA_ULTERIORE, testing::dec("11.5"));
     d.setDec(ab::AB_FONDO_TESORERIA_VERSATO, testing::dec("22.25"));
     d.setDec(ab::AB_FONDO_TESORERIA_SUCCESSIVI, testing::dec("33"));
@@ -335,7 +343,7 @@ TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
         std::vector<std::pair<int, int>> trovati;  // number, progressive
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            trovati.emplace_back(pds::intero(r.data(), bu::BU_NUMERO),
+            trovati.emplace_back(pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO),
                                  pds::intero(r.data(), *progressivo));
         EXPECT_EQ(trovati, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 7}}));
     }

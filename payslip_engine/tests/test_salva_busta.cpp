@@ -13,6 +13,7 @@
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -28,6 +29,15 @@
 
 namespace kal::payslip {
 namespace {
+
+// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
+inline void copiaChiave(char* verso, const char* da, char lettera) {
+    namespace klb = pds::chiave_lavoro_busta;
+    for (const pds::Campo* c :
+         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
+        pds::copia(verso, da, *c);
+    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
+}
 
 namespace bu = pds::buste;
 namespace fs = std::filesystem;
@@ -117,12 +127,12 @@ class SalvaBusta : public ::testing::Test {
     // A record of payslip `numero` (employee 12, March 2024, base).
     static std::string record(const Archivio& a, int numero) {
         pds::Record r(*a.tracciato);
-        r.dati()[0] = a.lettera;
-        pds::setIntero(r.dati(), bu::BU_ANNO, 2024);
-        pds::setIntero(r.dati(), bu::BU_DIPENDENTE, 12);
-        pds::setIntero(r.dati(), bu::BU_MESE, 3);
-        pds::setLettera(r.dati(), bu::BU_GENERE, 'B');
-        pds::setIntero(r.dati(), bu::BU_NUMERO, numero);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, a.lettera);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_ANNO, 2024);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_DIPENDENTE, 12);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, 3);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, numero);
         return r.immagine();
     }
     static bool presente(const Archivio& a, int numero) {
@@ -142,7 +152,7 @@ class SalvaBusta : public ::testing::Test {
         std::vector<char> r(static_cast<std::size_t>(f.lunghezzaRecord()), 0);
         int n = 0;
         for (int rc = f.leggiPrimo(r); rc == 0; rc = f.leggiSuccessivo(r))
-            if (pds::intero(r.data(), bu::BU_NUMERO) == numero) ++n;
+            if (pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO) == numero) ++n;
         return n;
     }
     // Payslips 0 and 1 stored with all their companions and arrears; the context on `numero`.

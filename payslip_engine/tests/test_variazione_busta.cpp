@@ -13,6 +13,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/variazione_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -29,6 +30,15 @@
 
 namespace kal::payslip {
 namespace {
+
+// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
+inline void copiaChiave(char* verso, const char* da, char lettera) {
+    namespace klb = pds::chiave_lavoro_busta;
+    for (const pds::Campo* c :
+         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
+        pds::copia(verso, da, *c);
+    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
+}
 
 namespace bu = pds::buste;
 namespace ab = pds::abuste;
@@ -69,21 +79,21 @@ class VariazioneBusta : public ::testing::Test {
     // A record of the payslip (employee 12, March 2024, base 0) whose body is filled with `seme`.
     static std::string record(const Archivio& a, char seme) {
         pds::Record r(*a.tracciato);
-        for (int i = 10; i < r.lunghezza(); ++i)
+        for (int i = pds::chiave_lavoro_busta::KLB_PRIMO_CAMPO.offset; i < r.lunghezza(); ++i)
             r.dati()[i] = static_cast<char>(seme + i % 7);
-        r.dati()[0] = a.lettera;
-        pds::setIntero(r.dati(), bu::BU_ANNO, 2024);
-        pds::setIntero(r.dati(), bu::BU_DIPENDENTE, 12);
-        pds::setIntero(r.dati(), bu::BU_MESE, 3);
-        pds::setLettera(r.dati(), bu::BU_GENERE, 'B');
-        pds::setIntero(r.dati(), bu::BU_NUMERO, 0);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, a.lettera);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_ANNO, 2024);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_DIPENDENTE, 12);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, 3);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, 0);
         return r.immagine();
     }
     static std::string letto(const Archivio& a) {
         isam::ArchivioAperto f(CARTELLA + a.nome, 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(f.lunghezzaRecord()), 0);
         const std::string chiave = record(a, 'x');
-        std::memcpy(r.data(), chiave.data(), 10);
+        copiaChiave(r.data(), chiave.data(), a.lettera);
         if (f.leggiEsatto(r) != 0) return {};
         return std::string(r.begin(), r.end());
     }
