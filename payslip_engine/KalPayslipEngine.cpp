@@ -7,6 +7,7 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
+#include "payslip_engine/salva_busta.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -80,6 +81,18 @@ int32_t EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32(const char* percor
     return kal::payslip::fnLeggiEvCigBsDaCausaleEvento(percorso, busta, causale, evento, record);
 }
 
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnSalvaBustaPaga(ambiente, hostRecord);
+}
+
+int32_t fnAnnullaVariazione(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnAnnullaVariazione(ambiente, hostRecord);
+}
+
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCancellaBusta(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -113,6 +126,13 @@ const VoceEsportazione esportazioni[] = {
     {"BusCausa_fnRegistraExtW32", voce(&::BusCausa_fnRegistraExtW32)},
     {"EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
      voce(&::EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32)},
+    // Save, undo of a variation and deletion of a payslip.
+    {"fnSalvaBustaPaga", voce(&::fnSalvaBustaPaga)},
+    {"_fnSalvaBustaPagaW32@8", voce(&::fnSalvaBustaPaga)},
+    {"fnAnnullaVariazione", voce(&::fnAnnullaVariazione)},
+    {"_fnAnnullaVariazioneW32@8", voce(&::fnAnnullaVariazione)},
+    {"fnCancellaBusta", voce(&::fnCancellaBusta)},
+    {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
 };
 
 // Exports whose operations are built by later work: the registration of the threshold detail

@@ -42,6 +42,11 @@ KAL_ESPORTA int32_t BusCausa_fnRegistraExtW32(const char* percorso, const char* 
 KAL_ESPORTA int32_t EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32(
     const char* percorso, const char* busta, int32_t causale, int32_t evento, char* record);
 
+// The end of the work on a payslip: save, undo of a variation, deletion.
+KAL_ESPORTA int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
+KAL_ESPORTA int32_t fnAnnullaVariazione(void** ambiente, char* hostRecord);
+KAL_ESPORTA int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -546,6 +546,11 @@ struct ImpostaBustaCalcolo {
     char importoImpostaLavoro[7];
     char flagImpostaFissa;
 };
+// The payslip's copy in the variation archive, read before a varied payslip is saved or undone.
+struct VariazioneBustaContesto {
+    char copiaBusta[DIMENSIONE_RECORD];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -575,6 +580,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
     ImpostaBustaCalcolo imposta;
+    VariazioneBustaContesto variazione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -594,7 +600,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ConguaglioCollegato) -
                                     sizeof(ContributiINPSContesto) -
                                     sizeof(AddizionaleComunaleContesto) -
-                                    sizeof(NettoBustaContesto) - CODA];
+                                    sizeof(NettoBustaContesto) -
+                                    sizeof(VariazioneBustaContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

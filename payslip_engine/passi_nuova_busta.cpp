@@ -41,6 +41,8 @@
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
 #include "payslip_engine/addizionale_comunale.hpp"
@@ -437,6 +439,17 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                 sbAzzeraImponibiliMensilitaAggiuntive(ctx);
                 return 0;
             });
+    // Registration of the computed payslip with the mode the step carries; 0 registered.
+    imposta(t, P::RegistraBustaPaga, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnRegistraBustaPaga(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta,
+                                   a.numero) == 1
+                   ? 0
+                   : 1;
+    });
+    // The deletion of a payslip written for the caller only.
+    imposta(t, P::CancellaBustaTemporanea, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaBustaTemporanea(ctx);
+    });
     return t;
 }
 

@@ -20,6 +20,8 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::app {
@@ -132,11 +134,98 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                  esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
     stampaBusta(busta, *righe, uscita);
+    int salvataggio = 0;
+    if (r.salva && esito == 0) {
+        salvataggio = fnSalvaBustaPaga(&puntatoreAmbiente, record.data());
+        std::fprintf(uscita, "Salvataggio: %d (%s)\n", salvataggio,
+                     salvataggio == -1 ? "busta registrata" : "busta non registrata");
+    }
 
     uscitaHost = nullptr;
     core::rilasciaHandle(handleCallback);
     core::rilasciaHandle(handleRighe);
-    return esito;
+    return esito != 0 ? esito : (r.salva && salvataggio != -1 ? 1 : 0);
+}
+
+int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* uscita) {
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+
+    // The stored payslip and its companions in the slots of a mode-1 request.
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    payslip::scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
+    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
+    payslip::scriviParola(record.data(), bh::BH_MODO, 1);
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    pds::setTesto(busta, bu::BU_TIPO, "B");
+    pds::setIntero(busta, bu::BU_ANNO, r.anno);
+    pds::setIntero(busta, bu::BU_DIPENDENTE, r.dipendente);
+    pds::setIntero(busta, bu::BU_MESE, r.mese);
+    pds::setTesto(busta, bu::BU_GENERE, "B");
+    pds::setIntero(busta, bu::BU_NUMERO, 0);
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s\n", r.mese,
+                 r.anno, r.ditta, r.dipendente, azione);
+    {
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (!buste || buste.leggiEsatto(std::span<char>(busta, bu::tracciato.lunghezza)) != 0) {
+            std::fprintf(uscita, "Esito: busta non presente in archivio\n");
+            return 1;
+        }
+    }
+    labor::files::fnLAVAccessoAltriDatiBustaW32(
+        busta, pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), 1, 0);
+    labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+        busta, pds::posto(host::operazione(record.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO), 1, 0);
+    labor::files::fnLAVAccessoDatiArchivioRBusteW32(
+        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_RBUSTE), 1, 0);
+    labor::files::fnLAVAccessoDatiArchivioSBusteW32(
+        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_SBUSTE), 5, 0);
+    labor::files::fnLAVAccessoDatiArchivioBusteCE_W32(
+        busta, pds::posto(host::bustece(record.data()), pds::busta_host_bustece::BHC_BUSTECE), 5,
+        0);
+
+    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
+    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
+    for (char* riga : righe->righe)
+        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
+    const uint32_t handleRighe = core::registraHandle(righe.get());
+    std::vector<char> ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                          static_cast<int32_t>(handleRighe));
+    void* puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
+                                  ? static_cast<void*>(righe.get())
+                                  : static_cast<void*>(ambiente.data());
+    payslip::BustaHostCallback callback = &rispondiAlMotore;
+    const uint32_t handleCallback = core::registraHandle(&callback);
+    payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
+    uscitaHost = uscita;
+    std::fflush(uscita);
+    int fatto = 0;
+    if (std::strcmp(azione, "RIAPRI") == 0) {
+        // The stored payslip opened for a variation, as the payroll program opens it.
+        payslip::scriviParola(record.data(), bh::BH_FLAG_VARIAZIONE, 1);
+        const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
+        std::fflush(stdout);
+        std::fprintf(uscita, "Esito: %d (%s)\n", esito,
+                     esito == 0 ? "busta riaperta" : "busta non riaperta");
+        if (esito == 0) stampaBusta(busta, *righe, uscita);
+        fatto = esito == 0;
+    } else {
+        const bool cancella = std::strcmp(azione, "CANCELLA") == 0;
+        const int esito = cancella ? fnCancellaBusta(&puntatoreAmbiente, record.data())
+                                   : fnAnnullaVariazione(&puntatoreAmbiente, record.data());
+        std::fflush(stdout);
+        std::fprintf(uscita, "Esito: %d (%s)\n", esito,
+                     esito == -1
+                         ? (cancella ? "busta cancellata" : "variazione annullata")
+                         : (cancella ? "busta non cancellata" : "variazione non annullata"));
+        fatto = esito == -1;
+    }
+    uscitaHost = nullptr;
+    core::rilasciaHandle(handleCallback);
+    core::rilasciaHandle(handleRighe);
+    return fatto ? 0 : 1;
 }
 
 }  // namespace kal::app

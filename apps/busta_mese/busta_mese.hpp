@@ -14,13 +14,22 @@ struct RichiestaBusta {
     // The operation kind: "IMM" a payslip not stored yet; "DIP", "DIP1", "DIP3" the stored
     // payslip of the month computed again from the current master data; "DIP2" the same, saved.
     const char* operazione = "IMM";
+    // A payslip computed to its end is then saved (registered with its companions).
+    bool salva = false;
 };
 
 // Computes the base payslip number 0 of the request (amounts in euro, paid on the last day of the
-// month) with the request's operation kind and prints to `uscita` the engine's messages, the host's requests, the outcome, the used pay-item
-// rows and the figures the payslip holds. The engine's answer: 0 computed, non-zero when the
-// payslip was refused or could not be completed (the messages say where it stopped). Only the
-// kind "DIP2" registers the payslip.
+// month) with the request's operation kind and prints to `uscita` the engine's messages, the host's
+// requests, the outcome, the used pay-item rows and the figures the payslip holds. The engine's
+// answer: 0 computed, non-zero when the payslip was refused or could not be completed (the messages
+// say where it stopped). Only the kind "DIP2" registers the payslip, or the save the request
+// asks for (a payslip computed to its end; non-zero when the save did not register it).
 int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
+
+// The month's stored base payslip number 0: "RIAPRI" opens it for a variation through the
+// engine and prints its rows and figures, "ANNULLA" undoes its variation from the HOME folder's
+// copies, "CANCELLA" deletes it with everything that hangs on it. Prints the engine's messages and
+// the outcome; 0 done, 1 not.
+int operaSuBustaMese(const RichiestaBusta& richiesta, const char* azione, std::FILE* uscita);
 
 }  // namespace kal::app

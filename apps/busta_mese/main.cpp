@@ -1,7 +1,7 @@
 // Computes one new payslip of an installation through the payslip engine and prints what it
 // holds:
 //   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
-//                  [--operazione IMM|DIP|DIP1|DIP2|DIP3]
+//                  [--operazione IMM|DIP|DIP1|DIP2|DIP3] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
 // the payslip is computed as far as the engine's steps go. "IMM" (the default) makes a payslip the
@@ -22,7 +22,7 @@ namespace {
 int uso(const char* programma) {
     std::fprintf(stderr,
                  "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
-                 "[--operazione IMM|DIP|DIP1|DIP2|DIP3]\n",
+                 "[--operazione IMM|DIP|DIP1|DIP2|DIP3] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n",
                  programma);
     return 2;
 }
@@ -40,6 +40,7 @@ bool numero(const char* testo, int minimo, int massimo, int& valore) {
 int main(int argc, char** argv) {
     std::string radice;
     kal::app::RichiestaBusta r;
+    const char* azione = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (i + 1 >= argc) return uso(argv[0]);
         const char* opzione = argv[i];
@@ -62,6 +63,13 @@ int main(int argc, char** argv) {
                     r.operazione = tipo;
                     valido = true;
                 }
+        } else if (std::strcmp(opzione, "--azione") == 0) {
+            valido = false;
+            for (const char* a : {"SALVA", "RIAPRI", "ANNULLA", "CANCELLA"})
+                if (std::strcmp(valore, a) == 0) {
+                    azione = a;
+                    valido = true;
+                }
         } else {
             valido = false;
         }
@@ -79,5 +87,8 @@ int main(int argc, char** argv) {
     }
     // Messages become lines on the standard output and questions answer yes.
     setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    if (azione != nullptr && std::strcmp(azione, "SALVA") != 0)
+        return kal::app::operaSuBustaMese(r, azione, stdout);
+    r.salva = azione != nullptr;
     return kal::app::calcolaBustaMese(r, stdout) != 0 ? 1 : 0;
 }

@@ -220,6 +220,8 @@
 #include "platform/descriptors/sub/rbuste.hpp"
 // The loans repaid through the payslip.
 #include "platform/descriptors/pag/prestiti.hpp"
+// The variation copies of a payslip.
+#include "platform/descriptors/home/varbu.hpp"
 
 namespace kal::pds {
 
@@ -479,6 +481,8 @@ constexpr const Tracciato* catalogo[] = {
     &calendario_giornaliero::tracciato,
     // The loans repaid through the payslip.
     &prestiti::tracciato,
+    // The variation copies of a payslip and its companions in the HOME folder.
+    &varbu::tracciato,
 };
 
 }  // namespace

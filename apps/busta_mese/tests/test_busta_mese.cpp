@@ -162,4 +162,35 @@ TEST_F(BustaMese, RicalcoloDaRegistrareSuArchiviNonScrivibili) {
     EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
 }
 
+// The month's stored payslip reopened, undone and deleted through the front: while a routine the
+// operation needs is not wired, each says which and leaves every archive as it was.
+TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi) {
+    struct Caso {
+        const char* azione;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{"RIAPRI", "Esito: 1 (busta non riaperta)"},
+                          Caso{"ANNULLA", "Esito: 0 (variazione non annullata)"},
+                          Caso{"CANCELLA", "la routine fnAggiornaFeperDaBusta non e' ancora"}}) {
+        SCOPED_TRACE(c.azione);
+        std::fflush(stdout);
+        std::FILE* cattura = std::tmpfile();
+        ASSERT_NE(cattura, nullptr);
+        const int salvato = ::dup(::fileno(stdout));
+        ::dup2(::fileno(cattura), ::fileno(stdout));
+        ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        const int esito = app::operaSuBustaMese(r, c.azione, stdout);
+        std::fflush(stdout);
+        ::unsetenv("KAL_KALWEBMODE");
+        ::dup2(salvato, ::fileno(stdout));
+        ::close(salvato);
+        const std::string testo = leggiTutto(cattura);
+        std::fclose(cattura);
+        EXPECT_EQ(esito, 1);
+        EXPECT_NE(testo.find(c.atteso), std::string::npos) << testo;
+        EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
+    }
+}
+
 }  // namespace

@@ -469,6 +469,13 @@ inline constexpr Campo AB_SINDACALI_SECONDI{"AB_SINDACALI_SECONDI", 760, 7, Tipo
 // rate of the years after 2012. Out of campi[].
 inline constexpr Campo AB_NC_IMPORTO_99{"AB_NC_IMPORTO_99", 99, 7, TipoCampo::Decimale, 5};
 
+// New adjustment 'E': a mark 'S' of the adjustment, and the byte after it that the save of such a
+// payslip sets to 'X'. Over the other data's monthly leave accrual.
+inline constexpr Campo AB_NC_1921{"AB_NC_1921", 1921, 1, TipoCampo::Testo, 0,
+                                  "AB_RATEO_MENSILE_PERMESSI"};
+inline constexpr Campo AB_NC_1922{"AB_NC_1922", 1922, 1, TipoCampo::Testo, 0,
+                                  "AB_RATEO_MENSILE_PERMESSI"};
+
 inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_TIPO,
                                   AB_ANNO,

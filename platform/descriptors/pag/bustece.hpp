@@ -18,12 +18,20 @@ inline constexpr Campo BE_NUMERO{"BE_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // calculation. Kept out of campi[] so that the empty record keeps the byte zero.
 inline constexpr Campo BE_NUOVO_CALCOLO{"BE_NUOVO_CALCOLO", 1781, 1, TipoCampo::Testo, 0};
 
+// The payslip's two site codes (payslip 112 and 114), copied on registration under the new
+// building-fund calculation.
+inline constexpr Campo BE_CENTRO_COSTO{"BE_CENTRO_COSTO", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BE_SOTTOCENTRO_COSTO{"BE_SOTTOCENTRO_COSTO", 14, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {BE_TIPO,
                                   BE_ANNO,
                                   BE_DIPENDENTE,
                                   BE_MESE,
                                   BE_GENERE,
-                                  BE_NUMERO};
+                                  BE_NUMERO,
+                                  // Site codes of the payslip.
+                                  BE_CENTRO_COSTO,
+                                  BE_SOTTOCENTRO_COSTO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -1,0 +1,382 @@
+#include "payslip_engine/salva_busta.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/bus_anfp.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/controlli_buste_anno.hpp"
+#include "payslip_engine/enti_bilaterali_busta.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/scadenze_dipendente.hpp"
+#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/variazione_busta.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
+namespace dt = pds::ditte;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+
+void errore(const char* formato, int codice) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo, formato, codice);
+    sbErroreBusta(99, testo);
+}
+
+int nonDisponibile(const char* nome) {
+    const std::string testo = std::string("Operazione sulla busta interrotta: la routine ") + nome +
+                              " non e' ancora disponibile. Gli archivi della busta non sono stati "
+                              "modificati.";
+    sbErroreBusta(99, testo.c_str());
+    return 0;
+}
+
+// A record of the archive keyed as the payslip, with its letter.
+std::vector<char> chiaveCompagno(const char* busta, char lettera, int lunghezza) {
+    std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
+    for (const pds::Campo* c :
+         {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+        pds::copia(r.data(), busta, *c);
+    pds::setLettera(r.data(), bu::BU_TIPO, lettera);
+    return r;
+}
+
+struct Cancellazione {
+    const char* archivio;
+    char lettera;
+    int lunghezza;
+    const char* messaggio;
+};
+
+// The deletion chain, archive by archive in this order.
+const Cancellazione CATENA[] = {
+    {"buste", 'B', bu::tracciato.lunghezza, "Errore <%d> in cancellazione archivio: buste"},
+    {"cbuste", 'C', cb::tracciato.lunghezza, "Errore <%d> in cancellazione archivio: cbuste"},
+    {"abuste", 'D', ab::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: abuste - Record 'D'"},
+    {"abuste", 'E', ab::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: abuste - Record 'E'"},
+    {"rbuste", 'R', pds::rbuste::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: rbuste"},
+    {"sbuste", 'S', pds::sbuste::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: sbuste"},
+    {"bustece", 'F', pds::bustece::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: bustece"},
+};
+
+int azienda(const CalcoloBustaContext* ctx) {
+    return pds::intero(ctx->recordDitta, dt::DT_DITTA);
+}
+
+// The company's month that governs the accrual movements of a ledger kind.
+const pds::Campo& meseTipoFeper(char tipo) {
+    return tipo == 'F'   ? dt::DT_INIZIO_FERIE
+           : tipo == 'P' ? dt::DT_INIZIO_PERMESSI
+                         : dt::DT_INIZIO_ALTRI;
+}
+
+// The caller's grid: in web mode the designated pointer is the grid itself, otherwise the word
+// at byte 12 of the host structure is the grid's handle.
+char* tabellaRighe(void** ambiente) {
+    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
+    if (fnModalitaWeb() != 0) return static_cast<char*>(*ambiente);
+    const auto handle = static_cast<uint32_t>(
+        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
+    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
+    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
+}
+
+struct LiberaContesto {
+    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
+};
+
+// The frame of the four end-of-work operations: context allocated, the grid copied in, the
+// context set up with its loads; the body; the grid copied back. `fallita` answers when the
+// context cannot be set up.
+template <typename Corpo>
+int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (hostRecord == nullptr) return fallita;
+    char* tabella = tabellaRighe(ambiente);
+    if (tabella == nullptr) return fallita;
+    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
+        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    if (!contesto) return fallita;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return fallita;
+    const int esito = corpo(ctx);
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    return esito;
+}
+
+}  // namespace
+
+ServiziSalvataggio& serviziSalvataggio() {
+    static ServiziSalvataggio s;
+    return s;
+}
+
+int fnCancellaBustaArchivio(const char* busta) {
+    int esito = 0;
+    for (const Cancellazione& c : CATENA) {
+        isam::ArchivioAperto a(c.archivio, 'u', 'm');
+        if (!a) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", a.errore(),
+                          c.archivio);
+            sbErroreBusta(99, testo);
+            return 1;
+        }
+        const std::vector<char> r = chiaveCompagno(busta, c.lettera, c.lunghezza);
+        if (const int rc = a.cancella(r); rc != 0 && rc != isam::ENOREC) {
+            errore(c.messaggio, rc);
+            esito = 2;
+        }
+    }
+    return esito;
+}
+
+int fnCancellaBustaTemporanea(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    {
+        isam::ArchivioAperto buste("buste", 'u', 'm');
+        if (!buste) {
+            errore("Errore <%d> in apertura archivio: buste", buste.errore());
+            return 1;
+        }
+        std::vector<char> r = chiaveCompagno(busta, 'B', bu::tracciato.lunghezza);
+        if (const int rc = buste.leggiEsatto(r); rc != 0) {
+            errore("Errore <%d> in lettura archivio(TEMPORANEO): buste", rc);
+            return 1;
+        }
+        if (const int rc = buste.cancella(r); rc != 0)
+            errore("Errore <%d> in cancellazione archivio(TEMPORANEO): buste", rc);
+    }
+    {
+        isam::ArchivioAperto cbuste("cbuste", 'u', 'm');
+        if (!cbuste) {
+            errore("Errore <%d> in apertura archivio: cbuste", cbuste.errore());
+            return 1;
+        }
+        std::vector<char> r = chiaveCompagno(busta, 'C', cb::tracciato.lunghezza);
+        if (const int rc = cbuste.leggiEsatto(r); rc != 0) {
+            errore(" Errore %d in lettura archivio : cbuste", rc);
+            return 1;
+        }
+        if (const int rc = cbuste.cancella(r); rc != 0)
+            errore("Errore <%d> in cancellazione archivio(TEMPORANEO): cbuste", rc);
+    }
+    std::vector<char> dati(static_cast<std::size_t>(host::DIMENSIONE_SBUSTE), 0);
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(), 4, 1) != 0)
+        return 1;
+    if (std::memcmp(ctx->tipoOperazione, "CANC", 4) == 0) {
+        char percorso[LUNGHEZZA_PERCORSO];
+        const int ditta = azienda(ctx);
+        if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
+            fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
+        if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
+            fnCancellaRecordBusAnfpBusta(percorso, busta);
+        const ServiziSalvataggio& s = serviziSalvataggio();
+        if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
+            s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+            s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
+    }
+    return 0;
+}
+
+int fnConfermaCancellazioneConProspetti(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    const char* testo;
+    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S')
+        testo =
+            "Busta già aggiornata sulla scheda numerica del dipendente!\nDopo aver cancellato "
+            "la busta è obbligatorio eseguire la ricostruzione delle schede numeriche per "
+            "salvaguardare la correttezza dei progressivi numerici.\n\nConferma cancellazione?";
+    else if (malattia && infortunio)
+        testo =
+            "A questa busta sono collegati prospetti di malattia e di infortunio.\nConfermando "
+            "la cancellazione verranno eliminati anche i prospetti su indicati.\nConferma "
+            "cancellazione?";
+    else if (malattia)
+        testo =
+            "A questa busta è collegato un prospetto di malattia.\nConfermando la "
+            "cancellazione verrà eliminato anche il prospetto su indicato.\nConferma "
+            "cancellazione?";
+    else if (infortunio)
+        testo =
+            "A questa busta è collegato un prospetto di infortunio.\nConfermando la "
+            "cancellazione verrà eliminato anche il prospetto su indicato.\nConferma "
+            "cancellazione?";
+    else
+        testo = "Conferma cancellazione?";
+    return fnMessaggioBusta(9, 23, 0, 140, testo) == 0 ? -1 : 0;
+}
+
+int fnLeggiStatoBustaArchivio(const char* busta, char* destinazione) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return -1;
+    std::vector<char> r = chiaveCompagno(busta, 'B', bu::tracciato.lunghezza);
+    if (buste.leggiEsatto(r) != 0) return -2;
+    *destinazione = pds::lettera(r.data(), bu::BU_222);
+    return 0;
+}
+
+int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    // What the host may have edited: the option fields and the note lines of its pay-item buffer.
+    const char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+    std::memcpy(ctx->uscita1356, pds::posto(causali, cb::CB_OPZIONE_CODICE), 2);
+    std::memcpy(ctx->uscita1707, pds::posto(causali, cb::CB_CHIAVE_QUALIFICA), 2);
+    std::memcpy(ctx->uscita1705, pds::posto(causali, cb::CB_OPZIONE_NUMERO), 2);
+    std::memcpy(ctx->righeNote, pds::posto(causali, cb::CB_RIGHE_NOTE), sizeof ctx->righeNote);
+
+    char* busta = ctx->recordBusta;
+    char* altriDati = ctx->altriDatiBusta;
+    const int modoHost = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+    if (modoHost != 0) return fnRegistraBustaPaga(ctx, altriDati, modoHost) == 1 ? -1 : 0;
+
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    if (s.sbArrotondaTotaliBusta == nullptr) return nonDisponibile("sbArrotondaTotaliBusta");
+    if (ctx->modoCalcolo != 0) {
+        // The copy is for the caller's comparisons; a missing one has been reported.
+        fnLeggiVariazioneBusta(ctx);
+        char stato = pds::lettera(busta, bu::BU_222);
+        fnLeggiStatoBustaArchivio(busta, &stato);
+        pds::setLettera(busta, bu::BU_222, stato);
+    }
+    if (pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_1921) == 'S')
+        pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
+    s.sbArrotondaTotaliBusta(ctx, altriDati);
+    if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
+    if (ctx->modoCalcolo == 0) fnScriviFileDipeTmp(ctx);
+    return -1;
+}
+
+int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
+    if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
+    return fnAnnullaVariazioneBusta(ctx, ctx->altriDatiBusta) == 0 ? -1 : 0;
+}
+
+int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    char* busta = ctx->recordBusta;
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    // Everything the deletion calls must be there before anything goes.
+    if (serviziRegistrazione().fnAggiornaFeperDaBusta == nullptr)
+        return nonDisponibile("fnAggiornaFeperDaBusta");
+    if (s.fnCancellaPrestitiBusta == nullptr) return nonDisponibile("fnCancellaPrestitiBusta");
+    if ((malattia || infortunio) && s.fnCancellaDatiMalattiaBusta == nullptr)
+        return nonDisponibile("fnCancellaDatiMalattiaBusta");
+
+    PassaggioDirettoEsito passaggio{};
+    passaggio.cosaRaccogliere = 1;
+    const int ditta = azienda(ctx);
+    fnBustaRapportoPassaggioDiretto(ditta, pds::intero(busta, bu::BU_ANNO),
+                                    pds::intero(busta, bu::BU_DIPENDENTE),
+                                    pds::intero(busta, bu::BU_MESE), &passaggio);
+    std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
+
+    if (fnConfermaCancellazioneConProspetti(ctx) != -1) {
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        return 0;
+    }
+
+    // The ledger movements the payslip wrote, kind by kind unless the direct transfer keeps them.
+    const char tipi[] = {'F', 'A', 'P'};
+    const int indice[] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        const char tipo = tipi[i];
+        if (passaggio.movimenti[indice[i]] != 0) continue;
+        const int meseDitta = pds::intero(ctx->recordDitta, meseTipoFeper(tipo));
+        if (pds::lettera(busta, bu::BU_1545) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, '5', -1);
+        for (char codice : {'6', '1', '8'})
+            fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);
+    }
+    for (char tipo : {'F', 'P', 'A'})
+        serviziRegistrazione().fnAggiornaFeperDaBusta(
+            ctx->recordDitta, ctx->anagraficaDipendente, copia.data(), tipo,
+            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_DIPENDENTE), 1);
+
+    sbRipristinoScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
+    s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
+    sbCancellaEntiBilateraliBusta(ctx);
+    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
+        fnCancellaRecordLavoroBusta(percorso, copia.data(), -1, ' ');
+    if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
+        fnCancellaRecordBusAnfpBusta(percorso, copia.data());
+    if (s.fnCancellaRecordBusDimdBusta != nullptr &&
+        fnEsisteAltraBustaTipi(copia.data(), "B") == 0 &&
+        fnPathArchivioBusDimd(ditta, percorso) > 0)
+        s.fnCancellaRecordBusDimdBusta(percorso, copia.data());
+    if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
+        s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+        s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
+
+    const int esito = fnCancellaBustaArchivio(copia.data());
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    return esito == 0 ? -1 : 0;
+}
+
+int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnSalvaBustaPagaContesto(ctx, hostRecord);
+    });
+}
+
+int fnAnnullaVariazione(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0,
+                   [&](CalcoloBustaContext* ctx) { return fnAnnullaVariazioneContesto(ctx); });
+}
+
+int fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnCancellaBustaContesto(ctx, hostRecord);
+    });
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,58 @@
+#pragma once
+// The end of the work on a payslip: its save, the undo of a variation, its deletion with
+// everything that hangs on it, and the deletion of a payslip written only for the caller.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Routines of other parts that the save and the deletion call; a null entry that an operation
+// needs stops it before anything is changed, with the engine's "not available" message.
+struct ServiziSalvataggio {
+    // The rounding of the payslip's totals before the save (context, other data).
+    void (*sbArrotondaTotaliBusta)(CalcoloBustaContext*, char*) = nullptr;
+    // The payslip's loan instalments deleted (company record, payslip, 0).
+    int (*fnCancellaPrestitiBusta)(char*, char*, int) = nullptr;
+    // The payslip's sickness (0) or injury (1) statements deleted (context, selector).
+    int (*fnCancellaDatiMalattiaBusta)(CalcoloBustaContext*, int) = nullptr;
+    // The payslip's workforce-threshold records deleted from the company's busdimd (path,
+    // payslip).
+    int (*fnCancellaRecordBusDimdBusta)(const char*, const char*) = nullptr;
+    // The payslip's cigsol records deleted from the company's archive (context, path, payslip,
+    // new-adjustment record).
+    int (*fnCancellaRecordCigsolBusta)(CalcoloBustaContext*, const char*, const char*,
+                                       char*) = nullptr;
+    int (*fnNuovaCig_SetPathArc)(int, char*) = nullptr;
+};
+
+ServiziSalvataggio& serviziSalvataggio();
+
+// Deletes the payslip and its companion records ('B', 'C', 'D', 'E', 'R', 'S', 'F') by the key of
+// `busta`; a failed deletion is shown and the chain goes on. 0 done, 1 when an archive could not
+// be opened (shown; the chain stops there), 2 when a deletion failed.
+int fnCancellaBustaArchivio(const char* busta);
+
+// Deletes a payslip written for the caller only (the operation "CANC" also clears its records
+// in the company's work archives). 0 done, 1 failed (shown).
+int fnCancellaBustaTemporanea(CalcoloBustaContext* ctx);
+
+// Asks to confirm the deletion, with the text the payslip's statements and numeric-sheet mark
+// call for: -1 confirmed, 0 declined.
+int fnConfermaCancellazioneConProspetti(CalcoloBustaContext* ctx);
+
+// The stored payslip's byte 222 into `destinazione`: 0 done, -1 "buste" cannot be opened, -2 the
+// payslip is not stored (the target is left as it is).
+int fnLeggiStatoBustaArchivio(const char* busta, char* destinazione);
+
+// The bodies of the exported operations on a set-up context: -1 when done, 0 otherwise.
+int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord);
+int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx);
+int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord);
+
+// The exported operations (address of the caller's host pointer, host record): the frame with
+// the row grid copied in and back and the context set up with its loads.
+int fnSalvaBustaPaga(void** ambiente, char* hostRecord);
+int fnAnnullaVariazione(void** ambiente, char* hostRecord);
+int fnCancellaBusta(void** ambiente, char* hostRecord);
+
+}  // namespace kal::payslip

@@ -1,0 +1,252 @@
+// Save, deletion and temporary deletion of a payslip: the deletion removes every record of the
+// payslip's key (payslip, companions, work archives) and nothing of the other payslips; a
+// declined confirmation changes nothing; the save registers a new payslip and tells the caller.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/salva_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
+inline void copiaChiave(char* verso, const char* da, char lettera) {
+    namespace klb = pds::chiave_lavoro_busta;
+    for (const pds::Campo* c :
+         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
+        pds::copia(verso, da, *c);
+    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
+}
+
+namespace bu = pds::buste;
+namespace fs = std::filesystem;
+using base::GenereMessaggio;
+
+const std::string CARTELLA = "/usr/pag/0003/";
+
+struct Archivio {
+    const char* nome;
+    const pds::Tracciato* tracciato;
+    char lettera;
+};
+const Archivio ARCHIVI[] = {{"buste", &bu::tracciato, 'B'},
+                            {"cbuste", &pds::cbuste::tracciato, 'C'},
+                            {"abuste", &pds::abuste::tracciato, 'D'},
+                            {"abuste", &pds::abuste::tracciato, 'E'},
+                            {"rbuste", &pds::rbuste::tracciato, 'R'},
+                            {"sbuste", &pds::sbuste::tracciato, 'S'},
+                            {"bustece", &pds::bustece::tracciato, 'F'}};
+
+std::vector<std::string> chiamate;
+int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
+    chiamate.push_back(std::string("feper ") + tipo + std::to_string(azione));
+    return 0;
+}
+int prestitiProva(char*, char*, int) {
+    chiamate.emplace_back("prestiti");
+    return 0;
+}
+void arrotondaProva(CalcoloBustaContext*, char*) {
+    chiamate.emplace_back("arrotonda");
+}
+int pathCigsol(int, char* p) {
+    return std::snprintf(p, LUNGHEZZA_PERCORSO, "cigsol");
+}
+int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
+    return 0;
+}
+int copiaCigsol(const char*, const char*, const char*) {
+    return 0;
+}
+
+class SalvaBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* t = std::getenv("TMPDIR");
+        tmp_ = t != nullptr ? t : "";
+        temp_ = radice_.cartella() + "/temp";
+        fs::create_directories(temp_);
+        setenv("TMPDIR", temp_.c_str(), 1);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
+        env::impostaImpostazione("HOME", radice_.home());
+        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
+                              "buscausa", "busanfp", "busres30", "evcigbs", "feper"})
+            testing::creaArchivio(a, CARTELLA + a);
+        for (const char* a : {"buscausa", "busanfp", "busres30"})
+            testing::creaArchivio(a, temp_ + "/" + a);
+        for (const char* a : {"tabqu", "calenda", "causa", "orari"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 3);
+        std::memcpy(ctx_->codiceProgramma, "pagbus02", 8);
+        ctx_->recordRBuste = rbuste_.data();
+        ctx_->datiSBuste = sbuste_.data();
+        ctx_->datiBusteCE = bustece_.data();
+        chiamate.clear();
+        registrazione_ = serviziRegistrazione();
+        salvataggio_ = serviziSalvataggio();
+        serviziRegistrazione() = {};
+        serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
+        serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
+        serviziRegistrazione().fnCancellaRecordCigsolBusta = cigsolProva;
+        serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
+        serviziSalvataggio() = {};
+        serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
+        serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;
+    }
+    void TearDown() override {
+        serviziRegistrazione() = registrazione_;
+        serviziSalvataggio() = salvataggio_;
+        if (tmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", tmp_.c_str(), 1);
+        env::impostaCartellaCorrente("");
+        env::impostaImpostazione("HOME", "");
+    }
+    // A record of payslip `numero` (employee 12, March 2024, base).
+    static std::string record(const Archivio& a, int numero) {
+        pds::Record r(*a.tracciato);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, a.lettera);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_ANNO, 2024);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_DIPENDENTE, 12);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, 3);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, numero);
+        return r.immagine();
+    }
+    static bool presente(const Archivio& a, int numero) {
+        isam::ArchivioAperto f(CARTELLA + a.nome, 'r', 'm');
+        std::string r = record(a, numero);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
+    }
+    static std::string anfp(int numero, int progressivo) {
+        pds::Record r(pds::busanfp::tracciato);
+        const std::string b = record(ARCHIVI[0], numero);
+        sbChiaveBusta(b.data(), r.dati(), 'B');
+        r.setIntero(pds::busanfp::BA_ANNO_PERIODO, progressivo);
+        return r.immagine();
+    }
+    static int anfpDi(int numero) {
+        isam::ArchivioAperto f(CARTELLA + "busanfp", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(f.lunghezzaRecord()), 0);
+        int n = 0;
+        for (int rc = f.leggiPrimo(r); rc == 0; rc = f.leggiSuccessivo(r))
+            if (pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO) == numero) ++n;
+        return n;
+    }
+    // Payslips 0 and 1 stored with all their companions and arrears; the context on `numero`.
+    void dueBuste(int numero) {
+        for (int n : {0, 1}) {
+            for (const Archivio& a : ARCHIVI)
+                ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, record(a, n)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 1)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 2)), 0);
+        }
+        const std::string b = record(ARCHIVI[0], numero);
+        std::memcpy(ctx_.busta(), b.data(), b.size());
+    }
+
+    testing::RadiceTemporanea radice_;
+    std::string tmp_, temp_;
+    prova::Contesto ctx_;
+    std::vector<char> rbuste_ = std::vector<char>(host::DIMENSIONE_RBUSTE, 0);
+    std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
+    std::vector<char> bustece_ = std::vector<char>(host::DIMENSIONE_BUSTECE, 0);
+    std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
+    ServiziRegistrazione registrazione_;
+    ServiziSalvataggio salvataggio_;
+};
+
+TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro) {
+    dueBuste(1);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    for (const Archivio& a : ARCHIVI) {
+        SCOPED_TRACE(std::string(a.nome) + " " + a.lettera);
+        EXPECT_FALSE(presente(a, 1));
+        EXPECT_TRUE(presente(a, 0));
+    }
+    EXPECT_EQ(anfpDi(1), 0);
+    EXPECT_EQ(anfpDi(0), 2);
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti"}));
+}
+
+TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
+    dueBuste(0);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
+        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+    }
+    {
+        serviziSalvataggio().fnCancellaPrestitiBusta = nullptr;
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "fnCancellaPrestitiBusta");
+        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+    }
+    for (const Archivio& a : ARCHIVI)
+        EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
+    EXPECT_EQ(anfpDi(0), 2);
+    EXPECT_TRUE(chiamate.empty());
+}
+
+TEST_F(SalvaBusta, LaBustaTemporaneaVaViaConISuoiCompagni) {
+    dueBuste(0);
+    std::memcpy(ctx_->tipoOperazione, "CANC", 4);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    ASSERT_EQ(fnCancellaBustaTemporanea(ctx_.get()), 0);
+    for (const Archivio& a : ARCHIVI) {
+        if (a.lettera == 'F') continue;  // the building-fund record is not the temporary's
+        EXPECT_FALSE(presente(a, 0)) << a.nome << " " << a.lettera;
+        EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
+    }
+    EXPECT_EQ(anfpDi(0), 0);
+    EXPECT_EQ(anfpDi(1), 2);
+    // A payslip no longer there is reported and fails.
+    prompt.atteso(GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+    EXPECT_EQ(fnCancellaBustaTemporanea(ctx_.get()), 1);
+}
+
+TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) {
+    const std::string b = record(ARCHIVI[0], 0);
+    std::memcpy(ctx_.busta(), b.data(), b.size());
+    pds::setTesto(ctx_->anagraficaDipendente, pds::dip::DIP_COGNOME, "ROSSI");
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    ASSERT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), -1);
+    for (const Archivio& a : ARCHIVI)
+        EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
+    EXPECT_EQ(chiamate.front(), "arrotonda");
+    EXPECT_TRUE(fs::exists(radice_.home() + "/DIPE.TMP"));
+    // Saved again as a new payslip, the key now stored is refused.
+    prompt.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
+    EXPECT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
