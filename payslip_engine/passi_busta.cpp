@@ -11,6 +11,7 @@
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -63,6 +64,8 @@ PassiBusta passiDiProduzione() {
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
+    // The taken movements of the holiday and leave ledger.
+    p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
     return p;
 }
 

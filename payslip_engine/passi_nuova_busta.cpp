@@ -32,6 +32,7 @@
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/righe_astfr.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -342,6 +343,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The month's movements of the holiday and leave ledger.
+    imposta(t, P::MaturazioneFeriePermessiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbMaturazioneFeriePermessiFeper(ctx);
     });
     return t;
 }

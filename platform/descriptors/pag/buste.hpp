@@ -1080,4 +1080,14 @@ inline constexpr Campo BU_IMPOSTA_SEPARATA{"BU_IMPOSTA_SEPARATA", 992, 7, TipoCa
 inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAGLIONE", 775, 7,
                                                       TipoCampo::Decimale, 5, "BU_FLAG_780"};
 
+// The reduction of the month's accrual of holidays, leave and other absences (wage-supplement
+// hours), which the ledger records as a reduction movement. They lie over the slot periods of the
+// notice items, so they stay outside the field list.
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_FERIE{"BU_RIDUZIONE_MATURAZIONE_FERIE", 810, 7,
+                                                      TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_PERMESSI{"BU_RIDUZIONE_MATURAZIONE_PERMESSI", 817,
+                                                         7, TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_ALTRI{"BU_RIDUZIONE_MATURAZIONE_ALTRI", 824, 7,
+                                                      TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+
 }  // namespace kal::pds::buste
