@@ -481,4 +481,13 @@ inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, 
 inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
 
+// The period in which the suspended leave is also carried by the STPERM item (2017 to 2019). The
+// dates lie over the tax-assistance credit at 1418, which these years' records do not use, so they
+// stay outside the field list.
+inline constexpr Campo DA_INIZIO_PERMESSI_SOSPESI{"DA_INIZIO_PERMESSI_SOSPESI", 1416, 4,
+                                                  TipoCampo::Data, 0,
+                                                  "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420, 4,
+                                                TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
+
 }  // namespace kal::pds::dipa
