@@ -25,4 +25,14 @@ int fnPeriodoSospensioneMese(CalcoloBustaContext* ctx);
 void sbRiproporzionaMaturazione(CalcoloBustaContext* ctx, const char* annuo, char* quantita,
                                 char unita);
 
+// The accrual of the payslip: the balances of holidays, leave and other absences from the values
+// carried in, the ledger-year start, the month's accrual and the absence rows taken, copied into
+// the payslip and its other data; then the month's ledger movements. 0 done or nothing to accrue,
+// -1 when the contract record cannot be read.
+int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati);
+
+// Copies the balances of this calculation (the carried-in ones when nothing was accrued) into the
+// payslip and its other data.
+void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati);
+
 }  // namespace kal::payslip
