@@ -339,8 +339,11 @@ void meseFeriePermessi(CalcoloBustaContext* ctx, int k, bool annuale) {
     scrivi(fp.correnti[k], s);
 }
 
+// The kinds in the order of the balances.
+enum IndiceTipo { TIPO_FERIE, TIPO_PERMESSI, TIPO_ALTRI };
+
 void meseAltriPermessi(CalcoloBustaContext* ctx, bool annuale) {
-    constexpr int k = 2;
+    const int k = TIPO_ALTRI;
     FeriePermessiContesto& fp = ctx->feriePermessi;
     const char* busta = ctx->recordBusta;
     Saldo s = leggi(fp.correnti[k]);
