@@ -551,6 +551,18 @@ struct VariazioneBustaContesto {
     char copiaBusta[DIMENSIONE_RECORD];
 };
 
+// The holiday, leave and other-absence balances of the payslip (kinds in the order holidays,
+// leave, other absences): the values carried in from the previous payslips and those of this
+// calculation, each one annual entitlement, month's accrual, residue of earlier years, taken from
+// it, accrued in the year, taken in the year, residue and reduction (7-byte decimals). Every
+// accrual starts again from the carried-in values, loaded once per operation.
+struct FeriePermessiContesto {
+    char riportati[3][8][7];
+    char correnti[3][8][7];
+    char caricati;
+    char avvioAnnoApplicato[3];  // the ledger-year start already accrued the month
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -581,6 +593,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ConguaglioCollegato conguaglioCollegato;
     ImpostaBustaCalcolo imposta;
     VariazioneBustaContesto variazione;
+    FeriePermessiContesto feriePermessi;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -601,7 +614,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ContributiINPSContesto) -
                                     sizeof(AddizionaleComunaleContesto) -
                                     sizeof(NettoBustaContesto) -
-                                    sizeof(VariazioneBustaContesto) - CODA];
+                                    sizeof(VariazioneBustaContesto) -
+                                    sizeof(FeriePermessiContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

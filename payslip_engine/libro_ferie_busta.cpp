@@ -323,6 +323,10 @@ bool apriLibroAggiornamento(const char* ditta, std::optional<isam::ArchivioApert
 
 }  // namespace
 
+bool fnApriLibroFeperAggiornamento(const char* ditta, std::optional<isam::ArchivioAperto>& libro) {
+    return apriLibroAggiornamento(ditta, libro);
+}
+
 int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, int causale) {
     if (ditta == nullptr || busta == nullptr || pds::lettera(busta, bu::BU_GENERE) != 'B' ||
         !fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)))
@@ -780,6 +784,313 @@ int fnCalcolaResiduiFeper(CalcoloBustaContext* ctx, const char* ditta, const cha
     if (modo == '*' && residuo.valore().segno() < 0) residuo.azzera();
     residuo.valore().salva(risultato, 7);
     return residuo.valore().zero() ? 0 : 1;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+namespace {
+
+constexpr const char* NOMI_MESI[13] = {
+    "         ", "Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ", "Maggio   ", "Giugno   ",
+    "Luglio   ", "Agosto   ", "Settembre", "Ottobre  ", "Novembre ", "Dicembre "};
+
+void sbErroreScritturaLibro(int errore) {
+    char testo[80];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in scrittura file: feper", errore);
+    sbErroreBusta(CODICE_ERRORE, testo);
+}
+
+// Takes `quanto` off the slots from the oldest (the end of the sorted list) to the newest; with
+// `pagato` only the slots whose contributions `pagataPrima` admits, reducing their paid quantity
+// too. A slot that covers the rest ends the charge; one that does not is emptied. Answers what
+// is left.
+template <class Filtro>
+Dec caricaSuiSlot(std::vector<Slot>& slot, Dec quanto, bool pagato, Filtro&& ammesso) {
+    for (auto it = slot.rbegin(); it != slot.rend() && quanto.segno() > 0; ++it) {
+        Slot& s = *it;
+        if (s.anno == 0 || !ammesso(s)) continue;
+        if (s.residuo >= quanto) {
+            s.residuo -= quanto;
+            if (pagato) s.pagato = std::max(Dec{}, s.pagato - quanto);
+            return Dec{};
+        }
+        quanto -= s.residuo;
+        s.residuo = Dec{};
+        if (pagato) s.pagato = Dec{};
+    }
+    return quanto;
+}
+
+// Takes `quanto` off the earlier-year total first (while it is positive) and the rest off the
+// current-year total.
+void caricaSuiTotali(Dec quanto, Dec& precedenti, Dec& correnti) {
+    if (precedenti.segno() > 0) {
+        const Dec parte = std::min(quanto, precedenti);
+        precedenti -= parte;
+        quanto -= parte;
+    }
+    correnti -= quanto;
+}
+
+// The opening residue of the ledger year that starts with the row `r` (kind, employee, year and
+// month set): what the previous ledger year accrued less what it reduced and took, split by the
+// calendar year of accrual, with the previous opening residue's slots carried over. False when
+// the ledger cannot be read (told; nothing to write).
+bool sbCalcolaRigaResiduoFeper(const char* ditta, const char* dipendente, const char* busta,
+                               char* r) {
+    const char tipo = pds::lettera(r, fp::FP_FAMIGLIA);
+    const int anno = pds::intero(r, fp::FP_ANNO);
+    const int mese = pds::intero(r, fp::FP_MESE);
+    const int codiceDipendente = pds::intero(r, fp::FP_DIPENDENTE);
+    const Periodo precedente = mese == 1 ? Periodo{anno - 1, 12} : Periodo{anno, mese - 1};
+    std::optional<isam::ArchivioAperto> libro;
+    if (!fnApriLibroFeper(libro)) return false;
+    const Finestra f =
+        finestraAnno(*libro, ditta, tipo, precedente.anno, precedente.mese, codiceDipendente);
+    const Periodo nuova{anno, mese};
+
+    Dec correnti, precedenti, residuoPrecedente;
+    std::vector<Slot> slot;
+    struct Presa {
+        Periodo periodo;
+        int numero;
+        Dec quantita;
+        bool suPrecedenti;
+    };
+    std::vector<Presa> prese;
+    scorri(*libro, tipo, codiceDipendente, f.inizio, [&](const char* m) {
+        const Periodo p = periodoRiga(m);
+        if (p > f.fine || !(p < nuova)) return false;
+        const Dec q = quantitaTipo(m, dipendente);
+        switch (codice(m)) {
+            case '5':
+                (p.anno == anno ? correnti : precedenti) += q;
+                break;
+            case '6':
+                (p.anno == anno ? correnti : precedenti) -= q;
+                break;
+            case '1':
+                residuoPrecedente += pds::lettera(m, fp::FP_SEGNO) == '-' ? -q : q;
+                if (pds::lettera(m, fp::FP_SEGNO) != '-' && q.segno() > 0) {
+                    slot.clear();
+                    for (int i = 0; i < SLOT; ++i) {
+                        Slot s = leggiSlot(m, i);
+                        s.residuo = residuoSlot(m, dipendente, i);
+                        slot.push_back(s);
+                    }
+                }
+                break;
+            case '8':
+                prese.push_back({p, pds::intero(m, fp::FP_NUMERO), q, sottocodice(m) == 'P'});
+                break;
+            default:
+                break;
+        }
+        return true;
+    });
+    std::stable_sort(slot.begin(), slot.end(), [](const Slot& a, const Slot& b) {
+        if ((a.anno == 0) != (b.anno == 0)) return b.anno == 0;
+        return a.anno > b.anno;
+    });
+
+    for (const Presa& presa : prese) {
+        if (!presa.suPrecedenti) {
+            caricaSuiTotali(presa.quantita, precedenti, correnti);
+            continue;
+        }
+        if (residuoPrecedente.segno() > 0) {
+            // First the slots whose contributions a payslip before the taking paid.
+            const Dec resto = caricaSuiSlot(slot, presa.quantita, true, [&](const Slot& s) {
+                if (s.annoBusta == 0) return false;
+                const Periodo ps{s.annoBusta, s.meseBusta};
+                return ps < presa.periodo || (ps == presa.periodo && s.numeroBusta < presa.numero);
+            });
+            caricaSuiSlot(slot, resto, false, [](const Slot&) { return true; });
+        }
+        residuoPrecedente -= presa.quantita;
+    }
+    if (residuoPrecedente.segno() < 0) {
+        caricaSuiTotali(-residuoPrecedente, precedenti, correnti);
+        residuoPrecedente = Dec{};
+    }
+
+    Dec quantita;
+    char segno = '+';
+    if (correnti.segno() < 0) {
+        quantita = -correnti;
+        segno = '-';
+    } else {
+        Slot nuovo{};
+        nuovo.unita = ' ';
+        int libero = 0;
+        if (!correnti.zero()) {
+            nuovo.anno = f.fine.anno - (f.inizio.anno == f.fine.anno ? 1 : 0);
+            nuovo.residuo = correnti;
+            scriviSlot(r, libero++, nuovo);
+        }
+        if (precedenti.segno() > 0) {
+            nuovo.anno = f.inizio.anno;
+            nuovo.residuo = precedenti;
+            scriviSlot(r, libero, nuovo);
+        }
+        quantita = precedenti.segno() > 0 ? correnti + precedenti : correnti;
+    }
+
+    if (residuoPrecedente.segno() > 0) {
+        if (segno == '+') {
+            quantita += residuoPrecedente;
+        } else {
+            const Dec netto = residuoPrecedente - quantita;
+            // What the current year owes is met by the newest slots first.
+            Dec resto = quantita;
+            for (Slot& s : slot) {
+                if (s.anno == 0 || resto.segno() <= 0) continue;
+                const Dec parte = std::min(resto, s.residuo);
+                s.residuo -= parte;
+                resto -= parte;
+            }
+            segno = netto.segno() < 0 ? '-' : '+';
+            quantita = netto.segno() < 0 ? -netto : netto;
+        }
+        for (const Slot& s : slot) {
+            if (s.anno == 0 || s.residuo.segno() <= 0) continue;
+            int dove = -1;
+            for (int i = 0; i < SLOT && dove < 0; ++i)
+                if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == s.anno) dove = i;
+            for (int i = 0; i < SLOT && dove < 0; ++i)
+                if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == 0) dove = i;
+            if (dove >= 0) {
+                Slot t = leggiSlot(r, dove);
+                const bool vuoto = t.anno == 0;
+                t.anno = s.anno;
+                t.residuo = (vuoto ? Dec{} : t.residuo) + s.residuo;
+                t.annoBusta = s.annoBusta;
+                t.meseBusta = s.meseBusta;
+                t.numeroBusta = s.numeroBusta;
+                t.pagato = s.pagato;
+                t.importo = s.importo;
+                t.unita = s.unita;
+                scriviSlot(r, dove, t);
+                continue;
+            }
+            // Every slot holds another year: the oldest balance gathers in the last slot.
+            Slot t = leggiSlot(r, SLOT - 1);
+            t.residuo += s.residuo;
+            if (t.annoBusta != 0) {
+                t.pagato += s.pagato;
+            } else {
+                t.annoBusta = s.annoBusta;
+                t.meseBusta = s.meseBusta;
+                t.numeroBusta = s.numeroBusta;
+                t.pagato = s.pagato;
+                t.importo = s.importo;
+                t.unita = s.unita;
+            }
+            scriviSlot(r, SLOT - 1, t);
+        }
+    }
+    pds::setLettera(r, fp::FP_SEGNO, segno);
+    pds::setDec(r, fp::FP_QUANTITA, quantita);
+    (void)busta;
+    return true;
+}
+
+}  // namespace
+
+int fnScriviMovimentoFeper(const char* ditta, const char* dipendente, const char* busta, char tipo,
+                           char codiceMovimento, char sotto, char segno, char unita, int causale,
+                           const char* quantita) {
+    if (ditta == nullptr || dipendente == nullptr || busta == nullptr ||
+        pds::lettera(busta, bu::BU_GENERE) != 'B')
+        return 0;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    if (!fnNuovaGestioneFeriePermessi(anno)) return 0;
+    const Dec q = quantita != nullptr ? Dec::carica(quantita, 7) : Dec{};
+    if (codiceMovimento != '1' && q.zero()) return 0;
+    std::optional<isam::ArchivioAperto> libro;
+    if (!apriLibroAggiornamento(ditta, libro)) return 1;
+
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int numero = codiceMovimento == '1' ? 0 : pds::intero(busta, bu::BU_NUMERO);
+    const int numeroRicerca = codiceMovimento == '8' ? numero : 0;
+    const bool stessoNumero = codiceMovimento == '8' || codiceMovimento == '6';
+
+    // A movement already there: an accrual of the same sign, an opening residue or a reduction
+    // stays as it is; a taking of the same item gathers the new quantity.
+    Riga r{};
+    pds::setLettera(r.data(), fp::FP_FAMIGLIA, tipo);
+    pds::setIntero(r.data(), fp::FP_DIPENDENTE, codiceDipendente);
+    pds::setIntero(r.data(), fp::FP_ANNO, anno);
+    pds::setIntero(r.data(), fp::FP_MESE, mese);
+    pds::setIntero(r.data(), fp::FP_NUMERO, numeroRicerca);
+    pds::setLettera(r.data(), fp::FP_CODICE_MOVIMENTO, ' ');
+    pds::setIntero(r.data(), fp::FP_CAUSALE, MINIMO_INTERO);
+    for (int rc = libro->leggiDaChiave(r); rc == 0; rc = libro->leggiSuccessivo(r)) {
+        const char* m = r.data();
+        if (pds::lettera(m, fp::FP_FAMIGLIA) != tipo ||
+            pds::intero(m, fp::FP_DIPENDENTE) != codiceDipendente ||
+            !(periodoRiga(m) == Periodo{anno, mese}))
+            break;
+        if (stessoNumero && pds::intero(m, fp::FP_NUMERO) != numeroRicerca) break;
+        if (codice(m) != codiceMovimento || sottocodice(m) != sotto) continue;
+        if (codiceMovimento == '5' && pds::lettera(m, fp::FP_SEGNO) != segno) continue;
+        if (codiceMovimento != '8') return 0;
+        if (pds::intero(m, fp::FP_CAUSALE) != causale) continue;
+        Riga aggiornata = r;
+        char* a = aggiornata.data();
+        pds::setDec(a, fp::FP_QUANTITA, pds::dec(a, fp::FP_QUANTITA) + q);
+        char somma[7], convertita[7];
+        pds::dec(a, fp::FP_QUANTITA).salva(somma, 7);
+        fnConvertiOreGiorniFeriePermessi(dipendente, busta, somma, convertita,
+                                         pds::lettera(a, fp::FP_UNITA));
+        pds::setDec(a, fp::FP_QUANTITA_ALTRA_UNITA, Dec::carica(convertita, 7));
+        if (libro->riscrivi(aggiornata) != 0) {
+            sbErroreScritturaLibro(libro->errore());
+            return 1;
+        }
+        return 0;
+    }
+
+    Riga nuovo{};
+    char* n = nuovo.data();
+    pds::recordVuoto(fp::tracciato, n);
+    pds::setLettera(n, fp::FP_FAMIGLIA, tipo);
+    pds::setIntero(n, fp::FP_ANNO, anno);
+    pds::setIntero(n, fp::FP_MESE, mese);
+    pds::setIntero(n, fp::FP_DIPENDENTE, codiceDipendente);
+    pds::setIntero(n, fp::FP_NUMERO, numero);
+    pds::setLettera(n, fp::FP_CODICE_MOVIMENTO, codiceMovimento);
+    pds::setLettera(n, fp::FP_SOTTOCODICE, sotto);
+    pds::setLettera(n, fp::FP_SEGNO, segno);
+    pds::setLettera(n, fp::FP_UNITA, unita);
+    pds::setIntero(n, fp::FP_CAUSALE, causale);
+    pds::setLettera(n, fp::FP_FLAG, 'N');
+    pds::setLettera(n, fp::FP_ORIGINE, 'A');
+    for (int i = 0; i < SLOT; ++i)
+        pds::setLettera(n, fp::FP_UNITA_SLOT, ' ', i);
+    if (codiceMovimento == '1') {
+        // The opening residue is read from the ledger, which must not be held for update then.
+        libro.reset();
+        if (!sbCalcolaRigaResiduoFeper(ditta, dipendente, busta, n)) return 1;
+        if (!apriLibroAggiornamento(ditta, libro)) return 1;
+    } else {
+        pds::setDec(n, fp::FP_QUANTITA, q);
+    }
+    char valore[7], convertita[7];
+    pds::dec(n, fp::FP_QUANTITA).salva(valore, 7);
+    fnConvertiOreGiorniFeriePermessi(dipendente, busta, valore, convertita, unita);
+    pds::setDec(n, fp::FP_QUANTITA_ALTRA_UNITA, Dec::carica(convertita, 7));
+    const char* nome = NOMI_MESI[mese >= 1 && mese <= 12 ? mese : 0];
+    std::memcpy(pds::posto(n, fp::FP_NOME_MESE), nome, fp::FP_NOME_MESE.lunghezza);
+    if (pds::dec(n, fp::FP_QUANTITA).zero() && codiceMovimento != '1') return 0;
+    if (libro->aggiungi(nuovo) != 0 && libro->riscrivi(nuovo) != 0) {
+        sbErroreScritturaLibro(libro->errore());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace kal::payslip

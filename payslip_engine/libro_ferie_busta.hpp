@@ -24,6 +24,10 @@ struct CalcoloBustaContext;
 // added are told too).
 bool fnApriLibroFeper(std::optional<isam::ArchivioAperto>& libro);
 
+// The ledger opened for update on the payslip's key, created from the templates for a company
+// that lacks it; false with the failure told.
+bool fnApriLibroFeperAggiornamento(const char* ditta, std::optional<isam::ArchivioAperto>& libro);
+
 // 1 when the ledger is in force for the year: after 2010, or when the environment variable
 // NEW_FERIE_PERMESSI_ALTRI begins with '#'.
 int fnNuovaGestioneFeriePermessi(int anno);
@@ -114,5 +118,16 @@ int fnCalcolaResiduiFeper(CalcoloBustaContext* ctx, const char* ditta, const cha
 // templates. 0 done (a deletion that fails is told and the others go on); 1 when the ledger cannot
 // be opened ("Errore <n> in apertura archivio: feper").
 int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, int causale);
+
+// Writes one movement of the payslip's year, month, employee and number (opening residues carry
+// number 0 and are built from the previous ledger year: what it accrued less what it reduced and
+// took, split into residue slots by year of accrual). Only for a base payslip of a year the
+// ledger is in force; nothing for a zero quantity unless the code is '1'. An opening residue, an
+// accrual of the same sign or a reduction already there is left as it is; a second taking of the
+// same item adds to its row. 0 done or nothing to do; 1 when the ledger cannot be opened or the
+// row cannot be written (told).
+int fnScriviMovimentoFeper(const char* ditta, const char* dipendente, const char* busta, char tipo,
+                           char codice, char sottocodice, char segno, char unita, int causale,
+                           const char* quantita);
 
 }  // namespace kal::payslip

@@ -12,6 +12,7 @@
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -67,6 +68,8 @@ PassiBusta passiDiProduzione() {
     // The wage-supplement work archive cigsol, created in the TEMP folder when missing.
     p.fnPathArchivioCigSol = fnNuovaCig_SetPathArc;
     p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
+    // The taken movements of the holiday and leave ledger.
+    p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
     return p;
 }
 

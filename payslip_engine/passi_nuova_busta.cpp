@@ -37,6 +37,8 @@
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/righe_astfr.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -449,6 +451,20 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The deletion of a payslip written for the caller only.
     imposta(t, P::CancellaBustaTemporanea, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnCancellaBustaTemporanea(ctx);
+    });
+    // The month's movements of the holiday and leave ledger.
+    imposta(t, P::MaturazioneFeriePermessiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbMaturazioneFeriePermessiFeper(ctx);
+    });
+    // The holiday, leave and other-absence balances of the payslip.
+    imposta(t, P::MaturazioneFeriePermessi, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbMaturazioneFeriePermessi(ctx,
+                                          a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+    });
+    imposta(t, P::RiportaFeriePermessiInBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbRiportaFeriePermessiInBusta(ctx,
+                                      a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+        return 0;
     });
     return t;
 }

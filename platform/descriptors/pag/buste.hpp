@@ -1109,4 +1109,36 @@ inline constexpr Campo BU_ARROTONDAMENTO_RIPRESO{"BU_ARROTONDAMENTO_RIPRESO", 90
 // SGRMAR relief. Outside the field list.
 inline constexpr Campo BU_1158{"BU_1158", 1158, 7, TipoCampo::Decimale, 5, "BU_1153"};
 
+// The reduction of the month's accrual of holidays, leave and other absences (wage-supplement
+// hours), which the ledger records as a reduction movement. They lie over the slot periods of the
+// notice items, so they stay outside the field list.
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_FERIE{"BU_RIDUZIONE_MATURAZIONE_FERIE", 810, 7,
+                                                      TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_PERMESSI{"BU_RIDUZIONE_MATURAZIONE_PERMESSI", 817,
+                                                         7, TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+inline constexpr Campo BU_RIDUZIONE_MATURAZIONE_ALTRI{"BU_RIDUZIONE_MATURAZIONE_ALTRI", 824, 7,
+                                                      TipoCampo::Decimale, 5, "BU_VOCE_DAL"};
+// The balances of holidays, leave and other absences the payslip shows: the residue of earlier
+// years, what was taken from it, and what was taken in the year (accrued and residue are above).
+// Some lie over fields of the other kinds of records of the archive, so the block stays outside
+// the field list.
+inline constexpr Campo BU_RESIDUO_PRECEDENTE_FERIE{"BU_RESIDUO_PRECEDENTE_FERIE", 1698, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RESIDUO_PRECEDENTE_PERMESSI{"BU_RESIDUO_PRECEDENTE_PERMESSI", 1705, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RESIDUO_PRECEDENTE_ALTRI{"BU_RESIDUO_PRECEDENTE_ALTRI", 468, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GODUTO_PRECEDENTE_FERIE{"BU_GODUTO_PRECEDENTE_FERIE", 607, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo BU_GODUTO_PRECEDENTE_PERMESSI{"BU_GODUTO_PRECEDENTE_PERMESSI", 635, 7,
+                                                     TipoCampo::Decimale, 5, "BU_RIDUZIONE_TFR"};
+inline constexpr Campo BU_GODUTO_PRECEDENTE_ALTRI{"BU_GODUTO_PRECEDENTE_ALTRI", 433, 7,
+                                                  TipoCampo::Decimale, 5, "BU_437"};
+inline constexpr Campo BU_GODUTO_ANNO_FERIE{"BU_GODUTO_ANNO_FERIE", 593, 7, TipoCampo::Decimale, 5,
+                                            "BU_NUMERO_POSIZIONE_CIL"};
+inline constexpr Campo BU_GODUTO_ANNO_PERMESSI{"BU_GODUTO_ANNO_PERMESSI", 642, 7,
+                                               TipoCampo::Decimale, 5, "BU_663"};
+inline constexpr Campo BU_GODUTO_ANNO_ALTRI{"BU_GODUTO_ANNO_ALTRI", 552, 7, TipoCampo::Decimale,
+                                            5};
+
 }  // namespace kal::pds::buste

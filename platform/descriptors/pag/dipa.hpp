@@ -494,4 +494,13 @@ inline constexpr Campo DA_NETTO_PROTETTO{"DA_NETTO_PROTETTO", 314, 7, TipoCampo:
 // 'S': the employee takes the tax relief item SGRMAR. Outside the field list.
 inline constexpr Campo DA_SGRAVIO_SGRMAR{"DA_SGRAVIO_SGRMAR", 294, 1, TipoCampo::Testo, 0};
 
+// The period in which the suspended leave is also carried by the STPERM item (2017 to 2019). The
+// dates lie over the tax-assistance credit at 1418, which these years' records do not use, so they
+// stay outside the field list.
+inline constexpr Campo DA_INIZIO_PERMESSI_SOSPESI{"DA_INIZIO_PERMESSI_SOSPESI", 1416, 4,
+                                                  TipoCampo::Data, 0,
+                                                  "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420, 4,
+                                                TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
+
 }  // namespace kal::pds::dipa

@@ -62,6 +62,10 @@ inline constexpr Campo FP_RESIDUO_2_4{"FP_RESIDUO_2_4",    143, 7,
 inline constexpr Campo FP_IMPORTO_3{"FP_IMPORTO_3", 150, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo FP_UNITA_SLOT{"FP_UNITA_SLOT", 185, 1, TipoCampo::Testo, 0, "", 5, 1};
 
+// The Italian name of the movement's month, blank-padded, and the flag the payslip engine writes
+// 'N' on its rows.
+inline constexpr Campo FP_NOME_MESE{"FP_NOME_MESE", 23, 9, TipoCampo::Testo, 0};
+inline constexpr Campo FP_FLAG{"FP_FLAG", 39, 1, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {FP_FAMIGLIA,
                                   FP_ANNO,
                                   FP_MESE,
@@ -87,7 +91,9 @@ inline constexpr Campo campi[] = {FP_FAMIGLIA,
                                   FP_RESIDUO_2,
                                   FP_RESIDUO_2_4,
                                   FP_IMPORTO_3,
-                                  FP_UNITA_SLOT};
+                                  FP_UNITA_SLOT,
+                                  FP_NOME_MESE,
+                                  FP_FLAG};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1),  parteIntero(5),   parteTesto(9, 1),
                                           parteIntero(1),    parteIntero(3),   parteIntero(7),

@@ -217,6 +217,11 @@ inline constexpr Campo TC_SEZIONE_I_DIVISORE{"TC_SEZIONE_I_DIVISORE", 461, 2, Ti
 inline constexpr Campo TC_MESE_RIPOSO_COMPENSATIVO{"TC_MESE_RIPOSO_COMPENSATIVO", 1973, 2,
                                                    TipoCampo::Intero, 0};
 
+// The contract's settlement of leave not taken: '1' in the company's leave month (December when
+// unset), '2' in the company's leave month (January when unset); other values settle nothing.
+inline constexpr Campo TC_OPZIONE_PERMESSI_SOSPESI{"TC_OPZIONE_PERMESSI_SOSPESI", 1986, 1,
+                                                   TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

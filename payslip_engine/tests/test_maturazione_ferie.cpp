@@ -1,0 +1,177 @@
+// The holiday, leave and other-absence balances of the payslip: carried in from the ledger year's
+// earlier payslips, the month's accrual added once however often the payslip is calculated, the
+// absences taken charged to the year's residue, the first month of a ledger year and a hiring
+// late in the month.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+namespace dt = pds::ditte;
+namespace fp = pds::feper;
+namespace tc = pds::tabco;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr int DIPENDENTE = 12;
+constexpr const char* LIBRO = "/usr/pag/0001/feper";
+
+std::string movimento(int anno, int mese, char codice, char segno, const char* quantita,
+                      int annoSlot = 0) {
+    std::string r(static_cast<std::size_t>(fp::tracciato.lunghezza), '\0');
+    pds::recordVuoto(fp::tracciato, r.data());
+    pds::setLettera(r.data(), fp::FP_FAMIGLIA, 'F');
+    pds::setIntero(r.data(), fp::FP_ANNO, anno);
+    pds::setIntero(r.data(), fp::FP_MESE, mese);
+    pds::setIntero(r.data(), fp::FP_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(r.data(), fp::FP_CODICE_MOVIMENTO, codice);
+    pds::setLettera(r.data(), fp::FP_SOTTOCODICE, ' ');
+    pds::setLettera(r.data(), fp::FP_ORIGINE, 'A');
+    pds::setLettera(r.data(), fp::FP_SEGNO, segno);
+    pds::setDec(r.data(), fp::FP_QUANTITA, testing::dec(quantita));
+    pds::setLettera(r.data(), fp::FP_UNITA, 'G');
+    if (annoSlot != 0) {
+        pds::setIntero(r.data(), fp::FP_ANNO_MATURAZIONE, annoSlot, 0);
+        pds::setDec(r.data(), fp::FP_RESIDUO, testing::dec(quantita), 0);
+    }
+    return r;
+}
+
+class MaturazioneFerie : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("NEW_FERIE_PERMESSI_ALTRI");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("feper", LIBRO);
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+        pds::setTesto(c, tc::TC_TIPO, "1");
+        pds::setTesto(c, tc::TC_CONTRATTO, "07");
+        pds::setTesto(c, tc::TC_LIVELLO, "A");
+        pds::setDec(c.data(), tc::TC_ORE_GIORNALIERE, testing::dec("8"));
+        pds::setLettera(c.data(), tc::TC_MATURAZIONE_FERIE, 'M');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+        pds::setIntero(ctx_->recordDitta, dt::DT_DITTA, 1);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(di::tracciato, a);
+        pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(a, di::DIP_CONTRATTO, "07");
+        pds::setTesto(a, di::DIP_LIVELLO, "A");
+        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
+        pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
+        // 26 days of holidays a year, accrued month by month.
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_RATEO_ANNUO_FERIE, testing::dec("26"));
+        pds::setDec(b, bu::BU_RATEO_MENSILE_FERIE, testing::dec("2.16667"));
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_RATEO_ANNUO_PERMESSI, testing::dec("104"));
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_RATEO_MENSILE_PERMESSI, testing::dec("8.66667"));
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    void libro(const std::vector<std::string>& righe) {
+        for (const std::string& r : righe)
+            ASSERT_EQ(testing::aggiungiRecord(LIBRO, r), 0);
+    }
+    std::string ferie(const pds::Campo& campo) { return pds::dec(ctx_.busta(), campo).testo(5); }
+    void calcola() {
+        ctx_->feriePermessi.caricati = 0;
+        ASSERT_EQ(sbMaturazioneFeriePermessi(ctx_.get(), ctx_->altriDatiBusta), 0);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+// March: January and February accrued 2.16667 days each on top of 4 days left from 2023; the
+// month adds its accrual and the 3 days taken come off the year's residue.
+TEST_F(MaturazioneFerie, MarzoConFerieGodute) {
+    libro({movimento(2024, 1, '1', '+', "4", 2023), movimento(2024, 1, '5', '+', "2.16667"),
+           movimento(2024, 2, '5', '+', "2.16667")});
+    prova::riga(ctx_.get(), 0, 'C', 301, "FERGOD");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, rcb::RCB_CLASSE_ASSENZA, '1');
+    pds::setLettera(r, rcb::RCB_UNITA, 'G');
+    pds::setDec(r, rcb::RCB_ORE, testing::dec("3"));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        calcola();
+        ASSERT_EQ(sbMaturazioneFeriePermessi(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(ferie(bu::BU_RESIDUO_PRECEDENTE_FERIE), "4.00000");
+        EXPECT_EQ(ferie(bu::BU_GODUTO_PRECEDENTE_FERIE), "0.00000");
+        EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "6.50001");
+        EXPECT_EQ(ferie(bu::BU_GODUTO_ANNO_FERIE), "3.00000");
+        EXPECT_EQ(ferie(bu::BU_RESIDUO_FERIE), "3.50001");
+        EXPECT_EQ(ferie(bu::BU_RATEO_MENSILE_FERIE), "2.16667");
+        EXPECT_EQ(ferie(bu::BU_RATEO_ANNUO_FERIE), "26.00000");
+        EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_RATEO_MENSILE_PERMESSI).testo(5),
+                  "8.66667");
+        EXPECT_EQ(ferie(bu::BU_MATURATO_PERMESSI), "8.66667");
+    }
+}
+
+// Hired on the 18th of April: the month does not accrue; the residue of earlier years taken
+// first by a class "5" row.
+TEST_F(MaturazioneFerie, AssuntoDopoIlQuindiciNonMatura) {
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 4);
+    pds::setData(ctx_.busta(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2024, 4, 18));
+    calcola();
+    EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "0.00000");
+    EXPECT_EQ(ferie(bu::BU_RESIDUO_FERIE), "0.00000");
+
+    libro({movimento(2024, 1, '1', '+', "5", 2023)});
+    pds::setData(ctx_.busta(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2019, 4, 1));
+    prova::riga(ctx_.get(), 0, 'C', 305, "FERPRE");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, rcb::RCB_CLASSE_ASSENZA, '5');
+    pds::setLettera(r, rcb::RCB_UNITA, 'G');
+    pds::setDec(r, rcb::RCB_ORE, testing::dec("2"));
+    calcola();
+    EXPECT_EQ(ferie(bu::BU_RESIDUO_PRECEDENTE_FERIE), "3.00000");
+    EXPECT_EQ(ferie(bu::BU_GODUTO_PRECEDENTE_FERIE), "2.00000");
+    EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "2.16667");
+    EXPECT_EQ(ferie(bu::BU_GODUTO_ANNO_FERIE), "0.00000");
+}
+
+// The first month of the ledger year: what is left of the year before becomes the earlier
+// residue, and the year starts from the month's accrual.
+TEST_F(MaturazioneFerie, PrimoMeseDellAnnoDelLibro) {
+    pds::setIntero(ctx_->recordDitta, dt::DT_INIZIO_FERIE, 1);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 1);
+    pds::setDec(ctx_.busta(), bu::BU_RESIDUO_FERIE, testing::dec("6"));
+    ::setenv("NEW_FERIE_PERMESSI_ALTRI", "NO", 1);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2010);  // without the ledger: the payslip's figures
+    calcola();
+    ::unsetenv("NEW_FERIE_PERMESSI_ALTRI");
+    EXPECT_EQ(ferie(bu::BU_RESIDUO_PRECEDENTE_FERIE), "6.00000");
+    EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "2.16667");
+    EXPECT_EQ(ferie(bu::BU_RESIDUO_FERIE), "2.16667");
+    EXPECT_EQ(ferie(bu::BU_GODUTO_ANNO_FERIE), "0.00000");
+}
+
+}  // namespace
+}  // namespace kal::payslip
