@@ -37,6 +37,9 @@
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/elementi_fissi.hpp"
+#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/retribuzione_parziale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -342,6 +345,17 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The rebuild of the stored payslip of the host's key.
     imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The fixed elements and working time, the partial pay and the additional payslips' marks.
+    imposta(t, P::CalcolaElementiFissiGiorniLavorati, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCalcolaElementiFissiGiorniLavorati(ctx);
+    });
+    imposta(t, P::ValorizzaCausaliRetribuzioneParziale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbValorizzaCausaliRetribuzioneParziale(ctx);
+            });
+    imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnTipiBusteAggiuntiveMese(ctx);
     });
     return t;
 }

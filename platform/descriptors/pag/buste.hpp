@@ -1080,4 +1080,17 @@ inline constexpr Campo BU_IMPOSTA_SEPARATA{"BU_IMPOSTA_SEPARATA", 992, 7, TipoCa
 inline constexpr Campo BU_RITENUTA_ALIQUOTA_SCAGLIONE{"BU_RITENUTA_ALIQUOTA_SCAGLIONE", 775, 7,
                                                       TipoCampo::Decimale, 5, "BU_FLAG_780"};
 
+// The fixed elements of base and additional payslips (kinds A and B): the copies of the four pay
+// elements (122, 129, 136, 143 in that order) worked down to the time paid, the amounts of the
+// first ten fixed rows worked down the same way, the fixed pay with the rows flagged for it, and
+// the TFR base of the fixed pay with the TFR quotas of the attendance events. Over the item slots
+// of the termination kinds, so kept out of campi[].
+inline constexpr Campo BU_COPIA_ELEMENTI_FISSI{"BU_COPIA_ELEMENTI_FISSI", 230, 7, TipoCampo::Decimale,
+                                               5, "BU_VOCE_QUANTITA_CIL", 4, 7};
+inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, TipoCampo::Decimale, 5,
+                                              "BU_VOCE_QUANTITA_CIL", 10, 7};
+inline constexpr Campo BU_RETRIBUZIONE_FISSA_RIGHE{"BU_RETRIBUZIONE_FISSA_RIGHE", 349, 7,
+                                                   TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste

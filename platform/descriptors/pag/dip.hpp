@@ -831,4 +831,9 @@ inline constexpr Campo DIP_N_GIORNI_PRIMO_SEMESTRE{"DIP_N_GIORNI_PRIMO_SEMESTRE"
 inline constexpr Campo DIP_LIMITE_PRODUTTIVITA_AUMENTATO{"DIP_LIMITE_PRODUTTIVITA_AUMENTATO", 1618,
                                                          1, TipoCampo::Testo, 0};
 
+// The percentage of the fixed pay a fixed-amount worker's daily pay is taken at (0: the daily pay
+// follows the hours of the day).
+inline constexpr Campo DIP_PERCENTUALE_PAGA_GIORNALIERA{"DIP_PERCENTUALE_PAGA_GIORNALIERA", 628, 7,
+                                                        TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

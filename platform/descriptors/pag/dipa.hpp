@@ -481,4 +481,9 @@ inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, 
 inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
 
+// How a partially paid worker's items are worked out: '1' from the month's figures, '2' from the
+// pay bases of the calculation.
+inline constexpr Campo DA_METODO_RETRIBUZIONE_PARZIALE{"DA_METODO_RETRIBUZIONE_PARZIALE", 292, 1,
+                                                       TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa
