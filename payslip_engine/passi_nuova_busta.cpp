@@ -38,6 +38,7 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
+#include "payslip_engine/assegni_familiari.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/retribuzione_parziale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -354,6 +355,9 @@ TabellaPassiNuovaBusta passiDiProduzione() {
             [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
                 return sbValorizzaCausaliRetribuzioneParziale(ctx);
             });
+    imposta(t, P::CalcolaAssegniNucleoFamiliare, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
+    });
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);
     });

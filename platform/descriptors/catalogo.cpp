@@ -216,6 +216,7 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/descriptors/home/scambio_assegni_host.hpp"
 
 namespace kal::pds {
 
@@ -469,6 +470,8 @@ constexpr const Tracciato* catalogo[] = {
     &sub_ditte::tracciato,
     // The desk's in-memory daily calendar of a worker's month.
     &calendario_giornaliero::tracciato,
+    // The family allowance the host computes from the allowance table.
+    &scambio_assegni_host::tracciato,
 };
 
 }  // namespace

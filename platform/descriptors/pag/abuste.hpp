@@ -758,4 +758,13 @@ inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
 inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
                                                0, "AB_NC_503"};
 
+// New tax-adjustment record ('E'): '1' when the payslip carries a family allowance due by
+// qualification; the amounts of the table deduction cleared when the allowance is computed again.
+// Over other fields of the other-data record, so out of campi[].
+inline constexpr Campo AB_NC_ANF_QUALIFICA{"AB_NC_ANF_QUALIFICA", 118, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste
