@@ -262,6 +262,20 @@ int fnAssegniFamiliariDaDatiC(CalcoloBustaContext* ctx, char* pieno, char* mensi
     return 1;
 }
 
+int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int modo, int flag) {
+    (void)altriDati;
+    (void)flag;
+    if (ctx == nullptr || ctx->recordBusta == nullptr || esclusa(ctx)) return modo;
+    sbEliminaRighePersonalizzazione(ctx, "ANFCON");
+    sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
+    char* busta = ctx->recordBusta;
+    for (const pds::Campo* c : {&bu::BU_859, &bu::BU_ANF_MENSILE, &bu::BU_2073})
+        pds::setDec(busta, *c, Dec{});
+    if (ctx->datiSBuste != nullptr)
+        pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
+    return 0;
+}
+
 void ANF_sbRiproporzionaImportoPerGiorni(char* importo, int giorni) {
     const Dec giornaliero =
         arrotonda(Dec::dividi(Dec::carica(importo, 7), Dec::daIntero(GIORNI_MESE_ASSEGNI)));

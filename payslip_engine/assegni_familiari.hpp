@@ -39,6 +39,13 @@ int fnAssegniFamiliariDaQualifica(CalcoloBustaContext* ctx);
 // "S" when master byte 297 is 'S', "D" when byte 1768 is 'S', otherwise "I".
 char fnCodiceSituazioneFamiliare(const char* anagrafica);
 
+// Before the pay items are valued: unless the payslip is excluded from the allowance (the main
+// base payslip of a deceased worker, a worker on leave, in military service or of status 7, the
+// company's option for the month), removes the allowance rows ANFCON and ANFCOA and clears the
+// allowance of the payslip (859, 1597, 2073 and the daily amount of the SBuste record). `modo`
+// when nothing was done, else 0.
+int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int modo, int flag);
+
 // In place: round(round(amount / 26) x days), both to the currency.
 void ANF_sbRiproporzionaImportoPerGiorni(char* importo, int giorni);
 

@@ -39,6 +39,7 @@
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
 #include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/retribuzione_parziale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -357,6 +358,14 @@ TabellaPassiNuovaBusta passiDiProduzione() {
             });
     imposta(t, P::CalcolaAssegniNucleoFamiliare, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAzzeraRigheAssegniFamiliari(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheContributoCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE
+                                                                   : ctx->datiBusteCE);
+        return 0;
     });
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);

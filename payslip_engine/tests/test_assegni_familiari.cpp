@@ -189,6 +189,22 @@ TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {
     passiNuovaBusta() = prima;
 }
 
+TEST_F(AssegniFamiliari, RigheDiAssegnoTolteAPrimaDelCalcolo) {
+    prova::riga(ctx.get(), 0, 'C', 20, "ANFCON");
+    prova::riga(ctx.get(), 1, 'C', 21, "STRAOR");
+    prova::riga(ctx.get(), 2, 'C', 22, "ANFCOA");
+    char* b = ctx.busta();
+    pds::setDec(b, bu::BU_859, dec("137.50"));
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '4');
+    EXPECT_EQ(fnAzzeraRigheAssegniFamiliari(ctx.get(), ctx->altriDatiBusta, 7, 1), 7);
+    EXPECT_EQ(codiceRiga(ctx.get(), 2), 22);
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, ' ');
+    EXPECT_EQ(fnAzzeraRigheAssegniFamiliari(ctx.get(), ctx->altriDatiBusta, 0, 1), 0);
+    EXPECT_EQ(fnTrovaRigaPersonalizzazione(ctx.get(), "ANFCO"), -1);
+    EXPECT_EQ(codiceRiga(ctx.get(), 0), 21);
+    EXPECT_EQ(importo(b, bu::BU_859), "0.00");
+}
+
 TEST(RiproporzioneAssegno, ArrotondaLaQuotaGiornalieraEIlTotale) {
     valoriModulo().flagValuta = 1;
     char importoMese[7] = {};
