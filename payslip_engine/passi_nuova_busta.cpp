@@ -39,6 +39,7 @@
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
 #include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/campi_cassa_edile_busta.hpp"
 #include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/retribuzione_parziale.hpp"
@@ -365,6 +366,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::AzzeraRigheContributoCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE
                                                                    : ctx->datiBusteCE);
+        return 0;
+    });
+    imposta(t, P::AzzeraCampiCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAzzeraCampiCassaEdileBusta(ctx);
         return 0;
     });
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {

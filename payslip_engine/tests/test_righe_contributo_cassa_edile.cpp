@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "payslip_engine/campi_cassa_edile_busta.hpp"
 #include "payslip_engine/righe_contributo_cassa_edile.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "testing/decimali_prova.hpp"
@@ -49,6 +51,20 @@ TEST(RigheContributoCassaEdile, AzzeraRigheEFondoSanitarioMaNonITotali) {
     EXPECT_EQ(importo(r.data(), be::BE_COLONNA_2, 15), "0.00");
     EXPECT_EQ(importo(r.data(), be::BE_ASSOGGETTAMENTI_IMPORTO, 3), "0.00");
     EXPECT_EQ(pds::lettera(r.data(), be::BE_RIGHE_AZZERATE), ' ');
+}
+
+TEST(CampiCassaEdileBusta, ImponibiliDellaCassaAzzerati) {
+    prova::Contesto ctx;
+    namespace bu = pds::buste;
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+          &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_IRPEF})
+        pds::setDec(ctx.busta(), *c, dec("1769.23"));
+    sbAzzeraCampiCassaEdileBusta(ctx.get());
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_ACCANTONAMENTO_CE), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_IRPEF), "1769.23");
 }
 
 }  // namespace
