@@ -563,6 +563,19 @@ struct FeriePermessiContesto {
     char avvioAnnoApplicato[3];  // the ledger-year start already accrued the month
 };
 
+// The fixed elements and the additional pays: the letters of the additional payslips the
+// employee has in the month ('T' 13th, 'Q' 14th, 'D' 15th, 'S' 16th, 'N' none of them; blank
+// when absent), rewritten by every scan of the month; the totals the fixed-elements step keeps for
+// later steps: the base of the re-proportioned fixed pay without the No-Tax items, the fixed rows
+// flagged to count in full and the re-proportioned amounts of the first ten fixed rows. 7-byte
+// decimals.
+struct MensilitaElementiFissi {
+    char bustaAggiuntiva[5];
+    char imponibileElementiSenzaNoTax[7];
+    char totaleCausaliFisseRiproporzionate[7];
+    char totaleQuoteCausaliFisse[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -594,6 +607,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ImpostaBustaCalcolo imposta;
     VariazioneBustaContesto variazione;
     FeriePermessiContesto feriePermessi;
+    MensilitaElementiFissi mensilita;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -615,7 +629,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(AddizionaleComunaleContesto) -
                                     sizeof(NettoBustaContesto) -
                                     sizeof(VariazioneBustaContesto) -
-                                    sizeof(FeriePermessiContesto) - CODA];
+                                    sizeof(FeriePermessiContesto) -
+                                    sizeof(MensilitaElementiFissi) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

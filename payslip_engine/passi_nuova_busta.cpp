@@ -52,6 +52,12 @@
 #include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/livello_contratto_busta.hpp"
+#include "payslip_engine/elementi_fissi.hpp"
+#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/campi_cassa_edile_busta.hpp"
+#include "payslip_engine/righe_contributo_cassa_edile.hpp"
+#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/retribuzione_parziale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 // The close of the payslip.
@@ -465,6 +471,32 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         sbRiportaFeriePermessiInBusta(ctx,
                                       a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
         return 0;
+    });
+    // The fixed elements and working time, the partial pay and the additional payslips' marks.
+    imposta(t, P::CalcolaElementiFissiGiorniLavorati, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCalcolaElementiFissiGiorniLavorati(ctx);
+    });
+    imposta(t, P::ValorizzaCausaliRetribuzioneParziale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbValorizzaCausaliRetribuzioneParziale(ctx);
+            });
+    imposta(t, P::CalcolaAssegniNucleoFamiliare, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAzzeraRigheAssegniFamiliari(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheContributoCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE
+                                                                   : ctx->datiBusteCE);
+        return 0;
+    });
+    imposta(t, P::AzzeraCampiCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAzzeraCampiCassaEdileBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnTipiBusteAggiuntiveMese(ctx);
     });
     return t;
 }

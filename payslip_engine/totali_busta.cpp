@@ -62,7 +62,7 @@ void arrotondaImportiBusta(char* busta) {
                       &bu::BU_496,
                       &bu::BU_RETRIBUZIONE_MENSILE,
                       &bu::BU_IMPORTO_EVENTI,
-                      &bu::BU_538,
+                      &bu::BU_BASE_TFR_ELEMENTI,
                       &bu::BU_CONTRIBUTO_FONDO,
                       &bu::BU_DETRAZIONE_CONIUGE,
                       &bu::BU_DETRAZIONE_FIGLI,

@@ -222,6 +222,7 @@
 #include "platform/descriptors/pag/prestiti.hpp"
 // The variation copies of a payslip.
 #include "platform/descriptors/home/varbu.hpp"
+#include "platform/descriptors/home/scambio_assegni_host.hpp"
 
 namespace kal::pds {
 
@@ -483,6 +484,8 @@ constexpr const Tracciato* catalogo[] = {
     &prestiti::tracciato,
     // The variation copies of a payslip and its companions in the HOME folder.
     &varbu::tracciato,
+    // The family allowance the host computes from the allowance table.
+    &scambio_assegni_host::tracciato,
 };
 
 }  // namespace

@@ -101,6 +101,11 @@ inline constexpr Campo RCB_SEGNO_RECUPERO{"RCB_SEGNO_RECUPERO", 359, 1, TipoCamp
 inline constexpr Campo RCB_LAVORO_360{"RCB_LAVORO_360", 360, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RCB_BYTE_367{"RCB_BYTE_367", 367, 1, TipoCampo::Testo, 0};
 
+// The number an ASTFR row carries in its text (up to 12 characters), over the pay percentage
+// columns that such a row does not use.
+inline constexpr Campo RCB_TESTO_134{"RCB_TESTO_134", 134, 12, TipoCampo::Testo, 0,
+                                     "RCB_PERCENTUALI_PAGA"};
+
 inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_TIPO_CALCOLO,
                                   RCB_ORE,
@@ -154,7 +159,8 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_BYTE_358,
                                   RCB_SEGNO_RECUPERO,
                                   RCB_LAVORO_360,
-                                  RCB_BYTE_367};
+                                  RCB_BYTE_367,
+                                  RCB_TESTO_134};
 
 inline constexpr Tracciato tracciato{"riga_causale_busta", 368, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -815,4 +815,13 @@ inline constexpr Campo AB_NC_IMPOSTA_NETTA{"AB_NC_IMPOSTA_NETTA", 1083, 7, TipoC
                                            "AB_1081"};
 inline constexpr Campo AB_NC_NETTO{"AB_NC_NETTO", 1090, 7, TipoCampo::Decimale, 5, "AB_1088"};
 
+// New tax-adjustment record ('E'): '1' when the payslip carries a family allowance due by
+// qualification; the amounts of the table deduction cleared when the allowance is computed again.
+// Over other fields of the other-data record, so out of campi[].
+inline constexpr Campo AB_NC_ANF_QUALIFICA{"AB_NC_ANF_QUALIFICA", 118, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

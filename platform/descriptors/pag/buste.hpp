@@ -1093,7 +1093,6 @@ inline constexpr Campo BU_SCELTA_INCENTIVO_DL76{"BU_SCELTA_INCENTIVO_DL76", 1776
 inline constexpr Campo BU_IMPORTI_TOTALI{"BU_IMPORTI_TOTALI", 230, 7, TipoCampo::Decimale, 5,
                                          "BU_VOCE_QUANTITA_CIL", 27, 7};
 inline constexpr Campo BU_475{"BU_475", 475, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_538{"BU_538", 538, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1604{"BU_1604", 1604, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1615{"BU_1615", 1615, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_971{"BU_971", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
@@ -1140,5 +1139,16 @@ inline constexpr Campo BU_GODUTO_ANNO_PERMESSI{"BU_GODUTO_ANNO_PERMESSI", 642, 7
                                                TipoCampo::Decimale, 5, "BU_663"};
 inline constexpr Campo BU_GODUTO_ANNO_ALTRI{"BU_GODUTO_ANNO_ALTRI", 552, 7, TipoCampo::Decimale,
                                             5};
+
+// The fixed elements of base and additional payslips (kinds A and B): the copies of the four pay
+// elements (122, 129, 136, 143 in that order) worked down to the time paid, the amounts of the
+// first ten fixed rows worked down the same way, the fixed pay with the rows flagged for it, and
+// the TFR base of the fixed pay with the TFR quotas of the attendance events. Over the item slots
+// of the termination kinds, so kept out of campi[].
+inline constexpr Campo BU_COPIA_ELEMENTI_FISSI{"BU_COPIA_ELEMENTI_FISSI", 230, 7, TipoCampo::Decimale,
+                                               5, "BU_VOCE_QUANTITA_CIL", 4, 7};
+inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, TipoCampo::Decimale, 5,
+                                              "BU_VOCE_QUANTITA_CIL", 10, 7};
+inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::buste

@@ -831,4 +831,10 @@ inline constexpr Campo DIP_N_GIORNI_PRIMO_SEMESTRE{"DIP_N_GIORNI_PRIMO_SEMESTRE"
 inline constexpr Campo DIP_LIMITE_PRODUTTIVITA_AUMENTATO{"DIP_LIMITE_PRODUTTIVITA_AUMENTATO", 1618,
                                                          1, TipoCampo::Testo, 0};
 
+// The family allowance: the kind of reduction and the number of reduced units, and the family
+// income the allowance table is read with.
+inline constexpr Campo DIP_TIPO_RIDUZIONE_ANF{"DIP_TIPO_RIDUZIONE_ANF", 557, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_UNITA_RIDOTTE_ANF{"DIP_UNITA_RIDOTTE_ANF", 561, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_REDDITO_FAMILIARE{"DIP_REDDITO_FAMILIARE", 582, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

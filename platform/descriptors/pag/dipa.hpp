@@ -503,4 +503,9 @@ inline constexpr Campo DA_INIZIO_PERMESSI_SOSPESI{"DA_INIZIO_PERMESSI_SOSPESI", 
 inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420, 4,
                                                 TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
 
+// How a partially paid worker's items are worked out: '1' from the month's figures, '2' from the
+// pay bases of the calculation.
+inline constexpr Campo DA_METODO_RETRIBUZIONE_PARZIALE{"DA_METODO_RETRIBUZIONE_PARZIALE", 292, 1,
+                                                       TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

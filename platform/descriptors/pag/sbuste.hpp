@@ -191,4 +191,9 @@ inline constexpr Campo SB_ULTERIORE_DETRAZIONE{"SB_ULTERIORE_DETRAZIONE", 740, 7
 // list.
 inline constexpr Campo SB_468{"SB_468", 468, 7, TipoCampo::Decimale, 5};
 
+// The percentage of the pay a partially paid worker receives, kept from the payslip's RETPAR row.
+// Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_PERCENTUALE_RETRIBUZIONE_PARZIALE{"SB_PERCENTUALE_RETRIBUZIONE_PARZIALE",
+                                                            454, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

@@ -222,6 +222,10 @@ inline constexpr Campo TC_MESE_RIPOSO_COMPENSATIVO{"TC_MESE_RIPOSO_COMPENSATIVO"
 inline constexpr Campo TC_OPZIONE_PERMESSI_SOSPESI{"TC_OPZIONE_PERMESSI_SOSPESI", 1986, 1,
                                                    TipoCampo::Testo, 0};
 
+// Minimum-pay record ('4', letter 'M'): the contract's monthly CONMAR amount, after the minimum
+// section's amounts; out of the checked list like them.
+inline constexpr Campo TC_IMPORTO_CONMAR{"TC_IMPORTO_CONMAR", 94, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

@@ -1,0 +1,16 @@
+#pragma once
+// Partial pay: a worker paid only a percentage of the pay (item RETPAR) gets the partial-pay
+// items of pay, holidays, monthly pays and severance pay, the MMGINP row worked down to the time
+// paid, and the contract's CONMAR item.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Runs only on a payslip marked for partial pay (new-adjustment record byte 121 'S'). 0 done or
+// nothing to do; 1 when the worker's method needs pay bases the calculation does not keep yet
+// (message shown, no partial-pay item set); otherwise the contract table reader's answer when
+// the CONMAR record is missing.
+int sbValorizzaCausaliRetribuzioneParziale(CalcoloBustaContext* ctx);
+
+}  // namespace kal::payslip

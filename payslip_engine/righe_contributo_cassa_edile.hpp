@@ -1,0 +1,13 @@
+#pragma once
+// The Cassa Edile contribution rows of the payslip's building-fund record (BusteCE): 15 rows and
+// the health-fund row over the company and employee columns.
+
+namespace kal::payslip {
+
+// Clears the 15 rows and the health-fund row: labels and subjection codes blank, the base, rate
+// and amount cells of both sides zero (the row totals of columns 5 and 6 wait for the next
+// totalling), the copies of the table items' fields and the subjection entries cleared, and the
+// block's mark blank. The column totals are left as they are. A null record is left alone.
+void sbAzzeraRigheContributoCassaEdile(char* record);
+
+}  // namespace kal::payslip
