@@ -451,7 +451,8 @@ int ElementiFissi::esegui() {
         pds::setDec(busta_, bu::BU_TOTALE_LORDO, carica(R));
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, carica(R));
         const Dec orariaMensile = quoziente(mensile, r_.divisoreOrario);
-        const Dec percentuale = pds::dec(dip_, di::DIP_PERCENTUALE_PAGA_GIORNALIERA);
+        // A fixed-amount worker's daily pay is taken at the master's part-time percentage.
+        const Dec percentuale = pds::dec(dip_, di::DIP_PERCENTUALE_PART_TIME);
         Dec giornaliera;
         if (r_.fisso && percentuale.zero()) {
             giornaliera = orariaMensile * r_.oreGiornaliere;

@@ -65,6 +65,8 @@ inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, 
 // The worker's qualification code of the incentive items (section 140).
 inline constexpr Campo DIP_QUALIFICA_INCENTIVO{"DIP_QUALIFICA_INCENTIVO", 522, 3, TipoCampo::Testo,
                                                0};
+// The part-time percentage; also the share of the fixed pay a fixed-amount worker's daily pay is
+// taken at (0: the daily pay follows the hours of the day).
 inline constexpr Campo DIP_PERCENTUALE_PART_TIME{"DIP_PERCENTUALE_PART_TIME", 628, 7,
                                                  TipoCampo::Decimale, 5};
 // Relief class ('1'; blank: the company's default class).
