@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assegni_familiari.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/figli_assegni.hpp"
@@ -69,14 +70,13 @@ std::string tabellaAssegni(int codice) {
 }  // namespace
 
 RoutineDocumentazioneAssegni& routineDocumentazioneAssegni() {
-    static RoutineDocumentazioneAssegni r;
+    static RoutineDocumentazioneAssegni r = [] {
+        RoutineDocumentazioneAssegni d;
+        d.fnAssegniFamiliariDaQualifica = fnAssegniFamiliariDaQualifica;
+        d.fnAssegniFamiliariDaDatiC = fnAssegniFamiliariDaDatiC;
+        return d;
+    }();
     return r;
-}
-
-char fnCodiceSituazioneFamiliare(const char* anagrafica) {
-    if (pds::lettera(anagrafica, dip::DIP_297) == 'S') return 'S';
-    if (pds::lettera(anagrafica, dip::DIP_1768) == 'S') return 'D';
-    return 'I';
 }
 
 int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {

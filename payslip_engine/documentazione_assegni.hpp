@@ -30,9 +30,6 @@ RoutineDocumentazioneAssegni& routineDocumentazioneAssegni();
 // calculation stops.
 inline constexpr int DOCUMENTAZIONE_NON_DISPONIBILE = -98;
 
-// 'S' when master byte 297 is 'S', else 'D' when byte 1768 is 'S', else 'I'.
-char fnCodiceSituazioneFamiliare(const char* anagrafica);
-
 // Sets payslip byte 121 ('S' handed in or not needed, 'N' not: the payslip's allowance days are
 // then 0) and recounts the family unit where the check asks it. 0, or
 // DOCUMENTAZIONE_NON_DISPONIBILE.

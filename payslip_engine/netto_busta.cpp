@@ -12,6 +12,7 @@
 #include "payslip_engine/imponibile_inail.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
@@ -184,7 +185,16 @@ void dividiQuote(char* busta, Dec totale, const pds::Campo& parte, const pds::Ca
 }  // namespace
 
 PassiNettoBusta& passiNettoBusta() {
-    static PassiNettoBusta passi;
+    static PassiNettoBusta passi = [] {
+        PassiNettoBusta p;
+        // The loans repaid through the payslip.
+        p.sbTrattenutaPrestiti = [](CalcoloBustaContext* ctx, char* ditta, char* supplementari,
+                                    char* busta, const pds::Campo& importo, int collaboratore) {
+            kal::payslip::sbTrattenutaPrestiti(ctx, ditta, supplementari, busta, importo,
+                                               collaboratore);
+        };
+        return p;
+    }();
     return passi;
 }
 

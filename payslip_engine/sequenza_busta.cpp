@@ -117,7 +117,8 @@ int Sequenza::giorniMeseBusta() const {
     int giorni = fnGiorniMeseAnno(mese, anno);
     const char* assunzione = pds::posto(anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     if (fnDataInAnnoMese(assunzione, anno, mese) != 0) {
-        const core::DataCivile data = core::dataDaNumero(pds::data(anagrafica_, dip::DIP_DATA_ASSUNZIONE));
+        const core::DataCivile data =
+            core::dataDaNumero(pds::data(anagrafica_, dip::DIP_DATA_ASSUNZIONE));
         giorni -= data.giorno - 1;
     }
     return giorni;
@@ -138,7 +139,8 @@ bool Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
     copia(busta_, bu::BU_LIVELLO, anagrafica_, dip::DIP_LIVELLO);
-    if (a_.altriDati != nullptr) copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
+    if (a_.altriDati != nullptr)
+        copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
     if (!fai(P::CopiaCampiAnagraficaAltriDati)) return false;
     return fai(P::LivelloContrattoBusta);
 }
@@ -185,8 +187,8 @@ bool Sequenza::giorniLavorati() {
                                              byteDi(busta_, bu::BU_MALATTIA) == 'S' ||
                                              byteDi(busta_, bu::BU_INFORTUNIO) == 'S');
     if (calendario) return fai(P::CalcolaGiorniLavoratiCalendario);
-    if (immissione_ && (!fai(P::ControllaEventiPeriodiciAperti, 0) ||
-                        !fai(P::ControllaEventiPeriodiciAperti, 1)))
+    if (immissione_ &&
+        (!fai(P::ControllaEventiPeriodiciAperti, 0) || !fai(P::ControllaEventiPeriodiciAperti, 1)))
         return false;
     if (posizioneTra("427")) {
         pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, 0);
@@ -224,7 +226,7 @@ Esito Sequenza::ramoCompleto() {
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
     const int tipoConguaglio = ctx_->tipoConguaglio;
     if (genere_ == 'B') {
-        if (!fai(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
+        if (!completo(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
     } else if (opzione == 'N' &&
                (tipoConguaglio == 2 || tipoConguaglio == 4 || tipoConguaglio == 1)) {
         if (!fai(P::AssegniPeriodiPrecedentiDaBusAnfp) || !fai(P::CalcolaArretratiAssegniFamiliari))
@@ -254,7 +256,7 @@ Esito Sequenza::ramoCompleto() {
         !fai(P::ImponibileAnnualeIVS, 0))
         return FERMO;
     if (!fai(P::CalcolaQuotaMensileMassima) || !completo(P::CalcolaImponibileIRPEF) ||
-        !fai(P::CalcolaCausaliRitenuteAddizionali) || !fai(P::ArrotondaTotaliBusta))
+        !completo(P::CalcolaCausaliRitenuteAddizionali) || !fai(P::ArrotondaTotaliBusta))
         return FERMO;
     return AVANTI;
 }
@@ -264,8 +266,8 @@ bool Sequenza::ramoRidotto() {
     if (posizione_ == '5' && principale_) {
         if (!fai(P::GiorniNonMaturatiMese) || !fai(P::EliminaRigheRICODE)) return false;
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
-        return completo(P::CalcolaImponibileIRPEF) && fai(P::CalcolaCausaliRitenuteAddizionali) &&
-               fai(P::ArrotondaTotaliBusta);
+        return completo(P::CalcolaImponibileIRPEF) &&
+               completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
     if (!fai(P::ImponibileFondoSolidarietaRapporti)) return false;
     if (posizione_ == '2' && !fai(P::CalcoloPosizione2AltreAziende)) return false;
@@ -284,17 +286,17 @@ bool Sequenza::ramoRidotto() {
     const bool tredicesima = byteDi(anagrafica_, dip::DIP_TREDICESIMA) == 'S' && genere_ == 'B' &&
                              byteDi(ditta, dt::DT_TREDICESIMA_IN_BUSTA) == 'B' &&
                              mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_13);
-    const bool quattordicesima =
-        byteDi(anagrafica_, dip::DIP_QUATTORDICESIMA) == 'S' && genere_ == 'B' &&
-        byteDi(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
-        mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14);
+    const bool quattordicesima = byteDi(anagrafica_, dip::DIP_QUATTORDICESIMA) == 'S' &&
+                                 genere_ == 'B' &&
+                                 byteDi(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
+                                 mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14);
     if (!tredicesima && !quattordicesima) return true;
     int pagata = 1;
     if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1)) return false;
     if (pagata != 0) return true;
     return fai(P::AzzeraImponibiliMensilitaAggiuntive) && fai(P::CalcolaCausaliBusta, 0) &&
            completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
-           fai(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+           completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
 }
 
 int Sequenza::esegui() {
@@ -312,8 +314,8 @@ int Sequenza::esegui() {
 
     if (!fai(P::AddizionaleComunaleBusta)) return FERMO;
     // The documentation check's answer is not used, unless a routine it needs is missing.
-    if (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) || r == DOCUMENTAZIONE_NON_DISPONIBILE ||
-        !fai(P::CaricaDatiContrattoBusta))
+    if (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
+        r == DOCUMENTAZIONE_NON_DISPONIBILE || !fai(P::CaricaDatiContrattoBusta))
         return FERMO;
 
     if (!presenze_) {
@@ -342,8 +344,9 @@ int Sequenza::esegui() {
     impostaByte(busta_, bu::BU_AGGIORNA_SCHEDA, 'N');
     impostaByte(busta_, bu::BU_225, 'N');
     const PassiBusta& pb = passiBusta();
-    const bool cantieri = pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-                          pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
+    const bool cantieri =
+        pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
+        pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
         pds::intero(busta_, bu::BU_112) == 0 && pds::intero(busta_, bu::BU_114) == 0 && !cantieri) {
         copia(busta_, bu::BU_112, anagrafica_, dip::DIP_CENTRO_COSTO);
@@ -381,12 +384,13 @@ int Sequenza::esegui() {
         !fai(P::AggiornaScattoAnzianita,
              dataScatto != 0 ? core::dataDaNumero(dataScatto).anno : ctx_->annoRiferimento))
         return FERMO;
-    if (!fai(P::CalcolaElementiFissiGiorniLavorati) ||
+    if (!completo(P::CalcolaElementiFissiGiorniLavorati) ||
         !fai(P::ValorizzaCausaliRetribuzioneParziale))
         return FERMO;
 
     const char cassaEdile = byteDi(anagrafica_, dip::DIP_232);
-    if (cassaEdile == 'S' || cassaEdile == 'C') return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+    if (cassaEdile == 'S' || cassaEdile == 'C')
+        return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
 
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     bool ridotto = (posizioneTra("427") || (posizione_ == '5' && principale_)) &&
@@ -409,8 +413,8 @@ int Sequenza::esegui() {
         if (genere_ == 'B' && posizione_ == '5' && !principale_ &&
             !fai(P::GeneraCausaliDaFoglioPresenze, 0))
             return FERMO;
-        if (!fai(P::ControllaEventiPeriodiciAperti, 0) || !fai(P::ControllaEventiPeriodiciAperti, 1) ||
-            !fai(P::CaricaEventiPeriodiciMese))
+        if (!fai(P::ControllaEventiPeriodiciAperti, 0) ||
+            !fai(P::ControllaEventiPeriodiciAperti, 1) || !fai(P::CaricaEventiPeriodiciMese))
             return FERMO;
         if (principale_ && !fai(P::GeneraCausaliDaFoglioPresenze, 0)) return FERMO;
     }
