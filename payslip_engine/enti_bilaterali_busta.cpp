@@ -53,21 +53,8 @@ constexpr int VOCI_ENTE = 5;
 constexpr int DEDUZIONE_IRPEF = 1;
 constexpr int DEDUZIONE_PREVIDENZIALE = 2;
 
-int ditta(const CalcoloBustaContext* ctx) { return std::atoi(ctx->codiceDittaTesto); }
-
-bil::StrutturaENBILBUS richiesta(CalcoloBustaContext* ctx) {
-    const char* busta = ctx->recordBusta;
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = ditta(ctx);
-    s.Busta = busta;
-    return s;
+int ditta(const CalcoloBustaContext* ctx) {
+    return std::atoi(ctx->codiceDittaTesto);
 }
 
 // What the computation of the rows carries from row to row.
@@ -110,7 +97,8 @@ int fnRigaEnteBilateraleDaAnagrafica(char* riga, int /*indice*/, void* dati) {
 
 bool cifreVoci(const char* ente) {
     for (int j = 0; j < VOCI_ENTE; ++j)
-        if (!pds::dec(ente, eb::EB_AZIENDA, j).zero() || !pds::dec(ente, eb::EB_DIPENDENTE, j).zero())
+        if (!pds::dec(ente, eb::EB_AZIENDA, j).zero() ||
+            !pds::dec(ente, eb::EB_DIPENDENTE, j).zero())
             return true;
     return false;
 }
@@ -177,7 +165,8 @@ Dec imponibileEnte(CalcoloBustaContext* ctx, const char* ente) {
         applicata = true;
         if (ctx->recordRBuste != nullptr)
             for (int k = 0; k < pds::rbuste::RB_IMPORTI_ENTI_BILATERALI.ripetizioni; ++k)
-                rilevazione += pds::dec(ctx->recordRBuste, pds::rbuste::RB_IMPORTI_ENTI_BILATERALI, k);
+                rilevazione +=
+                    pds::dec(ctx->recordRBuste, pds::rbuste::RB_IMPORTI_ENTI_BILATERALI, k);
         base += rilevazione;
     }
     const Dec fisso = pds::dec(ente, eb::EB_IMPONIBILE_FISSO);
@@ -187,8 +176,10 @@ Dec imponibileEnte(CalcoloBustaContext* ctx, const char* ente) {
     if (genere == 'A' && (sottogenere == 'T' || sottogenere == 'Q')) {
         base = quota13 + quota14;
     } else if (genere == 'B') {
-        if (!quota13.zero() && fnEnteBilateraleApplicabile(ente, mese, 'A', 'T') != 0) base += quota13;
-        if (!quota14.zero() && fnEnteBilateraleApplicabile(ente, mese, 'A', 'Q') != 0) base += quota14;
+        if (!quota13.zero() && fnEnteBilateraleApplicabile(ente, mese, 'A', 'T') != 0)
+            base += quota13;
+        if (!quota14.zero() && fnEnteBilateraleApplicabile(ente, mese, 'A', 'Q') != 0)
+            base += quota14;
     }
     if (!applicata && fisso.zero() && pds::lettera(ente, eb::EB_TIPO_CONTRIBUTO) == 'P')
         base = pds::dec(busta, bu::BU_677);
@@ -280,12 +271,18 @@ int fnEnteBilateraleApplicabile(const char* ente, int mese, char genere, char so
     if (tipo == 'P') return 1;
     if (tipo != 'I') return 0;
     switch (pds::intero(ente, eb::EB_PERIODICITA_IMPORTI)) {
-        case 1: return 1;
-        case 2: return mese % 2 == 0 ? 1 : 0;
-        case 3: return mese % 3 == 0 ? 1 : 0;
-        case 4: return mese % 4 == 0 ? 1 : 0;
-        case 6: return mese % 6 == 0 ? 1 : 0;
-        case 12: return mese == 12 ? 1 : 0;
+        case 1:
+            return 1;
+        case 2:
+            return mese % 2 == 0 ? 1 : 0;
+        case 3:
+            return mese % 3 == 0 ? 1 : 0;
+        case 4:
+            return mese % 4 == 0 ? 1 : 0;
+        case 6:
+            return mese % 6 == 0 ? 1 : 0;
+        case 12:
+            return mese == 12 ? 1 : 0;
         case 13: {
             bool elencati = false;
             for (int k = 0; k < eb::EB_MESI_ELENCATI.ripetizioni; ++k) {
@@ -295,7 +292,8 @@ int fnEnteBilateraleApplicabile(const char* ente, int mese, char genere, char so
             }
             return elencati ? 0 : 1;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -304,9 +302,9 @@ int fnEnteBilateraleGiaAddebitato(int ditta, const char* busta, int codiceEnte, 
     if (numero <= 0) return 0;
     CercaAddebito c{ditta, codiceEnte, voce, Dec{}};
     const int mese = pds::intero(busta, bu::BU_MESE);
-    labor::files::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(busta, bu::BU_ANNO), mese,
-                                                       pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
-                                                       mese, 'B', numero, 0, visitaBustaAddebitata, &c);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, mese,
+        'B', numero, 0, visitaBustaAddebitata, &c);
     return c.trovato ? 1 : 0;
 }
 
@@ -344,18 +342,33 @@ int fnContributoSolidarietaEnteBilaterale(CalcoloBustaContext* /*ctx*/, int codi
     if (codice == 0 ||
         labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/tcosol", tcosol, 1) < 1)
         return 0;
-    scrivi(risultato, arrotonda(perc(leggi(importo), pds::dec(tcosol, pds::tcosol::TS_ALIQUOTA)), 0));
+    scrivi(risultato,
+           arrotonda(perc(leggi(importo), pds::dec(tcosol, pds::tcosol::TS_ALIQUOTA)), 0));
     return 1;
 }
 
 void sbCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx) {
-    const bil::StrutturaENBILBUS s = richiesta(ctx);
+    const bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(ctx, ctx->recordBusta);
     bil::fnCancellaElementiENBILBUS_W32(&s);
+}
+
+bil::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBustaContext* ctx, const char* busta) {
+    bil::StrutturaENBILBUS s;
+    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+    s.Anno = pds::intero(busta, bu::BU_ANNO);
+    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    s.Mese = pds::intero(busta, bu::BU_MESE);
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = ditta(ctx);
+    s.Busta = busta;
+    return s;
 }
 
 void sbRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx) {
     sbCancellaEntiBilateraliBusta(ctx);
-    bil::StrutturaENBILBUS s = richiesta(ctx);
+    bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(ctx, ctx->recordBusta);
     DatiRegistrazione dati{ctx->datiSupplementariDipendente,
                            pds::lettera(ctx->recordBusta, bu::BU_SOTTOGENERE)};
     bil::fnAccodaElementiENBILBUS_W32(&s, fnRigaEnteBilateraleDaAnagrafica, &dati, 0);
@@ -372,9 +385,10 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'E', "/usr/pag/base/tabebi", ente, 1) < 1)
         return bil::VISITA_PROSEGUI;
     if (!cifreVoci(ente)) return bil::VISITA_PROSEGUI;
-    for (const pds::Campo* c : {&en::EN_IMPONIBILE, &en::EN_TOTALE_AZIENDA, &en::EN_TOTALE_DIPENDENTE,
-                                &en::EN_DEDOTTO_IRPEF, &en::EN_IMPONIBILE_SOLIDARIETA,
-                                &en::EN_CONTRIBUTO_SOLIDARIETA, &en::EN_TOTALE_ANNUO})
+    for (const pds::Campo* c :
+         {&en::EN_IMPONIBILE, &en::EN_TOTALE_AZIENDA, &en::EN_TOTALE_DIPENDENTE,
+          &en::EN_DEDOTTO_IRPEF, &en::EN_IMPONIBILE_SOLIDARIETA, &en::EN_CONTRIBUTO_SOLIDARIETA,
+          &en::EN_TOTALE_ANNUO})
         pds::setDec(r, *c, Dec{});
     for (int j = 0; j < VOCI_ENTE; ++j) {
         pds::setDec(r, en::EN_QUOTA_AZIENDA, Dec{}, j);
@@ -395,10 +409,11 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
                                  !pds::dec(ente, eb::EB_DIPENDENTE_OLTRE_15).zero();
     if (oltre15Previsto && stato->forzaAziendale == -2) {
         if (hookForzaAziendaleBusta == nullptr) {
-            sbErroreBusta(99, fmt::format("Ente bilaterale {}: la forza aziendale della posizione "
-                                          "INPS non \xe8 disponibile; l'ente non \xe8 stato calcolato.",
-                                          codice)
-                                  .c_str());
+            sbErroreBusta(99,
+                          fmt::format("Ente bilaterale {}: la forza aziendale della posizione "
+                                      "INPS non \xe8 disponibile; l'ente non \xe8 stato calcolato.",
+                                      codice)
+                              .c_str());
             return bil::VISITA_PROSEGUI;
         }
         stato->forzaAziendale = hookForzaAziendaleBusta(ctx);
@@ -410,16 +425,13 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     const char tipo = pds::lettera(ente, eb::EB_TIPO_CONTRIBUTO);
     const bool principale = genere == 'B' && numero == 0;
     char importo10464[7];
-    const bool con10464 = tipo == 'I' && (genere == 'A' || principale) &&
-                          [&] {
-                              if (principale && anno == 2022 && mese == 2 && codice >= 10001 &&
-                                  codice <= 10004 &&
-                                  fnEsisteImportoEnteBilateraleMese(
-                                      s->Ditta, pds::intero(busta, bu::BU_DIPENDENTE),
-                                      *Dec::daTesto("7.65"), 2022, 1) != 0)
-                                  fnInserisciCausaleCodice(ctx, 10464);
-                              return fnImportoCausaleCodice(ctx, 10464, importo10464) != 0;
-                          }();
+    const bool con10464 = tipo == 'I' && (genere == 'A' || principale) && [&] {
+        if (principale && anno == 2022 && mese == 2 && codice >= 10001 && codice <= 10004 &&
+            fnEsisteImportoEnteBilateraleMese(s->Ditta, pds::intero(busta, bu::BU_DIPENDENTE),
+                                              *Dec::daTesto("7.65"), 2022, 1) != 0)
+            fnInserisciCausaleCodice(ctx, 10464);
+        return fnImportoCausaleCodice(ctx, 10464, importo10464) != 0;
+    }();
     Dec totaleAzienda, totaleDipendente;
     for (int j = 0; j < VOCI_ENTE; ++j) {
         pds::setIntero(r, en::EN_CODICE_VOCE, pds::intero(ente, eb::EB_CODICE_CAUSALE, j), j);
@@ -429,7 +441,8 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
         Dec azienda, dipendente;
         if (tipo == 'P') {
             azienda = perc(imponibile, aliquotaAzienda);
-            if (j == 0 && oltre15) azienda += perc(imponibile, pds::dec(ente, eb::EB_AZIENDA_OLTRE_15));
+            if (j == 0 && oltre15)
+                azienda += perc(imponibile, pds::dec(ente, eb::EB_AZIENDA_OLTRE_15));
             if (dovuto) {
                 dipendente = perc(imponibile, aliquotaDipendente);
                 if (j == 0 && oltre15)
@@ -437,7 +450,8 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
             }
         } else if (tipo == 'I' && (genere == 'A' || genere == 'B')) {
             const bool giaAddebitato =
-                genere == 'B' && numero > 0 && fnEnteBilateraleGiaAddebitato(s->Ditta, busta, codice, j) != 0;
+                genere == 'B' && numero > 0 &&
+                fnEnteBilateraleGiaAddebitato(s->Ditta, busta, codice, j) != 0;
             if (!giaAddebitato) {
                 azienda = aliquotaAzienda;
                 if (dovuto) dipendente = aliquotaDipendente;
@@ -472,7 +486,8 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
         }
     }
     if (!totaleDipendente.zero() && deduzione == DEDUZIONE_IRPEF) {
-        char* copia = hookImponibileIRPEFCalcolo != nullptr ? hookImponibileIRPEFCalcolo(ctx) : nullptr;
+        char* copia =
+            hookImponibileIRPEFCalcolo != nullptr ? hookImponibileIRPEFCalcolo(ctx) : nullptr;
         if (copia == nullptr) {
             sbErroreBusta(99, fmt::format("Ente bilaterale {}: la copia di lavoro dell'imponibile "
                                           "IRPEF non \xe8 disponibile; la deduzione non \xe8 stata "
@@ -481,13 +496,16 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
                                   .c_str());
             return bil::VISITA_PROSEGUI;
         }
-        pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, pds::dec(busta, bu::BU_IMPONIBILE_IRPEF) - totaleDipendente);
+        pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF,
+                    pds::dec(busta, bu::BU_IMPONIBILE_IRPEF) - totaleDipendente);
         scrivi(copia, leggi(copia) - totaleDipendente);
     }
     if (!totaleDipendente.zero() && deduzione == DEDUZIONE_PREVIDENZIALE) {
-        pds::setDec(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_IMPONIBILE_1202) - totaleDipendente);
-        pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                    pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) - totaleDipendente);
+        pds::setDec(busta, bu::BU_IMPONIBILE_1202,
+                    pds::dec(busta, bu::BU_IMPONIBILE_1202) - totaleDipendente);
+        pds::setDec(
+            busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+            pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) - totaleDipendente);
         stato->imponibileInps -= totaleDipendente;
         stato->ricalcolaPrevidenziale = true;
     }
@@ -497,18 +515,21 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
 
 void sbCalcolaEntiBilateraliBusta(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
+    if (pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+        pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
         pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5)
         return;
     if (fnOpzioneDittaDataDipendenteMese(ctx) != 0) return;
     StatoCalcolo stato{ctx, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO)};
-    bil::StrutturaENBILBUS s = richiesta(ctx);
+    bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(ctx, ctx->recordBusta);
     s.DatiUtente = &stato;
     RigheLette lette;
     if (bil::fnLetturaArchivioENBILBUS_W32(&s, raccogli, &lette) < 0) return;
-    for (std::vector<char>& r : lette.righe) fnCalcolaEnteBilateraleRiga(r.data(), &s);
+    for (std::vector<char>& r : lette.righe)
+        fnCalcolaEnteBilateraleRiga(r.data(), &s);
     if (!stato.ricalcolaPrevidenziale) return;
-    for (const pds::Campo* c : {&bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
         if (pds::dec(busta, *c) < Dec{}) pds::setDec(busta, *c, Dec{});
     pds::setDec(busta, bu::BU_677,
                 arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), 1));

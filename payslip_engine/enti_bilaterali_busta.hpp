@@ -5,9 +5,16 @@
 // base, the employer and employee amounts of its five items, the solidarity contribution, and the
 // employee total taken off the income-tax or the social-security base when the body says so.
 
+#include "platform/labor/enti_bilaterali.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+
+// The request of the company's bilateral-body rows of the payslip (its key, the company, the
+// payslip record).
+labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBustaContext* ctx,
+                                                                    const char* busta);
 
 // The company's workforce for the payslip's INPS position, year and month (-1 when it cannot be
 // had). Set by the lead once the INPS positions' walk is in the payslip engine; while it is null a

@@ -150,16 +150,7 @@ void sbTotaliEnteBilateraleBusta(CalcoloBustaContext* ctx, const char* busta, co
     }
     // The payslip's bilateral bodies.
     Totali t{ctx, busta, imponibile, totaleAzienda, totaleDipendente};
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = std::atoi(ctx->codiceDittaTesto);
-    s.Busta = busta;
+    bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(ctx, busta);
     s.DatiUtente = &t;
     bil::fnLetturaArchivioENBILBUS_W32(&s, sbTotaliEnteBilateraleCallback, &s);
 }
