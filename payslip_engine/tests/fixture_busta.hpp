@@ -14,13 +14,14 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
-#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -29,6 +30,15 @@
 namespace kal::payslip::prova {
 
 namespace rcb = pds::riga_causale_busta;
+
+// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
+inline void copiaChiave(char* verso, const char* da, char lettera) {
+    namespace klb = pds::chiave_lavoro_busta;
+    for (const pds::Campo* c :
+         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
+        pds::copia(verso, da, *c);
+    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
+}
 
 // A context whose record pointers lead to slots of its own, with 41 cleared rows.
 class Contesto {
@@ -141,9 +151,9 @@ inline void passaggioDaAltraAzienda(std::string altri, const std::vector<int>& c
     testing::creaArchivio("buste", "/usr/pag/0002/buste");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/buste", b.immagine()), 0);
     testing::creaArchivio("abuste", "/usr/pag/0002/abuste");
-    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3, 2,
-                                                                      0),
-              0);
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.dati(), altri.data(), 3, 2, 0),
+        0);
     testing::creaArchivio("cbuste", "/usr/pag/0002/cbuste");
     pds::Record c(cb::tracciato);
     c.setTesto(cb::CB_TIPO, "C");

@@ -30,14 +30,7 @@
 namespace kal::payslip {
 namespace {
 
-// The payslip key of `da` (year, employee, month, kind, number) into `verso`, with its letter.
-inline void copiaChiave(char* verso, const char* da, char lettera) {
-    namespace klb = pds::chiave_lavoro_busta;
-    for (const pds::Campo* c :
-         {&klb::KLB_ANNO, &klb::KLB_DIPENDENTE, &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO})
-        pds::copia(verso, da, *c);
-    pds::setLettera(verso, klb::KLB_LETTERA, lettera);
-}
+using prova::copiaChiave;
 
 namespace bu = pds::buste;
 namespace fs = std::filesystem;
