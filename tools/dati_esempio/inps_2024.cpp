@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/generatore/archivi.hpp"
 
 namespace kal::strumenti {
@@ -48,26 +49,10 @@ int aliquoteQualifiche() {
 // conventional minimum and the effective pay (it concerns workers with a conventional minimum
 // only): their contribution is charged on their pay. 0 done, 1 on failure.
 int minimaleEffettivoNo() {
-    namespace dp = pds::dip;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    int esito = 0;
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char archivio[32];
-        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
-        isam::ArchivioAperto dip(archivio, 'u', 'm');
-        if (!dip) continue;
-        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
-            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
-            pds::setLettera(a.data(), dp::DIP_232, 'N');
-            pds::setLettera(a.data(), dp::DIP_673, 'N');
-            if (dip.riscrivi(a) != 0) esito = 1;
-        }
-    }
-    return esito;
+    return aggiornaAnagraficheDipendenti([](char* a) {
+        pds::setLettera(a, pds::dip::DIP_232, 'N');
+        pds::setLettera(a, pds::dip::DIP_673, 'N');
+    });
 }
 
 // The further 1 % of art. 3-ter D.L. 384/92 that the worker owes on the pay above the first
@@ -94,7 +79,6 @@ int contributoAggiuntivo() {
 constexpr int TABELLA_MINIMI = 1;
 int minimaleInps2024() {
     namespace tc = pds::tabco;
-    namespace dp = pds::dip;
     {
         isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
         if (!tabco) return 1;
@@ -108,24 +92,8 @@ int minimaleInps2024() {
         std::string immagine = r.immagine();
         if (tabco.leggiEsatto(immagine) != 0 && tabco.aggiungi(r.immagine()) != 0) return 1;
     }
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    int esito = 0;
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char archivio[32];
-        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
-        isam::ArchivioAperto dip(archivio, 'u', 'm');
-        if (!dip) continue;
-        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
-            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
-            pds::setIntero(a.data(), dp::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
-            if (dip.riscrivi(a) != 0) esito = 1;
-        }
-    }
-    return esito;
+    return aggiornaAnagraficheDipendenti(
+        [](char* a) { pds::setIntero(a, pds::dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI); });
 }
 
 }  // namespace

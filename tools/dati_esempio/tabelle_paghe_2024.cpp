@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/generatore/archivi.hpp"
 
 namespace kal::strumenti {
@@ -337,25 +338,8 @@ Record addizionaleComunaleRoma2024() {
 
 // The employees' municipality of residence (Rome) in their masters, for the surcharge.
 int comuneResidenzaDipendenti() {
-    namespace dp = pds::dip;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    int esito = 0;
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char percorso[32];
-        std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
-        isam::ArchivioAperto dip(percorso, 'u', 'm');
-        if (!dip) continue;
-        std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
-            if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
-            pds::setTesto(a.data(), dp::DIP_COMUNE_2, "H501");
-            if (dip.riscrivi(a) != 0) esito = 1;
-        }
-    }
-    return esito;
+    return aggiornaAnagraficheDipendenti(
+        [](char* a) { pds::setTesto(a, pds::dip::DIP_COMUNE_2, "H501"); });
 }
 
 }  // namespace
