@@ -40,7 +40,8 @@ std::FILE* uscitaHost = nullptr;
 // payslip of the month (action 0) is confirmed with 1; the other requests take 0, their
 // affirmative answer.
 int32_t rispondiAlMotore(char*, int32_t azione) {
-    if (uscitaHost != nullptr) std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
+    if (uscitaHost != nullptr)
+        std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
     return azione == 0 ? 1 : 0;
 }
 
@@ -72,6 +73,37 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
     std::fprintf(uscita, "Netto in euro: %s\n", importo(busta, bu::BU_NETTO_EURO).c_str());
 }
 
+// What the front hands the engine for one operation: the caller's grid of 40 free rows and the
+// host callback, each reached through its handle (released when the operation ends), and the
+// designated pointer (in web mode the engine takes it as the grid itself).
+struct OspiteBusta {
+    OspiteBusta() : righe(std::make_unique<payslip::TabellaRigheCausali>()) {
+        std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
+        for (char* riga : righe->righe)
+            pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
+        handleRighe = core::registraHandle(righe.get());
+        payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                              static_cast<int32_t>(handleRighe));
+        puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
+                                ? static_cast<void*>(righe.get())
+                                : static_cast<void*>(ambiente.data());
+        handleCallback = core::registraHandle(&callback);
+    }
+    ~OspiteBusta() {
+        core::rilasciaHandle(handleCallback);
+        core::rilasciaHandle(handleRighe);
+    }
+    OspiteBusta(const OspiteBusta&) = delete;
+    OspiteBusta& operator=(const OspiteBusta&) = delete;
+
+    std::unique_ptr<payslip::TabellaRigheCausali> righe;
+    std::vector<char> ambiente = std::vector<char>(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    payslip::BustaHostCallback callback = &rispondiAlMotore;
+    uint32_t handleRighe = 0;
+    uint32_t handleCallback = 0;
+    void* puntatoreAmbiente = nullptr;
+};
+
 }  // namespace
 
 int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
@@ -80,22 +112,10 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
     env::impostaCartellaCorrente(env::percorsoReale(cartella));
 
-    // The caller's grid of 40 free rows, reached by the engine through its handle.
-    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
-    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
-    for (char* riga : righe->righe)
-        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-    const uint32_t handleRighe = core::registraHandle(righe.get());
-    std::vector<char> ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
-    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
-                          static_cast<int32_t>(handleRighe));
-    // In web mode the engine takes the designated pointer as the grid itself.
-    void* puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
-                                  ? static_cast<void*>(righe.get())
-                                  : static_cast<void*>(ambiente.data());
-
-    payslip::BustaHostCallback callback = &rispondiAlMotore;
-    const uint32_t handleCallback = core::registraHandle(&callback);
+    OspiteBusta ospite;
+    auto& righe = ospite.righe;
+    void*& puntatoreAmbiente = ospite.puntatoreAmbiente;
+    const uint32_t handleCallback = ospite.handleCallback;
     uscitaHost = uscita;
 
     // The request: the empty payslip of the month with its key and pay date, mode 0, the
@@ -123,11 +143,12 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
                  core::numeroGiorno(r.anno, r.mese, core::giorniNelMese(r.anno, r.mese)));
     char* tipoOperazione = pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE);
     std::memset(tipoOperazione, 0, bho::BHO_TIPO_OPERAZIONE.lunghezza);
-    std::memcpy(tipoOperazione, r.operazione,
-                std::min<std::size_t>(std::strlen(r.operazione), bho::BHO_TIPO_OPERAZIONE.lunghezza));
+    std::memcpy(
+        tipoOperazione, r.operazione,
+        std::min<std::size_t>(std::strlen(r.operazione), bho::BHO_TIPO_OPERAZIONE.lunghezza));
 
-    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n",
-                 r.mese, r.anno, r.ditta, r.dipendente, r.operazione);
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n", r.mese,
+                 r.anno, r.ditta, r.dipendente, r.operazione);
     std::fflush(uscita);
     const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);
@@ -142,8 +163,6 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     }
 
     uscitaHost = nullptr;
-    core::rilasciaHandle(handleCallback);
-    core::rilasciaHandle(handleRighe);
     return esito != 0 ? esito : (r.salva && salvataggio != -1 ? 1 : 0);
 }
 
@@ -185,20 +204,11 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
         busta, pds::posto(host::bustece(record.data()), pds::busta_host_bustece::BHC_BUSTECE), 5,
         0);
 
-    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
-    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
-    for (char* riga : righe->righe)
-        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-    const uint32_t handleRighe = core::registraHandle(righe.get());
-    std::vector<char> ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
-    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
-                          static_cast<int32_t>(handleRighe));
-    void* puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
-                                  ? static_cast<void*>(righe.get())
-                                  : static_cast<void*>(ambiente.data());
-    payslip::BustaHostCallback callback = &rispondiAlMotore;
-    const uint32_t handleCallback = core::registraHandle(&callback);
-    payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
+    OspiteBusta ospite;
+    auto& righe = ospite.righe;
+    void*& puntatoreAmbiente = ospite.puntatoreAmbiente;
+    payslip::scriviParola(record.data(), bh::BH_CALLBACK,
+                          static_cast<int32_t>(ospite.handleCallback));
     uscitaHost = uscita;
     std::fflush(uscita);
     int fatto = 0;
@@ -223,8 +233,6 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
         fatto = esito == -1;
     }
     uscitaHost = nullptr;
-    core::rilasciaHandle(handleCallback);
-    core::rilasciaHandle(handleRighe);
     return fatto ? 0 : 1;
 }
 
