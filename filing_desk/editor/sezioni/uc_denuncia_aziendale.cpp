@@ -20,6 +20,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/finestre_denuncia_aziendale.hpp"
 #include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -510,6 +511,8 @@ std::unique_ptr<DialogoRiga> ucDenunciaAziendale::dialogo(int indice) const {
     switch (indice) {
         case 2: case 3: case 4: case 5: case 6: case 8: case 9:
             return frmInsModProspCauImp(titolo, fnMacroCampiBrowse(indice));
+        case 0: case 1: case 7: case 11:
+            return fnFinestraRigaDenunciaAziendale(indice);
         default:
             if (finestreDenunciaAziendale().dialogoRiga)
                 return finestreDenunciaAziendale().dialogoRiga(indice, titolo,
@@ -523,7 +526,7 @@ void ucDenunciaAziendale::sbAbilitaPulsantiElenco(int indice) {
     e.aggiornaPulsanti();
     // A list whose row dialog is not installed can still be read and emptied, not written.
     const bool conDialogo =
-        (indice >= 2 && indice <= 9 && indice != 7) || finestreDenunciaAziendale().dialogoRiga;
+        (indice >= 0 && indice <= 9) || indice == 11 || finestreDenunciaAziendale().dialogoRiga;
     if (!conDialogo) {
         e.nuovo->setEnabled(false);
         e.modifica->setEnabled(false);

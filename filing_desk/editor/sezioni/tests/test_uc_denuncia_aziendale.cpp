@@ -362,14 +362,16 @@ TEST(SezioneDenunciaAziendale, ElenchiSenzaImportoNonPostanoMaSegnanoIlRecord) {
 
 TEST(SezioneDenunciaAziendale, SenzaDialogoLElencoSiLeggeMaNonSiScrive) {
     Fixture f;
-    f.voce("IS", 1, {{"TDAINFSTATIP", "STAG"}});
+    f.voce("SN", 1, {{"TDASINCONTR", "H011  "}});
     f.mostra();
-    EXPECT_EQ(f.s->Elenco(0).lista->RowCount(), 1);
-    EXPECT_FALSE(f.s->Elenco(0).nuovo->isEnabled());
-    EXPECT_FALSE(f.s->Elenco(0).modifica->isEnabled());
-    EXPECT_TRUE(f.s->Elenco(0).elimina->isEnabled());
-    // The code-and-amount lists have their window.
-    EXPECT_TRUE(f.s->Elenco(9).nuovo->isEnabled());
+    EXPECT_EQ(f.s->Elenco(12).lista->RowCount(), 1);
+    EXPECT_FALSE(f.s->Elenco(12).nuovo->isEnabled());
+    EXPECT_FALSE(f.s->Elenco(12).modifica->isEnabled());
+    EXPECT_TRUE(f.s->Elenco(12).elimina->isEnabled());
+    // The code-and-amount lists and the statistical, fund, debit and solidarity-fund lists have
+    // their windows.
+    for (int i : {0, 1, 7, 9, 11})
+        EXPECT_TRUE(f.s->Elenco(i).nuovo->isEnabled()) << i;
 }
 
 TEST(SezioneDenunciaAziendale, ConguagliCigConLeLoroVoci) {
