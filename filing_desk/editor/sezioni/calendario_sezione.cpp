@@ -14,12 +14,15 @@
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/guida_contestuale.hpp"
+#include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/core/predicati_denuncia.hpp"
+#include "filing_desk/core/visualizza_presenze.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/handle_finestra.hpp"
 #include "platform/ui/kal_ed_hgrid.hpp"
 #include "platform/ui/vista_statica.hpp"
 
@@ -81,6 +84,11 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
             [this](const QString&) { lblInfoCopGiorn_Click(); });
     connect(cmdCheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(true); });
     connect(cmdUncheckAll_, &QPushButton::clicked, this, [this] { sbSelezionaTuttiGiorni(false); });
+    cmdGestPresenze_ = new QPushButton("Visualizza presenze (CTRL+F9)", this);
+    cmdGestPresenze_->setObjectName("cmdGestPresenze");
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->addWidget(cmdGestPresenze_);
+    connect(cmdGestPresenze_, &QPushButton::clicked, this, [this] { cmdGestPresenze_Click(); });
+    sbAbilitaPulsanteSQ(*cmdGestPresenze_, false);
     cmdAssegnIdentif_ = new QPushButton("Assegna Identificativo (ALT+F9)", this);
     cmdAssegnIdentif_->setObjectName("cmdAssegnIdentif");
     if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->addWidget(cmdAssegnIdentif_);
@@ -222,6 +230,35 @@ void SezioneDatiRetributivi::sbSelezionaTuttiGiorni(bool seleziona) {
 
 void SezioneDatiRetributivi::sbAbilitaAssegnaIdentificativo() {
     if (cmdAssegnIdentif_ != nullptr) sbAbilitaPulsanteSQ(*cmdAssegnIdentif_, fnEsisteEventoMA1());
+}
+
+void SezioneDatiRetributivi::sbAbilitaGestionePresenze() {
+    if (cmdGestPresenze_ == nullptr) return;
+    // The worker's payroll employee is looked up only for a company with the attendance module.
+    bool abilitato = fnGestionePresenzeAzienda(codiceAzienda());
+    if (abilitato) {
+        int16_t mese = 0, anno = 0;
+        sbMeseAnnoCalendario(mese, anno);
+        int32_t dipendente = 0;
+        abilitato = fnRicavaCodiceDipendentePaghe(static_cast<int16_t>(codiceAzienda()),
+                                                  valore("TRCFDIP"), mese,
+                                                  anno, dipendente);
+    }
+    sbAbilitaPulsanteSQ(*cmdGestPresenze_, abilitato);
+}
+
+void SezioneDatiRetributivi::cmdGestPresenze_Click() {
+    if (cmdGestPresenze_ == nullptr || !cmdGestPresenze_->isEnabled()) return;
+    int16_t mese = 0, anno = 0;
+    sbMeseAnnoCalendario(mese, anno);
+    int32_t dipendente = 0;
+    if (!fnRicavaCodiceDipendentePaghe(static_cast<int16_t>(codiceAzienda()),
+                                       valore("TRCFDIP"), mese, anno,
+                                       dipendente))
+        return;
+    sbApriVisualizzazionePresenze(fnParametriPresenze(codiceAzienda(), dipendente, mese, anno),
+                                  ui::hWndDi(this), meseCorrente_ ? "UNIEMENS" : "UNIEMENS_MP",
+                                  codiceAzienda());
 }
 
 void SezioneDatiRetributivi::cmdAssegnIdentif_Click() {

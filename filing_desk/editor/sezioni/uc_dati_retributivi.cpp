@@ -495,6 +495,7 @@ void SezioneDatiRetributivi::Show() {
         schedaSettimaneVisibile_ = false;
     }
     sbMostraSelezioneGiorni();
+    sbAbilitaGestionePresenze();
     if (listener() != nullptr) listener()->AferShow(NomeClasse());
 }
 
@@ -518,6 +519,7 @@ void SezioneDatiRetributivi::IUCGest_Refresh() {
         schedaSettimaneVisibile_ = true;
     }
     sbMostraSelezioneGiorni();
+    sbAbilitaGestionePresenze();
     // The credit grid with the focus: the focus goes to its first cell.
     ui::KalSpread* a = KalSpread(GRIGLIA_ACCREDITO);
     if (a != nullptr && a->hasFocus()) a->setCurrentCell(0, 0);
@@ -803,6 +805,10 @@ bool SezioneDatiRetributivi::tastoSu(int codiceTasto, Qt::KeyboardModifiers modi
         modificatori & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (codiceTasto == 120 && soli == Qt::AltModifier) {
         cmdAssegnIdentif_Click();
+        return true;
+    }
+    if (codiceTasto == 120 && soli == Qt::ControlModifier) {
+        cmdGestPresenze_Click();
         return true;
     }
     if (soli == Qt::ControlModifier && (codiceTasto == 118 || codiceTasto == 119) &&

@@ -132,6 +132,12 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     void sbMostraSelezioneGiorni();
     void cmdAssegnIdentif_Click();
     void sbAbilitaAssegnaIdentificativo();
+    // "Visualizza presenze (CTRL+F9)": the payroll's attendance job on the worker's sheet of the
+    // month, open while the company keeps its attendance with the module and the worker's
+    // payroll employee has a sheet of the month.
+    QPushButton* cmdGestPresenze() const { return cmdGestPresenze_; }
+    void sbAbilitaGestionePresenze();
+    void cmdGestPresenze_Click();
 
   protected:
     SezioneDatiRetributivi(std::string nomeClasse, bool meseCorrente);
@@ -188,6 +194,7 @@ class SezioneDatiRetributivi : public SezioneLavoratore {
     bool inCambio_ = false;
     ui::KalEdHGrid* calendario_ = nullptr;
     QPushButton* cmdAssegnIdentif_ = nullptr;
+    QPushButton* cmdGestPresenze_ = nullptr;
     QPushButton* cmdCheckAll_ = nullptr;
     QPushButton* cmdUncheckAll_ = nullptr;
     QLabel* lblInfoCopGiorn_ = nullptr;
