@@ -39,6 +39,8 @@ namespace kal::galleria {
 void fotografaPagineOpzioni(const std::function<void(QWidget&, const QString&)>& fotografa);
 void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotografa);
 void fotografaDettaglioEsoneri(const std::function<void(QWidget&, const QString&)>& fotografa);
+void fotografaFinestreDenunciaAziendale(
+    const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
     galleria::fotografaPagineOpzioni(fotografa);
     galleria::fotografaEditore(fotografa);
     galleria::fotografaDettaglioEsoneri(fotografa);
+    galleria::fotografaFinestreDenunciaAziendale(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;
