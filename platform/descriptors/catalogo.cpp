@@ -223,6 +223,8 @@
 // The variation copies of a payslip.
 #include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/home/scambio_assegni_host.hpp"
+#include "platform/descriptors/lav/codconf.hpp"
+#include "platform/descriptors/lav/fedsind.hpp"
 
 namespace kal::pds {
 
@@ -486,6 +488,9 @@ constexpr const Tracciato* catalogo[] = {
     &varbu::tracciato,
     // The family allowance the host computes from the allowance table.
     &scambio_assegni_host::tracciato,
+    // The contract codes and union federations of the union representation.
+    &codconf::tracciato,
+    &fedsind::tracciato,
 };
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
+#include "platform/descriptors/lav/codconf.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
+#include "platform/descriptors/lav/fedsind.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -190,6 +192,19 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaCodice(vista, pds::ctclacp::CTCLACP_COD, pds::ctclacp::CTCLACP_DES, 60);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/ctclacp"));
         vista.ImpostaTitolo("Qualifica professionale");
+    } else if (nome == "lavcfdv1" || nome == "lavfedv1") {
+        // The union representation's contract codes and federations.
+        const bool contratti = nome == "lavcfdv1";
+        if (contratti) {
+            colonnaTipo(vista, pds::codconf::CCF_TIPO);
+            colonnaCodice(vista, pds::codconf::CCF_CODICE, pds::codconf::CCF_DESCRIZIONE, 60);
+        } else {
+            colonnaTipo(vista, pds::fedsind::FSI_TIPO);
+            colonnaCodice(vista, pds::fedsind::FSI_CODICE, pds::fedsind::FSI_DESCRIZIONE, 60);
+        }
+        vista.ImpostaPercorsoArchivio(
+            env::percorsoReale(contratti ? "/usr/lav/base/codconf" : "/usr/lav/base/fedsind"));
+        vista.ImpostaTitolo(contratti ? "Codici contratto" : "Federazioni sindacali");
     } else {
         return false;
     }

@@ -1,6 +1,6 @@
 // The gallery's pictures of the company declaration's row windows: statistical information,
-// interprofessional funds (an adhesion), other debit items and solidarity-fund adjustments, each
-// on a row of March 2024.
+// interprofessional funds (an adhesion), other debit items, solidarity-fund adjustments and the
+// union representation, each on a row of March 2024.
 
 #include <QWidget>
 #include <functional>
@@ -51,6 +51,15 @@ void fotografaFinestreDenunciaAziendale(
          "CA",
          {{"TDAASONUM", "2024000123"}, {"TDAASOCREIMP", "318.40"}},
          "riga_conguagli_fondo_solidarieta"},
+        {12,
+         "SN",
+         {{"TDASINMESE", "3"},
+          {"TDASINANNO", "2024"},
+          {"TDASINCONTR", "C011"},
+          {"TDASINFEDER", "FIOM"},
+          {"TDASINNUM", "14"},
+          {"TDASINNUMRSA", "2"}},
+         "riga_rappresentanza_sindacale"},
     };
     for (const Finestra& f : finestre) {
         auto riga = pds.RecordVuoto(12);

@@ -4,13 +4,19 @@
 #include <QLabel>
 
 #include "filing_desk/core/codici_dm10.hpp"
+#include "filing_desk/core/lettura_riprova.hpp"
 #include "filing_desk/core/valore_duplicato.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/codconf.hpp"
+#include "platform/descriptors/lav/fedsind.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/testo_qt.hpp"
+#include "platform/ui/vista_tabella.hpp"
 
 namespace kal::desk::editor {
 
@@ -219,6 +225,140 @@ void frmFondiInterProf::controlla(ui::LogValidazione& log, ui::KalInput*& primo)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Union representation
+
+namespace {
+
+constexpr std::size_t LUNGHEZZA_CHIAVE_CODICE = 512;
+
+struct TabellaSindacale {
+    const char* campo;
+    const char* percorso;
+    const char* vista;
+    const pds::Campo& tipo;
+    const pds::Campo& codice;
+    const pds::Campo& descrizione;
+};
+
+const TabellaSindacale& tabellaSindacale(int indice) {
+    static const TabellaSindacale contratti{
+        "TDASINCONTR",          "/usr/lav/base/codconf",  "lavcfdv1",
+        pds::codconf::CCF_TIPO, pds::codconf::CCF_CODICE, pds::codconf::CCF_DESCRIZIONE};
+    static const TabellaSindacale federazioni{
+        "TDASINFEDER",          "/usr/lav/base/fedsind",  "lavfedv1",
+        pds::fedsind::FSI_TIPO, pds::fedsind::FSI_CODICE, pds::fedsind::FSI_DESCRIZIONE};
+    return indice == 0 ? contratti : federazioni;
+}
+
+// The key of a code: blanks, "A" and the code as the row stores it.
+std::string chiaveCodice(const TabellaSindacale& t, toolbox::AISRecord* r) {
+    std::string chiave(LUNGHEZZA_CHIAVE_CODICE, ' ');
+    pds::setTesto(chiave.data(), t.tipo, "A");
+    if (const toolbox::RecordField* f = campo(r, t.campo))
+        pds::setTesto(chiave.data(), t.codice, f->Testo());
+    return chiave;
+}
+
+// The code's record of its table, silently; false when it is not there or cannot be read.
+bool leggiCodice(const TabellaSindacale& t, toolbox::AISRecord* r, std::string& record) {
+    record = chiaveCodice(t, r);
+    return fnLeggiRecordConRiprova(record, t.percorso, 0, 0) == 0;
+}
+
+}  // namespace
+
+frmInsModRapprSindac::frmInsModRapprSindac()
+    : DialogoRiga("Rappresentanza sindacale", {{"Anno", "TDASINANNO", 16},
+                                               {"Codice contratto", "TDASINCONTR", 0},
+                                               {"Codice federazione", "TDASINFEDER", 2},
+                                               {"Numero iscritti", "TDASINNUM", 17},
+                                               {"Numero iscritti RSA", "TDASINNUMRSA", 1}}) {
+    mese_ = new ui::KalCombo(this);
+    mese_->setObjectName("KalCombo");
+    mese_->Index(0);
+    mese_->KalMacro("TDASINMESE");
+    mese_->ElencoVoci(VOCI_MESI);
+    Modulo()->insertRow(0, "Mese", mese_);
+    AggiungiControllo(mese_);
+    descrizioneContratto_ = new QLabel(this);
+    descrizioneFederazione_ = new QLabel(this);
+    for (QLabel* l : {descrizioneContratto_, descrizioneFederazione_})
+        l->setObjectName("Label");
+    // Each description below its code.
+    Modulo()->insertRow(3, QString(), descrizioneContratto_);
+    Modulo()->insertRow(5, QString(), descrizioneFederazione_);
+    for (int i : {0, 2}) {
+        KalInput(i)->KalAzioni(AZIONE_F5);
+        connect(KalInput(i), &ui::KalInput::KalAzione, this, [this, i](int, const QString& tasto) {
+            if (tasto == "F5") sbListaCodici(i);
+        });
+        connect(KalInput(i), &ui::KalInput::KalChange, this,
+                [this, i](int) { sbAggiornaDescrizioneCodice(i); });
+    }
+}
+
+QLabel* frmInsModRapprSindac::Label(int indice) const {
+    return indice == 0 ? descrizioneContratto_ : indice == 2 ? descrizioneFederazione_ : nullptr;
+}
+
+void frmInsModRapprSindac::ImVar(int32_t modo) {
+    if (modo == 1) {
+        sbAggiornaDescrizioneCodice(0);
+        sbAggiornaDescrizioneCodice(2);
+    } else if (modo == 0) {
+        // The declaration's month and year to begin with.
+        if (toolbox::RecordField* anno = campo(Record(), "TDASINANNO"))
+            anno->ImpostaValore(valore(Record(), "TDAANNO"));
+        if (toolbox::RecordField* mese = campo(Record(), "TDASINMESE"))
+            mese->ImpostaValore(valore(Record(), "TDAMESE"));
+    }
+}
+
+void frmInsModRapprSindac::sbAggiornaDescrizioneCodice(int indice) {
+    QLabel* etichetta = Label(indice);
+    if (etichetta == nullptr) return;
+    const TabellaSindacale& t = tabellaSindacale(indice);
+    std::string record;
+    // A code not in the table leaves the description as it was.
+    if (!leggiCodice(t, Record(), record)) return;
+    std::string_view descrizione = pds::testo(record, t.descrizione);
+    while (!descrizione.empty() && descrizione.back() == ' ')
+        descrizione.remove_suffix(1);
+    etichetta->setText(ui::daAnsi(descrizione));
+}
+
+void frmInsModRapprSindac::sbListaCodici(int indice) {
+    if (Label(indice) == nullptr || Record() == nullptr) return;
+    const TabellaSindacale& t = tabellaSindacale(indice);
+    std::string chiave = chiaveCodice(t, Record());
+    ui::VistaTabella vista;
+    if (vista.Mostra(t.vista, "", chiave, "", -1) != 0) return;
+    if (toolbox::RecordField* f = campo(Record(), t.campo))
+        f->ImpostaValore(pds::testo(chiave, t.codice));
+}
+
+void frmInsModRapprSindac::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    bool meseVuoto = false;
+    auto segna = [&](const std::string& testo, ui::KalInput* in) {
+        log.Aggiungi(2, testo);
+        if (primo == nullptr && !meseVuoto) primo = in;
+    };
+    if (vuoto(Record(), "TDASINMESE")) {
+        log.Aggiungi(2, "Mese: campo obbligatorio");
+        meseVuoto = true;
+        mese_->setFocus();
+    }
+    if (vuoto(Record(), "TDASINANNO")) segna("Anno: campo obbligatorio", KalInput(16));
+    std::string record;
+    if (vuoto(Record(), "TDASINCONTR"))
+        segna("Cod.contratto: campo obbligatorio", KalInput(0));
+    else if (!leggiCodice(tabellaSindacale(0), Record(), record))
+        segna("Cod.contratto: valore non valido", KalInput(0));
+    if (!vuoto(Record(), "TDASINFEDER") && !leggiCodice(tabellaSindacale(2), Record(), record))
+        segna("Cod.federazione: valore non valido", KalInput(2));
+}
+
+// ---------------------------------------------------------------------------------------------
 
 std::unique_ptr<DialogoRiga> fnFinestraRigaDenunciaAziendale(int indice) {
     switch (indice) {
@@ -230,6 +370,8 @@ std::unique_ptr<DialogoRiga> fnFinestraRigaDenunciaAziendale(int indice) {
             return std::make_unique<frmAltrePartiteADebito>();
         case 11:
             return std::make_unique<frmInsModCongAso>();
+        case 12:
+            return std::make_unique<frmInsModRapprSindac>();
         default:
             return nullptr;
     }

@@ -87,7 +87,29 @@ class frmFondiInterProf : public DialogoRiga {
     QLabel* etichettaCodice_ = nullptr;
 };
 
-// The window of a list of the company declaration that has one of these (lists 0, 1, 7, 11);
+// "Rappresentanza sindacale": month and year, the contract code and the union federation (each
+// with its description beside it, F5 lists them) and the numbers of members. A new row takes
+// the declaration's month and year.
+class frmInsModRapprSindac : public DialogoRiga {
+  public:
+    frmInsModRapprSindac();
+    void ImVar(int32_t modo) override;
+    ui::KalCombo* KalCombo() const { return mese_; }
+    // The description beside the contract code (0) or the federation (2).
+    QLabel* Label(int indice) const;
+    void sbAggiornaDescrizioneCodice(int indice);
+    void sbListaCodici(int indice);
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+
+  private:
+    ui::KalCombo* mese_ = nullptr;
+    QLabel* descrizioneContratto_ = nullptr;
+    QLabel* descrizioneFederazione_ = nullptr;
+};
+
+// The window of a list of the company declaration that has one of these (lists 0, 1, 7, 11, 12);
 // null for the others.
 std::unique_ptr<DialogoRiga> fnFinestraRigaDenunciaAziendale(int indice);
 

@@ -511,7 +511,7 @@ std::unique_ptr<DialogoRiga> ucDenunciaAziendale::dialogo(int indice) const {
     switch (indice) {
         case 2: case 3: case 4: case 5: case 6: case 8: case 9:
             return frmInsModProspCauImp(titolo, fnMacroCampiBrowse(indice));
-        case 0: case 1: case 7: case 11:
+        case 0: case 1: case 7: case 11: case 12:
             return fnFinestraRigaDenunciaAziendale(indice);
         default:
             if (finestreDenunciaAziendale().dialogoRiga)
@@ -526,7 +526,7 @@ void ucDenunciaAziendale::sbAbilitaPulsantiElenco(int indice) {
     e.aggiornaPulsanti();
     // A list whose row dialog is not installed can still be read and emptied, not written.
     const bool conDialogo =
-        (indice >= 0 && indice <= 9) || indice == 11 || finestreDenunciaAziendale().dialogoRiga;
+        indice != 10 || finestreDenunciaAziendale().dialogoRiga;
     if (!conDialogo) {
         e.nuovo->setEnabled(false);
         e.modifica->setEnabled(false);

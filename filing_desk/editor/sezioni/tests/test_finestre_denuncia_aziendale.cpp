@@ -18,6 +18,7 @@
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -158,7 +159,7 @@ TEST_F(FinestreDenunciaAziendale, ControlliDelleFinestre) {
         EXPECT_EQ(conta(), prima + (c.scritta ? 1 : 0));
     }
     // The lists whose rows are code-and-amount rows or have their own windows elsewhere.
-    for (int indice : {2, 10, 12})
+    for (int indice : {2, 10})
         EXPECT_EQ(fnFinestraRigaDenunciaAziendale(indice), nullptr);
 }
 
@@ -291,6 +292,89 @@ TEST_F(FinestreDenunciaAziendale, TitoliEModalita) {
     is.Record(r.get());
     is.ImVar(1);
     EXPECT_TRUE(is.Input(0)->isEnabled());
+}
+
+class RappresentanzaSindacale : public FinestreDenunciaAziendale {
+  protected:
+    void SetUp() override {
+        FinestreDenunciaAziendale::SetUp();
+        for (const char* t : {"codconf", "fedsind"})
+            testing::creaArchivio(t, std::string("/usr/lav/base/") + t);
+        testing::aggiungiRecord("/usr/lav/base/codconf",
+                                testing::CostruttoreRecord("codconf")
+                                    .testo("CCF_TIPO", "A")
+                                    .testo("CCF_CODICE", "C011")
+                                    .testo("CCF_DESCRIZIONE", "Industria metalmeccanica")
+                                    .dati());
+        testing::aggiungiRecord("/usr/lav/base/fedsind", testing::CostruttoreRecord("fedsind")
+                                                             .testo("FSI_TIPO", "A")
+                                                             .testo("FSI_CODICE", "FIOM")
+                                                             .testo("FSI_DESCRIZIONE", "FIOM CGIL")
+                                                             .dati());
+    }
+};
+
+TEST_F(RappresentanzaSindacale, ControlliEPeriodoDellaDenuncia) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<Messaggio> attesi;
+    };
+    const Caso casi[] = {
+        {"senza contratto", {}, {{2, "Cod.contratto: campo obbligatorio"}}},
+        {"federazione vuota accettata", {{"TDASINCONTR", "C011"}}, {}},
+        {"contratto e federazione sconosciuti",
+         {{"TDASINCONTR", "X999"}, {"TDASINFEDER", "ABCD"}},
+         {{2, "Cod.contratto: valore non valido"}, {2, "Cod.federazione: valore non valido"}}},
+        {"tutto vuoto",
+         {{"TDASINMESE", ""}, {"TDASINANNO", ""}},
+         {{2, "Mese: campo obbligatorio"},
+          {2, "Anno: campo obbligatorio"},
+          {2, "Cod.contratto: campo obbligatorio"}}},
+    };
+    int progressivo = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const int prima = conta();
+        auto r = riga("SN", ++progressivo);
+        frmInsModRapprSindac d;
+        d.Record(r.get());
+        d.ImVar(0);
+        // A new row takes the declaration's month and year.
+        EXPECT_EQ(r->Campo("TDASINMESE")->Intero(), 3);
+        EXPECT_EQ(r->Campo("TDASINANNO")->Intero(), 2024);
+        for (const auto& [nome, valore] : c.valori)
+            ASSERT_TRUE(r->Campo(nome)->ImpostaValore(valore)) << nome;
+        EXPECT_EQ(conferma(d), c.attesi);
+        EXPECT_EQ(conta(), prima + (c.attesi.empty() ? 1 : 0));
+    }
+}
+
+TEST_F(RappresentanzaSindacale, DescrizioniEListe) {
+    auto r = riga("SN", 1);
+    r->Campo("TDASINCONTR")->ImpostaValore("C011");
+    r->Campo("TDASINFEDER")->ImpostaValore("FIOM");
+    frmInsModRapprSindac d;
+    d.Record(r.get());
+    d.ImVar(1);
+    // A change shows both descriptions.
+    EXPECT_EQ(d.Label(0)->text().toStdString(), "Industria metalmeccanica");
+    EXPECT_EQ(d.Label(2)->text().toStdString(), "FIOM CGIL");
+    // A code not in the table leaves the description beside it.
+    editor::prova::digita(d.KalInput(0), "X999");
+    EXPECT_EQ(d.Label(0)->text().toStdString(), "Industria metalmeccanica");
+    // F5 writes the chosen code; the pick leaves the description as it was.
+    testing::ListaScriptata lista;
+    lista.scegli = "FIOM";
+    r->Campo("TDASINFEDER")->ImpostaValore("");
+    d.Label(2)->setText("");
+    d.sbListaCodici(2);
+    EXPECT_EQ(lista.titolo, "Federazioni sindacali");
+    EXPECT_EQ(r->Campo("TDASINFEDER")->Valore(), "FIOM");
+    EXPECT_EQ(d.Label(2)->text().toStdString(), "");
+    // "Annulla" puts the row back as it was handed over.
+    d.Annulla();
+    EXPECT_EQ(r->Campo("TDASINCONTR")->Valore(), "C011");
 }
 
 }  // namespace

@@ -338,19 +338,20 @@ TEST(SezioneDenunciaAziendale, MenuEsoneriDelleRigheACredito) {
 TEST(SezioneDenunciaAziendale, ElenchiSenzaImportoNonPostanoMaSegnanoIlRecord) {
     Fixture f;
     f.voce("SN", 1, {{"TDASINCONTR", "H011  "}, {"TDASINFEDER", "FIOM  "}});
-    // The union representation's dialog belongs to another window: installed here as a row of
-    // its fields.
-    finestreDenunciaAziendale().dialogoRiga = [](int indice, const std::string& titolo,
-                                                 const std::string&) {
-        EXPECT_EQ(indice, 12);
-        return std::make_unique<DialogoRiga>(
-            titolo, std::vector<DialogoRiga::Campo>{{"Cod.contratto", "TDASINCONTR"},
-                                                     {"Cod.federazione", "TDASINFEDER"}});
-    };
+    for (const char* tabella : {"codconf", "fedsind"})
+        testing::creaArchivio(tabella, std::string("/usr/lav/base/") + tabella);
+    testing::aggiungiRecord("/usr/lav/base/codconf", testing::CostruttoreRecord("codconf")
+                                                         .testo("CCF_TIPO", "A")
+                                                         .testo("CCF_CODICE", "H011")
+                                                         .dati());
+    testing::aggiungiRecord("/usr/lav/base/fedsind", testing::CostruttoreRecord("fedsind")
+                                                         .testo("FSI_TIPO", "A")
+                                                         .testo("FSI_CODICE", "FIM")
+                                                         .dati());
     f.mostra();
     finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
-        prova::digita(d.Input(0), "H011");
-        prova::digita(d.Input(1), "FIM");
+        prova::digita(d.KalInput(0), "H011");
+        prova::digita(d.KalInput(2), "FIM");
         d.Conferma();
     };
     const std::string tmp = f.campo("TMPBROWSE");
@@ -362,16 +363,17 @@ TEST(SezioneDenunciaAziendale, ElenchiSenzaImportoNonPostanoMaSegnanoIlRecord) {
 
 TEST(SezioneDenunciaAziendale, SenzaDialogoLElencoSiLeggeMaNonSiScrive) {
     Fixture f;
-    f.voce("SN", 1, {{"TDASINCONTR", "H011  "}});
+    f.voce("CC", 1, {{"TDACIGAUT", "1234567890"}});
     f.mostra();
-    EXPECT_EQ(f.s->Elenco(12).lista->RowCount(), 1);
-    EXPECT_FALSE(f.s->Elenco(12).nuovo->isEnabled());
-    EXPECT_FALSE(f.s->Elenco(12).modifica->isEnabled());
-    EXPECT_TRUE(f.s->Elenco(12).elimina->isEnabled());
-    // The code-and-amount lists and the statistical, fund, debit and solidarity-fund lists have
-    // their windows.
-    for (int i : {0, 1, 7, 9, 11})
-        EXPECT_TRUE(f.s->Elenco(i).nuovo->isEnabled()) << i;
+    EXPECT_EQ(f.s->Elenco(10).lista->RowCount(), 1);
+    EXPECT_FALSE(f.s->Elenco(10).nuovo->isEnabled());
+    EXPECT_FALSE(f.s->Elenco(10).modifica->isEnabled());
+    EXPECT_TRUE(f.s->Elenco(10).elimina->isEnabled());
+    // Every other list has its window.
+    for (int i = 0; i < ucDenunciaAziendale::NUMERO_ELENCHI; ++i)
+        if (i != 10) {
+            EXPECT_TRUE(f.s->Elenco(i).nuovo->isEnabled()) << i;
+        }
 }
 
 TEST(SezioneDenunciaAziendale, ConguagliCigConLeLoroVoci) {
