@@ -18,6 +18,7 @@
 #include "filing_desk/core/utilita_sezioni.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_dettaglio_num_forza.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/finestre_denuncia_aziendale.hpp"
@@ -235,6 +236,8 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
             toolbox::AISRecord* r = IUCGest_Record();
             if (r != nullptr && finestreDenunciaAziendale().dettaglioNumeroForza)
                 finestreDenunciaAziendale().dettaglioNumeroForza(*r, b - 1, codiceAzienda());
+            else if (r != nullptr)
+                sbMostraDettaglioNumeroForza(*r, b - 1);
         });
     }
     auto* fraQuadratura = new QGroupBox("Dati quadratura", tab0);
@@ -389,13 +392,26 @@ void ucDenunciaAziendale::IUCGest_sbAbilitaDisabilitaCampi() {
     KalInput(6)->setEnabled(manuale);
     sbAbilitaPulsante(*quadratura_, true);
     sbAbilitaDettaglioRegolarizzazione(false);
-    // The workforce detail opens only where its window is installed.
+    // The detail of the number of workers and of the workforce.
     for (int b = 1; b <= 2; ++b)
-        dettagli_[static_cast<std::size_t>(b)]->setEnabled(
-            finestreDenunciaAziendale().dettaglioNumeroForza != nullptr);
+        dettagli_[static_cast<std::size_t>(b)]->setEnabled(true);
     sbAbilitaBottoniCodiciDM();
     sbDisponiBottoniCodiciDM();
     sbAbilitaMenuEsoneri();
+}
+
+void ucDenunciaAziendale::sbMostraDettaglioNumeroForza(toolbox::AISRecord& azienda,
+                                                       int tipoCalcolo) {
+    frmDettaglioNumForza finestra(this);
+    finestra.Record(&azienda);
+    finestra.CodiceAzienda(codiceAzienda());
+    finestra.ChildApp(IUCGest_ClsChildApp());
+    finestra.TipoCalcolo(tipoCalcolo);
+    finestra.Form_Load();
+    if (finestreSezioni().eseguiFinestra)
+        finestreSezioni().eseguiFinestra(finestra);
+    else
+        finestra.exec();
 }
 
 void ucDenunciaAziendale::sbAbilitaMenuEsoneri() {

@@ -60,7 +60,8 @@ struct FinestreDenunciaAziendale {
     std::function<std::unique_ptr<DialogoRiga>(int indice, const std::string& titolo,
                                                const std::string& macroCampi)>
         dialogoRiga;
-    // The workforce detail: 0 the workers, 1 the company workforce.
+    // The workforce detail in a window of its own (the section's own window when not set): 0 the
+    // workers, 1 the company workforce.
     std::function<void(toolbox::AISRecord& azienda, int tipoCalcolo, int32_t codiceAzienda)>
         dettaglioNumeroForza;
 };
@@ -88,6 +89,8 @@ class ucDenunciaAziendale : public SezioneLavoratore {
     static std::string fnCaptionBrowse(int indice);
     static std::string fnMacroCampiBrowse(int indice);
     // The contribution code of a detail button (blank past the table).
+    // The workers counted in the number of workers (0) or the workforce (1) of the month.
+    void sbMostraDettaglioNumeroForza(toolbox::AISRecord& azienda, int tipoCalcolo);
     static std::string fnCodiceDM(int indice);
 
     // The next free progressive of a code in the month and position: 0 when tele_da does not

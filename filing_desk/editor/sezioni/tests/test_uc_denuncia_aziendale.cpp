@@ -10,7 +10,12 @@
 #include <QGroupBox>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_dettaglio_num_forza.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "platform/env/ambiente.hpp"
+#include <QLabel>
+#include <filesystem>
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -469,6 +474,39 @@ TEST(SezioneDenunciaAziendale, AzzeramentoTieneCigSolidarietaERappresentanza) {
     f.s->IUCGest_OnAzzeraCampi(*f.azienda);
     EXPECT_EQ(f.a.conta("tele_da"), 3);
     EXPECT_TRUE(f.a.ospite->poste.empty());
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+TEST(SezioneDenunciaAziendale, DettaglioForzaAziendaleDelMeseSenzaLavoratori) {
+    Fixture f;
+    RoutineNumeroForza motore{&::fnDettaglioNumLav_ForzaAziendale_ElaboraW32,
+                              &::fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32};
+    impostaRoutineNumeroForza(&motore);
+    std::filesystem::create_directories(env::percorsoReale(env::KalGetEnv32("HOME")));
+    // The payroll registry the engine reads the workers' data from, empty.
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    f.mostra();
+    std::string titolo, totale;
+    int righe = -1;
+    finestreSezioni().eseguiFinestra = [&](QDialog& d) {
+        auto& w = dynamic_cast<frmDettaglioNumForza&>(d);
+        titolo = w.windowTitle().toStdString();
+        righe = w.Lista()->RowCount();
+        totale = w.KalDisplay(1)->text().toStdString();
+    };
+    ASSERT_TRUE(f.s->cmdDettaglio(2)->isEnabled());
+    f.s->cmdDettaglio(2)->click();
+    finestreSezioni().eseguiFinestra = nullptr;
+    impostaRoutineNumeroForza(nullptr);
+    // A month with no worker records: an empty list and no workforce.
+    EXPECT_EQ(titolo, "Elenco lavoratori inclusi/esclusi dalla forza aziendale");
+    EXPECT_EQ(righe, 0);
+    EXPECT_EQ(totale, "0");
 }
 
 }  // namespace
