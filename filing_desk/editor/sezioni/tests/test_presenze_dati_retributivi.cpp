@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
@@ -16,6 +18,7 @@
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 
@@ -174,7 +177,9 @@ TEST_F(PresenzeDatiRetributivi, ComandoDelMeseEDelMesePrecedente) {
         ucDatiRetributivi s;
         ospita(s, *rtele);
         ASSERT_TRUE(s.cmdGestPresenze()->isEnabled());
-        s.cmdGestPresenze_Click();
+        // Ctrl+F9 from any input of the section.
+        QKeyEvent tasto(QEvent::KeyRelease, Qt::Key_F9, Qt::ControlModifier);
+        QApplication::sendEvent(s.KalInput(0), &tasto);
         ASSERT_EQ(registro.aperture, 1);
         EXPECT_EQ(registro.buffer, fnParametriPresenze(1, 345, 3, 2024));
         EXPECT_EQ(shell::fnComeTesto(shell::elemento(registro.parametri, 2)), "UNIEMENS");
