@@ -15,6 +15,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riduzione_ivs.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -199,6 +200,11 @@ PassiContributiINPS& passiContributiINPS() {
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
                     sbCalcolaFondiDirigenti(ctx, d.altriDati);
                     return 0;
+                });
+        // The reductions and reliefs of the employee's contributions.
+        imposta(PassoContributiINPS::RiduzioneIVS,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbCalcolaRiduzioneAliquotaIVS(ctx, d.altriDati, ctx->datiSBuste);
                 });
         return p;
     }();
