@@ -18,6 +18,7 @@
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
+#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (int esito = scriviImposte2024(); esito != 0) return esito;
+    if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());
