@@ -15,6 +15,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/riduzione_ivs.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -205,6 +206,19 @@ PassiContributiINPS& passiContributiINPS() {
         imposta(PassoContributiINPS::RiduzioneIVS,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
                     return sbCalcolaRiduzioneAliquotaIVS(ctx, d.altriDati, ctx->datiSBuste);
+                });
+        imposta(PassoContributiINPS::RiduzioneMese,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    std::memset(d.riduzioneMese, 0, sizeof d.riduzioneMese);
+                    sbRiduzione50Mese(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                      ctx->recordBusta, d.altriDati, d.riduzioneMese);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::LimiteCausale10465,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    sbRiduzioneACapienza(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                         ctx->datiNuovoConguaglio);
+                    return 0;
                 });
         return p;
     }();
