@@ -9,6 +9,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/decontribuzione_premi.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi_dirigenti.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
@@ -206,6 +207,35 @@ PassiContributiINPS& passiContributiINPS() {
         imposta(PassoContributiINPS::RiduzioneIVS,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
                     return sbCalcolaRiduzioneAliquotaIVS(ctx, d.altriDati, ctx->datiSBuste);
+                });
+        imposta(PassoContributiINPS::SgraviPremioProduttivita,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    sbImportiRiduzioneSupplementare(ctx, ctx->anagraficaDipendente,
+                                                    ctx->datiSupplementariDipendente,
+                                                    ctx->recordBusta, ctx->datiNuovoConguaglio,
+                                                    ctx->datiSBuste);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::DecontribuzionePremio,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    const char* totale = ctx->contributiInps.totaleDecontribuzione;
+                    sbImponibileDecontribuzionePremi(ctx, ctx->anagraficaDipendente,
+                                                     ctx->recordBusta, ctx->datiSBuste, totale);
+                    sbFondoPensioneDecontribuzione(ctx, ctx->anagraficaDipendente,
+                                                   ctx->datiSupplementariDipendente,
+                                                   ctx->recordBusta, ctx->datiSBuste, totale);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::AliquoteSettore,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    sbAliquoteDecontribuzionePremi(ctx, ctx->anagraficaDipendente,
+                                                   ctx->recordBusta, d.altriDati,
+                                                   ctx->datiNuovoConguaglio, ctx->datiSBuste,
+                                                   ctx->contributiInps.totaleDecontribuzione);
+                    return 0;
                 });
         imposta(PassoContributiINPS::RiduzioneMese,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
