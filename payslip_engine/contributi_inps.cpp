@@ -13,8 +13,10 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi_dirigenti.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
+#include "payslip_engine/imponibile_sgravi.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/recuperi_2022.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/riduzione_ivs.hpp"
@@ -243,6 +245,22 @@ PassiContributiINPS& passiContributiINPS() {
                     sbRiduzione50Mese(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                       ctx->recordBusta, d.altriDati, d.riduzioneMese);
                     return 0;
+                });
+        imposta(PassoContributiINPS::Arretrati2022,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbArretratiRiduzione50(ctx, ctx->recordDitta,
+                                                  ctx->anagraficaDipendente, ctx->recordBusta,
+                                                  d.altriDati);
+                });
+        imposta(PassoContributiINPS::ImponibileSgravi,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbImponibileSgravi(ctx, ctx->anagraficaDipendente,
+                                              ctx->datiSupplementariDipendente, ctx->recordBusta,
+                                              d.riduzioneMese);
+                });
+        imposta(PassoContributiINPS::RecuperoEsonero2022,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    return sbRecuperoDifferenzeEsonero2022(ctx, ctx->recordBusta);
                 });
         imposta(PassoContributiINPS::LimiteCausale10465,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
