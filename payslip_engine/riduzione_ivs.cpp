@@ -244,7 +244,8 @@ struct StatoMese {
     int dittaCorrente = 0;  // the company of the payslip in work
     bool ente = false;
     bool stessoDipendente = false;
-    int32_t filtroAssunzione = 0;  // 0: no hiring-date filter
+    bool conFiltro = false;  // only the payslips of this hiring date count
+    int32_t filtroAssunzione = 0;
     TotaliRiduzione* insieme = nullptr;
     bool chiedeUnita = false;
     bool mancaDenuncia = false;  // the declaration test was needed and is not available
@@ -285,8 +286,7 @@ int fnSommaBustaMeseRiduzioneIVS(char* busta, void* dati) {
     StatoMese& s = *static_cast<StatoMese*>(dati);
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'C' || genere == 'I' || genere == 'L') {
-        if (s.filtroAssunzione != 0 &&
-            pds::data(busta, bu::BU_DATA_ASSUNZIONE_CIL) != s.filtroAssunzione)
+        if (s.conFiltro && pds::data(busta, bu::BU_DATA_ASSUNZIONE_CIL) != s.filtroAssunzione)
             return 1;
         s.insieme->base += pds::dec(busta, bu::BU_437);
         return 1;
@@ -298,7 +298,7 @@ int fnSommaBustaMeseRiduzioneIVS(char* busta, void* dati) {
         return 1;
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     bool conta = false;
-    if (s.filtroAssunzione != 0) {
+    if (s.conFiltro) {
         conta = assunzione == s.filtroAssunzione;
     } else if (s.ditta != s.dittaCorrente) {
         conta = true;
@@ -328,6 +328,14 @@ bool leggiMese(StatoMese& s, int dipendente, bool finoAllaBusta) {
         finoAllaBusta ? pds::lettera(busta, bu::BU_GENERE) : ' ',
         finoAllaBusta ? pds::intero(busta, bu::BU_NUMERO) : 0, 0, fnSommaBustaMeseRiduzioneIVS, &s);
     return !s.mancaDenuncia;
+}
+
+int denunciaNonDisponibile() {
+    sbErroreBusta(99,
+                  "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
+                  "PAG_fnBustePagaStessaDenunciaUniemensW32 non e' ancora disponibile. La busta "
+                  "non e' stata calcolata e non va registrata.");
+    return 1;
 }
 
 // The payslip's own figures into a set.
@@ -709,15 +717,10 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
                 s.ditta = codiceDitta;
                 s.stessoDipendente = false;
                 s.insieme = &mesi;
-                s.filtroAssunzione = 0;
+                s.conFiltro = false;
                 if (!leggiMese(s, altro, false)) {
                     isam::isamcl(fdDip);
-                    sbErroreBusta(99,
-                                  "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
-                                  "PAG_fnBustePagaStessaDenunciaUniemensW32 non e' ancora "
-                                  "disponibile. La busta non e' stata calcolata e non va "
-                                  "registrata.");
-                    return 1;
+                    return denunciaNonDisponibile();
                 }
             }
             isam::isamcl(fdDip);
@@ -727,12 +730,12 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
             s.ditta = codiceDitta;
             s.stessoDipendente = true;
             s.insieme = &mesi;
-            s.filtroAssunzione = 0;
-            leggiMese(s, dipendente, true);
+            s.conFiltro = false;
+            if (!leggiMese(s, dipendente, true)) return denunciaNonDisponibile();
             s.insieme = &rapporto;
             s.chiedeUnita = true;
+            s.conFiltro = true;
             s.filtroAssunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
-            if (s.filtroAssunzione == 0) s.filtroAssunzione = -1;
             leggiMese(s, dipendente, true);
         }
         aggiungiPropria(ctx, mesi, ente, true);
@@ -837,7 +840,7 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
     if (flag != ' ' && flag != '\0' && imponibile == pds::dec(copia, bu::BU_IMPONIBILE_CONTRIBUTI))
         return 0;
     if (flag != 'S') {
-        const char genereAltra = rapporto.chiaveMese[7];
+        const char genereAltra = pds::lettera(rapporto.chiaveMese, bu::BU_GENERE);
         const int numeroAltra = pds::intero(rapporto.chiaveMese, bu::BU_NUMERO);
         const char* tipo = genereAltra == 'B' ? "base" : "aggiuntiva";
         char testo[600];
