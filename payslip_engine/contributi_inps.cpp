@@ -9,12 +9,17 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/decontribuzione_premi.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi_dirigenti.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
+#include "payslip_engine/imponibile_sgravi.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/recuperi_2022.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riduzione_50.hpp"
+#include "payslip_engine/riduzione_ivs.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -198,6 +203,69 @@ PassiContributiINPS& passiContributiINPS() {
         imposta(PassoContributiINPS::FondoDirigenti,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
                     sbCalcolaFondiDirigenti(ctx, d.altriDati);
+                    return 0;
+                });
+        // The reductions and reliefs of the employee's contributions.
+        imposta(PassoContributiINPS::RiduzioneIVS,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbCalcolaRiduzioneAliquotaIVS(ctx, d.altriDati, ctx->datiSBuste);
+                });
+        imposta(PassoContributiINPS::SgraviPremioProduttivita,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    sbImportiRiduzioneSupplementare(ctx, ctx->anagraficaDipendente,
+                                                    ctx->datiSupplementariDipendente,
+                                                    ctx->recordBusta, ctx->datiNuovoConguaglio,
+                                                    ctx->datiSBuste);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::DecontribuzionePremio,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    const char* totale = ctx->contributiInps.totaleDecontribuzione;
+                    sbImponibileDecontribuzionePremi(ctx, ctx->anagraficaDipendente,
+                                                     ctx->recordBusta, ctx->datiSBuste, totale);
+                    sbFondoPensioneDecontribuzione(ctx, ctx->anagraficaDipendente,
+                                                   ctx->datiSupplementariDipendente,
+                                                   ctx->recordBusta, ctx->datiSBuste, totale);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::AliquoteSettore,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    if (ctx->datiSBuste == nullptr) return 0;
+                    sbAliquoteDecontribuzionePremi(ctx, ctx->anagraficaDipendente,
+                                                   ctx->recordBusta, d.altriDati,
+                                                   ctx->datiNuovoConguaglio, ctx->datiSBuste,
+                                                   ctx->contributiInps.totaleDecontribuzione);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::RiduzioneMese,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    std::memset(d.riduzioneMese, 0, sizeof d.riduzioneMese);
+                    sbRiduzione50Mese(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                      ctx->recordBusta, d.altriDati, d.riduzioneMese);
+                    return 0;
+                });
+        imposta(PassoContributiINPS::Arretrati2022,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbArretratiRiduzione50(ctx, ctx->recordDitta,
+                                                  ctx->anagraficaDipendente, ctx->recordBusta,
+                                                  d.altriDati);
+                });
+        imposta(PassoContributiINPS::ImponibileSgravi,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    return sbImponibileSgravi(ctx, ctx->anagraficaDipendente,
+                                              ctx->datiSupplementariDipendente, ctx->recordBusta,
+                                              d.riduzioneMese);
+                });
+        imposta(PassoContributiINPS::RecuperoEsonero2022,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    return sbRecuperoDifferenzeEsonero2022(ctx, ctx->recordBusta);
+                });
+        imposta(PassoContributiINPS::LimiteCausale10465,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+                    sbRiduzioneACapienza(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                         ctx->datiNuovoConguaglio);
                     return 0;
                 });
         return p;

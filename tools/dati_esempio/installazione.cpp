@@ -19,6 +19,7 @@
 #include "tools/dati_esempio/inps_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/dati_esempio/tabelle_codici_esempio.hpp"
+#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviImposte2024(); esito != 0) return esito;
     // The code tables the declarations editor lists and checks.
     if (int esito = scriviTabelleCodici(); esito != 0) return esito;
+    if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

@@ -73,6 +73,17 @@ Record voce(int codice, const char* descrizione, char unita, char segno, const c
     return r;
 }
 
+// An item of the reduction of the employee's IVS rate: paid to the employee ('+') out of the
+// contributions he no longer bears, so outside the severance-pay base and taken back from the
+// INPS withholding (subjection and category '7'); the income-tax base takes it back by itself.
+Record riduzioneAliquotaIVS(int codice, const char* descrizione) {
+    namespace ca = pds::causa;
+    Record r = voce(codice, descrizione, 'M', '+', "", '1', "0", '0');
+    r.setTesto(ca::CA_ASSOGGETTAMENTO, "7");
+    r.setTesto(ca::CA_CATEGORIA, "7");
+    return r;
+}
+
 std::vector<Record> vociPaga() {
     return {
         voce(1, "Retribuzione ordinaria", 'M', '+', "", '2', "100"),
@@ -83,6 +94,11 @@ std::vector<Record> vociPaga() {
         // The documented expenses the sample's payslips refund: paid with the net, outside the
         // taxable, contribution and severance-pay bases.
         voce(50, "Rimborso spese documentate", 'M', '+', "", '2', "0", '0'),
+        // The reduction of the employee's IVS rate: on the month's pay, on the 13th-month
+        // advances and on the 13th-month accruals.
+        riduzioneAliquotaIVS(10465, "Riduz. aliquota IVS c/dip."),
+        riduzioneAliquotaIVS(10466, "Riduz. aliq. IVS anticipo 13^"),
+        riduzioneAliquotaIVS(10467, "Riduz. aliq. IVS ratei 13^"),
     };
 }
 

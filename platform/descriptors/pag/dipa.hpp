@@ -233,6 +233,13 @@ inline constexpr Campo DA_ESCLUSO_L903{"DA_ESCLUSO_L903", 2038, 1, TipoCampo::Te
 inline constexpr Campo DA_TABELLA_ELEMENTI_AGGIUNTIVI{"DA_TABELLA_ELEMENTI_AGGIUNTIVI", 585, 2,
                                                       TipoCampo::Intero, 0};
 
+// The decontributed bonus base the employee already used in the year: on the numeric sheet and
+// with other companies.
+inline constexpr Campo DA_IMPONIBILE_DECONTRIBUITO_NUMERICA{"DA_IMPONIBILE_DECONTRIBUITO_NUMERICA",
+                                                            1935, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_IMPONIBILE_DECONTRIBUITO_ALTRE_AZIENDE{
+    "DA_IMPONIBILE_DECONTRIBUITO_ALTRE_AZIENDE", 1956, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,

@@ -89,6 +89,9 @@ inline constexpr Campo DC_ESCLUSO_L906{"DC_ESCLUSO_L906", 1737, 1, TipoCampo::Te
 inline constexpr Campo DC_ESCLUSO_L556{"DC_ESCLUSO_L556", 1745, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_ESCLUSO_L572{"DC_ESCLUSO_L572", 2047, 1, TipoCampo::Testo, 0};
 
+// 'S' when the employee takes the reduction of his IVS pension rate on the payslips.
+inline constexpr Campo DC_RIDUZIONE_IVS{"DC_RIDUZIONE_IVS", 1746, 1, TipoCampo::Testo, 0};
+
 // The months of the ASpI end-of-employment contribution: 'S' when the fixed-term months are kept,
 // one letter per month (blank, 'D', 'I', 'R') of the current year and of the three years before
 // (513 + 12 x year back), and the days of each month that do not accrue (561 + 24 x year back).
@@ -126,7 +129,8 @@ inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_ESCLUSO_L553,
                                   DC_ESCLUSO_L906,
                                   DC_ESCLUSO_L556,
-                                  DC_ESCLUSO_L572};
+                                  DC_ESCLUSO_L572,
+                                  DC_RIDUZIONE_IVS};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

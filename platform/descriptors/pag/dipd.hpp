@@ -31,6 +31,11 @@ inline constexpr Campo DD_ACCONTO_NUMERO_RATE{"DD_ACCONTO_NUMERO_RATE", 379, 2, 
 inline constexpr Campo DD_ACCONTO_RATA{"DD_ACCONTO_RATA", 1497, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_ACCONTO_RESIDUO{"DD_ACCONTO_RESIDUO", 1743, 7, TipoCampo::Decimale, 5};
 
+// The 13th-month months accrued in the year before the payslip, kept in two counters whose sum
+// is the number of months.
+inline constexpr Campo DD_RATEI_TREDICESIMA_1{"DD_RATEI_TREDICESIMA_1", 6, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DD_RATEI_TREDICESIMA_2{"DD_RATEI_TREDICESIMA_2", 70, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DD_ANNO, DD_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};

@@ -45,6 +45,8 @@ inline constexpr Campo IS_ALIQUOTA_CIGS_DIPENDENTE{"IS_ALIQUOTA_CIGS_DIPENDENTE"
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo IS_REQUISITO_MINIMO{"IS_REQUISITO_MINIMO", 229, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IS_REQUISITO_MASSIMO{"IS_REQUISITO_MASSIMO", 231, 2, TipoCampo::Intero, 0};
+// The part of the employee rate, besides the CIGS rate, that the IVS reduction does not touch.
+inline constexpr Campo IS_ALIQUOTA_206{"IS_ALIQUOTA_206", 206, 7, TipoCampo::Decimale, 5};
 
 // Dated elements: the seventeen pay elements, 8 bytes apart, and their flags ('S' = the element
 // counts in the contract amount at a date). The elements run over the rates named above, so both
@@ -72,7 +74,8 @@ inline constexpr Campo campi[] = {IS_TIPO,
                                   IS_ALIQUOTA_IVS_DIPENDENTE,
                                   IS_ALIQUOTA_CIGS_DIPENDENTE,
                                   IS_REQUISITO_MINIMO,
-                                  IS_REQUISITO_MASSIMO};
+                                  IS_REQUISITO_MASSIMO,
+                                  IS_ALIQUOTA_206};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5)};

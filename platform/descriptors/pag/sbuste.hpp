@@ -69,6 +69,9 @@ inline constexpr Campo SB_ECCEDENZA_3{"SB_ECCEDENZA_3", 1006, 7, TipoCampo::Deci
 inline constexpr Campo SB_ARRETRATI_MESE{
     "SB_ARRETRATI_MESE", 1034, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo SB_BASE_INDEN2{"SB_BASE_INDEN2", 1120, 7, TipoCampo::Decimale, 5};
+// The days of the month left out of the 50 % reduction of the employee's contributions.
+inline constexpr Campo SB_GIORNI_ESCLUSI_RIDUZIONE{"SB_GIORNI_ESCLUSI_RIDUZIONE", 1118, 2,
+                                                   TipoCampo::Intero, 0};
 // The rate of the contribution cut applied by the payslip.
 inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136, 7,
                                                 TipoCampo::Decimale, 5};
@@ -126,7 +129,8 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_377,
                                   SB_384,
                                   SB_656,
-                                  SB_663};
+                                  SB_663,
+                                  SB_GIORNI_ESCLUSI_RIDUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

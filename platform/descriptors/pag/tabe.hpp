@@ -203,6 +203,13 @@ inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCamp
 inline constexpr Campo TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO{"TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO",
                                                            143, 7, TipoCampo::Decimale, 5};
 
+// Record '1': the pension-fund rate and the managers' pension-fund rate that the decontribution
+// of bonus items and the supplementary relief apply.
+inline constexpr Campo TE_ALIQUOTA_FONDO_PENSIONE{"TE_ALIQUOTA_FONDO_PENSIONE", 24, 7,
+                                                  TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+inline constexpr Campo TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI{
+    "TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI", 227, 7, TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,

@@ -1,0 +1,76 @@
+#pragma once
+// The reduction of the employee's IVS pension rate (from April 2022): when the month's taxable pay
+// of the employee stays within the threshold, his share of the IVS contribution is lowered by a
+// number of points and the reduction is paid as negative items of row type 'C': 10465 on the
+// month's pay, 10466 on the 13th-month advances and the building workers' fund gratuity, 10467 on
+// the 13th-month accruals. The month is judged as a whole: the pay of every payslip of the month
+// (current employment, earlier employments of the year and other employments that go into the same
+// monthly declaration) is added up, and the payslip that closes the month takes the reduction, less
+// what other payslips of the month already took.
+//
+// Amounts, rates and quantities are 7-byte decimals.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Routines of other parts of the engine that the reduction calls; each is set by the engine's
+// wiring. When one the payslip needs is missing, the reduction stops the calculation with a
+// message naming it (the payslip is not computed).
+struct ServiziRiduzioneIVS {
+    // The solidarity-fund record (2,048 bytes) of the company's fund and the payslip's INPS
+    // position; above 0 when found.
+    int (*fnLeggiTabellaFondoSolidarieta)(int ditta, int fondo, int posizione,
+                                          char* record) = nullptr;
+    // 1 when two payslips of the company go into the same monthly UniEmens declaration.
+    int (*PAG_fnBustePagaStessaDenunciaUniemensW32)(int ditta, const char* busta,
+                                                    const char* nuovoConguaglio,
+                                                    const char* altraBusta) = nullptr;
+};
+ServiziRiduzioneIVS& serviziRiduzioneIVS();
+
+// 1 from April 2022 on, else 0.
+int fnPeriodoRiduzioneIVS(int mese, int anno);
+
+// The reduction points for the item (10465 the month's pay, 10466/10467 the 13th month) on
+// `base`, with the two bands T1 (lower) and T2; cleared first, zero where no rate applies. From
+// 2023 a missing band leaves the rate at zero.
+void fnAliquotaRiduzioneIVS(int anno, int mese, const char* t1, const char* t2, int codice,
+                            const char* base, char* aliquota);
+
+// 1 when the employee takes the reduction: not excluded on his master, and his C data read with
+// the reduction flag set.
+int fnOpzioneRiduzioneIVS(const char* anagrafica);
+
+// amount = base x rate / 100 rounded to the cent; with a context both steps go to the calculation
+// log under `campo`, the base described by `testo`.
+void sbPercentualeRiduzioneConLog(CalcoloBustaContext* ctx, int campo, const char* testo,
+                                  const char* aliquota, char* importo, const char* base);
+
+// The 13th-month months accrued before the payslip (sum of the two counters of the employee's
+// year data in the company's folder) into `risultato`; 0 read, else the reader's error.
+int fnRateiTredicesimaDipd(int ditta, int anno, int dipendente, char* risultato);
+
+// The quantity of one month in the 13th-month unit: 'M' 1, 'G' the daily divisor / 12, 'H' the
+// payslip's yearly hours (fixed-amount payslip, byte 187 'P') or the hourly divisor, / 12.
+void fnQuantitaMensileTredicesima(char* risultato, char unita, const char* divisoreGiornaliero,
+                                  const char* divisoreOrario, char importoFisso,
+                                  const char* oreAnno);
+
+// The building workers' fund gratuity of the payslip (its gratuity base x the table's percentage);
+// zero when the payslip has no fund table or base.
+void fnPercentualeCassaEdileBusta(const char* busta, char* risultato);
+
+// 1 when the employee's base payslips of `mese` (the payslip's year) carry item 10468, 10469 or
+// 10470 with a non-zero total.
+int fnCausaliRicalcoloPresentiMese(int ditta, int dipendente, int mese, const char* busta);
+
+// The three items of the payslip (10465 to 10467); 0.
+int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                                char* busta, char* altriDati, char* nuovoConguaglio, char* sBuste);
+
+// The driver: the payslip's items and the recalculation of earlier months. 0 done (or nothing to
+// do), 1 stopped: a routine it needs is not available (the message named it).
+int sbCalcolaRiduzioneAliquotaIVS(CalcoloBustaContext* ctx, char* altriDati, char* sBuste);
+
+}  // namespace kal::payslip
