@@ -141,7 +141,7 @@ TEST_F(BustaMese, RicalcoloDellaBustaMemorizzata) {
     // that does not exist yet and says which.
     EXPECT_NE(
         e.testo.find("il passo fnAliquotaFondoSolidarietaBusta non e' ancora disponibile"),
-              std::string::npos)
+        std::string::npos)
         << e.testo;
     EXPECT_EQ(e.esito, 1);
     EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
