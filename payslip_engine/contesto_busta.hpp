@@ -500,6 +500,26 @@ struct ContributiINPSContesto {
     char imponibileSpostato;  // 'S' when the base moved to a later payslip
 };
 
+// The seniority increments of the calculation: the switch that has the increments worked out
+// again in a month in which the contract's periods change, and the copy of the increments'
+// amount the step wrote (7-byte decimal).
+struct ScattiAnzianitaContesto {
+    int32_t ricalcoloForzato;
+    char importoCorrente[7];
+    char riservato[1];
+};
+
+// The accrual months of a payslip read back (mode 1): what it carried in its byte 216, its
+// counter 1447 and the new-adjustment byte 121, kept while the host is shown the contract's
+// accrual months, and the mark that they were handed over.
+struct MesiMaturazioneContesto {
+    int32_t scambioEffettuato;
+    int32_t contatore1447;
+    char byte216;
+    char byte121;
+    char riservato[2];
+};
+
 // The municipal surcharge of the new payslip: the accounting year of the surcharge table the
 // payslip's other data held when the surcharge was settled, written back into other data that
 // hold none.
@@ -599,6 +619,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    // The seniority increments and the accrual months the contract hands to the host.
+    ScattiAnzianitaContesto scattiAnzianita;
+    MesiMaturazioneContesto mesiMaturazione;
     AddizionaleComunaleContesto addizionaleComunale;
     NettoBustaContesto netto;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
@@ -630,7 +653,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(NettoBustaContesto) -
                                     sizeof(VariazioneBustaContesto) -
                                     sizeof(FeriePermessiContesto) -
-                                    sizeof(MensilitaElementiFissi) - CODA];
+                                    sizeof(MensilitaElementiFissi) -
+                                    sizeof(ScattiAnzianitaContesto) -
+                                    sizeof(MesiMaturazioneContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -63,6 +63,16 @@
 // The close of the payslip.
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
+// The first half of the calculation sequence: managers' fund, contract data, contribution figures,
+// the hiring month, the seniority increments and the accrual months.
+#include "payslip_engine/busta_mese_assunzione.hpp"
+#include "payslip_engine/dati_contratto_busta.hpp"
+#include "payslip_engine/esonero_2022.hpp"
+#include "payslip_engine/figure_contributive.hpp"
+#include "payslip_engine/fondo_negri.hpp"
+#include "payslip_engine/mesi_maturazione_tabco.hpp"
+#include "payslip_engine/quota_meta_2013.hpp"
+#include "payslip_engine/scatti_anzianita.hpp"
 
 namespace kal::payslip {
 
@@ -497,6 +507,44 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);
+    });
+    // The managers' fund, the contract data and contribution figures of the payslip, the hiring
+    // month, the seniority increments and the accrual months.
+    imposta(t, P::ControllaFondoNegri, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnControllaFondoNegri(ctx, a.altriDati);
+    });
+    imposta(t, P::CaricaDatiContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCaricaDatiContrattoBusta(ctx);
+    });
+    imposta(t, P::FigureContributiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbFigureContributiveBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::QuotaMetaDifferenzaDal2013, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnQuotaMetaDifferenzaDal2013(ctx->recordDitta, ctx->anagraficaDipendente,
+                                            ctx->datiSupplementariDipendente, ctx->recordBusta,
+                                            ctx->datiNuovoConguaglio);
+    });
+    imposta(t, P::Esonero2022RequisitoOccupazionale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta,
+                                                           ctx->anagraficaDipendente,
+                                                           ctx->recordBusta,
+                                                           ctx->datiNuovoConguaglio, a.numero);
+            });
+    imposta(t, P::AzzeraBustaMeseAssunzione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAzzeraBustaMeseAssunzione(ctx, a.altriDati);
+    });
+    imposta(t, P::OpzioneScattoDaContratto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        int scatto = 0;
+        fnOpzioneScattoDaContratto(ctx, &scatto);
+        return scatto;
+    });
+    imposta(t, P::AggiornaScattoAnzianita, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnAggiornaScattoAnzianita(ctx);
+    });
+    imposta(t, P::MesiMaturazioneDaTabco, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnMesiMaturazioneDaTabco(ctx);
     });
     return t;
 }

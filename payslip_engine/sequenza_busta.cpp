@@ -337,7 +337,8 @@ int Sequenza::esegui() {
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE, core::Dec{});
     int esonero = 1;
     if (!chiedi(P::FondoSolidarietaBusta, esonero)) return FERMO;
-    if (!fai(P::Esonero2022RequisitoOccupazionale, esonero)) return FERMO;
+    // A negative answer is a payslip of the exemption's period that cannot be computed yet.
+    if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
     if (!giorniLavorati()) return FERMO;
 
     impostaByte(busta_, bu::BU_106, 'S');
@@ -376,6 +377,7 @@ int Sequenza::esegui() {
     int scatto = 0;
     if (!chiedi(P::OpzioneScattoDaContratto, scatto)) return FERMO;
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
+    copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);
     const bool scattoNelMese =
         dataScatto != 0 && fnDataInAnnoMese(pds::posto(anagrafica_, dip::DIP_DATA_SCATTO),

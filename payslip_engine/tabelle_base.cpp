@@ -228,7 +228,15 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     char* buffer = ctx->recordLavoro;
     const int qualifica = caricaQualifica(ctx, t, buffer);
     if (qualifica < 0) return -1;
-    if (qualifica == 1 && caricaSgravi(ctx, t) < 0) return -1;
+    if (qualifica == 1) {
+        if (caricaSgravi(ctx, t) < 0) return -1;
+        // The employee rate of the qualification serves both categories of pay code (the second
+        // for pay codes beginning 'A'); the two further rates are kept beside it.
+        copiaDec(t.aliquoteCategorie[0], buffer, tq::TQ_ALIQUOTA_LAVORATORE);
+        copiaDec(t.aliquoteCategorie[1], buffer, tq::TQ_ALIQUOTA_LAVORATORE);
+        copiaDec(t.valoreQualifica916, buffer, tq::TQ_VALORE_916);
+        copiaDec(t.valoreQualifica909, buffer, tq::TQ_ALIQUOTA_ECCEDENZA);
+    }
 
     const int tabellaAliquote = ctx->fonteIntestazione == 0
                                     ? pds::intero(ctx->anagraficaDipendente, dip::DIP_SETTORE)

@@ -258,13 +258,19 @@ TEST_F(NuovaBusta, IPassiCostruitiSonoNellaTabellaDiProduzione) {
                       P::ScadenzeMeseApprendistato, P::AllineaFlagBustaDipendente,
                       P::CalcolaGiorniLavoratiBusta, P::CalcolaGiorniLavoratiCalendario,
                       P::IsBustaAggiornata, P::CalcolaCausaliBusta, P::AvvisoRiposoCompensativo,
-                      P::InserisciCausaleRICODE}) {
+                      P::InserisciCausaleRICODE, P::ControllaFondoNegri,
+                      P::CaricaDatiContrattoBusta, P::FigureContributiveBusta,
+                      P::QuotaMetaDifferenzaDal2013, P::Esonero2022RequisitoOccupazionale,
+                      P::AzzeraBustaMeseAssunzione, P::OpzioneScattoDaContratto,
+                      P::AggiornaScattoAnzianita, P::MesiMaturazioneDaTabco}) {
         SCOPED_TRACE(nomePassoNuovaBusta(p));
         EXPECT_NE(produzione[static_cast<std::size_t>(p)], nullptr);
     }
     // A step not built yet stays empty, so the run stops there with its name.
-    EXPECT_EQ(produzione[static_cast<std::size_t>(P::FigureContributiveBusta)], nullptr);
-    EXPECT_STREQ(nomePassoNuovaBusta(P::FigureContributiveBusta), "sbFigureContributiveBusta");
+    EXPECT_EQ(produzione[static_cast<std::size_t>(P::MaturazioneFeriePermessiDuranteCig)],
+              nullptr);
+    EXPECT_STREQ(nomePassoNuovaBusta(P::MaturazioneFeriePermessiDuranteCig),
+                 "fnMaturazioneFeriePermessiDuranteCig");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
+#include "tools/dati_esempio/superminimi_2024.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/dati_esempio/tabelle_codici_esempio.hpp"
 #include "tools/dati_esempio/riduzione_ivs_2024.hpp"
@@ -100,6 +101,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     // The code tables the declarations editor lists and checks.
     if (int esito = scriviTabelleCodici(); esito != 0) return esito;
     if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
+    // The clerks' pay above the contract minimum, once the contract's levels are written.
+    if (int esito = scriviSuperminimi2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

@@ -139,8 +139,9 @@ TEST_F(BustaMese, RicalcoloDellaBustaMemorizzata) {
     // The stored payslip is read, its key and marks kept, the calendar, the linked payslips, the
     // header, the period and the tables are set up; the computation stops at the first step
     // that does not exist yet and says which.
-    EXPECT_NE(e.testo.find("il passo sbCaricaDatiContrattoBusta non e' ancora disponibile"),
-              std::string::npos)
+    EXPECT_NE(
+        e.testo.find("il passo fnAliquotaFondoSolidarietaBusta non e' ancora disponibile"),
+        std::string::npos)
         << e.testo;
     EXPECT_EQ(e.esito, 1);
     EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);

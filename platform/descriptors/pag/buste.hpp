@@ -1151,4 +1151,9 @@ inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, 
                                               "BU_VOCE_QUANTITA_CIL", 10, 7};
 inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
 
+// The date of the employee's next seniority increment, as the calculation copies it from the
+// master (265), on base and additional payslips; the same bytes end the fund amount at 2006 of a
+// severance payslip (kind 'L'). Out of the checked list for that reason.
+inline constexpr Campo BU_DATA_SCATTO{"BU_DATA_SCATTO", 2010, 4, TipoCampo::Data, 0};
+
 }  // namespace kal::pds::buste

@@ -226,6 +226,24 @@ inline constexpr Campo TC_OPZIONE_PERMESSI_SOSPESI{"TC_OPZIONE_PERMESSI_SOSPESI"
 // section's amounts; out of the checked list like them.
 inline constexpr Campo TC_IMPORTO_CONMAR{"TC_IMPORTO_CONMAR", 94, 7, TipoCampo::Decimale, 5};
 
+// Contract record ('1'): the seniority increments. The percentages of a percentage increment on
+// the first and third pay elements, on the master's amount at 290 and on the fixed rows 1 to 9
+// (thirteen, 7 bytes apart from 1196), the one percentage on the fixed rows 10 to 40 (1280), the
+// maximum number of increments and the months between two of them; the switch 'P' of a contract
+// whose periodic records may bring an increment in their month (1530); the kind of percentage
+// increments (1591: 'N' none, 'R' or 'P' times the increments reached, else as they stand) and of
+// contractual-amount increments (1592: 'N' none, 'S' added to the master's amount). Outside the
+// field list, so an empty record keeps its zeros.
+inline constexpr Campo TC_PERCENTUALI_SCATTI{"TC_PERCENTUALI_SCATTI", 1196, 7, TipoCampo::Decimale,
+                                             5, "", 13, 7};
+inline constexpr Campo TC_PERCENTUALE_SCATTI_ALTRE{"TC_PERCENTUALE_SCATTI_ALTRE", 1280, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo TC_MASSIMO_SCATTI{"TC_MASSIMO_SCATTI", 1301, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_MESI_SCATTO{"TC_MESI_SCATTO", 1303, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_SCATTO_DA_PERIODI{"TC_SCATTO_DA_PERIODI", 1530, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_SCATTI_PERCENTUALI{"TC_SCATTI_PERCENTUALI", 1591, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_SCATTI_IMPORTI{"TC_SCATTI_IMPORTI", 1592, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
@@ -250,6 +268,8 @@ inline constexpr Campo TL_DESCRIZIONE{"TL_DESCRIZIONE", 11, 40, TipoCampo::Testo
 // level's description. Out of the field list: the empty record keeps its zeros.
 inline constexpr Campo TL_RIDUZIONE_PAGA_ORARIA{"TL_RIDUZIONE_PAGA_ORARIA", 51, 7,
                                                 TipoCampo::Decimale, 5};
+// The amount one seniority increment of the level is worth. Out of the field list, as above.
+inline constexpr Campo TL_IMPORTO_SCATTO{"TL_IMPORTO_SCATTO", 58, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo campi[] = {TL_TIPO,        TL_CONTRATTO, TL_VARIANTE, TL_GENERE,
                                   TL_PROGRESSIVO, TL_LIVELLO,   TL_DESCRIZIONE};
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteTesto(3, 2),
