@@ -14,6 +14,7 @@
 #include "payslip_engine/fondo_assistenziale.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -200,6 +201,9 @@ PassiContributiINPS& passiContributiINPS() {
                     sbCalcolaFondiDirigenti(ctx, d.altriDati);
                     return 0;
                 });
+        // The payslip's own figures: preparation, contractual pay, solidarity fund, rounding,
+        // monthly maximum quota, severance quotas and the one-off indemnity.
+        sbImpostaPassiContributiBusta(p);
         return p;
     }();
     return passi;

@@ -63,6 +63,8 @@
 // The close of the payslip.
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
+#include "payslip_engine/quota_mensile_massima.hpp"
 
 namespace kal::payslip {
 
@@ -498,6 +500,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);
     });
+    // The relief's monthly maximum quota and the solidarity-fund set-up of the new payslip.
+    imposta(t, P::CalcolaQuotaMensileMassima, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbCalcolaQuotaMensileMassima(ctx);
+        return 0;
+    });
+    imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
     return t;
 }
 

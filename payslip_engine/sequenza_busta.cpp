@@ -336,7 +336,8 @@ int Sequenza::esegui() {
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA, core::Dec{});
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE, core::Dec{});
     int esonero = 1;
-    if (!chiedi(P::FondoSolidarietaBusta, esonero)) return FERMO;
+    // A negative answer: the fund's rates could not be set (the step said why).
+    if (!chiedi(P::FondoSolidarietaBusta, esonero) || esonero < 0) return FERMO;
     if (!fai(P::Esonero2022RequisitoOccupazionale, esonero)) return FERMO;
     if (!giorniLavorati()) return FERMO;
 
