@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -12,6 +13,7 @@
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -48,7 +50,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     // The contract that cannot be read leaves the contractual pay at zero and the minimum step
     // goes on with the base; only a missing routine of the additional pays stops.
     imposta(P::AggiustaImponibileAssenze, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbCalcolaRetribuzioneContrattuale(ctx) == 1 ? 1 : 0;
+        return sbAggiustaImponibileAssenze(ctx) == 1 ? 1 : 0;
     });
     imposta(P::FondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
         sbContributoFondoSolidarietaBusta(ctx);
@@ -58,12 +60,16 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         sbArrotondaTotaliBusta(ctx);
         return 0;
     });
+    imposta(P::NettoCIG, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        sbCalcolaNettoCIG(ctx, d.altriDati);
+        return 0;
+    });
     imposta(P::QuotaMensileMassima, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
         sbCalcolaQuotaMensileMassima(ctx);
         return 0;
     });
     imposta(P::QuoteTFR,
-            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbCalcolaQuIR(ctx); });
+            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbQuoteTFRMensili(ctx); });
     // The one-off indemnity of 2022 is a routine of the statutory items, reached through the
     // frame's table; without it the calculation stops by its name.
     imposta(P::IndennitaUnaTantum, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {

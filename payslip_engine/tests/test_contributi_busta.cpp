@@ -19,6 +19,7 @@
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -31,6 +32,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -129,7 +131,8 @@ class ContributiBusta : public ::testing::Test {
     }
     static bool propri(P p) {
         for (P q : {P::PreparaNuovoConguaglio, P::AggiustaImponibileAssenze, P::FondoSolidarieta,
-                    P::ArrotondaTotali, P::QuotaMensileMassima, P::QuoteTFR, P::IndennitaUnaTantum})
+                    P::ArrotondaTotali, P::NettoCIG, P::QuotaMensileMassima, P::QuoteTFR,
+                    P::IndennitaUnaTantum})
             if (p == q) return true;
         return false;
     }
@@ -450,6 +453,57 @@ TEST_F(ContributiBusta, QuoteTFRMensili) {
             EXPECT_EQ(importo(b, bu::BU_TESORERIA_1), "0.00");
         }
     }
+}
+
+// The TFR on wage-supplement hours at 10.00 an hour and the coefficient 13.5: 200 CIG hours of a
+// full-timer count the 173 contract hours (1,730.00 / 13.5 = 128.15), 100 hours count as they
+// are, the hours the user entered replace them, a part-timer stops at his monthly hours, and the
+// pension-fund part comes off without going below zero.
+TEST_F(ContributiBusta, QuotaTfrOreCig) {
+    struct Caso {
+        const char* perche;
+        const char* oreCig;
+        const char* oreUtente;
+        char partTime;
+        const char* fondo;
+        const char* atteso;
+    } casi[] = {
+        {"200 h: the contract's 173", "200", "0", ' ', "0", "128.15"},
+        {"100 h", "100", "0", ' ', "0", "74.07"},
+        {"entered: 50 h", "200", "50", ' ', "0", "37.04"},
+        {"part time: 86.5 h", "200", "0", 'P', "0", "64.07"},
+        {"less the fund part", "100", "0", ' ', "4.07", "70.00"},
+        {"fund part above the quota", "100", "0", ' ', "80", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10"));
+        pds::setLettera(b, bu::BU_PART_TIME, c.partTime);
+        pds::setDec(b, bu::BU_ORE, dec("86.5"));
+        pds::setDec(b, bu::BU_CONTRIBUTO_FONDO, dec(c.fondo));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_QUOTA_TFR, dec(c.oreUtente));
+        char ore[7];
+        dec(c.oreCig).salva(ore, 7);
+        sbCalcolaQuotaTfrCig(ctx_.get(), ore, b, ctx_->altriDatiBusta);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA), c.atteso);
+    }
+}
+
+// The event linked to a solidarity item is the RBuste link that carries its code: SOLID2 in
+// the second link answers 2; an item in no link, or without definition, answers -1.
+TEST_F(ContributiBusta, EventoCigDellaCausaleSolidarieta) {
+    prova::scriviDefinizioni(
+        {prova::definizione(710, "SOLID2"), prova::definizione(711, "SOLID3")});
+    std::vector<char> r(4096, '\0');
+    pds::setIntero(r.data(), pds::rbuste::RB_CAUSALE_FONDO, 709, 0);
+    pds::setIntero(r.data(), pds::rbuste::RB_CAUSALE_FONDO, 710, 1);
+    pds::setIntero(r.data(), pds::rbuste::RB_EVENTO_FONDO, 3, 1);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 710, ctx_.busta(), 0, r.data(), nullptr), 2);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 711, ctx_.busta(), 0, r.data(), nullptr),
+              -1);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 999, ctx_.busta(), 0, r.data(), nullptr),
+              -1);
 }
 
 }  // namespace

@@ -841,5 +841,8 @@ inline constexpr Campo AB_NC_QUIR_CODICE_1{"AB_NC_QUIR_CODICE_1", 1514, 2, TipoC
 inline constexpr Campo AB_NC_QUIR_CODICE_2{"AB_NC_QUIR_CODICE_2", 1516, 2, TipoCampo::Intero, 0,
                                            "AB_ORE_RIPOSO_COMPENSATIVO_2"};
 inline constexpr Campo AB_NC_QUIR_DIFFERITA{"AB_NC_QUIR_DIFFERITA", 1525, 1, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the hours of the TFR quota on wage-supplement hours the user
+// entered (363), in place of those of the payslip's items. Out of the field list.
+inline constexpr Campo AB_NC_ORE_QUOTA_TFR{"AB_NC_ORE_QUOTA_TFR", 363, 7, TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::abuste
