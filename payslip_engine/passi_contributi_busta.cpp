@@ -7,6 +7,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nuovo_conguaglio_contributi.hpp"
 #include "payslip_engine/passi_busta.hpp"
@@ -70,6 +71,13 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     });
     imposta(P::QuoteTFR,
             [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbQuoteTFRMensili(ctx); });
+    // The solidarity fund settled over months and its settlement item.
+    imposta(P::ImponibileFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbImponibileFondoSolidarietaRapporti(ctx);
+    });
+    imposta(P::RigheFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbRigheFondoSolidarieta(ctx);
+    });
     // The one-off indemnity of 2022 is a routine of the statutory items, reached through the
     // frame's table; without it the calculation stops by its name.
     imposta(P::IndennitaUnaTantum, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {

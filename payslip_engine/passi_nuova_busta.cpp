@@ -65,6 +65,7 @@
 #include "payslip_engine/totali_busta.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 
 namespace kal::payslip {
 
@@ -506,6 +507,9 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         return 0;
     });
     imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
+    imposta(t, P::ImponibileFondoSolidarietaRapporti, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbImponibileFondoSolidarietaRapporti(ctx);
+    });
     return t;
 }
 

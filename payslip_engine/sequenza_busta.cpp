@@ -269,7 +269,7 @@ bool Sequenza::ramoRidotto() {
         return completo(P::CalcolaImponibileIRPEF) &&
                completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
-    if (!fai(P::ImponibileFondoSolidarietaRapporti)) return false;
+    if (!completo(P::ImponibileFondoSolidarietaRapporti)) return false;
     if (posizione_ == '2' && !fai(P::CalcoloPosizione2AltreAziende)) return false;
     if (!fai(P::GiorniNonMaturatiMese)) return false;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);

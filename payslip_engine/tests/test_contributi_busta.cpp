@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
@@ -504,6 +506,55 @@ TEST_F(ContributiBusta, EventoCigDellaCausaleSolidarieta) {
               -1);
     EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 999, ctx_.busta(), 0, r.data(), nullptr),
               -1);
+}
+
+// The fund settled over months: the payslip's month details are deleted on every calculation;
+// a company without fund, or an employee left out of it, has nothing more; a fund that applies
+// stops the calculation by the name of the missing walk. The settlement item concerns only the
+// codes 10018 and 10019 in the month that is both their item and their settlement period.
+TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
+    testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+    for (int codice : {10004, 10018}) {
+        pds::Record f(pds::fonsol::tracciato);
+        f.setTesto(pds::fonsol::FS_TIPO, "F");
+        f.setIntero(pds::fonsol::FS_CODICE, codice);
+        f.setIntero(pds::fonsol::FS_MESE_VOCE, 3);
+        f.setIntero(pds::fonsol::FS_ANNO_VOCE, 2024);
+        f.setIntero(pds::fonsol::FS_MESE_REGOLARIZZAZIONE, 3);
+        f.setIntero(pds::fonsol::FS_ANNO_REGOLARIZZAZIONE, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    const char* percorso = "/usr/pag/0001/busconfs";
+    std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+    fnAzzeraRecordBusConfs(r.data());
+    sbChiaveBusConfs(ctx_.busta(), 'A', r.data());
+    pds::setIntero(r.data(), pds::busconfs::BF_PROGRESSIVO, 1);
+    ASSERT_EQ(fnScriviRecordBusConfs(percorso, r.data()), 0);
+    ASSERT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 2);
+
+    EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
+    EXPECT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10004);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, 'S');
+    EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, ' ');
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    struct Caso {
+        int fondo;
+        int mese;
+        int atteso;
+    } casi[] = {{10018, 3, 1}, {10018, 4, 0}, {10004, 3, 0}, {0, 3, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fondo * 100 + c.mese);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.fondo);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        EXPECT_EQ(fnIsMeseRegolarizzazioneFondo(ctx_->recordDitta, ctx_.busta(), 1), c.atteso);
+    }
 }
 
 }  // namespace
