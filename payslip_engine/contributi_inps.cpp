@@ -201,8 +201,9 @@ PassiContributiINPS& passiContributiINPS() {
                     sbCalcolaFondiDirigenti(ctx, d.altriDati);
                     return 0;
                 });
-        // The payslip's own figures: preparation, contractual pay, solidarity fund, rounding,
-        // monthly maximum quota, severance quotas and the one-off indemnity.
+        // The payslip's own figures: preparation, contractual pay, solidarity fund (also over
+        // months, with its settlement item), rounding, TFR on wage-supplement hours, monthly
+        // maximum quota, severance quotas and the one-off indemnity.
         sbImpostaPassiContributiBusta(p);
         return p;
     }();

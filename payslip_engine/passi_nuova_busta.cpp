@@ -501,15 +501,17 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);
     });
-    // The relief's monthly maximum quota and the solidarity-fund set-up of the new payslip.
+    // The relief's monthly maximum quota, the solidarity-fund set-up of the new payslip and the
+    // fund settled over months.
     imposta(t, P::CalcolaQuotaMensileMassima, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         sbCalcolaQuotaMensileMassima(ctx);
         return 0;
     });
     imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
-    imposta(t, P::ImponibileFondoSolidarietaRapporti, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbImponibileFondoSolidarietaRapporti(ctx);
-    });
+    imposta(t, P::ImponibileFondoSolidarietaRapporti,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbImponibileFondoSolidarietaRapporti(ctx);
+            });
     return t;
 }
 
