@@ -11,6 +11,10 @@
 #include "payslip_engine/rimborsi_forfetari.hpp"
 // The close of the payslip.
 #include "payslip_engine/assistenza_fiscale.hpp"
+// The INPS contribution driver's own steps.
+#include "payslip_engine/quote_tfr_mensili.hpp"
+#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 
 namespace kal::payslip {
 
@@ -73,5 +77,16 @@ inline void sbRimuoviCausaliContributoContratto(CalcoloBustaContext* ctx, const 
 inline void sbPassoAssistenzaFiscale(CalcoloBustaContext* ctx) {
     sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
 }
+
+// The INPS driver's steps: the contractual pay after the rounding of the base (its absence rows
+// lower it), the TFR on the wage-supplement hours after the contribution, and the monthly
+// severance quotas.
+inline int sbAggiustaImponibileAssenze(CalcoloBustaContext* ctx) {
+    return sbCalcolaRetribuzioneContrattuale(ctx);
+}
+inline void sbCalcolaNettoCIG(CalcoloBustaContext* ctx, char* altriDati) {
+    sbQuotaTfrOreCig(ctx, altriDati);
+}
+inline int sbQuoteTFRMensili(CalcoloBustaContext* ctx) { return sbCalcolaQuIR(ctx); }
 
 }  // namespace kal::payslip

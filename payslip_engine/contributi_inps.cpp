@@ -17,6 +17,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/recuperi_2022.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/riduzione_ivs.hpp"
@@ -268,6 +269,10 @@ PassiContributiINPS& passiContributiINPS() {
                                          ctx->datiNuovoConguaglio);
                     return 0;
                 });
+        // The payslip's own figures: preparation, contractual pay, solidarity fund (also over
+        // months, with its settlement item), rounding, TFR on wage-supplement hours, monthly
+        // maximum quota, severance quotas and the one-off indemnity.
+        sbImpostaPassiContributiBusta(p);
         return p;
     }();
     return passi;

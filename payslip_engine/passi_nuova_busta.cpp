@@ -73,6 +73,9 @@
 #include "payslip_engine/mesi_maturazione_tabco.hpp"
 #include "payslip_engine/quota_meta_2013.hpp"
 #include "payslip_engine/scatti_anzianita.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
+#include "payslip_engine/quota_mensile_massima.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 
 namespace kal::payslip {
 
@@ -546,6 +549,17 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::MesiMaturazioneDaTabco, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnMesiMaturazioneDaTabco(ctx);
     });
+    // The relief's monthly maximum quota, the solidarity-fund set-up of the new payslip and the
+    // fund settled over months.
+    imposta(t, P::CalcolaQuotaMensileMassima, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbCalcolaQuotaMensileMassima(ctx);
+        return 0;
+    });
+    imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
+    imposta(t, P::ImponibileFondoSolidarietaRapporti,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbImponibileFondoSolidarietaRapporti(ctx);
+            });
     return t;
 }
 

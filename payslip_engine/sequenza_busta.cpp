@@ -269,7 +269,7 @@ bool Sequenza::ramoRidotto() {
         return completo(P::CalcolaImponibileIRPEF) &&
                completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
-    if (!fai(P::ImponibileFondoSolidarietaRapporti)) return false;
+    if (!completo(P::ImponibileFondoSolidarietaRapporti)) return false;
     if (posizione_ == '2' && !fai(P::CalcoloPosizione2AltreAziende)) return false;
     if (!fai(P::GiorniNonMaturatiMese)) return false;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
@@ -336,7 +336,8 @@ int Sequenza::esegui() {
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA, core::Dec{});
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE, core::Dec{});
     int esonero = 1;
-    if (!chiedi(P::FondoSolidarietaBusta, esonero)) return FERMO;
+    // A negative answer: the fund's rates could not be set (the step said why).
+    if (!chiedi(P::FondoSolidarietaBusta, esonero) || esonero < 0) return FERMO;
     // A negative answer is a payslip of the exemption's period that cannot be computed yet.
     if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
     if (!giorniLavorati()) return FERMO;

@@ -824,4 +824,25 @@ inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923
 inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
                                                   TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E') of the INPS contribution step: the pension-fund share exempted on the
+// payslip (1518) and the company contributions the first and the second exemption cover (1504,
+// 1910), rewritten on every calculation; the monthly severance quota's deferral mark (1525, the
+// supplementary data's copy) and the two codes it clears (1514, 1516). Out of the field list; the
+// bytes at 1504, 1514, 1516 and 1910 are read this way only in the new-adjustment record.
+inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI{"AB_NC_CONTRIBUTI_ESONERATI", 1504, 7,
+                                                  TipoCampo::Decimale, 5, "AB_ORE_BANCA_ORE"};
+inline constexpr Campo AB_NC_FONDO_ESONERATO{"AB_NC_FONDO_ESONERATO", 1518, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI_2{"AB_NC_CONTRIBUTI_ESONERATI_2", 1910, 7,
+                                                    TipoCampo::Decimale, 5,
+                                                    "AB_RATEO_ANNUO_PERMESSI"};
+inline constexpr Campo AB_NC_QUIR_CODICE_1{"AB_NC_QUIR_CODICE_1", 1514, 2, TipoCampo::Intero, 0,
+                                           "AB_ORE_RIPOSO_COMPENSATIVO_2"};
+inline constexpr Campo AB_NC_QUIR_CODICE_2{"AB_NC_QUIR_CODICE_2", 1516, 2, TipoCampo::Intero, 0,
+                                           "AB_ORE_RIPOSO_COMPENSATIVO_2"};
+inline constexpr Campo AB_NC_QUIR_DIFFERITA{"AB_NC_QUIR_DIFFERITA", 1525, 1, TipoCampo::Testo, 0};
+// New-adjustment data ('E'): the hours of the TFR quota on wage-supplement hours the user
+// entered (363), in place of those of the payslip's items. Out of the field list.
+inline constexpr Campo AB_NC_ORE_QUOTA_TFR{"AB_NC_ORE_QUOTA_TFR", 363, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -515,4 +515,17 @@ inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420
 inline constexpr Campo DA_METODO_RETRIBUZIONE_PARZIALE{"DA_METODO_RETRIBUZIONE_PARZIALE", 292, 1,
                                                        TipoCampo::Testo, 0};
 
+// The monthly severance quota paid with the pay (until 30 June 2018): 'S' paid deferred (494),
+// the month and year the option applies from (495, 497), and 'S' for a suspension of the
+// employee's (499) from the date at 500 to the date at 504. Out of the field list: the suspension
+// dates lie over the family-bonus month and amount of later years.
+inline constexpr Campo DA_QUIR_DIFFERITA{"DA_QUIR_DIFFERITA", 494, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_QUIR_MESE_INIZIO{"DA_QUIR_MESE_INIZIO", 495, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_QUIR_ANNO_INIZIO{"DA_QUIR_ANNO_INIZIO", 497, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_QUIR_SOSPESA{"DA_QUIR_SOSPESA", 499, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_QUIR_SOSPENSIONE_DAL{"DA_QUIR_SOSPENSIONE_DAL", 500, 4, TipoCampo::Data,
+                                               0, "DA_MESE_BONUS_FAMIGLIA"};
+inline constexpr Campo DA_QUIR_SOSPENSIONE_AL{"DA_QUIR_SOSPENSIONE_AL", 504, 4, TipoCampo::Data, 0,
+                                              "DA_IMPORTO_BONUS_FAMIGLIA"};
+
 }  // namespace kal::pds::dipa

@@ -337,4 +337,11 @@ inline constexpr Campo DT_ARROTONDA_NETTO{"DT_ARROTONDA_NETTO", 339, 1, TipoCamp
 inline constexpr Campo DT_TIPO_ARROTONDAMENTO_NETTO{"DT_TIPO_ARROTONDAMENTO_NETTO", 340, 1,
                                                     TipoCampo::Testo, 0};
 
+// 'S': the company suspends the monthly severance quota paid with the pay, from the date at 447
+// to the date at 451. Out of the field list.
+inline constexpr Campo DT_QUIR_SOSPESA{"DT_QUIR_SOSPESA", 446, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_QUIR_SOSPENSIONE_DAL{"DT_QUIR_SOSPENSIONE_DAL", 447, 4, TipoCampo::Data,
+                                               0};
+inline constexpr Campo DT_QUIR_SOSPENSIONE_AL{"DT_QUIR_SOSPENSIONE_AL", 451, 4, TipoCampo::Data, 0};
+
 }  // namespace kal::pds::ditte

@@ -1,0 +1,34 @@
+#pragma once
+// The solidarity-fund contribution of a payslip: the fund record that applies to the company and
+// its INPS position, and the two amounts (total and employee share) on the payslip's "Imponibile
+// INPS" at the rates stored in the payslip's new-adjustment data.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The solidarity-fund record ("/usr/pag/base/fonsol" layout) of the company's fund code into
+// `record` (2,048 bytes): 1 when found, 0 when the company names no fund or the fund is not in
+// the table, -1 when the table cannot be read.
+int fnLeggiTabellaFondoSolidarieta(int azienda, int codiceFondo, int posizioneInps, char* record);
+
+// The fund's amounts of the payslip. With `codice` 0 (the INPS step) the two amounts are worked
+// out from the rates already stored: total = base x total rate / 100 and employee share = base x
+// employee rate / 100, rounded to the currency. An employee left out of the fund (supplementary
+// data), a manager of a fund that leaves managers out, an employee of a category the fund leaves
+// out and a payslip not subject to the fund get nothing: the outputs stay as the caller cleared
+// them. The setting of the rates themselves (`codice` 1) needs the selection of the fund's rate
+// sets and firm-size bands, which is not part of this engine yet: it answers -2 and writes
+// nothing. Otherwise the answer of the qualification read when it is not 1, else 0.
+int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* altriDati,
+                                    const char* datiNuovoConguaglio, const char* anagrafica,
+                                    const char* supplementari, const char* ditta, int codice,
+                                    const char* aliquotaTotale, const char* aliquotaDipendente,
+                                    char* importoTotale, char* importoDipendente,
+                                    const char* fondo);
+
+// The INPS step of the fund: the two amounts of the new-adjustment data cleared, then worked out
+// when the company's fund record is found.
+void sbContributoFondoSolidarietaBusta(CalcoloBustaContext* ctx);
+
+}  // namespace kal::payslip

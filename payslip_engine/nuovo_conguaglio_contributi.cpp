@@ -1,0 +1,19 @@
+#include "payslip_engine/nuovo_conguaglio_contributi.hpp"
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+
+namespace kal::payslip {
+
+void sbPreparaDatiNuovoConguaglio(const char* /*ditta*/, const char* /*anagrafica*/,
+                                  const char* /*busta*/, char* datiNuovoConguaglio, int /*mese*/,
+                                  int /*anno*/) {
+    namespace ab = pds::abuste;
+    if (datiNuovoConguaglio == nullptr) return;
+    for (const pds::Campo* c : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
+                                &ab::AB_NC_CONTRIBUTI_ESONERATI_2})
+        pds::setDec(datiNuovoConguaglio, *c, core::Dec{});
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,105 @@
+#include "payslip_engine/passi_contributi_busta.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nuovo_conguaglio_contributi.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/quota_mensile_massima.hpp"
+#include "payslip_engine/quote_tfr_mensili.hpp"
+#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
+#include "payslip_engine/totali_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+using P = PassoContributiINPS;
+
+void nonDisponibile(const char* nome) {
+    const std::string testo = std::string("Calcolo dei contributi INPS interrotto: il passo ") +
+                              nome +
+                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
+                              "va registrata.";
+    sbErroreBusta(99, testo.c_str());
+}
+
+}  // namespace
+
+void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
+    auto imposta = [&passi](P passo, PassoContributi routine) {
+        passi.passi[static_cast<int>(passo)] = routine;
+    };
+    imposta(P::PreparaNuovoConguaglio, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        const char* busta = ctx->recordBusta;
+        sbPreparaDatiNuovoConguaglio(ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                     ctx->datiNuovoConguaglio, pds::intero(busta, bu::BU_MESE),
+                                     pds::intero(busta, bu::BU_ANNO));
+        return 0;
+    });
+    // The contract that cannot be read leaves the contractual pay at zero and the minimum step
+    // goes on with the base; only a missing routine of the additional pays stops.
+    imposta(P::AggiustaImponibileAssenze, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbAggiustaImponibileAssenze(ctx) == 1 ? 1 : 0;
+    });
+    imposta(P::FondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        sbContributoFondoSolidarietaBusta(ctx);
+        return 0;
+    });
+    imposta(P::ArrotondaTotali, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        sbArrotondaTotaliBusta(ctx);
+        return 0;
+    });
+    imposta(P::NettoCIG, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        sbCalcolaNettoCIG(ctx, d.altriDati);
+        return 0;
+    });
+    imposta(P::QuotaMensileMassima, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        sbCalcolaQuotaMensileMassima(ctx);
+        return 0;
+    });
+    imposta(P::QuoteTFR,
+            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbQuoteTFRMensili(ctx); });
+    // The solidarity fund settled over months and its settlement item.
+    imposta(P::ImponibileFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbImponibileFondoSolidarietaRapporti(ctx);
+    });
+    imposta(P::RigheFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbRigheFondoSolidarieta(ctx);
+    });
+    // The one-off indemnity of 2022 is a routine of the statutory items, reached through the
+    // frame's table; without it the calculation stops by its name.
+    imposta(P::IndennitaUnaTantum, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        const auto indennita = passiBusta().fnIndennitaUnaTantumINDEN2;
+        if (indennita == nullptr) {
+            nonDisponibile("fnIndennitaUnaTantumINDEN2");
+            return 1;
+        }
+        indennita(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta, 0);
+        return 0;
+    });
+}
+
+int passoFondoSolidarietaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    std::vector<char> fondo(2048, '\0');
+    const int trovato = fnLeggiTabellaFondoSolidarieta(
+        std::atoi(ctx->codiceDittaTesto),
+        pds::intero(ctx->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA),
+        pds::intero(ctx->recordBusta, bu::BU_POSIZIONE_INPS), fondo.data());
+    if (trovato <= 0) return 1;
+    nonDisponibile("fnSelezionaAliquotaFondoSolidarieta");
+    return -1;
+}
+
+}  // namespace kal::payslip

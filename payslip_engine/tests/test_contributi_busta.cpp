@@ -1,0 +1,561 @@
+// The payslip's own figures in the INPS contribution driver: the driver run with its real steps
+// on a March 2024 clerk (9.19 % and the additional 1 % above the monthly band), the contractual
+// pay set against the base, the relief's monthly maximum quota, the solidarity fund's amounts and
+// the monthly severance quotas of 2018.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/bus_confs.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
+#include "payslip_engine/quota_mensile_massima.hpp"
+#include "payslip_engine/quote_tfr_mensili.hpp"
+#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+using testing::dec;
+using P = PassoContributiINPS;
+
+constexpr int QUALIFICA = 1;
+
+std::string importo(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c).testo(2);
+}
+
+int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
+    return 0;
+}
+
+int chiamateIndennita = 0;
+int indennitaProva(CalcoloBustaContext*, char*, char*, char*, int messaggi) {
+    ++chiamateIndennita;
+    return messaggi;
+}
+
+// A clerk (employee 12 of company 0001) on the 2024 INPS tables: ceiling 119,650.00, first
+// band 4,621.00 a month, additional rate 1 %, total rate 33 % of which 9.19 % his.
+class ContributiBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tabco", "tabqu", "dinps", "tabe", "idsett", "sgravi", "fonsol"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        pds::Record inps(pds::dinps::tracciato);
+        inps.setTesto(pds::dinps::DI_TIPO, "A");
+        inps.setIntero(pds::dinps::DI_ANNO, 2024);
+        inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
+        pds::Record generale(pds::tabe::tracciato);
+        generale.setTesto(pds::tabe::TE_TIPO, "1");
+        generale.setIntero(pds::tabe::TE_NUMERO, 1);
+        generale.setDec(pds::tabe::TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO, dec("1"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+        qualifica("I1");
+
+        std::strcpy(ctx_->codiceDittaTesto, "   1");
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        pds::setLettera(a, dip::DIP_232, 'N');
+        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
+        pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
+        dec("33").salva(ctx_->tabelle.aliquotaQualifica, 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
+        pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+        pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
+        pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec("26"));
+        pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+
+        // The driver with this part's steps as they are wired, the others answering at once.
+        tabella_ = passiContributiINPS();
+        for (int i = 0; i < static_cast<int>(P::NumeroPassi); ++i)
+            if (!propri(static_cast<P>(i))) passiContributiINPS().passi[i] = nessunPasso;
+        passiBusta().fnIndennitaUnaTantumINDEN2 = indennitaProva;
+        chiamateIndennita = 0;
+    }
+    void TearDown() override {
+        passiContributiINPS() = tabella_;
+        passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
+        retribuzioneContrattualeEsterni() = RetribuzioneContrattualeEsterni{};
+        valoriModulo().flagValuta = 0;
+    }
+    static bool propri(P p) {
+        for (P q : {P::PreparaNuovoConguaglio, P::AggiustaImponibileAssenze, P::FondoSolidarieta,
+                    P::ArrotondaTotali, P::NettoCIG, P::QuotaMensileMassima, P::QuoteTFR,
+                    P::IndennitaUnaTantum})
+            if (p == q) return true;
+        return false;
+    }
+    // The qualification row in force: the class ("D1" for managers) and INPS class 99 (no
+    // sector table needed).
+    void qualifica(const char* classe) {
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        pds::Record q(pds::tabqu::tracciato);
+        q.setTesto(pds::tabqu::TQ_TIPO, "2");
+        q.setIntero(pds::tabqu::TQ_CODICE, QUALIFICA);
+        q.setTesto(pds::tabqu::TQ_DESCRIZIONE, "IMPIEGATO");
+        q.setTesto(pds::tabqu::TQ_70, classe);
+        q.setIntero(pds::tabqu::TQ_CLASSE_INPS, 99);
+        q.setDec(pds::tabqu::TQ_RIFERIMENTO_PRIMO, dec("33"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    void base(const char* previdenziale) {
+        pds::setDec(ctx_.busta(), bu::BU_677, dec(previdenziale));
+        pds::setDec(ctx_.busta(), bu::BU_TOTALE_LORDO, dec(previdenziale));
+    }
+    // The employee's relief (code 5) with its rate taken by the set-up and its yearly maximum.
+    void sgravio(const char* codice, const char* aliquota, const char* massimo) {
+        pds::Record s(pds::sgravi::tracciato);
+        s.setTesto(pds::sgravi::SG_TIPO, "A");
+        s.setIntero(pds::sgravi::SG_CHIAVE, 5);
+        s.setTesto(pds::sgravi::SG_CODICE, codice);
+        s.setDec(pds::sgravi::SG_MISURA_MASSIMA, dec(massimo));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/sgravi", s.immagine()), 0);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_SGRAVIO, 5);
+        dec(aliquota).salva(ctx_->tabelle.aliquotaSgravio[std::string(codice) == "45  " ? 1 : 0],
+                            7);
+    }
+    // An earlier payslip of the employee in the same month, with its contribution base.
+    void altraBusta(char genere, int numero, char lettera12, const char* imponibile) {
+        pds::Record r(bu::tracciato);
+        r.setTesto(bu::BU_TIPO, "B");
+        r.setIntero(bu::BU_ANNO, 2024);
+        r.setIntero(bu::BU_DIPENDENTE, 12);
+        r.setIntero(bu::BU_MESE, 3);
+        pds::setLettera(r.dati(), bu::BU_GENERE, genere);
+        r.setIntero(bu::BU_NUMERO, numero);
+        pds::setLettera(r.dati(), bu::BU_BASE_N, lettera12);
+        r.setDec(bu::BU_677, dec(imponibile));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
+    }
+
+    std::string contrattuale() {
+        return Dec::carica(ctx_->contributiInps.retribuzioneContrattuale, 7).testo(2);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    PassiContributiINPS tabella_;
+};
+
+// The driver with its own steps: the base to the euro times 9.19 % (and 1 % of the part above
+// 4,621.00 a month), the figures of an earlier calculation cleared, no fund and no relief
+// quota for a company without them, the one-off indemnity called without messages and the net
+// of the treasury shares never negative.
+TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
+    struct Caso {
+        const char* pagato;
+        const char* imponibile;
+        const char* ritenute;
+    } casi[] = {
+        {"1993.04", "1993.00", "183.16"},  // 1,993 x 9.19 % = 183.1567
+        {"4621.49", "4621.00", "424.67"},  // at the band: 424.6699, nothing more
+        {"5000.49", "5000.00", "463.29"},  // 459.50 + 1 % of 379 = 3.79
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pagato);
+        ctx_->contributiInps = ContributiINPSContesto{};
+        char* nc = ctx_->datiNuovoConguaglio;
+        for (const pds::Campo* f : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
+                                    &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_1640})
+            pds::setDec(nc, *f, dec("77.77"));
+        pds::setIntero(nc, ab::AB_CONGUAGLIO_166, 4);
+        base(c.pagato);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(c.pagato));
+        pds::setDec(ctx_.busta(), bu::BU_BASE_CODICE_45, dec("12"));
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        const char* b = ctx_.busta();
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
+        EXPECT_EQ(importo(b, bu::BU_705), c.ritenute);
+        EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), "0.00");
+        for (const pds::Campo* f : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
+                                    &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_1640})
+            EXPECT_EQ(importo(nc, *f), "0.00") << f->nome;
+        EXPECT_EQ(pds::intero(nc, ab::AB_CONGUAGLIO_166), 4);
+        EXPECT_EQ(importo(b, bu::BU_1734), "0.00");
+        EXPECT_EQ(contrattuale(), Dec::daTesto(c.pagato)->testo(2));
+    }
+    EXPECT_EQ(chiamateIndennita, 3);
+}
+
+// A one-off indemnity routine that is not there stops the driver by its name.
+TEST_F(ContributiBusta, IndennitaMancanteFermaIlCalcolo) {
+    base("2000");
+    passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "fnIndennitaUnaTantumINDEN2");
+    EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The contractual pay: the base itself without the employee's own pay amounts, nothing for a
+// master without level, else the month's pay (1,730.00: 10.00 an hour on 173 hours) on the time
+// paid, lowered by the absence rows by their subjection class (an 8-hour class '2' row by half of
+// 80.00).
+TEST_F(ContributiBusta, RetribuzioneContrattuale) {
+    struct Caso {
+        const char* perche;
+        bool propria;
+        const char* livello;
+        char classe;
+        char classeAssenza;
+        const char* atteso;
+    } casi[] = {
+        {"no own pay: the unrounded base", false, "2   ", '1', ' ', "1993.04"},
+        {"no level", true, "    ", '1', ' ', "0.00"},
+        {"hourly: 160 h x 10.00", true, "2   ", '1', ' ', "1600.00"},
+        {"hourly, class '2' absence of 8 h: 1,600 - 40", true, "2   ", '1', '2', "1560.00"},
+        {"hourly, class '9' absence of 8 h: 1,600 - 80", true, "2   ", '1', '9', "1520.00"},
+        {"daily: 20 days x 1,730 / 26 = 1,330.77", true, "2   ", '2', ' ', "1330.77"},
+        {"monthly: 26 days of 26", true, "2   ", '3', ' ', "1730.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        char* a = ctx_->anagraficaDipendente;
+        char* b = ctx_.busta();
+        pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, c.propria ? dec("1") : Dec{});
+        pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, c.livello);
+        pds::setDec(a, dip::DIP_269, dec("1730"));
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.classe);
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("1993.04"));
+        pds::setDec(b, bu::BU_39, dec("160"));
+        pds::setIntero(b, bu::BU_GIORNI, 20);
+        pds::setDec(b, bu::BU_48, dec("26"));
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        if (c.classeAssenza != ' ') {
+            prova::riga(ctx_.get(), 0, 'C', 300, "ASMALH");
+            char* r = ctx_->righeCausali[0];
+            pds::setLettera(r, rcb::RCB_SEGNO, '-');
+            pds::setLettera(r, rcb::RCB_UNITA, 'H');
+            pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, c.classeAssenza);
+            pds::setDec(r, rcb::RCB_ORE, dec("8"));
+        }
+        EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 0);
+        EXPECT_EQ(contrattuale(), c.atteso);
+    }
+}
+
+// An additional payslip hands its pay to the additional pays' routine; without it the
+// computation stops by the routine's name.
+TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
+    char* a = ctx_->anagraficaDipendente;
+    pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec("1"));
+    pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "2   ");
+    pds::setDec(a, dip::DIP_269, dec("1730"));
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "sbBaseRetributivaMensilitaAggiuntiva");
+        EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva =
+        [](CalcoloBustaContext* ctx) {
+            char* c = ctx->contributiInps.retribuzioneContrattuale;
+            (Dec::carica(c, 7) - Dec::daIntero(30)).salva(c, 7);
+        };
+    EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 0);
+    EXPECT_EQ(contrattuale(), "1700.00");
+}
+
+// The relief's monthly maximum: 3,000.00 a year gives 250.00 a month; 10 % of the month's bases
+// is taken when lower. The month's additional payslips count, the additional payslips paid alone
+// do not; a part-timer on 86.5 of 173 hours has half the maximum; a secondary payslip and an
+// employee without relief rate get zero.
+TEST_F(ContributiBusta, QuotaMensileMassima) {
+    struct Caso {
+        const char* perche;
+        const char* aliquota;
+        int numero;
+        bool altre;
+        bool partTime;
+        const char* atteso;
+    } casi[] = {
+        {"10 % of 2,000.00", "10", 0, false, false, "200.00"},
+        {"10 % of 2,000 + 1,000: the maximum 250.00", "10", 0, true, false, "250.00"},
+        {"part time: 250.00 x 50 %", "10", 0, true, true, "125.00"},
+        {"secondary payslip", "10", 1, true, false, "0.00"},
+        {"no relief rate", "0", 0, false, false, "0.00"},
+    };
+    sgravio("45  ", "10", "3000");
+    altraBusta('A', 1, 'T', "1000");
+    altraBusta('A', 2, 'N', "5000");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        dec(c.aliquota).salva(ctx_->tabelle.aliquotaSgravio[1], 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_NUMERO, c.numero);
+        pds::setIntero(b, bu::BU_MESE, c.altre ? 3 : 4);
+        pds::setDec(b, bu::BU_677, dec("2000"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, c.partTime ? dec("86.5") : Dec{});
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : ' ');
+        sbCalcolaQuotaMensileMassima(ctx_.get());
+        EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), c.atteso);
+    }
+}
+
+// The solidarity fund's amounts on "Imponibile INPS" 1,993.00 at 0.45 % and 0.15 %: 8.97 and
+// 2.99; an employee left out of the fund, a manager of a fund that leaves managers out and a
+// payslip not subject to the fund get nothing; the setting of the rates is refused.
+TEST_F(ContributiBusta, FondoSolidarieta) {
+    pds::Record f(pds::fonsol::tracciato);
+    f.setTesto(pds::fonsol::FS_TIPO, "F");
+    f.setIntero(pds::fonsol::FS_CODICE, 10004);
+    f.setTesto(pds::fonsol::FS_ESCLUDI_DIRIGENTI, "S");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    struct Caso {
+        const char* perche;
+        int fondoDitta;
+        char soggetta;
+        char escluso;
+        const char* classe;
+        const char* totale;
+        const char* dipendente;
+    } casi[] = {
+        {"subject to the fund", 10004, 'S', ' ', "I1", "8.97", "2.99"},
+        {"company without fund", 0, 'S', ' ', "I1", "0.00", "0.00"},
+        {"fund not in the table", 10007, 'S', ' ', "I1", "0.00", "0.00"},
+        {"payslip not subject", 10004, ' ', ' ', "I1", "0.00", "0.00"},
+        {"employee left out", 10004, 'S', 'S', "I1", "0.00", "0.00"},
+        {"manager", 10004, 'S', ' ', "D1", "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        qualifica(c.classe);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.fondoDitta);
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_1719, c.soggetta);
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1993"));
+        pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, c.escluso);
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setDec(nc, ab::AB_NC_ALIQUOTA, dec("0.45"));
+        pds::setDec(nc, ab::AB_NC_ALIQUOTA_LAVORATORE, dec("0.15"));
+        pds::setDec(nc, ab::AB_NC_1640, dec("99"));
+        pds::setDec(nc, ab::AB_NC_1647, dec("99"));
+        sbContributoFondoSolidarietaBusta(ctx_.get());
+        EXPECT_EQ(importo(nc, ab::AB_NC_1640), c.totale);
+        EXPECT_EQ(importo(nc, ab::AB_NC_1647), c.dipendente);
+    }
+    // The set-up: no fund answers the exemption flag at once; a fund whose rates cannot be set
+    // stops with the routine's name.
+    ArgomentiPasso argomenti;
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 0);
+    EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10004);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "fnSelezionaAliquotaFondoSolidarieta");
+    EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The severance quota of 2018 paid with the pay from January 2018: paid in the month it becomes
+// the row QUIRCO and the paid figure; deferred it waits in the deferred figure with no row; from
+// July 2018, with the company's suspension or without the option there is no quota at all.
+TEST_F(ContributiBusta, QuoteTFRMensili) {
+    prova::scriviDefinizioni(
+        {prova::definizione(901, "QUIRCO", '+', 'M'), prova::definizione(902, "QUIRFI", '+', 'M')});
+    struct Caso {
+        const char* perche;
+        int mese;
+        char opzione;
+        char differita;
+        char sospesa;
+        const char* pagata;
+        const char* differita1497;
+        bool riga;
+    } casi[] = {
+        {"May 2018, paid", 5, 'S', ' ', ' ', "120.00", "0.00", true},
+        {"May 2018, deferred", 5, 'S', 'S', ' ', "0.00", "120.00", false},
+        {"July 2018: the option is over", 7, 'S', ' ', ' ', "0.00", "0.00", false},
+        {"company suspension in May", 5, 'S', ' ', 'S', "0.00", "0.00", false},
+        {"no option", 5, ' ', ' ', ' ', "0.00", "0.00", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, 2018);
+        pds::setIntero(b, bu::BU_MESE, c.mese);
+        pds::setDec(b, bu::BU_328, dec("120"));
+        pds::setDec(b, bu::BU_TESORERIA_1, dec("5"));
+        char* s = ctx_->datiSupplementariDipendente;
+        pds::setLettera(s, pds::dipa::DA_DATO_FONDO, c.opzione);
+        pds::setLettera(s, pds::dipa::DA_QUIR_DIFFERITA, c.differita);
+        pds::setIntero(s, pds::dipa::DA_QUIR_MESE_INIZIO, 1);
+        pds::setIntero(s, pds::dipa::DA_QUIR_ANNO_INIZIO, 2018);
+        char* d = ctx_->recordDitta;
+        pds::setLettera(d, pds::ditte::DT_QUIR_SOSPESA, c.sospesa);
+        pds::setData(d, pds::ditte::DT_QUIR_SOSPENSIONE_DAL, core::numeroGiorno(2018, 4, 1));
+        pds::setData(d, pds::ditte::DT_QUIR_SOSPENSIONE_AL, core::numeroGiorno(2018, 5, 31));
+        EXPECT_EQ(sbCalcolaQuIR(ctx_.get()), 0);
+        const char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(importo(nc, ab::AB_QUOTA_TFR_1), c.pagata);
+        EXPECT_EQ(importo(nc, ab::AB_QUOTA_TFR_2), c.differita1497);
+        EXPECT_EQ(pds::lettera(nc, ab::AB_NC_QUIR_DIFFERITA), c.differita);
+        const int r = fnTrovaRigaPersonalizzazione(ctx_.get(), "QUIRCO");
+        EXPECT_EQ(r >= 0, c.riga);
+        if (r >= 0) {
+            EXPECT_EQ(importo(ctx_->righeCausali[r], rcb::RCB_IMPORTO), "120.00");
+        }
+        if (c.opzione == 'S' && c.sospesa != 'S' && c.mese < 7) {
+            EXPECT_EQ(importo(b, bu::BU_TESORERIA_1), "0.00");
+        }
+    }
+}
+
+// The TFR on wage-supplement hours at 10.00 an hour and the coefficient 13.5: 200 CIG hours of a
+// full-timer count the 173 contract hours (1,730.00 / 13.5 = 128.15), 100 hours count as they
+// are, the hours the user entered replace them, a part-timer stops at his monthly hours, and the
+// pension-fund part comes off without going below zero.
+TEST_F(ContributiBusta, QuotaTfrOreCig) {
+    struct Caso {
+        const char* perche;
+        const char* oreCig;
+        const char* oreUtente;
+        char partTime;
+        const char* fondo;
+        const char* atteso;
+    } casi[] = {
+        {"200 h: the contract's 173", "200", "0", ' ', "0", "128.15"},
+        {"100 h", "100", "0", ' ', "0", "74.07"},
+        {"entered: 50 h", "200", "50", ' ', "0", "37.04"},
+        {"part time: 86.5 h", "200", "0", 'P', "0", "64.07"},
+        {"less the fund part", "100", "0", ' ', "4.07", "70.00"},
+        {"fund part above the quota", "100", "0", ' ', "80", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10"));
+        pds::setLettera(b, bu::BU_PART_TIME, c.partTime);
+        pds::setDec(b, bu::BU_ORE, dec("86.5"));
+        pds::setDec(b, bu::BU_CONTRIBUTO_FONDO, dec(c.fondo));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_QUOTA_TFR, dec(c.oreUtente));
+        char ore[7];
+        dec(c.oreCig).salva(ore, 7);
+        sbCalcolaQuotaTfrCig(ctx_.get(), ore, b, ctx_->altriDatiBusta);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA), c.atteso);
+    }
+}
+
+// The event linked to a solidarity item is the RBuste link that carries its code: SOLID2 in
+// the second link answers 2; an item in no link, or without definition, answers -1.
+TEST_F(ContributiBusta, EventoCigDellaCausaleSolidarieta) {
+    prova::scriviDefinizioni(
+        {prova::definizione(710, "SOLID2"), prova::definizione(711, "SOLID3")});
+    std::vector<char> r(4096, '\0');
+    pds::setIntero(r.data(), pds::rbuste::RB_CAUSALE_FONDO, 709, 0);
+    pds::setIntero(r.data(), pds::rbuste::RB_CAUSALE_FONDO, 710, 1);
+    pds::setIntero(r.data(), pds::rbuste::RB_EVENTO_FONDO, 3, 1);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 710, ctx_.busta(), 0, r.data(), nullptr), 2);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 711, ctx_.busta(), 0, r.data(), nullptr),
+              -1);
+    EXPECT_EQ(fnLeggiEventoCIG_AssociatoAllaCausale(1, 999, ctx_.busta(), 0, r.data(), nullptr),
+              -1);
+}
+
+// The fund settled over months: the payslip's month details are deleted on every calculation;
+// a company without fund, or an employee left out of it, has nothing more; a fund that applies
+// stops the calculation by the name of the missing walk. The settlement item concerns only the
+// codes 10018 and 10019 in the month that is both their item and their settlement period.
+TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
+    testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+    for (int codice : {10004, 10018}) {
+        pds::Record f(pds::fonsol::tracciato);
+        f.setTesto(pds::fonsol::FS_TIPO, "F");
+        f.setIntero(pds::fonsol::FS_CODICE, codice);
+        f.setIntero(pds::fonsol::FS_MESE_VOCE, 3);
+        f.setIntero(pds::fonsol::FS_ANNO_VOCE, 2024);
+        f.setIntero(pds::fonsol::FS_MESE_REGOLARIZZAZIONE, 3);
+        f.setIntero(pds::fonsol::FS_ANNO_REGOLARIZZAZIONE, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    const char* percorso = "/usr/pag/0001/busconfs";
+    std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+    fnAzzeraRecordBusConfs(r.data());
+    sbChiaveBusConfs(ctx_.busta(), 'A', r.data());
+    pds::setIntero(r.data(), pds::busconfs::BF_PROGRESSIVO, 1);
+    ASSERT_EQ(fnScriviRecordBusConfs(percorso, r.data()), 0);
+    ASSERT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 2);
+
+    EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
+    EXPECT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10004);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, 'S');
+    EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, ' ');
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    struct Caso {
+        int fondo;
+        int mese;
+        int atteso;
+    } casi[] = {{10018, 3, 1}, {10018, 4, 0}, {10004, 3, 0}, {0, 3, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fondo * 100 + c.mese);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.fondo);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        EXPECT_EQ(fnIsMeseRegolarizzazioneFondo(ctx_->recordDitta, ctx_.busta(), 1), c.atteso);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
