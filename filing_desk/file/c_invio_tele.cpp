@@ -36,6 +36,8 @@ namespace {
 constexpr const char* CLASSE = "cInvioTele";
 // The wizard's list of the selected companies.
 constexpr int LISTA_DITTE_WIZARD = 2;
+// The least time a progress label stands before the element or worker being written replaces it.
+constexpr auto INTERVALLO_ETICHETTA = std::chrono::milliseconds(100);
 
 std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) {
     const auto* campo = record.Campo(nome);
@@ -238,14 +240,20 @@ void cInvioTele::sbAggiornaEtichettaProgresso(const std::string& testo) {
 
 bool cInvioTele::fnEtichettaSezioneDovuta() {
     // A worker's elements follow each other in microseconds: the element being written is shown
-    // a few times a second at most, the company and the worker every time they change. Reading
-    // the clock costs more than most elements: it is read every 32 elements.
-    constexpr auto INTERVALLO = std::chrono::milliseconds(100);
+    // a few times a second at most, the company every time it changes. Reading the clock costs
+    // more than most elements: it is read every 32 elements.
     constexpr int ELEMENTI_PER_LETTURA = 32;
     if (m_hEtichettaProgresso == 0 || ++m_nElementiSenzaOrologio < ELEMENTI_PER_LETTURA)
         return false;
     m_nElementiSenzaOrologio = 0;
-    return std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO;
+    return std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO_ETICHETTA;
+}
+
+bool cInvioTele::fnEtichettaLavoratoreDovuta() const {
+    // Workers follow each other in a tenth of a millisecond, and writing the label costs more
+    // than most of a worker's elements: a worker is shown when the label has stood long enough.
+    return m_hEtichettaProgresso != 0 &&
+           std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO_ETICHETTA;
 }
 
 void cInvioTele::riga(const std::string& testo) {
@@ -1505,10 +1513,12 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
     impostaIntero(*m_oRecMtele, "MTMESE", m_lMese);
     impostaCampo(*m_oRecMtele, "MTMATRINPS", matricola);
     impostaCampo(*m_oRecMtele, "MTCFDIP", codiceFiscale);
-    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
-                            "|Lavoratore: " + codiceFiscale + "|";
-    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
-    sbAggiornaEtichettaProgresso(etichetta);
+    if (fnEtichettaLavoratoreDovuta()) {
+        std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                "|Lavoratore: " + codiceFiscale + "|";
+        if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+        sbAggiornaEtichettaProgresso(etichetta);
+    }
 
     const std::string tipoReg = opzione("TMPPROAZ");
     const std::string campoInviato = fnCampoInviatoPerTipo(tipo);
@@ -1765,10 +1775,12 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
         impostaCampo(*m_oRecMtele, "DMAGD_SOMCIDA", somCida);
         impostaCampo(*m_oRecMtele, "DMAGD_TIPMAN", tipMan);
     }
-    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
-                            "|Lavoratore: " + codiceFiscale + "|";
-    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
-    sbAggiornaEtichettaProgresso(etichetta);
+    if (fnEtichettaLavoratoreDovuta()) {
+        std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                "|Lavoratore: " + codiceFiscale + "|";
+        if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+        sbAggiornaEtichettaProgresso(etichetta);
+    }
     // The container is opened before the first worker of this call or, with one company, while
     // the position's agricultural count is 0.
     bool contenitoreAperto = contaPosizione != 0;
