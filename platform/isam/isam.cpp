@@ -79,22 +79,6 @@ struct Handle {
     bool verificato = false;
 };
 
-// The handle's slot made blank for its next open, its texts keeping the room they had: a run
-// opens and closes handles thousands of times, and the slot's next handle fills them again.
-void svuotaHandle(Handle& h) {
-    std::string base = std::move(h.base), chiave = std::move(h.chiavePosizione),
-                record = std::move(h.recordCorrente), appoggio = std::move(h.appoggio);
-    h = Handle{};
-    base.clear();
-    chiave.clear();
-    record.clear();
-    appoggio.clear();
-    h.base = std::move(base);
-    h.chiavePosizione = std::move(chiave);
-    h.recordCorrente = std::move(record);
-    h.appoggio = std::move(appoggio);
-}
-
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
 // and its connection held, for the next open of the archive by the process.
 struct Parcheggiato {
@@ -330,7 +314,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     const int fd = nuovoHandle(s);
     if (fd < 0) return -1;
     Handle& h = s.handle[fd];
-    svuotaHandle(h);
+    h = Handle{};
     h.usato = true;
     h.base = it->base;
     h.connessione = it->connessione;
@@ -380,7 +364,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
         return -2;
     }
     Handle& h = s.handle[fd];
-    svuotaHandle(h);
+    h = Handle{};
     h.usato = true;
     h.base = std::move(p.base);
     h.connessione = p.connessione;
@@ -827,7 +811,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
         return chiudi(ETROPPIHANDLE);
     }
     Handle& h = s.handle[fd];
-    svuotaHandle(h);
+    h = Handle{};
     h.usato = true;
     h.base = base;
     h.connessione = c;
@@ -862,7 +846,7 @@ int isamcl(int fd) {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
     }
-    svuotaHandle(*h);
+    *h = Handle{};
     if (fd < s.liberoMinimo) s.liberoMinimo = fd;
     return 0;
 }
