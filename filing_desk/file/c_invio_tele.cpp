@@ -1513,12 +1513,10 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
     impostaIntero(*m_oRecMtele, "MTMESE", m_lMese);
     impostaCampo(*m_oRecMtele, "MTMATRINPS", matricola);
     impostaCampo(*m_oRecMtele, "MTCFDIP", codiceFiscale);
-    if (fnEtichettaLavoratoreDovuta()) {
-        std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
-                                "|Lavoratore: " + codiceFiscale + "|";
-        if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
-        sbAggiornaEtichettaProgresso(etichetta);
-    }
+    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                            "|Lavoratore: " + codiceFiscale + "|";
+    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+    sbAggiornaEtichettaProgresso(etichetta);
 
     const std::string tipoReg = opzione("TMPPROAZ");
     const std::string campoInviato = fnCampoInviatoPerTipo(tipo);
@@ -1560,8 +1558,9 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
         }
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
-        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                     m_sDescrizioneLavoratore + "|");
+        if (fnEtichettaLavoratoreDovuta())
+            sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                         "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
         if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
             record->Svuota();
@@ -1775,12 +1774,10 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
         impostaCampo(*m_oRecMtele, "DMAGD_SOMCIDA", somCida);
         impostaCampo(*m_oRecMtele, "DMAGD_TIPMAN", tipMan);
     }
-    if (fnEtichettaLavoratoreDovuta()) {
-        std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
-                                "|Lavoratore: " + codiceFiscale + "|";
-        if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
-        sbAggiornaEtichettaProgresso(etichetta);
-    }
+    std::string etichetta = fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                            "|Lavoratore: " + codiceFiscale + "|";
+    if (!trim(matricola).empty()) etichetta += "Matricola: " + matricola;
+    sbAggiornaEtichettaProgresso(etichetta);
     // The container is opened before the first worker of this call or, with one company, while
     // the position's agricultural count is 0.
     bool contenitoreAperto = contaPosizione != 0;
@@ -1804,8 +1801,9 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
         }
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
-        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                     m_sDescrizioneLavoratore + "|");
+        if (fnEtichettaLavoratoreDovuta())
+            sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                         "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
         if (auto* record = m_oExp->RecordMappa(26); record != nullptr) {
             record->Svuota();
