@@ -36,6 +36,8 @@ namespace {
 constexpr const char* CLASSE = "cInvioTele";
 // The wizard's list of the selected companies.
 constexpr int LISTA_DITTE_WIZARD = 2;
+// The least time a progress label stands before the element or worker being written replaces it.
+constexpr auto INTERVALLO_ETICHETTA = std::chrono::milliseconds(100);
 
 std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) {
     const auto* campo = record.Campo(nome);
@@ -238,14 +240,20 @@ void cInvioTele::sbAggiornaEtichettaProgresso(const std::string& testo) {
 
 bool cInvioTele::fnEtichettaSezioneDovuta() {
     // A worker's elements follow each other in microseconds: the element being written is shown
-    // a few times a second at most, the company and the worker every time they change. Reading
-    // the clock costs more than most elements: it is read every 32 elements.
-    constexpr auto INTERVALLO = std::chrono::milliseconds(100);
+    // a few times a second at most, the company every time it changes. Reading the clock costs
+    // more than most elements: it is read every 32 elements.
     constexpr int ELEMENTI_PER_LETTURA = 32;
     if (m_hEtichettaProgresso == 0 || ++m_nElementiSenzaOrologio < ELEMENTI_PER_LETTURA)
         return false;
     m_nElementiSenzaOrologio = 0;
-    return std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO;
+    return std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO_ETICHETTA;
+}
+
+bool cInvioTele::fnEtichettaLavoratoreDovuta() const {
+    // Workers follow each other in a tenth of a millisecond, and writing the label costs more
+    // than most of a worker's elements: a worker is shown when the label has stood long enough.
+    return m_hEtichettaProgresso != 0 &&
+           std::chrono::steady_clock::now() - m_tEtichettaMostrata >= INTERVALLO_ETICHETTA;
 }
 
 void cInvioTele::riga(const std::string& testo) {
@@ -1550,8 +1558,9 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
         }
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
-        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                     m_sDescrizioneLavoratore + "|");
+        if (fnEtichettaLavoratoreDovuta())
+            sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                         "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
         if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
             record->Svuota();
@@ -1792,8 +1801,9 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
         }
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
-        sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
-                                     m_sDescrizioneLavoratore + "|");
+        if (fnEtichettaLavoratoreDovuta())
+            sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
+                                         "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
         if (auto* record = m_oExp->RecordMappa(26); record != nullptr) {
             record->Svuota();

@@ -251,6 +251,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbAggiornaEtichettaProgresso(const std::string& testo);
     // Whether the label of the element being written is due (see sbAggiornaEtichettaProgresso).
     bool fnEtichettaSezioneDovuta();
+    // Whether the label of the worker being written is due: a few times a second at most.
+    bool fnEtichettaLavoratoreDovuta() const;
     std::string opzione(std::string_view nome) const;
     std::string titolo() const;
     void riga(const std::string& testo);

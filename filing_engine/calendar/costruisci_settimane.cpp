@@ -209,8 +209,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
 
     // Whether the previous month counts as declared already.
     bool precedenteDichiarato = false;
+    // Built as cleared entries (hours 0, both flags 'N'): no second clearing sweep.
     std::vector<GiornoLavorabile> lavorabili(VOCI_GIORNI_LAVORABILI);
-    sbAzzeraGiorniLavorabili(lavorabili.data(), VOCI_GIORNI_LAVORABILI);
     if (periodoAzienda) {
         std::vector<char> dc(LUNGHEZZA_RECORD, 0);
         if (fnCercaRecordMtele(codiceAzienda, "DC", annoPrecedente, mesePrecedente, nullptr,

@@ -36,14 +36,10 @@ static_assert(std::is_trivially_copyable_v<RigaEvento>);
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     if (numero <= 0) return;
-    // The work areas are thousands of rows long and are cleared for every payslip: zeroed in
-    // one sweep, then the letters set row by row.
-    std::memset(static_cast<void*>(righe), 0, static_cast<std::size_t>(numero) * sizeof(RigaEvento));
-    for (int k = 0; k < numero; ++k) {
-        righe[k].stato = GIORNO_LIBERO;
-        righe[k].tipoIdentificativo = ' ';
-        righe[k].flagIdentificativo = ' ';
-    }
+    // The work areas are thousands of rows long and are cleared for every payslip, mostly out of
+    // the cache: each row is written once, as a copy of a cleared row.
+    static const RigaEvento vuota{};
+    std::fill_n(righe, numero, vuota);
 }
 
 int32_t fnInizioFinestraStorico(const char* parametri) {

@@ -186,6 +186,8 @@ bool busteDelMese(isam::ArchivioAperto& buste, int anno, int dip, int mese, char
 // payslips are run. 1 when there was one.
 int eventiBusteB(RigaEvento* righe, const char* parametri, const char* azienda,
                  const char* dipendente, const ListaBuste& lista, int* flag) {
+    // Most months have no such payslip: no work records for them.
+    if (lista.empty()) return 0;
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
     int esito = 0;
@@ -252,6 +254,9 @@ int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azi
                        const char* mtele, char* primaVariazione, const char* busta,
                        const char* altriDati, const char* voci, const ListaBuste& lista, int mese,
                        int anno, int flag) {
+    // Without such a payslip, or when the base payslips allowed none, there is nothing to write:
+    // no work records for it.
+    if (lista.empty() || flag == 0) return 0;
     const int codiceAzienda = aziendaParametri(parametri);
     std::vector<char> m(LUNGHEZZA_RECORD, '\0');
     std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0');

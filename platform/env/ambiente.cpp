@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -326,7 +327,14 @@ struct PercorsiMappati {
     uint64_t generazione = 0;
     bool presente[NUMERO_VARIABILI] = {};
     std::string valore[NUMERO_VARIABILI];
-    std::unordered_map<std::string, std::string> mappati;
+    // Looked up by the name as the caller holds it: a mapping found needs no copy of the name.
+    struct HashNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const noexcept {
+            return std::hash<std::string_view>{}(nome);
+        }
+    };
+    std::unordered_map<std::string, std::string, HashNome, std::equal_to<>> mappati;
 
     bool ambienteUguale() const {
         const char* v[NUMERO_VARIABILI];
@@ -373,11 +381,10 @@ std::string percorsoReale(std::string_view nome) {
     // Never destroyed: archives are still opened and closed while the process ends.
     static PercorsiMappati* const memoria = new PercorsiMappati;
     const uint64_t g = generazione.load(std::memory_order_acquire);
-    std::string chiave(nome);
     {
         std::lock_guard lock(memoria->m);
         if (memoria->generazione != g || !memoria->ambienteUguale()) memoria->riparti(g);
-        if (auto it = memoria->mappati.find(chiave); it != memoria->mappati.end()) return it->second;
+        if (auto it = memoria->mappati.find(nome); it != memoria->mappati.end()) return it->second;
     }
     // Mapped outside the lock: the mapping asks for the settings, under their own lock.
     bool stabile = true;
@@ -386,7 +393,7 @@ std::string percorsoReale(std::string_view nome) {
     // A change made while it was mapped maps it again next time.
     if (stabile && memoria->generazione == g && generazione.load(std::memory_order_acquire) == g) {
         if (memoria->mappati.size() >= MASSIMO_PERCORSI_MAPPATI) memoria->mappati.clear();
-        memoria->mappati.emplace(std::move(chiave), r);
+        memoria->mappati.emplace(std::string(nome), r);
     }
     return r;
 }
