@@ -824,4 +824,9 @@ inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923
 inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
                                                   TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E'): one twelfth of the employee's supplementary amount that the
+// 13th-month accrual carries (over the entity contributions of the other data). Out of the list.
+inline constexpr Campo AB_NC_DODICESIMO_SUPPLEMENTARE{"AB_NC_DODICESIMO_SUPPLEMENTARE", 356, 7,
+                                                      TipoCampo::Decimale, 5,
+                                                      "AB_CONTRIBUTI_ENTI_2"};
 }  // namespace kal::pds::abuste

@@ -1151,4 +1151,11 @@ inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, 
                                               "BU_VOCE_QUANTITA_CIL", 10, 7};
 inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
 
+// Base payslip: the holidays falling on a Sunday that the contract pays in the month, and the
+// month's holiday count kept for a company without attendance sheets (integers over the item
+// slot quantities and the notice byte of kinds C, I and L). Out of the field list.
+inline constexpr Campo BU_FESTIVITA_DOMENICA{"BU_FESTIVITA_DOMENICA", 226, 2, TipoCampo::Intero, 0,
+                                             "BU_VOCE_QUANTITA_CIL"};
+inline constexpr Campo BU_FESTIVITA_MESE{"BU_FESTIVITA_MESE", 1471, 2, TipoCampo::Intero, 0,
+                                         "BU_PREAVVISO_ESCLUSO_CIL"};
 }  // namespace kal::pds::buste
