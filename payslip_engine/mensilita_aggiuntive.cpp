@@ -90,7 +90,7 @@ int nonDisponibile(const char* nome) {
         std::string("Calcolo della busta interrotto: il passo ") + nome +
         " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
     sbErroreBusta(99, testo.c_str());
-    return 1;
+    return MENSILITA_NON_DISPONIBILE;
 }
 
 bool socioModoUno(const char* a) {
@@ -197,7 +197,8 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
         return 0;
     if (!leggiContrattoDipendente(ctx)) return 1;
     const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) == 1;
-    if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0) return 1;
+    if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0)
+        return MENSILITA_NON_DISPONIBILE;
 
     const char genere = byteDi(busta, bu::BU_GENERE);
     const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';

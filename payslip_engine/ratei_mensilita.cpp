@@ -9,6 +9,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
@@ -165,6 +166,27 @@ int assenzeCig(CalcoloBustaContext* ctx, const char* altriDati) {
     return cig ? nonDisponibile("sbMaturazioneGratifiche_MensilitaAggiuntive") : 0;
 }
 
+// A monthly-paid worker's days of the month's sickness statements of type 3, at most 30 each.
+void giorniDenunceMalattia(CalcoloBustaContext* ctx) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return;
+    std::vector<char> r(
+        std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
+        '\0');
+    std::memcpy(r.data(), pds::posto(ctx->recordBusta, bu::BU_CHIAVE_BUSTE_M),
+                bu::BU_CHIAVE_BUSTE_M.lunghezza);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'N');
+    int numero = -1;
+    while (fnLeggiBustaSuccessivaMese(ctx, buste.handle(), r.data(), &numero, 0) == 1) {
+        const char* d = r.data();
+        if (pds::lettera(d, bu::BU_GENERE) != 'N' || pds::lettera(d, bu::BU_TIPO_EVENTO_M) != '3')
+            continue;
+        const Dec giorni = pds::dec(d, bu::BU_GIORNI_EVENTO_M);
+        aggiungiAssenza(ctx, giorni > Dec::daIntero(30) ? Dec::daIntero(30) : giorni,
+                        "Giorni busta malattia");
+    }
+}
+
 // The absence rows of the month, by the employee's pay type and the row's unit.
 void assenzeRighe(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
@@ -212,7 +234,7 @@ void assenzeRighe(CalcoloBustaContext* ctx) {
                 break;
             case 'M':
                 if (infamt) {
-                    // A monthly-paid worker's injury days come from the month's statements.
+                    giorniDenunceMalattia(ctx);
                     continue;
                 }
                 if (u == 'G') {

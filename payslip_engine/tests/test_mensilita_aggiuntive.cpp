@@ -273,5 +273,40 @@ TEST_F(MensilitaAggiuntive, RigheFestivitaDelContratto) {
     }
 }
 
+TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
+    struct Caso {
+        char tipoPaga;  // the employee's pay type
+        char unita;     // the row's unit
+        const char* quantita;
+        const char* assenza;
+    };
+    // Military recall days (RICMIL): 1 day of a monthly-paid worker is 1; 200 hours are more
+    // than the month's 173 and make the whole 30-day month; 3 days of an hourly-paid worker at 8
+    // hours a day are 24 hours.
+    for (const Caso& c : {Caso{'M', 'G', "1", "1.00"}, Caso{'M', 'H', "200", "30.00"},
+                          Caso{'H', 'G', "3", "24.00"}, Caso{'G', 'H', "16", "2.00"}}) {
+        SCOPED_TRACE(std::string(1, c.tipoPaga) + c.unita + " " + c.quantita);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_TIPO_TREDICESIMA, c.tipoPaga);
+        prova::riga(ctx.get(), 0, 'C', 70, "RICMIL");
+        pds::setLettera(riga(ctx.get(), 0), f::RCB_UNITA, c.unita);
+        pds::setDec(riga(ctx.get(), 0), f::RCB_ORE, dec(c.quantita));
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), c.assenza);
+    }
+}
+
+TEST_F(MensilitaAggiuntive, PassoNonDisponibileFermaIlCalcolo) {
+    // The holiday window's full run needs the accrual deductions, which are not available: the
+    // driver says so and answers that the payslip must not go on.
+    progressivi(11, 5);
+    mese(12);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliDetrazioneRatei");
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 0),
+              MENSILITA_NON_DISPONIBILE);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::payslip

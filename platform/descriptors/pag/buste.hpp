@@ -1158,4 +1158,8 @@ inline constexpr Campo BU_FESTIVITA_DOMENICA{"BU_FESTIVITA_DOMENICA", 226, 2, Ti
                                              "BU_VOCE_QUANTITA_CIL"};
 inline constexpr Campo BU_FESTIVITA_MESE{"BU_FESTIVITA_MESE", 1471, 2, TipoCampo::Intero, 0,
                                          "BU_PREAVVISO_ESCLUSO_CIL"};
+// Sickness statement (kind 'N'): the days of the event in the month, after its type at 39 (over
+// the hours worked of a payslip). Out of the field list.
+inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7, TipoCampo::Decimale, 5,
+                                          "BU_39"};
 }  // namespace kal::pds::buste
