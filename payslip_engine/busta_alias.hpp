@@ -11,6 +11,8 @@
 #include "payslip_engine/rimborsi_forfetari.hpp"
 // The close of the payslip.
 #include "payslip_engine/assistenza_fiscale.hpp"
+// The additional pays.
+#include "payslip_engine/ratei_mensilita.hpp"
 
 namespace kal::payslip {
 
@@ -72,6 +74,11 @@ inline void sbRimuoviCausaliContributoContratto(CalcoloBustaContext* ctx, const 
 // the net pay.
 inline void sbPassoAssistenzaFiscale(CalcoloBustaContext* ctx) {
     sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
+}
+
+// The accrual of the additional monthly pays of a base payslip (final recalculation).
+inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) {
+    return sbMaturazioneMensilitaAggiuntive(ctx, altriDati);
 }
 
 }  // namespace kal::payslip
