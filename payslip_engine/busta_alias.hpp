@@ -15,6 +15,8 @@
 #include "payslip_engine/quote_tfr_mensili.hpp"
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
+// The additional pays.
+#include "payslip_engine/ratei_mensilita.hpp"
 
 namespace kal::payslip {
 
@@ -88,5 +90,10 @@ inline void sbCalcolaNettoCIG(CalcoloBustaContext* ctx, char* altriDati) {
     sbQuotaTfrOreCig(ctx, altriDati);
 }
 inline int sbQuoteTFRMensili(CalcoloBustaContext* ctx) { return sbCalcolaQuIR(ctx); }
+
+// The accrual of the additional monthly pays of a base payslip (final recalculation).
+inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) {
+    return sbMaturazioneMensilitaAggiuntive(ctx, altriDati);
+}
 
 }  // namespace kal::payslip

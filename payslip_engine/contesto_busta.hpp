@@ -596,6 +596,29 @@ struct MensilitaElementiFissi {
     char totaleQuoteCausaliFisse[7];
 };
 
+// The additional monthly pays (13th to 16th, index 0 to 3) of the payslip: the accrual
+// progressives of the year loaded once per operation from the employee's other data (month counts,
+// quantities accrued and not accrued, part-time and full-time, and the accrual pay type), the
+// quantities of the month the accrual wrote into the payslip's other data, the switch that keeps
+// the holiday rows of the contract off the payslip, the two termination markers of the driver
+// and the once-per-payslip warning on the wage-supplement items. 7-byte decimals.
+struct MensilitaAggiuntiveContesto {
+    int32_t progressiviCaricati;
+    int32_t mesiPartTime[4];
+    int32_t mesiTempoPieno[4];
+    int32_t bloccoRigheFestivita;
+    int32_t marcatoriCessazione[2];
+    int32_t avvisoRateiCig;
+    char maturatoPartTime[4][7];
+    char nonMaturatoPartTime[4][7];
+    char maturatoTempoPieno[4][7];
+    char nonMaturatoTempoPieno[4][7];
+    char quantitaMese[4][7];
+    char tipoRetribuzione;
+    char riservato[3];
+};
+static_assert(sizeof(MensilitaAggiuntiveContesto) % 4 == 0);
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -622,6 +645,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     // The seniority increments and the accrual months the contract hands to the host.
     ScattiAnzianitaContesto scattiAnzianita;
     MesiMaturazioneContesto mesiMaturazione;
+    MensilitaAggiuntiveContesto mensilitaAggiuntive;
     AddizionaleComunaleContesto addizionaleComunale;
     NettoBustaContesto netto;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
@@ -655,7 +679,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(FeriePermessiContesto) -
                                     sizeof(MensilitaElementiFissi) -
                                     sizeof(ScattiAnzianitaContesto) -
-                                    sizeof(MesiMaturazioneContesto) - CODA];
+                                    sizeof(MesiMaturazioneContesto) -
+                                    sizeof(MensilitaAggiuntiveContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -560,6 +560,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
             [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
                 return sbImponibileFondoSolidarietaRapporti(ctx);
             });
+    // The additional pays of the payslip: accrual, the pays due, their rows; `numero` the mode.
+    imposta(t, P::CalcolaMensilitaAggiuntiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaMensilitaAggiuntiveBusta(
+            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta, a.numero);
+    });
     return t;
 }
 

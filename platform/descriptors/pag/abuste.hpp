@@ -845,4 +845,9 @@ inline constexpr Campo AB_NC_QUIR_DIFFERITA{"AB_NC_QUIR_DIFFERITA", 1525, 1, Tip
 // entered (363), in place of those of the payslip's items. Out of the field list.
 inline constexpr Campo AB_NC_ORE_QUOTA_TFR{"AB_NC_ORE_QUOTA_TFR", 363, 7, TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E'): one twelfth of the employee's supplementary amount that the
+// 13th-month accrual carries (over the entity contributions of the other data). Out of the list.
+inline constexpr Campo AB_NC_DODICESIMO_SUPPLEMENTARE{"AB_NC_DODICESIMO_SUPPLEMENTARE", 356, 7,
+                                                      TipoCampo::Decimale, 5,
+                                                      "AB_CONTRIBUTI_ENTI_2"};
 }  // namespace kal::pds::abuste

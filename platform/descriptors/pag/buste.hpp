@@ -1156,4 +1156,15 @@ inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, Tipo
 // severance payslip (kind 'L'). Out of the checked list for that reason.
 inline constexpr Campo BU_DATA_SCATTO{"BU_DATA_SCATTO", 2010, 4, TipoCampo::Data, 0};
 
+// Base payslip: the holidays falling on a Sunday that the contract pays in the month, and the
+// month's holiday count kept for a company without attendance sheets (integers over the item
+// slot quantities and the notice byte of kinds C, I and L). Out of the field list.
+inline constexpr Campo BU_FESTIVITA_DOMENICA{"BU_FESTIVITA_DOMENICA", 226, 2, TipoCampo::Intero, 0,
+                                             "BU_VOCE_QUANTITA_CIL"};
+inline constexpr Campo BU_FESTIVITA_MESE{"BU_FESTIVITA_MESE", 1471, 2, TipoCampo::Intero, 0,
+                                         "BU_PREAVVISO_ESCLUSO_CIL"};
+// Sickness statement (kind 'N'): the days of the event in the month, after its type at 39 (over
+// the hours worked of a payslip). Out of the field list.
+inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7, TipoCampo::Decimale, 5,
+                                          "BU_39"};
 }  // namespace kal::pds::buste

@@ -68,4 +68,22 @@ inline constexpr Campo DD_IMPORTO_268{"DD_IMPORTO_268", 268, 7, TipoCampo::Decim
 // 'S': no flat tax refunds of 2007 for the employee. Out of the field list.
 inline constexpr Campo DD_ESCLUSO_RIMBORSI_FORFETARI{"DD_ESCLUSO_RIMBORSI_FORFETARI", 388, 1, TipoCampo::Testo, 0};
 
+// The accrual progressives of the four additional monthly pays (13th to 16th) kept for the year:
+// for each pay the part-time and the full-time month counts, and the part-time and full-time
+// quantities accrued and not accrued; the pay type of the accrual ('H', 'G', 'M' or blank).
+// Out of the field list.
+inline constexpr Campo DD_MESI_RATEI_PART_TIME{"DD_MESI_RATEI_PART_TIME", 6, 2, TipoCampo::Intero,
+                                               0, "", 4, 2};
+inline constexpr Campo DD_MATURATO_PART_TIME{"DD_MATURATO_PART_TIME", 14, 7, TipoCampo::Decimale,
+                                             5, "", 4, 7};
+inline constexpr Campo DD_NON_MATURATO_PART_TIME{"DD_NON_MATURATO_PART_TIME", 42, 7,
+                                                 TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo DD_MESI_RATEI_TEMPO_PIENO{"DD_MESI_RATEI_TEMPO_PIENO", 70, 2,
+                                                 TipoCampo::Intero, 0, "", 4, 2};
+inline constexpr Campo DD_MATURATO_TEMPO_PIENO{"DD_MATURATO_TEMPO_PIENO", 78, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo DD_NON_MATURATO_TEMPO_PIENO{"DD_NON_MATURATO_TEMPO_PIENO", 106, 7,
+                                                   TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo DD_TIPO_RATEI{"DD_TIPO_RATEI", 134, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipd

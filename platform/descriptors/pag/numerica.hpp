@@ -152,4 +152,14 @@ inline constexpr Campo NU_TOTALE_ONERI{"NU_TOTALE_ONERI", 462, 7, TipoCampo::Dec
 inline constexpr Campo NU_CONGUAGLIO_SENZA_GIORNI{"NU_CONGUAGLIO_SENZA_GIORNI", 1016, 1,
                                                   TipoCampo::Testo, 0};
 
+// The 13th and 14th-month amounts a cooperative member or an employee paid by amount receives
+// from the numeric sheet, and the 13th-month amount to recover on the payslip (item RECTRE).
+// Outside the field list.
+inline constexpr Campo NU_IMPORTO_TREDICESIMA{"NU_IMPORTO_TREDICESIMA", 754, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo NU_IMPORTO_QUATTORDICESIMA{"NU_IMPORTO_QUATTORDICESIMA", 761, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RECUPERO_TREDICESIMA{"NU_RECUPERO_TREDICESIMA", 1740, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica

@@ -244,6 +244,17 @@ inline constexpr Campo TC_SCATTO_DA_PERIODI{"TC_SCATTO_DA_PERIODI", 1530, 1, Tip
 inline constexpr Campo TC_SCATTI_PERCENTUALI{"TC_SCATTI_PERCENTUALI", 1591, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_SCATTI_IMPORTI{"TC_SCATTI_IMPORTI", 1592, 1, TipoCampo::Testo, 0};
 
+// Record of kind '3' (the INPS allowance table of the contract): 'S' stops the reduction of the
+// additional-pay accrual for injury (INFAMT) from August 2022. Over the leave seniority steps of
+// the kind '1' record.
+inline constexpr Campo TC_INFAMT_ESCLUSO{"TC_INFAMT_ESCLUSO", 363, 1, TipoCampo::Testo, 0,
+                                         "TC_SCATTO_PERMESSI"};
+
+// Record of kind '1': the quantities of the public holidays the contract pays, for the holidays
+// on a weekday, those on a Saturday and those on a Sunday (hours or days by the pay mode).
+inline constexpr Campo TC_FESTIVITA_QUANTITA{"TC_FESTIVITA_QUANTITA", 1927, 7, TipoCampo::Decimale,
+                                             5, "", 3, 7};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

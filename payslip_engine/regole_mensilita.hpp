@@ -1,0 +1,29 @@
+#pragma once
+// Small rules shared by the accrual, valuation and holiday rows of the additional monthly pays:
+// whether a stored payslip or an earlier payslip of the month already holds an additional-pay
+// item, the amount of an item among the employee's standing items, the 15-day rule of the month
+// of leaving, and a contract value proportioned by the employee's pay mode.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// -1 when the stored payslip's item record holds an item whose personalisation begins (five
+// characters) with `causale`, or, with a null `causale`, with TREDI, QUATT, QUIND or SEDIC; 0
+// otherwise, also when a record cannot be read.
+int fnCausaliBustaConMensilitaAggiuntiva(const char* busta, const char* causale);
+// -1 when an earlier payslip of the same year, employee, month and kind (lower number) holds such
+// an item; 0 otherwise.
+int fnBustePrecedentiMeseConMensilitaAggiuntiva(const char* busta, const char* causale);
+// -1 and the amount (7-byte decimal) when the employee's standing items hold an item of that
+// personalisation (five characters); 0 otherwise.
+int fnImportoCausaleDipCau(const char* causale, const CalcoloBustaContext* ctx, char* importo);
+// 1 when the month of leaving does not accrue: rule '2' fewer than 30 days between the hiring
+// month's days and the termination day, any other rule a termination before the 15th.
+int fnMeseCessazioneNonMaturato(const CalcoloBustaContext* ctx, char regola);
+// The value of the contract record's field at `campo` for `conteggio` days, by the pay mode:
+// hours for mode '1', days for modes '2' and '3' (7-byte result, unchanged for other modes).
+void sbValoreProporzionatoModoPaga(CalcoloBustaContext* ctx, const char* valore, int conteggio,
+                                   const char* anagrafica, const char* limite, char* risultato);
+
+}  // namespace kal::payslip

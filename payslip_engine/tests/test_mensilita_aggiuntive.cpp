@@ -1,0 +1,312 @@
+// The additional monthly pays of the payslip: the month's accrual of the 13th and 14th (the
+// 15-day rule of the month of hiring and leaving), the 13th paid in December, the 14th paid in
+// June and its progressives cleared in July, the holiday rows of the contract, and the payslips
+// the additional pays leave alone.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/festivita_contratto.hpp"
+#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dd = pds::dipd;
+namespace di = pds::dip;
+namespace dt = pds::ditte;
+namespace f = prova::rcb;
+namespace tc = pds::tabco;
+using testing::dec;
+using testing::importo;
+
+constexpr int CONTRATTO = 7;
+
+// A clerk on the monthly level pay of 1,993.04 (173 hours, 26 days, 8 hours a day) of a company
+// that pays the 13th in the December payslip and the 14th in the June payslip, both accrued by
+// the 15-day rule.
+class MensilitaAggiuntive : public ::testing::Test {
+  protected:
+    MensilitaAggiuntive() {
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        valoriModulo().flagValuta = 1;
+        std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", 1);
+        pds::setIntero(ctx->recordDitta, dt::DT_DITTA, 1);
+        char* d = ctx->recordDitta;
+        pds::setLettera(d, dt::DT_TREDICESIMA, 'S');
+        pds::setLettera(d, dt::DT_TREDICESIMA_IN_BUSTA, 'B');
+        pds::setIntero(d, dt::DT_FINE_MATURAZIONE_13, 12);
+        pds::setLettera(d, dt::DT_MATURAZIONE_TREDICESIMA, '1');
+        pds::setLettera(d, dt::DT_QUATTORDICESIMA, 'S');
+        pds::setLettera(d, dt::DT_QUATTORDICESIMA_IN_BUSTA, 'B');
+        pds::setIntero(d, dt::DT_FINE_MATURAZIONE_14, 6);
+        pds::setLettera(d, dt::DT_MATURAZIONE_QUATTORDICESIMA, '1');
+        char* a = ctx->anagraficaDipendente;
+        pds::setIntero(a, di::DIP_NUMERO, 12);
+        pds::setIntero(a, di::DIP_CONTRATTO, CONTRATTO);
+        pds::setLettera(a, di::DIP_LIVELLO, '3');
+        pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
+        pds::setLettera(a, di::DIP_TIPO_TREDICESIMA, 'M');
+        pds::setLettera(a, di::DIP_TREDICESIMA, 'S');
+        pds::setLettera(a, di::DIP_TREDICESIMA_2, '1');
+        pds::setLettera(a, di::DIP_QUATTORDICESIMA, 'S');
+        pds::setLettera(a, di::DIP_QUATTORDICESIMA_2, '1');
+        pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        assunto(2019, 9, 2);
+        mese(3);
+        pds::setDec(ctx.busta(), bu::BU_PAGA_BASE, dec("1993.04"));
+        pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("76.65538"));
+        pds::setDec(ctx.busta(), bu::BU_PAGA_ORARIA, dec("11.52046"));
+
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        pds::Record c(tc::tracciato);
+        c.setTesto(tc::TC_TIPO, "1");
+        c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+        c.setTesto(tc::TC_LIVELLO, "3");
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        auto mensilita = [](int codice, const char* p, char unita) {
+            pds::Record r = prova::definizione(codice, p, '+', unita);
+            for (int i = 0; i < 4; ++i)
+                pds::setDec(r.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
+            return r;
+        };
+        prova::scriviDefinizioni(
+            {mensilita(50, "TREDI ", 'M'), mensilita(51, "TREDIP", 'H'),
+             mensilita(52, "QUATT ", 'M'), prova::definizione(53, "ANTTRE", '-', 'M'),
+             prova::definizione(60, "FERETG", '+', 'G'), prova::definizione(61, "FERSOG", '+', 'G'),
+             prova::definizione(62, "FERETH", '+', 'H'),
+             prova::definizione(63, "FERSOH", '+', 'H')});
+    }
+    ~MensilitaAggiuntive() override { valoriModulo().flagValuta = 0; }
+
+    void assunto(int anno, int m, int g) {
+        pds::setData(ctx->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE,
+                     core::numeroGiorno(anno, m, g));
+    }
+    void mese(int m) {
+        char* b = ctx.busta();
+        pds::setIntero(b, bu::BU_MESE, m);
+        ctx->meseRiferimento = m;
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, m, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE,
+                     core::numeroGiorno(2024, m, core::giorniNelMese(2024, m)));
+    }
+    // The year's progressives of the employee's other data: months accrued full-time of the 13th
+    // and of the 14th, paid by the month.
+    void progressivi(int tredicesima, int quattordicesima) {
+        testing::creaArchivio("dipd", "/usr/pag/0001/dipd");
+        pds::Record r(dd::tracciato);
+        r.setIntero(dd::DD_ANNO, 2024);
+        r.setIntero(dd::DD_DIPENDENTE, 12);
+        pds::setDec(r.dati(), dd::DD_MATURATO_TEMPO_PIENO, dec(std::to_string(tredicesima)), 0);
+        pds::setDec(r.dati(), dd::DD_MATURATO_TEMPO_PIENO, dec(std::to_string(quattordicesima)), 1);
+        for (int k = 0; k < 4; ++k)
+            pds::setDec(r.dati(), dd::DD_NON_MATURATO_TEMPO_PIENO, dec("0"), k);
+        pds::setLettera(r.dati(), dd::DD_TIPO_RATEI, 'M');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", r.immagine()), 0);
+    }
+    const char* rigaDi(const char* personalizzazione) {
+        const int n = fnTrovaRigaPersonalizzazione(ctx.get(), personalizzazione);
+        return n < 0 ? nullptr : riga(ctx.get(), n);
+    }
+    std::string quantitaMese(int k) {
+        return importo(ctx->altriDatiBusta, ab::AB_IMPORTI_CONTATI, k);
+    }
+    std::string rateoMese(int k) { return importo(ctx->altriDatiBusta, ab::AB_IMPORTI_FSTA, k); }
+
+    testing::RadiceTemporanea radice;
+    prova::Contesto ctx;
+};
+
+TEST_F(MensilitaAggiuntive, RateoDelMeseConLaRegolaDeiQuindiciGiorni) {
+    struct Caso {
+        int anno, mese, giorno;  // hiring date
+        int cessazione;          // day of leaving in March, 0 none
+        const char* quantita;
+        const char* rateo;
+    };
+    // A twelfth of 1,993.04 is 166.09; March has 31 days.
+    for (const Caso& c : {Caso{2019, 9, 2, 0, "1.00", "166.09"},   // the whole year in service
+                          Caso{2024, 3, 17, 0, "1.00", "166.09"},  // 15 days from the 17th
+                          Caso{2024, 3, 18, 0, "0.00", "0.00"},    // 14 days: not accrued
+                          Caso{2019, 9, 2, 15, "1.00", "166.09"},  // leaving on the 15th
+                          Caso{2019, 9, 2, 14, "0.00", "0.00"}}) {
+        SCOPED_TRACE(std::to_string(c.giorno) + "/" + std::to_string(c.mese) + " leaving " +
+                     std::to_string(c.cessazione));
+        assunto(c.anno, c.mese, c.giorno);
+        pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione == 0 ? 0 : core::numeroGiorno(2024, 3, c.cessazione));
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(quantitaMese(k), c.quantita);
+            EXPECT_EQ(rateoMese(k), c.rateo);
+        }
+        EXPECT_EQ(pds::lettera(ctx->altriDatiBusta, ab::AB_TIPO_TREDICESIMA), 'M');
+    }
+}
+
+TEST_F(MensilitaAggiuntive, RateoAllaScadenzaELavoratoreInAspettativa) {
+    // Counting at the end of the accrual year (mode 2): a March payslip out of the last month
+    // counts one month; a worker on leave keeps the quantity and accrues no amount.
+    pds::setLettera(ctx->recordDitta, dt::DT_MATURAZIONE_TREDICESIMA, '2');
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(quantitaMese(0), "1.00");
+    EXPECT_EQ(rateoMese(0), "166.09");
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(quantitaMese(0), "1.00");
+    EXPECT_EQ(rateoMese(0), "0.00");
+    // The whole month is absence for the gratuity: 30 days of a monthly-paid worker.
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "30.00");
+}
+
+TEST_F(MensilitaAggiuntive, TredicesimaPagataADicembre) {
+    progressivi(11, 5);
+    mese(12);
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    // Eleven months from the progressives and December's own: twelve twelfths of the pay.
+    const char* r = rigaDi("TREDI ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1993.04");
+    EXPECT_EQ(rigaDi("QUATT "), nullptr);
+}
+
+TEST_F(MensilitaAggiuntive, QuattordicesimaAGiugnoEProgressiviAzzeratiALuglio) {
+    progressivi(5, 11);
+    mese(6);
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    const char* r = rigaDi("QUATT ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1993.04");
+    EXPECT_EQ(rigaDi("TREDI "), nullptr);
+
+    // July starts the new accrual year of the 14th: its progressives go, the 13th's stay.
+    prova::Contesto luglio;
+    std::memcpy(luglio->recordDitta, ctx->recordDitta, DIMENSIONE_RECORD);
+    std::memcpy(luglio->anagraficaDipendente, ctx->anagraficaDipendente, DIMENSIONE_RECORD);
+    pds::setIntero(luglio.busta(), bu::BU_MESE, 7);
+    sbCaricaProgressiviRatei(luglio.get());
+    sbAzzeraRateiDopoFineMaturazione(luglio.get());
+    EXPECT_EQ(core::Dec::carica(luglio->mensilitaAggiuntive.maturatoTempoPieno[1], 7).testo(2),
+              "0.00");
+    EXPECT_EQ(core::Dec::carica(luglio->mensilitaAggiuntive.maturatoTempoPieno[0], 7).testo(2),
+              "5.00");
+}
+
+TEST_F(MensilitaAggiuntive, BusteCheLeMensilitaNonToccano) {
+    progressivi(11, 5);
+    mese(12);
+    // The employee who accrues the 13th by his own mode 2 is not paid it in the base payslip.
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA_2, '2');
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    EXPECT_EQ(rigaDi("TREDI "), nullptr);
+    // A home worker has no additional pays and no accrual (the other data stay as they were).
+    pds::setDec(ctx->altriDatiBusta, ab::AB_IMPORTI_CONTATI, dec("0"), 0);
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA_2, '1');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_LAVORO_DOMICILIO, 'S');
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    EXPECT_EQ(rigaDi("TREDI "), nullptr);
+    EXPECT_EQ(quantitaMese(0), "0.00");
+    // Without the contract record nothing is done and the driver says so.
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_LAVORO_DOMICILIO, 'N');
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_CONTRATTO, CONTRATTO + 1);
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 1);
+    EXPECT_EQ(rigaDi("TREDI "), nullptr);
+}
+
+TEST_F(MensilitaAggiuntive, AnticipoAssorbitoDallaTredicesima) {
+    // Two advances of the 13th: the one without period dates goes with the payment.
+    prova::riga(ctx.get(), 0, 'C', 53, "ANTTRE");
+    pds::setLettera(riga(ctx.get(), 0), f::RCB_FLAG_PERIODO, 'S');
+    prova::riga(ctx.get(), 1, 'C', 53, "ANTTRE");
+    pds::setLettera(riga(ctx.get(), 1), f::RCB_FLAG_PERIODO, 'N');
+    sbRimuoviAnticipoMensilita(ctx.get(), 13);
+    EXPECT_EQ(codiceRiga(ctx.get(), 0), 53);
+    EXPECT_EQ(pds::lettera(riga(ctx.get(), 0), f::RCB_FLAG_PERIODO), 'S');
+    EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);
+}
+
+TEST_F(MensilitaAggiuntive, RigheFestivitaDelContratto) {
+    struct Caso {
+        char modoPaga;
+        int festivi, domenica, giorniR;
+        const char* personalizzazione;
+        const char* quantita;
+        int domenicaBusta;
+    };
+    for (const Caso& c :
+         {Caso{'2', 2, 1, 0, "FERETG", "3.00", 1}, Caso{'1', 0, 0, 2, "FERSOH", "16.00", 0},
+          Caso{'3', 0, 0, 0, "FERETG", "assente", 0}}) {
+        SCOPED_TRACE(std::string(1, c.modoPaga) + " " + c.personalizzazione);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setIntero(ctx.busta(), bu::BU_FESTIVITA_DOMENICA, 0);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, c.modoPaga);
+        ctx->giorniCalendario.festivi = c.festivi;
+        ctx->giorniCalendario.festiviDomenica = c.domenica;
+        ctx->giorniCalendario.giorniR = c.giorniR;
+        sbCausaliFestivitaDaContratto(ctx.get());
+        const char* r = rigaDi(c.personalizzazione);
+        EXPECT_EQ(r == nullptr ? "assente" : importo(r, f::RCB_ORE), std::string(c.quantita));
+        EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_FESTIVITA_DOMENICA), c.domenicaBusta);
+    }
+}
+
+TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
+    struct Caso {
+        char tipoPaga;  // the employee's pay type
+        char unita;     // the row's unit
+        const char* quantita;
+        const char* assenza;
+    };
+    // Military recall days (RICMIL): 1 day of a monthly-paid worker is 1; 200 hours are more
+    // than the month's 173 and make the whole 30-day month; 3 days of an hourly-paid worker at 8
+    // hours a day are 24 hours.
+    for (const Caso& c : {Caso{'M', 'G', "1", "1.00"}, Caso{'M', 'H', "200", "30.00"},
+                          Caso{'H', 'G', "3", "24.00"}, Caso{'G', 'H', "16", "2.00"}}) {
+        SCOPED_TRACE(std::string(1, c.tipoPaga) + c.unita + " " + c.quantita);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_TIPO_TREDICESIMA, c.tipoPaga);
+        prova::riga(ctx.get(), 0, 'C', 70, "RICMIL");
+        pds::setLettera(riga(ctx.get(), 0), f::RCB_UNITA, c.unita);
+        pds::setDec(riga(ctx.get(), 0), f::RCB_ORE, dec(c.quantita));
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), c.assenza);
+    }
+}
+
+TEST_F(MensilitaAggiuntive, PassoNonDisponibileFermaIlCalcolo) {
+    // The holiday window's full run needs the accrual deductions, which are not available: the
+    // driver says so and answers that the payslip must not go on.
+    progressivi(11, 5);
+    mese(12);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliDetrazioneRatei");
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 0),
+              MENSILITA_NON_DISPONIBILE);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::payslip

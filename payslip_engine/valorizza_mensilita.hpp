@@ -1,0 +1,34 @@
+#pragma once
+// The rows of an additional monthly pay (13th to 16th) on the payslip that pays it: the
+// instalments earned in the year, part-time and full-time, from the accrual progressives, the
+// month's own accrual and absence and, on an additional payslip, the base payslip of the month;
+// and the rows built from them (a part-time and a full-time row), or the single amount row of a
+// cooperative member or of an employee paid from the numeric sheet.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The instalments of the pay named by `causale` (TREDI, QUATT, QUIND, SEDIC; or the payslip's
+// option letter) into `rateiPartTime` and `rateiTempoPieno` (7-byte decimals). `campoLog` -1
+// computes both silently; otherwise `lato` 1 computes the part-time share, 2 the full-time share,
+// each step logged under `campoLog`. 1 when the employee's other data cannot be read (results
+// cleared), else 0. The progressives are as they were on entry.
+int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* rateiPartTime,
+                           char* rateiTempoPieno, int campoLog, int lato);
+
+// The rows of the 13th, the 14th, and the 15th or 16th pay (`causale` "QUIND" or "SEDIC").
+// 1 when nothing is due on an additional payslip of an employee (not a cooperative member paid
+// from the numeric sheet), so that the caller may drop it; else 0.
+int fnCausaleTredicesima(CalcoloBustaContext* ctx);
+int fnCausaleQuattordicesima(CalcoloBustaContext* ctx);
+int sbCausaliQuindicesimaSedicesima(CalcoloBustaContext* ctx, const char* causale, int lunghezza);
+
+// Removes every row (not entered by hand) whose personalisation begins with the text; the rows
+// are not compacted. 0.
+int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
+                                               int lunghezza);
+// The warning that pay 1 to 4 (13th to 16th) has nothing accrued on the numeric sheet.
+void sbAvvisoRateiNonMaturati(int mensilita);
+
+}  // namespace kal::payslip
