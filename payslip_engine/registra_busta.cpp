@@ -14,6 +14,7 @@
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -245,7 +246,16 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }  // namespace
 
 ServiziRegistrazione& serviziRegistrazione() {
-    static ServiziRegistrazione s;
+    // The routines of the engine that exist; the severance service's check and the building-site
+    // copies of the payroll services stay empty until those services are there.
+    static ServiziRegistrazione s = [] {
+        ServiziRegistrazione r;
+        r.fnAggiornaFeperDaBusta = servizi::fnAggiornaFeperDaBusta;
+        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnApriArchivioCigsol = fnApriArchivioCigsol;
+        return r;
+    }();
     return s;
 }
 

@@ -13,7 +13,9 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
@@ -146,7 +148,16 @@ int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
 }  // namespace
 
 ServiziSalvataggio& serviziSalvataggio() {
-    static ServiziSalvataggio s;
+    static ServiziSalvataggio s = [] {
+        ServiziSalvataggio r;
+        r.sbArrotondaTotaliBusta = servizi::sbArrotondaTotaliBusta;
+        r.fnCancellaPrestitiBusta = servizi::fnCancellaPrestitiBusta;
+        r.fnCancellaDatiMalattiaBusta = fnCancellaDatiMalattiaBusta;
+        r.fnCancellaRecordBusDimdBusta = servizi::fnCancellaRecordBusDimdBusta;
+        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        return r;
+    }();
     return s;
 }
 
