@@ -1151,4 +1151,9 @@ inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, 
                                               "BU_VOCE_QUANTITA_CIL", 10, 7};
 inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
 
+// What the final recalculation of a payslip writes from the employee master: the fixed-term mark
+// ('C' when the master forces it) and, up to 2017, the master's byte 1951.
+inline constexpr Campo BU_CONTRATTO_OTD{"BU_CONTRATTO_OTD", 1468, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1756{"BU_1756", 1756, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

@@ -508,4 +508,9 @@ inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420
 inline constexpr Campo DA_METODO_RETRIBUZIONE_PARZIALE{"DA_METODO_RETRIBUZIONE_PARZIALE", 292, 1,
                                                        TipoCampo::Testo, 0};
 
+// What the final recalculation of a payslip carries: the code copied into the new-adjustment
+// record from 2018 (3 characters) and the two characters copied into the other data at 496.
+inline constexpr Campo DA_CODICE_2042{"DA_CODICE_2042", 2042, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CODICE_604{"DA_CODICE_604", 604, 2, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa
