@@ -63,6 +63,9 @@
 // The close of the payslip.
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
+// The end of the sequence.
+#include "payslip_engine/aggiorna_assenze.hpp"
+#include "payslip_engine/sequenza_busta.hpp"
 
 namespace kal::payslip {
 
@@ -497,6 +500,15 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnTipiBusteAggiuntiveMese(ctx);
+    });
+    // The end of the sequence: the absences and the formula row of the payslip, and whether a
+    // payslip of the year carries a gross pay.
+    imposta(t, P::AggiornaAssenzeERicalcola, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbAggiornaAssenzeERicalcola(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                           riga_causale::NUMERO_RIGHE, 0, 0);
+    });
+    imposta(t, P::EsisteBustaConImponibile, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
     });
     return t;
 }
