@@ -427,7 +427,7 @@ int Sequenza::esegui() {
     if (!fai(P::ValorizzaCausaleSgrmar) || !fai(P::TotaliCausaliSospese)) return FERMO;
     ctx_->cessazioneConPresenze =
         byteDi(busta_, bu::BU_1920) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
-    if (!fai(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
+    if (!completo(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
     if (presenze_) {
         if (genere_ == 'B' && posizione_ == '5' && !principale_ &&
             !fai(P::GeneraCausaliDaFoglioPresenze, 0))
