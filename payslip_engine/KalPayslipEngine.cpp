@@ -1,13 +1,19 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 
 #include <cstring>
+#include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
+#include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/salva_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -49,6 +55,19 @@ int32_t EventiCigBusta_fnSetPathArcW32(int32_t a, char* p) {
 }
 int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) {
     return kal::payslip::fnPathArchivioBusConfs(a, p);
+}
+
+int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta, const char* anagrafica,
+                                                  const char* busta) {
+    // The payslip's new-adjustment data as stored in the company of the record.
+    std::vector<char> nuovoConguaglio(kal::pds::abuste::tracciato.lunghezza, '\0');
+    const int azienda = kal::pds::intero(ditta, kal::pds::ditte::DT_DITTA);
+    if (const int rc = kal::labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+            busta, nuovoConguaglio.data(), 1, azienda, 0);
+        rc != 0)
+        return rc;
+    return kal::payslip::sbRegistraDettaglioSoglia(ditta, anagrafica, busta,
+                                                   nuovoConguaglio.data());
 }
 
 int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta, int32_t riga,
@@ -133,13 +152,11 @@ const VoceEsportazione esportazioni[] = {
     {"_fnAnnullaVariazioneW32@8", voce(&::fnAnnullaVariazione)},
     {"fnCancellaBusta", voce(&::fnCancellaBusta)},
     {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
+    // The workforce-threshold detail of the solidarity fund.
+    {"SogliaDimensionale_sbRegistraDettaglioW32",
+     voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
 };
 
-// Exports whose operations are built by later work: the registration of the threshold detail
-// (busdimd) for the solidarity fund.
-const char* const inSospeso[] = {
-    "SogliaDimensionale_sbRegistraDettaglioW32",
-};
 
 }  // namespace
 
@@ -156,7 +173,8 @@ void (*trovaEsportazione(const char* nome))() {
 }
 
 std::span<const char* const> esportazioniInSospeso() {
-    return inSospeso;
+    // Every export of the table is bound to its operation.
+    return {};
 }
 
 }  // namespace kal::payslip

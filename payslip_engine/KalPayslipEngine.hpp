@@ -47,6 +47,12 @@ KAL_ESPORTA int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnAnnullaVariazione(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 
+// The payslip's record of the company's workforce-threshold detail (company record, master,
+// payslip): 0 registered or nothing to register, else the failing step's answer.
+KAL_ESPORTA int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta,
+                                                              const char* anagrafica,
+                                                              const char* busta);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

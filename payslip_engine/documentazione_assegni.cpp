@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assegni_dati_dipendente.hpp"
 #include "payslip_engine/assegni_familiari.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
@@ -74,6 +75,8 @@ RoutineDocumentazioneAssegni& routineDocumentazioneAssegni() {
         RoutineDocumentazioneAssegni d;
         d.fnAssegniFamiliariDaQualifica = fnAssegniFamiliariDaQualifica;
         d.fnAssegniFamiliariDaDatiC = fnAssegniFamiliariDaDatiC;
+        // The supplementary master's allowance mark of a year.
+        d.fnFlagAssegniAnagraficaSupplementare = fnFlagAssegniAnagraficaSupplementare;
         return d;
     }();
     return r;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/assegni_dati_dipendente.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -30,7 +31,8 @@ bool codiceAgricolo(std::string_view codice) {
 }  // namespace
 
 ServiziDomandaAssegni& serviziDomandaAssegni() {
-    static ServiziDomandaAssegni servizi;
+    static ServiziDomandaAssegni servizi{ANF_fnImportiINPSAssegniEx,
+                                         fnFlagAssegniAnagraficaSupplementare};
     return servizi;
 }
 

@@ -4,6 +4,15 @@
 
 #include "payslip_engine/tassi_inail_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
+// The registration's, the save's and the checks' services.
+#include "payslip_engine/addizionale_comunale.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/requisito_dimensionale.hpp"
+#include "payslip_engine/totali_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::payslip {
 
@@ -21,5 +30,57 @@ inline void sbLeggiTassiInailBusta(const char* busta, int anno, int codice, int 
 inline int fnApriArchivioCigsol(const char* sorgente, const char* destinazione, const char* busta) {
     return fnCopiaRecordCigsolBusta(sorgente, destinazione, busta);
 }
+
+// The registration's, the save's and the checks' services under the forms their tables take.
+namespace servizi {
+
+// The holiday and leave ledger from the payslip (company record, master, payslip, kind, year,
+// month, employee, 0 save / 1 delete).
+inline int fnAggiornaFeperDaBusta(char* ditta, char* anagrafica, char* busta, char tipo, int anno,
+                                  int mese, int dipendente, int azione) {
+    return kal::payslip::fnAggiornaFeperDaBusta(ditta, anagrafica, busta, tipo, anno, mese,
+                                                dipendente, azione);
+}
+
+// Every cigsol record of the payslip deleted from the archive of `percorso`.
+inline int fnCancellaRecordCigsolBusta(CalcoloBustaContext* ctx, const char* percorso,
+                                       const char* busta, char* datiNuovoConguaglio) {
+    return kal::payslip::fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, datiNuovoConguaglio,
+                                                     nullptr, nullptr);
+}
+
+// The payslip's loan instalments of the company of the record (company record, payslip, 0
+// employee / 1 collaborator).
+inline int fnCancellaPrestitiBusta(char* ditta, char* busta, int collaboratore) {
+    return kal::payslip::fnCancellaPrestitiBusta(pds::intero(ditta, pds::ditte::DT_DITTA), busta,
+                                                 collaboratore);
+}
+
+// The payslip's own workforce-threshold record in the busdimd of `percorso`.
+inline int fnCancellaRecordBusDimdBusta(const char* percorso, const char* busta) {
+    namespace bu = pds::buste;
+    return fnCancellaRecordBusDimd(percorso, pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                   pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                                   pds::intero(busta, bu::BU_DIPENDENTE));
+}
+
+// The rounding of the totals before the save: the routine rounds the context's records, whose
+// other data are those the save hands in.
+inline void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx, char*) {
+    kal::payslip::sbArrotondaTotaliBusta(ctx);
+}
+
+// The municipal surcharge of a municipality settled for the year (context, code, its number, the
+// payslip's income field, other data, message level): the amount and the exemption are work
+// values of the check, which needs only the table settled.
+inline int fnAddizionaleComunaleDelComune(CalcoloBustaContext* ctx, const char* comune, int numero,
+                                          char* reddito, char* altriDati, int livello) {
+    char importo[7] = {};
+    char esenzione = ' ';
+    return kal::payslip::fnAddizionaleComunaleDelComune(ctx, comune, numero, importo, &esenzione,
+                                                        reddito, altriDati, livello);
+}
+
+}  // namespace servizi
 
 }  // namespace kal::payslip

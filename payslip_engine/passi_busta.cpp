@@ -14,6 +14,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/nuova_busta.hpp"
+#include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/testata_busta.hpp"
@@ -70,6 +71,10 @@ PassiBusta passiDiProduzione() {
     p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
     // The taken movements of the holiday and leave ledger.
     p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
+    // The final recalculation of the computed payslip.
+    p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
+        sbRicalcoloFinaleBusta(ctx, altriDati, modo);
+    };
     return p;
 }
 

@@ -76,6 +76,9 @@
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+// The end of the sequence.
+#include "payslip_engine/aggiorna_assenze.hpp"
+#include "payslip_engine/sequenza_busta.hpp"
 
 namespace kal::payslip {
 
@@ -564,6 +567,15 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::CalcolaMensilitaAggiuntiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return sbCalcolaMensilitaAggiuntiveBusta(
             ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta, a.numero);
+    });
+    // The end of the sequence: the absences and the formula row of the payslip, and whether a
+    // payslip of the year carries a gross pay.
+    imposta(t, P::AggiornaAssenzeERicalcola, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbAggiornaAssenzeERicalcola(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                           riga_causale::NUMERO_RIGHE, 0, 0);
+    });
+    imposta(t, P::EsisteBustaConImponibile, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
     });
     return t;
 }

@@ -14,8 +14,10 @@
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/record_causali.hpp"
+#include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -245,7 +247,16 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }  // namespace
 
 ServiziRegistrazione& serviziRegistrazione() {
-    static ServiziRegistrazione s;
+    // The routines of the engine that exist; the severance service's check and the building-site
+    // copies of the payroll services stay empty until those services are there.
+    static ServiziRegistrazione s = [] {
+        ServiziRegistrazione r;
+        r.fnAggiornaFeperDaBusta = servizi::fnAggiornaFeperDaBusta;
+        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnApriArchivioCigsol = fnApriArchivioCigsol;
+        return r;
+    }();
     return s;
 }
 
@@ -364,11 +375,11 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     bianco(busta, bu::BU_INFORTUNIO);
 
     const std::string_view programma(ctx->codiceProgramma, 3);
-    if (programma == "CAL" || programma == "OPK") {
-        auto* ricalcolo = passiBusta().sbRicalcoloFinaleBusta;
-        if (ricalcolo == nullptr) return nonDisponibile("sbRicalcoloFinaleBusta");
-        ricalcolo(ctx, altriDati, modo);
-    }
+    // The batch programs register the payslip after its final recalculation; one that could not
+    // run to its end (its message shown) leaves the payslip unregistered.
+    if ((programma == "CAL" || programma == "OPK") &&
+        sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0)
+        return 0;
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {

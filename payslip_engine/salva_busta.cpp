@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/controlli_buste_anno.hpp"
+#include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
@@ -146,21 +149,48 @@ int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
 }  // namespace
 
 ServiziSalvataggio& serviziSalvataggio() {
-    static ServiziSalvataggio s;
+    static ServiziSalvataggio s = [] {
+        ServiziSalvataggio r;
+        r.sbArrotondaTotaliBusta = servizi::sbArrotondaTotaliBusta;
+        r.fnCancellaPrestitiBusta = servizi::fnCancellaPrestitiBusta;
+        r.fnCancellaDatiMalattiaBusta = fnCancellaDatiMalattiaBusta;
+        r.fnCancellaRecordBusDimdBusta = servizi::fnCancellaRecordBusDimdBusta;
+        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        return r;
+    }();
     return s;
 }
 
-int fnCancellaBustaArchivio(const char* busta) {
-    int esito = 0;
+namespace {
+
+// Every archive of the deletion chain opened for update: false, after the message of the first
+// that does not open, when one cannot be.
+bool apriCatena(std::deque<isam::ArchivioAperto>& aperti) {
     for (const Cancellazione& c : CATENA) {
-        isam::ArchivioAperto a(c.archivio, 'u', 'm');
-        if (!a) {
+        aperti.emplace_back(c.archivio, 'u', 'm');
+        if (!aperti.back()) {
             char testo[120];
-            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", a.errore(),
-                          c.archivio);
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
+                          aperti.back().errore(), c.archivio);
             sbErroreBusta(99, testo);
-            return 1;
+            return false;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+int fnCancellaBustaArchivio(const char* busta) {
+    // A payslip goes with all its companions or not at all: no record is deleted until every
+    // archive of the chain is open.
+    std::deque<isam::ArchivioAperto> aperti;
+    if (!apriCatena(aperti)) return 1;
+    int esito = 0;
+    for (std::size_t i = 0; i < std::size(CATENA); ++i) {
+        const Cancellazione& c = CATENA[i];
+        isam::ArchivioAperto& a = aperti[i];
         const std::vector<char> r = chiaveCompagno(busta, c.lettera, c.lunghezza);
         if (const int rc = a.cancella(r); rc != 0 && rc != isam::ENOREC) {
             errore(c.messaggio, rc);
@@ -306,6 +336,11 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     if (s.fnCancellaPrestitiBusta == nullptr) return nonDisponibile("fnCancellaPrestitiBusta");
     if ((malattia || infortunio) && s.fnCancellaDatiMalattiaBusta == nullptr)
         return nonDisponibile("fnCancellaDatiMalattiaBusta");
+    // Nor does anything go when the payslip's own archives cannot all be opened.
+    {
+        std::deque<isam::ArchivioAperto> aperti;
+        if (!apriCatena(aperti)) return 0;
+    }
 
     PassaggioDirettoEsito passaggio{};
     passaggio.cosaRaccogliere = 1;

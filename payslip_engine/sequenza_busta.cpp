@@ -1,13 +1,16 @@
 #include "payslip_engine/sequenza_busta.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/giorni_mese.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -19,6 +22,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
 
@@ -270,7 +275,21 @@ bool Sequenza::ramoRidotto() {
                completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
     if (!completo(P::ImponibileFondoSolidarietaRapporti)) return false;
-    if (posizione_ == '2' && !fai(P::CalcoloPosizione2AltreAziende)) return false;
+    if (posizione_ == '2') {
+        // A further payslip of a month whose earlier payslips carry a gross pay leaves the
+        // assistance fund to them.
+        if (pds::intero(busta_, bu::BU_NUMERO) > 0) {
+            int conImponibile = 0;
+            if (!chiedi(P::EsisteBustaConImponibile, conImponibile)) return false;
+            if (conImponibile != 0) {
+                sbAzzeraCampiNuovoConguaglioSospesi(ctx_);
+                if (byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')
+                    pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS,
+                                   pds::intero(anagrafica_, dip::DIP_FONDO_ASSISTENZA));
+            }
+        }
+        if (!fai(P::CalcoloPosizione2AltreAziende)) return false;
+    }
     if (!fai(P::GiorniNonMaturatiMese)) return false;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     if (posizione_ == '4') {
@@ -411,7 +430,7 @@ int Sequenza::esegui() {
     if (!fai(P::ValorizzaCausaleSgrmar) || !fai(P::TotaliCausaliSospese)) return FERMO;
     ctx_->cessazioneConPresenze =
         byteDi(busta_, bu::BU_1920) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
-    if (!fai(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
+    if (!completo(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
     if (presenze_) {
         if (genere_ == 'B' && posizione_ == '5' && !principale_ &&
             !fai(P::GeneraCausaliDaFoglioPresenze, 0))
@@ -443,6 +462,48 @@ int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     int r = 0;
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AllineaFlagBustaDipendente, ctx, a, r)) return 1;
     if (std::memcmp(ctx->codiceProgramma, "pagcalbu", 8) != 0) fnChiamaHost(ctx, 4);
+    return 0;
+}
+
+void sbAzzeraCampiNuovoConguaglioSospesi(CalcoloBustaContext* ctx) {
+    char* nc = ctx->datiNuovoConguaglio;
+    pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, 0);
+    for (const pds::Campo* c :
+         {&ab::AB_NC_STORNO_ASSBEN, &ab::AB_NC_STORNO_ASSPRE, &ab::AB_IMPONIBILE_ASSISTENZA,
+          &ab::AB_ULTERIORE_ASSISTENZA, &ab::AB_CONTRIBUTO_ASSISTENZA,
+          &ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA, &ab::AB_NC_FONDO_ALIQUOTA_PROPRIA,
+          &ab::AB_NC_FONDO_QUOTA_PROPRIA})
+        pds::setDec(nc, *c, core::Dec{});
+    if (ctx->datiSBuste == nullptr) return;
+    namespace sb = pds::sbuste;
+    for (const pds::Campo* c :
+         {&sb::SB_FONDO_VERSAMENTO_DIPENDENTE, &sb::SB_166, &sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA,
+          &sb::SB_FONDO_SECONDA_QUOTA_AZIENDA})
+        pds::setDec(ctx->datiSBuste, *c, core::Dec{});
+}
+
+int fnEsisteBustaConCampo(const char* busta, const pds::Campo& campo) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        char testo[80];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return 0;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente)
+            break;
+        if (!pds::dec(r.data(), campo).zero()) return 1;
+    }
     return 0;
 }
 

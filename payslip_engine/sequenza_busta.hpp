@@ -4,6 +4,10 @@
 // contributions, tax and net pay, in a fixed order in which each step reads what the earlier
 // ones wrote.
 
+namespace kal::pds {
+struct Campo;
+}
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -18,5 +22,13 @@ int fnCalcoloImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
 // for it, with the payslip/master flag; then the host is told (action 4) unless the batch runs.
 // 0 done; 1 when the flag's alignment does not exist yet (the message names it).
 int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati);
+
+// The assistance-fund figures of a further payslip of the month that are left to the first one:
+// the fund code and the amounts of the new-adjustment record and of the SBuste record, cleared.
+void sbAzzeraCampiNuovoConguaglioSospesi(CalcoloBustaContext* ctx);
+
+// 1 when one of the employee's payslips of the payslip's year in "buste" has the amount `campo`
+// set, else 0 (also when "buste" cannot be opened, told).
+int fnEsisteBustaConCampo(const char* busta, const pds::Campo& campo);
 
 }  // namespace kal::payslip

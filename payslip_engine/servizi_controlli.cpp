@@ -5,6 +5,7 @@
 #include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 
 namespace kal::payslip {
 
@@ -16,6 +17,8 @@ ServiziControlliBusta& serviziControlliBusta() {
                                           char* busta, char* nuovoConguaglio) {
             fnCodiceQualificaDaLettera(lettera, codice, anagrafica, busta, nuovoConguaglio);
         };
+        // The municipal surcharge table of the termination check.
+        s.fnAddizionaleComunaleDelComune = servizi::fnAddizionaleComunaleDelComune;
         return s;
     }();
     return servizi;

@@ -79,6 +79,7 @@ class ControlliInserimento : public ::testing::Test {
         std::memcpy(ctx_->tipoOperazione, "IMM", 4);
         ctx_->segnoConguaglioFiscale = ' ';
         ctx_->segnoConguaglioPrevidenziale = ' ';
+        salvati_ = serviziControlliBusta();
         serviziControlliBusta().fnMeseBustaLicenziamentoPrecedente = meseLicenziamento;
         serviziControlliBusta().fnCodiceQualificaDaLettera = codiceCessazione;
         mesePrecedente = 0;
@@ -91,9 +92,10 @@ class ControlliInserimento : public ::testing::Test {
     void TearDown() override {
         if (handle_ != 0) core::rilasciaHandle(handle_);
         handle_ = 0;
-        serviziControlliBusta() = ServiziControlliBusta{};
+        serviziControlliBusta() = salvati_;
         env::impostaCartellaCorrente("");
     }
+    ServiziControlliBusta salvati_;
     void posizione(const char* p) {
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_POSIZIONE, p);
     }

@@ -39,13 +39,15 @@ class DateCessazione : public ::testing::Test {
         pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                      core::numeroGiorno(2020, 1, 7));
         pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+        salvati_ = serviziControlliBusta();
         serviziControlliBusta().sbAzzeraCampiFiscaliBusta = azzeraCampiFiscali;
         azzeramenti = 0;
     }
     void TearDown() override {
-        serviziControlliBusta() = ServiziControlliBusta{};
+        serviziControlliBusta() = salvati_;
         env::impostaCartellaCorrente("");
     }
+    ServiziControlliBusta salvati_;
     void cessazione(int anno, int mese, int giorno) {
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(anno, mese, giorno));
     }

@@ -38,10 +38,12 @@ class DomandaAssegni : public ::testing::Test {
         tabella(3, "21 ", 'S');
         tabella(4, "13 ", 'S');
         tabella(5, "21 ", 'N');
+        salvati_ = serviziDomandaAssegni();
         serviziDomandaAssegni() = {importi, flagSupplementare};
         importiDatiC = flagAnnoPrima = false;
     }
-    void TearDown() override { serviziDomandaAssegni() = {}; }
+    void TearDown() override { serviziDomandaAssegni() = salvati_; }
+    ServiziDomandaAssegni salvati_;
     void tabella(int codice, const char* denuncia, char domanda) {
         pds::Record r(ta::tracciato);
         r.setTesto(ta::TA_TIPO, "4");

@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -127,6 +128,20 @@ TEST_F(PagaGiornalieraTFR, MasterSenzaDivisoriNonDividePerZero) {
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_TIPO_PAGA, '3');
     pds::setDec(ctx->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO, core::Dec{});
     EXPECT_EQ(base(), "300.00");
+}
+
+// A new payslip starts from the empty payslip form: before the month's accrual quantity is set
+// it is zero, so a monthly employee's base is cleared rather than multiplied by blank bytes.
+TEST_F(PagaGiornalieraTFR, LaBustaVuotaNonHaQuantitaDelMese) {
+    char* busta = ctx.busta();
+    ASSERT_EQ(labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, 3000, 0), 0);
+    pds::setLettera(busta, bu::BU_GENERE, 'B');
+    pds::setIntero(busta, bu::BU_ANNO, 2024);
+    pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, testing::dec("1993.04"));
+    EXPECT_EQ(base(), "0.00");
+    // With the quantity of a full month the base is the month's fixed pay.
+    pds::setDec(busta, bu::BU_GG_ORE_TFR, testing::dec("26"));
+    EXPECT_EQ(base(), "2193.04");
 }
 
 }  // namespace

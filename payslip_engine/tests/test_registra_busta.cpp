@@ -11,6 +11,7 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -19,6 +20,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -204,6 +206,26 @@ TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
         EXPECT_TRUE(letto("buste", 'B', b).empty());
     }
     EXPECT_TRUE(chiamateFeper.empty());
+}
+
+// A batch program registers after the final recalculation: one that stops (a routine it needs is
+// missing) leaves the payslip unregistered.
+TEST_F(RegistraBusta, UnRicalcoloFinaleFermatoNonRegistra) {
+    const RoutineRicalcoloFinale salvate = routineRicalcoloFinale();
+    routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = nullptr;
+    std::memcpy(ctx_->codiceProgramma, "CALCBUST", 8);
+    pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
+    pds::setLettera(ctx_->anagraficaDipendente, pds::dip::DIP_LAVORO_DOMICILIO, 'S');
+    const pds::Record b = busta('B', 0);
+    inContesto(b);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Errore, "sbMaturazioneRateiMensilitaAggiuntive");
+    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(letto("buste", 'B', b).empty());
+    EXPECT_TRUE(chiamateFeper.empty());
+    routineRicalcoloFinale() = salvate;
 }
 
 // Fault injection: the stored payslip is the earlier version; the new one must not replace it

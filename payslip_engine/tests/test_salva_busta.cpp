@@ -207,6 +207,27 @@ TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
     EXPECT_TRUE(chiamate.empty());
 }
 
+// A companion archive that cannot be opened stops the deletion before the first record goes.
+TEST_F(SalvaBusta, UnArchivioCompagnoMancanteNonLasciaLaBustaAMeta) {
+    dueBuste(1);
+    for (const char* estensione : {".dat", ".idx"})
+        fs::remove(env::percorsoReale(CARTELLA + "rbuste" + estensione));
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
+    EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    for (const Archivio& a : ARCHIVI) {
+        if (std::string(a.nome) == "rbuste") continue;
+        EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
+    }
+    EXPECT_EQ(anfpDi(1), 2);
+    EXPECT_TRUE(chiamate.empty());
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
+    EXPECT_EQ(fnCancellaBustaArchivio(ctx_.busta()), 1);
+    EXPECT_TRUE(presente(ARCHIVI[0], 1));
+}
+
 TEST_F(SalvaBusta, LaBustaTemporaneaVaViaConISuoiCompagni) {
     dueBuste(0);
     std::memcpy(ctx_->tipoOperazione, "CANC", 4);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -121,12 +123,32 @@ int fnLAVAzzeraBufferConLimiteW32(char* record, int lunghezza, int numeroLayout)
     return riempiVuoto(pds::trovaLayout(numeroLayout), record, lunghezza);
 }
 
+namespace {
+
+// The payslip's amounts whose bytes the statement and supplement records of the payslip archive
+// use for texts (the linked payslip key, the bracket flag, the supplement item marks, the absence
+// sub-kind): the archive's empty form blanks them, the payslip's empty form has them at zero.
+void azzeraImportiBusta(char* record, int lunghezza) {
+    namespace bu = pds::buste;
+    for (const pds::Campo* campo :
+         {&bu::BU_GG_ORE_TFR, &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE,
+          &bu::BU_DIVISORE_DOMICILIO, &bu::BU_NETTO_LIRE, &bu::BU_ARROTONDAMENTO_NETTO,
+          &bu::BU_CREDITO_DA_RESTITUIRE})
+        if (campo->fine() <= lunghezza) pds::setDec(record, *campo, core::Dec{});
+}
+
+}  // namespace
+
 int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int lunghezza,
                                     int numeroLayout) {
     if (descrittore == nullptr) return 1;
     if (strcasecmp(descrittore, DESCRITTORE_DICHIARAZIONI) == 0)
         return fnLAVAzzeraBufferConLimiteW32(record, lunghezza, numeroLayout);
-    return riempiVuoto(layoutDelDescrittore(descrittore, numeroLayout), record, lunghezza);
+    const pds::Tracciato* tracciato = layoutDelDescrittore(descrittore, numeroLayout);
+    const int esito = riempiVuoto(tracciato, record, lunghezza);
+    if (esito == 0 && numeroLayout == 0 && strcasecmp(descrittore, "pagbus02") == 0)
+        azzeraImportiBusta(record, lunghezza);
+    return esito;
 }
 
 int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,

@@ -358,6 +358,13 @@ int comuneResidenzaDipendenti() {
         [](char* a) { pds::setTesto(a, pds::dip::DIP_COMUNE_2, "H501"); });
 }
 
+// The employees' kind of pay: all of them are paid by the month ('1'), which sets the month's
+// TFR accrual quantity and the daily figure of the TFR base.
+int tipoPagaMensileDipendenti() {
+    return aggiornaAnagraficheDipendenti(
+        [](char* a) { pds::setTesto(a, pds::dip::DIP_TIPO_PAGA, "1"); });
+}
+
 }  // namespace
 
 int scriviTabellePaghe2024() {
@@ -388,6 +395,8 @@ int scriviTabellePaghe2024() {
     esito |= scriviArchivio("/usr/base/taddcom", pds::taddcom::tracciato,
                             {addizionaleComunaleRoma2024()});
     esito |= comuneResidenzaDipendenti();
+    // The employees' kind of pay.
+    esito |= tipoPagaMensileDipendenti();
     return esito;
 }
 

@@ -12,9 +12,11 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/registra_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
@@ -174,6 +176,10 @@ TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi)
                           Caso{"ANNULLA", "Esito: 0 (variazione non annullata)"},
                           Caso{"CANCELLA", "la routine fnAggiornaFeperDaBusta non e' ancora"}}) {
         SCOPED_TRACE(c.azione);
+        // The deletion is shown with its ledger service taken out.
+        const payslip::ServiziRegistrazione servizi = payslip::serviziRegistrazione();
+        if (std::string_view(c.azione) == "CANCELLA")
+            payslip::serviziRegistrazione().fnAggiornaFeperDaBusta = nullptr;
         std::fflush(stdout);
         std::FILE* cattura = std::tmpfile();
         ASSERT_NE(cattura, nullptr);
@@ -184,6 +190,7 @@ TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi)
         const int esito = app::operaSuBustaMese(r, c.azione, stdout);
         std::fflush(stdout);
         ::unsetenv("KAL_KALWEBMODE");
+        payslip::serviziRegistrazione() = servizi;
         ::dup2(salvato, ::fileno(stdout));
         ::close(salvato);
         const std::string testo = leggiTutto(cattura);

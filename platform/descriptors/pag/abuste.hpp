@@ -850,4 +850,11 @@ inline constexpr Campo AB_NC_ORE_QUOTA_TFR{"AB_NC_ORE_QUOTA_TFR", 363, 7, TipoCa
 inline constexpr Campo AB_NC_DODICESIMO_SUPPLEMENTARE{"AB_NC_DODICESIMO_SUPPLEMENTARE", 356, 7,
                                                       TipoCampo::Decimale, 5,
                                                       "AB_CONTRIBUTI_ENTI_2"};
+// What the final recalculation of a payslip writes: the other data's flag at 219 ('N' when
+// blank), the new-adjustment code of the supplementary data from 2018 and its site flag (' ', or
+// 'X' for a payslip of a building site chosen by cost centre).
+inline constexpr Campo AB_219{"AB_219", 219, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_CODICE_2028{"AB_NC_CODICE_2028", 2028, 3, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::abuste

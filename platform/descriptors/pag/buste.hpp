@@ -1167,4 +1167,9 @@ inline constexpr Campo BU_FESTIVITA_MESE{"BU_FESTIVITA_MESE", 1471, 2, TipoCampo
 // the hours worked of a payslip). Out of the field list.
 inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7, TipoCampo::Decimale, 5,
                                           "BU_39"};
+// What the final recalculation of a payslip writes from the employee master: the fixed-term mark
+// ('C' when the master forces it) and, up to 2017, the master's byte 1951.
+inline constexpr Campo BU_CONTRATTO_OTD{"BU_CONTRATTO_OTD", 1468, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_1756{"BU_1756", 1756, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

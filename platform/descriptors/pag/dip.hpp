@@ -839,4 +839,7 @@ inline constexpr Campo DIP_TIPO_RIDUZIONE_ANF{"DIP_TIPO_RIDUZIONE_ANF", 557, 2, 
 inline constexpr Campo DIP_UNITA_RIDOTTE_ANF{"DIP_UNITA_RIDOTTE_ANF", 561, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_REDDITO_FAMILIARE{"DIP_REDDITO_FAMILIARE", 582, 7, TipoCampo::Decimale, 5};
 
+// The byte the final recalculation carries into payslips up to 2017 (payslip 1756).
+inline constexpr Campo DIP_1951{"DIP_1951", 1951, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -528,4 +528,9 @@ inline constexpr Campo DA_QUIR_SOSPENSIONE_DAL{"DA_QUIR_SOSPENSIONE_DAL", 500, 4
 inline constexpr Campo DA_QUIR_SOSPENSIONE_AL{"DA_QUIR_SOSPENSIONE_AL", 504, 4, TipoCampo::Data, 0,
                                               "DA_IMPORTO_BONUS_FAMIGLIA"};
 
+// What the final recalculation of a payslip carries: the code copied into the new-adjustment
+// record from 2018 (3 characters) and the two characters copied into the other data at 496.
+inline constexpr Campo DA_CODICE_2042{"DA_CODICE_2042", 2042, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CODICE_604{"DA_CODICE_604", 604, 2, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

@@ -1,11 +1,15 @@
 // The blank layouts of the payslip records and of the payslip's work archives: each numbered
-// layout of "pagbus02" and "pagbus03" is the empty record of its archive.
+// layout of "pagbus02" and "pagbus03" is the empty record of its archive, the payslip's with its
+// amounts at zero where the archive's other records keep texts.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -13,6 +17,21 @@ namespace {
 
 using namespace kal;
 namespace svc4 = labor::svc4;
+
+namespace bu = pds::buste;
+
+const pds::Campo* const IMPORTI_SU_TESTI[] = {&bu::BU_GG_ORE_TFR,
+                                              &bu::BU_IMPONIBILE_INPS_NETTO_CE,
+                                              &bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE,
+                                              &bu::BU_DIVISORE_DOMICILIO,
+                                              &bu::BU_NETTO_LIRE,
+                                              &bu::BU_ARROTONDAMENTO_NETTO,
+                                              &bu::BU_CREDITO_DA_RESTITUIRE};
+
+void azzeraImportiBusta(char* record) {
+    for (const pds::Campo* c : IMPORTI_SU_TESTI)
+        pds::setDec(record, *c, core::Dec{});
+}
 
 std::vector<char> vuotoDi(const char* archivio, int lunghezza) {
     const pds::Tracciato* tracciato = pds::trovaTracciato(archivio);
@@ -47,8 +66,24 @@ TEST(LayoutBusta, OgniLayoutNumeratoEIlRecordVuotoDelSuoArchivio) {
             << c.descrittore << " " << c.layout;
         EXPECT_EQ(record.back(), 'x') << "written past the buffer: " << c.layout;
         record.pop_back();
-        EXPECT_EQ(record, vuotoDi(c.archivio, c.lunghezza)) << c.descrittore << " " << c.layout;
+        std::vector<char> atteso = vuotoDi(c.archivio, c.lunghezza);
+        if (c.layout == 0) azzeraImportiBusta(atteso.data());
+        EXPECT_EQ(record, atteso) << c.descrittore << " " << c.layout;
     }
+}
+
+// The payslip's empty form keeps at zero the amounts whose bytes the statement and supplement
+// records of the archive use for texts, which the archive's own empty form blanks.
+TEST(LayoutBusta, LaBustaVuotaHaAZeroGliImportiSuiTestiDegliAltriRecord) {
+    std::vector<char> busta(3000, 'x');
+    ASSERT_EQ(svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta.data(), 3000, 0), 0);
+    std::vector<char> archivio(static_cast<std::size_t>(pds::buste::tracciato.lunghezza));
+    pds::recordVuoto(pds::buste::tracciato, archivio.data());
+    for (const pds::Campo* c : IMPORTI_SU_TESTI) {
+        EXPECT_EQ(pds::dec(busta.data(), *c), core::Dec{}) << c->nome;
+        EXPECT_NE(pds::dec(archivio.data(), *c), core::Dec{}) << c->nome;
+    }
+    EXPECT_EQ(pds::testo(archivio.data(), pds::buste::BU_CHIAVE_COLLEGATA), std::string(10, ' '));
 }
 
 TEST(LayoutBusta, LayoutODescrittoreSconosciutoNonScriveNulla) {
