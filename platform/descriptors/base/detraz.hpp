@@ -88,4 +88,13 @@ inline constexpr Campo DZ_ULTERIORE_DA{"DZ_ULTERIORE_DA", 1802, 7, TipoCampo::De
 inline constexpr Campo DZ_ULTERIORE_A{"DZ_ULTERIORE_A", 1809, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_ULTERIORE_DETRAZIONE{"DZ_ULTERIORE_DETRAZIONE", 1816, 7, TipoCampo::Decimale, 5};
 
+// Record 'I': the annual widths of the ten income brackets (a zero width ends the scale), the
+// annual IRPEF bonus, the D.L. 3/2020 credit with its full-credit and upper income limits.
+inline constexpr Campo DZ_AMPIEZZA_ANNUA{"DZ_AMPIEZZA_ANNUA", 353, 7, TipoCampo::Decimale, 5, "", 10, 7};
+inline constexpr Campo DZ_BONUS_ANNUALE{"DZ_BONUS_ANNUALE", 1725, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_DL32020{"DZ_CREDITO_DL32020", 1781, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_LIMITE{"DZ_CREDITO_LIMITE", 1788, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_LIMITE_SUPERIORE{"DZ_CREDITO_LIMITE_SUPERIORE", 1823, 7,
+                                                   TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

@@ -824,4 +824,8 @@ inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923
 inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
                                                   TipoCampo::Decimale, 5};
 
+// New-adjustment data: the annual bonus due for the year.
+inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
+                                             "AB_CONTRIBUTI_ENTI_1"};
+
 }  // namespace kal::pds::abuste

@@ -1151,4 +1151,19 @@ inline constexpr Campo BU_QUOTE_CAUSALI_FISSE{"BU_QUOTE_CAUSALI_FISSE", 258, 7, 
                                               "BU_VOCE_QUANTITA_CIL", 10, 7};
 inline constexpr Campo BU_BASE_TFR_ELEMENTI{"BU_BASE_TFR_ELEMENTI", 538, 7, TipoCampo::Decimale, 5};
 
+// The host's recalculation of the deductions: the month's employment deduction, the spouse,
+// children, child in the spouse's place and other members' deductions, the annual bonus, the
+// credit and the further deduction of D.L. 3/2020, recomputed for the host to compare. In the
+// rest of the host's payslip slot, beyond the stored record.
+inline constexpr Campo BU_RICALCOLO_LAVORO{"BU_RICALCOLO_LAVORO", 2141, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_CONIUGE{"BU_RICALCOLO_CONIUGE", 2177, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_FIGLI{"BU_RICALCOLO_FIGLI", 2184, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_FIGLIO_CONIUGE{"BU_RICALCOLO_FIGLIO_CONIUGE", 2198, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_ALTRI{"BU_RICALCOLO_ALTRI", 2212, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_BONUS{"BU_RICALCOLO_BONUS", 2219, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_CREDITO{"BU_RICALCOLO_CREDITO", 2338, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_ULTERIORE{"BU_RICALCOLO_ULTERIORE", 2345, 7,
+                                              TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste

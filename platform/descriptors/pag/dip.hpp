@@ -839,4 +839,8 @@ inline constexpr Campo DIP_TIPO_RIDUZIONE_ANF{"DIP_TIPO_RIDUZIONE_ANF", 557, 2, 
 inline constexpr Campo DIP_UNITA_RIDOTTE_ANF{"DIP_UNITA_RIDOTTE_ANF", 561, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_REDDITO_FAMILIARE{"DIP_REDDITO_FAMILIARE", 582, 7, TipoCampo::Decimale, 5};
 
+// Months added to the months that remain for the family deductions of the year.
+inline constexpr Campo DIP_MESI_DETRAZIONE_AGGIUNTIVI{"DIP_MESI_DETRAZIONE_AGGIUNTIVI", 2004, 2,
+                                                      TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dip

@@ -174,4 +174,8 @@ inline constexpr Campo DC_RECUPERO_RIMBORSO_IN_BUSTA{"DC_RECUPERO_RIMBORSO_IN_BU
 inline constexpr Campo DC_ULTERIORE_DETRAZIONE{"DC_ULTERIORE_DETRAZIONE", 1297, 7,
                                                TipoCampo::Decimale, 5};
 
+// The D.L. 3/2020 credit as recorded, and the further deduction already paid.
+inline constexpr Campo DC_CREDITO_DL32020{"DC_CREDITO_DL32020", 1276, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ULTERIORE_EROGATA{"DC_ULTERIORE_EROGATA", 1290, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

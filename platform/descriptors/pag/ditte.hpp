@@ -337,4 +337,7 @@ inline constexpr Campo DT_ARROTONDA_NETTO{"DT_ARROTONDA_NETTO", 339, 1, TipoCamp
 inline constexpr Campo DT_TIPO_ARROTONDAMENTO_NETTO{"DT_TIPO_ARROTONDAMENTO_NETTO", 340, 1,
                                                     TipoCampo::Testo, 0};
 
+// 'S': the year's adjustment is looked for in the December additional payslips too.
+inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

@@ -152,4 +152,9 @@ inline constexpr Campo NU_TOTALE_ONERI{"NU_TOTALE_ONERI", 462, 7, TipoCampo::Dec
 inline constexpr Campo NU_CONGUAGLIO_SENZA_GIORNI{"NU_CONGUAGLIO_SENZA_GIORNI", 1016, 1,
                                                   TipoCampo::Testo, 0};
 
+// The employment deduction of the year as recorded; 'S' to recompute the deduction days from the
+// payslips.
+inline constexpr Campo NU_DETRAZIONE_LAVORO{"NU_DETRAZIONE_LAVORO", 455, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RICALCOLA_GIORNI{"NU_RICALCOLA_GIORNI", 729, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::numerica

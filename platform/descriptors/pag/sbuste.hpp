@@ -196,4 +196,10 @@ inline constexpr Campo SB_468{"SB_468", 468, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_PERCENTUALE_RETRIBUZIONE_PARZIALE{"SB_PERCENTUALE_RETRIBUZIONE_PARZIALE",
                                                             454, 7, TipoCampo::Decimale, 5};
 
+// The D.L. 3/2020 credit and further deduction due for the year.
+inline constexpr Campo SB_CREDITO_DL32020_SPETTANTE{"SB_CREDITO_DL32020_SPETTANTE", 712, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ULTERIORE_SPETTANTE{"SB_ULTERIORE_SPETTANTE", 747, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::sbuste
