@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
@@ -98,7 +99,12 @@ bool creditoDL32020Vigente(const StrutturaCalcoloDetrazioni* s) {
 }  // namespace
 
 RoutineDetrazioni& routineDetrazioni() {
-    static RoutineDetrazioni r;
+    static RoutineDetrazioni r = [] {
+        RoutineDetrazioni d;
+        // The IRPEF bonus of the month.
+        d.bonusIrpefMese = sbBonusIrpefMese;
+        return d;
+    }();
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
+#include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
@@ -95,6 +96,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (int esito = scriviImposte2024(); esito != 0) return esito;
+    // The employees' deductions of 2024.
+    if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());
