@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "payslip_engine/bonus_irpef_mese.hpp"
+#include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
@@ -103,6 +104,9 @@ RoutineDetrazioni& routineDetrazioni() {
         RoutineDetrazioni d;
         // The IRPEF bonus of the month.
         d.bonusIrpefMese = sbBonusIrpefMese;
+        // The D.L. 3/2020 credit and further deduction.
+        d.creditoDL32020 = sbCalcolaCreditoDL32020;
+        d.ulterioreDetrazioneDL32020 = sbCalcolaUlterioreDetrazioneDL32020;
         return d;
     }();
     return r;

@@ -12,7 +12,9 @@
 #include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -213,7 +215,8 @@ TEST_F(DriverDetrazioni, LoStepDegliAssegniFermaLaBustaSeLeDetrazioniSiInterromp
     pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("20000"));
     ctx_->datiBusta.tipoBusta = 'B';
     pds::setLettera(ctx_.busta(), bu::BU_121, 'N');
-    ASSERT_NE(passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari, nullptr);
+    passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari =
+        sbCalcolaDetrazioniDipendenteFamiliari;
     calcola();  // the records in place
     EXPECT_EQ(sbCalcolaAssegniNucleoFamiliare(ctx_.get(), ctx_->altriDatiBusta, 2, 0), 0);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "224.41");  // 2,642.21 / 365 x 31
@@ -264,6 +267,90 @@ TEST_F(DriverDetrazioni, BonusIrpefLimitiDel2017EDel2018) {
         sbBonusIrpefMese(ctx_.get(), &s, anagrafica_.data(), ctx_.busta());
         EXPECT_EQ(Dec::carica(importi.bonusIrpef, 7).testo(2), c.bonus)
             << c.anno << " " << c.reddito;
+    }
+}
+
+// Gross tax over bracket widths; the excess of the deductions over it, never above the maximum,
+// and nothing when the tax covers them.
+TEST_F(DriverDetrazioni, ImpostaLordaControDetrazioni) {
+    std::string t = tabella(2024);
+    pds::setDec(t.data(), dz::DZ_AMPIEZZA_ANNUA, dec("15000"), 0);
+    pds::setDec(t.data(), dz::DZ_AMPIEZZA_ANNUA, dec("13000"), 1);
+    pds::setDec(t.data(), dz::DZ_ALIQUOTA, dec("25"), 1);
+    EXPECT_EQ(fnImpostaLordaScaglioni(t.data(), dec("20000")).testo(2),
+              "4700.00");  // 3,450 + 1,250
+
+    calcola();  // the employee's records
+    const struct {
+        const char* imposta;
+        const char* lavoro;
+        const char* coniuge;
+        const char* massimo;
+        const char* atteso;
+    } casi[] = {
+        {"3000", "2000", "1000", "1200", "-1.00"},   // equal: nothing, the result untouched
+        {"3000", "3500", "700", "1200", "1200.00"},  // excess 1,200 equal to the maximum
+        {"3000", "3500", "800", "1200", "1200.00"},  // excess 1,300: the maximum
+        {"3000", "3100", "100", "1200", "200.00"},
+    };
+    for (const auto& c : casi) {
+        char imposta[7], lavoro[7], coniuge[7], massimo[7], risultato[7];
+        dec(c.imposta).salva(imposta, 7);
+        dec(c.lavoro).salva(lavoro, 7);
+        dec(c.coniuge).salva(coniuge, 7);
+        dec(c.massimo).salva(massimo, 7);
+        dec("-1").salva(risultato, 7);
+        fnConfrontaImpostaLordaDetrazioni(
+            ctx_.get(), nullptr, nullptr, -1, anagrafica_.data(), ctx_.busta(), nullptr, massimo,
+            imposta, lavoro, coniuge, nullptr, nullptr, nullptr, risultato, DETRAZIONI_CONGUAGLIO);
+        EXPECT_EQ(Dec::carica(risultato, 7).testo(2), c.atteso) << c.lavoro << " " << c.coniuge;
+    }
+}
+
+// The 2024 credit of D.L. 3/2020 to an entitled employee: 1,200 a year up to 15,000 by the
+// deduction days; between 15,000 and 28,000 only the excess of the deductions over the tax;
+// nothing without the entitlement.
+TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
+    std::string t = tabella(2024);
+    pds::setDec(t.data(), dz::DZ_CREDITO_DL32020, dec("1200"));
+    pds::setDec(t.data(), dz::DZ_CREDITO_LIMITE, dec("15000"));
+    pds::setDec(t.data(), dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("28000"));
+    const struct {
+        bool diritto;
+        const char* reddito;
+        int giorni;
+        const char* atteso;
+    } casi[] = {
+        {true, "12000", 365, "1200.00"},
+        {true, "15000", 365, "1200.00"},  // the full-credit limit still takes it whole
+        {true, "12000", 73, "240.00"},    // 1,200 / 365 x 73
+        {true, "20000", 365, "0.00"},     // tax 4,600 above the deduction of 2,642.21
+        {false, "12000", 365, "0.00"},
+    };
+    for (const auto& c : casi) {
+        calcola();
+        testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+        std::string supplementare = recordDipendente(da::tracciato, 'A', 2024);
+        if (c.diritto) pds::setLettera(supplementare.data(), da::DA_CREDITO_DL32020, 'S');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+        StrutturaCalcoloDetrazioni s;
+        ImportiDetrazioni importi;
+        sbInizializzaStrutturaDetrazioni(&s);
+        sbAzzeraImportiDetrazioni(&importi);
+        s.busta = ctx_.busta();
+        s.anagrafica = anagrafica_.data();
+        s.numerica = numerica_.data();
+        s.ditta = ctx_->recordDitta;
+        s.importi = &importi;
+        s.anno = 2024;
+        s.tipo = DETRAZIONI_BUSTA;
+        s.giorniDetrazione = c.giorni;
+        std::copy(t.begin(), t.end(), s.detraz);
+        dec(c.reddito).salva(s.reddito, 7);
+        dec(c.reddito).salva(s.redditoBonus, 7);
+        sbCalcolaCreditoDL32020(ctx_.get(), &s, anagrafica_.data(), ctx_.busta());
+        EXPECT_EQ(Dec::carica(importi.creditoDL32020, 7).testo(2), c.atteso)
+            << c.reddito << " " << c.giorni;
     }
 }
 
