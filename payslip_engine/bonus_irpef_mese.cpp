@@ -225,8 +225,9 @@ void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
         return;
     Dec reddito = Dec::carica(s->redditoBonus, 7);
     if (reddito > superiore) return;
-    char tabella[LUNGHEZZA_DETRAZ] = {};
-    if (!fnLeggiDetrazAnnoSuccessivo(s, tabella)) return;
+    // The deduction table of the computation's year, read by the computation.
+    const char* tabella = s->detraz;
+    if (pds::lettera(tabella, dz::DZ_TIPO) != 'I') return;
 
     // 4. The income of the capacity test and its gross tax.
     labor::svc5::StrutturaArchDipPrec prec;

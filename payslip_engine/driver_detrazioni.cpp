@@ -5,6 +5,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/buste_rapporto.hpp"
+#include "payslip_engine/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/giorni_notax.hpp"
@@ -104,8 +105,46 @@ void bonusRegistrato(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, Re
                     : Dec::carica(s->importi->bonusIrpef, 7));
 }
 
-// The D.L. 3/2020 credit and further deduction of kind 1 with the recorded figures.
-void creditoRegistrato(StrutturaCalcoloDetrazioni* s, RecordDetrazioni* r, char* sbuste) {
+// The D.L. 3/2020 credit of kind 1 with the recorded figures: from the year's adjustment made in
+// another payslip when there is one (the whole credit up to the full-credit income when the tax
+// exceeds the work deduction; from 2022, up to the upper income, the excess of the deductions
+// over the tax), otherwise the recorded credit when it is not zero and the recorded amounts are
+// not refused, else the recomputed one.
+void creditoRegistrato(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, RecordDetrazioni* r,
+                       char* nuovoConguaglio, char* sbuste, bool daConguaglio) {
+    if (daConguaglio) {
+        Dec reddito, imposta, detrazione;
+        if (fnConguaglioInAltraBusta(ctx, s->ditta, s->busta, nuovoConguaglio, &reddito, &imposta,
+                                     &detrazione) != 0) {
+            pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE, Dec{});
+            char tabella[LUNGHEZZA_DETRAZ] = {};
+            const int mesi =
+                pds::intero(s->busta, bu::BU_ANNO) * 12 + pds::intero(s->busta, bu::BU_MESE);
+            if (pds::lettera(r->anagraficaSupplementare, da::DA_CREDITO_DL32020) != 'S' ||
+                mesi < 2020 * 12 + 7 || reddito.zero() || !fnLeggiDetrazAnnoSuccessivo(s, tabella))
+                return;
+            namespace dz = pds::detraz;
+            if (reddito <= pds::dec(tabella, dz::DZ_CREDITO_LIMITE)) {
+                if (imposta > detrazione)
+                    pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE,
+                                pds::dec(tabella, dz::DZ_CREDITO_DL32020));
+            } else if (pds::intero(s->busta, bu::BU_ANNO) >= 2022 &&
+                       reddito <= pds::dec(tabella, dz::DZ_CREDITO_LIMITE_SUPERIORE)) {
+                char massimo[7];
+                pds::dec(tabella, dz::DZ_CREDITO_DL32020).salva(massimo, 7);
+                fnConfrontaImpostaLordaDetrazioni(
+                    ctx, s, &s->log, -1, r->anagrafica, s->busta, tabella, massimo,
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1104),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1546),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1139),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1146),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1160),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_1153),
+                    pds::posto(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE), DETRAZIONI_CONGUAGLIO);
+            }
+            return;
+        }
+    }
     const Dec credito = pds::dec(r->datiC, dc::DC_CREDITO_DL32020);
     pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE,
                 !credito.zero() && s->flagDatiRapporto == 0
@@ -205,9 +244,7 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
             pds::setDec(busta, bu::BU_DETRAZIONE_LAVORO_SPETTANTE,
                         pds::dec(r->numerica, nu::NU_DETRAZIONE_LAVORO));
             bonusRegistrato(ctx, s, r, nuovoConguaglio);
-            // The credit from the year's adjustment made in another payslip is the adjustment's
-            // step; here the recorded credit, or the recomputed one.
-            creditoRegistrato(s, r, sbd);
+            creditoRegistrato(ctx, s, r, nuovoConguaglio, sbd, true);
             ulterioreRegistrata(s, r, sbd, false);
         } else {
             pds::setDec(busta, bu::BU_DETRAZIONE_LAVORO_SPETTANTE,
@@ -220,7 +257,7 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
         }
     } else if (giorniScheda && registrati) {
         bonusRegistrato(ctx, s, r, nuovoConguaglio);
-        creditoRegistrato(s, r, sbd);
+        creditoRegistrato(ctx, s, r, nuovoConguaglio, sbd, false);
         ulterioreRegistrata(s, r, sbd, true);
     } else {
         pds::setDec(nuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE,

@@ -230,8 +230,7 @@ TEST_F(DriverDetrazioni, LoStepDegliAssegniFermaLaBustaSeLeDetrazioniSiInterromp
 TEST_F(DriverDetrazioni, BonusIrpefLimitiDel2017EDel2018) {
     EXPECT_EQ(fnLimiteSuperioreBonus(2017).testo(2), "26000.00");
     EXPECT_EQ(fnLimiteSuperioreBonus(2018).testo(2), "26600.00");
-    for (int anno : {2018, 2019})
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella(anno)), 0);
+
     const struct {
         int anno;
         const char* reddito;
@@ -261,6 +260,8 @@ TEST_F(DriverDetrazioni, BonusIrpefLimitiDel2017EDel2018) {
         s.anno = c.anno;
         s.tipo = DETRAZIONI_BUSTA;
         s.giorniDetrazione = 365;
+        const std::string t = tabella(c.anno);
+        std::copy(t.begin(), t.end(), s.detraz);
         dec(c.reddito).salva(s.reddito, 7);
         dec(c.reddito).salva(s.redditoBonus, 7);
         dec("1000").salva(importi.lavoroDipendente, 7);
