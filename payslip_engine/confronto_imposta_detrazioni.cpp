@@ -76,7 +76,8 @@ void fnConfrontaImpostaLordaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcol
         const bool conLavoro = pds::lettera(anagrafica, di::DIP_DETRAZIONI_LAVORATORE) == 'S';
         const bool conFamiliari = pds::lettera(anagrafica, di::DIP_DETRAZIONI_FAMILIARI) == 'S';
         if (conLavoro || conFamiliari) {
-            std::vector<char> salvata(busta, busta + LUNGHEZZA_COPIA_BUSTA);
+            std::vector<char> salvata(LUNGHEZZA_COPIA_BUSTA, 0);
+            std::memcpy(salvata.data(), busta, salvata.size());
             pds::setLettera(busta, bu::BU_RICALCOLO_REDDITO, 'S');
             auto copia = std::make_unique<StrutturaCalcoloDetrazioni>(*s);
             ImportiDetrazioni importi = *s->importi;
