@@ -10,6 +10,7 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
@@ -210,7 +211,12 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
 }  // namespace
 
 PassiAssegniFamiliari& passiAssegniFamiliari() {
-    static PassiAssegniFamiliari passi;
+    static PassiAssegniFamiliari passi = [] {
+        PassiAssegniFamiliari p;
+        // The employee and family deductions of the month.
+        p.sbCalcolaDetrazioniDipendenteFamiliari = sbCalcolaDetrazioniDipendenteFamiliari;
+        return p;
+    }();
     return passi;
 }
 
@@ -407,8 +413,9 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
                       "non e' stata calcolata e non va registrata.");
         return 1;
     }
-    detrazioni(ctx, busta, 0, altriDati, anno, pds::intero(busta, bu::BU_MESE) - 1, detrazioniAltre,
-               0, 1, 0);
+    if (detrazioni(ctx, busta, nullptr, altriDati, anno, pds::intero(busta, bu::BU_MESE) - 1,
+                   detrazioniAltre, 0, 1, 0) == DETRAZIONI_INTERROTTE)
+        return 1;
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, Dec{});
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
     return 0;

@@ -11,10 +11,11 @@ struct CalcoloBustaContext;
 // The routines of the deductions that the allowance hands over to; tests and the engine's wiring
 // set them. A missing routine stops the calculation with the usual "not available" message.
 struct PassiAssegniFamiliari {
-    // Employee and family tax deductions of the payslip (context, payslip, 0, other payslip
-    // data, year, month - 1, other-payslip deductions flag, 0, 1, 0).
-    void (*sbCalcolaDetrazioniDipendenteFamiliari)(CalcoloBustaContext*, char*, int, char*, int,
-                                                   int, int, int, int, int) = nullptr;
+    // Employee and family tax deductions of the payslip (context, payslip, no recalculation
+    // data, other payslip data, year, month - 1, other-payslip deductions flag, 0, 1, 0); the
+    // driver's result, -2 when it stopped on a routine not available.
+    int (*sbCalcolaDetrazioniDipendenteFamiliari)(CalcoloBustaContext*, char*, char*, char*, int,
+                                                  int, int, int, int, int) = nullptr;
 };
 PassiAssegniFamiliari& passiAssegniFamiliari();
 

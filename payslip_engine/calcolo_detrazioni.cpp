@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/bonus_irpef_mese.hpp"
+#include "payslip_engine/cig_anno_2020.hpp"
+#include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
@@ -98,7 +101,17 @@ bool creditoDL32020Vigente(const StrutturaCalcoloDetrazioni* s) {
 }  // namespace
 
 RoutineDetrazioni& routineDetrazioni() {
-    static RoutineDetrazioni r;
+    static RoutineDetrazioni r = [] {
+        RoutineDetrazioni d;
+        // The IRPEF bonus of the month.
+        d.bonusIrpefMese = sbBonusIrpefMese;
+        // The D.L. 3/2020 credit and further deduction.
+        d.creditoDL32020 = sbCalcolaCreditoDL32020;
+        d.ulterioreDetrazioneDL32020 = sbCalcolaUlterioreDetrazioneDL32020;
+        // The wage-supplement amounts of 2020 in the bonus and credit income.
+        d.importiCigAnno2020 = fnImportiCigAnno2020;
+        return d;
+    }();
     return r;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 // The deductions of the payslip's employee: work, dependent family members, the annual bonus of
 // 2014-2020 and the D.L. 3/2020 credit and further deduction, computed for the year and turned
-// into the amounts of this payslip. The family-allowance step of the payslip (kind 1), the
-// withholding step of the year-end and termination adjustment (kind 3) and the recalculation data
-// for the host (kind 12) run it.
-//
-// The routine itself is not in the engine yet: its callers hold a pointer of this type, empty
-// until it is wired, and stop the calculation with the engine's "not available" message while it
-// is empty.
+// into the amounts of this payslip. The family-allowance step of the payslip (kind 1) and the
+// withholding step of the year-end and termination adjustment (kind 3) run it.
+
+#include "payslip_engine/calcolo_detrazioni.hpp"
+#include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
 
@@ -24,5 +22,41 @@ using CalcolaDetrazioniDipendenteFamiliari = int (*)(CalcoloBustaContext* ctx, c
                                                      int ricalcola, int bustaUlteriore,
                                                      int valoreChiamante, int tipo,
                                                      int contaGiorni);
+
+// The result of the driver when the computation stopped on a routine that is not available yet
+// (a message names it): the calculation of the payslip must stop.
+inline constexpr int DETRAZIONI_INTERROTTE = -2;
+
+// The driver. The recalculation data for the host (kind 12) are not produced here yet: that kind
+// stops with the "not available" message and DETRAZIONI_INTERROTTE.
+int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* destinazione,
+                                           char* uscita, char* altro, int anno, int ricalcola,
+                                           int bustaUlteriore, int valoreChiamante, int tipo,
+                                           int contaGiorni);
+
+// The employee's records of the deduction year, read once by the driver and handed to its steps.
+struct RecordDetrazioni {
+    char anagrafica[4096];
+    char supplementari[4096];  // the supplementary data (dipa of the year)
+    char datiC[4096];
+    char numerica[4096];
+    char anagraficaSupplementare[4096];  // the supplementary master (dipa of the master's year)
+};
+
+// Fills the work structure for the driver's kind and returns the deduction days it set.
+int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
+                                        RecordDetrazioni* r, char* destinazione, char* altro,
+                                        int valoreChiamante, int bustaUlteriore, int tipo,
+                                        ImportiDetrazioni* importi);
+
+// Computes the amounts due for the year and stores them where the kind keeps them (kind 1: the
+// payslip, the new-adjustment data and the SBuste record). The formulas' result.
+int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
+                               RecordDetrazioni* r, char* destinazione, char* altro,
+                               int bustaUlteriore, int valoreChiamante, int tipo, int spostamento,
+                               int ultimoMese);
+
+// The bonus upper income limit of the year: 26,000.00 before 2018, 26,600.00 from 2018.
+core::Dec fnLimiteSuperioreBonus(int anno);
 
 }  // namespace kal::payslip

@@ -138,17 +138,24 @@ int sbConfermaGiorniDeduzioneHost(CalcoloBustaContext* ctx, char* campoGiorni) {
     return 0;
 }
 
+// How many times the host is asked for the days before the proposal is kept.
+constexpr int DOMANDE_GIORNI_MASSIME = 5;
+
 int fnGiorniDeduzioneConfermati(CalcoloBustaContext* ctx, const char* busta) {
     if (ctx == nullptr || ctx->callbackHost == 0) return -1;
     char campo[2];
-    core::salvaInt16(campo, static_cast<int16_t>(fnGiorniDeduzioneDaDate(ctx, busta)));
-    for (;;) {
+    const int proposta = fnGiorniDeduzioneDaDate(ctx, busta);
+    core::salvaInt16(campo, static_cast<int16_t>(proposta));
+    // A host that keeps answering out of range (one that does not handle the question answers 0)
+    // would be asked for ever: after a few answers the proposal stands.
+    for (int domande = 0; domande < DOMANDE_GIORNI_MASSIME; ++domande) {
         sbConfermaGiorniDeduzioneHost(ctx, campo);
         const int giorni = core::caricaInt16(campo);
         if (giorni >= 1 && giorni <= GIORNI_ANNO) return giorni;
         // A host that cannot answer would be asked for ever: its failure ends the question.
         if (giorni < 0) return -1;
     }
+    return proposta;
 }
 
 }  // namespace kal::payslip

@@ -37,8 +37,9 @@ class AssegniFamiliari : public ::testing::Test {
         valoriModulo().flagValuta = 1;
         detrazioniCalcolate = 0;
         passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari =
-            [](CalcoloBustaContext*, char*, int, char*, int, int, int, int, int, int) {
+            [](CalcoloBustaContext*, char*, char*, char*, int, int, int, int, int, int) {
                 ++detrazioniCalcolate;
+                return 0;
             };
         ctx->datiSBuste = sbuste.data();
         ctx->datiBusta.tipoBusta = 'B';

@@ -71,6 +71,17 @@ int scriviDetrazioni2024() {
     pds::setDec(t, dz::DZ_ALTRI_BASE, importo("750"));
     pds::setDec(t, dz::DZ_ALTRI_LIMITE, importo("80000"));
 
+    // The annual widths of the 2024 brackets for the comparisons of tax and deductions (23 % on
+    // the first 28,000, 35 % on the next 22,000, 43 % above), and the supplementary treatment of
+    // D.L. 3/2020 as L. 234/2021 keeps it: 1,200 a year up to 15,000, and up to 28,000 where the
+    // deductions exceed the gross tax.
+    const char* ampiezze[] = {"28000", "22000", "999999999.99"};
+    for (int i = 0; i < 3; ++i)
+        pds::setDec(t, dz::DZ_AMPIEZZA_ANNUA, importo(ampiezze[i]), i);
+    pds::setDec(t, dz::DZ_CREDITO_DL32020, importo("1200"));
+    pds::setDec(t, dz::DZ_CREDITO_LIMITE, importo("15000"));
+    pds::setDec(t, dz::DZ_CREDITO_LIMITE_SUPERIORE, importo("28000"));
+
     return detraz.riscrivi(r) == 0 ? 0 : 1;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
+#include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
@@ -103,6 +104,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
     // The clerks' pay above the contract minimum, once the contract's levels are written.
     if (int esito = scriviSuperminimi2024(); esito != 0) return esito;
+    // The employees' deductions of 2024.
+    if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

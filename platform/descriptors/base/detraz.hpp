@@ -88,4 +88,26 @@ inline constexpr Campo DZ_ULTERIORE_DA{"DZ_ULTERIORE_DA", 1802, 7, TipoCampo::De
 inline constexpr Campo DZ_ULTERIORE_A{"DZ_ULTERIORE_A", 1809, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_ULTERIORE_DETRAZIONE{"DZ_ULTERIORE_DETRAZIONE", 1816, 7, TipoCampo::Decimale, 5};
 
+// Record 'I': the annual widths of the ten income brackets (a zero width ends the scale), the
+// annual IRPEF bonus, the D.L. 3/2020 credit with its full-credit and upper income limits.
+inline constexpr Campo DZ_AMPIEZZA_ANNUA{"DZ_AMPIEZZA_ANNUA", 353, 7, TipoCampo::Decimale, 5, "", 10, 7};
+inline constexpr Campo DZ_BONUS_ANNUALE{"DZ_BONUS_ANNUALE", 1725, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_DL32020{"DZ_CREDITO_DL32020", 1781, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_LIMITE{"DZ_CREDITO_LIMITE", 1788, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_CREDITO_LIMITE_SUPERIORE{"DZ_CREDITO_LIMITE_SUPERIORE", 1823, 7,
+                                                   TipoCampo::Decimale, 5};
+
+// Record 'I': the further deduction of D.L. 3/2020 (2020 and 2021): base and additional amounts,
+// the first limit (from which the additional amount decreases), the second (where it ends) and
+// the third (where the base ends).
+inline constexpr Campo DZ_ULTERIORE_BASE{"DZ_ULTERIORE_BASE", 1746, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_AGGIUNTIVA{"DZ_ULTERIORE_AGGIUNTIVA", 1753, 7, TipoCampo::Decimale,
+                                               5};
+inline constexpr Campo DZ_ULTERIORE_PRIMO_LIMITE{"DZ_ULTERIORE_PRIMO_LIMITE", 1760, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_SECONDO_LIMITE{"DZ_ULTERIORE_SECONDO_LIMITE", 1767, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ULTERIORE_TERZO_LIMITE{"DZ_ULTERIORE_TERZO_LIMITE", 1774, 7,
+                                                 TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

@@ -857,4 +857,8 @@ inline constexpr Campo AB_219{"AB_219", 219, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_CODICE_2028{"AB_NC_CODICE_2028", 2028, 3, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Testo, 0};
 
+// New-adjustment data: the annual bonus due for the year.
+inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
+                                             "AB_CONTRIBUTI_ENTI_1"};
+
 }  // namespace kal::pds::abuste

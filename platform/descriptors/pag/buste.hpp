@@ -1172,4 +1172,19 @@ inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7, TipoCampo
 inline constexpr Campo BU_CONTRATTO_OTD{"BU_CONTRATTO_OTD", 1468, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1756{"BU_1756", 1756, 1, TipoCampo::Testo, 0};
 
+// The host's recalculation of the deductions: the month's employment deduction, the spouse,
+// children, child in the spouse's place and other members' deductions, the annual bonus, the
+// credit and the further deduction of D.L. 3/2020, recomputed for the host to compare. In the
+// rest of the host's payslip slot, beyond the stored record.
+inline constexpr Campo BU_RICALCOLO_LAVORO{"BU_RICALCOLO_LAVORO", 2141, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_CONIUGE{"BU_RICALCOLO_CONIUGE", 2177, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_FIGLI{"BU_RICALCOLO_FIGLI", 2184, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_FIGLIO_CONIUGE{"BU_RICALCOLO_FIGLIO_CONIUGE", 2198, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_ALTRI{"BU_RICALCOLO_ALTRI", 2212, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_BONUS{"BU_RICALCOLO_BONUS", 2219, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_CREDITO{"BU_RICALCOLO_CREDITO", 2338, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_RICALCOLO_ULTERIORE{"BU_RICALCOLO_ULTERIORE", 2345, 7,
+                                              TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste

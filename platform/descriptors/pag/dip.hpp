@@ -842,4 +842,8 @@ inline constexpr Campo DIP_REDDITO_FAMILIARE{"DIP_REDDITO_FAMILIARE", 582, 7, Ti
 // The byte the final recalculation carries into payslips up to 2017 (payslip 1756).
 inline constexpr Campo DIP_1951{"DIP_1951", 1951, 1, TipoCampo::Testo, 0};
 
+// Months added to the months that remain for the family deductions of the year.
+inline constexpr Campo DIP_MESI_DETRAZIONE_AGGIUNTIVI{"DIP_MESI_DETRAZIONE_AGGIUNTIVI", 2004, 2,
+                                                      TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dip

@@ -533,4 +533,17 @@ inline constexpr Campo DA_QUIR_SOSPENSIONE_AL{"DA_QUIR_SOSPENSIONE_AL", 504, 4, 
 inline constexpr Campo DA_CODICE_2042{"DA_CODICE_2042", 2042, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CODICE_604{"DA_CODICE_604", 604, 2, TipoCampo::Testo, 0};
 
+// The deductions: the annual bonus recorded in the supplementary data; the option of the
+// employee's deductions at a termination ('R': up to the month before); the bonus without the
+// tax-capacity test; the D.L. 3/2020 credit ('S' entitled), the credit without the capacity test,
+// the further deduction ('S' entitled) and no credit after 2020.
+inline constexpr Campo DA_BONUS_REGISTRATO{"DA_BONUS_REGISTRATO", 81, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_OPZIONE_DETRAZIONI{"DA_OPZIONE_DETRAZIONI", 412, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_BONUS_SENZA_CAPIENZA{"DA_BONUS_SENZA_CAPIENZA", 584, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CREDITO_DL32020{"DA_CREDITO_DL32020", 2033, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CREDITO_SENZA_CAPIENZA{"DA_CREDITO_SENZA_CAPIENZA", 2034, 1,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DA_ULTERIORE_DL32020{"DA_ULTERIORE_DL32020", 2035, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CREDITO_SOLO_2020{"DA_CREDITO_SOLO_2020", 2037, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

@@ -178,4 +178,13 @@ inline constexpr Campo DC_RECUPERO_RIMBORSO_IN_BUSTA{"DC_RECUPERO_RIMBORSO_IN_BU
 inline constexpr Campo DC_ULTERIORE_DETRAZIONE{"DC_ULTERIORE_DETRAZIONE", 1297, 7,
                                                TipoCampo::Decimale, 5};
 
+// The D.L. 3/2020 credit as recorded, and the further deduction already paid.
+inline constexpr Campo DC_CREDITO_DL32020{"DC_CREDITO_DL32020", 1276, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ULTERIORE_EROGATA{"DC_ULTERIORE_EROGATA", 1290, 7, TipoCampo::Decimale, 5};
+
+// The employee's further deduction counted with the deductions against the gross tax. It lies
+// over the relief kind of the C data (2035): the two readings are kept apart by their users.
+inline constexpr Campo DC_ULTERIORE_CONFRONTO{"DC_ULTERIORE_CONFRONTO", 2034, 7, TipoCampo::Decimale, 5,
+                                              "DC_TIPO_AGEVOLAZIONE"};
+
 }  // namespace kal::pds::dipc

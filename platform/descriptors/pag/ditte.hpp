@@ -344,4 +344,7 @@ inline constexpr Campo DT_QUIR_SOSPENSIONE_DAL{"DT_QUIR_SOSPENSIONE_DAL", 447, 4
                                                0};
 inline constexpr Campo DT_QUIR_SOSPENSIONE_AL{"DT_QUIR_SOSPENSIONE_AL", 451, 4, TipoCampo::Data, 0};
 
+// 'S': the year's adjustment is looked for in the December additional payslips too.
+inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

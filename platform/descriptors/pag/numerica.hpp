@@ -162,4 +162,9 @@ inline constexpr Campo NU_IMPORTO_QUATTORDICESIMA{"NU_IMPORTO_QUATTORDICESIMA", 
 inline constexpr Campo NU_RECUPERO_TREDICESIMA{"NU_RECUPERO_TREDICESIMA", 1740, 7,
                                                TipoCampo::Decimale, 5};
 
+// The employment deduction of the year as recorded; 'S' to recompute the deduction days from the
+// payslips.
+inline constexpr Campo NU_DETRAZIONE_LAVORO{"NU_DETRAZIONE_LAVORO", 455, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RICALCOLA_GIORNI{"NU_RICALCOLA_GIORNI", 729, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::numerica

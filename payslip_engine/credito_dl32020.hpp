@@ -1,0 +1,23 @@
+#pragma once
+// The credit of D.L. 3/2020 for lower incomes (from July 2020) and its further deduction of 2020
+// and 2021, for one deduction computation; and the credit of the month when the year's adjustment
+// lies in another payslip.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+struct StrutturaCalcoloDetrazioni;
+
+// The credit into the computation's credit figure.
+void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
+                             char* anagrafica, char* busta);
+// The further deduction into the computation's figure, with its computed flag.
+void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
+                                         char* anagrafica, char* busta);
+// The credit from the figures of the adjustment made in another payslip.
+void sbBonusCuneoMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* busta,
+                      char* anagrafica, core::Dec reddito, core::Dec imposta, core::Dec detrazione);
+
+}  // namespace kal::payslip
