@@ -477,8 +477,8 @@ void sbAzzeraCampiNuovoConguaglioSospesi(CalcoloBustaContext* ctx) {
     if (ctx->datiSBuste == nullptr) return;
     namespace sb = pds::sbuste;
     for (const pds::Campo* c :
-         {&sb::SB_FONDO_VERSAMENTO_DIPENDENTE, &sb::SB_166, &sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA,
-          &sb::SB_FONDO_SECONDA_QUOTA_AZIENDA})
+         {&sb::SB_FONDO_VERSAMENTO_DIPENDENTE, &sb::SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA,
+          &sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA, &sb::SB_FONDO_SECONDA_QUOTA_AZIENDA})
         pds::setDec(ctx->datiSBuste, *c, core::Dec{});
 }
 

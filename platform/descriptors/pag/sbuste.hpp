@@ -200,10 +200,6 @@ inline constexpr Campo SB_468{"SB_468", 468, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_PERCENTUALE_RETRIBUZIONE_PARZIALE{"SB_PERCENTUALE_RETRIBUZIONE_PARZIALE",
                                                             454, 7, TipoCampo::Decimale, 5};
 
-// The assistance-fund amount between the employee's and the own-share payments, cleared with
-// them when a further payslip of a month with a gross pay suspends the fund.
-inline constexpr Campo SB_166{"SB_166", 166, 7, TipoCampo::Decimale, 5};
-
 // The D.L. 3/2020 credit and further deduction due for the year.
 inline constexpr Campo SB_CREDITO_DL32020_SPETTANTE{"SB_CREDITO_DL32020_SPETTANTE", 712, 7,
                                                     TipoCampo::Decimale, 5};
