@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
@@ -253,7 +254,9 @@ int RicalcoloFinale::esegui() {
 }  // namespace
 
 RoutineRicalcoloFinale& routineRicalcoloFinale() {
-    static RoutineRicalcoloFinale r;
+    static RoutineRicalcoloFinale r{[](CalcoloBustaContext* ctx, char* altriDati) {
+        sbMaturazioneRateiMensilitaAggiuntive(ctx, altriDati);
+    }};
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ente_settore.hpp"
 #include "payslip_engine/esonero_qualifica_cig.hpp"
+#include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
@@ -526,7 +527,9 @@ MesiTredicesima mesiTredicesima(CalcoloBustaContext* ctx, int ditta, Dec m0) {
 }  // namespace
 
 ServiziRiduzioneIVS& serviziRiduzioneIVS() {
-    static ServiziRiduzioneIVS servizi;
+    // The fund's record is the engine's own look-up; the other-employment check of the monthly
+    // declaration is bound by the host that has the declaration engine.
+    static ServiziRiduzioneIVS servizi{fnLeggiTabellaFondoSolidarieta, nullptr};
     return servizi;
 }
 

@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/giorni_mese.hpp"
+#include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
@@ -207,7 +208,12 @@ Esito Sequenza::ramoCompleto() {
     constexpr Esito FERMO{false, 1};
     if (!fai(P::CalcolaPagaGiornalieraTFR) || !fai(P::TipiBusteAggiuntiveMese)) return FERMO;
     if (byteDi(busta_, bu::BU_1920) == 'S') ctx_->cessazioneConPresenze = 1;
-    if (!fai(P::CalcolaMensilitaAggiuntiveBusta, 1)) return FERMO;
+    // The additional pays answer MENSILITA_NON_DISPONIBILE when the payslip needs a routine that
+    // is not there yet: the payslip is not computed.
+    int mensilita = 0;
+    if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, mensilita, 1) ||
+        mensilita == MENSILITA_NON_DISPONIBILE)
+        return FERMO;
     if (!posizioneTra("427") && !fai(P::ValorizzaCausaliAddizionali)) return FERMO;
     if (genere_ == 'B' && !fai(P::AggiornaRigheASTFR)) return FERMO;
     if (dip1_) {
@@ -311,7 +317,9 @@ bool Sequenza::ramoRidotto() {
                                  mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14);
     if (!tredicesima && !quattordicesima) return true;
     int pagata = 1;
-    if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1)) return false;
+    if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1) ||
+        pagata == MENSILITA_NON_DISPONIBILE)
+        return false;
     if (pagata != 0) return true;
     return fai(P::AzzeraImponibiliMensilitaAggiuntive) && fai(P::CalcolaCausaliBusta, 0) &&
            completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
