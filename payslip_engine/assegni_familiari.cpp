@@ -10,8 +10,8 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
@@ -391,13 +391,16 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
             ArgomentiPasso a;
             a.altriDati = altriDati;
             int r = 0;
+            // A negative answer: the earlier periods need what is not there yet (told).
             if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AssegniPeriodiPrecedentiDaBusAnfp, ctx, a,
-                                         r))
+                                         r) ||
+                r < 0)
                 return 1;
             sbEliminaRighePersonalizzazione(ctx, "ANFCON");
             sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
             if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaArretratiAssegniFamiliari, ctx, a,
-                                         r))
+                                         r) ||
+                r < 0)
                 return 1;
             for (int codice : {10446, 10447, 10448})
                 fnRimuoviRigheCodiceCausale(ctx, codice);

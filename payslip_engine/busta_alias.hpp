@@ -17,6 +17,8 @@
 #include "payslip_engine/tfr_ore_cig.hpp"
 // The additional pays.
 #include "payslip_engine/ratei_mensilita.hpp"
+// The family-allowance working records.
+#include "payslip_engine/bus_anfp.hpp"
 
 namespace kal::payslip {
 
@@ -89,11 +91,19 @@ inline int sbAggiustaImponibileAssenze(CalcoloBustaContext* ctx) {
 inline void sbCalcolaNettoCIG(CalcoloBustaContext* ctx, char* altriDati) {
     sbQuotaTfrOreCig(ctx, altriDati);
 }
-inline int sbQuoteTFRMensili(CalcoloBustaContext* ctx) { return sbCalcolaQuIR(ctx); }
+inline int sbQuoteTFRMensili(CalcoloBustaContext* ctx) {
+    return sbCalcolaQuIR(ctx);
+}
 
 // The accrual of the additional monthly pays of a base payslip (final recalculation).
 inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) {
     return sbMaturazioneMensilitaAggiuntive(ctx, altriDati);
+}
+
+// The increase part of the payslip's busanfp records of a mark: cleared, or the record deleted
+// when it carries nothing else.
+inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, char marca) {
+    return fnAzzeraOCancellaBusAnfpBusta(percorso, busta, marca);
 }
 
 }  // namespace kal::payslip

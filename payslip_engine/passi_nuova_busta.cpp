@@ -3,24 +3,41 @@
 #include <cstdlib>
 #include <string>
 
+#include "payslip_engine/addizionale_comunale.hpp"
+#include "payslip_engine/addizionali_rate.hpp"
+#include "payslip_engine/anagrafica_altri_dati.hpp"
+#include "payslip_engine/assegni_familiari.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_da_archivio.hpp"
 #include "payslip_engine/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/campi_cassa_edile_busta.hpp"
+#include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/congedo_ottobre_2023.hpp"
-#include "payslip_engine/controlli_inserimento.hpp"
-#include "payslip_engine/controlli_passaggio_diretto.hpp"
-#include "payslip_engine/giorni_busta.hpp"
-#include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/impostazione_busta.hpp"
-#include "payslip_engine/riposo_compensativo.hpp"
-#include "payslip_engine/scadenze_azienda.hpp"
-#include "payslip_engine/scadenze_apprendistato.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributo_aspi.hpp"
+#include "payslip_engine/controlli_inserimento.hpp"
+#include "payslip_engine/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/dati_malattia_busta.hpp"
+#include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/elementi_fissi.hpp"
+#include "payslip_engine/enti_bilaterali_busta.hpp"
+#include "payslip_engine/eventi_periodici_busta.hpp"
+#include "payslip_engine/giorni_busta.hpp"
+#include "payslip_engine/guardie_fiscali.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/impostazione_busta.hpp"
+#include "payslip_engine/integrazione_malattia.hpp"
+#include "payslip_engine/lavoro_domicilio.hpp"
+#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/livello_contratto_busta.hpp"
+#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/paga_giornaliera_tfr.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
@@ -28,36 +45,19 @@
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
-#include "payslip_engine/addizionali_rate.hpp"
-#include "payslip_engine/contributi_inps.hpp"
-#include "payslip_engine/contributo_aspi.hpp"
-#include "payslip_engine/enti_bilaterali_busta.hpp"
-#include "payslip_engine/eventi_periodici_busta.hpp"
-#include "payslip_engine/imponibile_irpef.hpp"
-#include "payslip_engine/integrazione_malattia.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/movimenti_ferie_busta.hpp"
-#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/retribuzione_parziale.hpp"
 #include "payslip_engine/righe_astfr.hpp"
-#include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/righe_contributo_cassa_edile.hpp"
+#include "payslip_engine/riposo_compensativo.hpp"
 #include "payslip_engine/salva_busta.hpp"
+#include "payslip_engine/scadenze_apprendistato.hpp"
+#include "payslip_engine/scadenze_azienda.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
-#include "payslip_engine/addizionale_comunale.hpp"
-#include "payslip_engine/anagrafica_altri_dati.hpp"
-#include "payslip_engine/cassa_edile_busta.hpp"
-#include "payslip_engine/documentazione_assegni.hpp"
-#include "payslip_engine/livello_contratto_busta.hpp"
-#include "payslip_engine/elementi_fissi.hpp"
-#include "payslip_engine/assegni_familiari.hpp"
-#include "payslip_engine/campi_cassa_edile_busta.hpp"
-#include "payslip_engine/righe_contributo_cassa_edile.hpp"
-#include "payslip_engine/mensilita_aggiuntive.hpp"
-#include "payslip_engine/retribuzione_parziale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 // The close of the payslip.
@@ -70,12 +70,14 @@
 #include "payslip_engine/esonero_2022.hpp"
 #include "payslip_engine/figure_contributive.hpp"
 #include "payslip_engine/fondo_negri.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/mesi_maturazione_tabco.hpp"
-#include "payslip_engine/quota_meta_2013.hpp"
-#include "payslip_engine/scatti_anzianita.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
-#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/quota_meta_2013.hpp"
+#include "payslip_engine/scatti_anzianita.hpp"
+// The family allowance of earlier periods.
+#include "payslip_engine/assegni_periodi_precedenti.hpp"
 // The end of the sequence.
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
@@ -235,10 +237,9 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         PassaggioDirettoEsito esito{};
         esito.cosaRaccogliere = RACCOGLI_MOVIMENTI_FERIE;
         const char* busta = ctx->recordBusta;
-        fnBustaRapportoPassaggioDiretto(std::stoi(ctx->codiceDittaTesto),
-                                        pds::intero(busta, bu::BU_ANNO),
-                                        pds::intero(busta, bu::BU_DIPENDENTE),
-                                        pds::intero(busta, bu::BU_MESE), &esito);
+        fnBustaRapportoPassaggioDiretto(
+            std::stoi(ctx->codiceDittaTesto), pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_MESE), &esito);
         return (esito.movimenti[0] != 0 ? 1 : 0) | (esito.movimenti[1] != 0 ? 2 : 0) |
                (esito.movimenti[2] != 0 ? 4 : 0);
     });
@@ -261,9 +262,9 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::IsNuovoCalcoloContributiCassaEdile,
             [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnIsNuovoCalcoloContributiCassaEdile(
-                    ctx->recordBusta, a.datiBusteCE, std::atoi(ctx->codiceDittaTesto),
-                    ctx->modoCalcolo);
+                return fnIsNuovoCalcoloContributiCassaEdile(ctx->recordBusta, a.datiBusteCE,
+                                                            std::atoi(ctx->codiceDittaTesto),
+                                                            ctx->modoCalcolo);
             });
     imposta(t, P::PreparaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
@@ -287,11 +288,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         sbEliminaRighePersonalizzazione(ctx, "RICODE");
         return 0;
     });
-    imposta(t, P::ControllaBustaPrimaPassaggioDiretto,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta,
-                                                             ctx->recordDitta);
-            });
+    imposta(
+        t, P::ControllaBustaPrimaPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+            return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta, ctx->recordDitta);
+        });
     imposta(t, P::ControlliInserimentoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnControlliInserimentoBusta(ctx);
     });
@@ -307,10 +307,9 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::CalcolaGiorniLavoratiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnCalcolaGiorniLavoratiBusta(ctx, a.altriDati);
     });
-    imposta(t, P::CalcolaGiorniLavoratiCalendario,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
-            });
+    imposta(t, P::CalcolaGiorniLavoratiCalendario, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
+    });
     imposta(t, P::IsBustaAggiornata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnIsBustaAggiornata(ctx->recordBusta);
     });
@@ -373,9 +372,8 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::LeggiBusteCollegateConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnLeggiBusteCollegateConguaglio(ctx);
     });
-    imposta(t, P::ImpostaPeriodoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbImpostaPeriodoBusta(ctx);
-    });
+    imposta(t, P::ImpostaPeriodoBusta,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) { return sbImpostaPeriodoBusta(ctx); });
     imposta(t, P::DataFinePeriodoEBustaPrecedente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnDataFinePeriodoEBustaPrecedente(ctx);
     });
@@ -431,9 +429,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         return fnImpostaCassaEdileBusta(ctx, a.altriDati);
     });
     // The family-allowance documentation of the payslip.
-    imposta(t, P::ChiediDocumentazioneAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnChiediDocumentazioneAssegniFamiliari(ctx);
-    });
+    imposta(t, P::ChiediDocumentazioneAssegniFamiliari,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return fnChiediDocumentazioneAssegniFamiliari(ctx);
+            });
     // The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
     imposta(t, P::LivelloContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
@@ -480,8 +479,8 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     // The holiday, leave and other-absence balances of the payslip.
     imposta(t, P::MaturazioneFeriePermessi, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbMaturazioneFeriePermessi(ctx,
-                                          a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+        return sbMaturazioneFeriePermessi(
+            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
     });
     imposta(t, P::RiportaFeriePermessiInBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         sbRiportaFeriePermessiInBusta(ctx,
@@ -489,9 +488,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         return 0;
     });
     // The fixed elements and working time, the partial pay and the additional payslips' marks.
-    imposta(t, P::CalcolaElementiFissiGiorniLavorati, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbCalcolaElementiFissiGiorniLavorati(ctx);
-    });
+    imposta(t, P::CalcolaElementiFissiGiorniLavorati,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbCalcolaElementiFissiGiorniLavorati(ctx);
+            });
     imposta(t, P::ValorizzaCausaliRetribuzioneParziale,
             [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
                 return sbValorizzaCausaliRetribuzioneParziale(ctx);
@@ -531,13 +531,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                                             ctx->datiSupplementariDipendente, ctx->recordBusta,
                                             ctx->datiNuovoConguaglio);
     });
-    imposta(t, P::Esonero2022RequisitoOccupazionale,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta,
-                                                           ctx->anagraficaDipendente,
-                                                           ctx->recordBusta,
-                                                           ctx->datiNuovoConguaglio, a.numero);
-            });
+    imposta(
+        t, P::Esonero2022RequisitoOccupazionale, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+            return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta,
+                                                       ctx->anagraficaDipendente, ctx->recordBusta,
+                                                       ctx->datiNuovoConguaglio, a.numero);
+        });
     imposta(t, P::AzzeraBustaMeseAssunzione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnAzzeraBustaMeseAssunzione(ctx, a.altriDati);
     });
@@ -576,6 +575,13 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::EsisteBustaConImponibile, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
+    });
+    // The family allowance of earlier periods and the arrears of its increase.
+    imposta(t, P::AssegniPeriodiPrecedentiDaBusAnfp, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbAssegniPeriodiPrecedentiDaBusAnfp(ctx);
+    });
+    imposta(t, P::CalcolaArretratiAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCalcolaArretratiAssegniFamiliari(ctx);
     });
     return t;
 }

@@ -240,7 +240,11 @@ Esito Sequenza::ramoCompleto() {
         if (!completo(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
     } else if (opzione == 'N' &&
                (tipoConguaglio == 2 || tipoConguaglio == 4 || tipoConguaglio == 1)) {
-        if (!fai(P::AssegniPeriodiPrecedentiDaBusAnfp) || !fai(P::CalcolaArretratiAssegniFamiliari))
+        // A negative answer: the earlier periods need what is not there yet (told).
+        int precedenti = 0;
+        int arretrati = 0;
+        if (!chiedi(P::AssegniPeriodiPrecedentiDaBusAnfp, precedenti) || precedenti < 0 ||
+            !chiedi(P::CalcolaArretratiAssegniFamiliari, arretrati) || arretrati < 0)
             return FERMO;
     }
     if (genere_ == 'B' || opzione == 'N') {

@@ -142,7 +142,7 @@ TEST_F(BustaMese, RicalcoloDellaBustaMemorizzata) {
     // header, the period and the tables are set up; the computation stops at the first step
     // that does not exist yet and says which.
     EXPECT_NE(
-        e.testo.find("il passo fnAliquotaFondoSolidarietaBusta non e' ancora disponibile"),
+        e.testo.find("il passo fnCalcolaFondoPensioneEsonerato non e' ancora disponibile"),
         std::string::npos)
         << e.testo;
     EXPECT_EQ(e.esito, 1);
