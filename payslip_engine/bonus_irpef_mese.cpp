@@ -40,13 +40,6 @@ using core::Dec;
 constexpr int CAMPO_LOG_BONUS = 29;
 constexpr int ANNI_GIORNI = 365;
 
-Dec arrotondato(Dec v) {
-    char c[7];
-    v.salva(c, 7);
-    labor::svc4::fnArrotondLire_EuroW32(c, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    return Dec::carica(c, 7);
-}
-
 int mesiDi(const char* busta) {
     return pds::intero(busta, bu::BU_ANNO) * 12 + pds::intero(busta, bu::BU_MESE);
 }
@@ -110,7 +103,7 @@ Dec fnImpostaLordaScaglioni(const char* detraz, Dec reddito) {
         imposta += Dec::dividi(quota * aliquota, Dec::daIntero(100));
         resto -= quota;
     }
-    return arrotondato(imposta);
+    return fnArrotondaValutaDetrazioni(imposta);
 }
 
 bool fnLeggiDetrazAnnoSuccessivo(const StrutturaCalcoloDetrazioni* s, char* tabella) {
@@ -191,7 +184,7 @@ void sbBonusIrpefMeseConguaglioAltraBusta(StrutturaCalcoloDetrazioni* s, char* b
     Dec v = p.divisoIntero("", bonus, "", ANNI_GIORNI, "365", "");
     v = p.perIntero("", v, "", pds::intero(busta, bu::BU_GIORNI_DETRAZIONE), "Giorni detrazioni",
                     "");
-    arrotondato(v).salva(s->importi->bonusIrpef, 7);
+    fnArrotondaValutaDetrazioni(v).salva(s->importi->bonusIrpef, 7);
 }
 
 void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* anagrafica,
@@ -279,7 +272,8 @@ void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
             (Dec::carica(copia->reddito, 7) + aggiunta).salva(copia->reddito, 7);
             sbCalcolaDetrazioneLavoroDipendente(copia.get());
             detrazione = detrazionePerCapienza(
-                s, anagrafica, prec, arrotondato(Dec::carica(importiCopia.lavoroDipendente, 7)),
+                s, anagrafica, prec,
+                fnArrotondaValutaDetrazioni(Dec::carica(importiCopia.lavoroDipendente, 7)),
                 s->giorniDetrazione);
         }
         if (!(imposta > detrazione)) {
@@ -304,7 +298,7 @@ void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
     if (giorniBonus > ANNI_GIORNI) giorniBonus = ANNI_GIORNI;
     Dec v = p.divisoIntero("", bonus, "", ANNI_GIORNI, "365", "");
     v = p.perIntero("", v, "", giorniBonus, "Giorni detrazione annui", "");
-    arrotondato(v).salva(s->importi->bonusIrpef, 7);
+    fnArrotondaValutaDetrazioni(v).salva(s->importi->bonusIrpef, 7);
 }
 
 }  // namespace kal::payslip

@@ -363,4 +363,11 @@ int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
     return 0;
 }
 
+core::Dec fnArrotondaValutaDetrazioni(core::Dec importo) {
+    char c[7];
+    importo.salva(c, 7);
+    labor::svc4::fnArrotondLire_EuroW32(c, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
+    return core::Dec::carica(c, 7);
+}
+
 }  // namespace kal::payslip

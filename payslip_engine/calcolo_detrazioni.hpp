@@ -10,6 +10,7 @@
 // selected); 11 over a record of category counts; 12 the host's recalculation data.
 
 #include "payslip_engine/log_calcoli.hpp"
+#include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
 
@@ -135,5 +136,8 @@ struct RoutineDetrazioni {
                               char* anagrafica, char* totale, int memorizza) = nullptr;
 };
 RoutineDetrazioni& routineDetrazioni();
+
+// An amount of the deductions rounded to the currency of the operation (lire or euro).
+core::Dec fnArrotondaValutaDetrazioni(core::Dec importo);
 
 }  // namespace kal::payslip

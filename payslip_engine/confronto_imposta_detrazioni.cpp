@@ -40,13 +40,6 @@ Dec valore(const char* v) {
     return v != nullptr ? Dec::carica(v, 7) : Dec{};
 }
 
-Dec arrotondato(Dec v) {
-    char c[7];
-    v.salva(c, 7);
-    labor::svc4::fnArrotondLire_EuroW32(c, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    return Dec::carica(c, 7);
-}
-
 }  // namespace
 
 void fnConfrontaImpostaLordaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
@@ -85,7 +78,7 @@ void fnConfrontaImpostaLordaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcol
             copia->log = LogCalcoliBinding{};
             if (conLavoro) {
                 sbCalcolaDetrazioneLavoroDipendente(copia.get());
-                dLavoro = arrotondato(Dec::carica(importi.lavoroDipendente, 7));
+                dLavoro = fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7));
             }
             if (conFamiliari) {
                 const bool cessata = pds::lettera(busta, bu::BU_1920) == 'S';
@@ -105,10 +98,11 @@ void fnConfrontaImpostaLordaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcol
                                             pds::intero(anagrafica, di::DIP_ANNO_FAMILIARI),
                                             copia->familiari, tipo) == 0) {
                     sbCalcolaDetrazioniFamiliari(copia.get(), -1, primo, ultimo);
-                    dConiuge = arrotondato(Dec::carica(importi.coniuge, 7));
-                    dFigli = arrotondato(Dec::carica(importi.figli, 7));
-                    dFiglioConiuge = arrotondato(Dec::carica(importi.figlioAlPostoConiuge, 7));
-                    dAltri = arrotondato(Dec::carica(importi.altriFamiliari, 7));
+                    dConiuge = fnArrotondaValutaDetrazioni(Dec::carica(importi.coniuge, 7));
+                    dFigli = fnArrotondaValutaDetrazioni(Dec::carica(importi.figli, 7));
+                    dFiglioConiuge =
+                        fnArrotondaValutaDetrazioni(Dec::carica(importi.figlioAlPostoConiuge, 7));
+                    dAltri = fnArrotondaValutaDetrazioni(Dec::carica(importi.altriFamiliari, 7));
                 }
             }
             std::memcpy(busta, salvata.data(), salvata.size());

@@ -39,13 +39,6 @@ using core::Dec;
 constexpr int SEZIONE_CREDITO = 344;
 constexpr int GIORNI_ANNO = 365;
 
-Dec arrotondato(Dec v) {
-    char c[7];
-    v.salva(c, 7);
-    labor::svc4::fnArrotondLire_EuroW32(c, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    return Dec::carica(c, 7);
-}
-
 int mesiDi(const char* busta) {
     return pds::intero(busta, bu::BU_ANNO) * 12 + pds::intero(busta, bu::BU_MESE);
 }
@@ -141,7 +134,7 @@ void sbBonusCuneoMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
     Dec v = p.divisoIntero("", Dec::carica(credito, 7), "Bonus annuale", GIORNI_ANNO, "365", "");
     v = p.perIntero("", v, "", pds::intero(busta, bu::BU_GIORNI_DETRAZIONE), "Giorni detrazioni",
                     "");
-    arrotondato(v).salva(s->importi->creditoDL32020, 7);
+    fnArrotondaValutaDetrazioni(v).salva(s->importi->creditoDL32020, 7);
 }
 
 void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
@@ -204,7 +197,7 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
         copia->importi = &importi;
         copia->log = LogCalcoliBinding{};
         sbCalcolaDetrazioneLavoroDipendente(copia.get());
-        detrazione = arrotondato(Dec::carica(importi.lavoroDipendente, 7));
+        detrazione = fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7));
     }
     detrazione = estesaAiRapportiPrecedenti(prec, detrazione, giorni);
 
@@ -240,7 +233,8 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
             (Dec::carica(copia->reddito, 7) + aggiunta).salva(copia->reddito, 7);
             sbCalcolaDetrazioneLavoroDipendente(copia.get());
             detrazione = estesaAiRapportiPrecedenti(
-                prec, arrotondato(Dec::carica(importi.lavoroDipendente, 7)), giorni);
+                prec, fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7)),
+                giorni);
         }
         if (!(imposta > detrazione)) {
             s->senzaCapienza = 1;
@@ -275,7 +269,7 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
         credito = p.divisoIntero("", credito, "", GIORNI_ANNO, "365", "");
         credito = p.perIntero("", credito, "", giorniCredito, "Giorni detrazione annui", "");
     }
-    arrotondato(credito).salva(s->importi->creditoDL32020, 7);
+    fnArrotondaValutaDetrazioni(credito).salva(s->importi->creditoDL32020, 7);
 }
 
 void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
@@ -327,7 +321,7 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
     }
     // 4-5. By the days.
     if (anno == 2020 && !conguaglio && s->tipo != DETRAZIONI_RIPROPORZIONAMENTO) {
-        detrazione = arrotondato(detrazione);
+        detrazione = fnArrotondaValutaDetrazioni(detrazione);
     } else {
         int totali = GIORNI_ANNO, spettanti = s->giorniDetrazione;
         if (anno == 2020) {
@@ -342,7 +336,7 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
         }
         if (spettanti > totali) spettanti = totali;
         detrazione = p.divisoIntero("", detrazione, "", totali, "Giorni detrazione totali", "");
-        detrazione = arrotondato(
+        detrazione = fnArrotondaValutaDetrazioni(
             p.perIntero("", detrazione, "", spettanti, "Giorni detrazione spettanti", ""));
     }
     if (detrazione <= Dec{}) {

@@ -60,13 +60,6 @@ const Destinazione* destinazioneDi(int tipo) {
 // place, children, other members, further deduction.
 constexpr int CAMPI_LOG[6] = {27, 28, 31, 32, 33, 346};
 
-Dec arrotondato(Dec v) {
-    char c[7];
-    v.salva(c, 7);
-    labor::svc4::fnArrotondLire_EuroW32(c, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    return Dec::carica(c, 7);
-}
-
 int visitaDetrazioniPrecedenti(char* busta, void* dati) {
     auto* importi = static_cast<ImportiDetrazioni*>(dati);
     const auto somma = [&](char* totale, const pds::Campo& c) {
@@ -185,7 +178,7 @@ int sbRipartisciDetrazioniMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                                                  : "Detrazione lavoro dipendente ricalcolata",
                                giorniAnno, "Giorni per il calcolo delle detrazioni", "");
         v = p.perIntero("", v, "", giorniBusta, "Giorni detrazioni", "");
-        pds::setDec(destinazione, *d->campi[0], arrotondato(v));
+        pds::setDec(destinazione, *d->campi[0], fnArrotondaValutaDetrazioni(v));
     }
 
     // The family deductions: the year's remainder over the months left.
@@ -209,7 +202,7 @@ int sbRipartisciDetrazioniMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                        "Importo erogato mesi precedenti", "");
             if (mesiRimanenti > 0)
                 v = p.divisoIntero("", v, "", mesiRimanenti, "Mesi detrazione rimanenti", "");
-            pds::setDec(destinazione, *d->campi[m + 1], arrotondato(v));
+            pds::setDec(destinazione, *d->campi[m + 1], fnArrotondaValutaDetrazioni(v));
         }
     }
 
@@ -221,7 +214,7 @@ int sbRipartisciDetrazioniMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                                "Detrazione D.L. 03/2020 spettante", giorni,
                                "Giorni per il calcolo delle detrazioni", "");
         v = p.perIntero("", v, "", giorniBusta, "Giorni detrazioni", "");
-        pds::setDec(sbuste, sb::SB_ULTERIORE_DETRAZIONE, arrotondato(v));
+        pds::setDec(sbuste, sb::SB_ULTERIORE_DETRAZIONE, fnArrotondaValutaDetrazioni(v));
     }
 
     // Nothing negative or zero stays, nor its log lines.

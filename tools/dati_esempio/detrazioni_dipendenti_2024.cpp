@@ -49,32 +49,27 @@ int scriviDetrazioniDipendenti2024() {
     });
     // Each company's employees get their numeric sheet and C data of the year, empty at the
     // start of the year.
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char cartella[32];
-        std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+    esito |= perOgniCartellaDitta([](const std::string& cartella) {
         std::vector<std::pair<int, int>> dipendenti;  // employee number and year
         {
-            isam::ArchivioAperto dip(std::string(cartella) + "dip", 'r', 'm');
-            if (!dip) continue;
+            isam::ArchivioAperto dip(cartella + "dip", 'r', 'm');
+            if (!dip) return 0;
             std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
             for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a))
                 if (pds::lettera(a.data(), di::DIP_TIPO) == 'A')
                     dipendenti.emplace_back(pds::intero(a.data(), di::DIP_NUMERO),
                                             pds::intero(a.data(), di::DIP_ANNO));
         }
+        int scritto = 0;
         // A company without C data yet gets the archive, empty.
-        if (!isam::ArchivioAperto(std::string(cartella) + "dipc", 'r', 'm'))
-            esito |= generatore::scriviArchivio(std::string(cartella) + "dipc",
-                                                pds::dipc::tracciato, {});
+        if (!isam::ArchivioAperto(cartella + "dipc", 'r', 'm'))
+            scritto |= generatore::scriviArchivio(cartella + "dipc", pds::dipc::tracciato, {});
         for (const auto& [numero, anno] : dipendenti) {
-            esito |= aggiungiSeManca(std::string(cartella) + "dip", 'N', numero, anno);
-            esito |= aggiungiSeManca(std::string(cartella) + "dipc", 'A', numero, anno);
+            scritto |= aggiungiSeManca(cartella + "dip", 'N', numero, anno);
+            scritto |= aggiungiSeManca(cartella + "dipc", 'A', numero, anno);
         }
-    }
+        return scritto;
+    });
     return esito;
 }
 

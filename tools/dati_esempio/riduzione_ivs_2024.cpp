@@ -10,6 +10,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/generatore/archivi.hpp"
 
 namespace kal::strumenti {
@@ -17,18 +18,11 @@ namespace kal::strumenti {
 int scriviRiduzioneIVS2024() {
     namespace dp = pds::dip;
     namespace dc = pds::dipc;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    int esito = 0;
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char cartella[32];
-        std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
+    return perOgniCartellaDitta([](const std::string& cartella) {
         std::vector<pds::Record> datiC;
         {
-            isam::ArchivioAperto dip(std::string(cartella) + "dip", 'r', 'm');
-            if (!dip) continue;
+            isam::ArchivioAperto dip(cartella + "dip", 'r', 'm');
+            if (!dip) return 0;
             std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
             for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
                 if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
@@ -40,9 +34,8 @@ int scriviRiduzioneIVS2024() {
                 datiC.push_back(c);
             }
         }
-        esito |= generatore::scriviArchivio(std::string(cartella) + "dipc", dc::tracciato, datiC);
-    }
-    return esito;
+        return generatore::scriviArchivio(cartella + "dipc", dc::tracciato, datiC);
+    });
 }
 
 }  // namespace kal::strumenti

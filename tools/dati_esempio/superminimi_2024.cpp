@@ -13,6 +13,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/paga_livello.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 
 namespace kal::strumenti {
 
@@ -62,17 +63,11 @@ Dec retribuzioneMese(isam::ArchivioAperto& buste, const char* a) {
 }  // namespace
 
 int scriviSuperminimi2024() {
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return 1;
-    std::string ditta(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    int esito = 0;
-    for (int rc = ditte.leggiPrimo(ditta); rc == 0; rc = ditte.leggiSuccessivo(ditta)) {
-        char cartella[32];
-        std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/",
-                      pds::intero(ditta.data(), pds::ditte::DT_DITTA));
-        isam::ArchivioAperto buste(std::string(cartella) + "buste", 'r', 'm');
-        isam::ArchivioAperto dip(std::string(cartella) + "dip", 'u', 'm');
-        if (!buste || !dip) continue;
+    return perOgniCartellaDitta([](const std::string& cartella) {
+        isam::ArchivioAperto buste(cartella + "buste", 'r', 'm');
+        isam::ArchivioAperto dip(cartella + "dip", 'u', 'm');
+        if (!buste || !dip) return 0;
+        int esito = 0;
         std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
         for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
             if (pds::lettera(a.data(), dp::DIP_TIPO) != 'A') continue;
@@ -82,8 +77,8 @@ int scriviSuperminimi2024() {
             pds::setDec(a.data(), dp::DIP_SUPERMINIMO_PERSONALE, retribuzione - minimo);
             if (dip.riscrivi(a) != 0) esito = 1;
         }
-    }
-    return esito;
+        return esito;
+    });
 }
 
 }  // namespace kal::strumenti
