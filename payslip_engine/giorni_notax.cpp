@@ -24,7 +24,6 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace td = pds::diptpdet;
 
-constexpr int AZIONE_GIORNI_DEDUZIONE = 24;
 constexpr int GIORNI_ANNO = 365;
 constexpr int INDICE_CONTRATTI = 1;  // employee, year and start date
 

@@ -10,6 +10,10 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
+// The host action that confirms the proposed days: the proposal goes in the first word, the
+// answer is the days the host keeps.
+inline constexpr int32_t AZIONE_GIORNI_DEDUZIONE = 24;
+
 // Visitor of the fixed-term contracts: the record (256 bytes) and the caller's data; it answers
 // 3 to pass the contract over (not counted), 2 to end the walk, anything else to count it.
 using VisitatoreDiptpdet = int (*)(const char* record, void* dati);

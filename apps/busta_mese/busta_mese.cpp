@@ -9,6 +9,7 @@
 
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
@@ -36,16 +37,13 @@ namespace host = payslip::host;
 
 std::FILE* uscitaHost = nullptr;
 
-// The engine asks the host to confirm the year's deduction days it proposes (in the first word).
-constexpr int32_t AZIONE_GIORNI_DEDUZIONE = 24;
-
 // The host's answer to every request of the engine, after saying what was asked: yes. A further
 // payslip of the month (action 0) is confirmed with 1, the proposed deduction days are kept as
 // proposed; the other requests take 0, their affirmative answer.
 int32_t rispondiAlMotore(char* record, int32_t azione) {
     if (uscitaHost != nullptr)
         std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
-    if (azione == AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
     return azione == 0 ? 1 : 0;
 }

@@ -39,7 +39,7 @@ const VoceEsonero vociEsoneri[12] = {
 namespace {
 
 constexpr int LUNGHEZZA_RIGA = 2048;
-constexpr int LAYOUT_TELE_DA = 12;
+constexpr int LAYOUT_TELE_DA = pds::tele_da::tracciato.numeroLayout;
 
 bool tra(int valore, int da, int a) {
     return valore >= da && valore <= a;

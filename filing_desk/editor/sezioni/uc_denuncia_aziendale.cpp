@@ -25,6 +25,8 @@
 #include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/tele_cig.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -38,8 +40,8 @@ namespace kal::desk::editor {
 
 namespace {
 
-constexpr int LAYOUT_TELE_DA = 12;
-constexpr int LAYOUT_TELE_CIG = 17;
+constexpr int LAYOUT_TELE_DA = pds::tele_da::tracciato.numeroLayout;
+constexpr int LAYOUT_TELE_CIG = pds::tele_cig::tracciato.numeroLayout;
 constexpr const char* AZIONE_F5 = "F5;Lista per codice;F5;True|";
 constexpr const char* ETICHETTA =
     "Contiene gli importi delle contribuzioni e dei conguagli non rapportabili a livello "

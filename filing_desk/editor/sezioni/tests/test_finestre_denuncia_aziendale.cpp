@@ -10,6 +10,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -25,7 +26,7 @@
 namespace kal::desk::editor {
 namespace {
 
-constexpr int LAYOUT_TELE_DA = 12;
+constexpr int LAYOUT_TELE_DA = pds::tele_da::tracciato.numeroLayout;
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 
 std::string codiceDM10(const char* codice, int mappa) {
