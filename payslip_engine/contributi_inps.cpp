@@ -154,7 +154,7 @@ constexpr const char* NOMI_PASSI[] = {
     "sbContributiDirigenti", "sbRigheContributiSettore", "sbAliquoteSettoreDecontribuzione",
     "sbCalcolaNettoCIG", "sbFondoPensioneBusta", "sbCalcolaQuotaMensileMassima",
     "sbTotaliFondoPensioneAnno", "sbFondoPensioneIntegrativo", "sbFondoPensioneFineAnno",
-    "sbQuoteTFRMensili", "sbCostoContributiBusta", "sbRiduzioneAliquotaIVSDipendente",
+    "sbQuoteTFRMensili", "sbRiduzioneAliquotaIVSDipendente",
     "sbRiduzioneContributiMese", "sbArretratiRiduzione2022", "sbImponibileSgravi",
     "sbLimiteCausale10465", "sbRecuperoDifferenzeEsonero2022",
     "sbImponibileFondoSolidarietaRapporti", "fnIndennitaUnaTantumINDEN2",
@@ -1150,9 +1150,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                       dec(busta, bu::BU_TESORERIA_2) - dec(nc, ab::AB_QUOTA_TFR_1) -
                       dec(nc, ab::AB_QUOTA_TFR_2);
     setDec(busta, bu::BU_1734, std::max(netto, Dec{}));
-    // 37-38.
-    if (!fai(P::CostoContributi) || !fai(P::RiduzioneIVS) || !fai(P::RiduzioneMese) ||
-        !fai(P::Arretrati2022))
+    // 37-38. The company's cost of the contributions is not worked out with the payslip.
+    if (!fai(P::RiduzioneIVS) || !fai(P::RiduzioneMese) || !fai(P::Arretrati2022))
         return 1;
     if (lettera(busta, bu::BU_106) != 'N' && !fai(P::ImponibileSgravi)) return 1;
     if (!fai(P::LimiteCausale10465) || !fai(P::RecuperoEsonero2022) ||

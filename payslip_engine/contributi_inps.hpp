@@ -60,7 +60,6 @@ enum class PassoContributiINPS {
     FondoPensione,                  // supplementary pension funds of the payslip
     FondoPensioneFineAnno,          // COMIAN of the previous payslip and the yearly minimum
     QuoteTFR,                       // monthly severance quotas QUIRFI and QUIRCO
-    CostoContributi,                // cost of the contributions
     RiduzioneIVS,                   // reduction of the employee IVS rate
     RiduzioneMese,                  // 50 % reduction of the month (into X)
     Arretrati2022,                  // 2022 arrears of the 50 % reduction
