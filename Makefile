@@ -67,6 +67,7 @@ bench: build
 	$(BUILD)/bench/bench_mensile
 	$(BUILD)/bench/bench_xml
 	KAL_ORIGINE_SORGENTI=$(CURDIR) QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio
+	$(BUILD)/bench/bench_buste
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
