@@ -1,4 +1,5 @@
-// Payslips per second of the payslip engine for one company of 10, 100 and 1,000 employees: each
+// Payslips per second of the payslip engine for one company of 10, 100 and 1,000 employees (the
+// sample installation's generated company of clerks): each
 // employee's stored March 2024 payslip is computed again from his current data ("DIP": read,
 // computed, nothing written), then computed again and registered over the stored one ("DIP2").
 // Every size is printed with its time per payslip and its ratio to the smallest size measured in
@@ -6,7 +7,6 @@
 // stay near 1. The payslips the engine could not compute to their end are counted apart (their
 // time is that of the steps up to the stop), so that a short road is never taken for speed.
 
-#include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,15 +15,8 @@
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
-#include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/modelli.hpp"
-#include "platform/descriptors/pag/calenda.hpp"
-#include "platform/env/ambiente.hpp"
-#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
-#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
-#include "tools/generatore/azienda.hpp"
+#include "tools/dati_esempio/installazione.hpp"
 
 namespace {
 
@@ -37,28 +30,10 @@ struct Misura {
     int incompleteDip2 = 0;
 };
 
-// The sample company (its contract, rates and INPS position) with `dipendenti` full-time clerks
-// hired in 2018, paid 2,150.00 a month, each with his base payslip of March 2024; the 2024 payroll
-// tables and the standard work calendar of the year. False when something could not be written.
-bool preparaAzienda(int dipendenti) {
-    if (pds::generaModelli(env::radiceDati()) != 0) return false;
-    generatore::Azienda azienda = generatore::aziendaEsempio();
-    azienda.dipendenti.clear();
-    for (int n = 1; n <= dipendenti; ++n) {
-        generatore::Dipendente d(
-            {n, fmt::format("COGNOME{:05d}", n), "NOME", generatore::codiceFiscaleLavoratore(n)},
-            3);
-        d.assunzione = core::numeroGiorno(2018, 9, 3);
-        d.retribuzione = *core::Dec::daTesto("2150.00");
-        azienda.dipendenti.push_back(std::move(d));
-    }
-    if (generatore::creaAzienda(azienda) != 0 || strumenti::scriviTabellePaghe2024() != 0)
-        return false;
-    char calendario[768];
-    if (payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario) != 0) return false;
-    pds::setIntero(calendario, pds::calenda::CA_CODICE, 0);
-    return kal::testing::aggiungiRecord("/usr/pag/base/calenda",
-                                        std::string(calendario, sizeof calendario)) == 0;
+// The sample installation (its 2024 tables, calendar and code tables) with a generated company of
+// `dipendenti` clerks, each with his base payslip of March 2024. False when it could not be made.
+bool preparaAzienda(const kal::testing::RadiceTemporanea& radice, int dipendenti) {
+    return strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", dipendenti) == 0;
 }
 
 // Milliseconds per payslip of one operation over every employee; `incomplete` counts the payslips
@@ -89,7 +64,7 @@ int main() {
     std::vector<Misura> misure;
     for (const int dipendenti : {10, 100, 1000}) {
         kal::testing::RadiceTemporanea radice;
-        if (!preparaAzienda(dipendenti)) {
+        if (!preparaAzienda(radice, dipendenti)) {
             std::fprintf(stderr, "azienda di %d dipendenti non preparata\n", dipendenti);
             return 1;
         }
