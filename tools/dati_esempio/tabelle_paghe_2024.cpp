@@ -133,21 +133,24 @@ std::vector<Record> aliquoteSettore() {
     return {a, b};
 }
 
-// The 2024 income-tax brackets: 23 % up to 28,000, 35 % up to 50,000, 43 % above; the last
-// bracket ends at the largest income the table holds.
+// The 2024 income-tax brackets: 23 % up to 28,000, 35 % up to 50,000, 43 % above, a year; the
+// month's payslip is taxed on the twelfth of each limit, rounded to the cent (2,333.33 and
+// 4,166.67), each month's bracket starting a cent above the one before. The last bracket ends at
+// the largest income the table holds.
 Record scaglioniIrpef2024() {
     namespace dz = pds::detraz;
     Record r(dz::tracciato);
     r.setTesto(dz::DZ_TIPO, "I");
     r.setIntero(dz::DZ_ANNO, 2024);
-    const char* inferiori[] = {"0", "28000.01", "50000.01"};
-    const char* superiori[] = {"28000", "50000", "999999999.99"};
+    const char* annui[] = {"28000", "50000", "999999999.99"};
+    const char* mensili[] = {"2333.33", "4166.67", "999999999.99"};
+    const char* inferiori[] = {"0", "2333.34", "4166.68"};
     const char* aliquote[] = {"23", "35", "43"};
     for (int k = 0; k < 3; ++k) {
         r.setDec(dz::DZ_LIMITE_INFERIORE, importo(inferiori[k]), k);
-        r.setDec(dz::DZ_LIMITE_ANNUO, importo(superiori[k]), k);
-        r.setDec(dz::DZ_LIMITE_MENSILE, importo(superiori[k]), k);
-        r.setDec(dz::DZ_AMPIEZZA, importo(superiori[k]) - importo(inferiori[k]), k);
+        r.setDec(dz::DZ_LIMITE_ANNUO, importo(annui[k]), k);
+        r.setDec(dz::DZ_LIMITE_MENSILE, importo(mensili[k]), k);
+        r.setDec(dz::DZ_AMPIEZZA, importo(mensili[k]) - importo(inferiori[k]), k);
         r.setDec(dz::DZ_ALIQUOTA, importo(aliquote[k]), k);
     }
     return r;
