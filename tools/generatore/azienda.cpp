@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -46,6 +47,7 @@
 #include "platform/descriptors/pag/inpsmobd.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -724,6 +726,10 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "abuste", pds::abuste::tracciato, abuste);
     esito |= scriviArchivio(paghe + "sbuste", pds::sbuste::tracciato, sbuste);
     esito |= scriviArchivio(paghe + "dipa", pds::dipa::tracciato, dipa);
+    // The payslips' R data and building-fund data: none yet, so that a payslip the engine computes
+    // can be registered with all its companions.
+    esito |= scriviArchivio(paghe + "rbuste", pds::rbuste::tracciato, {});
+    esito |= scriviArchivio(paghe + "bustece", pds::bustece::tracciato, {});
     // The company's TFR accruals, none yet.
     esito |= scriviArchivio(paghe + "acctfr", pds::acctfr::tracciato, {});
     esito |= scriviArchivio(paghe + "rectfrso", pds::rectfrso::tracciato, {});
