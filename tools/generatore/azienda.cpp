@@ -25,7 +25,11 @@
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
@@ -736,8 +740,13 @@ int creaAzienda(const Azienda& a) {
     // The payslips' CIG-event work records and the company's wage-supplement events: none.
     esito |= scriviArchivio(paghe + "evcigbs", pds::evcigbs::tracciato, {});
     esito |= scriviArchivio(paghe + "evcig", pds::evcig::tracciato, {});
-    // The payslips' fund-contribution details: none.
+    // The payslips' fund-contribution details, pay-item row states, family-allowance arrears,
+    // parental-leave restitution codes and the month's position data: none.
     esito |= scriviArchivio(paghe + "busconfs", pds::busconfs::tracciato, {});
+    esito |= scriviArchivio(paghe + "buscausa", pds::buscausa::tracciato, {});
+    esito |= scriviArchivio(paghe + "busanfp", pds::busanfp::tracciato, {});
+    esito |= scriviArchivio(paghe + "busres30", pds::busres30::tracciato, {});
+    esito |= scriviArchivio(paghe + "busdimd", pds::busdimd::tracciato, {});
     // The leave ledger and the general tables: nothing recorded.
     esito |= scriviArchivio(paghe + "feper", pds::feper::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {});
