@@ -928,6 +928,9 @@ void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati) {
 int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     sbCaricaValoriContributiINPS(ctx);
     ContributiINPSContesto& c = ctx->contributiInps;
+    // The amount the pay items add to the withholding: the valuation's total of the items of
+    // contribution subjection '7', where the IVS reduction items stand with the sign changed.
+    sv(c.importoDaAggiungere, Dec::carica(ctx->valutazione.totaleAssoggettamento7, 7));
     char* busta = ctx->recordBusta;
     char* nc = ctx->datiNuovoConguaglio;
     const char* an = ctx->anagraficaDipendente;
