@@ -14,6 +14,7 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -135,6 +136,30 @@ TEST_F(DecontribuzioneCausali, QuotaDelMese) {
 // share is (22,467.50 + 2,150 + 1,182.50) / 20 = 1,290.00, the items 1,400.00: 1,290.00 may be
 // taken, 107.50 more. Months that took 1,400.00 leave a year's share of 1,290.00: December gives
 // 110.00 back to the base. A year with nothing taken and no items leaves the base alone.
+// Overtime valued on the decontributed contract row counts with it: 10 hours at the row's hourly
+// value 520 / 173 = 3.0058, raised by its 25 % surcharge to 3.76, add 37.60 to the row's 420.00
+// of the month; the year's share of 1,075.00 takes all 457.60.
+TEST_F(DecontribuzioneCausali, VociValorizzateSullaRiga) {
+    nuovoCaso();
+    pds::Record definizione(pds::causa::tracciato);
+    definizione.setTesto(pds::causa::CA_TIPO, " ");
+    definizione.setIntero(pds::causa::CA_CODICE, 61);
+    definizione.setTesto(pds::causa::CA_TIPO_CALCOLO, "1");
+    definizione.setTesto(pds::causa::CA_UNITA, "H");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", definizione.immagine()), 0);
+    riga('T', "DECTOT", "520");
+    char* straordinario = ctx_->righeCausali[1];
+    pds::setLettera(straordinario, rcb::RCB_TIPO, 'C');
+    scriviParola(straordinario, rcb::RCB_CODICE, 61);
+    pds::setDec(straordinario, rcb::RCB_ORE, dec("10"));
+    pds::setDec(straordinario, rcb::RCB_PERCENTUALE, dec("25"));
+    pds::setLettera(straordinario, rcb::RCB_BYTE_211, 'S');
+    ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_1805), "457.60");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_2033), "457.60");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_677), "1692.00");
+}
+
 TEST_F(DecontribuzioneCausali, ConguaglioDiDicembre) {
     struct Caso {
         const char* nome;
