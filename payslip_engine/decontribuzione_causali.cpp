@@ -132,14 +132,16 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     for (const pds::Campo* f : {&bu::BU_2033, &bu::BU_2040, &bu::BU_1805})
         pds::setDec(busta, *f, Dec{});
-    const AnnoDecontribuzione anno = annoPrecedente(busta);
-    bool y = !anno.tolto.zero() && fineAnno(busta);
-
     int trovata = -1;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && trovata < 0; ++n)
         if (decontribuita(personalizzazione(riga(ctx, n)))) trovata = n;
     if (pds::dec(busta, bu::BU_677).zero())
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
+    // The earlier payslips are read only when there is something to settle: the month's items,
+    // or the year-end payslip of a year that took something.
+    if (trovata < 0 && !fineAnno(busta)) return 0;
+    const AnnoDecontribuzione anno = annoPrecedente(busta);
+    bool y = !anno.tolto.zero() && fineAnno(busta);
     if (trovata < 0 && !y) return 0;
 
     Dec t;
