@@ -9,6 +9,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/decontribuzione_causali.hpp"
 #include "payslip_engine/decontribuzione_premi.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi_dirigenti.hpp"
@@ -928,6 +929,9 @@ void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati) {
 int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     sbCaricaValoriContributiINPS(ctx);
     ContributiINPSContesto& c = ctx->contributiInps;
+    // The amount the pay items add to the withholding: the valuation's total of the items of
+    // contribution subjection '7', where the IVS reduction items stand with the sign changed.
+    sv(c.importoDaAggiungere, Dec::carica(ctx->valutazione.totaleAssoggettamento7, 7));
     char* busta = ctx->recordBusta;
     char* nc = ctx->datiNuovoConguaglio;
     const char* an = ctx->anagraficaDipendente;
@@ -1017,6 +1021,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // 10. Minimums, ceiling, decontributed items, bodies and funds.
     sbApplicaMinimaleINPS(ctx, altriDati);
     sbMassimaleL335Busta(ctx, altriDati, dati.eccedenza, dati.contributoEccedenza);
+    if (sbDecontribuzioneCausali(ctx) != 0) return 1;
     if (!fai(P::EntiBilaterali) || !fai(P::FondiAssistenza) ||
         !fai(P::SgraviPremioProduttivita) || !fai(P::DecontribuzionePremio) ||
         !fai(P::FondoPensioneEsonerato))

@@ -14,6 +14,7 @@
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -26,6 +27,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
 
@@ -38,6 +40,7 @@ namespace bu = pds::buste;
 namespace cal = pds::calenda;
 namespace dip = pds::dip;
 namespace inf = pds::infor;
+namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int MASSIMO_GIORNI = 26;
@@ -68,11 +71,19 @@ int intero(const Dec& d) {
     return static_cast<int>(d.parteIntera());
 }
 
-// The hours of the month the contribution base is limited to: the payslip's hours as the
-// context took them at set-up, or the contract's monthly hours of the master when there are none.
-Dec oreMese(const CalcoloBustaContext* ctx) {
-    const Dec ore = Dec::carica(ctx->datiBusta.oreLavorate, 7);
-    return !ore.zero() ? ore : pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO);
+// The days of the month the INPS minimum of the payslip covers: the monthly days of the
+// contract's minimum table named by the master ("Giorni mensili minimale"), else the monthly days
+// of its conventional minimum; zero without the table. The master's 657 is the month's hours, the
+// divisor of an hourly pay, and never a count of the minimum's days.
+Dec giorniMeseMinimale(const CalcoloBustaContext* ctx) {
+    const int tabella = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
+    if (tabella == 0) return Dec{};
+    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
+    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO, tabella);
+    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
+    if (fnLeggiTabellaBusta(0, 0, '4', "/usr/pag/base/tabco", minimi.data(), 0) != 1) return Dec{};
+    const Dec giorni = pds::dec(minimi.data(), tc::TC_SEZIONE_M_73, 0);
+    return !giorni.zero() ? giorni : pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
 }
 
 using Classi = ConteggioClassiGiorni;
@@ -563,6 +574,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     // after the hiring).
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    const Dec giorniMinimale = conTabella ? giorniMeseMinimale(ctx) : Dec{};
     const bool oraria = formaOraria(ctx);
     const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
     const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
@@ -602,7 +614,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         }
     } else if (conTabella)
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
-                    primaDellaFine != 0 ? retribuiti : oreMese(ctx));
+                    primaDellaFine != 0 ? retribuiti : giorniMinimale);
     else
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     if (letto && !assuntoVariante && oraria) {
@@ -663,7 +675,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
     if (oreMensili.zero()) {
-        const Dec limite = oreMese(ctx);
+        const Dec limite = giorniMinimale;
         if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
         if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))

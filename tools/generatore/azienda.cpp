@@ -580,15 +580,15 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setIntero(d::DIP_POSIZIONE_INPS, 1);
     if (a.contratto.tredicesima) r.setTesto(d::DIP_TREDICESIMA, "S");
     if (a.contratto.quattordicesima) r.setTesto(d::DIP_QUATTORDICESIMA, "S");
-    // Working time: monthly paid on the divisor of 26 days, the contract's full-time week and the
-    // employee's share of it.
+    // Working time: monthly paid on the divisors of the contract's month, 26 days and its
+    // full-time hours, and the part-time employee's share of those hours.
     const Dec oreSettimanali = a.contratto.oreSettimanali;
     if (!oreSettimanali.zero()) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
-        r.setDec(d::DIP_ORE_TEMPO_PIENO, oreSettimanali);
+        r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
         if (!dip.percentualePartTime.zero()) {
-            r.setDec(d::DIP_305, quota(oreSettimanali, dip.percentualePartTime));
+            r.setDec(d::DIP_305, quota(a.contratto.oreMensili, dip.percentualePartTime));
             r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
         }
     }
@@ -788,7 +788,7 @@ int creaAzienda(const Azienda& a) {
 namespace {
 
 // The metalworking industry's national contract as the sample's companies apply it: level 5
-// (C3 of the contract's classification), 40 hours a week, 13 monthly pays.
+// (C3 of the contract's classification), 40 hours a week and 173 a month, 13 monthly pays.
 Contratto contrattoMetalmeccanico() {
     Contratto c;
     c.codice = "01";
@@ -796,6 +796,7 @@ Contratto contrattoMetalmeccanico() {
     c.codiceProprio = "001";
     c.codiceCnel = "C011";
     c.oreSettimanali = Dec::daIntero(40);
+    c.oreMensili = Dec::daIntero(173);
     c.tredicesima = true;
     return c;
 }

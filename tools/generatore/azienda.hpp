@@ -98,6 +98,8 @@ struct Contratto {
     core::Dec oreSettimanali;
     bool tredicesima = false;
     bool quattordicesima = false;
+    // The full-time hours of a month, the divisor of the contract's hourly pay.
+    core::Dec oreMensili;
 };
 
 // The data of an installation holding one company with one INPS position; the defaults are those

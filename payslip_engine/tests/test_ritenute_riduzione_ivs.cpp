@@ -1,0 +1,136 @@
+// The employee's INPS withholding takes in the pay items of contribution subjection '7': the
+// 2024 reduction of the IVS rate (item 10465, paid to the employee) lowers it, a contribution
+// item charged to him raises it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/imponibili_causale.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
+namespace tq = pds::tabqu;
+using core::Dec;
+using testing::dec;
+
+constexpr int QUALIFICA = 1;
+
+int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
+    return 0;
+}
+
+// A clerk of the industry on 2,150.00 a month, 9.19 % of it his IVS share (2024).
+class RitenuteRiduzioneIVS : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tabco", "tabqu", "dinps", "tabe", "idsett"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        pds::Record inps(pds::dinps::tracciato);
+        inps.setTesto(pds::dinps::DI_TIPO, "A");
+        inps.setIntero(pds::dinps::DI_ANNO, 2024);
+        inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
+        pds::Record q(tq::tracciato);
+        q.setTesto(tq::TQ_TIPO, "2");
+        q.setIntero(tq::TQ_CODICE, QUALIFICA);
+        q.setIntero(tq::TQ_CLASSE_INPS, 99);
+        q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("37.43"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_NUMERO, 1);
+        pds::setLettera(a, dip::DIP_232, 'N');
+        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
+        dec("37.43").salva(ctx_->tabelle.aliquotaQualifica, 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
+        pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+        pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
+        pds::setDec(b, bu::BU_677, dec("2150"));
+        pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
+        for (auto& p : passiContributiINPS().passi)
+            p = nessunPasso;
+    }
+    void TearDown() override {
+        passiContributiINPS() = PassiContributiINPS{};
+        env::impostaCartellaCorrente("");
+    }
+
+    // A calculated row of subjection and totals kind '7', valued as the pay items value it.
+    void riga(int codice, char segno, const char* importo) {
+        char* r = ctx_->righeCausali[0];
+        pds::setLettera(r, rcb::RCB_TIPO, 'C');
+        scriviParola(r, rcb::RCB_CODICE, codice);
+        pds::setLettera(r, rcb::RCB_SEGNO, segno);
+        pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '7');
+        pds::setLettera(r, rcb::RCB_CATEGORIA, '7');
+        pds::setDec(r, rcb::RCB_IMPORTO, dec(importo));
+        sbImponibilePrevidenzialeCausale(ctx_.get(), 0);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
+    struct Caso {
+        const char* nome;
+        int codice;  // 0: no row
+        char segno;
+        const char* importo;
+        const char* ritenute;
+    } casi[] = {
+        // 2,150 x 9.19 % = 197.585.
+        {"senza voci", 0, '+', "0", "197.59"},
+        // Six points of 2,150.00 (above 1,923, within 2,692): 129.00 less, 68.59 withheld.
+        {"riduzione IVS del mese", 10465, '+', "129", "68.59"},
+        // An earlier month's reduction recalculated on this payslip.
+        {"riduzione di mesi precedenti", 10468, '+', "50", "147.59"},
+        // A contribution item of subjection '7' that the employee bears adds to the withholding.
+        {"contributo a carico", 9001, '+', "12.40", "209.99"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Dec{}.salva(ctx_->valutazione.totaleAssoggettamento7, 7);
+        if (c.codice != 0) riga(c.codice, c.segno, c.importo);
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
