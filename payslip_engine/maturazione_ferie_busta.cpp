@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -414,6 +415,13 @@ void avvioAnno(CalcoloBustaContext* ctx, int k, bool annuale, bool sospeso) {
 
 }  // namespace
 
+void sbCaricaFeriePermessiRiportati(CalcoloBustaContext* ctx, char* altriDati) {
+    FeriePermessiContesto& fp = ctx->feriePermessi;
+    if (fp.caricati != 0) return;
+    caricaRiportati(ctx, altriDati);
+    std::memcpy(fp.correnti, fp.riportati, sizeof fp.correnti);
+}
+
 void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati) {
     FeriePermessiContesto& fp = ctx->feriePermessi;
     if (fp.caricati == 0) {
@@ -463,6 +471,8 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
         meseAltriPermessi(ctx, annuale);
     }
     sbRiportaFeriePermessiInBusta(ctx, altriDati);
+    // The reduction for the month's wage-supplement hours, which the ledger month records.
+    if (fnMaturazioneFeriePermessiDuranteCig(ctx, 0, altriDati) != 0) return -1;
     return sbMaturazioneFeriePermessiFeper(ctx);
 }
 

@@ -1,0 +1,179 @@
+// The reduction of the month's accruals for wage-supplement (CIG) hours: a month without CIG
+// items is left as it is; the CIG hours of the rows, capped at the month, reduce each kind whose
+// contract flag says so (in days at the daily hours), re-proportioned against the year's
+// entitlement under the ledger and added to the carried-in reduction before it (except for a
+// hiring after the 14th); an event whose accrual option is "1" reduces nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/maturazione_cig.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+namespace tc = pds::tabco;
+namespace rcb = pds::riga_causale_busta;
+using testing::dec;
+
+constexpr int DIPENDENTE = 12;
+
+class MaturazioneCig : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("NEW_FERIE_PERMESSI_ALTRI");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        contratto('S', 'S', ' ');
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(di::tracciato, a);
+        pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(a, di::DIP_CONTRATTO, "07");
+        pds::setTesto(a, di::DIP_LIVELLO, "A");
+        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_CLASSE_LAVORATORE, '1');
+        pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_TIPO, 'B');
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+        // 26 days of holidays and 104 hours of leave a year, accrued month by month.
+        pds::setDec(b, bu::BU_RATEO_ANNUO_FERIE, dec("26"));
+        pds::setDec(b, bu::BU_RATEO_MENSILE_FERIE, dec("2.16667"));
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_RATEO_ANNUO_PERMESSI, dec("104"));
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_RATEO_MENSILE_PERMESSI, dec("8.66667"));
+        prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The contract's CIG flags of holidays, leave and other absences.
+    void contratto(char ferie, char permessi, char altri) {
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+        pds::setTesto(c, tc::TC_TIPO, "1");
+        pds::setTesto(c, tc::TC_CONTRATTO, "07");
+        pds::setTesto(c, tc::TC_LIVELLO, "A");
+        pds::setLettera(c.data(), tc::TC_CIG_FERIE, ferie);
+        pds::setLettera(c.data(), tc::TC_CIG_PERMESSI, permessi);
+        pds::setLettera(c.data(), tc::TC_CIG_ALTRI, altri);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+    }
+    void righeCig(const char* ore) {
+        prova::riga(ctx_.get(), 1, 'C', 20, "CIGORH");
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_ORE, dec(ore));
+        pds::setLettera(ctx_->righeCausali[1], rcb::RCB_UNITA, 'H');
+    }
+    void riduzioniRiportate(const char* ferie, const char* permessi) {
+        pds::setDec(ctx_.busta(), bu::BU_RIDUZIONE_MATURAZIONE_FERIE, dec(ferie));
+        pds::setDec(ctx_.busta(), bu::BU_RIDUZIONE_MATURAZIONE_PERMESSI, dec(permessi));
+    }
+    std::string riduzioni() {
+        const char* b = ctx_.busta();
+        return pds::dec(b, bu::BU_RIDUZIONE_MATURAZIONE_FERIE).testo(3) + " " +
+               pds::dec(b, bu::BU_RIDUZIONE_MATURAZIONE_PERMESSI).testo(3) + " " +
+               pds::dec(b, bu::BU_RIDUZIONE_MATURAZIONE_ALTRI).testo(3);
+    }
+    int riduci(int modo = 1) {
+        ctx_->feriePermessi.caricati = 0;
+        return fnMaturazioneFeriePermessiDuranteCig(ctx_.get(), modo, ctx_->altriDatiBusta);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(MaturazioneCig, MeseSenzaCigLasciaTutto) {
+    // No CIG item: the reductions carried in stay as they are, the contract is not even read.
+    riduzioniRiportate("1.5", "6");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(riduzioni(), "1.500 6.000 0.000");
+}
+
+TEST_F(MaturazioneCig, OreCigRiproporzionateSulLibro) {
+    struct Caso {
+        const char* ore;
+        char ferie, permessi;  // the contract's CIG flags
+        const char* atteso;    // holidays (days), leave (hours), other absences
+    };
+    const Caso casi[] = {
+        // 80 hours: 10 days and 80 hours of the month, over the year's 26 days and 104 hours.
+        {"80", 'S', 'S', "0.833 4.008 0.000"},
+        // At or above the month's 173 hours: the whole month, 26 days and 173 hours.
+        {"180", 'S', 'S', "2.167 8.666 0.000"},
+        // A kind whose flag is not "S" is not reduced, whatever the hours.
+        {"80", 'N', 'S', "0.000 4.008 0.000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ore + std::string(1, c.ferie));
+        contratto(c.ferie, c.permessi, ' ');
+        righeCig(c.ore);
+        riduzioniRiportate("0", "0");
+        EXPECT_EQ(riduci(), 0);
+        EXPECT_EQ(riduzioni(), c.atteso);
+        // Calculated again in the same state: the same figures.
+        EXPECT_EQ(fnMaturazioneFeriePermessiDuranteCig(ctx_.get(), 1, ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(riduzioni(), c.atteso);
+    }
+}
+
+TEST_F(MaturazioneCig, SenzaLibroSiSommaAllaRiduzioneRiportata) {
+    // Before the ledger: the month's quantity on top of what earlier months carried in; a hiring
+    // after the 14th keeps the carried-in reduction.
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2010);
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2010, 3, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2010, 3, 31));
+    righeCig("80");
+    riduzioniRiportate("2", "16");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(riduzioni(), "12.000 96.000 0.000");
+    pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2010, 3, 16));
+    riduzioniRiportate("2", "16");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(riduzioni(), "2.000 16.000 0.000");
+}
+
+TEST_F(MaturazioneCig, EventoCheMaturaNonRiduce) {
+    // The event of the CIG item accrues ("1"): the flags become "N" for every kind.
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+    testing::creaArchivio("evcigbs", percorso);
+    std::string e(2048, '\0');
+    prova::copiaChiave(e.data(), ctx_.busta(), 'A');
+    pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, 20);
+    pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, '1');
+    ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    righeCig("80");
+    riduzioniRiportate("0", "0");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(riduzioni(), "0.000 0.000 0.000");
+}
+
+}  // namespace
+}  // namespace kal::payslip
