@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/categoria_assenza.hpp"
 #include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -21,10 +23,12 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -35,6 +39,7 @@ namespace ab = pds::abuste;
 namespace di = pds::dip;
 namespace tc = pds::tabco;
 namespace rcb = pds::riga_causale_busta;
+using core::Dec;
 using testing::dec;
 
 constexpr int DIPENDENTE = 12;
@@ -173,6 +178,76 @@ TEST_F(MaturazioneCig, EventoCheMaturaNonRiduce) {
     riduzioniRiportate("0", "0");
     EXPECT_EQ(riduci(), 0);
     EXPECT_EQ(riduzioni(), "0.000 0.000 0.000");
+}
+
+// The month's wage-supplement period from the statements of the month: a statement over the whole
+// month is the whole month; one over part of it counts the worked days of the day table.
+TEST_F(MaturazioneCig, PeriodoCigDaiProspettiDelMese) {
+    namespace pm = pds::prospetto_malattia;
+    auto prospetto = [&](int numero, int dal, int al) {
+        std::string p(2048, '\0');
+        pds::setLettera(p.data(), pm::PM_TIPO, 'B');
+        pds::setIntero(p.data(), pm::PM_ANNO, 2024);
+        pds::setIntero(p.data(), pm::PM_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(p.data(), pm::PM_MESE, 3);
+        pds::setLettera(p.data(), pm::PM_GENERE, 'N');
+        pds::setIntero(p.data(), pm::PM_NUMERO, numero);
+        pds::setLettera(p.data(), pm::PM_TIPO_EVENTO, '3');
+        pds::setData(p.data(), pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 3, dal));
+        pds::setData(p.data(), pm::PM_FINE_PERIODO, core::numeroGiorno(2024, 3, al));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", p), 0);
+    };
+    char ore[7];
+    EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 0);
+    EXPECT_EQ(Dec::carica(ore, 7).testo(2), "0.00");
+    prospetto(1, 4, 8);
+    {
+        // The day table is needed and its routine is missing: the calculation stops.
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiGiornoCalendario");
+        EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), -1);
+    }
+    // February 2024 has 29 days; March begins on a Friday: 4 to 8 March are five working days.
+    serviziMaturazioneCig().fnLeggiGiornoCalendario = [](CalcoloBustaContext*, char* giorni, int,
+                                                         int) {
+        const std::string marzo = "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
+        std::memcpy(giorni + 29, marzo.data(), marzo.size());
+        return 29;
+    };
+    EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 0);
+    EXPECT_EQ(Dec::carica(ore, 7).testo(2), "40.00");
+    prospetto(2, 1, 31);
+    EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 1);
+    serviziMaturazioneCig() = {};
+}
+
+TEST(CategoriaAssenza, SoloCigOSolidarieta) {
+    struct Caso {
+        std::vector<std::pair<const char*, char>> righe;  // personalisation, absence class
+        int variante;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {{{"CIGORH", '0'}}, 0, 1},
+        {{{"CIGORH", '0'}, {"FERIEG", '1'}}, 0, 0},
+        {{{"CIGORH", '0'}, {"NGOFEH", '1'}}, 0, 1},
+        {{{"CIGORH", '0'}, {"INFAMT", '0'}}, 0, 0},
+        {{{"CIGORH", '0'}}, 1, 0},
+        {{{"SOLID2", '0'}}, 1, 1},
+    };
+    for (const Caso& c : casi) {
+        prova::Contesto ctx;
+        int n = 0;
+        for (const auto& [pers, classe] : c.righe) {
+            prova::riga(ctx.get(), n, 'C', 20 + n, pers);
+            pds::setLettera(ctx->righeCausali[n++], rcb::RCB_CLASSE_ASSENZA, classe);
+        }
+        SCOPED_TRACE(c.righe.back().first);
+        EXPECT_EQ(fnCategoriaPersonalizzazioneAssenza(ctx.get(), -1, 0, c.variante), c.atteso);
+        // A day worked is work.
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 1);
+        EXPECT_EQ(fnCategoriaPersonalizzazioneAssenza(ctx.get(), -1, 0, c.variante), 0);
+    }
 }
 
 }  // namespace
