@@ -116,7 +116,9 @@ void sbRiproporzionaMaturazione(CalcoloBustaContext* ctx, const char* annuo, cha
     const Dec baseGiorni = pds::dec(dip, di::DIP_ORE_MENSILI);
     const Dec base = unita == 'H' ? baseOre : baseGiorni;
     const Dec dodici = Dec::daIntero(12);
-    Dec x = Dec::dividi(q, dodici * base) * Dec::carica(annuo, 7);
+    // The entitlement is multiplied before the division, so that the quotient's five decimals do
+    // not lose the third decimal of the result.
+    Dec x = Dec::dividi(q * Dec::carica(annuo, 7), dodici * base);
     const Dec unitaBase = Dec::dividi(q, base);
     if (!unitaBase.zero() &&
         unitaBase == unitaBase.arrotondato(0, core::ModoArrotondamento::Difetto))

@@ -130,7 +130,7 @@ TEST_F(MaturazioneCig, OreCigRiproporzionateSulLibro) {
         // 80 hours: 10 days and 80 hours of the month, over the year's 26 days and 104 hours.
         {"80", 'S', 'S', "0.833 4.008 0.000"},
         // At or above the month's 173 hours: the whole month, 26 days and 173 hours.
-        {"180", 'S', 'S', "2.167 8.666 0.000"},
+        {"180", 'S', 'S', "2.167 8.667 0.000"},
         // A kind whose flag is not "S" is not reduced, whatever the hours.
         {"80", 'N', 'S', "0.000 4.008 0.000"},
     };
