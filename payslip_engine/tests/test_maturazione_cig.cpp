@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -210,9 +210,10 @@ TEST_F(MaturazioneCig, PeriodoCigDaiProspettiDelMese) {
     // February 2024 has 29 days; March begins on a Friday: 4 to 8 March are five working days.
     serviziMaturazioneCig().fnLeggiGiornoCalendario = [](CalcoloBustaContext*, char* giorni, int,
                                                          int) {
-        const std::string marzo = "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
-        std::memcpy(giorni + 29, marzo.data(), marzo.size());
-        return 29;
+        constexpr int febbraio = 29;
+        const std::string testo = std::string(febbraio, 'L') + "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
+        std::copy(testo.begin(), testo.end(), giorni);
+        return febbraio;
     };
     EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 0);
     EXPECT_EQ(Dec::carica(ore, 7).testo(2), "40.00");
