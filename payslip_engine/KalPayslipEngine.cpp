@@ -8,6 +8,7 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
+#include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -112,6 +113,10 @@ int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnCancellaBusta(ambiente, hostRecord);
 }
 
+void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta) {
+    kal::payslip::CausaleDL144_2022_sbEsisteCausale(azienda, busta);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -155,6 +160,8 @@ const VoceEsportazione esportazioni[] = {
     // The workforce-threshold detail of the solidarity fund.
     {"SogliaDimensionale_sbRegistraDettaglioW32",
      voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
+    // The one-off indemnity of November 2022 seen from an additional payslip.
+    {"CausaleDL144_2022_sbEsisteCausaleW32", voce(&::CausaleDL144_2022_sbEsisteCausaleW32)},
 };
 
 

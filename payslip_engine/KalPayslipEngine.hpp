@@ -53,6 +53,10 @@ KAL_ESPORTA int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta,
                                                               const char* anagrafica,
                                                               const char* busta);
 
+// From an additional payslip of November 2022 (company, payslip): the warning that the base
+// payslip already pays the one-off indemnity of that month.
+KAL_ESPORTA void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -62,7 +62,8 @@ int sbAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, char* altriDati, char*
     a.numero = 1;
     int risposta = 0;
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::MaturazioneFeriePermessiDuranteCig, ctx, a,
-                                 risposta))
+                                 risposta) ||
+        risposta != 0)
         return 1;
     (void)ricalcolo;
     return 0;

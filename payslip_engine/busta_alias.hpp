@@ -19,6 +19,8 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/bus_anfp.hpp"
+// The one-off indemnities of 2022.
+#include "payslip_engine/indennita_una_tantum_2022.hpp"
 
 namespace kal::payslip {
 
@@ -104,6 +106,12 @@ inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char*
 // when it carries nothing else.
 inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, char marca) {
     return fnAzzeraOCancellaBusAnfpBusta(percorso, busta, marca);
+}
+
+// The one-off indemnity of July 2022.
+inline void sbCausaleIndennita(CalcoloBustaContext* ctx, const char* busta, const char* anagrafica,
+                               const char* ditta) {
+    sbIndennitaUnaTantumINDENN(ctx, busta, anagrafica, ditta);
 }
 
 }  // namespace kal::payslip

@@ -73,6 +73,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     aggiorna();
     sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     aggiorna();
+    sbCausaleIndennita(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
     sbCausaleInailG(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();
     sbCausaliCongedoParentale(ctx, busta, anagrafica, ctx->recordDitta);

@@ -228,6 +228,8 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     for (int32_t& parola : ctx->paroleLavoro)
         parola = 0;
     ctx->segnalazioni = SegnalazioniCalcolo{};
+    // The warnings of the one-off indemnities of 2022 start again with every calculation.
+    ctx->indennitaUnaTantum = IndennitaUnaTantumContesto{};
     // The accrual figures and the agricultural position belong to this operation's employee.
     ctx->maturazioni = MaturazioniContratto{};
     ctx->preparazioneCausali = StatoPreparazioneCausali{};

@@ -619,6 +619,17 @@ struct MensilitaAggiuntiveContesto {
 };
 static_assert(sizeof(MensilitaAggiuntiveContesto) % 4 == 0);
 
+// The once-per-calculation warnings of the one-off indemnities of 2022: the July indemnity's
+// (1 shown; 2 when the pay item's own notice of the June payment was shown instead) and the five
+// of the November indemnity, in the order: taxable pay above the limit, pay cleared with covered
+// events under the limit, theoretical pay above the limit, pay cleared without covered events
+// (without and with the hint of the locked item). 0 until shown.
+struct IndennitaUnaTantumContesto {
+    char avvisoLuglio;
+    char avvisiNovembre[5];
+    char riservato[2];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -655,6 +666,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     VariazioneBustaContesto variazione;
     FeriePermessiContesto feriePermessi;
     MensilitaElementiFissi mensilita;
+    // The warnings of the one-off indemnities of 2022.
+    IndennitaUnaTantumContesto indennitaUnaTantum;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -680,7 +693,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MensilitaElementiFissi) -
                                     sizeof(ScattiAnzianitaContesto) -
                                     sizeof(MesiMaturazioneContesto) -
-                                    sizeof(MensilitaAggiuntiveContesto) - CODA];
+                                    sizeof(MensilitaAggiuntiveContesto) -
+                                    sizeof(IndennitaUnaTantumContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -115,7 +116,9 @@ void sbRiproporzionaMaturazione(CalcoloBustaContext* ctx, const char* annuo, cha
     const Dec baseGiorni = pds::dec(dip, di::DIP_ORE_MENSILI);
     const Dec base = unita == 'H' ? baseOre : baseGiorni;
     const Dec dodici = Dec::daIntero(12);
-    Dec x = Dec::dividi(q, dodici * base) * Dec::carica(annuo, 7);
+    // The entitlement is multiplied before the division, so that the quotient's five decimals do
+    // not lose the third decimal of the result.
+    Dec x = Dec::dividi(q * Dec::carica(annuo, 7), dodici * base);
     const Dec unitaBase = Dec::dividi(q, base);
     if (!unitaBase.zero() &&
         unitaBase == unitaBase.arrotondato(0, core::ModoArrotondamento::Difetto))
@@ -414,6 +417,13 @@ void avvioAnno(CalcoloBustaContext* ctx, int k, bool annuale, bool sospeso) {
 
 }  // namespace
 
+void sbCaricaFeriePermessiRiportati(CalcoloBustaContext* ctx, char* altriDati) {
+    FeriePermessiContesto& fp = ctx->feriePermessi;
+    if (fp.caricati != 0) return;
+    caricaRiportati(ctx, altriDati);
+    std::memcpy(fp.correnti, fp.riportati, sizeof fp.correnti);
+}
+
 void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati) {
     FeriePermessiContesto& fp = ctx->feriePermessi;
     if (fp.caricati == 0) {
@@ -463,6 +473,8 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
         meseAltriPermessi(ctx, annuale);
     }
     sbRiportaFeriePermessiInBusta(ctx, altriDati);
+    // The reduction for the month's wage-supplement hours, which the ledger month records.
+    if (fnMaturazioneFeriePermessiDuranteCig(ctx, 0, altriDati) != 0) return -1;
     return sbMaturazioneFeriePermessiFeper(ctx);
 }
 

@@ -35,4 +35,8 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati);
 // payslip and its other data.
 void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati);
 
+// Loads, once in the operation, the balances carried in from the earlier payslips, and takes
+// them as this calculation's when nothing was accrued yet.
+void sbCaricaFeriePermessiRiportati(CalcoloBustaContext* ctx, char* altriDati);
+
 }  // namespace kal::payslip

@@ -18,6 +18,7 @@
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -75,6 +76,8 @@ PassiBusta passiDiProduzione() {
     p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
         sbRicalcoloFinaleBusta(ctx, altriDati, modo);
     };
+    // The one-off indemnity of November 2022, after the final recalculation.
+    p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
     return p;
 }
 

@@ -81,6 +81,8 @@
 // The end of the sequence.
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
+// The accrual reduction for wage-supplement hours.
+#include "payslip_engine/maturazione_cig.hpp"
 
 namespace kal::payslip {
 
@@ -583,6 +585,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::CalcolaArretratiAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return sbCalcolaArretratiAssegniFamiliari(ctx);
     });
+    // The reduction of the accruals for the month's wage-supplement hours (numero: the mode).
+    imposta(t, P::MaturazioneFeriePermessiDuranteCig,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnMaturazioneFeriePermessiDuranteCig(
+                    ctx, a.numero, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+            });
     return t;
 }
 

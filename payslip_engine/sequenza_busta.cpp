@@ -388,8 +388,10 @@ int Sequenza::esegui() {
     copia(busta_, bu::BU_116, anagrafica_, dip::DIP_NUMERO_FAMILIARI);
     if (!fai(P::AzzeraBustaMeseAssunzione)) return FERMO;
 
+    // The reduction stops the calculation when a routine it needs is missing (answer 1).
+    int riduzioneCig = 0;
     if ((fnMeseParzialeMaturazione(ctx_, 'F') == 1 || fnMeseParzialeMaturazione(ctx_, 'P') == 1) &&
-        !fai(P::MaturazioneFeriePermessiDuranteCig, 1))
+        (!chiedi(P::MaturazioneFeriePermessiDuranteCig, riduzioneCig, 1) || riduzioneCig != 0))
         return FERMO;
     if (!fai(P::MaturazioneFeriePermessiFeper)) return FERMO;
     if (!fai(P::PreparaCausaliBusta)) return FERMO;

@@ -250,8 +250,8 @@ TEST_F(NuovaBusta, PassoMancanteFermaIlCalcoloESpiegaDove) {
     }
 }
 
-// The production table holds the company set-up, checks, deadlines, working days, valuation and
-// rest notice; a step still without its routine stays empty.
+// The production table holds the company set-up, checks, deadlines, working days, valuation, rest
+// notice and the accrual reduction for wage-supplement hours.
 TEST_F(NuovaBusta, IPassiCostruitiSonoNellaTabellaDiProduzione) {
     const TabellaPassiNuovaBusta produzione = passiPrecedenti_;
     for (const P p : {P::ImpostaDittaBusta, P::ControllaBustaPrimaPassaggioDiretto, P::ControlliInserimentoBusta,
@@ -262,13 +262,11 @@ TEST_F(NuovaBusta, IPassiCostruitiSonoNellaTabellaDiProduzione) {
                       P::CaricaDatiContrattoBusta, P::FigureContributiveBusta,
                       P::QuotaMetaDifferenzaDal2013, P::Esonero2022RequisitoOccupazionale,
                       P::AzzeraBustaMeseAssunzione, P::OpzioneScattoDaContratto,
-                      P::AggiornaScattoAnzianita, P::MesiMaturazioneDaTabco}) {
+                      P::AggiornaScattoAnzianita, P::MesiMaturazioneDaTabco,
+                      P::MaturazioneFeriePermessiDuranteCig}) {
         SCOPED_TRACE(nomePassoNuovaBusta(p));
         EXPECT_NE(produzione[static_cast<std::size_t>(p)], nullptr);
     }
-    // A step not built yet stays empty, so the run stops there with its name.
-    EXPECT_EQ(produzione[static_cast<std::size_t>(P::MaturazioneFeriePermessiDuranteCig)],
-              nullptr);
     EXPECT_STREQ(nomePassoNuovaBusta(P::MaturazioneFeriePermessiDuranteCig),
                  "fnMaturazioneFeriePermessiDuranteCig");
 }

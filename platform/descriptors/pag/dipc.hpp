@@ -187,4 +187,9 @@ inline constexpr Campo DC_ULTERIORE_EROGATA{"DC_ULTERIORE_EROGATA", 1290, 7, Tip
 inline constexpr Campo DC_ULTERIORE_CONFRONTO{"DC_ULTERIORE_CONFRONTO", 2034, 7, TipoCampo::Decimale, 5,
                                               "DC_TIPO_AGEVOLAZIONE"};
 
+// The worker's declaration for the one-off indemnity of July 2022 ('X'), in the record of 2022.
+// Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DC_INDENNITA_UNA_TANTUM{"DC_INDENNITA_UNA_TANTUM", 2045, 1, TipoCampo::Testo,
+                                               0};
+
 }  // namespace kal::pds::dipc

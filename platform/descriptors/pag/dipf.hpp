@@ -52,4 +52,9 @@ inline constexpr Campo DF_INAILG{"DF_INAILG", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DF_INAILG_RIDOTTO{"DF_INAILG_RIDOTTO", 259, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DF_LIMITE_BENEFIT{"DF_LIMITE_BENEFIT", 280, 1, TipoCampo::Testo, 0};
 
+// The worker's declaration for the one-off indemnity of November 2022 ('X'), in the record of
+// 2022. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DF_INDENNITA_NOVEMBRE_2022{"DF_INDENNITA_NOVEMBRE_2022", 257, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipf

@@ -57,4 +57,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 inline constexpr Tracciato tracciato{"evcigbs", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The event's accrual option ("Maturazione ratei"): '1' the accruals are not reduced, '2' and '3'
+// (by the 15 days) the month is reduced as a whole, '4' by the hours of the rows and of the event.
+// Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo EB_MATURAZIONE_RATEI{"EB_MATURAZIONE_RATEI", 100, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::evcigbs

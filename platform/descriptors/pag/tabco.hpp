@@ -255,6 +255,13 @@ inline constexpr Campo TC_INFAMT_ESCLUSO{"TC_INFAMT_ESCLUSO", 363, 1, TipoCampo:
 inline constexpr Campo TC_FESTIVITA_QUANTITA{"TC_FESTIVITA_QUANTITA", 1927, 7, TipoCampo::Decimale,
                                              5, "", 3, 7};
 
+// Contract record (kind '1'): 'S' when the hours of wage supplement (CIG) reduce the accrual of
+// holidays, leave and other absences, one flag per kind. Out of the field list, so that an empty
+// record keeps its zeros.
+inline constexpr Campo TC_CIG_FERIE{"TC_CIG_FERIE", 1675, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_CIG_PERMESSI{"TC_CIG_PERMESSI", 1676, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_CIG_ALTRI{"TC_CIG_ALTRI", 1677, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
