@@ -336,13 +336,39 @@ struct PercorsiMappati {
     };
     std::unordered_map<std::string, std::string, HashNome, std::equal_to<>> mappati;
 
-    bool ambienteUguale() const {
+    // Where the variables were read from: the environment's array, its number of entries and
+    // its last one, and the entry each variable was found in.
+    char** ambiente = nullptr;
+    std::size_t voci = 0;
+    const char* ultima = nullptr;
+    std::size_t posizione[NUMERO_VARIABILI] = {};
+    const char* voce[NUMERO_VARIABILI] = {};
+
+    bool ambienteUguale() {
+        // A variable added, removed or set again changes the array, its number of entries, its
+        // last entry or the variable's own entry: with all of them as they were, only a value
+        // written over in its entry can differ, and the values are compared.
+        char** e = environ;
+        if (e != nullptr && e == ambiente && e[voci] == nullptr &&
+            (voci == 0 || e[voci - 1] == ultima)) {
+            bool stesse = true;
+            for (std::size_t i = 0; i < NUMERO_VARIABILI && stesse; ++i)
+                if (presente[i] && e[posizione[i]] != voce[i]) stesse = false;
+            if (stesse) {
+                for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i)
+                    if (presente[i] && valore[i] != voce[i] + LUNGHEZZE_VARIABILI[i] + 1)
+                        return false;
+                return true;
+            }
+        }
         const char* v[NUMERO_VARIABILI];
         leggiVariabili(v);
         for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
             if ((v[i] != nullptr) != presente[i] || (v[i] != nullptr && valore[i] != v[i]))
                 return false;
         }
+        // The same values from another array: they are compared there from now on.
+        ricordaPosizioni();
         return true;
     }
     void riparti(uint64_t g) {
@@ -354,6 +380,36 @@ struct PercorsiMappati {
             presente[i] = v[i] != nullptr;
             valore[i] = v[i] != nullptr ? v[i] : "";
         }
+        ricordaPosizioni();
+    }
+    // Remembers the array as it is now, with the entries of the variables present.
+    void ricordaPosizioni() {
+        ambiente = environ;
+        voci = 0;
+        ultima = nullptr;
+        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+            posizione[i] = 0;
+            voce[i] = nullptr;
+        }
+        if (ambiente == nullptr) return;
+        bool trovata[NUMERO_VARIABILI] = {};
+        for (; ambiente[voci] != nullptr; ++voci) {
+            const char* x = ambiente[voci];
+            if (x[0] != 'K' || x[1] != 'A' || x[2] != 'L' || x[3] != '_') continue;
+            for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+                const std::size_t n = LUNGHEZZE_VARIABILI[i];
+                if (!trovata[i] && std::strncmp(x, VARIABILI_PERCORSI[i], n) == 0 && x[n] == '=') {
+                    trovata[i] = true;
+                    posizione[i] = voci;
+                    voce[i] = x;
+                }
+            }
+        }
+        if (voci > 0) ultima = ambiente[voci - 1];
+        // A variable the settings' copy says present but not found here (changed meanwhile)
+        // leaves the quick comparison off until the next full one.
+        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i)
+            if (presente[i] != trovata[i]) ambiente = nullptr;
     }
     // The values of the variables as getenv gives them (the first of a name), in one pass over
     // the environment instead of one per variable.

@@ -625,6 +625,14 @@ bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante
     // Kept between calls (under the record manager's lock): no allocation per rewrite.
     static std::string ka, kb;
     for (size_t i = 0; i < chiavi.size() && static_cast<int>(i) < quante; ++i) {
+        // A key is made of its parts' bytes alone: the same bytes make the same key, and only
+        // parts that differ need the keys made to be compared.
+        const DescrizioneChiave& d = chiavi[i];
+        bool stessiByte = true;
+        for (int p = 0; p < d.numeroParti && stessiByte; ++p)
+            stessiByte = std::memcmp(a + d.parti[p].inizio, b + d.parti[p].inizio,
+                                     static_cast<size_t>(d.parti[p].lunghezza)) == 0;
+        if (stessiByte) continue;
         componiChiave(chiavi[i], a, ka);
         componiChiave(chiavi[i], b, kb);
         if (ka != kb) return false;

@@ -167,7 +167,9 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
         if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
     isam::ArchivioAperto tabella(percorso, 'r', 'm');
     if (!tabella) return -1;
-    std::vector<char> immagine(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
+    // The record's image, in a buffer the thread keeps from one read to the next.
+    thread_local std::vector<char> immagine;
+    immagine.assign(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
     const std::size_t lunghezza =
         std::min<std::size_t>(immagine.size(), static_cast<std::size_t>(tracciato->lunghezza));
     if (!soloNumeri) std::memcpy(immagine.data(), record, lunghezza);

@@ -48,15 +48,41 @@ struct ScrittoreStringa : pugi::xml_writer {
 
 }  // namespace
 
+bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* completo) {
+    testo.clear();
+    if (completo != nullptr) *completo = false;
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read in one go at the size the file has now, then on while it grows.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        testo.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t letti = 0;
+    bool ok = true;
+    for (;;) {
+        if (letti == testo.size()) testo.resize(testo.size() + 16384);
+        const ssize_t n = ::read(fd, testo.data() + letti, testo.size() - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        letti += static_cast<std::size_t>(n);
+    }
+    testo.resize(letti);
+    ::close(fd);
+    if (completo != nullptr) *completo = ok;
+    return true;
+}
+
 bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
                    ErroreCaricamento& errore) {
     errore = {};
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) {
+    std::string testo;
+    if (!LeggiFileIntero(percorso, testo)) {
         errore.messaggio = fmt::format("impossibile leggere il file {}", percorso);
         return false;
     }
-    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const pugi::xml_parse_result r = documento.load_buffer(
         testo.data(), testo.size(), pugi::parse_default | pugi::parse_declaration);
     if (r) return true;

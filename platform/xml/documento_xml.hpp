@@ -15,6 +15,10 @@ struct ErroreCaricamento {
     int colonna = 0;        // from 1
 };
 
+// The bytes of the file, up to the end or to the first failed read (`completo` false then);
+// false, and `testo` empty, when the file cannot be opened.
+bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* completo = nullptr);
+
 // Loads the file into `documento`; false with the reason and place when it cannot be read or
 // parsed.
 bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
+
+#include "platform/xml/documento_xml.hpp"
 
 namespace kal::xml {
 
@@ -16,11 +20,38 @@ bool leggiIntero(const char* testo, int minimo, int& valore) {
     return ec == std::errc() && p == fine && valore >= minimo;
 }
 
+// The last map the process built from a file, with the file's path and text.
+struct MappaDelProcesso {
+    std::mutex m;
+    std::string percorso;
+    std::string testo;
+    std::unique_ptr<MappaEsportazione> mappa;
+};
+
+MappaDelProcesso& mappaDelProcesso() {
+    static MappaDelProcesso* m = new MappaDelProcesso;
+    return *m;
+}
+
 }  // namespace
 
 bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore) {
+    // The map of the same text as last time is copied; the text itself is read every time, so
+    // that a changed file is never taken for the one already known.
+    std::string testo;
+    bool completo = false;
+    const bool letto = LeggiFileIntero(percorso, testo, &completo) && completo;
+    if (letto) {
+        MappaDelProcesso& p = mappaDelProcesso();
+        std::lock_guard lock(p.m);
+        if (p.mappa != nullptr && p.percorso == percorso && p.testo == testo) {
+            copiaDa(*p.mappa);
+            return true;
+        }
+    }
     pugi::xml_document doc;
-    const pugi::xml_parse_result r = doc.load_file(percorso.c_str());
+    const pugi::xml_parse_result r =
+        letto ? doc.load_buffer(testo.data(), testo.size()) : doc.load_file(percorso.c_str());
     if (!r) {
         sezioni_.clear();
         perNome_.clear();
@@ -31,7 +62,55 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
                                    r.offset);
         return false;
     }
-    return costruisci(doc, errore);
+    if (!costruisci(doc, errore)) return false;
+    if (letto) {
+        auto copia = std::make_unique<MappaEsportazione>();
+        copia->copiaDa(*this);
+        MappaDelProcesso& p = mappaDelProcesso();
+        std::lock_guard lock(p.m);
+        p.percorso = percorso;
+        p.testo = std::move(testo);
+        p.mappa = std::move(copia);
+    }
+    return true;
+}
+
+void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
+    sezioni_.clear();
+    perNome_.clear();
+    radice_ = nullptr;
+    sezioni_.reserve(altra.sezioni_.size());
+    // A parent comes before its children in the list, so that it is copied first.
+    std::unordered_map<const SezioneEsportazione*, SezioneEsportazione*> nuove;
+    nuove.reserve(altra.sezioni_.size());
+    for (const auto& da : altra.sezioni_) {
+        SezioneEsportazione* padre = da->padre_ != nullptr ? nuove.at(da->padre_) : nullptr;
+        auto s = std::make_unique<SezioneEsportazione>(da->nome_, padre);
+        s->elemento_ = da->elemento_;
+        s->nomeCampo_ = da->nomeCampo_;
+        s->numeroRecord_ = da->numeroRecord_;
+        s->numeroOccorrenze_ = da->numeroOccorrenze_;
+        s->decimali_ = da->decimali_;
+        s->letteraIndice_ = da->letteraIndice_;
+        s->attributo_ = da->attributo_;
+        s->contenitore_ = da->contenitore_;
+        s->posizione_ = da->posizione_;
+        s->figli_.reserve(da->figli_.size());
+        nuove.emplace(da.get(), s.get());
+        sezioni_.push_back(std::move(s));
+    }
+    for (std::size_t i = 0; i < sezioni_.size(); ++i)
+        for (const SezioneEsportazione* f : altra.sezioni_[i]->figli_)
+            sezioni_[i]->figli_.push_back(nuove.at(f));
+    for (const auto& [nome, elenco] : altra.perNome_) {
+        auto& mio =
+            perNome_.emplace_hint(perNome_.end(), nome, std::vector<SezioneEsportazione*>{})
+                ->second;
+        mio.reserve(elenco.size());
+        for (const SezioneEsportazione* s : elenco)
+            mio.push_back(nuove.at(s));
+    }
+    radice_ = altra.radice_ != nullptr ? nuove.at(altra.radice_) : nullptr;
 }
 
 bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& errore) {

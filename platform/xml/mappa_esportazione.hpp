@@ -40,7 +40,9 @@ namespace kal::xml {
 class MappaEsportazione {
   public:
     // Loads the map file; false (and the map left empty) with the reason in `errore` when the file
-    // cannot be read or is not a well-formed map.
+    // cannot be read or is not a well-formed map. The process keeps the last map built from a
+    // file: a later load of the same path with the same text takes a copy of it instead of
+    // reading the map again.
     bool Carica(const std::string& percorso, std::string& errore);
     // The same from a text already in memory.
     bool CaricaDaTesto(std::string_view testo, std::string& errore);
@@ -55,6 +57,8 @@ class MappaEsportazione {
 
   private:
     bool costruisci(const pugi::xml_document& doc, std::string& errore);
+    // This map made a copy of `altra`, sections in their state as built.
+    void copiaDa(const MappaEsportazione& altra);
 
     std::vector<std::unique_ptr<SezioneEsportazione>> sezioni_;
     std::map<std::string, std::vector<SezioneEsportazione*>, std::less<>> perNome_;

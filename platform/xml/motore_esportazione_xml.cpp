@@ -105,16 +105,17 @@ toolbox::AISRecord* MotoreEsportazioneXml::RecordMappa(int numeroLayout) {
     return nuovo->second.get();
 }
 
-bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std::string& valore,
-                                        bool& vuoto) {
-    valore.clear();
-    vuoto = true;
-    if (!sezione.MappaValore()) return true;
+// The working record's field a section maps, reported once per document when it is missing.
+const toolbox::RecordField* MotoreEsportazioneXml::campoMappato(
+    const SezioneEsportazione& sezione) {
     toolbox::AISRecord* r = RecordMappa(sezione.NumeroRecord());
-    // Most mapped fields carry no occurrence placeholder: their name is used as it stands.
+    if (r != nullptr && r == sezione.recordRisolto_) return sezione.campoRisolto_;
+    // Most mapped fields carry no occurrence placeholder: their name is used as it stands, and
+    // the field it names is kept with the section.
     std::string risolto;
     std::string_view nomeCampo = sezione.NomeCampo();
-    if (nomeCampo.find('{') != std::string_view::npos) {
+    const bool segnaposto = nomeCampo.find('{') != std::string_view::npos;
+    if (segnaposto) {
         risolto = sezione.NomeCampoRisolto();
         nomeCampo = risolto;
     }
@@ -123,8 +124,22 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
         if (stato_->campiMancanti.insert(&sezione).second)
             errore(ErrCampo, fmt::format("Sezione <{}>: campo {} assente nel record {}",
                                          sezione.Nome(), nomeCampo, sezione.NumeroRecord()));
-        return false;
+        return nullptr;
     }
+    if (!segnaposto) {
+        sezione.recordRisolto_ = r;
+        sezione.campoRisolto_ = campo;
+    }
+    return campo;
+}
+
+bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std::string& valore,
+                                        bool& vuoto) {
+    valore.clear();
+    vuoto = true;
+    if (!sezione.MappaValore()) return true;
+    const toolbox::RecordField* campo = campoMappato(sezione);
+    if (campo == nullptr) return false;
     vuoto = campo->Vuoto();
     if (vuoto) return true;
     const bool importo = campo->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale) ||
@@ -138,12 +153,13 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
     return true;
 }
 
+// Only whether a mapped field is empty counts here: its text is not laid out.
 bool MotoreEsportazioneXml::SezioneValorizzata(const SezioneEsportazione& sezione,
                                                bool sottoSezioni) {
-    std::string valore;
-    bool vuoto = true;
-    valoreCampo(sezione, valore, vuoto);
-    if (!vuoto) return true;
+    if (sezione.MappaValore()) {
+        const toolbox::RecordField* campo = campoMappato(sezione);
+        if (campo != nullptr && !campo->Vuoto()) return true;
+    }
     if (!sottoSezioni) return false;
     for (const SezioneEsportazione* f : sezione.Figli())
         if (SezioneValorizzata(*f, true)) return true;

@@ -124,6 +124,7 @@ class MotoreEsportazioneXml {
     pugi::xml_node inserisci(SezioneEsportazione& sezione, pugi::xml_node padre);
     pugi::xml_node padreDi(const SezioneEsportazione& sezione) const;
     SezioneEsportazione* scegliSezione(std::string_view nome) const;
+    const toolbox::RecordField* campoMappato(const SezioneEsportazione& sezione);
     bool valoreCampo(const SezioneEsportazione& sezione, std::string& valore, bool& vuoto);
     void errore(int codice, const std::string& testo);
 

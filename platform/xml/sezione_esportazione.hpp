@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace kal::toolbox {
+class AISRecord;
+class RecordField;
+}  // namespace kal::toolbox
+
 namespace kal::xml {
 
 class SezioneEsportazione {
@@ -70,6 +75,7 @@ class SezioneEsportazione {
 
   private:
     friend class MappaEsportazione;
+    friend class MotoreEsportazioneXml;
 
     std::string nome_;
     std::string elemento_;
@@ -86,6 +92,10 @@ class SezioneEsportazione {
     SezioneEsportazione* padre_ = nullptr;
     std::vector<SezioneEsportazione*> figli_;
     int posizione_ = 0;
+    // The field a name without placeholders was found as in the engine's working record, kept
+    // for the next value of the section: neither the name nor a record's fields ever change.
+    mutable const toolbox::AISRecord* recordRisolto_ = nullptr;
+    mutable const toolbox::RecordField* campoRisolto_ = nullptr;
 };
 
 }  // namespace kal::xml

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,6 +78,8 @@ TEST_F(AmbienteTest, PathsMapOntoTheDataRoot) {
 
 // Archive names are mapped again and again: every input of the mapping, changed between two
 // mappings of the same names, is followed at once.
+char voceProgramma[] = "KAL_PATHARC=/dati/sei";
+
 TEST_F(AmbienteTest, TheMappingFollowsEveryChangeOfWhatItDependsOn) {
     scriviIni("PathARC=/dati/uno\n");
     impostaCartellaCorrente("/usr/pag/0001");
@@ -97,6 +100,20 @@ TEST_F(AmbienteTest, TheMappingFollowsEveryChangeOfWhatItDependsOn) {
          "/dati/tre/lav/0001/tele_p /dati/uno/pag/0002/buste"},
         {"variable changed in place", [] { setenv("KAL_PATHARC", "/dati/qua", 1); },
          "/dati/qua/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"another variable", [] { setenv("KAL_ALTRA_VOCE", "1", 1); },
+         "/dati/qua/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"variable given as a string of the program's", [] { putenv(voceProgramma); },
+         "/dati/sei/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"that string written over",
+         [] { std::memcpy(voceProgramma + std::strlen("KAL_PATHARC="), "/dati/set", 9); },
+         "/dati/set/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"one variable gone and one come",
+         [] {
+             unsetenv("KAL_ALTRA_VOCE");
+             unsetenv("KAL_PATHARC");
+             setenv("KAL_PATHARC", "/dati/ott", 1);
+         },
+         "/dati/ott/lav/0001/tele_p /dati/uno/pag/0002/buste"},
         {"variable gone", [] { unsetenv("KAL_PATHARC"); },
          "/dati/due/lav/0001/tele_p /dati/uno/pag/0002/buste"},
         {"settings file read again", [this] { scriviIni("PathARC=/dati/cinque\n"); },

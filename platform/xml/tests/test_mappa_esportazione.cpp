@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/xml/mappa_esportazione.hpp"
 
 namespace kal::xml {
@@ -92,6 +97,77 @@ TEST(MappaEsportazione, FileMancante) {
     std::string errore;
     EXPECT_FALSE(m.Carica("/percorso/che/non/esiste/uniemens.xml", errore));
     EXPECT_NE(errore.find("non trovata"), std::string::npos);
+}
+
+// A map file loaded again: the copy the process keeps answers while the text is the same, is
+// never shared with a map in use, and gives way to the file's new text at once, even of the
+// same length written within the same instant.
+TEST(MappaEsportazione, MappaRicaricataSegueIlFile) {
+    char cartella[] = "/tmp/mappa-XXXXXX";
+    ASSERT_NE(::mkdtemp(cartella), nullptr);
+    const std::string percorso = std::string(cartella) + "/mappa.xml";
+    const auto scrivi = [&](const char* testo) { std::ofstream(percorso) << testo; };
+    scrivi(R"(<MappaEsportazione><Sezione nome="Radice">
+        <Sezione nome="Ditta" elemento="Azienda" record="3" campo="ATCODAZI">
+          <Sezione nome="Matricola" attributo="si" record="3" campo="ATMATRINPS"/>
+          <Sezione nome="Lavoratore"/>
+        </Sezione>
+        <Sezione nome="Ditta" decimali="0" occorrenze="2" indice="n"/>
+      </Sezione></MappaEsportazione>)");
+    std::string errore;
+    MappaEsportazione prima;
+    ASSERT_TRUE(prima.Carica(percorso, errore)) << errore;
+    prima.Radice()->ImpostaNome("UniemensCig");
+    prima.Sezione("Ditta")->ImpostaValore("7");
+    prima.Sezione("Ditta")->ImpostaOccorrenza(2);
+
+    MappaEsportazione seconda;
+    ASSERT_TRUE(seconda.Carica(percorso, errore)) << errore;
+    ASSERT_EQ(seconda.NumeroSezioni(), 5);
+    EXPECT_EQ(seconda.Radice()->Nome(), "Radice");
+    EXPECT_EQ(seconda.Radice()->NomeElemento(), "Radice");
+    const SezioneEsportazione* ditta = seconda.Sezione("Ditta");
+    ASSERT_NE(ditta, nullptr);
+    EXPECT_EQ(ditta->Padre(), seconda.Radice());
+    EXPECT_EQ(ditta->NomeElemento(), "Azienda");
+    EXPECT_EQ(ditta->NumeroRecord(), 3);
+    EXPECT_EQ(ditta->NomeCampo(), "ATCODAZI");
+    EXPECT_TRUE(ditta->Valore().empty());
+    EXPECT_EQ(ditta->Occorrenza(), 1);
+    EXPECT_TRUE(ditta->Contenitore());
+    ASSERT_EQ(ditta->Figli().size(), 2u);
+    EXPECT_EQ(ditta->Figli()[0]->Padre(), ditta);
+    EXPECT_TRUE(ditta->Figli()[0]->Attributo());
+    EXPECT_EQ(ditta->Figli()[1], seconda.Sezione("Lavoratore"));
+    EXPECT_EQ(seconda.Sezione("Lavoratore")->Posizione(), 1);
+    ASSERT_EQ(seconda.SezioniDiNome("Ditta").size(), 2u);
+    const SezioneEsportazione* altra = seconda.SezioniDiNome("Ditta")[1];
+    EXPECT_EQ(altra->Posizione(), 1);
+    EXPECT_EQ(altra->Decimali(), 0);
+    EXPECT_EQ(altra->NumeroOccorrenze(), 2);
+    EXPECT_EQ(altra->LetteraIndice(), 'n');
+    EXPECT_NE(ditta, prima.Sezione("Ditta"));
+
+    scrivi(R"(<MappaEsportazione><Sezione nome="Raduce">
+        <Sezione nome="Ditta" elemento="Azienda" record="3" campo="ATCODAZI">
+          <Sezione nome="Matricola" attributo="si" record="3" campo="ATMATRINPS"/>
+          <Sezione nome="Lavoratore"/>
+        </Sezione>
+        <Sezione nome="Ditta" decimali="0" occorrenze="2" indice="n"/>
+      </Sezione></MappaEsportazione>)");
+    MappaEsportazione terza;
+    ASSERT_TRUE(terza.Carica(percorso, errore)) << errore;
+    EXPECT_EQ(terza.Radice()->Nome(), "Raduce");
+
+    scrivi("<MappaEsportazione>");
+    MappaEsportazione rotta;
+    EXPECT_FALSE(rotta.Carica(percorso, errore));
+    EXPECT_FALSE(rotta.Caricata());
+    EXPECT_NE(errore.find("non valida"), std::string::npos) << errore;
+    std::filesystem::remove_all(cartella);
+    MappaEsportazione sparita;
+    EXPECT_FALSE(sparita.Carica(percorso, errore));
+    EXPECT_NE(errore.find("non trovata"), std::string::npos) << errore;
 }
 
 TEST(SezioneEsportazione, SegnapostoDelleOccorrenze) {
