@@ -19,6 +19,8 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/bus_anfp.hpp"
+// The TFR of the payslip.
+#include "payslip_engine/tfr_busta.hpp"
 
 namespace kal::payslip {
 
@@ -104,6 +106,13 @@ inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char*
 // when it carries nothing else.
 inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, char marca) {
     return fnAzzeraOCancellaBusAnfpBusta(percorso, busta, marca);
+}
+
+// The INPS driver's pension-fund step after the net pay: the TFR of the payslip, with the fund
+// the exemptions took off this payslip.
+inline int sbFondoPensioneBusta(CalcoloBustaContext* ctx, char* altriDati,
+                                const char* fondoEsonerato) {
+    return sbCalcolaTFRBusta(ctx, altriDati, fondoEsonerato);
 }
 
 }  // namespace kal::payslip
