@@ -1,6 +1,8 @@
 #include "payslip_engine/esoneri_fondo_pensione.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -174,7 +174,10 @@ void fnCalcolaFondoPensioneEsonerato(char* busta, const char* altriDati, const c
             pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
             pds::data(anagrafica, dip::DIP_DATA_205), anno7, nullptr, nullptr, tipo);
         // No floor here: the year's exempted fund may exceed the share of this element.
-        f = f - (pds::dec(nuovoConguaglio, ab::AB_NC_FONDO_ESONERATO) + Dec::carica(anno7, 7));
+        const Dec registrato = nuovoConguaglio != nullptr
+                                   ? pds::dec(nuovoConguaglio, ab::AB_NC_FONDO_ESONERATO)
+                                   : Dec{};
+        f = f - (registrato + Dec::carica(anno7, 7));
     } else {
         char v[7] = {};
         f.salva(v, 7);
