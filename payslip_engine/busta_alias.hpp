@@ -21,6 +21,8 @@
 #include "payslip_engine/bus_anfp.hpp"
 // The one-off indemnities of 2022.
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
+// The TFR of the payslip.
+#include "payslip_engine/tfr_busta.hpp"
 
 namespace kal::payslip {
 
@@ -112,6 +114,13 @@ inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, ch
 inline void sbCausaleIndennita(CalcoloBustaContext* ctx, const char* busta, const char* anagrafica,
                                const char* ditta) {
     sbIndennitaUnaTantumINDENN(ctx, busta, anagrafica, ditta);
+}
+
+// The INPS driver's pension-fund step after the net pay: the TFR of the payslip, with the fund
+// the exemptions took off this payslip.
+inline int sbFondoPensioneBusta(CalcoloBustaContext* ctx, char* altriDati,
+                                const char* fondoEsonerato) {
+    return sbCalcolaTFRBusta(ctx, altriDati, fondoEsonerato);
 }
 
 }  // namespace kal::payslip

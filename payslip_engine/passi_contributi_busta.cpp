@@ -6,6 +6,8 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondo_pensione_esonerato.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -16,6 +18,8 @@
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/totali_busta.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -87,6 +91,29 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
             return 1;
         }
         indennita(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta, 0);
+        return 0;
+    });
+    // The pension-fund share of the payslip and its exemptions, into the payslip and the
+    // new-adjustment record, with the two exempted-fund totals kept for the TFR steps.
+    imposta(P::FondoPensioneEsonerato, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        char* busta = ctx->recordBusta;
+        char* nc = ctx->datiNuovoConguaglio;
+        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_LOG_FONDO_PENSIONE);
+        fnCalcolaFondoPensioneEsonerato(
+            busta, d.altriDati, ctx->anagraficaDipendente, nullptr,
+            pds::posto(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
+            pds::posto(busta, bu::BU_CONTRIBUTO_FONDO),
+            pds::posto(nc, pds::abuste::AB_NC_FONDO_ESONERATO),
+            pds::posto(nc, pds::abuste::AB_NC_CONTRIBUTI_ESONERATI),
+            pds::posto(nc, pds::abuste::AB_NC_CONTRIBUTI_ESONERATI_2), d.totaleFondo1,
+            d.totaleFondo2, std::atoi(ctx->codiceDittaTesto), 1,
+            ctx->contributiInps.fondoPensionePrimoGiro == 0 ? 1 : 0, ctx, nc, ctx->datiSBuste, 0);
+        return 0;
+    });
+    // The TFR of the payslip after the net pay; a general table that cannot be read leaves the
+    // TFR as it stands and the contributions go on.
+    imposta(P::FondoPensioneBusta, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        sbFondoPensioneBusta(ctx, d.altriDati, d.totaleFondo1);
         return 0;
     });
 }

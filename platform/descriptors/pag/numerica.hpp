@@ -167,4 +167,13 @@ inline constexpr Campo NU_RECUPERO_TREDICESIMA{"NU_RECUPERO_TREDICESIMA", 1740, 
 inline constexpr Campo NU_DETRAZIONE_LAVORO{"NU_DETRAZIONE_LAVORO", 455, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NU_RICALCOLA_GIORNI{"NU_RICALCOLA_GIORNI", 729, 1, TipoCampo::Testo, 0};
 
+// The pension-fund share: the exemption amount of kinds 29, 30, 38 and 39 when the previous
+// month's UniEmens record is missing, and three element rows (amount, exempt share) whose amounts
+// have a fund of their own. Out of campi[].
+inline constexpr Campo NU_ESONERO_MESE{"NU_ESONERO_MESE", 910, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_IMPORTO_ELEMENTO{"NU_IMPORTO_ELEMENTO", 1635, 7, TipoCampo::Decimale, 5,
+                                           {}, 3, 7};
+inline constexpr Campo NU_QUOTA_ESENTE_ELEMENTO{"NU_QUOTA_ESENTE_ELEMENTO", 1656, 7,
+                                                TipoCampo::Decimale, 5, {}, 3, 7};
+
 }  // namespace kal::pds::numerica

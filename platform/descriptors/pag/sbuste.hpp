@@ -206,4 +206,8 @@ inline constexpr Campo SB_CREDITO_DL32020_SPETTANTE{"SB_CREDITO_DL32020_SPETTANT
 inline constexpr Campo SB_ULTERIORE_SPETTANTE{"SB_ULTERIORE_SPETTANTE", 747, 7, TipoCampo::Decimale,
                                               5};
 
+// The exemption kind recorded on the payslip (with its annual amounts at 182 and 189). Out of
+// campi[].
+inline constexpr Campo SB_TIPO_ESONERO{"SB_TIPO_ESONERO", 180, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::sbuste
