@@ -270,9 +270,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         }
         // 7.2 The two monthly ceilings of the income-support recipients.
         if (tipo == 18 || tipo == 36) {
-            for (const pds::Campo* c :
-                 {&da::DA_MASSIMALE_MENSILE_ESONERO_1, &da::DA_MASSIMALE_MENSILE_ESONERO_2}) {
-                const Dec massimo = pds::dec(supplementari, *c);
+            for (int k = 0; k < 2; ++k) {
+                const Dec massimo = pds::dec(supplementari, da::DA_LIMITE_MENSILE, k);
                 if (massimo.zero()) continue;
                 const Dec m = fondo_log::arrotonda(
                     s, Dec::dividi(massimo, Dec::daIntero(giorniMese)) * Dec::daIntero(giorni));
@@ -339,7 +338,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         // 8.2 The company contributions of the payslip.
         Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_677), "Imponibile previdenziale",
                                          aliquota, "Aliquota azienda");
-        contributi = contributi + pds::dec(altriDati, ab::AB_CONTRIBUTI_AGGIUNTIVI_ESONERO) +
+        contributi = contributi + pds::dec(altriDati, ab::AB_CONTRIBUTO_C) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2);
         contributi = fondo_log::copia(s, contributi, "Contributi azienda");

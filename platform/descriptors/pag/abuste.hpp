@@ -861,10 +861,4 @@ inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Test
 inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
                                              "AB_CONTRIBUTI_ENTI_1"};
 
-// Other data ('D') of the pension-fund share: a company contribution amount that the exemption
-// adds to the contributions it covers. The same bytes are read otherwise in the new-adjustment
-// record, so out of campi[].
-inline constexpr Campo AB_CONTRIBUTI_AGGIUNTIVI_ESONERO{"AB_CONTRIBUTI_AGGIUNTIVI_ESONERO", 1448, 7,
-                                                        TipoCampo::Decimale, 5};
-
 }  // namespace kal::pds::abuste

@@ -546,11 +546,4 @@ inline constexpr Campo DA_CREDITO_SENZA_CAPIENZA{"DA_CREDITO_SENZA_CAPIENZA", 20
 inline constexpr Campo DA_ULTERIORE_DL32020{"DA_ULTERIORE_DL32020", 2035, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CREDITO_SOLO_2020{"DA_CREDITO_SOLO_2020", 2037, 1, TipoCampo::Testo, 0};
 
-// The two monthly ceilings of the exemptions of the income-support recipients (kinds 18 and 36),
-// each proportioned to the days of a part month. Out of campi[].
-inline constexpr Campo DA_MASSIMALE_MENSILE_ESONERO_1{"DA_MASSIMALE_MENSILE_ESONERO_1", 1806, 7,
-                                                      TipoCampo::Decimale, 5};
-inline constexpr Campo DA_MASSIMALE_MENSILE_ESONERO_2{"DA_MASSIMALE_MENSILE_ESONERO_2", 1813, 7,
-                                                      TipoCampo::Decimale, 5};
-
 }  // namespace kal::pds::dipa
