@@ -81,6 +81,8 @@
 // The end of the sequence.
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
+// The injury statements.
+#include "payslip_engine/prospetti_infortunio.hpp"
 
 namespace kal::payslip {
 
@@ -582,6 +584,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::CalcolaArretratiAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return sbCalcolaArretratiAssegniFamiliari(ctx);
+    });
+    // The injury statements of the payslip.
+    imposta(t, P::ProspettiMalattiaInfortunio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbProspettiMalattiaInfortunio(ctx, 0);
+        return 0;
     });
     return t;
 }
