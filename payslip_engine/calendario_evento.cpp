@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -145,7 +146,7 @@ void sbMarcaGiorniOrario(CalcoloBustaContext* ctx, const char* prospetto, char* 
     std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
                 pds::posto(a, dip::DIP_CONTRATTO_TABCO), 2);
     pds::setLettera(contratto.data(), tc::TC_LIVELLO, 'I');
-    if (fnLeggiTabellaBusta(0, 0, '3', ARCHIVIO_TABCO, contratto.data(), 0) != 1)
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '3', ARCHIVIO_TABCO, contratto.data(), 1) != 1)
         pds::setLettera(contratto.data(), tc::TC_468, ' ');
 
     int da = primo;
@@ -211,7 +212,8 @@ int fnOrarioContrattualeDipendente(CalcoloBustaContext* ctx, const char* busta) 
     std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO), pds::posto(a, dip::DIP_CONTRATTO),
                 2);
     pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(a, dip::DIP_LIVELLO));
-    return fnLeggiTabellaBusta(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 0) == 1 &&
+    return labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 1) ==
+                       1 &&
                    pds::lettera(contratto.data(), tc::TC_ORARIO_CONTRATTO) == 'N'
                ? 1
                : 0;
