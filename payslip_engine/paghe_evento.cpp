@@ -24,6 +24,12 @@ namespace cb = pds::cbuste;
 namespace dp = pds::dip;
 using core::Dec;
 
+// A quotient of figures a record may leave at zero: a zero divisor gives 0, as an empty figure
+// gives nothing to divide.
+Dec quoziente(Dec a, Dec b) {
+    return b.zero() ? Dec{} : Dec::dividi(a, b);
+}
+
 constexpr int ELEMENTI_FISSI = 10;
 
 struct Paghe {
@@ -35,7 +41,7 @@ struct Paghe {
 
 Dec allaPercentuale(Dec importo, Dec percentuale) {
     const Dec cento = Dec::daIntero(100);
-    return percentuale == cento ? importo : Dec::dividi(importo * percentuale, cento);
+    return percentuale == cento ? importo : quoziente(importo * percentuale, cento);
 }
 
 Dec arrotondaValuta(Dec importo, int flagValuta) {
@@ -76,21 +82,21 @@ int visitaBusta(char* busta, void* dati) {
     const Dec divisoreGiorni = pds::dec(a.data(), dp::DIP_ORE_MENSILI);
     Dec giornaliera, divisoreOre;
     if (pds::lettera(busta, bu::BU_PART_TIME) == 'P') {
-        m = arrotondaValuta(Dec::dividi(m * oreProprie, ore), p.flagValuta);
+        m = arrotondaValuta(quoziente(m * oreProprie, ore), p.flagValuta);
         const Dec percentuale = pds::dec(a.data(), dp::DIP_PERCENTUALE_PART_TIME);
         giornaliera =
             percentuale.zero()
-                ? Dec::dividi(m, oreProprie) * pds::dec(a.data(), dp::DIP_ORE_GIORNALIERE)
-                : allaPercentuale(Dec::dividi(Dec::dividi(m * ore, oreProprie), divisoreGiorni),
+                ? quoziente(m, oreProprie) * pds::dec(a.data(), dp::DIP_ORE_GIORNALIERE)
+                : allaPercentuale(quoziente(quoziente(m * ore, oreProprie), divisoreGiorni),
                                   percentuale);
         giornaliera = arrotondaValuta(giornaliera, p.flagValuta);
         divisoreOre = oreProprie;
     } else {
-        giornaliera = Dec::dividi(m, divisoreGiorni);
+        giornaliera = quoziente(m, divisoreGiorni);
         divisoreOre = ore;
     }
     p.mensile = m;
-    p.oraria = Dec::dividi(m, divisoreOre);
+    p.oraria = quoziente(m, divisoreOre);
     p.giornaliera = giornaliera;
     p.trovate = true;
     return 1;

@@ -48,6 +48,12 @@ namespace rcb = pds::riga_causale_busta;
 namespace ti = pds::tabina;
 using core::Dec;
 
+// A quotient of figures a record may leave at zero: a zero divisor gives 0, as an empty figure
+// gives nothing to divide.
+Dec quoziente(Dec a, Dec b) {
+    return b.zero() ? Dec{} : Dec::dividi(a, b);
+}
+
 // The unit of the row of the day of the event as the last one left it; module-wide, as the
 // hours of that day read it from one statement and one call to the next.
 char unitaGiorno = ' ';
@@ -223,14 +229,14 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
         if (unita == 'H') {
             d = d * h;
             ricontaOre(p, d, 2, c0x, c1y, ' ', ' ');
-            tariffa = Dec::dividi(pds::dec(p, inf::IF_PAGA_CARENZA), h);
+            tariffa = quoziente(pds::dec(p, inf::IF_PAGA_CARENZA), h);
         } else {
             tariffa = pds::dec(p, inf::IF_PAGA_CARENZA);
         }
         q = q + d;
     } else {
         pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
-        const Dec giorno = Dec::dividi(pds::dec(p, inf::IF_IMPORTO_CARENZA), c0);
+        const Dec giorno = quoziente(pds::dec(p, inf::IF_IMPORTO_CARENZA), c0);
         if (unita == 'H') {
             Dec ore;
             std::vector<char> tabella(DIMENSIONE_RECORD, '\0');
@@ -242,7 +248,7 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
                 if (tab != 0 && labor::svc4::LeggiArchivioLire_Euro(
                                     tab, 0, '1', "/usr/pag/base/tabina", tabella.data(), 1) >= 1) {
                     const int divisore = pds::intero(tabella.data(), ti::TI_DIVISORE_GIORNI);
-                    if (divisore != 0) mese = Dec::dividi(mese, Dec::daIntero(divisore));
+                    if (divisore != 0) mese = quoziente(mese, Dec::daIntero(divisore));
                 }
                 ore = mese * d;
             } else {
@@ -250,7 +256,7 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
                 ricontaOre(p, ore, 2, c0x, c1y, ' ', ' ');
             }
             q = q + ore;
-            tariffa = Dec::dividi(giorno, h);
+            tariffa = quoziente(giorno, h);
         } else {
             q = q + d;
             tariffa = giorno;
@@ -276,7 +282,7 @@ void Prospetti::rigaIndennita(char* p) {
     }
     const Dec q = pds::dec(r, rcb::RCB_ORE) + d;
     const Dec importo = pds::dec(r, rcb::RCB_IMPORTO) + pds::dec(p, inf::IF_IMPORTO);
-    const Dec tariffa = Dec::dividi(importo, q);
+    const Dec tariffa = quoziente(importo, q);
     pds::setDec(r, rcb::RCB_ORE, q);
     pds::setDec(r, rcb::RCB_IMPORTO, importo);
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
@@ -308,7 +314,7 @@ void Prospetti::rigaAnticipo(char* p) {
     }
     const Dec q = pds::dec(r, rcb::RCB_ORE) + d;
     const Dec importo = pds::dec(r, rcb::RCB_IMPORTO) + pds::dec(p, inf::IF_IMPORTO_ANTICIPO);
-    const Dec tariffa = Dec::dividi(importo, q);
+    const Dec tariffa = quoziente(importo, q);
     pds::setDec(r, rcb::RCB_ORE, q);
     pds::setDec(r, rcb::RCB_IMPORTO, importo);
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
@@ -344,7 +350,7 @@ void Prospetti::righeGiornoEvento(char* p) {
         if (!definizioneVoce(personalizzazione, ' ', &codice, def, &daTabella)) return;
         char* r = riga(ctx_, rigaVoce(codice));
         const char unita = daTabella ? pds::lettera(def, ca::CA_UNITA) : unitaGiorno;
-        const Dec q = unita == 'H' ? quantitaOre : Dec::dividi(quantitaOre, divisore);
+        const Dec q = unita == 'H' ? quantitaOre : quoziente(quantitaOre, divisore);
         pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
         pds::setLettera(r, rcb::RCB_BLOCCATA, 0);
@@ -539,7 +545,7 @@ int fnGiornoInfortunio(CalcoloBustaContext* ctx, int, char* p) {
     }
     Dec m = pds::dec(a, dp::DIP_305);
     if (m.zero()) m = pds::dec(a, dp::DIP_ORE_TEMPO_PIENO);
-    if (divisore != 0) m = Dec::dividi(m, Dec::daIntero(divisore));
+    if (divisore != 0) m = quoziente(m, Dec::daIntero(divisore));
     Dec q;
     if (unitaGiorno == 'H') {
         q = w.zero() ? h : h - w;
@@ -550,28 +556,28 @@ int fnGiornoInfortunio(CalcoloBustaContext* ctx, int, char* p) {
             fnGiorniEventoMalattiaInfortunio(p, v, hh, 7, -1, ' ', ' ', ' ', ' ');
             q = Dec::carica(v, 7);
         }
-        if (domestico) q = Dec::dividi(m, q + w) * q;
+        if (domestico) q = quoziente(m, q + w) * q;
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, oraria);
     } else {
         Dec tariffa = giornaliera;
         if (domestico) {
             tariffa = pds::dec(b, bu::BU_PAGA_GIORNALIERA) * pds::dec(a, dp::DIP_ORE_MENSILI);
-            if (divisore != 0) tariffa = Dec::dividi(tariffa, Dec::daIntero(divisore));
+            if (divisore != 0) tariffa = quoziente(tariffa, Dec::daIntero(divisore));
         }
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
-        q = w.zero() ? Dec::daIntero(1) : Dec::daIntero(1) - Dec::dividi(w, h);
+        q = w.zero() ? Dec::daIntero(1) : Dec::daIntero(1) - quoziente(w, h);
         const bool oreProprie = !pds::dec(a, dp::DIP_305).zero() &&
                                 (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
                                  pds::lettera(a, dp::DIP_1452) == 'S');
         if (oreProprie && pds::lettera(a, dp::DIP_CLASSE_ORARIO) != '1' && domestico)
-            q = Dec::dividi(m, q + w) * q;
+            q = quoziente(m, q + w) * q;
     }
     const Dec quantita = pds::dec(r, rcb::RCB_ORE) + q;
     pds::setDec(r, rcb::RCB_ORE, quantita);
     const Dec tariffa = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
     pds::setDec(
         r, rcb::RCB_IMPORTO,
-        Dec::dividi(tariffa * pds::dec(r, rcb::RCB_PERCENTUALE), Dec::daIntero(100)) * quantita);
+        quoziente(tariffa * pds::dec(r, rcb::RCB_PERCENTUALE), Dec::daIntero(100)) * quantita);
     pds::setLettera(r, rcb::RCB_BLOCCATA, tariffa.zero() ? 0 : 1);
     return 1;
 }
