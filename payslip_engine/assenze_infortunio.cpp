@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -59,12 +61,16 @@ int rigaAssenza(CalcoloBustaContext* ctx, char* prospetto, const char* personali
     Dec q = giorniContati(prospetto);
     if (inOre(personalizzazione)) {
         q = q * pds::dec(a, dp::DIP_ORE_GIORNALIERE);
-        // The attendance sheet corrects the hours of the event; its count is not available here.
+        // The attendance sheet gives the hours of the event in place of the computed ones.
         if (ctx->gestionePresenze != 0 && pds::lettera(prospetto, inf::IF_SENZA_PRESENZE) != 'S') {
-            sbErroreBusta(99,
-                          "Prospetti infortunio: le ore dell'evento dal foglio presenze non sono "
-                          "ancora disponibili per questo dipendente");
-            return 0;
+            const bool contrattuale = assenza != Assenza::Pregressa ||
+                                      fnOrarioContrattualeDipendente(ctx, ctx->recordBusta) != 0;
+            char ore[7], oreGiorno[7];
+            q.salva(ore, 7);
+            pds::dec(a, dp::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
+            fnGiorniEventoMalattiaInfortunio(prospetto, ore, oreGiorno, 9, -1,
+                                             contrattuale ? 'X' : ' ', ' ', ' ', ' ');
+            q = Dec::carica(ore, 7);
         }
     }
     if (forzata != nullptr) q = *forzata;
@@ -87,12 +93,14 @@ int rigaAssenza(CalcoloBustaContext* ctx, char* prospetto, const char* personali
 
     // The pays of an earlier month, for a company that pays the month's events at them.
     const int meseBusta = pds::intero(ctx->recordBusta, bu::BU_MESE);
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V' &&
-        meseBusta != core::dataDaNumero(pds::data(prospetto, inf::IF_INIZIO)).mese &&
-        meseBusta != core::dataDaNumero(pds::data(prospetto, inf::IF_FINE)).mese)
-        sbErroreBusta(99,
-                      "Prospetti infortunio: la paga del mese dell'evento non e' ancora "
-                      "disponibile; la riga di assenza e' valorizzata con la paga del mese");
+    if (fnIsRecordVConValoreDiverso(ctx->recordDitta, meseBusta,
+                                    core::dataDaNumero(pds::data(prospetto, inf::IF_INIZIO)).mese,
+                                    core::dataDaNumero(pds::data(prospetto, inf::IF_FINE)).mese)) {
+        char oraria[7], giornaliera[7];
+        fnScorriBustePerEvento(ctx, nullptr, oraria, giornaliera, codiceRiga(ctx, n));
+        const bool orario = pds::lettera(r, rcb::RCB_UNITA) == 'H';
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(orario ? oraria : giornaliera, 7));
+    }
 
     if (quantita.zero()) {
         fnEliminaRigaCausale(ctx, n);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -30,41 +31,39 @@ using core::Dec;
 
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
 
-// The day letters of any date, from the employee's calendar of its year with the month view on
-// its month; the view goes back on the period month when the reader is done.
-class LettereCalendario {
+// The day letters of the event's calendar month and of the month before, as the statement's
+// counts read them: with the attendance sheet the cyclic timetable corrects them.
+class GiorniEvento {
   public:
-    explicit LettereCalendario(CalcoloBustaContext* ctx)
-        : ctx_(ctx), record_(DIMENSIONE_RECORD, 0) {}
-    ~LettereCalendario() {
-        if (annoLetto_ != 0) fnLeggiCalendarioAnno(ctx_, record_.data());
-    }
-    LettereCalendario(const LettereCalendario&) = delete;
-    LettereCalendario& operator=(const LettereCalendario&) = delete;
-    // False when the calendar of the date's year cannot be read.
-    bool leggi(int anno, int mese) {
-        if (anno != annoLetto_ || mese != meseLetto_) {
-            letto_ = fnLeggiCalendarioAnnoMese(ctx_, record_.data(), anno, mese) == 0;
-            annoLetto_ = anno;
-            meseLetto_ = mese;
+    GiorniEvento(CalcoloBustaContext* ctx, const char* prospetto)
+        : anno_(pds::intero(prospetto, inf::IF_ANNO_CALENDARIO)),
+          mese_(pds::intero(prospetto, inf::IF_MESE_CALENDARIO)) {
+        lunghezzaPrima_ = fnLeggiGiornoCalendario(ctx, testo_, anno_, mese_);
+        if (lunghezzaPrima_ < 0) return;
+        if (ctx->gestionePresenze != 0) {
+            sbMesePrecedenteEGiorni(ctx, prospetto, testo_, anno_, mese_);
+            orarioContrattuale_ = fnOrarioContrattualeDipendente(ctx, ctx->recordBusta) != 0;
         }
-        return letto_;
     }
-    // The letter of a date; ' ' when its calendar cannot be read.
-    char tipo(int32_t data) {
+    bool letto() const { return lunghezzaPrima_ >= 0; }
+    bool orarioContrattuale() const { return orarioContrattuale_; }
+    // The letter of a date of the two months; a blank for any other date.
+    char tipo(int32_t data) const {
         const core::DataCivile c = core::dataDaNumero(data);
-        if (!leggi(c.anno, c.mese)) return ' ';
-        char t = ' ';
-        fnTipoGiornoOrario(ctx_, c.giorno, &t, record_.data());
-        return t;
+        int posizione = -1;
+        if (c.anno == anno_ && c.mese == mese_)
+            posizione = lunghezzaPrima_ + c.giorno;
+        else if ((mese_ == 1 && c.anno == anno_ - 1 && c.mese == 12) ||
+                 (mese_ > 1 && c.anno == anno_ && c.mese == mese_ - 1))
+            posizione = c.giorno;
+        return posizione > 0 && posizione < LUNGHEZZA_GIORNI_CALENDARIO ? testo_[posizione] : ' ';
     }
 
   private:
-    CalcoloBustaContext* ctx_;
-    std::vector<char> record_;
-    int annoLetto_ = 0;
-    int meseLetto_ = 0;
-    bool letto_ = false;
+    char testo_[LUNGHEZZA_GIORNI_CALENDARIO] = {};
+    int anno_ = 0, mese_ = 0;
+    int lunghezzaPrima_ = -2;
+    bool orarioContrattuale_ = false;
 };
 
 struct Classi {
@@ -160,17 +159,8 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
     pds::setIntero(prospetto, inf::IF_GIORNI_PROSPETTO, 0);
     for (int i = 0; i < inf::IF_GIORNI_CONTATI.ripetizioni; ++i)
         pds::setDec(prospetto, inf::IF_GIORNI_CONTATI, Dec{}, i);
-    LettereCalendario calendario(ctx);
-    if (!calendario.leggi(pds::intero(prospetto, inf::IF_ANNO_CALENDARIO),
-                          pds::intero(prospetto, inf::IF_MESE_CALENDARIO)))
-        return 0;
-    if (ctx->gestionePresenze != 0) {
-        // The days of an event of an attendance-keeping company come from its attendance sheet.
-        sbErroreBusta(99,
-                      "Giorni dell'infortunio: i giorni dal foglio presenze non sono ancora "
-                      "disponibili per questo dipendente");
-        return 0;
-    }
+    const GiorniEvento calendario(ctx, prospetto);
+    if (!calendario.letto()) return 0;
     const int32_t inizio = pds::data(prospetto, inf::IF_INIZIO);
     const int32_t fine = pds::data(prospetto, inf::IF_FINE);
     if (inizio <= 0 || fine <= 0) return 0;
@@ -217,8 +207,9 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
             giorno = true;
             attesa = tipo == 3;
         } else if (t == 'F') {
-            // A holiday counts among the absence days only by the employee's contractual
-            // timetable of the attendance sheet; it is always a waiting day.
+            // A holiday counts among the absence days only when the employee's timetable is not
+            // the contract's; it is always a waiting day.
+            giorno = calendario.orarioContrattuale();
             attesa = tipo == 3;
         } else if ((t == 'D' || t == 'S') && riposiInCarenza) {
             giorno = true;
@@ -234,10 +225,8 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
 
 void sbGiorniFestiviPeriodi(CalcoloBustaContext* ctx, const char* prospetto, int conteggi[5]) {
     for (int k = 0; k < 5; ++k) conteggi[k] = 0;
-    LettereCalendario calendario(ctx);
-    if (!calendario.leggi(pds::intero(prospetto, inf::IF_ANNO_CALENDARIO),
-                          pds::intero(prospetto, inf::IF_MESE_CALENDARIO)))
-        return;
+    const GiorniEvento calendario(ctx, prospetto);
+    if (!calendario.letto()) return;
     for (int k = 0; k < 5; ++k) {
         if (pds::dec(prospetto, inf::IF_IMPORTO_PERIODO_EVENTO, k).zero() &&
             pds::dec(prospetto, inf::IF_PERCENTUALE_PERIODO_EVENTO, k).zero())

@@ -23,4 +23,9 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo);
 // the number of its days marked 'F' or 'E' in the calendar; the other counts are 0.
 void sbGiorniFestiviPeriodi(CalcoloBustaContext* ctx, const char* prospetto, int conteggi[5]);
 
+// The row of the day of the event (CARINF): the part of the day not worked, at the day's pay
+// (that of the event's month for a split-month company) and the statement's percentage; its unit
+// becomes the unit of the hours of that day. 1.
+int fnGiornoInfortunio(CalcoloBustaContext* ctx, int riservato, char* prospetto);
+
 }  // namespace kal::payslip

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/busta_successiva_mese.hpp"
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -19,6 +20,8 @@
 #include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -210,7 +213,8 @@ class Integrazione {
     bool ricontoPresenze(Dec& /*ore*/, const char* prospetto) {
         if (ctx_->gestionePresenze == 0 || pds::lettera(prospetto, pm::PM_GIORNI_COME_REGISTRATI) == 'S')
             return true;
-        return manca("fnGiorniEventoMalattiaInfortunio");
+        // The sickness waiting days need the test of an unpaid first waiting day.
+        return manca("fnTestPrimoGiornoCarenzaNonRetribuitoW32");
     }
     bool manca(const char* routine) {
         const std::string testo =
@@ -244,10 +248,15 @@ bool Integrazione::pagheEvento(const char* p, Dec& oraria, Dec& giornaliera) {
     const int mese = pds::intero(busta(), bu::BU_MESE);
     const int m1 = core::dataDaNumero(pds::data(p, pm::PM_INIZIO_PERIODO)).mese;
     const int m2 = core::dataDaNumero(pds::data(p, pm::PM_FINE_PERIODO)).mese;
-    // A company that values events of earlier months at the pay of their own months needs the
-    // walk over those payslips.
-    if (pds::lettera(ctx_->recordDitta, pds::ditte::DT_569) == 'V' && mese != m1 && mese != m2)
-        return manca("fnScorriBustePerEvento");
+    // A company that values events of earlier months at the pay of their own months takes them
+    // from the payslips of those months.
+    if (fnIsRecordVConValoreDiverso(ctx_->recordDitta, mese, m1, m2) != 0) {
+        char o[7], g[7];
+        fnScorriBustePerEvento(ctx_, nullptr, o, g, ctx_->malattiaFondi.codiceCausaleIntegrazione);
+        oraria = Dec::carica(o, 7);
+        giornaliera = Dec::carica(g, 7);
+        return true;
+    }
     oraria = pds::dec(busta(), bu::BU_PAGA_ORARIA);
     giornaliera = pds::dec(busta(), bu::BU_PAGA_GIORNALIERA);
     return true;
@@ -264,11 +273,25 @@ bool Integrazione::accumula(const char* p) {
         (Dec::carica(accumulatore_, 7) + lavoro).salva(accumulatore_, 7);
         return true;
     }
-    // Outside immission the event days come from the attendance sheet; without one there is
-    // nothing to add.
+    // Outside immission the event hours come from the attendance sheet: the waiting days up to
+    // two days after the first day of the illness, then each further period.
     if (!maternita(pds::lettera(p, pm::PM_TIPO_EVENTO)) && categoriaCarenza() &&
-        ctx_->gestionePresenze != 0)
-        return manca("sbCodiciEventoMalattiaInfortunio");
+        ctx_->gestionePresenze != 0) {
+        char oreGiorno[7];
+        pds::dec(master(), di::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
+        auto aggiungi = [&](int32_t dal, int32_t al) {
+            char ore[7];
+            Dec{}.salva(ore, 7);
+            sbCodiciEventoMalattiaInfortunio(p, dal, al, ore, oreGiorno, "MAL", -1, ' ', ' ', ' ',
+                                             ' ');
+            (Dec::carica(accumulatore_, 7) + Dec::carica(ore, 7)).salva(accumulatore_, 7);
+        };
+        if (pds::lettera(p, pm::PM_INTEGRAZIONE) != 'N')
+            aggiungi(pds::data(p, pm::PM_INIZIO_PERIODO), pds::data(p, pm::PM_INIZIO_EVENTO) + 2);
+        for (int k = 0; k < pm::PM_INIZIO_ALTRO_PERIODO.ripetizioni; ++k)
+            aggiungi(pds::data(p, pm::PM_INIZIO_ALTRO_PERIODO, k),
+                     pds::data(p, pm::PM_FINE_ALTRO_PERIODO, k));
+    }
     return true;
 }
 

@@ -83,6 +83,8 @@
 #include "payslip_engine/sequenza_busta.hpp"
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/maturazione_cig.hpp"
+// The injury statements.
+#include "payslip_engine/prospetti_infortunio.hpp"
 
 namespace kal::payslip {
 
@@ -591,6 +593,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                 return fnMaturazioneFeriePermessiDuranteCig(
                     ctx, a.numero, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
             });
+    // The injury statements of the payslip.
+    imposta(t, P::ProspettiMalattiaInfortunio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbProspettiMalattiaInfortunio(ctx, 0);
+        return 0;
+    });
     return t;
 }
 

@@ -1187,4 +1187,15 @@ inline constexpr Campo BU_RICALCOLO_CREDITO{"BU_RICALCOLO_CREDITO", 2338, 7, Tip
 inline constexpr Campo BU_RICALCOLO_ULTERIORE{"BU_RICALCOLO_ULTERIORE", 2345, 7,
                                               TipoCampo::Decimale, 5};
 
+// The injury statements' totals of the payslip: the advances the employer pays for the insurer,
+// the indemnity he advances, and the statements' amount at 454 (of the base payslip; kinds C, I
+// and L keep the termination amount at 451 over it).
+inline constexpr Campo BU_TOTALE_ANTICIPI_INFORTUNIO{"BU_TOTALE_ANTICIPI_INFORTUNIO", 356, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_INDENNITA_INFORTUNIO{"BU_TOTALE_INDENNITA_INFORTUNIO", 363, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_PROSPETTI_INFORTUNIO{"BU_TOTALE_PROSPETTI_INFORTUNIO", 454, 7,
+                                                      TipoCampo::Decimale, 5,
+                                                      "BU_IMPORTO_451_CIL"};
+
 }  // namespace kal::pds::buste

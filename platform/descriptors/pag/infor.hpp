@@ -96,4 +96,42 @@ inline constexpr Campo IF_IMPORTO_PERIODO_EVENTO{"IF_IMPORTO_PERIODO_EVENTO", 23
 inline constexpr Campo IF_PERCENTUALE_PERIODO_EVENTO{"IF_PERCENTUALE_PERIODO_EVENTO", 1132, 7,
                                                      TipoCampo::Decimale, 5, "", 5, 7};
 
+// The statement as the injury rows of the payslip read it: the second event date, the event
+// type ("1 " injury, "1R" relapse, '2' occupational disease), 'A' on the statement that opens an
+// event of regime 'P', 'S' on the event's first statement, the percentage paid for the day of the
+// event, the holidays within the absence by band and those to take off the month's holiday
+// items, the amount of the waiting days, the days and amounts of the indemnity the employer
+// advances (the building workers' one at 448), '2' for no advance, the advance's amount, the
+// amount of the payslip's total at 454, the daily value of the waiting days and 'S' to use it,
+// the two compensation bands, and the days and amounts of the holidays within the injury and of
+// those the insurer pays. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo IF_DATA_EVENTO_CONFRONTO{"IF_DATA_EVENTO_CONFRONTO", 27, 4, TipoCampo::Data,
+                                                0};
+inline constexpr Campo IF_TIPO_EVENTO{"IF_TIPO_EVENTO", 39, 2, TipoCampo::Testo, 0};
+inline constexpr Campo IF_APERTURA_EVENTO{"IF_APERTURA_EVENTO", 55, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_PRIMO_PROSPETTO{"IF_PRIMO_PROSPETTO", 210, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_PERCENTUALE_GIORNO_EVENTO{"IF_PERCENTUALE_GIORNO_EVENTO", 271, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo IF_FESTIVI_FASCIA{"IF_FESTIVI_FASCIA", 372, 2, TipoCampo::Intero, 0, "", 5,
+                                         2};
+inline constexpr Campo IF_IMPORTO_CARENZA{"IF_IMPORTO_CARENZA", 437, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_GIORNI_INDENNITA{"IF_GIORNI_INDENNITA", 444, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_FESTIVI_DA_TOGLIERE{"IF_FESTIVI_DA_TOGLIERE", 446, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo IF_INDENNITA_EDILI{"IF_INDENNITA_EDILI", 448, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_SENZA_ANTICIPO{"IF_SENZA_ANTICIPO", 1110, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_IMPORTO_ANTICIPO{"IF_IMPORTO_ANTICIPO", 1206, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_IMPORTO_TOTALE_454{"IF_IMPORTO_TOTALE_454", 1214, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo IF_PAGA_CARENZA{"IF_PAGA_CARENZA", 1221, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_CARENZA_A_VALORE{"IF_CARENZA_A_VALORE", 1331, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_INIZIO_FASCIA{"IF_INIZIO_FASCIA", 1333, 4, TipoCampo::Data, 0, "", 2, 4};
+inline constexpr Campo IF_FINE_FASCIA{"IF_FINE_FASCIA", 1353, 4, TipoCampo::Data, 0, "", 2, 4};
+inline constexpr Campo IF_GIORNI_FESTIVI_INAIL{"IF_GIORNI_FESTIVI_INAIL", 1383, 2,
+                                               TipoCampo::Intero, 0};
+inline constexpr Campo IF_IMPORTO_FESTIVI_ASSENZA{"IF_IMPORTO_FESTIVI_ASSENZA", 1431, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo IF_IMPORTO_FESTIVI_INAIL{"IF_IMPORTO_FESTIVI_INAIL", 1459, 7,
+                                                TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::infor

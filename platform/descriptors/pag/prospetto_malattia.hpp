@@ -132,4 +132,11 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo PM_PROSPETTO_CONFERMATO{"PM_PROSPETTO_CONFERMATO", 860, 1, TipoCampo::Testo,
                                                0};
 
+// The statement's three further periods of the event (first and last day of each, eight bytes
+// apart), whose hours the attendance sheet gives. Out of the field list.
+inline constexpr Campo PM_INIZIO_ULTERIORE_PERIODO{"PM_INIZIO_ULTERIORE_PERIODO", 585, 4,
+                                                   TipoCampo::Data, 0, "", 3, 8};
+inline constexpr Campo PM_FINE_ULTERIORE_PERIODO{"PM_FINE_ULTERIORE_PERIODO", 589, 4,
+                                                 TipoCampo::Data, 0, "", 3, 8};
+
 }  // namespace kal::pds::prospetto_malattia

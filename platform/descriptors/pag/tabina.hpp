@@ -23,4 +23,12 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabina", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// The injury statements' items the table names (int16 codes, 0 none: the advance INIFIA, its
+// relapse IFRCSP, the indemnity ITIFDT, the hours of the day HHLINF, those not worked INFDEH, the
+// waiting days CAREIF, then INIFIA and IFRCSP of part-timers), and the divisor of the days of a
+// domestic worker's month. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo TI_CAUSALI_PROSPETTO{"TI_CAUSALI_PROSPETTO", 400, 2, TipoCampo::Intero, 0,
+                                            "", 8, 2};
+inline constexpr Campo TI_DIVISORE_GIORNI{"TI_DIVISORE_GIORNI", 60, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::tabina

@@ -1,0 +1,221 @@
+#include "payslip_engine/festivita_infortunio.hpp"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/part_time.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace dp = pds::dip;
+namespace ev = pds::eventi;
+namespace inf = pds::infor;
+namespace pr = pds::pres;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+
+bool inizia(const char* r, std::string_view testo) {
+    return std::string_view(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), testo.size()) == testo;
+}
+
+// The row of an item (found by its code, else the first free row filled from its definition);
+// -1 when the item has no definition (reported).
+int rigaVoce(CalcoloBustaContext* ctx, const char* personalizzazione) {
+    char def[DIMENSIONE_RECORD];
+    if (fnLeggiCausalePersonalizzazione(personalizzazione, def) != 1) return -1;
+    const int codice = pds::intero(def, ca::CA_CODICE);
+    int n = 0;
+    for (; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const int c = codiceRiga(ctx, n);
+        if (c == codice) return n;
+        if (c < 1) break;
+    }
+    char* r = riga(ctx, n);
+    sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    scriviParola(r, rcb::RCB_CODICE, codice);
+    fnRicaricaRigaCausale(ctx, n);
+    pds::setLettera(r, rcb::RCB_TIPO, 'C');
+    return n;
+}
+
+void ricalcola(char* r) {
+    pds::setDec(r, rcb::RCB_IMPORTO,
+                pds::dec(r, rcb::RCB_IMPORTO_UNITARIO) * pds::dec(r, rcb::RCB_ORE));
+}
+
+void imposta(char* r, Dec tariffa) {
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
+    ricalcola(r);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, tariffa.zero() ? 0 : 1);
+}
+
+// Takes the holidays off a row that has a quantity; a holiday-pay row left without one loses
+// its unit value.
+void togli(char* r, Dec q, bool azzeraTariffa) {
+    if (!pds::dec(r, rcb::RCB_ORE).zero())
+        pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) - q);
+    else if (azzeraTariffa)
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+    ricalcola(r);
+}
+
+}  // namespace
+
+int fnPersonalizzazioneInEventi(CalcoloBustaContext* ctx, const char* testo, int primo,
+                                int ultimo) {
+    if (primo <= 0 || ultimo <= 0) return 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    const std::string_view t(testo);
+    const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
+    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
+    for (int g = core::dataDaNumero(primo).giorno; g <= core::dataDaNumero(ultimo).giorno; ++g) {
+        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
+        pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
+        pds::setIntero(r.data(), pr::PR_GIORNO, g);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+        if (pres.leggiEsatto(immagine) != 0) continue;
+        for (int k = 0; k < pr::PR_EVENTO.ripetizioni; ++k) {
+            const int evento = pds::intero(r.data(), pr::PR_EVENTO, k);
+            if (evento == 0) continue;
+            char e[DIMENSIONE_RECORD] = {};
+            if (fnLeggiTabellaEventi(evento, e) != 1) continue;
+            const int causale = pds::intero(e, ev::EV_CAUSALE);
+            char def[DIMENSIONE_RECORD];
+            if (causale == 0 ||
+                labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA, def, 1) < 1)
+                continue;
+            if (pds::inizia(def, ca::CA_CLASSE, t)) return 1;
+        }
+    }
+    return 0;
+}
+
+int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* trovato,
+                                 char* lavoro) {
+    (void)trovato;
+    Dec{}.salva(lavoro, 7);
+    const char* a = ctx->anagraficaDipendente;
+    const char* b = ctx->recordBusta;
+    // The banded holidays of a building worker need the Cassa Edile's injury values.
+    if (pds::intero(b, bu::BU_110) != 0) return 1;
+    const int k = fnDipendentePartTimeMese(ctx);
+    const int tabella = pds::intero(a, dp::DIP_TABELLA_INFORTUNI);
+    std::vector<char> t(DIMENSIONE_RECORD, '\0');
+    if (tabella == 0 || labor::svc4::LeggiArchivioLire_Euro(tabella, 0, '1', "/usr/pag/base/tabina",
+                                                            t.data(), 1) < 1)
+        return 1;
+    const bool ore =
+        pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '1' || (fnDipendentePartTime(ctx) == 1 && k == 0);
+    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+    if (!causa) {
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+        return 1;
+    }
+    const int32_t dal = pds::data(p, inf::IF_INIZIO);
+    const int32_t al = pds::data(p, inf::IF_FINE);
+    int fefig = -1, feret = -1, careif = -1;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) >= 1; ++n) {
+        const char* r = riga(ctx, n);
+        if (inizia(r, "FEFIG")) {
+            if (fnPersonalizzazioneInEventi(ctx, "FEFIG", dal, al) == 1) fefig = n;
+        } else if ((inizia(r, "FERETG") || inizia(r, "FERETH")) &&
+                   pds::lettera(r, rcb::RCB_BLOCCATA) != 1) {
+            const std::string propria(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), 6);
+            if (fnPersonalizzazioneInEventi(ctx, propria.c_str(), dal, al) == 1) feret = n;
+        } else if (inizia(r, "CAREIF")) {
+            careif = n;
+        }
+    }
+    if (feret < 0) feret = fefig;
+    if (feret >= 0 && feret != fefig) {
+        char* r = riga(ctx, feret);
+        pds::setDec(
+            r, rcb::RCB_IMPORTO_UNITARIO,
+            pds::dec(b, inizia(r, "FERETH") ? bu::BU_PAGA_ORARIA : bu::BU_PAGA_GIORNALIERA));
+    }
+    const Dec oreGiorno = pds::dec(a, dp::DIP_ORE_GIORNALIERE);
+    auto quantita = [&](int giorni, const char* r) {
+        const Dec q = Dec::daIntero(giorni);
+        return pds::lettera(r, rcb::RCB_UNITA) == 'H' ? q * oreGiorno : q;
+    };
+
+    // The holidays within the injury, valued from the statement and taken off the month's
+    // holiday items and the waiting days.
+    if (const int festivi = pds::intero(p, inf::IF_FESTIVI_ASSENZA); festivi > 0) {
+        const int n = rigaVoce(ctx, ore ? "FEINFH" : "FEINFG");
+        if (n >= 0) {
+            char* r = riga(ctx, n);
+            const Dec q = quantita(festivi, r);
+            pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
+            imposta(r, Dec::dividi(pds::dec(p, inf::IF_IMPORTO_FESTIVI_ASSENZA),
+                                   pds::dec(r, rcb::RCB_ORE)));
+            if (fefig >= 0) togli(riga(ctx, fefig), q, false);
+            if (careif >= 0) togli(riga(ctx, careif), q, false);
+            if (feret >= 0 && feret != fefig) togli(riga(ctx, feret), q, true);
+        }
+    }
+    // The holidays the insurer pays.
+    if (const Dec importo = pds::dec(p, inf::IF_IMPORTO_FESTIVI_INAIL); !importo.zero()) {
+        const int n = rigaVoce(ctx, ore ? "FEINTH" : "FEINTG");
+        if (n >= 0) {
+            char* r = riga(ctx, n);
+            if (const int giorni = pds::intero(p, inf::IF_GIORNI_FESTIVI_INAIL); giorni > 0) {
+                const Dec q = quantita(giorni, r);
+                pds::setDec(r, rcb::RCB_ORE, q);
+                imposta(r, Dec::dividi(importo, q));
+            }
+        }
+    }
+    if (const int via = pds::intero(p, inf::IF_FESTIVI_DA_TOGLIERE); via > 0) {
+        if (fefig >= 0) {
+            char* r = riga(ctx, fefig);
+            if (!pds::dec(r, rcb::RCB_ORE).zero()) togli(r, quantita(via, r), false);
+        }
+        if (feret >= 0 && feret != fefig) {
+            char* r = riga(ctx, feret);
+            togli(r, quantita(via, r), true);
+        }
+    }
+    // A holiday-pay row left without days goes; a holiday row only when it went below zero.
+    const bool viaFeret =
+        feret >= 0 && feret != fefig && pds::dec(riga(ctx, feret), rcb::RCB_ORE) <= Dec{};
+    const bool viaFefig = fefig >= 0 && pds::dec(riga(ctx, fefig), rcb::RCB_ORE) < Dec{};
+    if (viaFeret && viaFefig) {
+        fnEliminaRigaCausale(ctx, std::max(feret, fefig));
+        fnEliminaRigaCausale(ctx, std::min(feret, fefig));
+    } else if (viaFeret) {
+        fnEliminaRigaCausale(ctx, feret);
+    } else if (viaFefig) {
+        fnEliminaRigaCausale(ctx, fefig);
+    }
+    if (viaFeret || viaFefig) sbCompattaRigheCausali(ctx);
+    return 0;
+}
+
+}  // namespace kal::payslip
