@@ -176,12 +176,12 @@ int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore) {
                 nonDisponibile("fnLeggiGiornoCalendario");
                 return -1;
             }
-            giorni.assign(100, ' ');
+            giorni.assign(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
             precedenti = leggi(ctx, giorni.data(), anno, mese);
             if (precedenti < 0) return 0;
         }
         for (int32_t g = std::max(inizio, primo); g <= std::min(fine, ultimo); ++g) {
-            const std::size_t i = static_cast<std::size_t>(precedenti + (g - primo));
+            const std::size_t i = static_cast<std::size_t>(precedenti + (g - primo) + 1);
             if (i >= giorni.size()) break;
             const char tipo = giorni[i];
             if (tipo == 'F' || tipo == 'L' || tipo == 'X' || tipo == 'Y') ++contati;

@@ -4,6 +4,8 @@
 // accrues ("Maturazione ratei"), the hours or the whole month the reduction counts, and the
 // reductions stored on the payslip beside the balances of the accrual.
 
+#include "payslip_engine/calendario_evento.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -15,7 +17,7 @@ struct ServiziMaturazioneCig {
     // month): the days of the month before, so that day d stands at that number + d; -2 when the
     // calendar cannot be read.
     int (*fnLeggiGiornoCalendario)(CalcoloBustaContext* ctx, char* giorni, int anno,
-                                   int mese) = nullptr;
+                                   int mese) = kal::payslip::fnLeggiGiornoCalendario;
 };
 ServiziMaturazioneCig& serviziMaturazioneCig();
 

@@ -203,6 +203,7 @@ TEST_F(MaturazioneCig, PeriodoCigDaiProspettiDelMese) {
     prospetto(1, 4, 8);
     {
         // The day table is needed and its routine is missing: the calculation stops.
+        serviziMaturazioneCig().fnLeggiGiornoCalendario = nullptr;
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiGiornoCalendario");
         EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), -1);
@@ -211,7 +212,8 @@ TEST_F(MaturazioneCig, PeriodoCigDaiProspettiDelMese) {
     serviziMaturazioneCig().fnLeggiGiornoCalendario = [](CalcoloBustaContext*, char* giorni, int,
                                                          int) {
         constexpr int febbraio = 29;
-        const std::string testo = std::string(febbraio, 'L') + "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
+        const std::string testo =
+            " " + std::string(febbraio, 'L') + "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
         std::copy(testo.begin(), testo.end(), giorni);
         return febbraio;
     };
