@@ -1,9 +1,10 @@
 #include "filing_desk/editor/frm_contr_addiz_cig.hpp"
 
+#include <fmt/format.h>
 #include <QBrush>
 #include <QFont>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <fmt/format.h>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/nome_mese.hpp"
@@ -87,13 +87,20 @@ std::string dataVista(const toolbox::AISRecord& r, const pds::Campo& c) {
 // The description of a counted authorisation's kind of wage supplement.
 const char* suffissoTipologia(long tipo) {
     switch (tipo) {
-        case 1: return " - CIG ordinaria";
-        case 2: return " - CIG straordinaria";
-        case 5: return " - CIG deroga";
-        case 9: return " - Assegno ord.";
-        case 11: return " - CIG straord.(solid.)";
-        case 13: return " - Assegno solid.";
-        default: return nullptr;
+        case 1:
+            return " - CIG ordinaria";
+        case 2:
+            return " - CIG straordinaria";
+        case 5:
+            return " - CIG deroga";
+        case 9:
+            return " - Assegno ord.";
+        case 11:
+            return " - CIG straord.(solid.)";
+        case 13:
+            return " - Assegno solid.";
+        default:
+            return nullptr;
     }
 }
 
@@ -201,29 +208,84 @@ frmContrAddizCIG::frmContrAddizCIG(QWidget* genitore) : QDialog(genitore) {
     colonna->addLayout(rigaTotale);
 
     // The three developments of the base share one place; at most one shows.
-    formule_[0] = creaFormula(
-        this, 1,
-        {{"Retribuzione teorica", "lblRetrTeor1"}, {"Numero mensilit\xE0", "lblNumMens1"},
-         {"Divisore orario contr.", "lblDivContr1"}, {"Ore evento", "lblHHEve1"},
-         {"Ore lavorabili", "lblHHLav1"}},
-        {"[", "(", "@lblRetrTeor1", "x", "@lblNumMens1", "/", "12000", ")", "/",
-         "@lblDivContr1_1", "]", "x", "@lblHHEve1", "x", "(", "@lblDivContr1_2", "/",
-         "@lblHHLav1", ")", "=", "@lblDiffAccr1"});
-    formule_[1] = creaFormula(
-        this, 2,
-        {{"Retribuzione teorica", "lblRetrTeor2"}, {"Numero mensilit\xE0", "lblNumMens2"},
-         {"Ore evento", "lblHHEve2"}, {"Ore lavorabili", "lblHHLav2"}},
-        {"[", "(", "@lblRetrTeor2", "x", "@lblNumMens2", "/", "12000", ")", "/", "@lblHHLav2",
-         "]", "x", "@lblHHEve2", "=", "@lblDiffAccr2"});
-    formule_[2] = creaFormula(
-        this, 3,
-        {{"Retribuzione teorica", "lblRetrTeor3"}, {"Numero mensilit\xE0", "lblNumMens3"},
-         {"Perc.part-time", "lblPercPT3"}, {"Divisore orario contr.", "lblDivContr3"},
-         {"Ore evento", "lblHHEve3"}, {"Ore lavorabili", "lblHHLav3"}},
-        {"[", "(", "@lblRetrTeor3", "x", "@lblNumMens3", "/", "12000", ")", "x", "100", "/",
-         "(", "@lblPercPT3_1", "/", "1000", ")", "/", "@lblDivContr3_1", "]", "x", "@lblHHEve3",
-         "x", "[", "@lblDivContr3_2", "/", "(", "@lblHHLav3", "x", "(", "100000", "/",
-         "@lblPercPT3_2", ")", ")", "]", "=", "@lblDiffAccr3"});
+    formule_[0] = creaFormula(this, 1,
+                              {{"Retribuzione teorica", "lblRetrTeor1"},
+                               {"Numero mensilit\xE0", "lblNumMens1"},
+                               {"Divisore orario contr.", "lblDivContr1"},
+                               {"Ore evento", "lblHHEve1"},
+                               {"Ore lavorabili", "lblHHLav1"}},
+                              {"[",
+                               "(",
+                               "@lblRetrTeor1",
+                               "x",
+                               "@lblNumMens1",
+                               "/",
+                               "12000",
+                               ")",
+                               "/",
+                               "@lblDivContr1_1",
+                               "]",
+                               "x",
+                               "@lblHHEve1",
+                               "x",
+                               "(",
+                               "@lblDivContr1_2",
+                               "/",
+                               "@lblHHLav1",
+                               ")",
+                               "=",
+                               "@lblDiffAccr1"});
+    formule_[1] = creaFormula(this, 2,
+                              {{"Retribuzione teorica", "lblRetrTeor2"},
+                               {"Numero mensilit\xE0", "lblNumMens2"},
+                               {"Ore evento", "lblHHEve2"},
+                               {"Ore lavorabili", "lblHHLav2"}},
+                              {"[", "(", "@lblRetrTeor2", "x", "@lblNumMens2", "/", "12000", ")",
+                               "/", "@lblHHLav2", "]", "x", "@lblHHEve2", "=", "@lblDiffAccr2"});
+    formule_[2] = creaFormula(this, 3,
+                              {{"Retribuzione teorica", "lblRetrTeor3"},
+                               {"Numero mensilit\xE0", "lblNumMens3"},
+                               {"Perc.part-time", "lblPercPT3"},
+                               {"Divisore orario contr.", "lblDivContr3"},
+                               {"Ore evento", "lblHHEve3"},
+                               {"Ore lavorabili", "lblHHLav3"}},
+                              {"[",
+                               "(",
+                               "@lblRetrTeor3",
+                               "x",
+                               "@lblNumMens3",
+                               "/",
+                               "12000",
+                               ")",
+                               "x",
+                               "100",
+                               "/",
+                               "(",
+                               "@lblPercPT3_1",
+                               "/",
+                               "1000",
+                               ")",
+                               "/",
+                               "@lblDivContr3_1",
+                               "]",
+                               "x",
+                               "@lblHHEve3",
+                               "x",
+                               "[",
+                               "@lblDivContr3_2",
+                               "/",
+                               "(",
+                               "@lblHHLav3",
+                               "x",
+                               "(",
+                               "100000",
+                               "/",
+                               "@lblPercPT3_2",
+                               ")",
+                               ")",
+                               "]",
+                               "=",
+                               "@lblDiffAccr3"});
     for (QGroupBox* f : formule_) {
         f->hide();
         colonna->addWidget(f);
@@ -258,15 +320,14 @@ frmContrAddizCIG::frmContrAddizCIG(QWidget* genitore) : QDialog(genitore) {
         if (nome == cq::CIGQ_DAL.nome) return dataVista(r, cq::CIGQ_DAL);
         if (nome == cq::CIGQ_AL.nome) return dataVista(r, cq::CIGQ_AL);
         if (nome == cq::CIGQ_NUMSETT.nome) return importoVisto(decimale(r, cq::CIGQ_NUMSETT));
-        return campo(r, nome == cq::CIGQ_DESTIPOL.nome    ? cq::CIGQ_DESTIPOL
-                        : nome == cq::CIGQ_AUTNUM.nome    ? cq::CIGQ_AUTNUM
-                        : nome == cq::CIGQ_POSINPS.nome   ? cq::CIGQ_POSINPS
-                                                           : cq::CIGQ_UNITOP);
+        return campo(r, nome == cq::CIGQ_DESTIPOL.nome  ? cq::CIGQ_DESTIPOL
+                        : nome == cq::CIGQ_AUTNUM.nome  ? cq::CIGQ_AUTNUM
+                        : nome == cq::CIGQ_POSINPS.nome ? cq::CIGQ_POSINPS
+                                                        : cq::CIGQ_UNITOP);
     };
     lista_->RowLoading = [this](toolbox::AISRecord& r) {
         if (const char* suffisso = suffissoTipologia(r.Campo(cq::CIGQ_TIPOL.nome)->Intero()))
-            r.Campo(cq::CIGQ_DESTIPOL.nome)
-                ->ImpostaValore(campo(r, cq::CIGQ_TIPOL) + suffisso);
+            r.Campo(cq::CIGQ_DESTIPOL.nome)->ImpostaValore(campo(r, cq::CIGQ_TIPOL) + suffisso);
         totaleSettimane_ += decimale(r, cq::CIGQ_NUMSETT);
         sbAggiornaTotale(1);
     };
@@ -295,7 +356,9 @@ frmContrAddizCIG::frmContrAddizCIG(QWidget* genitore) : QDialog(genitore) {
     resize(580, 661);
 }
 
-frmContrAddizCIG::~frmContrAddizCIG() { Form_Unload(); }
+frmContrAddizCIG::~frmContrAddizCIG() {
+    Form_Unload();
+}
 
 void frmContrAddizCIG::Record(toolbox::AISRecord* record) {
     record_ = record;
@@ -383,11 +446,12 @@ void frmContrAddizCIG::sbImpostaGriglia() {
 
 void frmContrAddizCIG::sbCaricaGrigliaContributi() {
     totaleContributi_ = core::Dec{};
-    std::unique_ptr<toolbox::AISRecord> r = pds_ != nullptr ? pds_->RecordVuoto(cd::tracciato.numeroLayout) : nullptr;
+    std::unique_ptr<toolbox::AISRecord> r =
+        pds_ != nullptr ? pds_->RecordVuoto(cd::tracciato.numeroLayout) : nullptr;
     toolbox::AISArchivio cigcongd;
-    const bool aperto = r != nullptr && cigcongd.OpenTable(fnPercorsoArchivioAzienda(
-                                                               codiceAzienda_, cd::tracciato.nome),
-                                                           1, 1, 0);
+    const bool aperto =
+        r != nullptr &&
+        cigcongd.OpenTable(fnPercorsoArchivioAzienda(codiceAzienda_, cd::tracciato.nome), 1, 1, 0);
     QTreeWidgetItem* ricordata = nullptr;
     if (aperto) {
         r->ImpostaNumeroArchivio(cigcongd.NumeroArchivio());
@@ -436,15 +500,17 @@ void frmContrAddizCIG::sbScriviRigaGriglia(QTreeWidgetItem* riga, const toolbox:
     for (int c : {COL_IMPONIBILE, COL_PERCENTUALE, COL_CONTRIBUTO})
         riga->setTextAlignment(c - 1, Qt::AlignRight | Qt::AlignVCenter);
     if (gruppo == nullptr) {
-        impostaCella(riga, COL_DESCRIZIONE,
-                     "Periodo: " + fnNomeMese(static_cast<int>(r.Campo(cd::CIG_EVMESE.nome)->Intero())) +
-                         "/" + campo(r, cd::CIG_EVANNO));
+        impostaCella(
+            riga, COL_DESCRIZIONE,
+            "Periodo: " + fnNomeMese(static_cast<int>(r.Campo(cd::CIG_EVMESE.nome)->Intero())) +
+                "/" + campo(r, cd::CIG_EVANNO));
         QFont grassetto = griglia_->font();
         grassetto.setBold(true);
         for (int c = COL_DESCRIZIONE; c <= COL_CONTRIBUTO; ++c)
             riga->setFont(c - 1, grassetto);
     } else {
-        impostaCella(riga, COL_DESCRIZIONE, campo(r, cd::CIGD_COGN) + " " + campo(r, cd::CIGD_NOME));
+        impostaCella(riga, COL_DESCRIZIONE,
+                     campo(r, cd::CIGD_COGN) + " " + campo(r, cd::CIGD_NOME));
     }
     impostaCella(riga, COL_ANNO, campo(r, cd::CIG_EVANNO));
     impostaCella(riga, COL_MESE, campo(r, cd::CIG_EVMESE));
@@ -466,8 +532,8 @@ void frmContrAddizCIG::sbScriviRigaGriglia(QTreeWidgetItem* riga, const toolbox:
 }
 
 void frmContrAddizCIG::sbAggiornaTotale(int indice) {
-    totali_[static_cast<std::size_t>(indice)]->setText(QString::fromStdString(
-        importoVisto(indice == 0 ? totaleContributi_ : totaleSettimane_)));
+    totali_[static_cast<std::size_t>(indice)]->setText(
+        QString::fromStdString(importoVisto(indice == 0 ? totaleContributi_ : totaleSettimane_)));
 }
 
 void frmContrAddizCIG::sbCaricaSettimaneFinestra() {
@@ -507,7 +573,8 @@ void frmContrAddizCIG::sbMostraSviluppoCalcolo(const QTreeWidgetItem* riga) {
             f->hide();
         return;
     }
-    std::unique_ptr<toolbox::AISRecord> r = pds_ != nullptr ? pds_->RecordVuoto(cd::tracciato.numeroLayout) : nullptr;
+    std::unique_ptr<toolbox::AISRecord> r =
+        pds_ != nullptr ? pds_->RecordVuoto(cd::tracciato.numeroLayout) : nullptr;
     toolbox::AISArchivio cigcongd;
     if (r == nullptr ||
         !cigcongd.OpenTable(fnPercorsoArchivioAzienda(codiceAzienda_, cd::tracciato.nome), 1, 1, 0))

@@ -6,8 +6,8 @@
 
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/codici_dm10.hpp"
-#include "filing_desk/core/valore_duplicato.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
+#include "filing_desk/core/valore_duplicato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"

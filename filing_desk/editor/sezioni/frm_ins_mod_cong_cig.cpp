@@ -118,8 +118,8 @@ frmInsModCongCig::frmInsModCongCig()
     importo_->KalMacro(std::string(da::TDACIGIMP.nome));
     credito->addRow("Importo", importo_);
     AggiungiControllo(importo_);
-    QGroupBox* altre =
-        cornice(fraCredito_, "fraAltreCasistiche", CREDITO, "Nuovo (Shift+F8)", "Modifica (Shift+F7)");
+    QGroupBox* altre = cornice(fraCredito_, "fraAltreCasistiche", CREDITO, "Nuovo (Shift+F8)",
+                               "Modifica (Shift+F7)");
     altre->setTitle(TITOLO_CREDITO_ALTRE);
     credito->addRow(altre);
     Modulo()->addRow(fraCredito_);
@@ -130,28 +130,38 @@ frmInsModCongCig::frmInsModCongCig()
     Modulo()->addRow(dettaglio_);
     connect(dettaglio_, &QPushButton::clicked, this, [this] { sbApriDettaglio(); });
 
-    connect(Input(0), &ui::KalInput::KalChange, this, [this](int) { sbAbilitaCampiAutorizzazione(); });
+    connect(Input(0), &ui::KalInput::KalChange, this,
+            [this](int) { sbAbilitaCampiAutorizzazione(); });
     connect(tipologia_, &ui::KalCombo::KalChange, this, [this](int) {
         sbImpostaCausaleTipologia();
         sbImpostaTitoliRiquadri();
     });
 }
 
-frmInsModCongCig::~frmInsModCongCig() { Form_Unload(); }
+frmInsModCongCig::~frmInsModCongCig() {
+    Form_Unload();
+}
 
 std::string frmInsModCongCig::valore(const char* campo) const {
     const toolbox::RecordField* f = Record() != nullptr ? Record()->Campo(campo) : nullptr;
     return f != nullptr ? f->Valore() : std::string();
 }
 
-ElencoDettaglio& frmInsModCongCig::Lista(Elenco elenco) const { return *elenchi_[elenco]; }
+ElencoDettaglio& frmInsModCongCig::Lista(Elenco elenco) const {
+    return *elenchi_[elenco];
+}
 
 std::string frmInsModCongCig::fnCausaleDaTipologia(int tipo) {
     switch (tipo) {
-        case 1: case 4: return "L039";
-        case 2: return "L040";
-        case 3: return "G805";
-        default: return {};
+        case 1:
+        case 4:
+            return "L039";
+        case 2:
+            return "L040";
+        case 3:
+            return "G805";
+        default:
+            return {};
     }
 }
 
@@ -216,7 +226,9 @@ void frmInsModCongCig::sbImpostaCausaleTipologia() {
     const std::string tipo = valore(da::TDACIGTIP.nome.data());
     const bool conTipo = !tipo.empty();
     if (conTipo)
-        Record()->Campo(da::TDACIGCAU.nome)->ImpostaValore(fnCausaleDaTipologia(numeroTipologia(tipo)));
+        Record()
+            ->Campo(da::TDACIGCAU.nome)
+            ->ImpostaValore(fnCausaleDaTipologia(numeroTipologia(tipo)));
     fraDebito_->setEnabled(conTipo);
     fraCredito_->setEnabled(conTipo);
 }
@@ -296,7 +308,8 @@ void frmInsModCongCig::sbInizializzaBrowse(Elenco elenco) {
 
 int32_t frmInsModCongCig::fnCercaUltimoRigo(const std::string& sTipoRec) const {
     std::unique_ptr<toolbox::AISArchivio> arc;
-    if (!fnApriArchivioAzienda(arc, codiceAzienda_, tc::tracciato.nome, 1, 1, 0) || pds_ == nullptr) {
+    if (!fnApriArchivioAzienda(arc, codiceAzienda_, tc::tracciato.nome, 1, 1, 0) ||
+        pds_ == nullptr) {
         sbChiudiArchivioAzienda(arc);
         return 0;
     }
@@ -406,7 +419,8 @@ void frmInsModCongCig::sbEliminaRigaBrowse(Elenco elenco) {
     }
     if (riga->Delete() != 0) {
         // The row is still there: the reconciliation keeps its amount.
-        messaggio(base::GenereMessaggio::Errore, "CANCELLAZIONE:" + std::to_string(riga->ErroreIsam()));
+        messaggio(base::GenereMessaggio::Errore,
+                  "CANCELLAZIONE:" + std::to_string(riga->ErroreIsam()));
         return;
     }
     sbAggiornaQuadratura(elenco, true);
@@ -444,8 +458,7 @@ bool frmInsModCongCig::KeyDown(int codiceTasto) {
 }
 
 bool frmInsModCongCig::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == tipologia_ && evento->type() == QEvent::FocusOut)
-        sbAbilitaCampiAutorizzazione();
+    if (oggetto == tipologia_ && evento->type() == QEvent::FocusOut) sbAbilitaCampiAutorizzazione();
     if (evento->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter) && KeyDown(13)) return true;

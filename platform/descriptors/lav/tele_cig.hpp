@@ -36,8 +36,7 @@ inline constexpr Campo campi[] = {CIG_TIPO,        CIG_MESE,       CIG_ANNO,    
                                   CIG_PROGRESSIVO, CIG_SEQUENZA,   CIG_CODICE_AD, CIG_IMPORTO_AD,
                                   CIG_CODICE_AC,   CIG_IMPORTO_AC, TCCTR,         TCCMESE,
                                   TCCANNO,         TCCMATRINPS,    TCCNUMELE,     TCCPROREC,
-                                  TCCDEBIMP,       TCCCREIMP,
-                                  TCCDEBCAU,       TCCCRECAU};
+                                  TCCDEBIMP,       TCCCREIMP,      TCCDEBCAU,     TCCCRECAU};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),  parteIntero(2),
                                           parteTesto(6, 10), parteIntero(16), parteIntero(18)};

@@ -146,8 +146,8 @@ inline constexpr Campo TDAASODEBIMP{"TDAASODEBIMP", 178, 7, TipoCampo::Decimale,
 inline constexpr Campo TDAASOCREIMP{"TDAASOCREIMP", 185, 7, TipoCampo::Decimale, 5};
 
 // Record 'CC': the date of the authorisation under the desk's name.
-inline constexpr Campo TDACIGAUTDEL{"TDACIGAUTDEL", 226, 4, TipoCampo::Data, 0,
-                                    "DA_CC_DATA_AUTORIZZAZIONE"};
+inline constexpr Campo TDACIGAUTDEL{"TDACIGAUTDEL",  226, 4,
+                                    TipoCampo::Data, 0,   "DA_CC_DATA_AUTORIZZAZIONE"};
 
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_MESE,
