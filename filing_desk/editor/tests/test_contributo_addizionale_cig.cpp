@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* CIGCONGD = "/usr/lav/0001/cigcongd";
 constexpr const char* CIGCONGQ = "/usr/lav/0001/cigcongq";
-constexpr const char* AUTORIZZAZIONE = "2024000123";
+constexpr const char* AUTORIZZAZIONE = "202450001234";
 constexpr const char* MACRO_AZIENDA = "TDAANNO|TDAMESE|TDAMATRINPS|TDACIGAUT|TDACIGAUTDEL";
 
 core::Dec dec(const char* testo) {
@@ -85,12 +85,12 @@ class ContributoAddizionaleCig : public ::testing::Test {
         // describe, which keeps its stored text.
         auto q1 = chiave("cigcongq", 1);
         q1.intero("CIG_PROGR", 1).data("CIGQ_DAL", 2023, 3, 1).data("CIGQ_AL", 2023, 3, 31);
-        q1.intero("CIGQ_TIPOL", 1).testo("CIGQ_AUTNUM", "2023000456").intero("CIGQ_POSINPS", 1);
+        q1.intero("CIGQ_TIPOL", 1).testo("CIGQ_AUTNUM", "202350000456").intero("CIGQ_POSINPS", 1);
         q1.intero("CIGQ_UNITOP", 1).decimale("CIGQ_NUMSETT", "4.40");
         auto q2 = chiave("cigcongq", 1);
         q2.intero("CIG_PROGR", 2).data("CIGQ_DAL", 2023, 10, 2).data("CIGQ_AL", 2023, 10, 13);
         q2.intero("CIGQ_TIPOL", 7).testo("CIGQ_DESTIPOL", "7 - Figurativo");
-        q2.testo("CIGQ_AUTNUM", "2023000789").decimale("CIGQ_NUMSETT", "2.00");
+        q2.testo("CIGQ_AUTNUM", "202350000789").decimale("CIGQ_NUMSETT", "2.00");
         for (const auto* q : {&q1, &q2})
             ASSERT_EQ(testing::aggiungiRecord(CIGCONGQ, q->dati()), 0);
     }
@@ -239,7 +239,7 @@ TEST_F(ContributoAddizionaleCig, DalLavoratoreLeSueRigheInEvidenza) {
 TEST_F(ContributoAddizionaleCig, SenzaContributiLaGrigliaEVuota) {
     // Only another authorisation's record.
     auto altra = chiave("cigcongd", 1);
-    altra.testo("CIG_AUTNUM", "2024999999").testo("CIG_DIPCF", prova::CF);
+    altra.testo("CIG_AUTNUM", "202450009999").testo("CIG_DIPCF", prova::CF);
     ASSERT_EQ(testing::aggiungiRecord(CIGCONGD, altra.dati()), 0);
     auto r = autorizzazione("1");
     auto f = apri(*r, MACRO_AZIENDA);

@@ -32,7 +32,7 @@ namespace {
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 constexpr const char* TELE_CIG = "/usr/lav/0001/tele_cig";
 constexpr const char* CIGCONGD = "/usr/lav/0001/cigcongd";
-constexpr const char* AUTORIZZAZIONE = "2024000123";
+constexpr const char* AUTORIZZAZIONE = "202450001234";
 
 core::Dec dec(const std::string& testo) {
     return core::Dec::daTesto(testo).value_or(core::Dec{});
