@@ -102,6 +102,12 @@ frmInsModCongCig::frmInsModCongCig()
         el.allaModifica = [this, e] { sbModificaRigaBrowse(e); };
         el.allEliminazione = [this, e] { sbEliminaRigaBrowse(e); };
         el.lista->installEventFilter(this);
+        // Amounts in the currency's cents, as the section's lists show them.
+        el.lista->TestoCampo = [](const toolbox::AISRecord& r, const std::string& campo) {
+            const toolbox::RecordField* c = r.Campo(campo);
+            if (c == nullptr) return std::string();
+            return c->Decimali() > 0 ? c->Decimale().testo(2) : c->Valore();
+        };
         v->addWidget(el.barra);
         v->addWidget(el.lista);
         return f;

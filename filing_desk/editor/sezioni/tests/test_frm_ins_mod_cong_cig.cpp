@@ -252,6 +252,7 @@ TEST_F(ConguagliCig, RigheDiDebitoECreditoScritteSubitoEPostate) {
     EXPECT_EQ(aperte[1].mappatura, 20);
     EXPECT_EQ(d->Lista(frmInsModCongCig::DEBITO).lista->RowCount(), 3);
     EXPECT_EQ(d->Lista(frmInsModCongCig::CREDITO).lista->RowCount(), 1);
+    EXPECT_EQ(ui::inAnsi(d->Lista(frmInsModCongCig::DEBITO).lista->item(2, 1)->text()), "80.00");
     ASSERT_EQ(a.ospite->poste.size(), 2u);
     EXPECT_EQ(a.ospite->poste[0].coppia, "TCCDEBCAU|TCCDEBIMP");
     EXPECT_EQ(a.ospite->poste[0].causale, "E611");
