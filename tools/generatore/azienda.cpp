@@ -129,6 +129,17 @@ Record codiceContributoLavoratore() {
     return r;
 }
 
+// The South decontribution of October 2020 to June 2022, a credit item that stays in the 2024
+// table for the arrears of those months: it follows the exemptions of the same years (none of
+// their columns is marked), which are other incentives to it.
+Record codiceDecontribuzioneSud() {
+    namespace c = pds::codm10;
+    Record r(c::tracciato);
+    r.setTesto(c::CDM_CODICE, "ACAS");
+    r.setTesto(c::CDM_DESCRIZIONE, "Decontribuzione Sud - art. 27 D.L. n. 104/2020");
+    return r;
+}
+
 // The industry sector of the sector-identification table, which the company's qualification
 // points to with the band of its workforce.
 constexpr int SETTORE_INDUSTRIA = 1;
@@ -761,7 +772,7 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/idsett", pds::idsett::tracciato, tabellaSettore());
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
-                            {codiceContributoLavoratore()});
+                            {codiceContributoLavoratore(), codiceDecontribuzioneSud()});
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
                             {anagraficaUnica(a.codice, a.codiceFiscale)});
     // The payroll's calendars and timetables: none, the workers follow the default calendar.

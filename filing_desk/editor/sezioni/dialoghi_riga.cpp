@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/codici_dm10.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
+#include "filing_desk/core/valore_duplicato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"
@@ -87,7 +89,7 @@ void DialogoRiga::Conferma() {
         base::servizioMessaggi().mostra(m);
         return;
     }
-    changed_ = record_->Buffer() != copia_;
+    changed_ = changed_ || record_->Buffer() != copia_;
     accept();
 }
 
@@ -115,6 +117,49 @@ std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,
     importo = importo.substr(0, importo.find('|'));
     return std::make_unique<DialogoRiga>(
         titolo, std::vector<DialogoRiga::Campo>{{"Causale", causale}, {"Importo", importo}});
+}
+
+frmInsModProspCauImpMappato::frmInsModProspCauImpMappato(const std::string& titolo,
+                                                         const std::string& macroCampi,
+                                                         int32_t codiceMappatura)
+    : DialogoRiga(titolo,
+                  [&macroCampi] {
+                      const auto sep = macroCampi.find('|');
+                      std::string importo =
+                          sep == std::string::npos ? std::string() : macroCampi.substr(sep + 1);
+                      return std::vector<DialogoRiga::Campo>{
+                          {"Causale", macroCampi.substr(0, sep)},
+                          {"Importo", importo.substr(0, importo.find('|'))}};
+                  }()),
+      codiceMappatura_(codiceMappatura) {
+    Input(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    connect(Input(0), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
+        if (tasto == "F5") sbListaCodici();
+    });
+}
+
+void frmInsModProspCauImpMappato::ImVar(int32_t modo) {
+    imVar_ = modo;
+    DialogoRiga::ImVar(modo);
+}
+
+void frmInsModProspCauImpMappato::sbListaCodici() {
+    if (Record() == nullptr) return;
+    sbVistaCodiciDM10(MappaturaDM10{codiceMappatura_, {}}, *Record(), Input(0)->KalMacro());
+}
+
+void frmInsModProspCauImpMappato::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    const std::string& campo = Input(0)->KalMacro();
+    const toolbox::RecordField* causale = Record()->Campo(campo);
+    primo = Input(0);
+    if (causale == nullptr || causale->Vuoto()) {
+        log.Aggiungi(2, "Causale: campo obbligatorio");
+        return;
+    }
+    if (imVar_ == 0 && fnEsisteValoreDuplicato(*Record(), campo))
+        log.Aggiungi(2, "Causale: gi\xE0 presente in archivio");
+    if (!fnValidaCodiceDM10(MappaturaDM10{codiceMappatura_, {}}, causale->Valore()))
+        log.Aggiungi(1, "Causale: valore non valido");
 }
 
 std::unique_ptr<DialogoRiga> frmDatiCIG_C() {

@@ -64,6 +64,9 @@ class DialogoRiga : public QDialog {
     // (a combo, a display) that follows the row as the inputs do.
     QFormLayout* Modulo() const { return modulo_; }
     void AggiungiControllo(ui::ControlloCampo* controllo) { altri_.push_back(controllo); }
+    // A detail the dialog wrote on its own while open changed what the opener shows: `Changed`
+    // stays true after "Conferma" even when the row itself did not change.
+    void SegnaCambiato() { changed_ = true; }
 
   private:
     QFormLayout* modulo_ = nullptr;
@@ -80,6 +83,27 @@ std::unique_ptr<DialogoRiga> frmAltreADebito(const std::string& titolo);
 // One causal-and-amount row: `macroCampi` is "causal field|amount field".
 std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,
                                                   const std::string& macroCampi);
+// The same row with the DM10 mapping its causal must belong to (0: any code of the table): F5
+// on the causal lists the mapping's codes; "Conferma" refuses an empty causal and, for a new
+// row, one another row of the same parent already holds, and warns of a code outside the
+// mapping.
+class frmInsModProspCauImpMappato : public DialogoRiga {
+  public:
+    frmInsModProspCauImpMappato(const std::string& titolo, const std::string& macroCampi,
+                                int32_t codiceMappatura);
+    void ImVar(int32_t modo) override;
+    int32_t ImVar() const { return imVar_; }
+    int32_t CodiceMappatura() const { return codiceMappatura_; }
+    void sbListaCodici();
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+
+  private:
+    int32_t codiceMappatura_ = 0;
+    int32_t imVar_ = 0;
+};
+
 // An earlier wage-supplement period of the worker.
 std::unique_ptr<DialogoRiga> frmDatiCIG_C();
 

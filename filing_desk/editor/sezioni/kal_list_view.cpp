@@ -72,8 +72,10 @@ void KalListView::Reload() {
             insertRow(r);
             for (std::size_t c = 0; c < colonne_.size(); ++c) {
                 const toolbox::RecordField* f = record_->Campo(colonne_[c].campo);
-                setItem(r, static_cast<int>(c),
-                        new QTableWidgetItem(f != nullptr ? ui::daAnsi(f->Valore()) : QString()));
+                const std::string testo = TestoCampo     ? TestoCampo(*record_, colonne_[c].campo)
+                                          : f != nullptr ? f->Valore()
+                                                         : std::string();
+                setItem(r, static_cast<int>(c), new QTableWidgetItem(ui::daAnsi(testo)));
             }
         }
         // The record holds the first row (or nothing) again, as after a fresh load.

@@ -50,6 +50,9 @@ class KalListView : public QTableWidget {
     }
     // Fills the computed columns of a row just read (the record holds it).
     std::function<void(toolbox::AISRecord&)> RowLoading;
+    // The text of a cell, given the row and the column's field; when not set the field's value
+    // as stored (dates as day numbers, decimals with a point).
+    std::function<std::string(const toolbox::AISRecord&, const std::string& campo)> TestoCampo;
     // Asked first for every row read: true leaves the row out of the list.
     std::function<bool(toolbox::AISRecord&)> RigaNascosta;
 

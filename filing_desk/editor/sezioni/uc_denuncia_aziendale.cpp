@@ -22,6 +22,7 @@
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/finestre_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_cong_cig.hpp"
 #include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -535,6 +536,17 @@ std::unique_ptr<DialogoRiga> ucDenunciaAziendale::dialogo(int indice) const {
             if (finestreDenunciaAziendale().dialogoRiga)
                 return finestreDenunciaAziendale().dialogoRiga(indice, titolo,
                                                                fnMacroCampiBrowse(indice));
+            if (indice == 10) {
+                // The authorisation with its adjustment rows, posted through the editor.
+                auto d = std::make_unique<frmInsModCongCig>();
+                d->FrmMain(ospite());
+                d->ChildApp(IUCGest_ClsChildApp());
+                d->Pds(IUCGest_myPds());
+                d->CodiceAzienda(codiceAzienda());
+                d->HtmlHelp(IUCGest_HtmlHelp());
+                d->MacroCampi(fnMacroCampiBrowse(indice));
+                return d;
+            }
             return nullptr;
     }
 }
@@ -542,13 +554,6 @@ std::unique_ptr<DialogoRiga> ucDenunciaAziendale::dialogo(int indice) const {
 void ucDenunciaAziendale::sbAbilitaPulsantiElenco(int indice) {
     ElencoDettaglio& e = Elenco(indice);
     e.aggiornaPulsanti();
-    // A list whose row dialog is not installed can still be read and emptied, not written.
-    const bool conDialogo =
-        indice != 10 || finestreDenunciaAziendale().dialogoRiga;
-    if (!conDialogo) {
-        e.nuovo->setEnabled(false);
-        e.modifica->setEnabled(false);
-    }
 }
 
 void ucDenunciaAziendale::ButtonClick(int indice, const std::string& chiaveBottone) {

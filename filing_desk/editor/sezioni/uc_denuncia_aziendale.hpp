@@ -55,8 +55,9 @@ void impostaRoutineDenunciaAziendale(const RoutineDenunciaAziendale* routine);
 // The windows of other parts of the desk that the section opens. A window nobody installed
 // leaves its buttons disabled.
 struct FinestreDenunciaAziendale {
-    // The row dialog of a list (by its index) whose window is not the code-and-amount one;
-    // `macroCampi` as the list hands it.
+    // The row dialog of a list (by its index) whose window is not the code-and-amount one, in
+    // place of the section's own (the wage-supplement authorisation); `macroCampi` as the list
+    // hands it.
     std::function<std::unique_ptr<DialogoRiga>(int indice, const std::string& titolo,
                                                const std::string& macroCampi)>
         dialogoRiga;

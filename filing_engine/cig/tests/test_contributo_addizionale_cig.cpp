@@ -337,6 +337,25 @@ TEST_F(DettaglioContributo, RecordDelLavoratoreAccumulato) {
     EXPECT_EQ(pds::intero(d, cd::CCD_MESE_EVENTO), 3);
 }
 
+TEST_F(DettaglioContributo, OgniAutorizzazioneEMeseDellEventoHaIlSuoRecord) {
+    // Two authorisations of the worker's March and the first again for an event of February:
+    // three records, none adding to another.
+    std::string febbraio = autorizzato(1, "AUT-1          ");
+    pds::setIntero(febbraio.data(), ec::EC_MESE, 2);
+    const std::string eventi[] = {autorizzato(1, "AUT-1          "),
+                                  autorizzato(2, "AUT-2          "), febbraio};
+    for (const std::string& e : eventi) {
+        std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);
+        sbAzzeraRecordCigCongD(r.data());
+        sbImpostaRecordCigCongD(r.data(), mtele.data(), e.data(), dec("1000"), dec("9"), dec("90"));
+        ASSERT_EQ(fnScriviCigCongD(prova::AZIENDA, r.data()), 0);
+    }
+    const auto righe = prova::tutti("/usr/lav/0001/cigcongd");
+    ASSERT_EQ(righe.size(), 3u);
+    for (const auto& riga : righe)
+        EXPECT_EQ(pds::dec(riga.data(), cd::CCD_CONTRIBUTO).testo(2), "90.00");
+}
+
 TEST_F(DettaglioContributo, SettimaneRiscritteConLoStessoProgressivo) {
     const std::string corrente = autorizzato(5, "AUT-5          ");
     std::vector<char> r(LUNGHEZZA_RECORD_CIGCONG);

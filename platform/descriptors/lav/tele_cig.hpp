@@ -28,11 +28,15 @@ inline constexpr Campo TCCPROREC{"TCCPROREC", 18, 2, TipoCampo::Intero, 0, "CIG_
 inline constexpr Campo TCCDEBIMP{"TCCDEBIMP", 24, 7, TipoCampo::Decimale, 5, "CIG_IMPORTO_AD"};
 inline constexpr Campo TCCCREIMP{"TCCCREIMP", 35, 7, TipoCampo::Decimale, 5, "CIG_IMPORTO_AC"};
 
+// The causal of a debit ("AD") and of a credit ("AC") item under the desk's names.
+inline constexpr Campo TCCDEBCAU{"TCCDEBCAU", 20, 4, TipoCampo::Testo, 0, "CIG_CODICE_AD"};
+inline constexpr Campo TCCCRECAU{"TCCCRECAU", 31, 4, TipoCampo::Testo, 0, "CIG_CODICE_AC"};
+
 inline constexpr Campo campi[] = {CIG_TIPO,        CIG_MESE,       CIG_ANNO,      CIG_POSIZIONE,
                                   CIG_PROGRESSIVO, CIG_SEQUENZA,   CIG_CODICE_AD, CIG_IMPORTO_AD,
                                   CIG_CODICE_AC,   CIG_IMPORTO_AC, TCCTR,         TCCMESE,
                                   TCCANNO,         TCCMATRINPS,    TCCNUMELE,     TCCPROREC,
-                                  TCCDEBIMP,       TCCCREIMP};
+                                  TCCDEBIMP,       TCCCREIMP,      TCCDEBCAU,     TCCCRECAU};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),  parteIntero(2),
                                           parteTesto(6, 10), parteIntero(16), parteIntero(18)};

@@ -145,6 +145,10 @@ inline constexpr Campo TDAASONUM{"TDAASONUM", 139, 15, TipoCampo::Testo, 0, "DA_
 inline constexpr Campo TDAASODEBIMP{"TDAASODEBIMP", 178, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TDAASOCREIMP{"TDAASOCREIMP", 185, 7, TipoCampo::Decimale, 5};
 
+// Record 'CC': the date of the authorisation under the desk's name.
+inline constexpr Campo TDACIGAUTDEL{"TDACIGAUTDEL",  226, 4,
+                                    TipoCampo::Data, 0,   "DA_CC_DATA_AUTORIZZAZIONE"};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_MESE,
                                   DA_ANNO,
@@ -236,7 +240,8 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   TDACIGTCK,
                                   TDAASONUM,
                                   TDAASODEBIMP,
-                                  TDAASOCREIMP};
+                                  TDAASOCREIMP,
+                                  TDACIGAUTDEL};
 // Left out: the FI fields (24-30), which share bytes with IS, the AD hours at 132 and the AC
 // totals at 275-317, whose widths are not settled.
 

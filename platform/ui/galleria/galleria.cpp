@@ -41,6 +41,8 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
 void fotografaDettaglioEsoneri(const std::function<void(QWidget&, const QString&)>& fotografa);
 void fotografaFinestreDenunciaAziendale(
     const std::function<void(QWidget&, const QString&)>& fotografa);
+// The wage-supplement authorisation with its adjustments and its additional contribution.
+void fotografaConguagliCig(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
     galleria::fotografaEditore(fotografa);
     galleria::fotografaDettaglioEsoneri(fotografa);
     galleria::fotografaFinestreDenunciaAziendale(fotografa);
+    galleria::fotografaConguagliCig(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

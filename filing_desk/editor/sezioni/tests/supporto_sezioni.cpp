@@ -33,12 +33,12 @@ void cittadinanzaItaliana() {
 
 void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
                                                        toolbox::AISRecord& oRec, bool,
-                                                       bool bnElimina, bool, int32_t) {
+                                                       bool bnElimina, bool, int32_t elemento) {
     const auto sep = coppia.find('|');
     const toolbox::RecordField* c = oRec.Campo(coppia.substr(0, sep));
     const toolbox::RecordField* i = oRec.Campo(coppia.substr(sep + 1));
     poste.push_back({coppia, c != nullptr ? c->Valore() : "?", i != nullptr ? i->Valore() : "?",
-                     bnElimina, codice});
+                     bnElimina, codice, elemento});
 }
 
 bool OspiteProva::TreeView_NodeChecked(const std::string& chiave) const {

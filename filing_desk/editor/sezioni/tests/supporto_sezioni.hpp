@@ -43,6 +43,8 @@ class OspiteProva : public QWidget, public OspiteSezioni {
         std::string importo;
         bool elimina;
         std::string codice;
+        // The element of the company section the item belongs to (0 for a worker's item).
+        int32_t elemento = 0;
     };
     void sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
                                               toolbox::AISRecord& oRec, bool, bool bnElimina,

@@ -366,19 +366,15 @@ TEST(SezioneDenunciaAziendale, ElenchiSenzaImportoNonPostanoMaSegnanoIlRecord) {
     EXPECT_NE(f.campo("TMPBROWSE"), tmp);
 }
 
-TEST(SezioneDenunciaAziendale, SenzaDialogoLElencoSiLeggeMaNonSiScrive) {
+TEST(SezioneDenunciaAziendale, OgniElencoHaLaSuaFinestra) {
     Fixture f;
     f.voce("CC", 1, {{"TDACIGAUT", "1234567890"}});
     f.mostra();
     EXPECT_EQ(f.s->Elenco(10).lista->RowCount(), 1);
-    EXPECT_FALSE(f.s->Elenco(10).nuovo->isEnabled());
-    EXPECT_FALSE(f.s->Elenco(10).modifica->isEnabled());
+    EXPECT_TRUE(f.s->Elenco(10).modifica->isEnabled());
     EXPECT_TRUE(f.s->Elenco(10).elimina->isEnabled());
-    // Every other list has its window.
     for (int i = 0; i < ucDenunciaAziendale::NUMERO_ELENCHI; ++i)
-        if (i != 10) {
-            EXPECT_TRUE(f.s->Elenco(i).nuovo->isEnabled()) << i;
-        }
+        EXPECT_TRUE(f.s->Elenco(i).nuovo->isEnabled()) << i;
 }
 
 TEST(SezioneDenunciaAziendale, ConguagliCigConLeLoroVoci) {

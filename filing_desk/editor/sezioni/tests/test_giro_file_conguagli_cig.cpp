@@ -1,0 +1,136 @@
+// The sample installation's month, computed, an ordinary CIG authorisation entered in the
+// company declaration section with its dialog and sent: the UniEmens file carries the
+// authorisation and the amount it recovers, and is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/routine_esoneri.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_cong_cig.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+TEST(GiroFileConguagliCig, LAutorizzazioneInseritaArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    toolbox::PdsDescrittore pds;
+    ASSERT_TRUE(pds.ApriDescrittore("lavmente"));
+
+    // The company declaration of the sample position in March 2024, as the computation wrote it.
+    auto azienda = pds.RecordVuoto(3);
+    {
+        toolbox::AISArchivio atele;
+        ASSERT_TRUE(atele.OpenTable("/usr/lav/base/atele", 1, 1, 0));
+        azienda->ImpostaNumeroArchivio(atele.NumeroArchivio());
+        azienda->Campo("ATTR")->ImpostaValore("A");
+        azienda->Campo("ATANNO")->ImpostaIntero(2024);
+        azienda->Campo("ATMESE")->ImpostaIntero(3);
+        azienda->Campo("ATCODAZI")->ImpostaIntero(1);
+        bool trovato = false;
+        for (int s = azienda->Requery(); s == 0 && !trovato; s = azienda->MoveNext())
+            trovato = azienda->Campo("ATTR")->Valore() == "A" &&
+                      azienda->Campo("ATANNO")->Intero() == 2024 &&
+                      azienda->Campo("ATMESE")->Intero() == 3 &&
+                      azienda->Campo("ATCODAZI")->Intero() == 1;
+        ASSERT_TRUE(trovato) << "the computation wrote the company declaration";
+        azienda->ImpostaNumeroArchivio(-1);
+    }
+    // The engine's routines the section calls, from the engine linked into the tests.
+    RoutineEditor differenza;
+    differenza.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
+        &::sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
+    impostaRoutineEditor(&differenza);
+    RoutineDenunciaAziendale motore;
+    motore.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32 =
+        &::fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32;
+    motore.fnSezioneUniEmens_CancellaFileTeleCigW32 = &::fnSezioneUniEmens_CancellaFileTeleCigW32;
+    impostaRoutineDenunciaAziendale(&motore);
+    RoutineEsoneri esoneri;
+    esoneri.PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32 =
+        &::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32;
+    impostaRoutineEsoneri(&esoneri);
+    {
+        testing::PromptScriptato prompt;
+        prova::OspiteProva ospite;
+        ospite.resize(900, 700);
+        ospite.show();
+        ucDenunciaAziendale s;
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(azienda.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.setParent(&ospite);
+        s.IUCGest_sbAttachDetachCtls(true);
+        s.show();
+        QApplication::processEvents();
+        // The ordinary CIG of the month, authorised on 8 January, whose 1,960.00 advanced to
+        // the workers the company recovers.
+        finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+            auto& cig = dynamic_cast<frmInsModCongCig&>(d);
+            prova::digita(cig.Input(0), "202450001234");
+            prova::digita(cig.Input(1), std::to_string(core::numeroGiorno(2024, 1, 8)));
+            prova::digita(cig.Input(2), "CIGO24000012345");
+            emit cig.Tipologia()->activated(cig.Tipologia()->CercaValore("1"));
+            prova::digita(cig.Importo(), "1960.00");
+            cig.Conferma();
+        };
+        s.Schede()->setCurrentIndex(6);
+        s.Elenco(10).ButtonClick("Nuovo");
+        finestreSezioni() = FinestreSezioni{};
+        ASSERT_EQ(s.Elenco(10).lista->RowCount(), 1);
+        ASSERT_EQ(ospite.poste.size(), 1u);
+        EXPECT_EQ(ospite.poste[0].coppia, "TDACIGCAU|TDACIGIMP");
+        EXPECT_EQ(ospite.poste[0].causale, "L039");
+        s.IUCGest_sbAttachDetachCtls(false);
+        s.IUCGest_TerminaUSC();
+    }
+    impostaRoutineDenunciaAziendale(nullptr);
+    impostaRoutineEditor(nullptr);
+    impostaRoutineEsoneri(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto inizio = xml.find("<CIGAutorizzata>");
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string autorizzazione =
+        xml.substr(inizio, xml.find("</CIGAutorizzata>", inizio) - inizio);
+    EXPECT_NE(autorizzazione.find("<NumAutorizzazione>202450001234</NumAutorizzazione>"),
+              std::string::npos)
+        << autorizzazione;
+    EXPECT_NE(autorizzazione.find("<CIGOrd>"), std::string::npos) << autorizzazione;
+    EXPECT_NE(autorizzazione.find("<CongCIGOImporto>1960,00</CongCIGOImporto>"), std::string::npos)
+        << autorizzazione;
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
