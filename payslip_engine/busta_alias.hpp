@@ -19,6 +19,8 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/bus_anfp.hpp"
+// The holiday rows valued from the contract.
+#include "payslip_engine/fondi_pensione.hpp"
 
 namespace kal::payslip {
 
@@ -104,6 +106,11 @@ inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char*
 // when it carries nothing else.
 inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, char marca) {
     return fnAzzeraOCancellaBusAnfpBusta(percorso, busta, marca);
+}
+
+// The unit value of the holiday rows from the contract's holiday divisor.
+inline int fnValorizzaFerieSolidali(CalcoloBustaContext* ctx, int riga) {
+    return fnTariffaCausaleFerie(ctx, riga);
 }
 
 }  // namespace kal::payslip

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -87,6 +88,11 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
             return 1;
         }
         indennita(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta, 0);
+        return 0;
+    });
+    // The supplementary pension funds of a payslip that carries the fund key.
+    imposta(P::FondoPensione, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        sbCalcolaContributiFondiPensione(ctx, d.altriDati);
         return 0;
     });
 }

@@ -96,4 +96,8 @@ inline constexpr Campo IF_IMPORTO_PERIODO_EVENTO{"IF_IMPORTO_PERIODO_EVENTO", 23
 inline constexpr Campo IF_PERCENTUALE_PERIODO_EVENTO{"IF_PERCENTUALE_PERIODO_EVENTO", 1132, 7,
                                                      TipoCampo::Decimale, 5, "", 5, 7};
 
+// Injury statement: the further days the supplementary pension fund's time adds for the
+// statement. Out of campi[], like the statement's other fields.
+inline constexpr Campo IF_GIORNI_FONDO{"IF_GIORNI_FONDO", 448, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::infor
