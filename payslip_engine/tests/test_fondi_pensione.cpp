@@ -10,6 +10,7 @@
 
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -471,8 +472,9 @@ TEST_F(FondiPensione, LaTariffaDelleFerieDalDivisoreDelContratto) {
 
 TEST_F(FondiPensione, IlPassoDelCalcoloContributiLeQuoteDeiFondi) {
     // The INPS driver's step table carries the funds' step: it computes the shares.
-    const PassoContributi passo =
-        passiContributiINPS().passi[static_cast<int>(PassoContributiINPS::FondoPensione)];
+    PassiContributiINPS passi;
+    sbImpostaPassiContributiBusta(passi);
+    const PassoContributi passo = passi.passi[static_cast<int>(PassoContributiINPS::FondoPensione)];
     ASSERT_NE(passo, nullptr);
     DatiPassoContributi dati;
     dati.altriDati = ctx_->altriDatiBusta;
