@@ -11,10 +11,14 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/previdenza_complementare.hpp"
+#include "payslip_engine/riepilogo_presenze.hpp"
+#include "payslip_engine/righe_causali.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -28,6 +32,7 @@
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -296,6 +301,149 @@ int fnContributiFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati) {
     piu_dec_log(ctx, CAMPO_LOG_IRPEF, "", busta, campoLog(bu::BU_IMPONIBILE_IRPEF), altriDati,
                 campoLog(ab::AB_CONTRIBUTI_ASSOGGETTATI), busta, campoLog(bu::BU_IMPONIBILE_IRPEF));
     return 0;
+}
+
+namespace {
+
+// What the minimum's walk over the month's earlier payslips needs and sums.
+struct SommaMinimo {
+    bool aliquotaPropria;  // the minimum's own rate: base x rate instead of the share
+    const pds::Campo* quota;
+    const pds::Campo* base;
+    Dec aliquota;
+    Dec totale;
+};
+
+Dec importoCoagfo(const char* busta) {
+    std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return {};
+    char importo[7] = {};
+    labor::files::fnLAVLeggiImportoCausaleW32(causali.data(), importo, "COAGFO", 0);
+    return assoluto(leggi(importo));
+}
+
+Dec percentoMinimo(Dec base, Dec aliquota) {
+    return Dec::dividi(base * aliquota, Dec::daIntero(100));
+}
+
+// The months of the year in the fund up to the payslip's: from the fund start date (else the
+// hiring date), a start after the 15th not counting its month, an end before the 15th (or on
+// the 15th or later with a timetable resumption) not counting its. Below 1: none.
+int mesiMinimo(const char* anagrafica, const char* busta, bool ripresa) {
+    int32_t inizio = pds::data(anagrafica, dip::DIP_FONDO_DATA_1662);
+    if (inizio == 0) inizio = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    const core::DataCivile d = core::dataDaNumero(inizio);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (d.anno > anno) return 0;
+    int m = mese;
+    if (d.anno == anno) {
+        if (d.mese > mese) return 0;
+        m = mese - d.mese + 1 - (d.giorno > 15 ? 1 : 0);
+    }
+    const int32_t fine = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    if (fine != 0) {
+        const int giorno = core::dataDaNumero(fine).giorno;
+        if (giorno < 15 || ripresa) --m;
+    }
+    return m;
+}
+
+}  // namespace
+
+int fnSommaContributoMinimoBusta(char* busta, void* dati) {
+    auto* s = static_cast<SommaMinimo*>(dati);
+    s->totale += s->aliquotaPropria ? percentoMinimo(pds::dec(busta, *s->base), s->aliquota)
+                                    : pds::dec(busta, *s->quota);
+    s->totale += importoCoagfo(busta);
+    return 1;
+}
+
+void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
+                                  const char* anagrafica, const char* busta) {
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        pds::lettera(anagrafica, dip::DIP_MINIMO_FONDO) != 'S')
+        return;
+    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
+    if (!leggiFondo(pds::intero(busta, bu::BU_CODICE_FONDO),
+                    pds::intero(busta, bu::BU_SOTTOCODICE_FONDO), fondo.data()))
+        return;
+    const char* f = fondo.data();
+    const bool primo = !pds::dec(f, fo::FO_MINIMO_ANNUO_1).zero();
+    if (!primo && pds::dec(f, fo::FO_MINIMO_ANNUO_2).zero()) return;
+    const int annoScheda = pds::intero(anagrafica, dip::DIP_ANNO);
+    const int numero = pds::intero(anagrafica, dip::DIP_NUMERO);
+    std::vector<char> scheda(DIMENSIONE_RECORD, '\0'), supplementari(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), annoScheda, numero, 1, 1) !=
+            0 ||
+        labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), annoScheda,
+                                                                 numero, 1, 1) != 0)
+        return;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    bool ripresa = false;
+    if (pds::lettera(ditta, dt::DT_424) == 'S') {
+        std::vector<char> r(DIMENSIONE_RECORD, '\0');
+        fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), anno, mese, r.data());
+        ripresa = pds::data(r.data(), pds::ripres::RP_DATA_358) != 0;
+    }
+    // Fund 1's figures, or fund 2's.
+    const Dec totaleAzienda =
+        pds::dec(scheda.data(), primo ? nu::NU_AZIENDA_FONDO_1 : nu::NU_AZIENDA_FONDO_2);
+    const Dec baseScheda =
+        pds::dec(scheda.data(), primo ? nu::NU_IMPONIBILE_FONDO_1 : nu::NU_PROGRESSIVI[0]);
+    SommaMinimo s;
+    s.quota = primo ? &bu::BU_FONDO : &bu::BU_FONDO_2;
+    s.base = primo ? &bu::BU_761 : &bu::BU_663;
+    s.aliquota = pds::dec(f, primo ? fo::FO_ALIQUOTA_MINIMO_1 : fo::FO_ALIQUOTA_MINIMO_2);
+    const Dec percentuale = pds::dec(f, primo ? fo::FO_AZIENDA_FONDO_1 : fo::FO_AZIENDA_FONDO_2);
+    s.aliquotaPropria = !s.aliquota.zero() && s.aliquota != percentuale;
+    const Dec proprio = pds::dec(supplementari.data(), da::DA_CONTRIBUTO_MINIMO_FONDO);
+    Dec c = s.aliquotaPropria
+                ? percentoMinimo(baseScheda + pds::dec(busta, *s.base), s.aliquota) + proprio
+                : totaleAzienda + proprio + pds::dec(busta, *s.quota);
+    for (int i = 0; i < riga_causale::NUMERO_RIGHE; ++i) {
+        const char* r = ctx->righeCausali[i];
+        if (leggiParola(r, rcb::RCB_CODICE) == 0) break;
+        if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == "COAGFO")
+            c += assoluto(pds::dec(r, rcb::RCB_IMPORTO));
+    }
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1, mese,
+        pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), 0,
+        fnSommaContributoMinimoBusta, &s);
+    c += s.totale;
+    const int mesi = mesiMinimo(anagrafica, busta, ripresa);
+    if (mesi <= 0) return;
+    const Dec minimo = pds::dec(f, primo ? fo::FO_MINIMO_ANNUO_1 : fo::FO_MINIMO_ANNUO_2);
+    c -= Dec::dividi(minimo, Dec::daIntero(12)) * Dec::daIntero(mesi);
+    if (c < Dec{}) {
+        char importo[7];
+        (-c).salva(importo, 7);
+        fnImpostaRigaPersonalizzazioneImporto(ctx, "COMIAN", 'C', importo);
+    } else {
+        sbEliminaRighePersonalizzazione(ctx, "COMIAN");
+    }
+}
+
+bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione) {
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    if (numero == 0) return false;
+    std::vector<char> precedente(busta, busta + DIMENSIONE_RECORD);
+    pds::setIntero(precedente.data(), bu::BU_NUMERO, numero - 1);
+    std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(precedente.data(), causali.data(), 1, 0) != 0)
+        return false;
+    char definizione[DIMENSIONE_RECORD];
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) ==
+                1 &&
+            pds::testo(definizione, ca::CA_CLASSE) == personalizzazione)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace kal::payslip

@@ -17,6 +17,18 @@ struct AgganciFondiPensioneAnno {
 };
 AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 
+// The company's minimum yearly contribution to the fund of the payslip's fund key on a base
+// payslip: the shortfall of the year's company contributions (with the additional contribution
+// items) against the minimum prorated to the months in the fund becomes the item COMIAN; no
+// shortfall removes it. Nothing without the minimum or with a record that cannot be read.
+void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
+                                  const char* anagrafica, const char* busta);
+// True when the payslip of the month numbered one less than `busta` holds an item of the
+// personalisation (its stored item record, each item's definition).
+bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione);
+// The payslip walker's callback of the minimum: adds an earlier payslip of the month.
+int fnSommaContributoMinimoBusta(char* busta, void* dati);
+
 // The pension-fund contributions of the year above the deductible limit into other data 1935
 // (at most this payslip's own contributions), added to the payslip's IRPEF base (logged); the
 // context's working IRPEF base is left alone. 0 done (also when nothing exceeds), 1 when the

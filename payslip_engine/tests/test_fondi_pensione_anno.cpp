@@ -13,6 +13,7 @@
 #include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -32,6 +33,7 @@ namespace bu = pds::buste;
 namespace da = pds::dipa;
 namespace dip = pds::dip;
 namespace fo = pds::fondo;
+namespace rcb = pds::riga_causale_busta;
 using testing::dec;
 
 constexpr int FONDO = 7;
@@ -157,6 +159,89 @@ TEST_F(FondiPensioneAnno, SenzaIlLimiteDellaProduttivitaOltreIlLimiteSiFerma) {
     scheda("8000");
     EXPECT_EQ(fnContributiFondoPensioneAnno(ctx_.get(), ctx_->altriDatiBusta), 1);
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF).testo(2), "1940.93");
+}
+
+// A December base payslip of an employee hired in 2020 whose company owes the fund at least
+// 600.00 a year: 300.00 already on the numeric card and 30.00 on this payslip.
+class MinimoAnnuoFondo : public FondiPensioneAnno {
+  public:
+    void SetUp() override {
+        FondiPensioneAnno::SetUp();
+        prova::scriviDefinizioni({prova::definizione(300, "COMIAN", '+', 'G'),
+                                  prova::definizione(301, "COAGFO", '+', 'G')});
+        pds::Record f(fo::tracciato);
+        pds::setTesto(f.dati(), fo::FO_TIPO, "S");
+        pds::setIntero(f.dati(), fo::FO_CODICE, FONDO);
+        pds::setIntero(f.dati(), fo::FO_SOTTOCODICE, SEZIONE);
+        pds::setDec(f.dati(), fo::FO_AZIENDA_FONDO_1, dec("1.55"));
+        pds::setDec(f.dati(), fo::FO_MINIMO_ANNUO_1, dec("600"));
+        minimo_ = f;
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_MINIMO_FONDO, 'S');
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 10));
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 12);
+        pds::setDec(ctx_.busta(), bu::BU_FONDO, dec("30"));
+        primaOccupazione(0, "0");
+    }
+    void schedaMinimo(const char* azienda, const char* base) {
+        std::vector<char> s(2048, '\0');
+        pds::setDec(s.data(), pds::numerica::NU_AZIENDA_FONDO_1, dec(azienda));
+        pds::setDec(s.data(), pds::numerica::NU_IMPONIBILE_FONDO_1, dec(base));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), 2024, 12,
+                                                                  labor::files::MODO_SCRIVI, 1),
+                  0);
+    }
+    std::string comian() {
+        for (int i = 0; i < riga_causale::NUMERO_RIGHE; ++i)
+            if (pds::testo(ctx_->righeCausali[i], rcb::RCB_PERSONALIZZAZIONE) == "COMIAN")
+                return pds::dec(ctx_->righeCausali[i], rcb::RCB_IMPORTO).testo(2);
+        return "nessuna";
+    }
+    pds::Record minimo_{fo::tracciato};
+};
+
+TEST_F(MinimoAnnuoFondo, LaDifferenzaDalMinimoDellAnnoDiventaCOMIAN) {
+    struct Caso {
+        const char* nome;
+        int32_t ingresso;  // start in the fund (0: the hiring date)
+        const char* scheda;
+        const char* aliquotaMinimo;
+        const char* coagfo;
+        char minimo;
+        const char* riga;
+    } casi[] = {
+        // 600.00 - 330.00.
+        {"tutto l'anno", 0, "300", "0", "0", 'S', "270.00"},
+        // In the fund from 15 March: ten months, 500.00.
+        {"dal 15 marzo", core::numeroGiorno(2024, 3, 15), "300", "0", "0", 'S', "170.00"},
+        // From 16 March March does not count: nine months, 450.00.
+        {"dal 16 marzo", core::numeroGiorno(2024, 3, 16), "300", "0", "0", 'S', "120.00"},
+        {"minimo raggiunto", 0, "700", "0", "0", 'S', "nessuna"},
+        // The minimum's own rate of 2 % on the year's base of 22,000.00: 440.00.
+        {"aliquota del minimo", 0, "300", "2", "0", 'S', "160.00"},
+        // The additional contribution items count towards the minimum.
+        {"contributo aggiuntivo", 0, "300", "0", "100", 'S', "170.00"},
+        {"senza minimo in anagrafica", 0, "300", "0", "0", 'N', "nessuna"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        pds::setDec(minimo_.dati(), fo::FO_ALIQUOTA_MINIMO_1, dec(c.aliquotaMinimo));
+        testing::creaArchivio("fondo", ARCHIVIO_FONDO_PENSIONE);
+        ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_FONDO_PENSIONE, minimo_.immagine()), 0);
+        schedaMinimo(c.scheda, "20000");
+        pds::setDec(ctx_.busta(), bu::BU_761, dec("2000"));
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_FONDO_DATA_1662, c.ingresso);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MINIMO_FONDO, c.minimo);
+        // A COMIAN row of an earlier calculation goes when the minimum is reached.
+        prova::riga(ctx_.get(), 0, 'C', 300, "COMIAN");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("11"));
+        prova::riga(ctx_.get(), 1, 'C', 301, "COAGFO");
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO, dec(c.coagfo));
+        sbContributoMinimoAnnuoFondo(ctx_.get(), ctx_->recordDitta, ctx_->anagraficaDipendente,
+                                     ctx_.busta());
+        EXPECT_EQ(comian(), c.minimo == 'S' ? c.riga : "11.00");
+    }
 }
 
 }  // namespace
