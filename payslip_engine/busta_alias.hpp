@@ -21,6 +21,8 @@
 #include "payslip_engine/bus_anfp.hpp"
 // The holiday rows valued from the contract.
 #include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi_pensione_anno.hpp"
+#include "payslip_engine/previdenza_complementare.hpp"
 
 namespace kal::payslip {
 
@@ -111,6 +113,17 @@ inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, ch
 // The unit value of the holiday rows from the contract's holiday divisor.
 inline int fnValorizzaFerieSolidali(CalcoloBustaContext* ctx, int riga) {
     return fnTariffaCausaleFerie(ctx, riga);
+}
+
+// The supplementary pension items of a payslip, and the first-employment raise of the
+// deductible limit of the pension-fund contributions.
+inline int fnTotaliCausaliPrevidenzaComplementare(CalcoloBustaContext* ctx, const char* busta,
+                                                  char* totale, char* parziale, char* terzo,
+                                                  int modo) {
+    return fnTotaliContributiPrevidenzaComplementare(ctx, busta, totale, parziale, terzo, modo);
+}
+inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* limite) {
+    return sbDeduzionePrimaOccupazione(ctx, limite);
 }
 
 }  // namespace kal::payslip
