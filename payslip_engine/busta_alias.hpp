@@ -23,6 +23,10 @@
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 // The TFR of the payslip.
 #include "payslip_engine/tfr_busta.hpp"
+// The holiday rows valued from the contract.
+#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi_pensione_anno.hpp"
+#include "payslip_engine/previdenza_complementare.hpp"
 
 namespace kal::payslip {
 
@@ -121,6 +125,22 @@ inline void sbCausaleIndennita(CalcoloBustaContext* ctx, const char* busta, cons
 inline int sbFondoPensioneBusta(CalcoloBustaContext* ctx, char* altriDati,
                                 const char* fondoEsonerato) {
     return sbCalcolaTFRBusta(ctx, altriDati, fondoEsonerato);
+}
+
+// The unit value of the holiday rows from the contract's holiday divisor.
+inline int fnValorizzaFerieSolidali(CalcoloBustaContext* ctx, int riga) {
+    return fnTariffaCausaleFerie(ctx, riga);
+}
+
+// The supplementary pension items of a payslip, and the first-employment raise of the
+// deductible limit of the pension-fund contributions.
+inline int fnTotaliCausaliPrevidenzaComplementare(CalcoloBustaContext* ctx, const char* busta,
+                                                  char* totale, char* parziale, char* terzo,
+                                                  int modo) {
+    return fnTotaliContributiPrevidenzaComplementare(ctx, busta, totale, parziale, terzo, modo);
+}
+inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* limite) {
+    return sbDeduzionePrimaOccupazione(ctx, limite);
 }
 
 }  // namespace kal::payslip

@@ -5,6 +5,7 @@
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
@@ -234,9 +235,9 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         return false;
     }
     if (unaDelle(r, {"FECSOG", "FECSOH", "FERETG", "FERETH", "FERSOG", "FERSOH"}) &&
-        segnoBlocco(r) != 1) {
-        nonDisponibile(r, "valorizzazione delle ferie solidali");
-        return false;
+        segnoBlocco(r) != 1 && fnValorizzaFerieSolidali(ctx, n) != 0) {
+        setDec(r, rcb::RCB_IMPORTO, q * unitario(r));
+        return true;
     }
     // Step 13.
     if ((q.zero() && p.zero()) || personalizzazione(r, "MOSES")) {

@@ -630,6 +630,30 @@ struct IndennitaUnaTantumContesto {
     char riservato[2];
 };
 
+// The employee's supplementary pension funds as the table load finds them in the fund table
+// (7-byte decimals as the table holds them), and the bases of fund 1 and fund 2 already used in
+// the year (the numeric card's plus those of the year's earlier payslips not yet on the card).
+struct FondiPensioneContesto {
+    char caricato;               // 'S' when the employee's fund record was read
+    char baseFondo1;             // fund 1 base code ('1'-'4', blank none)
+    char baseFondo3;             // fund 3 base code ('1'-'3', blank none)
+    char modoFondo1;             // 'F' fixed amounts
+    char modoFondo3;
+    char aziendaFondo[3][7];     // company percentage (fixed amount) of funds 1-3
+    char dipendenteFondo[3][7];  // worker percentage (fixed amount) of funds 1-3
+    char elementi[5];            // '1': pay base, contingenza, superminimum, increments, items
+    char conMassimale1;          // 'S' fund 1 base has an annual ceiling
+    char fuoriDeduzione;         // 'T' the fund takes no part in the year's deduction
+    char massimale1[7];
+    char limite1[7];
+    char aziendaUlteriore1[7];
+    char dipendenteUlteriore1[7];
+    char retribuzioneFissa[7];
+    char mensilita[9];           // funds 1-3: both additional pays, the 13th, the 14th
+    char baseUsataFondo1[7];
+    char baseUsataFondo2[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -668,6 +692,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     MensilitaElementiFissi mensilita;
     // The warnings of the one-off indemnities of 2022.
     IndennitaUnaTantumContesto indennitaUnaTantum;
+    FondiPensioneContesto fondiPensione;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -694,7 +719,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ScattiAnzianitaContesto) -
                                     sizeof(MesiMaturazioneContesto) -
                                     sizeof(MensilitaAggiuntiveContesto) -
-                                    sizeof(IndennitaUnaTantumContesto) - CODA];
+                                    sizeof(IndennitaUnaTantumContesto) -
+                                    sizeof(FondiPensioneContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -8,6 +8,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -43,6 +44,8 @@ AgganciImponibileIrpef agganciImponibileIrpef = [] {
     a.sbAzzeraCampiGruppoBusta = [](CalcoloBustaContext* ctx, int gruppo) {
         ::kal::payslip::sbAzzeraCampiGruppoBusta(ctx->recordBusta, ctx->datiSBuste, gruppo);
     };
+    // The pension-fund contributions of the year above the deductible limit.
+    a.fnContributiFondoPensioneAnno = ::kal::payslip::fnContributiFondoPensioneAnno;
     return a;
 }();
 
@@ -367,7 +370,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                 fermaPerMancante("il recupero dei contributi ai fondi pensione oltre il limite "
                                  "deducibile (fnContributiFondoPensioneAnno)"))
                 return 1;
-            ag.fnContributiFondoPensioneAnno(ctx, altriDati);
+            if (ag.fnContributiFondoPensioneAnno(ctx, altriDati) != 0) return 1;
         }
         sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
     }

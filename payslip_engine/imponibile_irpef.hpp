@@ -49,8 +49,8 @@ struct AgganciImponibileIrpef {
     // Clears the payslip's tax fields of a group and the matching SBuste field.
     void (*sbAzzeraCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
     // The pension-fund contributions of the year above the deductible limit back into the base
-    // (payslip 838 only).
-    void (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
+    // (payslip 838 only); not 0 stops the step (the routine told why).
+    int (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
     // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items.
     void (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
 };

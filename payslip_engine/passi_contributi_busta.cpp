@@ -8,6 +8,8 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -114,6 +116,23 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     // TFR as it stands and the contributions go on.
     imposta(P::FondoPensioneBusta, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
         sbFondoPensioneBusta(ctx, d.altriDati, d.totaleFondo1);
+        return 0;
+    });
+    // The supplementary pension funds of a payslip that carries the fund key.
+    imposta(P::FondoPensione, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        sbCalcolaContributiFondiPensione(ctx, d.altriDati);
+        return 0;
+    });
+    // At year end: the COMIAN item of the month's previous payslip, then the company's minimum.
+    // Taking the item off a stored payslip means computing that payslip again, which the engine
+    // cannot do yet: a payslip whose previous one holds the item stops by name.
+    imposta(P::FondoPensioneFineAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        if (fnBustaPrecedenteConCausale(ctx->recordBusta, "COMIAN")) {
+            nonDisponibile("sbEliminaCausaleBustaPrecedente");
+            return 1;
+        }
+        sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                     ctx->recordBusta);
         return 0;
     });
 }

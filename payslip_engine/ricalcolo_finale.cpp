@@ -8,6 +8,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
@@ -247,6 +248,7 @@ int RicalcoloFinale::esegui() {
     // chooses the site by cost centre; without it the payslip has none.
     pds::setLettera(nuovoConguaglio_, ab::AB_NC_CANTIERE, ' ');
     sbiancaInN();
+    sbFondoPensione_RicalcoloTotali(busta_, nuovoConguaglio_);
     statoDopoAssenza();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fasce_settore.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -303,9 +304,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
             t.opzioneGiornoInfortunio = pds::lettera(buffer, ti::TI_INFORTUNI);
         }
     }
-    if (pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_FONDO) != 0 &&
-        pds::intero(ctx->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO) != 0)
-        return rifiuta("Fondo integrativo");
+    // The supplementary pension fund's settings (a table that cannot be read ends the load).
+    if (sbCaricaFondoPensione(ctx) < 0) return -1;
 
     const int generale = fnLeggiTabellaBusta(1, 0, '6', ARCHIVIO_TABE, buffer, 0);
     if (generale == 0)

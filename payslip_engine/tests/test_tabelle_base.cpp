@@ -243,12 +243,12 @@ TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBu
         {"cassa edile",
          [](TabelleBase& f) { pds::setIntero(f.ctx_.busta(), pds::buste::BU_110, 5); },
          "Cassa Edile: il calcolo della busta non e' ancora disponibile"},
-        {"fondo integrativo",
+        {"tabella dei fondi illeggibile",
          [](TabelleBase& f) {
              pds::setIntero(f.ctx_->anagraficaDipendente, dip::DIP_CODICE_FONDO, 1);
              pds::setIntero(f.ctx_->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO, 1);
          },
-         "Fondo integrativo"},
+         "in lettura archivio : /usr/pag/base/fondo"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -861,4 +861,29 @@ inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Test
 inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
                                              "AB_CONTRIBUTI_ENTI_1"};
 
+// New-adjustment data ('E') of the supplementary pension funds: the total of each of the four
+// funds (company and worker share), the voluntary company and worker contributions (VOLAZI,
+// VOLDIP) and their sum, the additional fund contribution (COAGFO), the productivity bonus paid
+// into the fund (PRVBEN, PRVPRE), and the company, worker and grand totals. Over the other data's
+// collaborator and work fields, so out of the field list.
+inline constexpr Campo AB_NC_TOTALE_FONDO{"AB_NC_TOTALE_FONDO", 1356, 7, TipoCampo::Decimale, 5,
+                                          "", 4, 7};
+inline constexpr Campo AB_NC_VOLONTARIO_AZIENDA{"AB_NC_VOLONTARIO_AZIENDA", 1384, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_VOLONTARIO_DIPENDENTE{"AB_NC_VOLONTARIO_DIPENDENTE", 1391, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_VOLONTARIO_TOTALE{"AB_NC_VOLONTARIO_TOTALE", 1398, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTO_AGGIUNTIVO_FONDO{"AB_NC_CONTRIBUTO_AGGIUNTIVO_FONDO", 1405,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_PREMIO_FONDO_PRVBEN{"AB_NC_PREMIO_FONDO_PRVBEN", 600, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_PREMIO_FONDO_PRVPRE{"AB_NC_PREMIO_FONDO_PRVPRE", 607, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_TOTALE_FONDI_AZIENDA{"AB_NC_TOTALE_FONDI_AZIENDA", 1412, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_TOTALE_FONDI_DIPENDENTE{"AB_NC_TOTALE_FONDI_DIPENDENTE", 1419, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_TOTALE_FONDI{"AB_NC_TOTALE_FONDI", 1426, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

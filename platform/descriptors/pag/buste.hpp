@@ -573,6 +573,10 @@ inline constexpr Campo BU_CORREZIONE_FASCIA{"BU_CORREZIONE_FASCIA", 985, 7, Tipo
 inline constexpr Campo BU_ESCLUSA_PROGRESSIVI_INPS{"BU_ESCLUSA_PROGRESSIVI_INPS", 196, 1,
                                                    TipoCampo::Testo, 0, "BU_BASE_CODICE_45"};
 
+// The two codes of the employee's supplementary fund record that the table load copies in.
+inline constexpr Campo BU_FONDO_CODICE_1712{"BU_FONDO_CODICE_1712", 1712, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_FONDO_CODICE_1714{"BU_FONDO_CODICE_1714", 1714, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_1531,
                                   BU_TIPO,
@@ -778,7 +782,10 @@ inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_RITENUTE_CE_ESENTI_IRPEF,
                                   BU_RITENUTE_CE_ESENTI_INPS,
                                   BU_MAGGIORAZIONE_CE,
-                                  BU_GRATIFICA_CE_VIRTUALE};
+                                  BU_GRATIFICA_CE_VIRTUALE,
+                                  // the supplementary fund's codes
+                                  BU_FONDO_CODICE_1712,
+                                  BU_FONDO_CODICE_1714};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
 

@@ -114,6 +114,9 @@ inline constexpr Campo CA_BYTE_579{"CA_BYTE_579", 579, 1, TipoCampo::Testo, 0};
 // is the total of these items). Out of the field list, so that an empty record keeps its zero byte.
 inline constexpr Campo CA_ELEMENTO_AGGIUNTIVO{"CA_ELEMENTO_AGGIUNTIVO", 587, 1, TipoCampo::Testo, 0};
 
+// '1': the item's amount counts in the conventional pay of the supplementary pension funds.
+inline constexpr Campo CA_FONDO_PENSIONE{"CA_FONDO_PENSIONE", 573, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
                                   CA_DESCRIZIONE,
@@ -170,7 +173,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_TIPO_BUSTA,
                                   CA_TIPO_LIMITE_FISCALE,
                                   CA_BYTE_574,
-                                  CA_BYTE_579};
+                                  CA_BYTE_579,
+                                  // the supplementary pension funds
+                                  CA_FONDO_PENSIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 // Key 1: the personalisation followed by the code (the suite's key number 3 of the table), for the

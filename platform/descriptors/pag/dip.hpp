@@ -412,6 +412,15 @@ inline constexpr Campo DIP_OPZIONE_MASSIMALE{"DIP_OPZIONE_MASSIMALE", 1856, 1, T
 inline constexpr Campo DIP_CONTRIBUTO_AGGIUNTIVO_IVS{"DIP_CONTRIBUTO_AGGIUNTIVO_IVS", 1793, 1,
                                                      TipoCampo::Testo, 0};
 
+// The worker's own percentage (or fixed amount) of the supplementary funds 1 and 2, in place of
+// the fund's when not zero (fund 3's is DIP_ALIQUOTA_FONDO), and 'S' when the company's yearly
+// minimum contribution to the fund applies.
+inline constexpr Campo DIP_DIPENDENTE_FONDO_1{"DIP_DIPENDENTE_FONDO_1", 635, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DIP_DIPENDENTE_FONDO_2{"DIP_DIPENDENTE_FONDO_2", 835, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DIP_MINIMO_FONDO{"DIP_MINIMO_FONDO", 1198, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {DIP_CODICE_2,
                                   DIP_TREDICESIMA_2,
                                   DIP_QUATTORDICESIMA_2,
@@ -567,7 +576,11 @@ inline constexpr Campo campi[] = {DIP_CODICE_2,
                                   DIP_TFR_NUMERICA,
                                   DIP_SECONDA_DATA,
                                   DIP_OPZIONE,
-                                  DIP_DATA_2023};
+                                  DIP_DATA_2023,
+                                  // the supplementary funds
+                                  DIP_DIPENDENTE_FONDO_1,
+                                  DIP_DIPENDENTE_FONDO_2,
+                                  DIP_MINIMO_FONDO};
 
 // Key 1: the worker order of a year (letter, year, worker code, employee), by which the monthly
 // computation walks the people.

@@ -240,6 +240,16 @@ inline constexpr Campo DA_IMPONIBILE_DECONTRIBUITO_NUMERICA{"DA_IMPONIBILE_DECON
 inline constexpr Campo DA_IMPONIBILE_DECONTRIBUITO_ALTRE_AZIENDE{
     "DA_IMPONIBILE_DECONTRIBUITO_ALTRE_AZIENDE", 1956, 7, TipoCampo::Decimale, 5};
 
+// The company's contribution to the supplementary fund that counts towards its yearly minimum.
+inline constexpr Campo DA_CONTRIBUTO_MINIMO_FONDO{"DA_CONTRIBUTO_MINIMO_FONDO", 1147, 7,
+                                                  TipoCampo::Decimale, 5};
+// The first-employment deduction of the supplementary pension fund: the year's further
+// deductible amount and the year of the first employment (twenty years from it).
+inline constexpr Campo DA_DEDUZIONE_PRIMA_OCCUPAZIONE{"DA_DEDUZIONE_PRIMA_OCCUPAZIONE", 1789, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ANNO_PRIMA_OCCUPAZIONE{"DA_ANNO_PRIMA_OCCUPAZIONE", 1796, 2,
+                                                 TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,
@@ -334,7 +344,11 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_FLAG_L810,
                                   DA_FLAG_2041,
                                   DA_PRESI_IN_CARICO,
-                                  DA_ESCLUSO_L903};
+                                  DA_ESCLUSO_L903,
+                                  // the first-employment deduction
+                                  DA_DEDUZIONE_PRIMA_OCCUPAZIONE,
+                                  DA_ANNO_PRIMA_OCCUPAZIONE,
+                                  DA_CONTRIBUTO_MINIMO_FONDO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

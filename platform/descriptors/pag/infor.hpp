@@ -134,4 +134,8 @@ inline constexpr Campo IF_IMPORTO_FESTIVI_ASSENZA{"IF_IMPORTO_FESTIVI_ASSENZA", 
 inline constexpr Campo IF_IMPORTO_FESTIVI_INAIL{"IF_IMPORTO_FESTIVI_INAIL", 1459, 7,
                                                 TipoCampo::Decimale, 5};
 
+// Injury statement: the further days the supplementary pension fund's time adds for the
+// statement. Out of campi[], like the statement's other fields.
+inline constexpr Campo IF_GIORNI_FONDO{"IF_GIORNI_FONDO", 448, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::infor

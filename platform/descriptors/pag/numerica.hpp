@@ -176,4 +176,21 @@ inline constexpr Campo NU_IMPORTO_ELEMENTO{"NU_IMPORTO_ELEMENTO", 1635, 7, TipoC
 inline constexpr Campo NU_QUOTA_ESENTE_ELEMENTO{"NU_QUOTA_ESENTE_ELEMENTO", 1656, 7,
                                                 TipoCampo::Decimale, 5, {}, 3, 7};
 
+// The supplementary pension funds of the year (the fund 2 base is the progressive figure at 90):
+// fund 1's base and its company and worker totals, fund 2's company and worker totals, and the
+// two pension-fund amounts of the year already on the card that count towards the deductible
+// limit. Outside the field list.
+inline constexpr Campo NU_IMPONIBILE_FONDO_1{"NU_IMPONIBILE_FONDO_1", 663, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_AZIENDA_FONDO_2{"NU_AZIENDA_FONDO_2", 812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DIPENDENTE_FONDO_2{"NU_DIPENDENTE_FONDO_2", 819, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_AZIENDA_FONDO_1{"NU_AZIENDA_FONDO_1", 826, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DIPENDENTE_FONDO_1{"NU_DIPENDENTE_FONDO_1", 833, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_FONDI_PENSIONE_1504{"NU_FONDI_PENSIONE_1504", 1504, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo NU_FONDI_PENSIONE_1669{"NU_FONDI_PENSIONE_1669", 1669, 7,
+                                              TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica
