@@ -861,4 +861,10 @@ inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Test
 inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
                                              "AB_CONTRIBUTI_ENTI_1"};
 
+// Other data ('D'): the amounts of the 13th to 16th pay entered on the payslip as not accrued
+// ("in detrazione"), one per pay. Over the bytes that the new-adjustment data use for the first
+// person assisted, so out of the field list.
+inline constexpr Campo AB_DETRAZIONE_RATEI{"AB_DETRAZIONE_RATEI", 1714, 7, TipoCampo::Decimale, 5,
+                                           "AB_PRIMO_ASSISTITO", 4, 7};
+
 }  // namespace kal::pds::abuste

@@ -255,6 +255,12 @@ inline constexpr Campo TC_INFAMT_ESCLUSO{"TC_INFAMT_ESCLUSO", 363, 1, TipoCampo:
 inline constexpr Campo TC_FESTIVITA_QUANTITA{"TC_FESTIVITA_QUANTITA", 1927, 7, TipoCampo::Decimale,
                                              5, "", 3, 7};
 
+// Record '3' (the INPS allowance table): 'S' when the accrual deductions of the additional pays
+// ("Mensilita' aggiuntive in detrazione") are shown as items of the payslip. Outside the field
+// list.
+inline constexpr Campo TC_MENSILITA_IN_DETRAZIONE{"TC_MENSILITA_IN_DETRAZIONE", 471, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

@@ -23,4 +23,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabina", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// 'S' when the accrual deductions of the additional pays are shown as items of the payslip.
+// Outside the field list.
+inline constexpr Campo TI_MENSILITA_IN_DETRAZIONE{"TI_MENSILITA_IN_DETRAZIONE", 444, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabina
