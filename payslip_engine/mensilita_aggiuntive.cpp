@@ -11,9 +11,11 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/recupero_ratei.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -245,7 +247,12 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
             esito = valorizza(ctx, k);
             if (esito == 0) sbRimuoviAnticipoMensilita(ctx, 13 + k);
         }
-        if (modo == 0) return nonDisponibile("sbCausaliDetrazioneRatei");
+        if (modo == 0) {
+            sbCausaliDetrazioneRatei(ctx, altriDati);
+            sbCausaliRateiAnticipati(ctx);
+            sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
+            return nonDisponibile("fnRateiMensilitaAggiuntiveInBusta");
+        }
         if (esito == 1) return 1;
     }
     if (genere == 'B' && cessazione) {

@@ -296,13 +296,13 @@ TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
 }
 
 TEST_F(MensilitaAggiuntive, PassoNonDisponibileFermaIlCalcolo) {
-    // The holiday window's full run needs the accrual deductions, which are not available: the
-    // driver says so and answers that the payslip must not go on.
+    // The holiday window's full run needs the part-time bonus of the accrued pays, which is not
+    // available: the driver says so and answers that the payslip must not go on.
     progressivi(11, 5);
     mese(12);
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliDetrazioneRatei");
+    prompt.atteso(base::GenereMessaggio::Errore, "fnRateiMensilitaAggiuntiveInBusta");
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 0),
               MENSILITA_NON_DISPONIBILE);
     EXPECT_TRUE(prompt.esaurito());
