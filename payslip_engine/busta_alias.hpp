@@ -19,6 +19,8 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/bus_anfp.hpp"
+// The provisions of a cooperative member paid out with the additional pays.
+#include "payslip_engine/accantonamenti_ferie_permessi.hpp"
 
 namespace kal::payslip {
 
@@ -104,6 +106,11 @@ inline int sbMaturazioneRateiMensilitaAggiuntive(CalcoloBustaContext* ctx, char*
 // when it carries nothing else.
 inline int sbAzzeraIncrementoBusAnfp(const char* percorso, const char* busta, char marca) {
     return fnAzzeraOCancellaBusAnfpBusta(percorso, busta, marca);
+}
+
+// The holiday and leave provisions of a cooperative member paid from the numeric sheet.
+inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
+    sbLiquidaAccantonamentiFeriePermessi(ctx);
 }
 
 }  // namespace kal::payslip

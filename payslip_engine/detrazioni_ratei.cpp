@@ -406,8 +406,14 @@ void sbAvvisoDetrazioniNumerica(CalcoloBustaContext* ctx) {
                  !pds::dec(scheda, dd::DD_DETRAZIONE_TEMPO_PIENO, k).zero()))
                 marcata[k] = true;
     static constexpr const char* UNA[4] = {
-        "della tredicesima mensilità erogata", "della quattordicesima mensilità erogata",
-        "della quindicesima mensilità erogata", "della sedicesima mensilità erogata"};
+        "della tredicesima mensilit\xe0"
+        " erogata",
+        "della quattordicesima mensilit\xe0"
+        " erogata",
+        "della quindicesima mensilit\xe0"
+        " erogata",
+        "della sedicesima mensilit\xe0"
+        " erogata"};
     int quante = 0, ultima = -1;
     for (int k = 0; k < 4; ++k)
         if (marcata[k]) {
@@ -415,13 +421,17 @@ void sbAvvisoDetrazioniNumerica(CalcoloBustaContext* ctx) {
             ultima = k;
         }
     if (quante == 0) return;
-    const char* quali = quante == 1 ? UNA[ultima] : "delle mensilità aggiuntive erogate";
+    const char* quali = quante == 1 ? UNA[ultima]
+                                    : "delle mensilit\xe0"
+                                      " aggiuntive erogate";
     char testo[512];
     std::snprintf(
         testo, sizeof testo,
         "Sulla scheda numerica sono presenti importi \"In detrazione\" %s in busta, se si "
-        "vuole tenerne conto occorre selezionare la casella \"Mensilità aggiuntive in "
-        "detrazione\" posta all'interno della tabella indennità c/INPS associata al "
+        "vuole tenerne conto occorre selezionare la casella \"Mensilit\xe0"
+        " aggiuntive in "
+        "detrazione\" posta all'interno della tabella indennit\xe0"
+        " c/INPS associata al "
         "dipendente.",
         quali);
     fnMessaggioBusta(7, 11, 0, 12, testo);

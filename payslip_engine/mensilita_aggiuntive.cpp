@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -295,7 +296,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genereAperta == 'B' && !cessazione && modo != 0) sbCausaliFestivitaDaContratto(ctx);
     if (socioModoUno(a)) {
         if (genereAperta != 'B') return 0;
-        if (modo != 0) return nonDisponibile("sbCausaliAccantonamentoFeriePermessi");
+        if (modo != 0) sbCausaliAccantonamentoFeriePermessi(ctx);
     }
     if (genereAperta == 'B' && !cassaEdile && decisa[0] &&
         byteDi(a, di::DIP_TREDICESIMA_2) == '1' && !cessazione)

@@ -197,9 +197,12 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
                 char testo[512];
                 std::snprintf(testo, sizeof testo,
                               "Nella busta in elaborazione sono presenti importi \"In detrazione\" "
-                              "della %s mensilità erogata. Se si vuole tenerne conto occorre "
-                              "selezionare la casella \"Mensilità aggiuntive in detrazione\" "
-                              "posta all'interno della tabella indennità c/INPS associata al "
+                              "della %s mensilit\xe0"
+                              " erogata. Se si vuole tenerne conto occorre "
+                              "selezionare la casella \"Mensilit\xe0"
+                              " aggiuntive in detrazione\" "
+                              "posta all'interno della tabella indennit\xe0"
+                              " c/INPS associata al "
                               "dipendente.",
                               m.ordinale);
                 fnMessaggioBusta(7, 11, 0, 12, testo);
@@ -219,10 +222,13 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
         std::snprintf(
             testo, sizeof testo,
             "E' stata riscontrata la presenza di eventi che comportano una non maturazione, ovvero "
-            "un importo in detrazione, relativamente alla mensilità aggiuntiva di %s "
+            "un importo in detrazione, relativamente alla mensilit\xe0"
+            " aggiuntiva di %s "
             "precedentemente elaborata.\n\nSi vuole procedere all'esposizione in busta dei ratei "
-            "di mensilità aggiuntiva da stornare?\n\nRispondendo [NO] il recupero e lo storno dei "
-            "ratei si potrà effettuare solo procedendo al ricalcolo della busta aggiuntiva, dopo "
+            "di mensilit\xe0"
+            " aggiuntiva da stornare?\n\nRispondendo [NO] il recupero e lo storno dei "
+            "ratei si potr\xe0"
+            " effettuare solo procedendo al ricalcolo della busta aggiuntiva, dopo "
             "la conferma della busta in elaborazione.\nIn caso contrario i ratei non maturati o da "
             "recuperare verranno persi.",
             m.ordinale);

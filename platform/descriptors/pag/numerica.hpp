@@ -167,4 +167,11 @@ inline constexpr Campo NU_RECUPERO_TREDICESIMA{"NU_RECUPERO_TREDICESIMA", 1740, 
 inline constexpr Campo NU_DETRAZIONE_LAVORO{"NU_DETRAZIONE_LAVORO", 455, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NU_RICALCOLA_GIORNI{"NU_RICALCOLA_GIORNI", 729, 1, TipoCampo::Testo, 0};
 
+// The holiday and leave provisions of the year so far (the ACCFER and ACCPER items of the
+// payslips posted), paid out in the company's month. Out of the field list.
+inline constexpr Campo NU_ACCANTONAMENTO_FERIE{"NU_ACCANTONAMENTO_FERIE", 740, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ACCANTONAMENTO_PERMESSI{"NU_ACCANTONAMENTO_PERMESSI", 747, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica
