@@ -560,4 +560,49 @@ int sbCausaliQuindicesimaSedicesima(CalcoloBustaContext* ctx, const char* causal
     return valorizzaMensilita(ctx, quindicesima ? 2 : 3, causale, lunghezza);
 }
 
+void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
+    static constexpr const char* FAMIGLIE_OPZIONE[4] = {"TREDI", "QUATT", "QUIND", "SEDIC"};
+    const char* busta = ctx->recordBusta;
+    const int k = mensilitaDi(nullptr, byteDi(busta, bu::BU_SOTTOGENERE));
+    char* contrattuale = ctx->contributiInps.retribuzioneContrattuale;
+    const Dec base = leggi(contrattuale);
+    Dec quantitaPartTime, quantitaTempoPieno;
+    char unitaTempoPieno = ' ';
+    if (k >= 0) {
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+            const char* r = riga(ctx, n);
+            if (!personalizzazione(r, FAMIGLIE_OPZIONE[k])) continue;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)[5] == 'P') {
+                quantitaPartTime += quantita(r);
+            } else {
+                quantitaTempoPieno += quantita(r);
+                unitaTempoPieno = unita(r);
+            }
+        }
+    }
+    const char* a = ctx->anagraficaDipendente;
+    // The base of the instalments in the unit they were counted in: B x quantity / divisor.
+    auto quota = [&](Dec q, Dec divisore) {
+        return q.zero() || divisore.zero() ? Dec{} : Dec::dividi(base * q, divisore);
+    };
+    const Dec orePartTime =
+        oreProprie(ctx) ? pds::dec(a, di::DIP_305) : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+    Dec divisore;
+    switch (unitaTempoPieno) {
+        case 'G':
+            divisore = pds::dec(a, di::DIP_ORE_MENSILI);
+            break;
+        case 'H':
+            divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+            break;
+        case 'M':
+            divisore = Dec::daIntero(12);
+            break;
+        default:
+            break;
+    }
+    scrivi(contrattuale,
+           quota(quantitaPartTime, orePartTime) + quota(quantitaTempoPieno, divisore));
+}
+
 }  // namespace kal::payslip

@@ -45,4 +45,9 @@ int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const c
 // The warning that pay 1 to 4 (13th to 16th) has nothing accrued on the numeric sheet.
 void sbAvvisoRateiNonMaturati(int mensilita);
 
+// On an additional payslip: the month's contractual pay held in the context becomes the base of
+// the payslip's rows of its pay (the option letter's): the pay by the hours of the part-time rows
+// and by the unit (days, hours or twelfths) of the full-time rows, times their instalments.
+void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -118,5 +118,42 @@ TEST_F(RateiMaturati, BustaBaseDelMeseSullaBustaAggiuntiva) {
     }
 }
 
+TEST_F(RateiMaturati, BaseDelleRigheDellaBustaAggiuntiva) {
+    struct Caso {
+        const char* nome;
+        const char* personalizzazione;
+        char unita;
+        const char* quantita;
+        bool partTime;
+        const char* retribuzione;  // the month's contractual pay
+        const char* base;
+    };
+    // Twelve twelfths of the monthly pay; 6.5 of 26 working days; 43.25 of a part-timer's 86.5
+    // monthly hours; a row of another pay counts nothing.
+    for (const Caso& c :
+         {Caso{"mesi", "TREDI ", 'M', "12", false, "1993.04", "1993.04"},
+          Caso{"giorni", "TREDIG", 'G', "6.5", false, "1993.04", "498.26"},
+          Caso{"ore part-time", "TREDIP", 'H', "43.25", true, "996.52", "498.26"},
+          Caso{"altra mensilita'", "QUATT ", 'M', "12", false, "1993.04", "0.00"}}) {
+        SCOPED_TRACE(c.nome);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        prova::riga(ctx.get(), 0, 'C', 50, c.personalizzazione);
+        pds::setLettera(riga(ctx.get(), 0), prova::rcb::RCB_UNITA, c.unita);
+        pds::setDec(riga(ctx.get(), 0), prova::rcb::RCB_ORE, dec(c.quantita));
+        char* a = ctx->anagraficaDipendente;
+        pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        pds::setDec(a, di::DIP_305, dec(c.partTime ? "86.5" : "0"));
+        pds::setLettera(a, di::DIP_1452, c.partTime ? 'S' : 'N');
+        pds::setLettera(ctx.busta(), bu::BU_GENERE, 'A');
+        pds::setLettera(ctx.busta(), bu::BU_SOTTOGENERE, 'T');
+        dec(c.retribuzione).salva(ctx->contributiInps.retribuzioneContrattuale, 7);
+        sbBaseRetributivaMensilitaAggiuntiva(ctx.get());
+        EXPECT_EQ(core::Dec::carica(ctx->contributiInps.retribuzioneContrattuale, 7).testo(2),
+                  c.base);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
