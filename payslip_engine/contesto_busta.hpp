@@ -619,6 +619,13 @@ struct MensilitaAggiuntiveContesto {
 };
 static_assert(sizeof(MensilitaAggiuntiveContesto) % 4 == 0);
 
+// The subsidised part-time bonus on the additional pays: the missing sector table is told once per
+// calculation.
+struct BonusPartTimeMensilita {
+    char avvisoSettoreMostrato;
+    char riservato[3];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -655,6 +662,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     VariazioneBustaContesto variazione;
     FeriePermessiContesto feriePermessi;
     MensilitaElementiFissi mensilita;
+    BonusPartTimeMensilita bonusPartTime;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -680,7 +688,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MensilitaElementiFissi) -
                                     sizeof(ScattiAnzianitaContesto) -
                                     sizeof(MesiMaturazioneContesto) -
-                                    sizeof(MensilitaAggiuntiveContesto) - CODA];
+                                    sizeof(MensilitaAggiuntiveContesto) -
+                                    sizeof(BonusPartTimeMensilita) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
@@ -15,6 +16,7 @@
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -252,7 +254,9 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
             sbCausaliDetrazioneRatei(ctx, altriDati);
             sbCausaliRateiAnticipati(ctx);
             sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
-            return nonDisponibile("fnRateiMensilitaAggiuntiveInBusta");
+            fnRateiMensilitaAggiuntiveInBusta(ctx, d, a, ctx->datiSupplementariDipendente, busta,
+                                              ctx->datiNuovoConguaglio);
+            sbQuoteTFRMensilitaAggiuntive(ctx, busta, a, ctx->datiSupplementariDipendente);
         }
         if (esito == 1) return 1;
     }

@@ -558,4 +558,10 @@ inline constexpr Campo DA_INIZIO_MATURAZIONE_16{"DA_INIZIO_MATURAZIONE_16", 1432
 inline constexpr Campo DA_FINE_MATURAZIONE_16{"DA_FINE_MATURAZIONE_16", 1436, 4, TipoCampo::Data,
                                               0};
 
+// Subsidised part-time: the total IVS rate entered for the employee ("Aliquota IVS"), from which
+// the employer's rate of the bonus is taken. Over the suspended taxes' total at 777, so outside
+// the field list.
+inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS", 771, 7, TipoCampo::Decimale, 5,
+                                       "DA_IRPSOS_TOTALE"};
+
 }  // namespace kal::pds::dipa
