@@ -27,6 +27,8 @@
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/previdenza_complementare.hpp"
+// The provisions of a cooperative member paid out with the additional pays.
+#include "payslip_engine/accantonamenti_ferie_permessi.hpp"
 
 namespace kal::payslip {
 
@@ -141,6 +143,11 @@ inline int fnTotaliCausaliPrevidenzaComplementare(CalcoloBustaContext* ctx, cons
 }
 inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* limite) {
     return sbDeduzionePrimaOccupazione(ctx, limite);
+}
+
+// The holiday and leave provisions of a cooperative member paid from the numeric sheet.
+inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
+    sbLiquidaAccantonamentiFeriePermessi(ctx);
 }
 
 }  // namespace kal::payslip

@@ -654,6 +654,13 @@ struct FondiPensioneContesto {
     char baseUsataFondo2[7];
 };
 
+// The subsidised part-time bonus on the additional pays: the missing sector table is told once per
+// calculation.
+struct BonusPartTimeMensilita {
+    char avvisoSettoreMostrato;
+    char riservato[3];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -693,6 +700,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     // The warnings of the one-off indemnities of 2022.
     IndennitaUnaTantumContesto indennitaUnaTantum;
     FondiPensioneContesto fondiPensione;
+    BonusPartTimeMensilita bonusPartTime;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -720,7 +728,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MesiMaturazioneContesto) -
                                     sizeof(MensilitaAggiuntiveContesto) -
                                     sizeof(IndennitaUnaTantumContesto) -
-                                    sizeof(FondiPensioneContesto) - CODA];
+                                    sizeof(FondiPensioneContesto) -
+                                    sizeof(BonusPartTimeMensilita) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

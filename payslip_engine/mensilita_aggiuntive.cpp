@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/recupero_ratei.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -245,7 +250,14 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
             esito = valorizza(ctx, k);
             if (esito == 0) sbRimuoviAnticipoMensilita(ctx, 13 + k);
         }
-        if (modo == 0) return nonDisponibile("sbCausaliDetrazioneRatei");
+        if (modo == 0) {
+            sbCausaliDetrazioneRatei(ctx, altriDati);
+            sbCausaliRateiAnticipati(ctx);
+            sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
+            fnRateiMensilitaAggiuntiveInBusta(ctx, d, a, ctx->datiSupplementariDipendente, busta,
+                                              ctx->datiNuovoConguaglio);
+            sbQuoteTFRMensilitaAggiuntive(ctx, busta, a, ctx->datiSupplementariDipendente);
+        }
         if (esito == 1) return 1;
     }
     if (genere == 'B' && cessazione) {
@@ -288,7 +300,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genereAperta == 'B' && !cessazione && modo != 0) sbCausaliFestivitaDaContratto(ctx);
     if (socioModoUno(a)) {
         if (genereAperta != 'B') return 0;
-        if (modo != 0) return nonDisponibile("sbCausaliAccantonamentoFeriePermessi");
+        if (modo != 0) sbCausaliAccantonamentoFeriePermessi(ctx);
     }
     if (genereAperta == 'B' && !cassaEdile && decisa[0] &&
         byteDi(a, di::DIP_TREDICESIMA_2) == '1' && !cessazione)

@@ -79,8 +79,13 @@ bool cessataPrimaDelMese(const char* busta) {
     return c.anno != 0 && (c.anno < anno || (c.anno == anno && c.mese < mese));
 }
 
-// The month of leaving taken out of the progressives, for a payslip after it.
-void togliRateiBusteMeseCessazione(CalcoloBustaContext* ctx) {
+struct Ratei {
+    Dec pa, pn, fa, fn;
+};
+
+}  // namespace
+
+void sbTogliRateiBusteMeseCessazione(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* d = ctx->recordDitta;
     const core::DataCivile c = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
@@ -131,11 +136,12 @@ void togliRateiBusteMeseCessazione(CalcoloBustaContext* ctx) {
     }
 }
 
-// The last base payslip of the month into `record`; false when there is none.
-bool ultimaBustaBaseMese(const CalcoloBustaContext* ctx, char* record) {
+int fnLeggiUltimaBustaBaseMese(const CalcoloBustaContext* ctx, char* record) {
     const char* busta = ctx->recordBusta;
+    // Without a base payslip the record holds the current payslip's key.
+    std::memcpy(record, busta, static_cast<std::size_t>(bu::BU_NUMERO.offset + 2));
     isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) return false;
+    if (!buste) return 0;
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
         '\0');
@@ -151,37 +157,54 @@ bool ultimaBustaBaseMese(const CalcoloBustaContext* ctx, char* record) {
         std::memcpy(record, r.data(), DIMENSIONE_RECORD);
         trovata = true;
     }
-    return trovata;
+    return trovata ? 1 : 0;
 }
 
-struct Ratei {
-    Dec pa, pn, fa, fn;
-};
-
-// The base payslip's absence added on an additional payslip of the pay.
-void nonMaturatiBustaBase(CalcoloBustaContext* ctx, Ratei& w, int campoLog, int lato,
-                          bool partTime) {
+void sbRateiNonMaturatiBustaBase(CalcoloBustaContext* ctx, char* nonMaturatoPartTime,
+                                 char* nonMaturatoTempoPieno, int campoLog, int lato) {
     char base[DIMENSIONE_RECORD] = {};
-    if (!ultimaBustaBaseMese(ctx, base)) return;
+    if (fnLeggiUltimaBustaBaseMese(ctx, base) != 1) return;
     if (byteDi(base, bu::BU_AGGIORNA_SCHEDA) == 'S')
         std::memset(ctx->mensilitaAggiuntive.quantitaMese, 0,
                     sizeof ctx->mensilitaAggiuntive.quantitaMese);
     char altri[DIMENSIONE_RECORD] = {};
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(base, altri, 1, 1) != 0) return;
     const char tipo = byteDi(altri, ab::AB_TIPO_TREDICESIMA);
-    const Dec assenza = pds::dec(base, bu::BU_TRATTENUTA_TREDICESIMA);
+    char assenza[7];
+    std::memcpy(assenza, pds::posto(base, bu::BU_TRATTENUTA_TREDICESIMA), 7);
     const bool logga = campoLog >= 0;
-    if (partTime) {
+    auto aggiungi = [&](char* totale, const char* valore, const char* descrizione) {
+        if (logga) {
+            char v[7];
+            std::memcpy(v, valore, 7);
+            piu_dec_log(ctx, campoLog, "", totale, testoLog(""), v, testoLog(descrizione), totale,
+                        testoLog(""));
+        } else {
+            scrivi(totale, leggi(totale) + leggi(valore));
+        }
+    };
+    if (fnPartTimeRatei(ctx)) {
         if (tipo != 'H' || (logga && lato != 1)) return;
-        w.pn += assenza;
+        aggiungi(nonMaturatoPartTime, assenza, "Ratei P-T non maturati da busta base");
         return;
     }
     if (logga && lato != 2) return;
-    if (tipo == 'G' || tipo == 'M')
-        w.fn += assenza;
-    else if (tipo == 'H')
-        w.fn += dividi(assenza, pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_GIORNALIERE));
+    if (tipo == 'G' || tipo == 'M') {
+        aggiungi(nonMaturatoTempoPieno, assenza, "Ratei F-T non maturati da busta base");
+    } else if (tipo == 'H') {
+        // The hours of absence in days of the employee's working day (none without one).
+        char ore[7], giorni[7];
+        std::memcpy(ore, pds::posto(ctx->anagraficaDipendente, di::DIP_ORE_GIORNALIERE), 7);
+        scrivi(giorni, dividi(leggi(assenza), leggi(ore)));
+        if (logga && !leggi(ore).zero())
+            div_buf_log(ctx, campoLog, "", assenza,
+                        testoLog("F-T Ore assenza per Grat.accumulo da busta base"), ore,
+                        testoLog("Ore lavorative giornaliere"), giorni, testoLog(""));
+        aggiungi(nonMaturatoTempoPieno, giorni, "Ratei F-T non maturati da busta base");
+    }
 }
+
+namespace {
 
 void logCopia(CalcoloBustaContext* ctx, int campo, Dec valore, const std::string& descrizione) {
     char v[7], r[7];
@@ -200,7 +223,7 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     sbCaricaProgressiviRatei(ctx);
     const MensilitaAggiuntiveContesto salvati = m;
     const bool cessata = cessataPrimaDelMese(busta);
-    if (cessata) togliRateiBusteMeseCessazione(ctx);
+    if (cessata) sbTogliRateiBusteMeseCessazione(ctx);
     auto ripristina = [&] {
         if (cessata) m = salvati;
     };
@@ -245,7 +268,14 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
                      conNumero("F-T Ore/Giorni/Mesi %d^ non maturati da numerica", n));
         }
     }
-    if (opzione == LETTERE[k]) nonMaturatiBustaBase(ctx, w, campoLog, lato, partTime);
+    if (opzione == LETTERE[k]) {
+        char pn[7], fn[7];
+        scrivi(pn, w.pn);
+        scrivi(fn, w.fn);
+        sbRateiNonMaturatiBustaBase(ctx, pn, fn, campoLog, lato);
+        w.pn = leggi(pn);
+        w.fn = leggi(fn);
+    }
 
     const Dec quantitaMese = leggi(m.quantitaMese[k]);
     const Dec assenza = pds::dec(busta, bu::BU_TRATTENUTA_TREDICESIMA);
@@ -528,6 +558,51 @@ int sbCausaliQuindicesimaSedicesima(CalcoloBustaContext* ctx, const char* causal
     const char opzione = pds::lettera(ctx->recordBusta, bu::BU_SOTTOGENERE);
     const bool quindicesima = std::string_view(causale).substr(0, 5) == "QUIND" || opzione == 'D';
     return valorizzaMensilita(ctx, quindicesima ? 2 : 3, causale, lunghezza);
+}
+
+void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
+    static constexpr const char* FAMIGLIE_OPZIONE[4] = {"TREDI", "QUATT", "QUIND", "SEDIC"};
+    const char* busta = ctx->recordBusta;
+    const int k = mensilitaDi(nullptr, byteDi(busta, bu::BU_SOTTOGENERE));
+    char* contrattuale = ctx->contributiInps.retribuzioneContrattuale;
+    const Dec base = leggi(contrattuale);
+    Dec quantitaPartTime, quantitaTempoPieno;
+    char unitaTempoPieno = ' ';
+    if (k >= 0) {
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+            const char* r = riga(ctx, n);
+            if (!personalizzazione(r, FAMIGLIE_OPZIONE[k])) continue;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)[5] == 'P') {
+                quantitaPartTime += quantita(r);
+            } else {
+                quantitaTempoPieno += quantita(r);
+                unitaTempoPieno = unita(r);
+            }
+        }
+    }
+    const char* a = ctx->anagraficaDipendente;
+    // The base of the instalments in the unit they were counted in: B x quantity / divisor.
+    auto quota = [&](Dec q, Dec divisore) {
+        return q.zero() || divisore.zero() ? Dec{} : Dec::dividi(base * q, divisore);
+    };
+    const Dec orePartTime =
+        oreProprie(ctx) ? pds::dec(a, di::DIP_305) : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+    Dec divisore;
+    switch (unitaTempoPieno) {
+        case 'G':
+            divisore = pds::dec(a, di::DIP_ORE_MENSILI);
+            break;
+        case 'H':
+            divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+            break;
+        case 'M':
+            divisore = Dec::daIntero(12);
+            break;
+        default:
+            break;
+    }
+    scrivi(contrattuale,
+           quota(quantitaPartTime, orePartTime) + quota(quantitaTempoPieno, divisore));
 }
 
 }  // namespace kal::payslip

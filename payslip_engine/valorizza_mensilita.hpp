@@ -17,6 +17,20 @@ struct CalcoloBustaContext;
 int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* rateiPartTime,
                            char* rateiTempoPieno, int campoLog, int lato);
 
+// The month of leaving taken out of the accrual progressives, for a payslip after it: each base
+// payslip of that month gives back its month count, its quantity and its absence of the pays
+// whose month of leaving does not accrue.
+void sbTogliRateiBusteMeseCessazione(CalcoloBustaContext* ctx);
+// The last base payslip (highest number) of the payslip's year, month and employee into `record`:
+// 1 found; 0 none, the record then holding the current payslip's key.
+int fnLeggiUltimaBustaBaseMese(const CalcoloBustaContext* ctx, char* record);
+// On an additional payslip of the pay: the base payslip's absence added to the part-time or the
+// full-time quantity not accrued (7-byte decimals), logged under `campoLog` for side `lato`
+// (silent with -1); a base payslip already carried onto the numeric sheet clears the month's
+// quantities so that they are not counted twice.
+void sbRateiNonMaturatiBustaBase(CalcoloBustaContext* ctx, char* nonMaturatoPartTime,
+                                 char* nonMaturatoTempoPieno, int campoLog, int lato);
+
 // The rows of the 13th, the 14th, and the 15th or 16th pay (`causale` "QUIND" or "SEDIC").
 // 1 when nothing is due on an additional payslip of an employee (not a cooperative member paid
 // from the numeric sheet), so that the caller may drop it; else 0.
@@ -30,5 +44,10 @@ int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const c
                                                int lunghezza);
 // The warning that pay 1 to 4 (13th to 16th) has nothing accrued on the numeric sheet.
 void sbAvvisoRateiNonMaturati(int mensilita);
+
+// On an additional payslip: the month's contractual pay held in the context becomes the base of
+// the payslip's rows of its pay (the option letter's): the pay by the hours of the part-time rows
+// and by the unit (days, hours or twelfths) of the full-time rows, times their instalments.
+void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

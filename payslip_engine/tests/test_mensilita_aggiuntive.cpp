@@ -112,7 +112,7 @@ class MensilitaAggiuntive : public ::testing::Test {
     }
     // The year's progressives of the employee's other data: months accrued full-time of the 13th
     // and of the 14th, paid by the month.
-    void progressivi(int tredicesima, int quattordicesima) {
+    void progressivi(int tredicesima, int quattordicesima, const char* detrazione13 = "0") {
         testing::creaArchivio("dipd", "/usr/pag/0001/dipd");
         pds::Record r(dd::tracciato);
         r.setIntero(dd::DD_ANNO, 2024);
@@ -122,6 +122,11 @@ class MensilitaAggiuntive : public ::testing::Test {
         for (int k = 0; k < 4; ++k)
             pds::setDec(r.dati(), dd::DD_NON_MATURATO_TEMPO_PIENO, dec("0"), k);
         pds::setLettera(r.dati(), dd::DD_TIPO_RATEI, 'M');
+        for (int k = 0; k < 4; ++k) {
+            pds::setDec(r.dati(), dd::DD_DETRAZIONE_PART_TIME, dec("0"), k);
+            pds::setDec(r.dati(), dd::DD_DETRAZIONE_TEMPO_PIENO, dec("0"), k);
+        }
+        pds::setDec(r.dati(), dd::DD_DETRAZIONE_TEMPO_PIENO, dec(detrazione13), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", r.immagine()), 0);
     }
     const char* rigaDi(const char* personalizzazione) {
@@ -295,17 +300,33 @@ TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
     }
 }
 
-TEST_F(MensilitaAggiuntive, PassoNonDisponibileFermaIlCalcolo) {
-    // The holiday window's full run needs the accrual deductions, which are not available: the
-    // driver says so and answers that the payslip must not go on.
-    progressivi(11, 5);
+TEST_F(MensilitaAggiuntive, TredicesimaDiDicembreConDetrazioniNellaFinestraFerie) {
+    // The holiday window's full run: the 13th paid in December with the accrual deduction of the
+    // numeric sheet (INPS allowance table 5 shows the deductions), 100.00 not accrued.
+    progressivi(11, 5, "100");
     mese(12);
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliDetrazioneRatei");
-    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 0),
-              MENSILITA_NON_DISPONIBILE);
-    EXPECT_TRUE(prompt.esaurito());
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_INDENNITA, 5);
+    pds::Record t(tc::tracciato);
+    t.setTesto(tc::TC_TIPO, "3");
+    t.setIntero(tc::TC_CONTRATTO_NUMERO, 5);
+    t.setTesto(tc::TC_LIVELLO, "I");
+    pds::setLettera(t.dati(), tc::TC_MENSILITA_IN_DETRAZIONE, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", t.immagine()), 0);
+    // The fixture's definitions with the deduction item.
+    auto tredicesima100 = prova::definizione(50, "TREDI ", '+', 'M');
+    for (int i = 0; i < 4; ++i)
+        pds::setDec(tredicesima100.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
+    prova::scriviDefinizioni({tredicesima100, prova::definizione(80, "DETR13", '-', 'M')});
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 0), 0);
+    const char* tredicesima = rigaDi("TREDI ");
+    ASSERT_NE(tredicesima, nullptr);
+    EXPECT_EQ(importo(tredicesima, f::RCB_IMPORTO), "1993.04");
+    const char* detrazione = rigaDi("DETR13");
+    ASSERT_NE(detrazione, nullptr);
+    EXPECT_EQ(importo(detrazione, f::RCB_IMPORTO_UNITARIO), "100.00");
+    EXPECT_EQ(importo(detrazione, f::RCB_IMPORTO), "-100.00");
 }
 
 }  // namespace

@@ -886,4 +886,10 @@ inline constexpr Campo AB_NC_TOTALE_FONDI_DIPENDENTE{"AB_NC_TOTALE_FONDI_DIPENDE
                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_TOTALE_FONDI{"AB_NC_TOTALE_FONDI", 1426, 7, TipoCampo::Decimale, 5};
 
+// Other data ('D'): the amounts of the 13th to 16th pay entered on the payslip as not accrued
+// ("in detrazione"), one per pay. Over the bytes that the new-adjustment data use for the first
+// person assisted, so out of the field list.
+inline constexpr Campo AB_DETRAZIONE_RATEI{"AB_DETRAZIONE_RATEI", 1714, 7, TipoCampo::Decimale, 5,
+                                           "AB_PRIMO_ASSISTITO", 4, 7};
+
 }  // namespace kal::pds::abuste

@@ -560,4 +560,22 @@ inline constexpr Campo DA_CREDITO_SENZA_CAPIENZA{"DA_CREDITO_SENZA_CAPIENZA", 20
 inline constexpr Campo DA_ULTERIORE_DL32020{"DA_ULTERIORE_DL32020", 2035, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CREDITO_SOLO_2020{"DA_CREDITO_SOLO_2020", 2037, 1, TipoCampo::Testo, 0};
 
+// The accrual periods of the 15th and 16th pay over which their severance-pay quota is spread
+// (start and end dates). The 14th's period is read through the dates at 1416 and 1420. Over the
+// tax-assistance credit at 1418, so outside the field list.
+inline constexpr Campo DA_INIZIO_MATURAZIONE_15{"DA_INIZIO_MATURAZIONE_15", 1424, 4,
+                                                TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_FINE_MATURAZIONE_15{"DA_FINE_MATURAZIONE_15", 1428, 4, TipoCampo::Data,
+                                              0};
+inline constexpr Campo DA_INIZIO_MATURAZIONE_16{"DA_INIZIO_MATURAZIONE_16", 1432, 4,
+                                                TipoCampo::Data, 0};
+inline constexpr Campo DA_FINE_MATURAZIONE_16{"DA_FINE_MATURAZIONE_16", 1436, 4, TipoCampo::Data,
+                                              0};
+
+// Subsidised part-time: the total IVS rate entered for the employee ("Aliquota IVS"), from which
+// the employer's rate of the bonus is taken. Over the suspended taxes' total at 777, so outside
+// the field list.
+inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS", 771, 7, TipoCampo::Decimale, 5,
+                                       "DA_IRPSOS_TOTALE"};
+
 }  // namespace kal::pds::dipa

@@ -192,4 +192,11 @@ inline constexpr Campo DC_ULTERIORE_CONFRONTO{"DC_ULTERIORE_CONFRONTO", 2034, 7,
 inline constexpr Campo DC_INDENNITA_UNA_TANTUM{"DC_INDENNITA_UNA_TANTUM", 2045, 1, TipoCampo::Testo,
                                                0};
 
+// The amounts of the 13th to 16th pay already advanced to the employee in the year, part-time
+// and full-time, one per pay. Out of the field list.
+inline constexpr Campo DC_ANTICIPO_PART_TIME{"DC_ANTICIPO_PART_TIME", 382, 7, TipoCampo::Decimale,
+                                             5, "", 4, 7};
+inline constexpr Campo DC_ANTICIPO_TEMPO_PIENO{"DC_ANTICIPO_TEMPO_PIENO", 410, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
+
 }  // namespace kal::pds::dipc

@@ -86,4 +86,11 @@ inline constexpr Campo DD_NON_MATURATO_TEMPO_PIENO{"DD_NON_MATURATO_TEMPO_PIENO"
                                                    TipoCampo::Decimale, 5, "", 4, 7};
 inline constexpr Campo DD_TIPO_RATEI{"DD_TIPO_RATEI", 134, 1, TipoCampo::Testo, 0};
 
+// The amounts of the 13th to 16th pay that the year's events did not let accrue ("in
+// detrazione"), part-time and full-time, one per pay. Out of the field list.
+inline constexpr Campo DD_DETRAZIONE_PART_TIME{"DD_DETRAZIONE_PART_TIME", 1525, 7,
+                                               TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo DD_DETRAZIONE_TEMPO_PIENO{"DD_DETRAZIONE_TEMPO_PIENO", 1553, 7,
+                                                 TipoCampo::Decimale, 5, "", 4, 7};
+
 }  // namespace kal::pds::dipd

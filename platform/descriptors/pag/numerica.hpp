@@ -193,4 +193,11 @@ inline constexpr Campo NU_FONDI_PENSIONE_1504{"NU_FONDI_PENSIONE_1504", 1504, 7,
 inline constexpr Campo NU_FONDI_PENSIONE_1669{"NU_FONDI_PENSIONE_1669", 1669, 7,
                                               TipoCampo::Decimale, 5};
 
+// The holiday and leave provisions of the year so far (the ACCFER and ACCPER items of the
+// payslips posted), paid out in the company's month. Out of the field list.
+inline constexpr Campo NU_ACCANTONAMENTO_FERIE{"NU_ACCANTONAMENTO_FERIE", 740, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ACCANTONAMENTO_PERMESSI{"NU_ACCANTONAMENTO_PERMESSI", 747, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica

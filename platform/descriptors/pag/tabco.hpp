@@ -262,6 +262,12 @@ inline constexpr Campo TC_CIG_FERIE{"TC_CIG_FERIE", 1675, 1, TipoCampo::Testo, 0
 inline constexpr Campo TC_CIG_PERMESSI{"TC_CIG_PERMESSI", 1676, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_CIG_ALTRI{"TC_CIG_ALTRI", 1677, 1, TipoCampo::Testo, 0};
 
+// Record '3' (the INPS allowance table): 'S' when the accrual deductions of the additional pays
+// ("Mensilita' aggiuntive in detrazione") are shown as items of the payslip. Outside the field
+// list.
+inline constexpr Campo TC_MENSILITA_IN_DETRAZIONE{"TC_MENSILITA_IN_DETRAZIONE", 471, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder

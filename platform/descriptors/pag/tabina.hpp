@@ -31,4 +31,9 @@ inline constexpr Campo TI_CAUSALI_PROSPETTO{"TI_CAUSALI_PROSPETTO", 400, 2, Tipo
                                             "", 8, 2};
 inline constexpr Campo TI_DIVISORE_GIORNI{"TI_DIVISORE_GIORNI", 60, 2, TipoCampo::Intero, 0};
 
+// 'S' when the accrual deductions of the additional pays are shown as items of the payslip.
+// Outside the field list.
+inline constexpr Campo TI_MENSILITA_IN_DETRAZIONE{"TI_MENSILITA_IN_DETRAZIONE", 444, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabina

@@ -1,0 +1,30 @@
+#pragma once
+// The checks that keep the payment of the 13th to 16th pay in line with the company's and the
+// employee's settings: the entry of a pay item of an additional pay by hand, and the creation of
+// an additional payslip of one of the four pays; both may ask whether to pay a pay in a month
+// other than the company's.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The entry row (the 41st row of the context): an item of an additional pay (TREDI, QUATT, QUIND,
+// SEDIC and their variants) that the settings do not allow is refused with a message and removed,
+// or, when only the month differs from the company's, after a question. 0.
+int sbControllaCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx);
+// 1 when the additional payslip of the context (its letter 'T', 'Q', 'D', 'S') may be created, 0
+// when the company's settings refuse it (the reason shown). With `chiedi` set a 14th to 16th
+// payslip in a month other than the company's is created only on the user's yes.
+int fnControllaBustaMensilitaAggiuntiva(CalcoloBustaContext* ctx, int chiedi);
+// The question about paying pay `mensilita` ("14^" ...) in a month other than the company's
+// month `mese`: its answer (0 yes); 1 without asking when `controlla` is set and an earlier
+// payslip of the year has not been carried onto the numeric sheet (told).
+int fnChiediMeseErogazioneDiverso(const char* mensilita, int mese, const char* busta,
+                                  int controlla);
+// 1 when an earlier payslip of the employee's year (earlier months; in the payslip's month the
+// other kind and the same kind with a lower number) is not carried onto the numeric sheet; 0 when
+// all are; -1 when "buste" cannot be opened (told). Only the test form (`totali` null, `prova`
+// set) is available: the totalling form stops with its message and answers -1.
+int fnBustePrecedentiNonAggiornate(const char* busta, char* totali, int prova);
+
+}  // namespace kal::payslip
