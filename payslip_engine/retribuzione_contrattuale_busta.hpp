@@ -4,15 +4,18 @@
 // contract, the increments and the fixed rows, re-proportioned to the time paid and lowered by the
 // absence rows of the month.
 
+#include "payslip_engine/valorizza_mensilita.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
 // The routine of the additional pays that turns the monthly pay base, placed in the context's
-// contractual pay, into the base of the additional-pay rows of an additional payslip. Null until
-// that routine is wired.
+// contractual pay, into the base of the additional-pay rows of an additional payslip; tests set
+// their own.
 struct RetribuzioneContrattualeEsterni {
-    void (*sbBaseRetributivaMensilitaAggiuntiva)(CalcoloBustaContext* ctx) = nullptr;
+    void (*sbBaseRetributivaMensilitaAggiuntiva)(CalcoloBustaContext* ctx) =
+        kal::payslip::sbBaseRetributivaMensilitaAggiuntiva;
 };
 RetribuzioneContrattualeEsterni& retribuzioneContrattualeEsterni();
 

@@ -296,6 +296,7 @@ TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
     pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "2   ");
     pds::setDec(a, dip::DIP_269, dec("1730"));
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+    retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva = nullptr;
     {
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore, "sbBaseRetributivaMensilitaAggiuntiva");
@@ -309,6 +310,7 @@ TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
         };
     EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 0);
     EXPECT_EQ(contrattuale(), "1700.00");
+    retribuzioneContrattualeEsterni() = {};
 }
 
 // The relief's monthly maximum: 3,000.00 a year gives 250.00 a month; 10 % of the month's bases
