@@ -19,11 +19,15 @@
 #include "payslip_engine/registra_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
+#include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/generatore/azienda.hpp"
 
@@ -92,7 +96,7 @@ class BustaMese : public ::testing::Test {
         ASSERT_EQ(payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
         pds::setIntero(calendario, pds::calenda::CA_CODICE, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/calenda",
-                                          std::string(calendario, sizeof calendario)),
+                                               std::string(calendario, sizeof calendario)),
                   0);
         prima_ = archiviAzienda();
         ASSERT_FALSE(prima_.empty());
@@ -141,9 +145,8 @@ TEST_F(BustaMese, RicalcoloDellaBustaMemorizzata) {
     // The stored payslip is read, its key and marks kept, the calendar, the linked payslips, the
     // header, the period and the tables are set up; the computation stops at the first step
     // that does not exist yet and says which.
-    EXPECT_NE(
-        e.testo.find("il passo fnCalcolaFondoPensioneEsonerato non e' ancora disponibile"),
-        std::string::npos)
+    EXPECT_NE(e.testo.find("il passo fnRetribuzioneEffettivaMese non e' ancora disponibile"),
+              std::string::npos)
         << e.testo;
     EXPECT_EQ(e.esito, 1);
     EXPECT_NE(e.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"), std::string::npos);
@@ -202,3 +205,81 @@ TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi)
 }
 
 }  // namespace
+
+// The main road of a payslip, worked by hand from the 2024 rules: a full-time clerk of the sample
+// company (no attendance, Cassa Edile, pension fund or sites), paid 3,000.00 a month: his stored
+// March 2024 payslip is computed again from his data and registered.
+//   INPS: base 3,000.00 (above 2,692.00 a month: no IVS reduction), 9.19 % = 275.70.
+//   IRPEF base: 3,000.00 - 275.70 = 2,724.30.
+//   Gross tax of the month, on the brackets divided by 12: 2,333.33 at 23 % = 536.67, the
+//   remaining 390.97 at 35 % = 136.84; 673.51.
+//   Work deduction: the income declared for the year, 13 months of 2,724.30 = 35,415.90, lies in
+//   the 28,000-50,000 band: 1,910 x (50,000 - 35,415.90) / 22,000 = 1,910 x 0.6629 (truncated
+//   at the fourth decimal) = 1,266.14 a year; for the 31 days of March,
+//   1,266.14 x 31 / 365 = 107.54.
+//   Net tax 673.51 - 107.54 = 565.97; net pay 3,000.00 - 275.70 - 565.97 = 2,158.33.
+class BustaDiRiferimento : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+        // The clerk's level minimum at March 2024 is 1,993.04: his superminimum brings the month
+        // to 3,000.00; he declares the year's income his thirteen monthly pays give.
+        ASSERT_EQ(
+            strumenti::aggiornaAnagraficheDipendenti([](char* a) {
+                if (pds::intero(a, pds::dip::DIP_NUMERO) != 1) return;
+                pds::setDec(a, pds::dip::DIP_SUPERMINIMO_PERSONALE, *core::Dec::daTesto("1006.96"));
+                pds::setLettera(a, pds::dip::DIP_USA_REDDITO_PRESUNTO, 'S');
+                pds::setDec(a, pds::dip::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto("35415.90"));
+            }),
+            0);
+    }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
+    std::fflush(stdout);
+    std::FILE* cattura = std::tmpfile();
+    ASSERT_NE(cattura, nullptr);
+    const int salvato = ::dup(::fileno(stdout));
+    ::dup2(::fileno(cattura), ::fileno(stdout));
+    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    app::RichiestaBusta r{1, 1, 2024, 3};
+    r.operazione = "DIP2";
+    const int esito = app::calcolaBustaMese(r, stdout);
+    std::fflush(stdout);
+    ::unsetenv("KAL_KALWEBMODE");
+    ::dup2(salvato, ::fileno(stdout));
+    ::close(salvato);
+    const std::string testo = leggiTutto(cattura);
+    std::fclose(cattura);
+    ASSERT_EQ(esito, 0) << testo;
+
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
+    ASSERT_TRUE(buste);
+    std::string b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    bool trovata = false;
+    for (int rc = buste.leggiPrimo(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        trovata = pds::intero(b.data(), pds::buste::BU_ANNO) == 2024 &&
+                  pds::intero(b.data(), pds::buste::BU_DIPENDENTE) == 1 &&
+                  pds::intero(b.data(), pds::buste::BU_MESE) == 3 &&
+                  pds::lettera(b.data(), pds::buste::BU_GENERE) == 'B' &&
+                  pds::intero(b.data(), pds::buste::BU_NUMERO) == 0;
+        if (trovata) break;
+    }
+    ASSERT_TRUE(trovata) << testo;
+    struct Atteso {
+        const pds::Campo& campo;
+        const char* importo;
+    };
+    namespace bu = pds::buste;
+    for (const Atteso& a :
+         {Atteso{bu::BU_TOTALE_LORDO, "3000.00"}, Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "3000.00"},
+          Atteso{bu::BU_705, "275.70"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2724.30"},
+          Atteso{bu::BU_IMPOSTA_LORDA, "673.51"},
+          Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "1266.14"},
+          Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "107.54"},
+          Atteso{bu::BU_IMPOSTA_DOVUTA, "565.97"}, Atteso{bu::BU_NETTO_EURO, "2158.33"}}) {
+        SCOPED_TRACE(std::string(a.campo.nome));
+        EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
+    }
+}
