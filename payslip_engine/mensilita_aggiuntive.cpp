@@ -47,14 +47,8 @@ int fnIndiceBustaAggiuntiva(char lettera) {
     return p == nullptr ? -1 : static_cast<int>(p - LETTERE);
 }
 
-int fnTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx) {
-    std::memset(ctx->mensilita.bustaAggiuntiva, ' ', sizeof ctx->mensilita.bustaAggiuntiva);
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) {
-        sbErroreAperturaArchivio("buste", buste.errore());
-        return 0;
-    }
-    const char* busta = ctx->recordBusta;
+void perOgniBustaAggiuntivaMese(isam::ArchivioAperto& buste, const char* busta,
+                                const std::function<bool(const char*)>& visita) {
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
         '\0');
@@ -71,10 +65,23 @@ int fnTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx) {
             pds::intero(t, bu::BU_MESE) != pds::intero(busta, bu::BU_MESE) ||
             pds::intero(t, bu::BU_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE))
             break;
+        if (!visita(t)) break;
+    }
+}
+
+int fnTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx) {
+    std::memset(ctx->mensilita.bustaAggiuntiva, ' ', sizeof ctx->mensilita.bustaAggiuntiva);
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreAperturaArchivio("buste", buste.errore());
+        return 0;
+    }
+    perOgniBustaAggiuntivaMese(buste, ctx->recordBusta, [ctx](const char* t) {
         const char lettera = pds::lettera(t, bu::BU_SOTTOGENERE);
         const int i = fnIndiceBustaAggiuntiva(lettera);
         if (i >= 0) ctx->mensilita.bustaAggiuntiva[i] = lettera;
-    }
+        return true;
+    });
     return 0;
 }
 

@@ -2,6 +2,12 @@
 // The additional monthly pays (13th to 16th) around the payslip: which additional payslips the
 // employee already has in the month.
 
+#include <functional>
+
+namespace kal::isam {
+class ArchivioAperto;
+}
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -10,6 +16,11 @@ struct CalcoloBustaContext;
 // 'S' 16th, 'N' none of them; blank when absent) from the employee's payslips of kind 'A' in
 // "buste". 0 always; the marks stay blank when the archive cannot be opened (message shown).
 int fnTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx);
+
+// Hands `visita` each additional payslip ('A') of the payslip's employee, year and month in the
+// open archive "buste", in key order; the walk ends when `visita` answers false.
+void perOgniBustaAggiuntivaMese(isam::ArchivioAperto& buste, const char* busta,
+                                const std::function<bool(const char*)>& visita);
 
 // The position of a letter among the marks (0 to 4), -1 for any other letter.
 int fnIndiceBustaAggiuntiva(char lettera);

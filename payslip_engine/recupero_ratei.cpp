@@ -142,26 +142,14 @@ int fnImportoCausaleBusteAggiuntiveMese(const char* busta, const char* causale, 
                                         char* totale) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return 0;
-    std::vector<char> r(
-        std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
-        '\0');
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
-    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
-    for (const pds::Campo* c : {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE})
-        pds::copia(r.data(), busta, *c);
-    pds::setLettera(r.data(), bu::BU_GENERE, 'A');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
-    for (int rc = buste.leggiDaChiave(immagine); rc == 0; rc = buste.leggiSuccessivo(immagine)) {
-        const char* t = r.data();
-        if (pds::lettera(t, bu::BU_TIPO) != 'B' || pds::lettera(t, bu::BU_GENERE) != 'A' ||
-            pds::intero(t, bu::BU_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
-            pds::intero(t, bu::BU_MESE) != pds::intero(busta, bu::BU_MESE) ||
-            pds::intero(t, bu::BU_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE))
-            break;
-        if (pds::lettera(t, bu::BU_SOTTOGENERE) != lettera) continue;
-        if (fnImportoCausaleMensilitaBusta(t, causale, totale) == -1) return -1;
-    }
-    return 0;
+    int esito = 0;
+    perOgniBustaAggiuntivaMese(buste, busta, [&](const char* t) {
+        if (pds::lettera(t, bu::BU_SOTTOGENERE) != lettera) return true;
+        if (fnImportoCausaleMensilitaBusta(t, causale, totale) != -1) return true;
+        esito = -1;
+        return false;
+    });
+    return esito;
 }
 
 int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recupero,
