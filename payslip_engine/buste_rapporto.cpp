@@ -67,8 +67,16 @@ void chiave(std::vector<char>& r, int anno, int dipendente, int mese, char gener
 
 // The first base payslip of the window that records the end of the current employment, into
 // `trovata`: its month, or 0.
+// Two payslip records of one key: year, employee, month, kind and number.
+bool stessaBusta(const char* a, const char* b) {
+    for (const pds::Campo* c : {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_NUMERO})
+        if (pds::intero(a, *c) != pds::intero(b, *c)) return false;
+    return pds::lettera(a, bu::BU_GENERE) == pds::lettera(b, bu::BU_GENERE);
+}
+
 int cercaNellaFinestra(isam::ArchivioAperto& buste, const Finestra& f, int dipendente,
-                       const char* anagrafica, std::vector<char>& trovata) {
+                       const char* anagrafica, std::vector<char>& trovata,
+                       const char* esclusa = nullptr) {
     std::vector<char> r = recordBuste(buste);
     for (int anno = f.primoAnno; anno <= f.ultimoAnno; ++anno) {
         chiave(r, anno, dipendente, anno == f.primoAnno ? f.primoMese : 1, 'B');
@@ -80,6 +88,7 @@ int cercaNellaFinestra(isam::ArchivioAperto& buste, const Finestra& f, int dipen
                 break;
             if (anno == f.ultimoAnno && pds::intero(b, bu::BU_MESE) > f.ultimoMese) break;
             if (pds::lettera(b, bu::BU_GENERE) != 'B') continue;
+            if (esclusa != nullptr && stessaBusta(b, esclusa)) continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(anagrafica, b) == 0) continue;
             trovata = r;
             return pds::intero(b, bu::BU_MESE);
@@ -119,8 +128,14 @@ int fnMeseBustaLicenziamentoPrecedente(CalcoloBustaContext* ctx, int dipendente)
     char* busta = ctx->recordBusta;
     const Finestra f =
         finestraDodiciMesi(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
+    // A stored payslip computed again is not an earlier payslip of its own.
+    const char* operazione = ctx->tipoOperazione;
+    const bool ricostruzione = std::memcmp(operazione, "DIP\0", 4) == 0 ||
+                               std::memcmp(operazione, "DIP2", 4) == 0 ||
+                               std::memcmp(operazione, "DIP3", 4) == 0;
     std::vector<char> trovata;
-    const int mese = cercaNellaFinestra(buste, f, dipendente, ctx->anagraficaDipendente, trovata);
+    const int mese = cercaNellaFinestra(buste, f, dipendente, ctx->anagraficaDipendente, trovata,
+                                        ricostruzione ? busta : nullptr);
     if (mese > 0)
         riportaCessazione(busta, trovata.data(), ctx->anagraficaDipendente,
                           ctx->datiNuovoConguaglio);
@@ -147,7 +162,8 @@ int fnBustaLicenziamentoAltraAzienda(int azienda, char* busta, const char* anagr
     std::vector<char> conguaglio(static_cast<std::size_t>(pds::abuste::tracciato.lunghezza), '\0');
     const bool conConguaglio = labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
                                    busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
-    riportaCessazione(busta, trovata.data(), anagrafica, conConguaglio ? conguaglio.data() : nullptr);
+    riportaCessazione(busta, trovata.data(), anagrafica,
+                      conConguaglio ? conguaglio.data() : nullptr);
     if (mese != nullptr) *mese = trovato;
     if (anno != nullptr) *anno = pds::intero(trovata.data(), bu::BU_ANNO);
     if (copia != nullptr) std::memcpy(copia, trovata.data(), DIMENSIONE_RECORD);

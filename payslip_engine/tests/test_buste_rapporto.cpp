@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,8 +83,8 @@ class BusteDelRapporto : public ::testing::Test {
 TEST_F(BusteDelRapporto, LaFinestraDeiDodiciMesiAttraversoLAnno) {
     struct Caso {
         const char* nome;
-        int anno, mese;             // the payslip in work
-        Archiviata cessazione;      // the stored termination payslip
+        int anno, mese;         // the payslip in work
+        Archiviata cessazione;  // the stored termination payslip
         int atteso;
     };
     const int32_t fine = core::numeroGiorno(2023, 6, 30);
@@ -95,8 +97,11 @@ TEST_F(BusteDelRapporto, LaFinestraDeiDodiciMesiAttraversoLAnno) {
         {"dicembre non vede l'anno prima", 2024, 12, {2023, 12, 'B', fine}, 0},
         {"gennaio vede febbraio dell'anno prima", 2024, 1, {2023, 2, 'B', fine}, 2},
         {"una busta aggiuntiva non conta", 2024, 5, {2023, 9, 'A', fine}, 0},
-        {"un rapporto precedente non conta", 2024, 5,
-         {2023, 9, 'B', fine, core::numeroGiorno(2015, 1, 1)}, 0},
+        {"un rapporto precedente non conta",
+         2024,
+         5,
+         {2023, 9, 'B', fine, core::numeroGiorno(2015, 1, 1)},
+         0},
         {"senza cessazione", 2024, 5, {2023, 9, 'B', 0}, 0},
     };
     for (const Caso& c : casi) {
@@ -110,6 +115,25 @@ TEST_F(BusteDelRapporto, LaFinestraDeiDodiciMesiAttraversoLAnno) {
         // An employee in force keeps the payslip's own termination data.
         EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_DATA_CESSAZIONE), 0);
     }
+}
+
+// The stored termination payslip computed again is not an earlier payslip of its own; a further
+// payslip of the month still finds it.
+TEST_F(BusteDelRapporto, LaBustaRicalcolataNonEPrecedenteASeStessa) {
+    archivia({2024, 5, 'B', core::numeroGiorno(2024, 5, 15)});
+    inLavoro(2024, 5);
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+    for (const char* tipo : {"DIP", "DIP2", "DIP3"}) {
+        SCOPED_TRACE(tipo);
+        std::memset(ctx_->tipoOperazione, 0, sizeof ctx_->tipoOperazione);
+        std::memcpy(ctx_->tipoOperazione, tipo, std::strlen(tipo));
+        EXPECT_EQ(fnMeseBustaLicenziamentoPrecedente(ctx_.get(), 12), 0);
+    }
+    std::memset(ctx_->tipoOperazione, 0, sizeof ctx_->tipoOperazione);
+    std::memcpy(ctx_->tipoOperazione, "IMM", 3);
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
+    EXPECT_EQ(fnMeseBustaLicenziamentoPrecedente(ctx_.get(), 12), 5);
 }
 
 TEST_F(BusteDelRapporto, IlDecedutoPrendeIDatiDellaCessazione) {
