@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -85,6 +87,27 @@ struct Esecuzione {
     std::string testo;
 };
 
+// Runs one operation of the front as its command does: the engine's messages become time-stamped
+// lines on the standard output, which is captured with the front's own lines; web mode is on
+// while it runs.
+Esecuzione eseguiCatturando(const std::function<int()>& operazione) {
+    Esecuzione e;
+    std::fflush(stdout);
+    std::FILE* cattura = std::tmpfile();
+    if (cattura == nullptr) return e;
+    const int salvato = ::dup(::fileno(stdout));
+    ::dup2(::fileno(cattura), ::fileno(stdout));
+    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    e.esito = operazione();
+    std::fflush(stdout);
+    ::unsetenv("KAL_KALWEBMODE");
+    ::dup2(salvato, ::fileno(stdout));
+    ::close(salvato);
+    e.testo = leggiTutto(cattura);
+    std::fclose(cattura);
+    return e;
+}
+
 class BustaMese : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -102,26 +125,13 @@ class BustaMese : public ::testing::Test {
         ASSERT_FALSE(prima_.empty());
     }
 
-    // Runs the front as its command does: the engine's messages become time-stamped lines on
-    // the standard output, which is captured with the front's own lines.
+    // The month's stored payslip of the clerk computed with the operation kind.
     Esecuzione calcola(const char* operazione) {
-        Esecuzione e;
-        std::fflush(stdout);
-        std::FILE* cattura = std::tmpfile();
-        if (cattura == nullptr) return e;
-        const int salvato = ::dup(::fileno(stdout));
-        ::dup2(::fileno(cattura), ::fileno(stdout));
-        ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = operazione;
-        e.esito = app::calcolaBustaMese(r, stdout);
-        std::fflush(stdout);
-        ::unsetenv("KAL_KALWEBMODE");
-        ::dup2(salvato, ::fileno(stdout));
-        ::close(salvato);
-        e.testo = leggiTutto(cattura);
-        std::fclose(cattura);
-        return e;
+        return eseguiCatturando([operazione] {
+            app::RichiestaBusta r{1, 1, 2024, 3};
+            r.operazione = operazione;
+            return app::calcolaBustaMese(r, stdout);
+        });
     }
 
     kal::testing::RadiceTemporanea radice_;
@@ -183,28 +193,16 @@ TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi)
         const payslip::ServiziRegistrazione servizi = payslip::serviziRegistrazione();
         if (std::string_view(c.azione) == "CANCELLA")
             payslip::serviziRegistrazione().fnAggiornaFeperDaBusta = nullptr;
-        std::fflush(stdout);
-        std::FILE* cattura = std::tmpfile();
-        ASSERT_NE(cattura, nullptr);
-        const int salvato = ::dup(::fileno(stdout));
-        ::dup2(::fileno(cattura), ::fileno(stdout));
-        ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        const int esito = app::operaSuBustaMese(r, c.azione, stdout);
-        std::fflush(stdout);
-        ::unsetenv("KAL_KALWEBMODE");
+        const Esecuzione e = eseguiCatturando([&c] {
+            app::RichiestaBusta r{1, 1, 2024, 3};
+            return app::operaSuBustaMese(r, c.azione, stdout);
+        });
         payslip::serviziRegistrazione() = servizi;
-        ::dup2(salvato, ::fileno(stdout));
-        ::close(salvato);
-        const std::string testo = leggiTutto(cattura);
-        std::fclose(cattura);
-        EXPECT_EQ(esito, 1);
-        EXPECT_NE(testo.find(c.atteso), std::string::npos) << testo;
+        EXPECT_EQ(e.esito, 1);
+        EXPECT_NE(e.testo.find(c.atteso), std::string::npos) << e.testo;
         EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
     }
 }
-
-}  // namespace
 
 // The main road of a payslip, worked by hand from the 2024 rules: a full-time clerk of the sample
 // company (no attendance, Cassa Edile, pension fund or sites), paid 3,000.00 a month: his stored
@@ -237,41 +235,29 @@ class BustaDiRiferimento : public ::testing::Test {
 };
 
 TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
-    std::fflush(stdout);
-    std::FILE* cattura = std::tmpfile();
-    ASSERT_NE(cattura, nullptr);
-    const int salvato = ::dup(::fileno(stdout));
-    ::dup2(::fileno(cattura), ::fileno(stdout));
-    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    app::RichiestaBusta r{1, 1, 2024, 3};
-    r.operazione = "DIP2";
-    const int esito = app::calcolaBustaMese(r, stdout);
-    std::fflush(stdout);
-    ::unsetenv("KAL_KALWEBMODE");
-    ::dup2(salvato, ::fileno(stdout));
-    ::close(salvato);
-    const std::string testo = leggiTutto(cattura);
-    std::fclose(cattura);
-    ASSERT_EQ(esito, 0) << testo;
+    const Esecuzione e = eseguiCatturando([] {
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        r.operazione = "DIP2";
+        return app::calcolaBustaMese(r, stdout);
+    });
+    ASSERT_EQ(e.esito, 0) << e.testo;
 
+    namespace bu = pds::buste;
     isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
     ASSERT_TRUE(buste);
-    std::string b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    bool trovata = false;
-    for (int rc = buste.leggiPrimo(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        trovata = pds::intero(b.data(), pds::buste::BU_ANNO) == 2024 &&
-                  pds::intero(b.data(), pds::buste::BU_DIPENDENTE) == 1 &&
-                  pds::intero(b.data(), pds::buste::BU_MESE) == 3 &&
-                  pds::lettera(b.data(), pds::buste::BU_GENERE) == 'B' &&
-                  pds::intero(b.data(), pds::buste::BU_NUMERO) == 0;
-        if (trovata) break;
-    }
-    ASSERT_TRUE(trovata) << testo;
+    pds::Record chiave(bu::tracciato);
+    chiave.setTesto(bu::BU_TIPO, "B");
+    chiave.setIntero(bu::BU_ANNO, 2024);
+    chiave.setIntero(bu::BU_DIPENDENTE, 1);
+    chiave.setIntero(bu::BU_MESE, 3);
+    chiave.setTesto(bu::BU_GENERE, "B");
+    chiave.setIntero(bu::BU_NUMERO, 0);
+    std::string b = chiave.immagine();
+    ASSERT_EQ(buste.leggiEsatto(b), 0) << e.testo;
     struct Atteso {
         const pds::Campo& campo;
         const char* importo;
     };
-    namespace bu = pds::buste;
     for (const Atteso& a :
          {Atteso{bu::BU_TOTALE_LORDO, "3000.00"}, Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "3000.00"},
           Atteso{bu::BU_705, "275.70"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2724.30"},
@@ -283,3 +269,5 @@ TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
         EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
     }
 }
+
+}  // namespace
