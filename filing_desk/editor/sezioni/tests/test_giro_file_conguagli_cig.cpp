@@ -12,6 +12,7 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cong_cig.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
@@ -43,38 +44,9 @@ TEST(GiroFileConguagliCig, LAutorizzazioneInseritaArrivaNelFileValido) {
     ASSERT_TRUE(pds.ApriDescrittore("lavmente"));
 
     // The company declaration of the sample position in March 2024, as the computation wrote it.
-    auto azienda = pds.RecordVuoto(3);
-    {
-        toolbox::AISArchivio atele;
-        ASSERT_TRUE(atele.OpenTable("/usr/lav/base/atele", 1, 1, 0));
-        azienda->ImpostaNumeroArchivio(atele.NumeroArchivio());
-        azienda->Campo("ATTR")->ImpostaValore("A");
-        azienda->Campo("ATANNO")->ImpostaIntero(2024);
-        azienda->Campo("ATMESE")->ImpostaIntero(3);
-        azienda->Campo("ATCODAZI")->ImpostaIntero(1);
-        bool trovato = false;
-        for (int s = azienda->Requery(); s == 0 && !trovato; s = azienda->MoveNext())
-            trovato = azienda->Campo("ATTR")->Valore() == "A" &&
-                      azienda->Campo("ATANNO")->Intero() == 2024 &&
-                      azienda->Campo("ATMESE")->Intero() == 3 &&
-                      azienda->Campo("ATCODAZI")->Intero() == 1;
-        ASSERT_TRUE(trovato) << "the computation wrote the company declaration";
-        azienda->ImpostaNumeroArchivio(-1);
-    }
-    // The engine's routines the section calls, from the engine linked into the tests.
-    RoutineEditor differenza;
-    differenza.sbQuadratura_CalcolaDifferenzaDebitoCreditoW32 =
-        &::sbQuadratura_CalcolaDifferenzaDebitoCreditoW32;
-    impostaRoutineEditor(&differenza);
-    RoutineDenunciaAziendale motore;
-    motore.fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32 =
-        &::fnDenunciaAziendaleConguagliCIG_AttivaDisattivaBottoniW32;
-    motore.fnSezioneUniEmens_CancellaFileTeleCigW32 = &::fnSezioneUniEmens_CancellaFileTeleCigW32;
-    impostaRoutineDenunciaAziendale(&motore);
-    RoutineEsoneri esoneri;
-    esoneri.PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32 =
-        &::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32;
-    impostaRoutineEsoneri(&esoneri);
+    auto azienda = prova::denunciaAziendaleEsempio(pds);
+    ASSERT_NE(azienda, nullptr) << "the computation wrote the company declaration";
+    const prova::MotoreDenunciaAziendale motore;
     {
         testing::PromptScriptato prompt;
         prova::OspiteProva ospite;
