@@ -3,6 +3,11 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/testo_qt.hpp"
 
@@ -23,7 +28,71 @@ bool offreTasto(const std::string& azioni, const std::string& tasto) {
     return false;
 }
 
+constexpr int TIPO_NUMERO = 5;
+constexpr int TIPO_DATA = 6;
+constexpr int TIPO_IMPORTO = 7;
+// The most decimals a stored amount holds.
+constexpr int DECIMALI_MASSIMI = 5;
+
+bool numerico(int tipo) {
+    return tipo == TIPO_NUMERO || tipo == TIPO_IMPORTO;
+}
+
+// A date typed as "g/m/aaaa" (day and month of one or two digits) or as the eight digits
+// "ggmmaaaa": its day number, 0 when it is no calendar date.
+int32_t giornoDelTesto(const std::string& testo) {
+    int g = 0, m = 0, a = 0;
+    char resto = 0;
+    if (testo.size() == 8 && testo.find_first_not_of("0123456789") == std::string::npos) {
+        g = std::stoi(testo.substr(0, 2));
+        m = std::stoi(testo.substr(2, 2));
+        a = std::stoi(testo.substr(4, 4));
+    } else if (std::sscanf(testo.c_str(), "%2d/%2d/%4d%c", &g, &m, &a, &resto) != 3 ||
+               testo.size() < 8) {
+        return 0;
+    }
+    return core::numeroGiorno(a, m, g);
+}
+
 }  // namespace
+
+std::string KalInput::testoDelCampo(const toolbox::RecordField& f) const {
+    if (tipo_ == TIPO_DATA) {
+        const core::DataCivile d = core::dataDaNumero(static_cast<int32_t>(f.Intero()));
+        if (d.anno == 0) return {};
+        char testo[16];
+        std::snprintf(testo, sizeof testo, "%02d/%02d/%04d", d.giorno, d.mese, d.anno);
+        return testo;
+    }
+    if (numerico(tipo_) && f.Decimali() > 0) {
+        // The value with the input's decimals, unless it holds more: then every one it holds.
+        const core::Dec v = f.Decimale();
+        const int decimali = decimali_ < 0 ? 0 : decimali_;
+        if (v.arrotondato(decimali) == v) return v.testo(decimali);
+        std::string t = v.testo(f.Decimali());
+        while (t.back() == '0')
+            t.pop_back();
+        return t;
+    }
+    std::string valore = f.Valore();
+    if (tipo_ == 1 && valore == "0") valore.clear();
+    return valore;
+}
+
+bool KalInput::valoreDelTesto(const std::string& testo, std::string& valore) const {
+    if (tipo_ == TIPO_DATA) {
+        if (testo.find_first_not_of(' ') == std::string::npos) {
+            valore.clear();
+            return true;
+        }
+        const int32_t giorno = giornoDelTesto(testo);
+        if (giorno == 0) return false;
+        valore = std::to_string(giorno);
+        return true;
+    }
+    valore = tipo_ == 1 ? testo.substr(0, testo.find_last_not_of(' ') + 1) : testo;
+    return true;
+}
 
 KalInput::KalInput(QWidget* genitore) : QLineEdit(genitore) {
     connect(this, &QLineEdit::returnPressed, this, [this] { Conferma(); });
@@ -31,6 +100,7 @@ KalInput::KalInput(QWidget* genitore) : QLineEdit(genitore) {
 
 void KalInput::KalTipo(int tipo) {
     tipo_ = tipo;
+    applicaLunghezza();
     if (tipo == 1)
         setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this));
@@ -39,7 +109,24 @@ void KalInput::KalTipo(int tipo) {
 }
 
 void KalInput::KalLenL(int lunghezza) {
-    setMaxLength(lunghezza);
+    lunghezza_ = lunghezza;
+    applicaLunghezza();
+}
+
+void KalInput::KalDec(int decimali) {
+    decimali_ = decimali;
+    applicaLunghezza();
+}
+
+// The length counts characters of a text and digits of a number: the input of a number with
+// decimals also takes its sign, its point and every decimal a stored amount can hold, and a date
+// its two slashes, so that no value the input shows is cut.
+void KalInput::applicaLunghezza() {
+    if (lunghezza_ <= 0) return;
+    int caratteri = lunghezza_;
+    if (numerico(tipo_)) caratteri += 2 + std::max(decimali_, DECIMALI_MASSIMI);
+    if (tipo_ == TIPO_DATA) caratteri = std::max(caratteri, 10);
+    setMaxLength(caratteri);
 }
 
 int KalInput::Conferma() {
@@ -47,8 +134,17 @@ int KalInput::Conferma() {
     if (f == nullptr) return 0;
     QString testo = text();
     if (maiuscolo_) testo = testo.toUpper();
-    const std::string valore = inAnsi(tipo_ == 1 ? testo.trimmed() : testo);
+    const bool ritaglia = tipo_ == 1 || tipo_ == TIPO_DATA || numerico(tipo_);
+    const std::string scritto = inAnsi(ritaglia ? testo.trimmed() : testo);
+    // The text the input shows for the stored value changes nothing.
+    if (scritto == testoDelCampo(*f)) return 0;
+    std::string valore;
+    if (!valoreDelTesto(scritto, valore)) return -1;
     if ((valore.empty() && tipo_ == 1 ? std::string("0") : valore) == f->Valore()) return 0;
+    if (numerico(tipo_) && f->Decimali() > 0 && !valore.empty()) {
+        const auto nuovo = core::Dec::daTesto(valore);
+        if (nuovo && *nuovo == f->Decimale()) return 0;
+    }
     aggiornando_ = true;
     const bool preso = f->ImpostaValore(valore);
     aggiornando_ = false;
@@ -62,9 +158,7 @@ void KalInput::CampoAggiornato() {
     if (aggiornando_) return;
     const toolbox::RecordField* f = campo();
     if (f == nullptr) return;
-    std::string valore = f->Valore();
-    if (tipo_ == 1 && valore == "0") valore.clear();
-    setText(daAnsi(valore));
+    setText(daAnsi(testoDelCampo(*f)));
 }
 
 void KalInput::keyPressEvent(QKeyEvent* evento) {

@@ -2,7 +2,10 @@
 // KalInput: an input bound to a record field. The user's text is stored in the field when the
 // input loses the focus or the user confirms it (Conferma); a text the field refuses (not a
 // number of its type, too long) is refused and the input keeps it. The function keys named in
-// the action string ("F5;Lista;F5;True|") raise KalAzione.
+// the action string ("F5;Lista;F5;True|") raise KalAzione. A date is shown and typed as
+// "gg/mm/aaaa" (or the eight digits "ggmmaaaa"); a number or an amount is shown with its KalDec
+// decimals, or with all the decimals it holds when it has more, so that showing a value never
+// changes it.
 
 #include <QLineEdit>
 #include <string>
@@ -16,9 +19,12 @@ class KalInput : public QLineEdit, public ControlloCampo {
   public:
     explicit KalInput(QWidget* genitore = nullptr);
 
-    // Kind: 0 text, 1 whole number; the input's length in characters.
+    // Kind: 0 text, 1 whole number, 5 number, 6 date, 7 amount; the input's length in characters.
     void KalTipo(int tipo);
     int KalTipo() const { return tipo_; }
+    // Decimals a number (kind 5) or an amount (kind 7) is shown with; 2 unless set.
+    void KalDec(int decimali);
+    int KalDec() const { return decimali_; }
     void KalLenL(int lunghezza);
     void KalUppercase(bool si) { maiuscolo_ = si; }
     void KalAzioni(std::string azioni) { azioni_ = std::move(azioni); }
@@ -41,7 +47,16 @@ class KalInput : public QLineEdit, public ControlloCampo {
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
+    // The field's value as the input shows it.
+    std::string testoDelCampo(const toolbox::RecordField& f) const;
+    // The value to store for the user's text; false when the text is no value of the kind.
+    bool valoreDelTesto(const std::string& testo, std::string& valore) const;
+
+    void applicaLunghezza();
+
     int tipo_ = 0;
+    int lunghezza_ = 0;
+    int decimali_ = 2;
     bool maiuscolo_ = false;
     std::string azioni_;
     std::string aiuto_;

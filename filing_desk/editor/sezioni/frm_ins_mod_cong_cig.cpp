@@ -78,6 +78,8 @@ frmInsModCongCig::frmInsModCongCig()
                                       {"Ticket", std::string(da::TDACIGTCK.nome)}}) {
     setObjectName("frmInsModCongCig");
     Input(0)->KalLenL(15);
+    Input(1)->KalTipo(6);
+    Input(1)->KalLenL(10);
     Input(2)->KalLenL(16);
     tipologia_ = new ui::KalCombo(this);
     tipologia_->setObjectName("KalCombo");
@@ -121,6 +123,8 @@ frmInsModCongCig::frmInsModCongCig()
     importo_ = new ui::KalInput(fraCredito_);
     importo_->setObjectName("KalInput");
     importo_->Index(3);
+    importo_->KalTipo(7);
+    importo_->KalLenL(9);
     importo_->KalMacro(std::string(da::TDACIGIMP.nome));
     credito->addRow("Importo", importo_);
     AggiungiControllo(importo_);

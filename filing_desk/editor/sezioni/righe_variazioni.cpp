@@ -215,8 +215,11 @@ frmVariazioneRetributiva::frmVariazioneRetributiva()
     for (const auto& [indice, lunghezza] : misure)
         KalInput(indice)->KalLenL(lunghezza);
     KalInput(16)->KalTipo(1);
-    KalInput(17)->KalTipo(7);
-    KalInput(18)->KalTipo(7);
+    // Whole-euro amounts, as the declaration carries them.
+    for (int i : {17, 18}) {
+        KalInput(i)->KalTipo(7);
+        KalInput(i)->KalDec(0);
+    }
     for (int i : {0, 1, 2, 3, 4})
         KalInput(i)->KalAzioni(AZIONE_F5);
     KalInput(5)->KalAzioni(
@@ -331,6 +334,7 @@ frmVariazioneRetributiva2::frmVariazioneRetributiva2()
     KalInput(0)->KalAzioni(AZIONE_F5);
     for (int i : {17, 18}) {
         KalInput(i)->KalTipo(7);
+        KalInput(i)->KalDec(0);
         KalInput(i)->KalLenL(9);
     }
     connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {

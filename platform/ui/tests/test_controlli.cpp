@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_check.hpp"
@@ -24,8 +25,10 @@ class ControlliCampo : public ::testing::Test {
         record.AggiungiCampo("TESTO", 0, 0, 4, 4, 0);
         record.AggiungiCampo("NUMERO", 1, 4, 2, 4, 0);
         record.AggiungiCampo("FLAG", 0, 6, 1, 1, 0);
+        record.AggiungiCampo("DATA", 6, 8, 4, 10, 0);
+        record.AggiungiCampo("IMPORTO", 5, 12, 7, 13, 5);
     }
-    toolbox::AISRecord record{8};
+    toolbox::AISRecord record{20};
 };
 
 TEST(VociElenco, DidascaliaEValore) {
@@ -62,6 +65,52 @@ TEST_F(ControlliCampo, InputScriveIlCampoORifiuta) {
         EXPECT_EQ(record.Campo(c.campo)->Valore(), c.valore) << c.testo;
         EXPECT_EQ(cambi.count(), c.cambi) << c.testo;
     }
+}
+
+// A date input shows the stored day number as a calendar date and takes one typed either way; an
+// amount shows its cents, and showing a value with more decimals never rounds it away.
+TEST_F(ControlliCampo, DateEImportiSiMostranoESiScrivonoComeLiLeggeLUtente) {
+    const long giorno = core::numeroGiorno(2024, 1, 7);
+    KalInput data;
+    data.KalMacro("DATA");
+    data.KalTipo(6);
+    ASSERT_TRUE(data.Aggancia(&record));
+    record.Campo("DATA")->ImpostaIntero(giorno);
+    EXPECT_EQ(data.text().toStdString(), "07/01/2024");
+    struct {
+        const char* testo;
+        int risposta;
+        long valore;
+    } date[] = {{"07/01/2024", 0, giorno},  {"8/1/2024", 0, giorno + 1},
+                {"09012024", 0, giorno + 2}, {"31/02/2024", -1, giorno + 2},
+                {"9/1/2024x", -1, giorno + 2}, {"", 0, 0}};
+    for (const auto& c : date) {
+        data.setText(QString::fromUtf8(c.testo));
+        EXPECT_EQ(data.Conferma(), c.risposta) << c.testo;
+        EXPECT_EQ(record.Campo("DATA")->Intero(), c.valore) << c.testo;
+    }
+
+    KalInput importo;
+    importo.KalMacro("IMPORTO");
+    importo.KalTipo(7);
+    ASSERT_TRUE(importo.Aggancia(&record));
+    QSignalSpy cambi(&importo, &KalInput::KalChange);
+    record.Campo("IMPORTO")->ImpostaValore("1960");
+    EXPECT_EQ(importo.text().toStdString(), "1960.00");
+    EXPECT_EQ(importo.Conferma(), 0);
+    EXPECT_EQ(cambi.count(), 0);
+    record.Campo("IMPORTO")->ImpostaValore("12.345");
+    EXPECT_EQ(importo.text().toStdString(), "12.345");
+    EXPECT_EQ(importo.Conferma(), 0);
+    EXPECT_EQ(record.Campo("IMPORTO")->Valore(), "12.34500");
+    importo.setText("12.3450");
+    EXPECT_EQ(importo.Conferma(), 0);
+    EXPECT_EQ(cambi.count(), 0);
+    importo.setText("87.3");
+    EXPECT_EQ(importo.Conferma(), 0);
+    EXPECT_EQ(record.Campo("IMPORTO")->Valore(), "87.30000");
+    EXPECT_EQ(importo.text().toStdString(), "87.30");
+    EXPECT_EQ(cambi.count(), 1);
 }
 
 TEST_F(ControlliCampo, InputMostraIlCampoESeguitaIlRecord) {

@@ -18,7 +18,6 @@
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -66,7 +65,7 @@ TEST(GiroFileConguagliCig, LAutorizzazioneInseritaArrivaNelFileValido) {
         finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
             auto& cig = dynamic_cast<frmInsModCongCig&>(d);
             prova::digita(cig.Input(0), "202450001234");
-            prova::digita(cig.Input(1), std::to_string(core::numeroGiorno(2024, 1, 8)));
+            prova::digita(cig.Input(1), "08/01/2024");
             prova::digita(cig.Input(2), "CIGO24000012345");
             emit cig.Tipologia()->activated(cig.Tipologia()->CercaValore("1"));
             prova::digita(cig.Importo(), "1960.00");
