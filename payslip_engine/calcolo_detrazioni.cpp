@@ -16,6 +16,7 @@
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/reddito_detrazioni.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -110,6 +111,8 @@ RoutineDetrazioni& routineDetrazioni() {
         d.ulterioreDetrazioneDL32020 = sbCalcolaUlterioreDetrazioneDL32020;
         // The wage-supplement amounts of 2020 in the bonus and credit income.
         d.importiCigAnno2020 = fnImportiCigAnno2020;
+        // The income of the year estimated for the deductions.
+        d.redditoPerDetrazioni = sbRedditoPerDetrazioni;
         return d;
     }();
     return r;

@@ -250,6 +250,20 @@ inline constexpr Campo DA_DEDUZIONE_PRIMA_OCCUPAZIONE{"DA_DEDUZIONE_PRIMA_OCCUPA
 inline constexpr Campo DA_ANNO_PRIMA_OCCUPAZIONE{"DA_ANNO_PRIMA_OCCUPAZIONE", 1796, 2,
                                                  TipoCampo::Intero, 0};
 
+// What the year's income estimate for the deductions takes from the supplementary data: the
+// taxable income and the incentive reduction of the unpaid payslips (both taken off), the
+// severance quotas paid with the pay carried so far (deductible charges), and the incentive
+// reductions carried onto the sheet, of the year and of the previous December not yet adjusted.
+inline constexpr Campo DA_IMPONIBILE_BUSTE_NON_PAGATE{"DA_IMPONIBILE_BUSTE_NON_PAGATE", 1011, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DA_QUIR_RIPORTATO{"DA_QUIR_RIPORTATO", 1830, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_RIDUZIONE_NUMERICA{"DA_RIDUZIONE_NUMERICA", 1851, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo DA_RIDUZIONE_DICEMBRE_PRECEDENTE{"DA_RIDUZIONE_DICEMBRE_PRECEDENTE", 1865, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo DA_RIDUZIONE_BUSTE_NON_PAGATE{"DA_RIDUZIONE_BUSTE_NON_PAGATE", 1886, 7,
+                                                    TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_NUMERO,
                                   DA_QUOTA_CF03,
@@ -348,7 +362,12 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   // the first-employment deduction
                                   DA_DEDUZIONE_PRIMA_OCCUPAZIONE,
                                   DA_ANNO_PRIMA_OCCUPAZIONE,
-                                  DA_CONTRIBUTO_MINIMO_FONDO};
+                                  DA_CONTRIBUTO_MINIMO_FONDO,
+                                  DA_IMPONIBILE_BUSTE_NON_PAGATE,
+                                  DA_QUIR_RIPORTATO,
+                                  DA_RIDUZIONE_NUMERICA,
+                                  DA_RIDUZIONE_DICEMBRE_PRECEDENTE,
+                                  DA_RIDUZIONE_BUSTE_NON_PAGATE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
