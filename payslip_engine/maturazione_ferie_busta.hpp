@@ -25,6 +25,29 @@ int fnPeriodoSospensioneMese(CalcoloBustaContext* ctx);
 void sbRiproporzionaMaturazione(CalcoloBustaContext* ctx, const char* annuo, char* quantita,
                                 char unita);
 
+// The first month of each kind's ledger year: every balance starts again from the carried-in
+// one; for a kind whose company start month is the payslip's, unless suspended, the year's
+// reduction is re-proportioned, what was left becomes the earlier residue and the year starts
+// from the entitlement (annual accrual) or the month's accrual (monthly; the month then counts
+// as accrued).
+void sbAvvioAnnoFeriePermessi(CalcoloBustaContext* ctx, bool annuale, bool sospeso);
+
+// An intermittent worker (master flag at 530): with the flag of no accrual (690) the month
+// accrues nothing; otherwise each kind's month accrues the entitlement over 52 weeks of the
+// contract's weekly hours for the hours worked (other data) less the DISINT rows' hours, rounded
+// to 3 decimals. Nothing when those hours are negative or the contract has no weekly hours.
+void sbMaturazioneLavoratoreIntermittente(CalcoloBustaContext* ctx, const char* contratto,
+                                          const char* altriDati);
+
+// The month of holidays and of leave: the month's accrual once per month (monthly accrual, a
+// full month of a base payslip not accrued by an earlier one), the rows taken charged to the
+// year's residue and to the earlier residue by their class, a late hiring and a termination.
+void sbMaturazioneFerieMese(CalcoloBustaContext* ctx, bool annuale);
+void sbMaturazionePermessiMese(CalcoloBustaContext* ctx, bool annuale);
+// The month of other absences: the quantity taken (a field of the payslip) charged to the
+// earlier residue first.
+void sbMaturazioneAltriPermessiMese(CalcoloBustaContext* ctx, bool annuale);
+
 // The accrual of the payslip: the balances of holidays, leave and other absences from the values
 // carried in, the ledger-year start, the month's accrual and the absence rows taken, copied into
 // the payslip and its other data; then the month's ledger movements. 0 done or nothing to accrue,
