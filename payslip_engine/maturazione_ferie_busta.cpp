@@ -140,18 +140,7 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu2 = pds::buste;
-
-enum Valore {
-    ANNUO,
-    MENSILE,
-    RESIDUO_PRECEDENTE,
-    GODUTO_PRECEDENTE,
-    MATURATO,
-    GODUTO_ANNO,
-    RESIDUO,
-    RIDUZIONE,
-    VALORI
-};
+using namespace saldo_ferie;
 
 // Where each balance of a kind stands on the payslip (other data for the leave entitlement and
 // accrual).
@@ -280,9 +269,6 @@ int giornoAssunzioneNelMese(const char* busta) {
                ? d.giorno
                : 0;
 }
-
-// The kinds in the order of the balances.
-enum IndiceTipo { TIPO_FERIE, TIPO_PERMESSI, TIPO_ALTRI };
 
 constexpr int SETTIMANE_ANNO = 52;
 

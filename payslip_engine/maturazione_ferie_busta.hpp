@@ -7,6 +7,23 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
+// The balances of a kind in the context's work values (`FeriePermessiContesto`), in order, and
+// the kinds in the order of the balances.
+namespace saldo_ferie {
+enum Valore {
+    ANNUO,
+    MENSILE,
+    RESIDUO_PRECEDENTE,
+    GODUTO_PRECEDENTE,
+    MATURATO,
+    GODUTO_ANNO,
+    RESIDUO,
+    RIDUZIONE,
+    VALORI
+};
+enum IndiceTipo { TIPO_FERIE, TIPO_PERMESSI, TIPO_ALTRI };
+}  // namespace saldo_ferie
+
 // Under monthly accrual: `pieno` becomes 0 when the month does not count as a full month for kind
 // `tipo` ('F', 'P', 'A'): a termination in the month up to the 14th or in an earlier month, an end
 // of period before the 15th, a hiring in the month with fewer than 15 days of it left, or a month
