@@ -182,7 +182,10 @@ Dec saldoRiportato(CalcoloBustaContext* ctx, int k, char unita) {
 void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati, int chiedi) {
     char* busta = ctx->recordBusta;
     char* dip = ctx->anagraficaDipendente;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) return;
+    // A payslip without automatic items ("N") keeps its rows as they are.
+    if (pds::lettera(busta, bu::BU_106) == 'N' ||
+        (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0))
+        return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);

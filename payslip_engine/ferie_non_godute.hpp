@@ -8,7 +8,8 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Nothing for the main payslip of a deceased employee (status "5"); the employee's numeric card,
+// Nothing for a payslip without automatic items (byte 106 "N") or the main payslip of a deceased
+// employee (status "5"); the employee's numeric card,
 // other data and C data of the payslip's year must be readable (else nothing is done). With
 // `chiedi` set, the re-proportioning of an annual accrual at termination is asked ("0" yes).
 // Each paid-out row not locked by the user gets as quantity the balance of its kind: with the
