@@ -261,4 +261,13 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
     }
 }
 
+int sbFeriePermessiGodutiInBusta(CalcoloBustaContext* ctx, int /*riga*/, int /*modo*/) {
+    if (fnNuovaGestioneFeriePermessi(pds::intero(ctx->recordBusta, bu::BU_ANNO)) == 1) return 0;
+    sbErroreBusta(99,
+                  "Calcolo della busta interrotto: il passo sbFeriePermessiGodutiInBusta non e' "
+                  "ancora disponibile per gli anni senza libro ferie. La busta non e' stata "
+                  "calcolata e non va registrata.");
+    return -1;
+}
+
 }  // namespace kal::payslip

@@ -18,4 +18,11 @@ struct CalcoloBustaContext;
 // rule, less the re-proportioned reduction. A row whose quantity comes to 0 goes.
 void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati, int chiedi);
 
+// The holidays, leave and ex-holidays taken in the payslip subtracted from the paid-out rows, for
+// a year the ledger is not in force (with the ledger the takings are the ledger's movements, and
+// nothing is done here). Row `riga` alone, or every taking row with 0; `modo` 1 the whole payslip,
+// 2 one removed row, 3 as 1. 0 done; -1 when the calculation stops: the paid-out rows of a year
+// before the ledger are not handled by this engine (told).
+int sbFeriePermessiGodutiInBusta(CalcoloBustaContext* ctx, int riga, int modo);
+
 }  // namespace kal::payslip

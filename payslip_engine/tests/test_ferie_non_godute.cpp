@@ -213,5 +213,19 @@ TEST_F(FerieNonGodute, MaturatoAnnualeRiproporzionatoAiMesiLavorati) {
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_MATURATO_FERIE).testo(5), "26.00000");
 }
 
+// With the ledger the takings are its movements: the paid-out rows stay as they are. Before the
+// ledger the calculation stops and says so.
+TEST_F(FerieNonGodute, GodutiInBustaSoloSenzaLibro) {
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, testing::dec("10"));
+    EXPECT_EQ(sbFeriePermessiGodutiInBusta(ctx_.get(), 0, 1), 0);
+    EXPECT_EQ(quantita(0), "10.00000");
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2010);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "sbFeriePermessiGodutiInBusta non e' ancora disponibile");
+    EXPECT_EQ(sbFeriePermessiGodutiInBusta(ctx_.get(), 0, 1), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::payslip
