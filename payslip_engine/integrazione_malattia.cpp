@@ -16,6 +16,7 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -464,7 +465,10 @@ bool Integrazione::rigaInps(const char* p) {
             fermo_ = true;
             return false;
         }
-        return manca("sbFeriePermessiGodutiInBusta");
+        if (sbFeriePermessiGodutiInBusta(ctx_, 0, 1) != 0) {
+            fermo_ = true;
+            return false;
+        }
     }
     return true;
 }

@@ -532,6 +532,38 @@ int fnTotaleMovimentiFeper(char* record, char tipo, int anno, int mese, int dipe
     return 0;
 }
 
+int fnSommaMovimentiBustaFeper(char* copia, char tipo, int anno, int mese, int dipendente,
+                               int numero, char codiceMovimento, char sotto, char* totale,
+                               char* totaleTipo, const char* dipendenteRecord, char* totaleUnita,
+                               char unita) {
+    for (char* t : {totale, totaleTipo, totaleUnita})
+        if (t != nullptr) Dec{}.salva(t, 7);
+    if (!fnNuovaGestioneFeriePermessi(anno)) return 0;
+    std::optional<isam::ArchivioAperto> libro;
+    if (!fnApriLibroFeper(libro)) return 0;
+    int righe = 0;
+    Dec quantita, inTipo, inUnita;
+    scorri(*libro, tipo, dipendente, {anno, mese}, [&](const char* r) {
+        if (!(periodoRiga(r) == Periodo{anno, mese})) return false;
+        const int n = pds::intero(r, fp::FP_NUMERO);
+        if (n < numero) return true;
+        if (n > numero) return false;
+        if (codice(r) != codiceMovimento || sottocodice(r) != sotto) return true;
+        ++righe;
+        quantita += pds::dec(r, fp::FP_QUANTITA);
+        inTipo += quantitaTipo(r, dipendenteRecord);
+        inUnita += pds::lettera(r, fp::FP_UNITA) == unita
+                       ? pds::dec(r, fp::FP_QUANTITA)
+                       : pds::dec(r, fp::FP_QUANTITA_ALTRA_UNITA);
+        if (copia != nullptr) std::memcpy(copia, r, LUNGHEZZA);
+        return true;
+    });
+    if (totale != nullptr) quantita.salva(totale, 7);
+    if (totaleTipo != nullptr) inTipo.salva(totaleTipo, 7);
+    if (totaleUnita != nullptr) inUnita.salva(totaleUnita, 7);
+    return righe;
+}
+
 void fnTotaleMovimentiAnnoFeper(char* record, isam::ArchivioAperto& libro, char tipo, int anno,
                                 int mese, const char* ditta, int dipendente, int numero,
                                 char codiceMovimento, char sotto, char segno, char* risultato,

@@ -77,6 +77,15 @@ int fnAnnoObbligoContributivo(const char* ditta, const char* dipendente, int ann
 int fnTotaleMovimentiFeper(char* record, char tipo, int anno, int mese, int dipendente, int numero,
                            char codice, char sottocodice, char* risultato,
                            const char* dipendenteRecord);
+// Counts one payslip's rows of one code and sub-code and adds up their quantity as written, their
+// quantity in the unit of the kind and their quantity in `unita` (the row's quantity when its
+// unit is `unita`, else its converted quantity); each total is optional (nullptr). The last row
+// read is copied into `copia` (256 bytes) when given. The number of rows (0 when the ledger is not
+// in force or cannot be read).
+int fnSommaMovimentiBustaFeper(char* copia, char tipo, int anno, int mese, int dipendente,
+                               int numero, char codice, char sottocodice, char* totale,
+                               char* totaleTipo, const char* dipendenteRecord, char* totaleUnita,
+                               char unita);
 // Total over the ledger year up to the month of the rows of one code and sub-code (' ' any) and,
 // with `segno`, that sign; rows of the same month of a later payslip are left out, and with
 // `esclusaBusta` those of payslip `numero` itself too. With a payslip under monthly accrual the

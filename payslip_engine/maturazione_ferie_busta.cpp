@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
@@ -12,6 +13,7 @@
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/quantita_personalizzazione.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -21,8 +23,10 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 
@@ -136,18 +140,7 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu2 = pds::buste;
-
-enum Valore {
-    ANNUO,
-    MENSILE,
-    RESIDUO_PRECEDENTE,
-    GODUTO_PRECEDENTE,
-    MATURATO,
-    GODUTO_ANNO,
-    RESIDUO,
-    RIDUZIONE,
-    VALORI
-};
+using namespace saldo_ferie;
 
 // Where each balance of a kind stands on the payslip (other data for the leave entitlement and
 // accrual).
@@ -196,6 +189,22 @@ char* recordDi(CalcoloBustaContext* ctx, char* altriDati, bool suAltriDati) {
     return suAltriDati ? altriDati : ctx->recordBusta;
 }
 
+constexpr int MESI_ANNO = 12;
+
+// A yearly figure of the numeric card, by name among the card's progressive figures (a name that
+// is not one of them stops the build).
+constexpr const pds::Campo& campoScheda(std::string_view nome) {
+    for (const pds::Campo& c : pds::numerica::NU_PROGRESSIVI)
+        if (c.nome == nome) return c;
+    throw "campo della scheda numerica sconosciuto";
+}
+
+// The yearly entitlement of each kind on the numeric card: holidays (days or hours by the
+// master's holiday unit), leave hours, other absences (by the master's other-absence unit).
+constexpr const pds::Campo* SPETTANZE_SCHEDA[3] = {&campoScheda("NU_PROGRESSIVO_0525"),
+                                                   &campoScheda("NU_PROGRESSIVO_0581"),
+                                                   &campoScheda("NU_PROGRESSIVO_1407")};
+
 // The carried-in balances: entitlement, month's accrual and reduction as the payslip's set-up
 // left them; the progressives of the year from the ledger (what the earlier payslips of the
 // ledger year recorded) when it is in force, else from the payslip as the header load left it.
@@ -209,12 +218,22 @@ void caricaRiportati(CalcoloBustaContext* ctx, char* altriDati) {
     const int numero = pds::intero(busta, bu2::BU_NUMERO);
     std::optional<isam::ArchivioAperto> libro;
     const bool conLibro = fnNuovaGestioneFeriePermessi(anno) == 1 && fnApriLibroFeper(libro);
+    // The yearly entitlements the set-up did not carry into the payslip come from the employee's
+    // numeric card of the year, each in the unit of its kind; the month's accrual is a twelfth.
+    std::vector<char> scheda(DIMENSIONE_RECORD, '\0');
+    const bool schedaLetta =
+        labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, dipendente, 1, 1) == 0;
     for (int k = 0; k < 3; ++k) {
         const CampiSaldo& c = SALDI[k];
         Saldo s;
         for (int i = 0; i < VALORI; ++i) {
             const char* r = recordDi(ctx, altriDati, c.suAltriDati[i]);
             s.v[i] = r != nullptr ? pds::dec(r, *c.campi[i]) : Dec{};
+        }
+        if (s.v[ANNUO].zero() && schedaLetta) {
+            s.v[ANNUO] = pds::dec(scheda.data(), *SPETTANZE_SCHEDA[k]);
+            if (s.v[MENSILE].zero())
+                s.v[MENSILE] = Dec::dividi(s.v[ANNUO], Dec::daIntero(MESI_ANNO));
         }
         if (conLibro) {
             auto totale = [&](char codice, char sotto, char segno, bool esclusa) {
@@ -250,6 +269,8 @@ int giornoAssunzioneNelMese(const char* busta) {
                ? d.giorno
                : 0;
 }
+
+constexpr int SETTIMANE_ANNO = 52;
 
 // A secondary payslip of the month whose month an earlier payslip already accrued in the ledger.
 bool giaMaturatoNelMese(const CalcoloBustaContext* ctx, char tipo) {
@@ -342,9 +363,6 @@ void meseFeriePermessi(CalcoloBustaContext* ctx, int k, bool annuale) {
     scrivi(fp.correnti[k], s);
 }
 
-// The kinds in the order of the balances.
-enum IndiceTipo { TIPO_FERIE, TIPO_PERMESSI, TIPO_ALTRI };
-
 void meseAltriPermessi(CalcoloBustaContext* ctx, bool annuale) {
     const int k = TIPO_ALTRI;
     FeriePermessiContesto& fp = ctx->feriePermessi;
@@ -417,6 +435,52 @@ void avvioAnno(CalcoloBustaContext* ctx, int k, bool annuale, bool sospeso) {
 
 }  // namespace
 
+void sbMaturazioneFerieMese(CalcoloBustaContext* ctx, bool annuale) {
+    meseFeriePermessi(ctx, TIPO_FERIE, annuale);
+}
+
+void sbMaturazionePermessiMese(CalcoloBustaContext* ctx, bool annuale) {
+    meseFeriePermessi(ctx, TIPO_PERMESSI, annuale);
+}
+
+void sbMaturazioneAltriPermessiMese(CalcoloBustaContext* ctx, bool annuale) {
+    meseAltriPermessi(ctx, annuale);
+}
+
+void sbAvvioAnnoFeriePermessi(CalcoloBustaContext* ctx, bool annuale, bool sospeso) {
+    FeriePermessiContesto& fp = ctx->feriePermessi;
+    std::memcpy(fp.correnti, fp.riportati, sizeof fp.correnti);
+    for (int k = 0; k < 3; ++k) {
+        fp.avvioAnnoApplicato[k] = 0;
+        avvioAnno(ctx, k, annuale, sospeso);
+    }
+}
+
+void sbMaturazioneLavoratoreIntermittente(CalcoloBustaContext* ctx, const char* contratto,
+                                          const char* altriDati) {
+    const char* dip = ctx->anagraficaDipendente;
+    if (pds::lettera(dip, di::DIP_ORE_DICHIARATE) != 'S') return;
+    FeriePermessiContesto& fp = ctx->feriePermessi;
+    if (pds::lettera(dip, di::DIP_MAGFPA) == 'S') {
+        for (int k = 0; k < 3; ++k)
+            Dec{}.salva(fp.correnti[k][MENSILE], 7);
+        return;
+    }
+    const Dec settimanali = pds::dec(contratto, pds::tabco::TC_ORE_SETTIMANALI);
+    if (settimanali.zero() || altriDati == nullptr) return;
+    char disint[7];
+    Dec{}.salva(disint, 7);
+    sbTotaleQuantitaPersonalizzazione(ctx, "DISINT", disint);
+    const Dec lavorate = pds::dec(altriDati, ab::AB_ORE_MESE) - Dec::carica(disint, 7);
+    if (lavorate.segno() < 0) return;
+    // The year's entitlement spread over the contract's hours of a year, for the hours worked.
+    const Dec oreAnnue = Dec::daIntero(SETTIMANE_ANNO) * settimanali;
+    for (int k = 0; k < 3; ++k) {
+        const Dec annuo = Dec::carica(fp.correnti[k][ANNUO], 7);
+        Dec::dividi(annuo * lavorate, oreAnnue).arrotondato(3).salva(fp.correnti[k][MENSILE], 7);
+    }
+}
+
 void sbCaricaFeriePermessiRiportati(CalcoloBustaContext* ctx, char* altriDati) {
     FeriePermessiContesto& fp = ctx->feriePermessi;
     if (fp.caricati != 0) return;
@@ -446,7 +510,9 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
         (pds::lettera(dip, di::DIP_232) == 'D' &&
          pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||
-        fnOpzioneDittaDataDipendenteMese(ctx) != 0)
+        fnOpzioneDittaDataDipendenteMese(ctx) != 0 ||
+        (pds::lettera(dip, di::DIP_ORE_DICHIARATE) == 'S' &&
+         pds::lettera(dip, di::DIP_MAGFPA) == 'S'))
         return 0;
     std::vector<char> contratto(DIMENSIONE_RECORD, ' ');
     std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),
@@ -461,16 +527,12 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
     const bool annuale = annualeDi(ctx, contratto.data());
 
     caricaRiportati(ctx, altriDati);
-    FeriePermessiContesto& fp = ctx->feriePermessi;
-    std::memcpy(fp.correnti, fp.riportati, sizeof fp.correnti);
-    for (int k = 0; k < 3; ++k) {
-        fp.avvioAnnoApplicato[k] = 0;
-        avvioAnno(ctx, k, annuale, sospeso);
-    }
+    sbAvvioAnnoFeriePermessi(ctx, annuale, sospeso);
+    sbMaturazioneLavoratoreIntermittente(ctx, contratto.data(), altriDati);
     if (!sospeso) {
-        meseFeriePermessi(ctx, 0, annuale);
-        meseFeriePermessi(ctx, 1, annuale);
-        meseAltriPermessi(ctx, annuale);
+        sbMaturazioneFerieMese(ctx, annuale);
+        sbMaturazionePermessiMese(ctx, annuale);
+        sbMaturazioneAltriPermessiMese(ctx, annuale);
     }
     sbRiportaFeriePermessiInBusta(ctx, altriDati);
     // The reduction for the month's wage-supplement hours, which the ledger month records.

@@ -14,6 +14,7 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
@@ -94,15 +95,6 @@ namespace rcb = pds::riga_causale_busta;
 
 char byteDi(const char* r, const pds::Campo& c) {
     return pds::lettera(r, c);
-}
-
-// The stop of a step of the additional pays whose routine is not available here.
-int nonDisponibile(const char* nome) {
-    const std::string testo =
-        std::string("Calcolo della busta interrotto: il passo ") + nome +
-        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return MENSILITA_NON_DISPONIBILE;
 }
 
 bool socioModoUno(const char* a) {
@@ -270,7 +262,9 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genere == 'B' && cessazione) {
         if (modo != 0) {
             sbCausaliFestivitaDaContratto(ctx);
-            return nonDisponibile("sbPagamentoFeriePermessiNonGoduti");
+            sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 1);
+            if (socioModoUno(a) && ctx->datiBusta.tipoBusta == 'B')
+                sbCausaliAccantonamentoFeriePermessi(ctx);
         }
         if (!cassaEdile) sbInserisciCausaleRECTRE(ctx);
         return 0;

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -21,6 +23,7 @@
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -171,6 +174,92 @@ TEST_F(MaturazioneFerie, PrimoMeseDellAnnoDelLibro) {
     EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "2.16667");
     EXPECT_EQ(ferie(bu::BU_RESIDUO_FERIE), "2.16667");
     EXPECT_EQ(ferie(bu::BU_GODUTO_ANNO_FERIE), "0.00000");
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// An intermittent worker accrues the year's entitlement over 52 weeks of the contract's 40 hours
+// for the hours he worked, less the hours of his DISINT rows: 26 / 2,080 x 173.33 = 2.167 days.
+// Hours of DISINT above those worked leave the month's accrual as it was carried in.
+TEST_F(MaturazioneFerie, LavoratoreIntermittenteMaturaSulleOreLavorate) {
+    std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+    {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        ASSERT_TRUE(tabco);
+        pds::setTesto(c, tc::TC_TIPO, "1");
+        pds::setTesto(c, tc::TC_CONTRATTO, "07");
+        pds::setTesto(c, tc::TC_LIVELLO, "A");
+        ASSERT_EQ(tabco.leggiEsatto(c), 0);
+        pds::setDec(c.data(), tc::TC_ORE_SETTIMANALI, testing::dec("40"));
+        ASSERT_EQ(tabco.riscrivi(c), 0);
+    }
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_ORE_DICHIARATE, 'S');
+    struct Caso {
+        const char* lavorate;
+        const char* disint;
+        const char* mensileFerie;
+        const char* mensilePermessi;
+    };
+    // Leave: 104 / 2,080 x 173.33 = 8.6665, to 8.667 hours.
+    for (const Caso& k :
+         {Caso{"173.33", nullptr, "2.16700", "8.66700"}, Caso{"193.33", "20", "2.16700", "8.66700"},
+          Caso{"100", "120", "2.16667", "8.66667"}}) {
+        SCOPED_TRACE(k.lavorate);
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_ORE_MESE, testing::dec(k.lavorate));
+        pds::setDec(ctx_.busta(), bu::BU_RATEO_MENSILE_FERIE, testing::dec("2.16667"));
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_RATEO_MENSILE_PERMESSI, testing::dec("8.66667"));
+        std::memset(ctx_->righeCausali, 0, sizeof ctx_->righeCausali);
+        if (k.disint != nullptr) {
+            prova::riga(ctx_.get(), 0, 'C', 410, "DISINT");
+            pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, testing::dec(k.disint));
+        }
+        calcola();
+        EXPECT_EQ(ferie(bu::BU_RATEO_MENSILE_FERIE), k.mensileFerie);
+        EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), k.mensileFerie);
+        EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_RATEO_MENSILE_PERMESSI).testo(5),
+                  k.mensilePermessi);
+    }
+    // With the flag of no accrual the month accrues nothing.
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_MAGFPA, 'S');
+    ctx_->feriePermessi.caricati = 0;
+    sbCaricaFeriePermessiRiportati(ctx_.get(), ctx_->altriDatiBusta);
+    sbMaturazioneLavoratoreIntermittente(ctx_.get(), c.data(), ctx_->altriDatiBusta);
+    sbMaturazioneFerieMese(ctx_.get(), false);
+    sbRiportaFeriePermessiInBusta(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(ferie(bu::BU_RATEO_MENSILE_FERIE), "0.00000");
+    EXPECT_EQ(ferie(bu::BU_MATURATO_FERIE), "0.00000");
+}
+
+// One payslip's takings of one code and sub-code: counted, totalled as written, in the kind's
+// unit (days for this employee) and in hours; another payslip's and another sub-code's rows are
+// left out, and the last row read is handed back.
+TEST_F(MaturazioneFerie, SommaDeiMovimentiDiUnaBusta) {
+    auto presa = [](int numero, char sotto, const char* q, char unita, const char* altra) {
+        std::string r = movimento(2024, 3, '8', '-', q);
+        pds::setIntero(r.data(), fp::FP_NUMERO, numero);
+        pds::setLettera(r.data(), fp::FP_SOTTOCODICE, sotto);
+        pds::setLettera(r.data(), fp::FP_UNITA, unita);
+        pds::setIntero(r.data(), fp::FP_CAUSALE, unita == 'G' ? 301 : 302);
+        pds::setDec(r.data(), fp::FP_QUANTITA_ALTRA_UNITA, testing::dec(altra));
+        return r;
+    };
+    libro({presa(0, 'C', "2", 'G', "16"), presa(0, 'C', "4", 'H', "0.5"),
+           presa(0, 'P', "1", 'G', "8"), presa(1, 'C', "3", 'G', "24")});
+    char copia[256] = {}, totale[7], inTipo[7], inOre[7];
+    EXPECT_EQ(fnSommaMovimentiBustaFeper(copia, 'F', 2024, 3, DIPENDENTE, 0, '8', 'C', totale,
+                                         inTipo, ctx_->anagraficaDipendente, inOre, 'H'),
+              2);
+    EXPECT_EQ(core::Dec::carica(totale, 7).testo(5), "6.00000");
+    EXPECT_EQ(core::Dec::carica(inTipo, 7).testo(5), "2.50000");
+    EXPECT_EQ(core::Dec::carica(inOre, 7).testo(5), "20.00000");
+    EXPECT_EQ(pds::intero(copia, fp::FP_CAUSALE), 302);
+    EXPECT_EQ(fnSommaMovimentiBustaFeper(nullptr, 'F', 2024, 3, DIPENDENTE, 2, '8', 'C', nullptr,
+                                         nullptr, ctx_->anagraficaDipendente, nullptr, 'H'),
+              0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tools/dati_esempio/tabelle_codici_esempio.hpp"
 #include "tools/dati_esempio/riduzione_ivs_2024.hpp"
 #include "tools/dati_esempio/fondo_pensione_2024.hpp"
+#include "tools/dati_esempio/ferie_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +110,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
     // The pension-fund rate the TFR of every payslip is reduced by.
     if (int esito = scriviFondoPensione2024(); esito != 0) return esito;
+    // The employees' yearly holidays and leave, on their numeric cards of 2024.
+    if (int esito = scriviFeriePermessi2024(); esito != 0) return esito;
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

@@ -1,0 +1,53 @@
+#include "payslip_engine/evento_aspettativa_presenze.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::payslip {
+
+namespace pr = pds::pres;
+namespace ev = pds::eventi;
+
+int fnEventoAoArDaPresenze(int dipendente, int dal, int al, char* tipo) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) {
+        sbErroreAperturaArchivio("pres", pres.errore());
+        return 0;
+    }
+    const core::DataCivile inizio = core::dataDaNumero(dal);
+    const core::DataCivile fine = core::dataDaNumero(al);
+    const int ultimo = std::min(fine.giorno, fnGiorniMese(inizio.mese, inizio.anno));
+    std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
+    std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), 0);
+    int trovato = 0;
+    for (int g = inizio.giorno; g <= ultimo; ++g) {
+        std::fill(giorno.begin(), giorno.end(), '\0');
+        pds::setLettera(giorno.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(giorno.data(), pr::PR_ANNO, inizio.anno);
+        pds::setIntero(giorno.data(), pr::PR_MESE, inizio.mese);
+        pds::setIntero(giorno.data(), pr::PR_GIORNO, g);
+        pds::setIntero(giorno.data(), pr::PR_DIPENDENTE, dipendente);
+        if (pres.leggiEsatto(giorno) != 0) continue;
+        for (int s = 0; s < pr::PR_EVENTO.ripetizioni; ++s) {
+            const int codice = pds::intero(giorno.data(), pr::PR_EVENTO, s);
+            if (codice == 0 || fnLeggiTabellaEventi(codice, evento.data()) != 1) continue;
+            const std::string_view genere = pds::testo(evento.data(), ev::EV_47);
+            if (genere != "Ao" && genere != "Ar") continue;
+            *tipo = genere == "Ao" ? 'S' : 'T';
+            trovato = codice;
+            break;
+        }
+    }
+    return trovato;
+}
+
+}  // namespace kal::payslip
