@@ -270,7 +270,8 @@ void leggiCambiamenti(Stato& s) {
             if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
-        std::erase_if(s.mancanti, [&](const std::string& m) { return toccaArchivio(m, cambiato); });
+        std::erase_if(s.mancanti,
+                      [&](const std::string& m) { return toccaArchivio(m, cambiato); });
     });
     if (completi) return;
     s.mancanti.clear();
@@ -482,6 +483,17 @@ int leggi(int fd, char* record, Lettura modo) {
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
     Anticipo& a = h->anticipo;
+    // An exact read, on a unique key, of the record the handle stands on while the archive has
+    // not changed since it was read (the read-ahead it came with still holds): that record.
+    if (modo == Lettura::Esatta && a.valido && h->corrente && h->posizionato &&
+        h->idCorrente == h->idPosizione && a.chiave == h->chiave && !ammetteDuplicati(d) &&
+        a.versione == c.versione()) {
+        componiChiave(d, record, h->appoggio);
+        if (h->appoggio == h->chiavePosizione) {
+            std::memcpy(record, datiCorrente(*h), static_cast<size_t>(c.lunghezzaRecord()));
+            return 0;
+        }
+    }
     // An exact read of the record the handle stands on (a walk finding its record again after
     // other reads) keeps the records read ahead after it, while the archive has not changed.
     const bool anticipoValido = !sequenziale && a.valido && h->posizionato && a.chiave == h->chiave;
@@ -865,8 +877,8 @@ int isamcl(int fd) {
     // An exclusive handle gives its exclusive access back by turning its lock into the shared
     // one that every open handle holds.
     const bool parcheggiabile =
-        s.ambito &&
-        (h->blocco != 'x' || bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
+        s.ambito && (h->blocco != 'x' ||
+                     bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
     if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),

@@ -373,10 +373,14 @@ TEST_F(Letture, UnaScorsaCheRileggeIlSuoRecordProsegueDaEsso) {
         const char* dopo;  // the record after which the other handle acts
         int azione;        // 0 nothing, 1 rewrite of the next, 2 delete of the next, 3 add
         std::vector<std::string> attesi;
+        // Undisturbed, the statements started: the walk's five records in one, one more that
+        // finds the end, and the reads again that cannot be answered from the handle (an exact
+        // read of its own record, the archive unchanged, can).
+        int esecuzioni = -1;
     };
     const Caso casi[] = {
-        {"esatta", isamrk, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}},
-        {"da chiave", isamrg, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}},
+        {"esatta", isamrk, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2},
+        {"da chiave", isamrg, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2 + 5},
         {"riscrittura", isamrk, "A02", 1, {"A01", "A02", "B01*", "B02", "C01"}},
         {"cancellazione", isamrk, "A02", 2, {"A01", "A02", "B02", "C01"}},
         {"aggiunta", isamrg, "A02", 3, {"A01", "A02", "A03*", "B01", "B02", "C01"}},
@@ -414,10 +418,8 @@ TEST_F(Letture, UnaScorsaCheRileggeIlSuoRecordProsegueDaEsso) {
         impostaOsservatoreIstruzioni(nullptr);
         EXPECT_EQ(get_iserrno(), ENOCURR);
         EXPECT_EQ(letti, c.attesi);
-        // Undisturbed, the walk reads its five records in one statement (and one more that finds
-        // the end) besides the five reads again.
-        if (c.azione == 0) {
-            EXPECT_EQ(esecuzioni, 5 + 2);
+        if (c.esecuzioni >= 0) {
+            EXPECT_EQ(esecuzioni, c.esecuzioni);
         }
         isamcl(w);
         isamcl(h);
