@@ -1868,7 +1868,18 @@ void cInvioTele::sbScriviFlagInviati() {
         erroreLog(fmt::format("Errore <{}> in apertura scrittura archivio {}/lav/{:04d}/mtele",
                               numero, ctlClsChildApp_->RadiceDati(), azienda));
     };
-    std::map<int, std::unique_ptr<toolbox::AISRecord>> perLayout;
+    // One record per layout for all the workers, with its key fields found once by name.
+    struct RecordMtele {
+        std::unique_ptr<toolbox::AISRecord> record;
+        toolbox::RecordField* tipo = nullptr;
+        toolbox::RecordField* anno = nullptr;
+        toolbox::RecordField* mese = nullptr;
+        toolbox::RecordField* matricola = nullptr;
+        toolbox::RecordField* codiceFiscale = nullptr;
+        toolbox::RecordField* elemento = nullptr;
+        std::map<std::string, toolbox::RecordField*, std::less<>> flag;
+    };
+    std::map<int, RecordMtele> perLayout;
     for (size_t primo = 0; primo < daSegnare_.size();) {
         // The workers of one company, queued one after the other.
         const long azienda = daSegnare_[primo].azienda;
@@ -1891,22 +1902,40 @@ void cInvioTele::sbScriviFlagInviati() {
             }
             for (size_t i = primo; i < fine; ++i) {
                 const DenunciaDaSegnare& d = daSegnare_[i];
-                // One record per layout for all the workers.
                 const int layout = layoutMtele(d.tipo.empty() ? ' ' : d.tipo[0]);
-                auto& record = perLayout[layout];
-                if (record == nullptr) record = oPds_->RecordVuoto(layout);
-                if (record == nullptr) continue;
+                RecordMtele& m = perLayout[layout];
+                if (m.record == nullptr) {
+                    m.record = oPds_->RecordVuoto(layout);
+                    if (m.record == nullptr) continue;
+                    m.tipo = m.record->Campo("MTTR_PER");
+                    m.anno = m.record->Campo("MTANNO");
+                    m.mese = m.record->Campo("MTMESE");
+                    m.matricola = m.record->Campo("MTMATRINPS");
+                    m.codiceFiscale = m.record->Campo("MTCFDIP");
+                    m.elemento = m.record->Campo("MTNUMELE");
+                }
+                toolbox::AISRecord* record = m.record.get();
+                const auto imposta = [](toolbox::RecordField* campo, std::string_view valore) {
+                    if (campo != nullptr) campo->ImpostaValore(valore);
+                };
+                const auto impostaNumero = [](toolbox::RecordField* campo, long valore) {
+                    if (campo != nullptr) campo->ImpostaIntero(valore);
+                };
+                auto flag = m.flag.find(d.campo);
+                if (flag == m.flag.end())
+                    flag = m.flag.emplace(d.campo, record->Campo(d.campo)).first;
                 record->Svuota();
                 record->ImpostaNumeroArchivio(arc.NumeroArchivio());
-                impostaCampo(*record, "MTTR_PER", d.tipo);
-                impostaIntero(*record, "MTANNO", d.anno);
-                impostaIntero(*record, "MTMESE", d.mese);
-                impostaCampo(*record, "MTMATRINPS", d.matricola);
-                impostaCampo(*record, "MTCFDIP", d.codiceFiscale);
-                impostaIntero(*record, "MTNUMELE", d.elemento);
+                imposta(m.tipo, d.tipo);
+                impostaNumero(m.anno, d.anno);
+                impostaNumero(m.mese, d.mese);
+                imposta(m.matricola, d.matricola);
+                imposta(m.codiceFiscale, d.codiceFiscale);
+                impostaNumero(m.elemento, d.elemento);
                 if (record->Refresh() != 0) {
                     if (!d.assenteSenzaErrore) errore(record->ErroreIsam(), azienda);
-                } else if (!impostaCampo(*record, d.campo, "S") || record->Save(3) != 0) {
+                } else if (flag->second == nullptr || !flag->second->ImpostaValore("S") ||
+                           record->Save(3) != 0) {
                     errore(record->ErroreIsam(), azienda);
                 } else {
                     ++scritti;

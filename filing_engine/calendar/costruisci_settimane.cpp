@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,9 +92,27 @@ struct Settimana {
     int32_t ultimoEvento = 0;
     int giorni = 0;
 
+    // The rows the days folded so far may have changed, one bit a row: a day changes the rows
+    // of its kinds, a day of the extension every row. Only those go back to their cleared
+    // state for the next week (all of them before the first).
+    uint64_t righeToccate = ~uint64_t{0};
+
     bool conEventi() const { return tipiBassi != 0 || tipiAlti != 0; }
+    void aggiungi(const RigaEvento& giorno, int32_t data, bool cinqueGiorni) {
+        righeToccate |= giorno.stato == GIORNO_ESTENSIONE
+                            ? ~uint64_t{0}
+                            : giorno.tipiBassi | (uint64_t{giorno.tipiAlti} << 32);
+        sbAggiungiGiornoSettimana(tabella.data(), giorno, data, cinqueGiorni);
+    }
     void azzera() {
-        sbAzzeraRigheEventi(tabella.data(), RIGHE_SETTIMANA);
+        constexpr uint64_t tutte = (uint64_t{1} << RIGHE_SETTIMANA) - 1;
+        if ((righeToccate & tutte) == tutte) {
+            sbAzzeraRigheEventi(tabella.data(), RIGHE_SETTIMANA);
+        } else {
+            for (uint64_t r = righeToccate & tutte; r != 0; r &= r - 1)
+                sbAzzeraRigheEventi(&tabella[static_cast<size_t>(std::countr_zero(r))], 1);
+        }
+        righeToccate = 0;
         tipiBassi = tipiAlti = 0;
         ultimoEvento = 0;
         giorni = 0;
@@ -269,7 +289,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                 riga.qualificatoriBassi = 0;
                 riga.qualificatoriAlti = 0;
             }
-            sbAggiungiGiornoSettimana(s.tabella.data(), riga, giorno, cinqueGiorni);
+            s.aggiungi(riga, giorno, cinqueGiorni);
             if (riga.stato != GIORNO_ESTENSIONE) s.ultimoEvento = giorno;
             if (!sabato && malattiaA0oA2(riga) && k < GIORNI_FINESTRA &&
                 !stessiQualificatori(riga, righe[k + 1])) {

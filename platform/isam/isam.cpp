@@ -483,9 +483,25 @@ int leggi(int fd, char* record, Lettura modo) {
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
     Anticipo& a = h->anticipo;
+    // An exact read, on a unique key, of the record the handle stands on while the archive has
+    // not changed since it was read (the read-ahead it came with still holds): that record.
+    if (modo == Lettura::Esatta && a.valido && h->corrente && h->posizionato &&
+        h->idCorrente == h->idPosizione && a.chiave == h->chiave && !ammetteDuplicati(d) &&
+        a.versione == c.versione()) {
+        componiChiave(d, record, h->appoggio);
+        if (h->appoggio == h->chiavePosizione) {
+            std::memcpy(record, datiCorrente(*h), static_cast<size_t>(c.lunghezzaRecord()));
+            return 0;
+        }
+    }
+    // An exact read of the record the handle stands on (a walk finding its record again after
+    // other reads) keeps the records read ahead after it, while the archive has not changed.
+    const bool anticipoValido = !sequenziale && a.valido && h->posizionato && a.chiave == h->chiave;
+    const uint64_t versioneAnticipo = a.versione;
     a.valido = false;
     // Read before the query: a change that ends after this is seen by the next comparison.
     a.versione = c.versione();
+    const bool anticipoConservabile = anticipoValido && a.versione == versioneAnticipo;
 
     // Next and previous look first among the records with the current key bytes (on a key that
     // allows duplicates), then beyond them.
@@ -497,6 +513,12 @@ int leggi(int fd, char* record, Lettura modo) {
     }
     if (!sequenziale) componiChiave(d, record, h->appoggio);
     sqlite3_int64 id = 0;
+    // Inside the run's own write transaction no other process can change the archive and no
+    // other handle of this process can act between the read and the record's lock (both wait
+    // for the record manager's lock): the record found is the one the lock then holds, and is
+    // not read a second time.
+    const bool lettoPerLaCorsa = automatico(*h) && c.inScrittura();
+    thread_local std::string datiBloccato;
     for (int p = 0; p < numeroPassi; ++p) {
         int e = 0;
         sqlite3_stmt* st = c.lettura(h->chiave, passi[p], e);
@@ -521,18 +543,32 @@ int leggi(int fd, char* record, Lettura modo) {
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
         if (sqlite3_column_bytes(st, 1) != c.lunghezzaRecord()) return fallisce(EDANNEGGIATO);
         id = sqlite3_column_int64(st, 0);
+        const bool stessaPosizione =
+            anticipoConservabile && id == h->idPosizione &&
+            static_cast<size_t>(sqlite3_column_bytes(st, 2)) == h->chiavePosizione.size() &&
+            std::memcmp(sqlite3_column_blob(st, 2), h->chiavePosizione.data(),
+                        h->chiavePosizione.size()) == 0;
         // The cursor moves to the record found, even when another handle holds it, so that a
         // walk can pass a held record over.
         h->chiavePosizione.assign(static_cast<const char*>(sqlite3_column_blob(st, 2)),
                                   static_cast<size_t>(sqlite3_column_bytes(st, 2)));
         h->idPosizione = id;
         h->posizionato = true;
-        if (automatico(*h)) break;
+        if (automatico(*h)) {
+            if (lettoPerLaCorsa)
+                datiBloccato.assign(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                    static_cast<size_t>(c.lunghezzaRecord()));
+            break;
+        }
         std::memcpy(record, sqlite3_column_blob(st, 1), static_cast<size_t>(c.lunghezzaRecord()));
         h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
         h->rigaCorrente = -1;
         h->idCorrente = id;
         h->corrente = true;
+        if (stessaPosizione) {
+            a.valido = true;
+            a.versione = versioneAnticipo;
+        }
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0;
@@ -564,15 +600,16 @@ int leggi(int fd, char* record, Lettura modo) {
         case EsitoBlocco::Errore:
             return fallisce(EDISCO);
     }
-    std::string dati;
-    if (int e2 = rileggi(*h, id, dati)) {
-        sblocca(h->fdIndice, byteRecord(id));
-        return fallisce(e2);
+    if (!lettoPerLaCorsa) {
+        if (int e2 = rileggi(*h, id, datiBloccato)) {
+            sblocca(h->fdIndice, byteRecord(id));
+            return fallisce(e2);
+        }
     }
     h->trattiene = true;
     h->idTrattenuto = id;
-    std::memcpy(record, dati.data(), dati.size());
-    h->recordCorrente = std::move(dati);
+    std::memcpy(record, datiBloccato.data(), datiBloccato.size());
+    h->recordCorrente.assign(datiBloccato);
     h->rigaCorrente = -1;
     h->idCorrente = id;
     h->corrente = true;

@@ -216,6 +216,27 @@ TEST_F(CostruisciSettimane, SettimaneCigDelMesePrecedenteInCC) {
     EXPECT_EQ(pds::testo(maggio.data(), tr::TR_TIPO_LAVORATORE_C), "0 ");
 }
 
+// Each week starts from an empty table: the events of one week never reach the next one.
+TEST_F(CostruisciSettimane, OgniSettimanaHaSoloISuoiEventi) {
+    evento(2024, 6, 4);
+    evento(2024, 6, 11, TIPO_DONAZIONE);
+    evento(2024, 6, 18);
+    evento(2024, 6, 19, TIPO_DONAZIONE);
+    ASSERT_EQ(costruisci(), 0);
+    ASSERT_EQ(settimane(TELE_R), std::vector<std::string>{"RC:1:0:23,24,25,26,"});
+    const std::string r = prova::tutti(TELE_R)[0];
+    const auto codici = [&](int gruppo) {
+        return std::string(pds::testo(r.data(), tr::TR_SETTIMANA_EVENTI, gruppo));
+    };
+    EXPECT_EQ(codici(0).find("DON"), std::string::npos) << codici(0);
+    EXPECT_NE(codici(0).find("MAL"), std::string::npos) << codici(0);
+    EXPECT_EQ(codici(1).find("MAL"), std::string::npos) << codici(1);
+    EXPECT_NE(codici(1).find("DON"), std::string::npos) << codici(1);
+    EXPECT_NE(codici(2).find("MAL"), std::string::npos) << codici(2);
+    EXPECT_NE(codici(2).find("DON"), std::string::npos) << codici(2);
+    EXPECT_EQ(codici(3).substr(0, 3), "   ") << codici(3);
+}
+
 TEST_F(CostruisciSettimane, LavoroADomicilioInDCEUnRecordPerSettimana) {
     evento(2024, 6, 4, TIPO_LAVORO_DOMICILIO);
     evento(2024, 6, 11, TIPO_LAVORO_DOMICILIO);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "archivio_prova.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -354,6 +355,91 @@ TEST_F(Letture, LaChiusuraLasciaIlRecordAncheSeAltriHandleRestanoAperti) {
     const int b = isamoo(arch.c_str(), 'u', 'a');
     EXPECT_EQ(isamrk(b, r.b, 0), 0) << get_iserrno();
     isamcl(b);
+}
+
+// The statements the record manager starts, counted by its observer.
+int esecuzioni = 0;
+void contaEsecuzioni(sqlite3_stmt*, bool prosegue) {
+    if (!prosegue) ++esecuzioni;
+}
+
+// A walk that finds its record again by key after each step (as a walk does once other reads
+// may have moved its handle) goes on from that record: with nothing in between, after a rewrite
+// or a delete of the next record by another handle, after an add just past the record.
+TEST_F(Letture, UnaScorsaCheRileggeIlSuoRecordProsegueDaEsso) {
+    struct Caso {
+        const char* nome;
+        int (*rilettura)(int, char*, int);
+        const char* dopo;  // the record after which the other handle acts
+        int azione;        // 0 nothing, 1 rewrite of the next, 2 delete of the next, 3 add
+        std::vector<std::string> attesi;
+        // Undisturbed, the statements started: the walk's five records in one, one more that
+        // finds the end, and the reads again that cannot be answered from the handle (an exact
+        // read of its own record, the archive unchanged, can).
+        int esecuzioni = -1;
+    };
+    const Caso casi[] = {
+        {"esatta", isamrk, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2},
+        {"da chiave", isamrg, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2 + 5},
+        {"riscrittura", isamrk, "A02", 1, {"A01", "A02", "B01*", "B02", "C01"}},
+        {"cancellazione", isamrk, "A02", 2, {"A01", "A02", "B02", "C01"}},
+        {"aggiunta", isamrg, "A02", 3, {"A01", "A02", "A03*", "B01", "B02", "C01"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProva altra;
+        const std::string percorso = altra.percorso("anagr");
+        prova::costruisci(percorso);
+        const int h = isamoo(percorso.c_str(), 'u', 'm');
+        const int w = isamoo(percorso.c_str(), 'u', 'm');
+        ASSERT_GE(h, 0);
+        ASSERT_GE(w, 0);
+        for (const char* codice : {"A01", "A02", "B01", "B02", "C01"}) {
+            Record r = record(codice, 2, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(w, r.b), 0) << get_iserrno();
+        }
+        std::vector<std::string> letti;
+        Record r;
+        esecuzioni = 0;
+        impostaOsservatoreIstruzioni(contaEsecuzioni);
+        for (int rc = isamrf(h, r.b, 0); rc == 0; rc = isamrn(h, r.b, 0)) {
+            letti.push_back(prova::codice(r) + (prova::nota(r) == "dopo" ? "*" : ""));
+            if (prova::codice(r) == c.dopo && c.azione != 0) {
+                Record altro = record(c.azione == 3 ? "A03" : "B01", 2, "20240101", "1", "dopo");
+                const int esito = c.azione == 1   ? isamrw(w, altro.b)
+                                  : c.azione == 2 ? isamdr(w, altro.b)
+                                                  : isamwa(w, altro.b);
+                ASSERT_EQ(esito, 0) << get_iserrno();
+            }
+            Record chiave = r;
+            ASSERT_EQ(c.rilettura(h, chiave.b, 0), 0) << get_iserrno();
+            ASSERT_EQ(prova::codice(chiave), prova::codice(r));
+        }
+        impostaOsservatoreIstruzioni(nullptr);
+        EXPECT_EQ(get_iserrno(), ENOCURR);
+        EXPECT_EQ(letti, c.attesi);
+        if (c.esecuzioni >= 0) {
+            EXPECT_EQ(esecuzioni, c.esecuzioni);
+        }
+        isamcl(w);
+        isamcl(h);
+    }
+}
+
+// On a key with duplicates an exact read finds the first record of its key: the walk goes on
+// from there, not from the record it stood on.
+TEST_F(Letture, LetturaEsattaTraDuplicatiSpostaLaScorsaSulPrimo) {
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    Record r;
+    ASSERT_EQ(isamrf(fd, r.b, 0), 0);
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    ASSERT_EQ(prova::codice(r), "B02");
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "A02");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "B02");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "A01");
 }
 
 TEST(Apertura, OgniCombinazioneDiLettereAncheComeNumeri) {
