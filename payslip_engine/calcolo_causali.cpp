@@ -6,14 +6,19 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/ore_non_godute.hpp"
+#include "payslip_engine/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -58,6 +63,11 @@ void nonDisponibile(const char* r, const char* cosa) {
 }
 
 char segnoBlocco(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA); }
+
+// A row of the 13th to 16th monthly pay.
+bool mensilitaAggiuntiva(const char* r) {
+    return unaDelle(r, {"TREDI", "QUATT", "QUIND", "SEDIC"});
+}
 
 // The rows whose subjections wait for the end of the computation, and the two codes with them.
 bool listaTfr(const CalcoloBustaContext* ctx, int n, bool conDomicilio) {
@@ -145,6 +155,8 @@ void completaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         setDec(r, rcb::RCB_IMPORTO, -importo(r));
     const int codice = codiceRiga(ctx, n);
     if (codice == 10445 || codice == 10446) nonDisponibile(r, "massimale del periodo");
+    sbAggiornaRigaCausaleTabco(ctx, ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                               n);
     arrotondaRiga(ctx, r);
     if (unaDelle(r, {"FRIBEN", "FRIPRE", "COMNAT", "BONBEN", "FRBECO"}) || codice == 10527) {
         fnControllaLimiteFringeBenefit(ctx, nullptr, ctx->anagraficaDipendente, ctx->recordBusta);
@@ -197,11 +209,10 @@ void valutazioneDaBase(CalcoloBustaContext* ctx, char* altriDati, int n, bool lo
                 u, testoLog("Importo Causale"), prodotto, testoLog("Importo Causale"));
 }
 
-// Steps B.13 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
-// false when it is left as it is.
-bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+// Steps B.12 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
+// false when it is left as it is (`ripeti` set when another row has taken its place).
+bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) {
     char* r = riga(ctx, n);
-    const char* a = ctx->anagraficaDipendente;
     const Dec q = quantita(r);
     const Dec p = percentualeRiga(r);
     const char u = unita(r);
@@ -222,13 +233,9 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         nonDisponibile(r, "valorizzazione dell'infortunio Cassa Edile");
         return false;
     }
-    const bool domestico = pds::lettera(a, di::DIP_LAVORATORE_DOMESTICO) == 'S';
-    const char classe = lettera(r, rcb::RCB_CLASSE_ASSENZA);
-    if (domestico && u == 'H' &&
-        (unaDelle(r, {"FEINFH", "FECSOH", "FERETH", "FERSOH", "NGOFEH", "NGOEXH"}) ||
-         classe == '1' || classe == '5' || classe == '6')) {
-        nonDisponibile(r, "valorizzazione delle ore non godute");
-        return false;
+    if (fnCausaleOreNonGodute(ctx, n) != 0) {
+        sbValorizzaCausaleOreNonGodute(ctx, n);
+        return true;
     }
     if (ctx->gestionePresenze != 0 && personalizzazione(r, "NGOFEG")) {
         nonDisponibile(r, "ore da presenze");
@@ -252,11 +259,17 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         nonDisponibile(r, "quote delle mensilità aggiuntive del permesso");
         return false;
     }
-    // Step 15.
-    if (ctx->contatori[2] == 0 && unaDelle(r, {"TREDI", "QUATT", "QUIND", "SEDIC"}) &&
-        segnoBlocco(r) != 1) {
-        nonDisponibile(r, "maturazione delle mensilità aggiuntive");
-        return false;
+    // Step 15: the additional monthly pays, valued again from the month's accrual. Their rows
+    // are rebuilt in place; when the row at n is no longer one of them (the pay has nothing
+    // left to give), the row now standing there is valued in its turn.
+    if (ctx->contatori[2] == 0 && fnCausaleMensilitaAggiuntiva(ctx, altriDati, n) != 0) {
+        if (codiceRiga(ctx, n) == 0 || !mensilitaAggiuntiva(riga(ctx, n))) {
+            *ripeti = true;
+            return false;
+        }
+        r = riga(ctx, n);
+        setDec(r, rcb::RCB_IMPORTO, unitario(r) * quantita(r));
+        return true;
     }
     // Step 16.
     if (unaDelle(r, {"ANTTRE", "ANTQUA"}) && segnoBlocco(r) != 1) {
@@ -379,7 +392,13 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
         }
         if (lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P') continue;
         if (personalizzazione(r, "CMCDT") && segnoBlocco(r) == 'c') {
-            nonDisponibile(r, "valorizzazione CMCDT");
+            sbValorizzaCausaleCMCDT(ctx, n);
+            // A CMCDT row with nothing left goes, and the rows below move up into its place, so
+            // that no later scan stops at the hole it leaves.
+            if (codiceRiga(ctx, n) == 0) {
+                sbCompattaRigheCausali(ctx);
+                --n;
+            }
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT", "BONUSP"}) && segnoBlocco(r) != 1) {
@@ -394,7 +413,12 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             setDec(r, rcb::RCB_PERCENTUALE,
                    Dec::daIntero(pds::intero(ctx->anagraficaDipendente,
                                              di::DIP_PERCENTUALE_INVALIDITA)));
-        if (valutaRiga(ctx, altriDati, n)) completaRiga(ctx, altriDati, n);
+        bool ripeti = false;
+        if (valutaRiga(ctx, altriDati, n, &ripeti)) completaRiga(ctx, altriDati, n);
+        if (ripeti) {
+            if (codiceRiga(ctx, n) == 0) sbCompattaRigheCausali(ctx);
+            --n;
+        }
     }
 }
 
@@ -575,6 +599,20 @@ int fnCausaleProspettoMalattia(CalcoloBustaContext* ctx, char* altriDati, int n)
 int fnCausaleProspettoInfortunio(CalcoloBustaContext* ctx, char* altriDati, int n) {
     if (!prospettoInfortunio(ctx, riga(ctx, n))) return 0;
     rigaProspetto(ctx, altriDati, n);
+    return 1;
+}
+
+int fnCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (!mensilitaAggiuntiva(r) || segnoBlocco(r) == 1) return 0;
+    // An accrual that cannot be computed has told so: the rows keep the values they have.
+    if (sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0) return 1;
+    if (personalizzazione(r, "TREDI"))
+        fnCausaleTredicesima(ctx);
+    else if (personalizzazione(r, "QUATT"))
+        fnCausaleQuattordicesima(ctx);
+    else
+        sbCausaliQuindicesimaSedicesima(ctx, personalizzazione(r, "QUIND") ? "QUIND" : "SEDIC", 5);
     return 1;
 }
 
