@@ -20,9 +20,11 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -609,6 +611,71 @@ TEST_F(CalcoloCausali, MaggiorazioneMensileMAGTFR) {
     char risultato[7] = {};
     sbCalcolaImportoMAGTFR(ctx.get(), risultato);
     EXPECT_EQ(core::Dec::carica(risultato, 7).testo(2), "0.00");
+}
+
+TEST_F(CalcoloCausali, PermessiConQuoteDelleMensilitaAggiuntive) {
+    // Contract 12, letter 'A', without integrative hours; 8 hours of care leave (HANDIC) of the
+    // clerk, whose hourly pay is 2,143.04 / 173 = 12.38751. Each pay due adds 2,143.04 / 173 / 12
+    // = 1.03 an hour, and 8 x 1.03 = 8.24 to its total in the other data.
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(contratto, pds::tabco::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, 'A');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(ctx.busta(), bu::BU_LIVELLO, 'A');
+    namespace ab = pds::abuste;
+    struct Caso {
+        const char* perche;
+        char tredicesima, quattordicesima;
+        int cassaEdile;
+        const char* unitaria;
+        const char* importoAtteso;
+        const char* totale13;
+        const char* totale14;
+    };
+    const Caso casi[] = {
+        {"13th and 14th due", 'S', 'S', 0, "14.44751", "115.58", "8.24", "8.24"},
+        {"the 13th only", 'S', 'N', 0, "13.41751", "107.34", "8.24", "0.00"},
+        {"no additional pay due", 'N', 'N', 0, "12.38751", "99.10", "0.00", "0.00"},
+        {"a building worker's leave is paid by the fund", 'S', 'S', 3, "12.38751", "99.10", "0.00",
+         "0.00"},
+    };
+    for (const Caso& c : casi) {
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, c.tredicesima);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, c.quattordicesima);
+        pds::setIntero(ctx.busta(), bu::BU_110, c.cassaEdile);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        rigaC(0, 330, "HANDIC", 'H', "8");
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        const char* r = riga(ctx.get(), 0);
+        EXPECT_EQ(core::Dec::carica(pds::posto(r, f::RCB_IMPORTO_UNITARIO), 7).testo(5), c.unitaria)
+            << c.perche;
+        EXPECT_EQ(importo(r, f::RCB_IMPORTO), c.importoAtteso) << c.perche;
+        EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 0), c.totale13) << c.perche;
+        EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), c.totale14) << c.perche;
+    }
+    pds::setIntero(ctx.busta(), bu::BU_110, 0);
+
+    // Parental leave at 30 % for 5 days, with a share of 200.00 of the 13th and 14th from the
+    // leave's statement: halved for an employee due the 14th and taken at 30 %, 30.00 a day for
+    // each of the two pays, 150.00 to each total.
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, 'S');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, 'S');
+    std::string sbuste(4096, '\0');
+    pds::setDec(sbuste.data(), pds::sbuste::SB_CONGEDO_MENSILITA, dec("200"));
+    ctx->datiSBuste = sbuste.data();
+    for (int n = 0; n < RIGHE_CONTESTO; ++n)
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    char* conor = rigaC(0, 331, "CONOR ", 'G', "5");
+    pds::setDec(conor, f::RCB_PERCENTUALE, dec("30"));
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 0), "150.00");
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), "150.00");
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 2), "0.00");
+    ctx->datiSBuste = nullptr;
 }
 
 }  // namespace kal::payslip
