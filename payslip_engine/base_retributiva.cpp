@@ -9,6 +9,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -18,8 +19,9 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
-#include "platform/labor/laborfiles.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
@@ -35,6 +37,7 @@ namespace tc = pds::tabco;
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr int CAMPO_LOG_MAGMEN = 105;
 constexpr int CAMPO_LOG_MAGFPA = 106;
+constexpr int CAMPO_LOG_MAGTFR = 107;
 constexpr int SETTIMANE_ANNUALI = 52;
 constexpr int SELETTORE_FERIE = 4;
 constexpr int SELETTORE_FERIE_SOLIDALI = 8;
@@ -426,6 +429,77 @@ void sbPreparaRigheMaggiorazioni(CalcoloBustaContext* ctx, const char* anagrafic
         fnImpostaRigaPersonalizzazione(ctx, "MAGFPA", 'T', nullptr);
     if (lettera(anagrafica, di::DIP_MAGTFR) == 'S')
         fnImpostaRigaPersonalizzazione(ctx, "MAGTFR", 'T', nullptr);
+}
+
+void sbCalcolaImportoMAGTFR(CalcoloBustaContext* ctx, char* risultato) {
+    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
+    calclog::cancella_campo_log(binding, CAMPO_LOG_MAGTFR);
+    char contratto[DIMENSIONE_RECORD];
+    if (!leggiContrattoBusta(ctx, contratto)) return;
+    char generale[DIMENSIONE_RECORD] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
+        return;
+    const int f = CAMPO_LOG_MAGTFR;
+    char* base = ctx->valutazione.baseRiga;
+    div_buf_log(ctx, f, "", base, testoLog("Imponibile TFR"),
+                pds::posto(contratto, tc::TC_COEFFICIENTE_TFR), testoLog("Coefficente calcolo TFR"),
+                risultato, testoLog("Rateo TFR"));
+    // The fund's rate: managers (qualification "D2") have one of their own.
+    char aliquota[7];
+    const bool dirigente = std::string_view(ctx->tabelle.codiceRetribuzioneQualifica, 2) == "D2";
+    std::memcpy(aliquota,
+                pds::posto(generale, dirigente ? pds::tabe::TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI
+                                               : pds::tabe::TE_ALIQUOTA_FONDO_PENSIONE),
+                7);
+    // A payslip inside the employee's exemption period keeps the whole TFR accrual, and so do the
+    // later steps of the calculation.
+    char* esenzione = ctx->tabelle.percentualeQualifica;
+    if (sbDatePrimoUltimoGiornoMese(ctx->datiSupplementariDipendente, ctx->recordBusta) == 1)
+        scrivi(esenzione, cento());
+    char centoPerCento[7], quota[7];
+    scrivi(centoPerCento, cento());
+    calclog::begin_trans_log(binding, f);
+    meno_dec_log(ctx, f, "&&", centoPerCento, testoLog(""), esenzione, testoLog("Esenzione"), quota,
+                 testoLog(""));
+    if (leggi(quota).zero()) {
+        calclog::rollback_trans_log(binding, f);
+        return;
+    }
+    calclog::commit_trans_log(binding, f);
+    perc_dec_log(ctx, f, "&", aliquota, testoLog("% Fondo garanzia TFR"), quota, testoLog(""),
+                 aliquota, testoLog("%fondo pensione"));
+    char fondo[7];
+    perc_dec_log(ctx, f, "&", base, testoLog("Paga oraria maggiorata"), aliquota,
+                 testoLog("% fondo pensione"), fondo, testoLog("Fondo pensione"));
+    meno_dec_log(ctx, f, "@", risultato, testoLog(""), fondo, testoLog("Fondo pensione"), risultato,
+                 testoLog(""));
+}
+
+void sbImpostaRigheMaggiorazioni(CalcoloBustaContext* ctx, int n, const char* anagrafica) {
+    if (lettera(anagrafica, di::DIP_ORE_DICHIARATE) != 'S') return;
+    const char* r = riga(ctx, n);
+    const bool magmen = personalizzazione(r, "MAGMEN");
+    const bool magfpa = personalizzazione(r, "MAGFPA");
+    const bool magtfr = personalizzazione(r, "MAGTFR");
+    if (!magmen && !magfpa && !magtfr) return;
+    // The base is the row's own, whatever row was valued before it.
+    scrivi(ctx->valutazione.baseRiga, Dec{});
+    fnBaseRetributivaCausale(ctx, n);
+    fnBaseRetributivaCausaleElementi(ctx, n);
+    char oraria[7] = {}, giornaliera[7] = {};
+    sbPagaOrariaGiornalieraCausale(ctx, n, oraria, giornaliera);
+    char risultato[7];
+    scrivi(risultato, Dec{});
+    if (magmen) {
+        sbCalcolaImportoMAGMEN(ctx, risultato, 1);
+        fnImpostaRigaPersonalizzazione(ctx, "MAGMEN", 'T', risultato);
+    } else if (magfpa) {
+        sbCalcolaImportoMAGFPA(ctx, oraria, risultato);
+        fnImpostaRigaPersonalizzazione(ctx, "MAGFPA", 'T', risultato);
+    } else {
+        sbCalcolaImportoMAGTFR(ctx, risultato);
+        fnImpostaRigaPersonalizzazione(ctx, "MAGTFR", 'T', risultato);
+    }
 }
 
 }  // namespace kal::payslip

@@ -31,6 +31,14 @@ void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log);
 // row's hourly pay (logged on its field); the result stays as the caller cleared it when the
 // contract record or the employee's numeric card cannot be read.
 void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, char* risultato);
+// The monthly TFR accrual MAGTFR, net of the pension-fund share that the employee's exemption
+// leaves due, from the pay base of the row (logged on its field). The result stays as the caller
+// cleared it when the contract or the general table cannot be read.
+void sbCalcolaImportoMAGTFR(CalcoloBustaContext* ctx, char* risultato);
+// Values row n when it is one of the MAGMEN, MAGFPA and MAGTFR header rows of an employee whose
+// master asks for the accruals month by month: its pay base, then the increase of its kind set as
+// the row's amount (a result that is not positive leaves the row as it is).
+void sbImpostaRigheMaggiorazioni(CalcoloBustaContext* ctx, int n, const char* anagrafica);
 // The MAGMEN, MAGFPA and MAGTFR header rows, without amount, of an employee whose master asks for
 // the accruals month by month.
 void sbPreparaRigheMaggiorazioni(CalcoloBustaContext* ctx, const char* anagrafica);

@@ -29,6 +29,8 @@
 #include "payslip_engine/previdenza_complementare.hpp"
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
+// The monthly increases of the fixed rows.
+#include "payslip_engine/base_retributiva.hpp"
 
 namespace kal::payslip {
 
@@ -148,6 +150,12 @@ inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* lim
 // The holiday and leave provisions of a cooperative member paid from the numeric sheet.
 inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
     sbLiquidaAccantonamentiFeriePermessi(ctx);
+}
+
+// The monthly increases MAGMEN, MAGFPA and MAGTFR of a fixed row in the fixed elements.
+inline void sbValorizzaMaggiorazioniMag(CalcoloBustaContext* ctx, int riga, const char* /*ditta*/,
+                                        const char* anagrafica, const char* /*busta*/) {
+    sbImpostaRigheMaggiorazioni(ctx, riga, anagrafica);
 }
 
 }  // namespace kal::payslip

@@ -6,14 +6,22 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/ore_non_godute.hpp"
+#include "payslip_engine/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/quote_mensilita_permessi.hpp"
+#include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -42,8 +50,14 @@ constexpr int CAMPO_LOG_TFR_PRESUNTO = 328;
 constexpr int CAMPO_LOG_FERCOG = 108;
 constexpr int CAMPO_LOG_FERCOH = 109;
 constexpr int TIPO_DECIMALE = 5;
+constexpr int CAMPO_LOG_RATEI_DETRAZIONE = 353;  // 353 to 356
+constexpr int CAMPO_LOG_RATEI_CIG = 357;         // 357 to 360
 
 LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
+// A repetition of a field, by its place in the record.
+LogCalcoliArg posizioneLog(const char* record, const pds::Campo& c, int k) {
+    return {static_cast<int>(pds::posto(record, c, k) - record), 0, calclog::ARG_NUMERO};
+}
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
@@ -58,6 +72,11 @@ void nonDisponibile(const char* r, const char* cosa) {
 }
 
 char segnoBlocco(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA); }
+
+// A row of the 13th to 16th monthly pay.
+bool mensilitaAggiuntiva(const char* r) {
+    return unaDelle(r, {"TREDI", "QUATT", "QUIND", "SEDIC"});
+}
 
 // The rows whose subjections wait for the end of the computation, and the two codes with them.
 bool listaTfr(const CalcoloBustaContext* ctx, int n, bool conDomicilio) {
@@ -145,6 +164,8 @@ void completaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         setDec(r, rcb::RCB_IMPORTO, -importo(r));
     const int codice = codiceRiga(ctx, n);
     if (codice == 10445 || codice == 10446) nonDisponibile(r, "massimale del periodo");
+    sbAggiornaRigaCausaleTabco(ctx, ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                               n);
     arrotondaRiga(ctx, r);
     if (unaDelle(r, {"FRIBEN", "FRIPRE", "COMNAT", "BONBEN", "FRBECO"}) || codice == 10527) {
         fnControllaLimiteFringeBenefit(ctx, nullptr, ctx->anagraficaDipendente, ctx->recordBusta);
@@ -197,11 +218,77 @@ void valutazioneDaBase(CalcoloBustaContext* ctx, char* altriDati, int n, bool lo
                 u, testoLog("Importo Causale"), prodotto, testoLog("Importo Causale"));
 }
 
-// Steps B.13 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
-// false when it is left as it is.
-bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+// The care and disability leave paid by the hour: the row's hourly pay from its base, raised by
+// the share of the additional monthly pays, logged on the item's own field when it has one.
+void permessoConQuoteMensilita(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    fnBaseRetributivaCausale(ctx, n);
+    fnBaseRetributivaCausaleElementi(ctx, n);
+    char oraria[7] = {}, giornaliera[7] = {};
+    sbPagaOrariaGiornalieraCausale(ctx, n, oraria, giornaliera);
+    const int campo = fnIndiceCausaleHandicap(ctx, n);
+    const bool conLog = campo >= 0;
+    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
+    char unitaria[7];
+    if (conLog) {
+        calclog::cancella_campo_log(binding, campo);
+        movebyte_log(ctx, campo, "&", unitaria, testoLog(""), oraria, testoLog("Paga oraria"), 7);
+    } else {
+        std::memcpy(unitaria, oraria, 7);
+    }
+    sbPagaOrariaQuoteMensilitaAggiuntive(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                         ctx->recordBusta, altriDati, n, unitaria, nullptr, 1);
     char* r = riga(ctx, n);
-    const char* a = ctx->anagraficaDipendente;
+    char lavoro[7];
+    if (conLog) {
+        movebyte_log(ctx, campo, "@", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
+                     testoLog("Importo unitario causale"), unitaria,
+                     testoLog("Paga oraria + quote mensilità aggiuntive"), 7);
+        calclog::begin_trans_log(binding, campo);
+        movebyte_log(ctx, campo, "&", lavoro, testoLog(""),
+                     pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), testoLog("Importo unitario causale"),
+                     7);
+        mul_buf_log(ctx, campo, "&", lavoro, testoLog(""), pds::posto(r, rcb::RCB_ORE),
+                    testoLog("Ore causale"), lavoro, testoLog(""));
+    } else {
+        std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), unitaria, 7);
+        scrivi(lavoro, unitario(r) * quantita(r));
+    }
+    const Dec p = percentualeRiga(r);
+    if (p.zero()) {
+        if (conLog) {
+            calclog::commit_trans_log(binding, campo);
+            movebyte_log(ctx, campo, "@", pds::posto(r, rcb::RCB_IMPORTO),
+                         testoLog("Importo finale causale"), lavoro, testoLog(""), 7);
+        } else {
+            std::memcpy(pds::posto(r, rcb::RCB_IMPORTO), lavoro, 7);
+        }
+        return;
+    }
+    if (quantita(r).zero()) {
+        if (conLog) calclog::cancella_campo_log(binding, campo);
+        if (lettera(r, rcb::RCB_BYTE_211) == 'S')
+            setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario(r) + perc(unitario(r), p));
+        return;
+    }
+    char cento7[7];
+    scrivi(cento7, cento());
+    if (conLog) {
+        calclog::commit_trans_log(binding, campo);
+        calclog::begin_trans_log(binding, campo);
+        div_buf_log(ctx, campo, "&", lavoro, testoLog(""), cento7, testoLog(""), lavoro,
+                    testoLog(""));
+        mul_buf_log(ctx, campo, "&", lavoro, testoLog(""), pds::posto(r, rcb::RCB_PERCENTUALE),
+                    testoLog("Percentuale causale"), lavoro, testoLog(""));
+    } else {
+        scrivi(lavoro, dividi(leggi(lavoro), cento()) * p);
+    }
+    sbRegistraImportoCausale(ctx, n, lavoro);
+}
+
+// Steps B.12 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
+// false when it is left as it is (`ripeti` set when another row has taken its place).
+bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) {
+    char* r = riga(ctx, n);
     const Dec q = quantita(r);
     const Dec p = percentualeRiga(r);
     const char u = unita(r);
@@ -222,13 +309,9 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
         nonDisponibile(r, "valorizzazione dell'infortunio Cassa Edile");
         return false;
     }
-    const bool domestico = pds::lettera(a, di::DIP_LAVORATORE_DOMESTICO) == 'S';
-    const char classe = lettera(r, rcb::RCB_CLASSE_ASSENZA);
-    if (domestico && u == 'H' &&
-        (unaDelle(r, {"FEINFH", "FECSOH", "FERETH", "FERSOH", "NGOFEH", "NGOEXH"}) ||
-         classe == '1' || classe == '5' || classe == '6')) {
-        nonDisponibile(r, "valorizzazione delle ore non godute");
-        return false;
+    if (fnCausaleOreNonGodute(ctx, n) != 0) {
+        sbValorizzaCausaleOreNonGodute(ctx, n);
+        return true;
     }
     if (ctx->gestionePresenze != 0 && personalizzazione(r, "NGOFEG")) {
         nonDisponibile(r, "ore da presenze");
@@ -249,14 +332,20 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
     }
     // Step 14.
     if (u == 'H' && unaDelle(r, {"ALCIN", "FAHAN1", "FAHAN2", "FIHAN1", "HANDIC", "ASHAND"})) {
-        nonDisponibile(r, "quote delle mensilità aggiuntive del permesso");
-        return false;
+        permessoConQuoteMensilita(ctx, altriDati, n);
+        return true;
     }
-    // Step 15.
-    if (ctx->contatori[2] == 0 && unaDelle(r, {"TREDI", "QUATT", "QUIND", "SEDIC"}) &&
-        segnoBlocco(r) != 1) {
-        nonDisponibile(r, "maturazione delle mensilità aggiuntive");
-        return false;
+    // Step 15: the additional monthly pays, valued again from the month's accrual. Their rows
+    // are rebuilt in place; when the row at n is no longer one of them (the pay has nothing
+    // left to give), the row now standing there is valued in its turn.
+    if (ctx->contatori[2] == 0 && fnCausaleMensilitaAggiuntiva(ctx, altriDati, n) != 0) {
+        if (codiceRiga(ctx, n) == 0 || !mensilitaAggiuntiva(riga(ctx, n))) {
+            *ripeti = true;
+            return false;
+        }
+        r = riga(ctx, n);
+        setDec(r, rcb::RCB_IMPORTO, unitario(r) * quantita(r));
+        return true;
     }
     // Step 16.
     if (unaDelle(r, {"ANTTRE", "ANTQUA"}) && segnoBlocco(r) != 1) {
@@ -311,19 +400,24 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
 
 // Step B.7: the parental-leave rows valued from the new-adjustment record. true when the row is
 // done with (next row), false when it goes on with the ordinary valuation.
-bool congedoParentale(CalcoloBustaContext* ctx, int n, bool* sospesa) {
+bool congedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* r = riga(ctx, n);
-    *sospesa = false;
     const bool conor = personalizzazione(r, "CONOR");
-    const bool quoteMensilita =
-        conor && ctx->datiSBuste != nullptr && !dec(ctx->datiSBuste, sb::SB_CONGEDO_MENSILITA).zero();
-    if (quoteMensilita) {
-        // The share of the additional monthly pays of the leave is not computed by this engine
-        // yet: the row is left as it stands.
-        nonDisponibile(r, "quote delle mensilità aggiuntive del congedo");
-        *sospesa = true;
-        return true;
-    }
+    // CONOR carries the share of the 13th and 14th that the leave's statement gives (halved for
+    // an employee due the 14th), at the row's percentage, into the additional pays' totals.
+    auto quoteMensilita = [&] {
+        if (!conor || ctx->datiSBuste == nullptr) return;
+        Dec quota = dec(ctx->datiSBuste, sb::SB_CONGEDO_MENSILITA);
+        if (quota.zero()) return;
+        if (lettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA) == 'S')
+            quota = dividi(quota, Dec::daIntero(2));
+        char importoQuota[7], unitaria[7];
+        scrivi(importoQuota, arrotonda(perc(quota, percentualeRiga(riga(ctx, n))), 0));
+        std::memcpy(unitaria, pds::posto(riga(ctx, n), rcb::RCB_IMPORTO_UNITARIO), 7);
+        sbPagaOrariaQuoteMensilitaAggiuntive(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                             ctx->recordBusta, altriDati, n, unitaria, importoQuota,
+                                             0);
+    };
     const char* conguaglio = ctx->datiNuovoConguaglio;
     const Dec importoGiorno =
         conguaglio != nullptr ? dec(conguaglio, ab::AB_NC_CONGEDO_PARENTALE) : Dec{};
@@ -335,11 +429,14 @@ bool congedoParentale(CalcoloBustaContext* ctx, int n, bool* sospesa) {
         pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
         Dec a = u * quantita(r);
         if (conor) a = perc(a, percentualeRiga(r));
-        setDec(r, rcb::RCB_IMPORTO, arrotonda(a, 0));
+        setDec(r, rcb::RCB_IMPORTO, a);
+        quoteMensilita();
+        setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
         return true;
     }
     setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
     pds::setLettera(r, rcb::RCB_BLOCCATA, 0);
+    quoteMensilita();
     return false;
 }
 
@@ -370,8 +467,7 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             r = riga(ctx, n);
         }
         if (unaDelle(r, {"CONOR", "CDVVGG", "CDVVHH"}) && lettera(r, rcb::RCB_CATEGORIA) != '4') {
-            bool sospesa = false;
-            if (congedoParentale(ctx, n, &sospesa)) continue;
+            if (congedoParentale(ctx, altriDati, n)) continue;
         }
         if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0') {
             rigaNonValorizzata(ctx, n);
@@ -379,7 +475,13 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
         }
         if (lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P') continue;
         if (personalizzazione(r, "CMCDT") && segnoBlocco(r) == 'c') {
-            nonDisponibile(r, "valorizzazione CMCDT");
+            sbValorizzaCausaleCMCDT(ctx, n);
+            // A CMCDT row with nothing left goes, and the rows below move up into its place, so
+            // that no later scan stops at the hole it leaves.
+            if (codiceRiga(ctx, n) == 0) {
+                sbCompattaRigheCausali(ctx);
+                --n;
+            }
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT", "BONUSP"}) && segnoBlocco(r) != 1) {
@@ -394,7 +496,12 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             setDec(r, rcb::RCB_PERCENTUALE,
                    Dec::daIntero(pds::intero(ctx->anagraficaDipendente,
                                              di::DIP_PERCENTUALE_INVALIDITA)));
-        if (valutaRiga(ctx, altriDati, n)) completaRiga(ctx, altriDati, n);
+        bool ripeti = false;
+        if (valutaRiga(ctx, altriDati, n, &ripeti)) completaRiga(ctx, altriDati, n);
+        if (ripeti) {
+            if (codiceRiga(ctx, n) == 0) sbCompattaRigheCausali(ctx);
+            --n;
+        }
     }
 }
 
@@ -547,6 +654,19 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
           &bu::BU_CREDITO_DA_RESTITUIRE, &bu::BU_FONDO_AZIENDA, &bu::BU_FONDO_DIPENDENTE})
         setDec(busta, *c, Dec{});
     if (altriDati != nullptr) setDec(altriDati, ab::AB_ORE_BANCA_ORE, Dec{});
+    // The accruals of the 13th to 16th month in deduction, and those of them due to the wage
+    // supplement, are rebuilt by the rows of the computation: cleared with their log fields.
+    for (int k = 0; k < ab::AB_DETRAZIONE_RATEI.ripetizioni; ++k) {
+        if (altriDati != nullptr)
+            cfinit_log(ctx, CAMPO_LOG_RATEI_DETRAZIONE + k, "", altriDati,
+                       posizioneLog(altriDati, ab::AB_DETRAZIONE_RATEI, k), 7, TIPO_DECIMALE);
+        if (ctx->datiNuovoConguaglio != nullptr)
+            cfinit_log(ctx, CAMPO_LOG_RATEI_CIG + k, "", ctx->datiNuovoConguaglio,
+                       posizioneLog(ctx->datiNuovoConguaglio, ab::AB_NC_DEDUZIONI, k), 7,
+                       TIPO_DECIMALE);
+    }
+    for (int campo = CAMPO_LOG_RATEI_DETRAZIONE; campo < CAMPO_LOG_RATEI_CIG + 4; ++campo)
+        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), campo);
     if (ctx->datiSBuste != nullptr) {
         char* s = ctx->datiSBuste;
         setDec(s, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, Dec{});
@@ -575,6 +695,20 @@ int fnCausaleProspettoMalattia(CalcoloBustaContext* ctx, char* altriDati, int n)
 int fnCausaleProspettoInfortunio(CalcoloBustaContext* ctx, char* altriDati, int n) {
     if (!prospettoInfortunio(ctx, riga(ctx, n))) return 0;
     rigaProspetto(ctx, altriDati, n);
+    return 1;
+}
+
+int fnCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (!mensilitaAggiuntiva(r) || segnoBlocco(r) == 1) return 0;
+    // An accrual that cannot be computed has told so: the rows keep the values they have.
+    if (sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0) return 1;
+    if (personalizzazione(r, "TREDI"))
+        fnCausaleTredicesima(ctx);
+    else if (personalizzazione(r, "QUATT"))
+        fnCausaleQuattordicesima(ctx);
+    else
+        sbCausaliQuindicesimaSedicesima(ctx, personalizzazione(r, "QUIND") ? "QUIND" : "SEDIC", 5);
     return 1;
 }
 

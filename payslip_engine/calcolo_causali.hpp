@@ -18,5 +18,8 @@ void sbAzzeraCampiFiscaliCausali(char* altriDati);
 // subjections; 0 otherwise, the row untouched.
 int fnCausaleProspettoMalattia(CalcoloBustaContext* ctx, char* altriDati, int n);
 int fnCausaleProspettoInfortunio(CalcoloBustaContext* ctx, char* altriDati, int n);
+// 1 when row n is a 13th to 16th monthly pay item not fixed by hand: the month's accrual is run
+// again and the pay's rows are valued from it; 0 for any other row.
+int fnCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDati, int n);
 
 }  // namespace kal::payslip

@@ -16,9 +16,10 @@
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
-#include "platform/calctrace/log_calcoli_arg.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/settimana_sei_giorni.hpp"
 #include "payslip_engine/testata_busta.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -743,6 +744,8 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
 
     // 20. The day-dependent set-ups of the month.
     sbRateoMeseAssunzione(ctx);
+    if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     if (variante) limitiBaseContributiva();

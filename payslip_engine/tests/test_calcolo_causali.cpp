@@ -11,15 +11,20 @@
 
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/quota_cassa_edile_riga.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -427,6 +432,250 @@ TEST_F(CalcoloCausali, CasiDellaValorizzazioneDiUnaRiga) {
     EXPECT_EQ(importo(ctx.busta(), bu::BU_677), "0.00");
     EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "0.00");
     EXPECT_EQ(core::Dec::carica(ctx->valutazione.baseContributivaNegativa, 7).testo(2), "164.85");
+}
+
+TEST_F(CalcoloCausali, CMCDTPagaIGiorniMenoQuantoPagaCMCIN) {
+    // The row's daily pay: (1,993.04 + 150.00) / 26 = 82.42462.
+    struct Caso {
+        const char* perche;
+        bool cmcinPrima;         // the CMCIN row stands above the CMCDT row
+        const char* unitaCmcin;  // unit value of the 3 days of CMCIN
+        const char* unitaria;    // of the CMCDT row after its valuation ("tolta": removed)
+        const char* importoAtteso;
+    };
+    const Caso casi[] = {
+        {"CMCIN pays 3 days at 50.00: CMCDT pays the rest of its 3 days", true, "50", "32.42462",
+         "97.27386"},
+        {"CMCIN already pays the whole: CMCDT goes, the row below takes its place", true,
+         "82.42462", "tolta", ""},
+        {"a CMCIN row below CMCDT is not taken off", false, "50", "82.42462", "247.27386"},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        const int nCmcin = c.cmcinPrima ? 0 : 1, nCmcdt = c.cmcinPrima ? 1 : 0;
+        char* cmcin = rigaC(nCmcin, 310, "CMCIN ", 'G', "3");
+        pds::setDec(cmcin, f::RCB_IMPORTO_UNITARIO, dec(c.unitaCmcin));
+        pds::setLettera(cmcin, f::RCB_BLOCCATA, 1);
+        char* cmcdt = rigaC(nCmcdt, 311, "CMCDT ", 'G', "3");
+        pds::setLettera(cmcdt, f::RCB_BLOCCATA, 'c');
+        char* dopo = rigaC(2, 90, "RECOM ", 'M', "1");
+        pds::setDec(dopo, f::RCB_IMPORTO_UNITARIO, dec("35.50"));
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        const int n = fnTrovaRigaPersonalizzazione(ctx.get(), "CMCDT ");
+        if (std::string(c.unitaria) == "tolta") {
+            EXPECT_EQ(n, -1) << c.perche;
+            EXPECT_EQ(codiceRiga(ctx.get(), 1), 90) << c.perche;
+            EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "35.50") << c.perche;
+            continue;
+        }
+        ASSERT_GE(n, 0) << c.perche;
+        const char* r = riga(ctx.get(), n);
+        EXPECT_EQ(core::Dec::carica(pds::posto(r, f::RCB_IMPORTO_UNITARIO), 7).testo(5), c.unitaria)
+            << c.perche;
+        EXPECT_EQ(core::Dec::carica(pds::posto(r, f::RCB_IMPORTO), 7).testo(5), c.importoAtteso)
+            << c.perche;
+        EXPECT_EQ(pds::lettera(r, f::RCB_BLOCCATA), 1) << c.perche;
+    }
+}
+
+TEST_F(CalcoloCausali, QuotaCassaEdileDellaRiga) {
+    struct Caso {
+        const char* perche;
+        char contaCE;           // definition: the item counts towards the Cassa Edile payments
+        char assoggettamento;   // definition: contribution subjection
+        const char* indennita;  // definition: allowance per unit
+        int tabellaCE;          // payslip's Cassa Edile table
+        char classeCE;          // definition: Cassa Edile subjection
+        const char* aliquotaCE;
+        char segno;
+        char genere;  // payslip kind
+        char tipo;    // row type
+        char marca;   // expected kind of the amount (' ' none)
+        const char* quota;
+    };
+    // A row of 10 hours and 200.00.
+    const Caso casi[] = {
+        {"counted whole", 'S', '1', "0", 0, ' ', "0", '+', 'B', 'C', '+', "200.00"},
+        {"subjection '2' counts half", 'S', '2', "0", 0, ' ', "0", '+', 'B', 'C', '+', "100.00"},
+        {"subjection '3' less the allowance per hour", 'S', '3', "15", 0, ' ', "0", '+', 'B', 'C',
+         '+', "50.00"},
+        {"an allowance above the amount leaves nothing", 'S', '3', "25", 0, ' ', "0", '+', 'B', 'C',
+         ' ', "0.00"},
+        {"a negative row counts as a '-' amount", 'S', '1', "0", 0, ' ', "0", '-', 'B', 'C', '-',
+         "200.00"},
+        {"a building worker's item that does not count for the payments", 'N', '1', "0", 5, '4',
+         "18.5", '+', 'B', 'C', ' ', "0.00"},
+        {"a building worker's header item of subjection '5'", 'N', '1', "0", 5, '5', "18.5", '+',
+         'B', 'T', 'E', "37.00"},
+        {"an item that does not count", 'N', '1', "0", 0, ' ', "0", '+', 'B', 'C', ' ', "0.00"},
+        {"an additional payslip marks nothing", 'S', '1', "0", 0, ' ', "0", '+', 'A', 'C', ' ',
+         "0.00"},
+    };
+    for (const Caso& c : casi) {
+        pds::Record d = prova::definizione(320, "INDCAN", c.segno, 'H');
+        pds::setLettera(d.dati(), pds::causa::CA_575, c.contaCE);
+        pds::setLettera(d.dati(), pds::causa::CA_ASSOGGETTATA, c.assoggettamento);
+        pds::setDec(d.dati(), pds::causa::CA_ALIQUOTA_QUANTITA, dec(c.indennita));
+        pds::setLettera(d.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, c.classeCE);
+        pds::setDec(d.dati(), pds::causa::CA_ALIQUOTA_CASSA_EDILE, dec(c.aliquotaCE));
+        prova::scriviDefinizioni({d});
+        pds::setIntero(ctx.busta(), bu::BU_110, c.tabellaCE);
+        pds::setLettera(ctx.busta(), bu::BU_GENERE, c.genere);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        char* r = rigaC(0, 320, "INDCAN", 'H', "10");
+        pds::setLettera(r, f::RCB_TIPO, c.tipo);
+        pds::setDec(r, f::RCB_IMPORTO, dec(c.segno == '-' ? "-200" : "200"));
+        sbAggiornaRigaCausaleTabco(ctx.get(), ctx->recordDitta, ctx->anagraficaDipendente,
+                                   ctx.busta(), 0);
+        const char marca = pds::lettera(r, f::RCB_SEGNO_RECUPERO);
+        EXPECT_EQ(marca == '\0' ? ' ' : marca, c.marca) << c.perche;
+        EXPECT_EQ(importo(r, f::RCB_LAVORO_360), c.quota) << c.perche;
+    }
+    pds::setLettera(ctx.busta(), bu::BU_GENERE, 'B');
+    pds::setIntero(ctx.busta(), bu::BU_110, 0);
+
+    // An employee paid by declared hours has his payments settled otherwise; and every valued
+    // row of the item computation is marked.
+    for (const char oreDichiarate : {'S', 'N'}) {
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_ORE_DICHIARATE, oreDichiarate);
+        pds::Record d = prova::definizione(90, "RECOM ", '+', 'M');
+        pds::setLettera(d.dati(), pds::causa::CA_575, 'S');
+        prova::scriviDefinizioni({d});
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        char* r = rigaC(0, 90, "RECOM ", 'M', "1");
+        pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("120.40"));
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_LAVORO_360),
+                  oreDichiarate == 'S' ? "0.00" : "120.40");
+    }
+}
+
+TEST_F(CalcoloCausali, MaggiorazioneMensileMAGTFR) {
+    // Contract 12, letter 'A', TFR divisor 13.5; the fund's additional rate of 0.50 %.
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(contratto, pds::tabco::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, 'A');
+    pds::setDec(contratto, pds::tabco::TC_ORE_SETTIMANALI, dec("40"));
+    pds::setDec(contratto, pds::tabco::TC_COEFFICIENTE_TFR, dec("13.5"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string generale(2048, '\0');
+    pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
+    pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
+    pds::setDec(generale, pds::tabe::TE_ALIQUOTA_FONDO_PENSIONE, dec("0.5"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(ctx.busta(), bu::BU_LIVELLO, 'A');
+    struct Caso {
+        const char* perche;
+        const char* esenzione;  // the qualification's exemption percentage
+        const char* attesa;
+    };
+    // 2,000.00 / 13.5 = 148.14815, less the fund's 0.50 % of 2,000.00 still due.
+    const Caso casi[] = {
+        {"no exemption: the whole fund share is taken off", "0", "138.14815"},
+        {"half exempted: half the fund share", "50", "143.14815"},
+        {"wholly exempted: the whole TFR accrual", "100", "148.14815"},
+    };
+    for (const Caso& c : casi) {
+        dec(c.esenzione).salva(ctx->tabelle.percentualeQualifica, 7);
+        dec("2000").salva(ctx->valutazione.baseRiga, 7);
+        char risultato[7] = {};
+        sbCalcolaImportoMAGTFR(ctx.get(), risultato);
+        EXPECT_EQ(core::Dec::carica(risultato, 7).testo(5), c.attesa) << c.perche;
+    }
+
+    // The fixed row of an employee paid the accruals month by month, from its own base: the pay
+    // elements 1,993.04 + 150.00 = 2,143.04 / 13.5 = 158.74370, less 10.71520 of fund: 148.03.
+    dec("0").salva(ctx->tabelle.percentualeQualifica, 7);
+    prova::scriviDefinizioni({prova::definizione(95, "MAGTFR", '+', 'M')});
+    for (const char mensile : {'S', 'N'}) {
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_ORE_DICHIARATE, mensile);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        char* r = rigaT(0, 95, "MAGTFR", "0");
+        for (int k = 0; k < f::RCB_PERCENTUALI_PAGA.ripetizioni; ++k)
+            pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec("100"), k);
+        dec("999").salva(ctx->valutazione.baseRiga, 7);  // left over from an earlier row
+        sbImpostaRigheMaggiorazioni(ctx.get(), 0, ctx->anagraficaDipendente);
+        EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), mensile == 'S' ? "148.03" : "0.00");
+    }
+
+    // A contract without its record leaves the result as the caller cleared it.
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 13);
+    char risultato[7] = {};
+    sbCalcolaImportoMAGTFR(ctx.get(), risultato);
+    EXPECT_EQ(core::Dec::carica(risultato, 7).testo(2), "0.00");
+}
+
+TEST_F(CalcoloCausali, PermessiConQuoteDelleMensilitaAggiuntive) {
+    // Contract 12, letter 'A', without integrative hours; 8 hours of care leave (HANDIC) of the
+    // clerk, whose hourly pay is 2,143.04 / 173 = 12.38751. Each pay due adds 2,143.04 / 173 / 12
+    // = 1.03 an hour, and 8 x 1.03 = 8.24 to its total in the other data.
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(contratto, pds::tabco::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, 'A');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setIntero(ctx.busta(), bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(ctx.busta(), bu::BU_LIVELLO, 'A');
+    namespace ab = pds::abuste;
+    struct Caso {
+        const char* perche;
+        char tredicesima, quattordicesima;
+        int cassaEdile;
+        const char* unitaria;
+        const char* importoAtteso;
+        const char* totale13;
+        const char* totale14;
+    };
+    const Caso casi[] = {
+        {"13th and 14th due", 'S', 'S', 0, "14.44751", "115.58", "8.24", "8.24"},
+        {"the 13th only", 'S', 'N', 0, "13.41751", "107.34", "8.24", "0.00"},
+        {"no additional pay due", 'N', 'N', 0, "12.38751", "99.10", "0.00", "0.00"},
+        {"a building worker's leave is paid by the fund", 'S', 'S', 3, "12.38751", "99.10", "0.00",
+         "0.00"},
+    };
+    for (const Caso& c : casi) {
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, c.tredicesima);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, c.quattordicesima);
+        pds::setIntero(ctx.busta(), bu::BU_110, c.cassaEdile);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        rigaC(0, 330, "HANDIC", 'H', "8");
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        const char* r = riga(ctx.get(), 0);
+        EXPECT_EQ(core::Dec::carica(pds::posto(r, f::RCB_IMPORTO_UNITARIO), 7).testo(5), c.unitaria)
+            << c.perche;
+        EXPECT_EQ(importo(r, f::RCB_IMPORTO), c.importoAtteso) << c.perche;
+        EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 0), c.totale13) << c.perche;
+        EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), c.totale14) << c.perche;
+    }
+    pds::setIntero(ctx.busta(), bu::BU_110, 0);
+
+    // Parental leave at 30 % for 5 days, with a share of 200.00 of the 13th and 14th from the
+    // leave's statement: halved for an employee due the 14th and taken at 30 %, 30.00 a day for
+    // each of the two pays, 150.00 to each total.
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, 'S');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, 'S');
+    std::string sbuste(4096, '\0');
+    pds::setDec(sbuste.data(), pds::sbuste::SB_CONGEDO_MENSILITA, dec("200"));
+    ctx->datiSBuste = sbuste.data();
+    for (int n = 0; n < RIGHE_CONTESTO; ++n)
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    char* conor = rigaC(0, 331, "CONOR ", 'G', "5");
+    pds::setDec(conor, f::RCB_PERCENTUALE, dec("30"));
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 0), "150.00");
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), "150.00");
+    EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 2), "0.00");
+    ctx->datiSBuste = nullptr;
 }
 
 }  // namespace kal::payslip

@@ -10,6 +10,7 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/giorni_busta.hpp"
+#include "payslip_engine/settimana_sei_giorni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -222,6 +223,55 @@ TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
     EXPECT_EQ(decimale(b, bu::BU_48), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
     EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
+}
+
+TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
+    struct Caso {
+        const char* perche;
+        int mese;
+        int assunzione;  // day of hiring in the month, 0 hired earlier
+        int cessazione;  // day of leaving in the month, 0 none
+        char tipoPaga;
+        int tabella;  // the master's minimum table
+        int giorni;
+        const char* retribuiti;
+        const char* minimale;
+    };
+    const Caso casi[] = {
+        {"March: 27 days of a six-day week, capped at 26", 3, 0, 0, '1', 0, 26, "26.00", "0.00"},
+        {"hired on 10 March: the 16th, 23rd and 30th are rest days", 3, 10, 0, '1', 7, 19, "19.00",
+         "19.00"},
+        {"February of a leap year: 29 days less 4", 2, 0, 0, '1', 7, 25, "25.00", "25.00"},
+        {"leaving on 15 April", 4, 0, 15, '1', 7, 13, "13.00", "13.00"},
+        {"paid by the hour: 19 days of 6 hours, up to his 100 monthly hours", 3, 10, 0, '3', 7, 19,
+         "100.00", "100.00"},
+    };
+    char* a = ctx_->anagraficaDipendente;
+    pds::setDec(a, dip::DIP_305, dec("100"));
+    for (const Caso& c : casi) {
+        mese(c.mese);
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+        if (c.assunzione > 0)
+            assunto(c.mese, c.assunzione);
+        else
+            pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione > 0 ? core::numeroGiorno(2024, c.mese, c.cessazione) : 0);
+        pds::setLettera(a, dip::DIP_TIPO_PAGA, c.tipoPaga);
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec(c.tipoPaga == '3' ? "6" : "8"));
+        pds::setIntero(a, dip::DIP_TABELLA_MINIMI, c.tabella);
+        EXPECT_EQ(sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta()), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.giorni) << c.perche;
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), c.retribuiti) << c.perche;
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.minimale) << c.perche;
+    }
+    // Without family allowance there are no allowance days.
+    pds::setIntero(a, dip::DIP_NUMERO_FAMILIARI, 0);
+    pds::setLettera(a, dip::DIP_TIPO_PAGA, '1');
+    mese(3);
+    sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta());
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), "19.00");
 }
 
 }  // namespace

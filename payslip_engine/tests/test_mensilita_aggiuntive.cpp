@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
@@ -18,6 +19,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -327,6 +329,60 @@ TEST_F(MensilitaAggiuntive, TredicesimaDiDicembreConDetrazioniNellaFinestraFerie
     ASSERT_NE(detrazione, nullptr);
     EXPECT_EQ(importo(detrazione, f::RCB_IMPORTO_UNITARIO), "100.00");
     EXPECT_EQ(importo(detrazione, f::RCB_IMPORTO), "-100.00");
+}
+
+TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
+    // The general table the subjections of the valued rows read.
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    pds::Record generale(pds::tabe::tracciato);
+    generale.setTesto(pds::tabe::TE_TIPO, "1");
+    generale.setIntero(pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+    // The 13th valued by the item computation's main pass.
+    auto tredicesima = prova::definizione(50, "TREDI ", '+', 'M');
+    for (int i = 0; i < 4; ++i)
+        pds::setDec(tredicesima.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
+    pds::setLettera(tredicesima.dati(), pds::causa::CA_BYTE_132, '0');
+    prova::scriviDefinizioni({tredicesima});
+    progressivi(11, 5);
+    mese(12);
+    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    ASSERT_NE(rigaDi("TREDI "), nullptr);
+    // The contract's December increase reaches the pay elements after the 13th was first set:
+    // the item computation values the 13th again on the month's accrual, twelve twelfths of the
+    // new 2,050.00, and the item below it is valued in its turn.
+    pds::setDec(ctx.busta(), bu::BU_PAGA_BASE, dec("2050"));
+    int n = 0;
+    while (codiceRiga(ctx.get(), n) != 0)
+        ++n;
+    prova::riga(ctx.get(), n, 'C', 90, "RECOM ");
+    char* recom = riga(ctx.get(), n);
+    pds::setLettera(recom, f::RCB_UNITA, 'M');
+    pds::setLettera(recom, f::RCB_SEGNO, '+');
+    pds::setLettera(recom, f::RCB_TIPO_CALCOLO, 'N');
+    pds::setLettera(recom, f::RCB_BYTE_220, '0');
+    pds::setLettera(recom, f::RCB_ESPOSIZIONE, '0');
+    pds::setDec(recom, f::RCB_ORE, dec("1"));
+    pds::setDec(recom, f::RCB_IMPORTO_UNITARIO, dec("35.50"));
+    fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
+    const char* r = rigaDi("TREDI ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "2050.00");
+    const char* altra = rigaDi("RECOM ");
+    ASSERT_NE(altra, nullptr);
+    EXPECT_EQ(importo(altra, f::RCB_IMPORTO), "35.50");
+
+    // A 13th fixed by hand keeps its amount: it is valued as any fixed row, from its own unit
+    // value, and the accrual does not rebuild it.
+    char* fissata = riga(ctx.get(), fnTrovaRigaPersonalizzazione(ctx.get(), "TREDI "));
+    pds::setLettera(fissata, f::RCB_BLOCCATA, 1);
+    pds::setDec(fissata, f::RCB_IMPORTO_UNITARIO, dec("150"));
+    fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
+    r = rigaDi("TREDI ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1800.00");
 }
 
 }  // namespace
