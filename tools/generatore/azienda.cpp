@@ -50,6 +50,7 @@
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -587,6 +588,8 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setTesto(d::DIP_CONTRATTO, a.contratto.codice);
     r.setTesto(d::DIP_LIVELLO, a.contratto.livello);
     r.setIntero(d::DIP_QUALIFICA, 1);
+    // In service (position 1 of the payroll's codes).
+    r.setTesto(d::DIP_CLASSE_LAVORATORE, "1");
     r.setTesto(d::DIP_603, "H501");
     r.setIntero(d::DIP_POSIZIONE_INPS, 1);
     if (a.contratto.tredicesima) r.setTesto(d::DIP_TREDICESIMA, "S");
@@ -598,9 +601,23 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
+        // The hours of a working day of the payroll's six-day week (the 26 days the monthly pay
+        // is divided by): a sixth of the weekly hours, a part-timer's share of them.
+        const Dec settimana =
+            dip.percentualePartTime.zero()
+                ? oreSettimanali
+                : Dec::dividi(oreSettimanali * dip.percentualePartTime, Dec::daIntero(100));
+        r.setDec(d::DIP_ORE_GIORNALIERE, Dec::dividi(settimana, Dec::daIntero(6)));
         if (!dip.percentualePartTime.zero()) {
+            // A horizontal part-timer paid a fixed share of the contract's month: his monthly
+            // hours and percentage, the part-time switch, the fixed hours paid whatever the
+            // hours worked, and the horizontal kind as the payslip and the declaration read it.
             r.setDec(d::DIP_305, quota(a.contratto.oreMensili, dip.percentualePartTime));
             r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
+            r.setTesto(d::DIP_1452, "S");
+            r.setTesto(d::DIP_TIPO_PART_TIME, "I");
+            r.setTesto(d::DIP_TIPO_ORARIO, "O");
+            r.setTesto(d::DIP_PART_TIME_TIPO, "O");
         }
     }
     return r;
@@ -713,12 +730,13 @@ int creaAzienda(const Azienda& a) {
     for (const Dipendente& d : a.dipendenti) {
         const int n = d.persona.numero;
         dip.push_back(dipendente(a, d));
+        dipa.push_back(datiSupplementari(a, n));
+        if (d.bustaDalMotore) continue;
         buste.push_back(busta(a, d));
         cbuste.push_back(vociBusta(a, d));
         abuste.push_back(datiBusta(a, "D", n, d.meseBusta));
         abuste.push_back(datiNuovoConguaglio(a, d));
         sbuste.push_back(datiSBusta(a, n, d.meseBusta));
-        dipa.push_back(datiSupplementari(a, n));
     }
     std::vector<Record> registro, schede;
     for (const Persona& p : a.registro)
@@ -766,6 +784,8 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
+    // The attendance sheets: none, the company does not keep them.
+    esito |= scriviArchivio(paghe + "pres", pds::pres::tracciato, {});
     // The employees' dependants of the year: none declared.
     esito |= scriviArchivio(paghe + "detrfam", pds::detrfam::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});
