@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
@@ -34,6 +36,11 @@ int calcolaBusteEsempio(const std::string& registro) {
         std::fprintf(stderr, "impossibile scrivere %s\n", registro.c_str());
         return 1;
     }
+    // The engine writes its messages, time-stamped, to the standard output (web mode) and takes
+    // its questions as answered yes, as the unattended run it is; the setting is put back after.
+    const char* webPrecedente = std::getenv("KAL_KALWEBMODE");
+    const std::string precedente = webPrecedente != nullptr ? webPrecedente : "";
+    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
     const generatore::Azienda a = aziendaInstallazione();
     int esito = 0;
     for (const generatore::Dipendente& d : a.dipendenti) {
@@ -49,6 +56,10 @@ int calcolaBusteEsempio(const std::string& registro) {
             break;
         }
     }
+    if (webPrecedente != nullptr)
+        ::setenv("KAL_KALWEBMODE", precedente.c_str(), 1);
+    else
+        ::unsetenv("KAL_KALWEBMODE");
     std::fclose(log);
     return esito;
 }

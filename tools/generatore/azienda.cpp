@@ -34,6 +34,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
@@ -46,6 +47,7 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
@@ -786,6 +788,9 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
     // The attendance sheets: none, the company does not keep them.
     esito |= scriviArchivio(paghe + "pres", pds::pres::tracciato, {});
+    // The payslips' wage-supplement and solidarity records and the injury statements: none.
+    esito |= scriviArchivio(paghe + "cigsol", pds::cigsol::tracciato, {});
+    esito |= scriviArchivio(paghe + "infor", pds::infor::tracciato, {});
     // The employees' dependants of the year: none declared.
     esito |= scriviArchivio(paghe + "detrfam", pds::detrfam::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});
