@@ -143,6 +143,10 @@ Record codiceDecontribuzioneSud() {
     return r;
 }
 
+// The payroll calendar of the part-time clerks' week, Monday to Friday (the sample installation
+// writes it next to the six-day calendar 0 of the others).
+constexpr int CALENDARIO_CINQUE_GIORNI = 1;
+
 // The industry sector of the sector-identification table, which the company's qualification
 // points to with the band of its workforce.
 constexpr int SETTORE_INDUSTRIA = 1;
@@ -603,13 +607,16 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
-        // The hours of a working day of the payroll's six-day week (the 26 days the monthly pay
-        // is divided by): a sixth of the weekly hours, a part-timer's share of them.
-        const Dec settimana =
-            dip.percentualePartTime.zero()
-                ? oreSettimanali
-                : Dec::dividi(oreSettimanali * dip.percentualePartTime, Dec::daIntero(100));
-        r.setDec(d::DIP_ORE_GIORNALIERE, Dec::dividi(settimana, Dec::daIntero(6)));
+        // The hours of a working day: a full-timer's on the payroll's six-day week (the 26 days
+        // the monthly pay is divided by), a sixth of the weekly hours; a part-timer works his
+        // share of full time's 8 hours from Monday to Friday, on the five-day calendar (code 1).
+        if (dip.percentualePartTime.zero()) {
+            r.setDec(d::DIP_ORE_GIORNALIERE, Dec::dividi(oreSettimanali, Dec::daIntero(6)));
+        } else {
+            r.setDec(d::DIP_ORE_GIORNALIERE,
+                     Dec::dividi(oreSettimanali * dip.percentualePartTime, Dec::daIntero(500)));
+            r.setIntero(d::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
+        }
         if (!dip.percentualePartTime.zero()) {
             // A horizontal part-timer paid a fixed share of the contract's month: his monthly
             // hours and percentage, the part-time switch, the fixed hours paid whatever the

@@ -6,9 +6,8 @@
 //   Full-time clerk: 2,150.00 a month (the level's 1,993.04 and his personal 156.96).
 //   Part-time clerk, horizontal at 50 %: 2,050.00 full time (1,993.04 and 56.96), paid her fixed
 //   86.50 hours of 173: 2,050.00 / 173 x 86.50 = 1,025.00. The INPS daily minimum of 2024 (56.87)
-//   on her share, 26 x 56.87 x 50 % = 739.31, is below her pay: the base stays 1,025.00. Her
-//   working hours of March on the six-day calendar: 26 days of a sixth of her 20 weekly hours,
-//   26 x 3.33333 = 86.67.
+//   on her share, 26 x 56.87 x 50 % = 739.31, is below her pay: the base stays 1,025.00. She works
+//   4 hours from Monday to Friday (her five-day calendar): 21 days of March, 84.00 hours.
 
 #include <gtest/gtest.h>
 
@@ -122,7 +121,7 @@ TEST_F(BusteEsempio, OreDelMeseNeiDatiDelNuovoConguaglio) {
     };
     // The full-timer's 26 days of a sixth of 40 hours: 173.33.
     for (const Atteso& a :
-         {Atteso{1, ab::AB_NC_ORE, "173.33"}, Atteso{2, ab::AB_NC_ORE, "86.67"},
+         {Atteso{1, ab::AB_NC_ORE, "173.33"}, Atteso{2, ab::AB_NC_ORE, "84.00"},
           Atteso{1, ab::AB_NC_ORE_CONTRATTO, "40.00"}, Atteso{2, ab::AB_NC_ORE_CONTRATTO, "40.00"},
           Atteso{1, ab::AB_NC_PERCENTUALE_PART_TIME, "0.00"},
           Atteso{2, ab::AB_NC_PERCENTUALE_PART_TIME, "50.00"},
