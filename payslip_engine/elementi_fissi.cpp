@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/riga_evento_tfr.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -510,6 +511,11 @@ int ElementiFissi::esegui() {
     ArgomentiPasso a;
     int risposta = 0;
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
+        esito = 1;
+    // The working-time figures of the reference month in the new-adjustment record.
+    if (ctx_->datiNuovoConguaglio != nullptr &&
+        sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, dip_, busta_,
+                                    ctx_->datiNuovoConguaglio) == ORE_PART_TIME_NON_DISPONIBILE)
         esito = 1;
     return esito;
 }

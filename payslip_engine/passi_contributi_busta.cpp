@@ -14,6 +14,7 @@
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nuovo_conguaglio_contributi.hpp"
+#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
@@ -134,6 +135,15 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                      ctx->recordBusta);
         return 0;
+    });
+    // The working-time figures of an employee whose hours are declared; only a reading this
+    // engine does not do yet stops.
+    imposta(P::OreMensiliPartTime, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
+        return sbCalcolaOreMensiliPartTime(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                           ctx->recordBusta, ctx->datiNuovoConguaglio) ==
+                       ORE_PART_TIME_NON_DISPONIBILE
+                   ? 1
+                   : 0;
     });
 }
 

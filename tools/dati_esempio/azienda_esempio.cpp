@@ -1,15 +1,12 @@
 #include "tools/dati_esempio/azienda_esempio.hpp"
 
-#include "tools/generatore/azienda.hpp"
-
 namespace kal::strumenti {
 
-int creaAziendaEsempio() {
-    return generatore::creaAzienda(generatore::aziendaEsempio());
-}
-
-int creaAziendaGenerata(int lavoratori, int partTime) {
-    return generatore::creaAzienda(generatore::aziendaGenerata(lavoratori, partTime));
+generatore::Azienda aziendaInstallazione() {
+    generatore::Azienda a = generatore::aziendaEsempio();
+    for (generatore::Dipendente& d : a.dipendenti)
+        d.bustaDalMotore = d.cessazione == 0;
+    return a;
 }
 
 }  // namespace kal::strumenti

@@ -3,14 +3,13 @@
 // Rome with one INPS position, its sender master record, its operating unit, and three clerks
 // with their payslips of March 2024 (one full time, one part time, one leaving in the month).
 
+#include "tools/generatore/azienda.hpp"
+
 namespace kal::strumenti {
 
-// Writes the sample company's records into the installation made current (settings already
-// pointing at it); 0 done, non-zero on failure with a message on the standard error.
-int creaAziendaEsempio();
-
-// The same for a generated company 0001 of `lavoratori` clerks, `partTime` of them part-time, in
-// place of the sample company.
-int creaAziendaGenerata(int lavoratori, int partTime);
+// The sample company as the installation holds it: the payslips of its full-time and part-time
+// clerks are left to the payslip engine (computed once the payroll tables are written); the
+// leaver's termination payslip, with its severance accruals, is written by the builder.
+generatore::Azienda aziendaInstallazione();
 
 }  // namespace kal::strumenti

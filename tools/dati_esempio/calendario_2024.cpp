@@ -22,7 +22,16 @@ int scriviCalendario2024() {
         return 1;
     // The generator stores the calendar kind as the code; the sample's employees use code 0.
     calendario.setIntero(ca::CA_CODICE, 0);
-    return generatore::scriviArchivio("/usr/pag/base/calenda", ca::tracciato, {calendario});
+    // The part-time clerks work Monday to Friday (calendar kind 1, Saturdays off), code 1: the
+    // working hours of their month are those days at their daily hours.
+    constexpr int CALENDARIO_CINQUE_GIORNI = 1;
+    pds::Record cinqueGiorni(ca::tracciato);
+    if (payslip::fnCreaCalendarioStandard(2024, CALENDARIO_CINQUE_GIORNI, 0, 0,
+                                          cinqueGiorni.dati()) != 0)
+        return 1;
+    cinqueGiorni.setIntero(ca::CA_CODICE, 1);
+    return generatore::scriviArchivio("/usr/pag/base/calenda", ca::tracciato,
+                                      {calendario, cinqueGiorni});
 }
 
 }  // namespace kal::strumenti

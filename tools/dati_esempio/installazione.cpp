@@ -12,6 +12,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
@@ -24,6 +25,7 @@
 #include "tools/dati_esempio/riduzione_ivs_2024.hpp"
 #include "tools/dati_esempio/fondo_pensione_2024.hpp"
 #include "tools/dati_esempio/ferie_2024.hpp"
+#include "tools/dati_esempio/opzioni_cig_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -91,10 +93,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         std::fprintf(stderr, "errore %d nella creazione degli archivi vuoti\n", esito);
         return 1;
     }
-    if (int esito =
-            lavoratori > 0 ? creaAziendaGenerata(lavoratori, partTime) : creaAziendaEsempio();
-        esito != 0)
-        return esito;
+    const generatore::Azienda azienda =
+        lavoratori > 0 ? generatore::aziendaGenerata(lavoratori, partTime) : aziendaInstallazione();
+    if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
     if (int esito = scriviCalendario2024(); esito != 0) return esito;
@@ -105,13 +106,22 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviTabelleCodici(); esito != 0) return esito;
     if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
     // The clerks' pay above the contract minimum, once the contract's levels are written.
-    if (int esito = scriviSuperminimi2024(); esito != 0) return esito;
+    if (int esito = scriviSuperminimi2024(azienda); esito != 0) return esito;
     // The employees' deductions of 2024.
     if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
     // The pension-fund rate the TFR of every payslip is reduced by.
     if (int esito = scriviFondoPensione2024(); esito != 0) return esito;
     // The employees' yearly holidays and leave, on their numeric cards of 2024.
     if (int esito = scriviFeriePermessi2024(); esito != 0) return esito;
+    // The wage-supplement options the payslip's working hours of the month read.
+    if (int esito = scriviOpzioniCig2024(); esito != 0) return esito;
+    // The sample company's payslips of the month that the payslip engine computes, once every
+    // table they read is written.
+    if (lavoratori == 0) {
+        if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");
+            esito != 0)
+            return esito;
+    }
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",
                      radice.c_str());

@@ -35,6 +35,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -46,10 +47,12 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
+#include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/inpsmob.hpp"
 #include "platform/descriptors/pag/inpsmobd.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -139,6 +142,10 @@ Record codiceDecontribuzioneSud() {
     r.setTesto(c::CDM_DESCRIZIONE, "Decontribuzione Sud - art. 27 D.L. n. 104/2020");
     return r;
 }
+
+// The payroll calendar of the part-time clerks' week, Monday to Friday (the sample installation
+// writes it next to the six-day calendar 0 of the others).
+constexpr int CALENDARIO_CINQUE_GIORNI = 1;
 
 // The industry sector of the sector-identification table, which the company's qualification
 // points to with the band of its workforce.
@@ -587,6 +594,8 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setTesto(d::DIP_CONTRATTO, a.contratto.codice);
     r.setTesto(d::DIP_LIVELLO, a.contratto.livello);
     r.setIntero(d::DIP_QUALIFICA, 1);
+    // In service (position 1 of the payroll's codes).
+    r.setTesto(d::DIP_CLASSE_LAVORATORE, "1");
     r.setTesto(d::DIP_603, "H501");
     r.setIntero(d::DIP_POSIZIONE_INPS, 1);
     if (a.contratto.tredicesima) r.setTesto(d::DIP_TREDICESIMA, "S");
@@ -598,9 +607,26 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
+        // The hours of a working day: a full-timer's on the payroll's six-day week (the 26 days
+        // the monthly pay is divided by), a sixth of the weekly hours; a part-timer works his
+        // share of full time's 8 hours from Monday to Friday, on the five-day calendar (code 1).
+        if (dip.percentualePartTime.zero()) {
+            r.setDec(d::DIP_ORE_GIORNALIERE, Dec::dividi(oreSettimanali, Dec::daIntero(6)));
+        } else {
+            r.setDec(d::DIP_ORE_GIORNALIERE,
+                     Dec::dividi(oreSettimanali * dip.percentualePartTime, Dec::daIntero(500)));
+            r.setIntero(d::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
+        }
         if (!dip.percentualePartTime.zero()) {
+            // A horizontal part-timer paid a fixed share of the contract's month: his monthly
+            // hours and percentage, the part-time switch, the fixed hours paid whatever the
+            // hours worked, and the horizontal kind as the payslip and the declaration read it.
             r.setDec(d::DIP_305, quota(a.contratto.oreMensili, dip.percentualePartTime));
             r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
+            r.setTesto(d::DIP_1452, "S");
+            r.setTesto(d::DIP_TIPO_PART_TIME, "I");
+            r.setTesto(d::DIP_TIPO_ORARIO, "O");
+            r.setTesto(d::DIP_PART_TIME_TIPO, "O");
         }
     }
     return r;
@@ -713,12 +739,13 @@ int creaAzienda(const Azienda& a) {
     for (const Dipendente& d : a.dipendenti) {
         const int n = d.persona.numero;
         dip.push_back(dipendente(a, d));
+        dipa.push_back(datiSupplementari(a, n));
+        if (d.bustaDalMotore) continue;
         buste.push_back(busta(a, d));
         cbuste.push_back(vociBusta(a, d));
         abuste.push_back(datiBusta(a, "D", n, d.meseBusta));
         abuste.push_back(datiNuovoConguaglio(a, d));
         sbuste.push_back(datiSBusta(a, n, d.meseBusta));
-        dipa.push_back(datiSupplementari(a, n));
     }
     std::vector<Record> registro, schede;
     for (const Persona& p : a.registro)
@@ -766,6 +793,11 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
+    // The attendance sheets: none, the company does not keep them.
+    esito |= scriviArchivio(paghe + "pres", pds::pres::tracciato, {});
+    // The payslips' wage-supplement and solidarity records and the injury statements: none.
+    esito |= scriviArchivio(paghe + "cigsol", pds::cigsol::tracciato, {});
+    esito |= scriviArchivio(paghe + "infor", pds::infor::tracciato, {});
     // The employees' dependants of the year: none declared.
     esito |= scriviArchivio(paghe + "detrfam", pds::detrfam::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});

@@ -58,6 +58,9 @@ struct Dipendente {
     // The hours paid in the month, which the payslip's adjustment data give for a part-time
     // employee; zero for none.
     core::Dec oreMese;
+    // The payslip of the month is left to the payslip engine: the builder writes the employee's
+    // master data but neither his payslip nor its companions.
+    bool bustaDalMotore = false;
 };
 
 // A collaborator of the company's collaborators' payroll ("/usr/sub/<company>"), a director of

@@ -1,0 +1,16 @@
+#pragma once
+// The sample company's payslips of the month that the payslip engine computes.
+
+#include <string>
+
+namespace kal::strumenti {
+
+// Computes and saves, through the payslip engine's own operations, the month's base payslip of
+// every clerk of the sample company whose payslip the builder left to the engine, over the
+// master data and payroll tables already written, so that the monthly declaration reads the
+// engine's records. The engine's messages and the payslips' figures go to the file `registro`.
+// 0 done, non-zero when a payslip could not be computed or saved (with a message on the standard
+// error naming the clerk and the file).
+int calcolaBusteEsempio(const std::string& registro);
+
+}  // namespace kal::strumenti
