@@ -1196,6 +1196,12 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     return 0;
 }
 
+void fnAliquotaDipendenteNetta(CalcoloBustaContext* ctx, char* aliquota) {
+    sbCaricaValoriContributiINPS(ctx);
+    (dec(ctx->recordBusta, bu::BU_ALIQUOTA) - cv(ctx->contributiInps.aliquotaSgravio))
+        .salva(aliquota, 7);
+}
+
 int passoMinimaleConvenzionale(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti) {
     sbCaricaValoriContributiINPS(ctx);
     if (argomenti.numero == 0) return cv(ctx->contributiInps.minimaleMensile).zero() ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
@@ -202,6 +203,19 @@ TEST_F(RitenuteRiduzioneIVS, LaRiduzioneDelPassoContributiviEntraNelleRitenuteUn
                            (c.valutata != nullptr ? dec(c.valutata) : Dec{});
         EXPECT_EQ(Dec::carica(ctx_->valutazione.totaleAssoggettamento7, 7).testo(2),
                   attesa.testo(2));
+    }
+}
+
+// The rate the contributions of amounts taxed apart are worked at: the employee's 9.19 % less the
+// relief rate of the period.
+TEST_F(RitenuteRiduzioneIVS, AliquotaDipendenteNettaDelloSgravio) {
+    for (const auto& [sgravio, netta] : {std::pair{"0", "9.19"}, std::pair{"1.50", "7.69"}}) {
+        SCOPED_TRACE(sgravio);
+        ctx_->contributiInps.valoriCaricati = 0;
+        dec(sgravio).salva(ctx_->tabelle.aliquotaSgravio[0], 7);
+        char aliquota[7] = {};
+        fnAliquotaDipendenteNetta(ctx_.get(), aliquota);
+        EXPECT_EQ(Dec::carica(aliquota, 7).testo(2), netta);
     }
 }
 
