@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -12,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/date.hpp"
@@ -23,9 +26,12 @@
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
@@ -595,6 +601,55 @@ void sbCalcolaRigheContributiSettore(CalcoloBustaContext* ctx, char* altriDati) 
         ritenute += d;
     }
     pds::setDec(busta, bu::BU_RITENUTE_ALTRI_ENTI, ritenute);
+}
+
+int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni) {
+    namespace pr = pds::pres;
+    const char* busta = ctx->recordBusta;
+    const int fdEventi = isam::isamoo("/usr/pag/base/eventi", 'r', 'm');
+    if (fdEventi < 0) return 0;
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/pres",
+                  pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    const int fd = isam::isamoo(cartella, 'r', 'm');
+    if (fd < 0) {
+        isam::isamcl(fdEventi);
+        return 0;
+    }
+    isam::isamkey(fd, 1);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const bool successiva = pds::intero(busta, bu::BU_NUMERO) >= 1;
+    const int primo =
+        successiva ? core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno : 1;
+    const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno;
+    std::vector<char> r(DIMENSIONE_RECORD, '\0');
+    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
+    pds::setIntero(r.data(), pr::PR_ANNO, anno);
+    pds::setIntero(r.data(), pr::PR_MESE, mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, primo);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+    int trovato = 0;
+    for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
+        if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||
+            pds::intero(r.data(), pr::PR_ANNO) != anno ||
+            pds::intero(r.data(), pr::PR_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), pr::PR_MESE) > mese)
+            break;
+        const int giorno = pds::intero(r.data(), pr::PR_GIORNO);
+        if (successiva && giorno < primo) continue;
+        if (giorno > ultimo) break;
+        trovato = 1;
+        if (pds::lettera(r.data(), pr::PR_FESTIVO) != 'N') continue;
+        bool conta = !pds::dec(r.data(), pr::PR_ORE).zero();
+        for (int k = 0; k < 5 && !conta; ++k)
+            conta = fnEventoGiornoRetribuito(fdEventi, pds::intero(r.data(), pr::PR_EVENTO, k));
+        if (conta) ++*giorni;
+    }
+    isam::isamcl(fd);
+    isam::isamcl(fdEventi);
+    return trovato;
 }
 
 }  // namespace kal::payslip

@@ -106,4 +106,11 @@ void sbTotaliContributoAggiuntivoAnno(const char* busta, char* imponibile, char*
 // Its payslip-reader callback: `dati` points at two core::Dec totals. Always 1.
 int fnSommaContributoAggiuntivoBusta(char* busta, void* dati);
 
+// The paid days of the payslip's month found in the company's attendance archive, added to
+// `giorni` (the caller starts it at zero): a working day with hours worked or with an event that
+// keeps the day paid; a payslip numbered above 0 counts from the day its period starts, and the
+// count stops after the day of its pay date. 1 when the archive holds a day of the payslip's month
+// for the employee, else 0 (also when the attendance or the event archive cannot be opened).
+int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni);
+
 }  // namespace kal::payslip

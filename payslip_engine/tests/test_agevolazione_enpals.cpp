@@ -12,10 +12,14 @@
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -218,6 +222,66 @@ TEST_F(AgevolazioneENPALS, TotaliDelleAltreBuste) {
         AccumuloImponibileEnteINPS accumulo{ctx->anagraficaDipendente, {}};
         EXPECT_EQ(fnSommaImponibileEnteINPSBusta(febbraio.data(), &accumulo), 1);
         EXPECT_EQ(accumulo.totale.testo(2), atteso);
+    }
+}
+
+// The paid days of March 2024 in the attendance archive: Friday 1 worked, Saturday 2 off, Monday 4
+// sick, Tuesday 5 on an event the table does not hold, Wednesday 6 on holiday (not a kind that
+// keeps the day paid here), Friday 29 worked.
+TEST_F(AgevolazioneENPALS, GiorniRetribuitiDallePresenze) {
+    namespace pr = pds::pres;
+    namespace ev = pds::eventi;
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (const auto& [codice, marca] : {std::pair{1, "MAL"}, std::pair{2, "FER"}}) {
+        pds::Record e(ev::tracciato);
+        e.setTesto(ev::EV_TIPO, "A");
+        e.setIntero(ev::EV_CODICE, codice);
+        e.setTesto(ev::EV_MARCA, marca);
+        e.setTesto(ev::EV_GENERE, "A");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e.immagine()), 0);
+    }
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    struct Giorno {
+        int giorno;
+        char genere;
+        const char* ore;
+        int evento;
+    };
+    for (const Giorno& g :
+         {Giorno{1, 'N', "8", 0}, Giorno{2, 'S', "0", 0}, Giorno{4, 'N', "0", 1},
+          Giorno{5, 'N', "0", 9}, Giorno{6, 'N', "0", 2}, Giorno{29, 'N', "8", 0}}) {
+        pds::Record p(pr::tracciato);
+        p.setTesto(pr::PR_TIPO, "A");
+        p.setIntero(pr::PR_ANNO, 2024);
+        p.setIntero(pr::PR_MESE, 3);
+        p.setIntero(pr::PR_GIORNO, g.giorno);
+        p.setIntero(pr::PR_DIPENDENTE, 7);
+        p.setTesto(pr::PR_FESTIVO, std::string(1, g.genere));
+        p.setDec(pr::PR_ORE, dec(g.ore));
+        p.setIntero(pr::PR_EVENTO, g.evento, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p.immagine()), 0);
+    }
+    struct Caso {
+        const char* nome;
+        int dipendente, numero, dal, data;
+        int risultato, giorni;
+    } casi[] = {
+        {"busta del mese", 7, 0, 1, 31, 1, 3},
+        {"seconda busta dal 4", 7, 1, 4, 31, 1, 2},
+        {"pagata il 5", 7, 0, 1, 5, 1, 2},
+        {"senza presenze", 8, 0, 1, 31, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        char* b = ctx.busta();
+        pds::setIntero(b, bu::BU_DIPENDENTE, c.dipendente);
+        pds::setIntero(b, bu::BU_NUMERO, c.numero);
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, c.dal));
+        pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, c.data));
+        int giorni = 0;
+        EXPECT_EQ(fnGiorniRetribuitiPresenze(ctx.get(), &giorni), c.risultato);
+        EXPECT_EQ(giorni, c.giorni);
     }
 }
 
