@@ -15,13 +15,14 @@
 #include "payslip_engine/fondi_dirigenti.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
 #include "payslip_engine/imponibile_sgravi.hpp"
+#include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/recuperi_2022.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/recuperi_2022.hpp"
 #include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/riduzione_ivs.hpp"
+#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -34,8 +35,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
-#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -171,6 +172,26 @@ int sommaBusta(char* busta, void* dati) {
     t->imponibile += dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     t->aggiuntivo += dec(busta, bu::BU_384);
     return 1;
+}
+
+// The share of the IVS reduction items (10465 to 10470) in the amount the pay items add to the
+// withholding, counted as the valuation of the pay items counts them into the total of
+// subjection '7' (where a reduction item stands with the sign changed).
+Dec quotaRitenuteRiduzioniIVS(CalcoloBustaContext* ctx) {
+    char* totale = ctx->valutazione.totaleAssoggettamento7;
+    char salvato[7];
+    std::memcpy(salvato, totale, sizeof salvato);
+    Dec{}.salva(totale, 7);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const int codice = codiceRiga(ctx, n);
+        if (codice <= 0) break;
+        if (codice >= 10465 && codice <= 10470 &&
+            lettera(ctx->righeCausali[n], rcb::RCB_CODICE_PREVIDENZIALE) == '7')
+            sbImponibilePrevidenzialeCausale(ctx, n);
+    }
+    const Dec quota = Dec::carica(totale, 7);
+    std::memcpy(totale, salvato, sizeof salvato);
+    return quota;
 }
 
 }  // namespace
@@ -1090,7 +1111,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + soggette5);
     setDec(busta, bu::BU_677, dec(busta, bu::BU_677) + soggette5);
     // 21. The amount to add.
-    if (!bustaAggiuntivaSola(busta) || dec(busta, bu::BU_677) > Dec{} || (conAliquote && w.zero()))
+    const bool conImportoDaAggiungere =
+        !bustaAggiuntivaSola(busta) || dec(busta, bu::BU_677) > Dec{} || (conAliquote && w.zero());
+    if (conImportoDaAggiungere)
         setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.importoDaAggiungere));
     // 22.
     if (!conMinimale)
@@ -1156,6 +1179,10 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                       dec(nc, ab::AB_QUOTA_TFR_2);
     setDec(busta, bu::BU_1734, std::max(netto, Dec{}));
     // 37-38. The company's cost of the contributions is not worked out with the payslip.
+    // The reduction items are set again here, after the withholding took in the ones the pay
+    // items held when they were valued: the withholding follows the items as they end, so that
+    // the month's reduction lowers it in the same calculation, and once.
+    const Dec riduzioniValutate = quotaRitenuteRiduzioniIVS(ctx);
     if (!fai(P::RiduzioneIVS) || !fai(P::RiduzioneMese) || !fai(P::Arretrati2022))
         return 1;
     if (lettera(busta, bu::BU_106) != 'N' && !fai(P::ImponibileSgravi)) return 1;
@@ -1163,7 +1190,16 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         !fai(P::ImponibileFondoSolidarieta) || !fai(P::IndennitaUnaTantum) ||
         !fai(P::RigheFondoSolidarieta))
         return 1;
+    if (conImportoDaAggiungere)
+        setDec(busta, bu::BU_705,
+               dec(busta, bu::BU_705) + quotaRitenuteRiduzioniIVS(ctx) - riduzioniValutate);
     return 0;
+}
+
+void fnAliquotaDipendenteNetta(CalcoloBustaContext* ctx, char* aliquota) {
+    sbCaricaValoriContributiINPS(ctx);
+    (dec(ctx->recordBusta, bu::BU_ALIQUOTA) - cv(ctx->contributiInps.aliquotaSgravio))
+        .salva(aliquota, 7);
 }
 
 int passoMinimaleConvenzionale(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti) {

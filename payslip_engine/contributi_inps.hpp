@@ -103,6 +103,9 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx);
 void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx);
 // Year-end recomputation of the additional contribution on the year's base (flag unused here).
 void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* altriDati, int flag);
+// The employee's contribution rate of the payslip (712) net of the period's relief rate, into
+// `aliquota` (7-byte decimal): the rate the contributions of amounts taxed apart are worked at.
+void fnAliquotaDipendenteNetta(CalcoloBustaContext* ctx, char* aliquota);
 
 // The year's payslips of the employee before this one, kinds in `generi` ("AB"): their INPS
 // bases into totale1 and their additional contributions into totale2. 0, or -1 when the payslip

@@ -114,8 +114,9 @@ bool importoFissoMese(const CalcoloBustaContext* ctx) {
            pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' && pds::lettera(an, di::DIP_664) == 'S';
 }
 
-// An attendance event that keeps the day among the reduction's days.
-bool eventoValido(int fdEventi, int codice) {
+}  // namespace
+
+bool fnEventoGiornoRetribuito(int fdEventi, int codice) {
     if (codice == 0) return false;
     std::vector<char> e(DIMENSIONE_RECORD, '\0');
     pds::setLettera(e.data(), ev::EV_TIPO, 'A');
@@ -134,8 +135,6 @@ bool eventoValido(int fdEventi, int codice) {
     return tra(pds::testo(d.data(), pds::causa::CA_CLASSE),
                {"FAHAN1", "FAHAN2", "HANDIC", "FIHAN1", "ASHAND", "CON151"});
 }
-
-}  // namespace
 
 int fnPeriodoRiduzione50(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                          const char* busta, int32_t* inizio, int32_t* fine) {
@@ -240,7 +239,7 @@ int fnGiorniPresenzaPeriodo(CalcoloBustaContext* ctx, int ditta, int* giorni, co
         if (genere == 'N') {
             conta = !pds::dec(r.data(), pr::PR_ORE).zero();
             for (int k = 0; k < 5 && !conta; ++k)
-                conta = eventoValido(fdEventi, pds::intero(r.data(), pr::PR_EVENTO, k));
+                conta = fnEventoGiornoRetribuito(fdEventi, pds::intero(r.data(), pr::PR_EVENTO, k));
         } else if (genere == 'S') {
             conta = pds::testo(r.data(), pr::PR_GIORNO_SETTIMANA) != "SAB" &&
                     importoFissoMese(ctx) && divisore > Dec::daIntero(22);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/date.hpp"
@@ -19,11 +23,16 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 
@@ -374,11 +383,125 @@ void sbRigaContributiENPALS(CalcoloBustaContext* ctx, const char* settore, char*
     } else {
         char importo[7] = {};
         hookRigaContributiENPALS(ctx, altriDati, i, importo);
+        if (pds::testo(ctx->anagraficaDipendente, di::DIP_CODICE_AGEVOLAZIONE).substr(0, 2) == "SG")
+            sbContributoAziendaCodiceSG(ctx, importo, altriDati);
     }
     pds::setDec(altriDati, ab::AB_CONTRIBUTI_ENTI_2,
                 arrotonda(pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_2, i), 0), i);
     pds::setDec(altriDati, ab::AB_CONTRIBUTI_ENTI_1,
                 arrotonda(pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i), 0), i);
+    sbAgevolazioneENPALS(ctx, pds::posto(altriDati, ab::AB_IMPONIBILI_ENTI, i),
+                         pds::posto(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i),
+                         pds::posto(altriDati, ab::AB_AGEVOLAZIONE_ENPALS),
+                         pds::posto(altriDati, ab::AB_DATI_INPS_PRECEDENTE),
+                         pds::posto(altriDati, ab::AB_IMPORTO_RECUPERO_L701),
+                         pds::posto(altriDati, ab::AB_CONTRIBUTO_C, 0),
+                         pds::posto(altriDati, ab::AB_CONTRIBUTO_C, 1),
+                         pds::posto(altriDati, ab::AB_CONTRIBUTO_C, 2), ctx->anagraficaDipendente,
+                         altriDati);
+}
+
+void sbContributoAziendaCodiceSG(CalcoloBustaContext* ctx, const char* base, char* altriDati) {
+    const Dec b = Dec::carica(base, 7);
+    const int i = ctx->testata.indiceEnte;
+    if (b.zero() || i < 0 || i >= RIGHE_CONTRIBUTI_SETTORE) return;
+    char settore[DIMENSIONE_RECORD] = {};
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_SETTORE);
+    if (codice != 0 &&
+        labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/tabae", settore, 1) < 1)
+        return;
+    const Dec azienda = pds::dec(settore, tb::TB_ALIQUOTA_ENTE, i) -
+                        pds::dec(settore, tb::TB_ALIQUOTA_LAVORATORE, i);
+    pds::setDec(altriDati, ab::AB_CONTRIBUTO_AZIENDA_SG, perc(b, azienda));
+}
+
+int fnSommaRiduzioneENPALSBusta(char* busta, void* dati) {
+    char altri[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri, 1, 0) == 0)
+        *static_cast<Dec*>(dati) += pds::dec(altri, ab::AB_IMPORTO_RECUPERO_L701);
+    return 1;
+}
+
+void sbAgevolazioneENPALS(CalcoloBustaContext* ctx, const char* imponibile, char* ritenuta,
+                          char* agevolazione, char* quota, char* agevolazioneAzienda,
+                          const char* ivsAzienda, const char* aggiuntivoAzienda,
+                          const char* solidarietaAzienda, const char* anagrafica,
+                          const char* altriDati) {
+    for (char* campo : {agevolazione, quota, agevolazioneAzienda})
+        Dec{}.salva(campo, 7);
+    char tabella[DIMENSIONE_RECORD] = {};
+    pds::setLettera(tabella, pds::ageali::AG_TIPO, 'A');
+    pds::setTesto(tabella, pds::ageali::AG_CODICE,
+                  pds::testo(anagrafica, di::DIP_CODICE_AGEVOLAZIONE));
+    if (fnLeggiTabellaBusta(0, 0, 'A', "/usr/pag/base/ageali", tabella, 0) != 1) return;
+    const Dec percentuale = pds::dec(tabella, pds::ageali::AG_ALIQUOTA_2);
+    if (!percentuale.zero()) {
+        const Dec dipendente = Dec::carica(ritenuta, 7);
+        const Dec su = pds::lettera(tabella, pds::ageali::AG_SUI_CONTRIBUTI) == 'C'
+                           ? dipendente
+                           : Dec::carica(imponibile, 7);
+        const Dec a = std::max(arrotonda(perc(su, percentuale), 0), Dec{});
+        a.salva(agevolazione, 7);
+        std::max(dipendente - a, Dec{}).salva(ritenuta, 7);
+        const Dec aggiuntivo = pds::dec(altriDati, ab::AB_CONTRIBUTO_B, 1);
+        const Dec contributi = pds::dec(altriDati, ab::AB_CONTRIBUTO_B, 0) + aggiuntivo +
+                               pds::dec(altriDati, ab::AB_CONTRIBUTO_B, 2);
+        if (!contributi.zero())
+            arrotonda(valori::dividi(a, contributi) * aggiuntivo, 0).salva(quota, 7);
+    }
+    const char* busta = ctx->recordBusta;
+    const Dec massimale = pds::dec(tabella, pds::ageali::AG_MASSIMALE_AZIENDA);
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || massimale.zero()) return;
+    Dec giaConcessa;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (numero > 0)
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
+            mese, 'B', numero, 0, fnSommaRiduzioneENPALSBusta, &giaConcessa);
+    const Dec disponibile = std::max(massimale - giaConcessa, Dec{});
+    const Dec datore = Dec::carica(ivsAzienda, 7) + Dec::carica(aggiuntivoAzienda, 7) +
+                       Dec::carica(solidarietaAzienda, 7);
+    std::min(disponibile, datore).salva(agevolazioneAzienda, 7);
+}
+
+int fnSommaImponibileEnteINPSBusta(char* busta, void* dati) {
+    auto* accumulo = static_cast<AccumuloImponibileEnteINPS*>(dati);
+    if (pds::lettera(accumulo->anagrafica, di::DIP_SPETTACOLO) != 'S') return 1;
+    const int codice = pds::intero(busta, bu::BU_SETTORE);
+    if (codice == 0) return 1;
+    char settore[DIMENSIONE_RECORD] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/tabae", settore, 1) < 1)
+        return 1;
+    for (int i = 0; i < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++i) {
+        if (enteRimappato(settore, i) != "0001") continue;
+        char altri[DIMENSIONE_RECORD] = {};
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri, 1, 0) == 0)
+            accumulo->totale += pds::dec(altri, ab::AB_IMPONIBILI_ENTI, i);
+        break;
+    }
+    return 1;
+}
+
+int fnSommaContributoAggiuntivoBusta(char* busta, void* dati) {
+    auto* totali = static_cast<Dec*>(dati);
+    char altri[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri, 1, 1) == 0) {
+        totali[0] += pds::dec(altri, ab::AB_IMPONIBILE_M950);
+        totali[1] += pds::dec(altri, ab::AB_DATI_INPS);
+    }
+    return 1;
+}
+
+void sbTotaliContributoAggiuntivoAnno(const char* busta, char* imponibile, char* ritenuta,
+                                      const char* generi) {
+    Dec totali[2];
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), generi, -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), -1, fnSommaContributoAggiuntivoBusta, totali);
+    totali[0].salva(imponibile, 7);
+    totali[1].salva(ritenuta, 7);
 }
 
 void sbCalcolaRigheContributiSettore(CalcoloBustaContext* ctx, char* altriDati) {
@@ -478,6 +601,55 @@ void sbCalcolaRigheContributiSettore(CalcoloBustaContext* ctx, char* altriDati) 
         ritenute += d;
     }
     pds::setDec(busta, bu::BU_RITENUTE_ALTRI_ENTI, ritenute);
+}
+
+int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni) {
+    namespace pr = pds::pres;
+    const char* busta = ctx->recordBusta;
+    const int fdEventi = isam::isamoo("/usr/pag/base/eventi", 'r', 'm');
+    if (fdEventi < 0) return 0;
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/pres",
+                  pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    const int fd = isam::isamoo(cartella, 'r', 'm');
+    if (fd < 0) {
+        isam::isamcl(fdEventi);
+        return 0;
+    }
+    isam::isamkey(fd, 1);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const bool successiva = pds::intero(busta, bu::BU_NUMERO) >= 1;
+    const int primo =
+        successiva ? core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno : 1;
+    const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno;
+    std::vector<char> r(DIMENSIONE_RECORD, '\0');
+    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
+    pds::setIntero(r.data(), pr::PR_ANNO, anno);
+    pds::setIntero(r.data(), pr::PR_MESE, mese);
+    pds::setIntero(r.data(), pr::PR_GIORNO, primo);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+    int trovato = 0;
+    for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
+        if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||
+            pds::intero(r.data(), pr::PR_ANNO) != anno ||
+            pds::intero(r.data(), pr::PR_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), pr::PR_MESE) > mese)
+            break;
+        const int giorno = pds::intero(r.data(), pr::PR_GIORNO);
+        if (successiva && giorno < primo) continue;
+        if (giorno > ultimo) break;
+        trovato = 1;
+        if (pds::lettera(r.data(), pr::PR_FESTIVO) != 'N') continue;
+        bool conta = !pds::dec(r.data(), pr::PR_ORE).zero();
+        for (int k = 0; k < 5 && !conta; ++k)
+            conta = fnEventoGiornoRetribuito(fdEventi, pds::intero(r.data(), pr::PR_EVENTO, k));
+        if (conta) ++*giorni;
+    }
+    isam::isamcl(fd);
+    isam::isamcl(fdEventi);
+    return trovato;
 }
 
 }  // namespace kal::payslip

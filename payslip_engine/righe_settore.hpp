@@ -71,4 +71,46 @@ int fnRigaINADELTFR(const char* settore, int riga);
 // The first of the twelve rows of the payslip's sector whose body is "0003"; -1 when none.
 int fnRigaEnteINADEL(const char* busta);
 
+// The company contribution of an employee whose relief code begins "SG": other data 276 = `base`
+// x (total rate - employee rate) % of the payslip's entertainment-fund row, when `base` is not
+// zero.
+void sbContributoAziendaCodiceSG(CalcoloBustaContext* ctx, const char* base, char* altriDati);
+// The employee's relief on the entertainment-fund row (relief table "/usr/pag/base/ageali" of the
+// master's code): the relief on the row's employee amount or base at the table's percentage,
+// taken off the employee amount, its share on the additional contribution, and on a base payslip
+// the employer's relief within the table's monthly cap, less what the month's earlier base
+// payslips took. All amounts are 7-byte decimals; the three results are cleared first.
+void sbAgevolazioneENPALS(CalcoloBustaContext* ctx, const char* imponibile, char* ritenuta,
+                          char* agevolazione, char* quota, char* agevolazioneAzienda,
+                          const char* ivsAzienda, const char* aggiuntivoAzienda,
+                          const char* solidarietaAzienda, const char* anagrafica,
+                          const char* altriDati);
+// Payslip-reader callback: adds the payslip's employer relief (other data 481) to the total
+// `dati` points at (a core::Dec); 1.
+int fnSommaRiduzioneENPALSBusta(char* busta, void* dati);
+
+// Payslip-reader callback of the entertainment-fund steps: `dati` points at an
+// AccumuloImponibileEnteINPS; the base of the payslip's INPS row (body "0001") is added for an
+// employee insured with the fund. Always 1.
+struct AccumuloImponibileEnteINPS {
+    const char* anagrafica = nullptr;
+    core::Dec totale;
+};
+int fnSommaImponibileEnteINPSBusta(char* busta, void* dati);
+
+// The additional-contribution base (other data 1413) and employee share (1434) of the employee's
+// payslips of the kinds in `generi`, from January up to the payslip itself, into the two totals
+// (7-byte decimals, cleared first).
+void sbTotaliContributoAggiuntivoAnno(const char* busta, char* imponibile, char* ritenuta,
+                                      const char* generi);
+// Its payslip-reader callback: `dati` points at two core::Dec totals. Always 1.
+int fnSommaContributoAggiuntivoBusta(char* busta, void* dati);
+
+// The paid days of the payslip's month found in the company's attendance archive, added to
+// `giorni` (the caller starts it at zero): a working day with hours worked or with an event that
+// keeps the day paid; a payslip numbered above 0 counts from the day its period starts, and the
+// count stops after the day of its pay date. 1 when the archive holds a day of the payslip's month
+// for the employee, else 0 (also when the attendance or the event archive cannot be opened).
+int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni);
+
 }  // namespace kal::payslip

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
@@ -36,6 +37,29 @@ using testing::dec;
 constexpr int QUALIFICA = 1;
 
 int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
+    return 0;
+}
+
+// A row of subjection and totals kind '7' as the pay items hold it.
+void scriviRiga7(char* r, int codice, const char* importo) {
+    pds::setLettera(r, rcb::RCB_TIPO, 'C');
+    scriviParola(r, rcb::RCB_CODICE, codice);
+    pds::setLettera(r, rcb::RCB_SEGNO, '+');
+    pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '7');
+    pds::setLettera(r, rcb::RCB_CATEGORIA, '7');
+    pds::setDec(r, rcb::RCB_IMPORTO, dec(importo));
+}
+
+// What the month's reduction step leaves on the payslip: item 10465 at this amount in the row
+// after the payslip's other items, or no item when it is null.
+const char* riduzioneDelPasso = nullptr;
+int rigaRiduzioneDelPasso = 0;
+int passoRiduzione(CalcoloBustaContext* ctx, DatiPassoContributi&) {
+    char* r = ctx->righeCausali[rigaRiduzioneDelPasso];
+    if (riduzioneDelPasso == nullptr)
+        scriviParola(r, rcb::RCB_CODICE, 0);
+    else
+        scriviRiga7(r, 10465, riduzioneDelPasso);
     return 0;
 }
 
@@ -129,6 +153,69 @@ TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
         if (c.codice != 0) riga(c.codice, c.segno, c.importo);
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+    }
+}
+
+// The month's reduction is set by the contribution step itself, after the pay items were valued:
+// the withholding follows the item as the step leaves it, on a first calculation as on a second
+// one, where the item of the earlier calculation was valued with the pay items.
+TEST_F(RitenuteRiduzioneIVS, LaRiduzioneDelPassoContributiviEntraNelleRitenuteUnaVolta) {
+    struct Caso {
+        const char* nome;
+        const char* altraVoce;  // a charged item of subjection '7' before it, or null
+        const char* valutata;   // item 10465 when the pay items were valued, or null
+        const char* dalPasso;   // item 10465 as the step leaves it, or null
+        const char* ritenute;
+    } casi[] = {
+        // 197.59 less 6 points of 2,150.00.
+        {"prima busta del mese", nullptr, nullptr, "129", "68.59"},
+        {"busta calcolata di nuovo", nullptr, "129", "129", "68.59"},
+        {"riduzione cambiata", nullptr, "100", "129", "68.59"},
+        // The pay rose above the band on the second calculation: no reduction any more.
+        {"riduzione venuta meno", nullptr, "129", nullptr, "197.59"},
+        // A second payslip of the month takes back what the first one paid.
+        {"riduzione del mese ripresa", nullptr, nullptr, "-129", "326.59"},
+        {"con un contributo a carico", "12.40", nullptr, "129", "80.99"},
+        {"con un contributo a carico, di nuovo", "12.40", "129", "129", "80.99"},
+    };
+    passiContributiINPS().passi[static_cast<int>(PassoContributiINPS::RiduzioneIVS)] =
+        passoRiduzione;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Dec{}.salva(ctx_->valutazione.totaleAssoggettamento7, 7);
+        for (char* r : {ctx_->righeCausali[0], ctx_->righeCausali[1]})
+            scriviParola(r, rcb::RCB_CODICE, 0);
+        int n = 0;
+        if (c.altraVoce != nullptr) {
+            scriviRiga7(ctx_->righeCausali[n], 9001, c.altraVoce);
+            sbImponibilePrevidenzialeCausale(ctx_.get(), n++);
+        }
+        rigaRiduzioneDelPasso = n;
+        if (c.valutata != nullptr) {
+            scriviRiga7(ctx_->righeCausali[n], 10465, c.valutata);
+            sbImponibilePrevidenzialeCausale(ctx_.get(), n);
+        }
+        riduzioneDelPasso = c.dalPasso;
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+        // The items' total of the valuation is left as it was.
+        const Dec attesa = (c.altraVoce != nullptr ? dec(c.altraVoce) : Dec{}) -
+                           (c.valutata != nullptr ? dec(c.valutata) : Dec{});
+        EXPECT_EQ(Dec::carica(ctx_->valutazione.totaleAssoggettamento7, 7).testo(2),
+                  attesa.testo(2));
+    }
+}
+
+// The rate the contributions of amounts taxed apart are worked at: the employee's 9.19 % less the
+// relief rate of the period.
+TEST_F(RitenuteRiduzioneIVS, AliquotaDipendenteNettaDelloSgravio) {
+    for (const auto& [sgravio, netta] : {std::pair{"0", "9.19"}, std::pair{"1.50", "7.69"}}) {
+        SCOPED_TRACE(sgravio);
+        ctx_->contributiInps.valoriCaricati = 0;
+        dec(sgravio).salva(ctx_->tabelle.aliquotaSgravio[0], 7);
+        char aliquota[7] = {};
+        fnAliquotaDipendenteNetta(ctx_.get(), aliquota);
+        EXPECT_EQ(Dec::carica(aliquota, 7).testo(2), netta);
     }
 }
 

@@ -892,4 +892,12 @@ inline constexpr Campo AB_NC_TOTALE_FONDI{"AB_NC_TOTALE_FONDI", 1426, 7, TipoCam
 inline constexpr Campo AB_DETRAZIONE_RATEI{"AB_DETRAZIONE_RATEI", 1714, 7, TipoCampo::Decimale, 5,
                                            "AB_PRIMO_ASSISTITO", 4, 7};
 
+// Other data ('D') of an employee insured with the entertainment fund: the company contribution
+// on the base of relief code "SG" (over bytes of the new-adjustment data) and the employee's relief
+// on the fund's row. Out of the field list.
+inline constexpr Campo AB_CONTRIBUTO_AZIENDA_SG{"AB_CONTRIBUTO_AZIENDA_SG", 276, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_AGEVOLAZIONE_ENPALS{"AB_AGEVOLAZIONE_ENPALS", 914, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::abuste

@@ -26,4 +26,7 @@ static_assert(tracciatoValido(tracciato));
 // The second rate the payslip header load carries into the other data (AB_ALIQUOTA_AGEALI_2).
 inline constexpr Campo AG_ALIQUOTA_163{"AG_ALIQUOTA_163", 163, 7, TipoCampo::Decimale, 5};
 
+// The monthly cap of the employer's relief on the entertainment-fund contributions.
+inline constexpr Campo AG_MASSIMALE_AZIENDA{"AG_MASSIMALE_AZIENDA", 177, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::ageali

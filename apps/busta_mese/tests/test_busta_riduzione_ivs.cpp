@@ -1,0 +1,101 @@
+// The sample installation's clerk, March 2024: the reduction of his IVS rate is paid in the
+// payslip's own calculation, lowering his INPS withholding, and so raising his IRPEF base and his
+// net; computed again, the stored payslip gives the same figures.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace bu = pds::buste;
+
+struct Calcolo {
+    int esito = 0;
+    std::string stampa;  // what the front prints of the payslip
+};
+
+// The stored March payslip of the clerk computed again and saved ("DIP2"), in web mode.
+Calcolo ricalcolaESalva() {
+    Calcolo c;
+    std::FILE* uscita = std::tmpfile();
+    if (uscita == nullptr) return c;
+    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    app::RichiestaBusta r{1, 1, 2024, 3};
+    r.operazione = "DIP2";
+    c.esito = app::calcolaBustaMese(r, uscita);
+    ::unsetenv("KAL_KALWEBMODE");
+    std::rewind(uscita);
+    char blocco[4096];
+    while (const std::size_t n = std::fread(blocco, 1, sizeof blocco, uscita))
+        c.stampa.append(blocco, n);
+    std::fclose(uscita);
+    return c;
+}
+
+std::string bustaMemorizzata() {
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
+    if (!buste) return {};
+    pds::Record chiave(bu::tracciato);
+    chiave.setTesto(bu::BU_TIPO, "B");
+    chiave.setIntero(bu::BU_ANNO, 2024);
+    chiave.setIntero(bu::BU_DIPENDENTE, 1);
+    chiave.setIntero(bu::BU_MESE, 3);
+    chiave.setTesto(bu::BU_GENERE, "B");
+    chiave.setIntero(bu::BU_NUMERO, 0);
+    std::string b = chiave.immagine();
+    return buste.leggiEsatto(b) == 0 ? b : std::string{};
+}
+
+// The figures a consultant works out for the clerk's March 2024, paid 2,150.00, with a declared
+// income of 24,500.00 for the year:
+//   INPS: 9.19 % of 2,150.00 = 197.59. The month's pay lies between 1,923 and 2,692 a month: his
+//   IVS rate is 6 points lower, 6 % of 2,150.00 = 129.00 (item 10465), so he bears 68.59.
+//   IRPEF base: 2,150.00 - 68.59 = 2,081.41; gross tax, within the first bracket of the month,
+//   23 % = 478.72.
+//   Work deduction: 24,500.00 lies in the 15,000-28,000 band: 1,910 + 1,190 x (28,000 -
+//   24,500) / 13,000 = 1,910 + 1,190 x 0.2692 (truncated at the fourth decimal) = 2,230.35 a
+//   year; for the 31 days of March, 2,230.35 x 31 / 365 = 189.43.
+//   Net tax 478.72 - 189.43 = 289.29; net pay 2,150.00 - 68.59 - 289.29 = 1,792.12, that is
+//   129.00 more than the 1,663.12 the full withholding would leave on the same tax.
+TEST(BustaRiduzioneIVS, MarzoDuemilaventiquattroDelCampioneUnaSolaVolta) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
+    for (const char* calcolo : {"primo", "secondo"}) {
+        SCOPED_TRACE(calcolo);
+        const Calcolo c = ricalcolaESalva();
+        ASSERT_EQ(c.esito, 0) << c.stampa;
+        for (const char* riga : {"  C  10465        quantita' 1.00 importo 129.00\n",
+                                 "Totale lordo: 2150.00\n", "Imponibile contributivo: 2150.00\n",
+                                 "Imponibile IRPEF: 2081.41\n", "Netto in euro: 1792.12\n"})
+            EXPECT_NE(c.stampa.find(riga), std::string::npos) << riga << c.stampa;
+        const std::string b = bustaMemorizzata();
+        ASSERT_FALSE(b.empty());
+        struct Atteso {
+            const pds::Campo& campo;
+            const char* importo;
+        };
+        for (const Atteso& a :
+             {Atteso{bu::BU_705, "68.59"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2081.41"},
+              Atteso{bu::BU_IMPOSTA_LORDA, "478.72"},
+              Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "2230.35"},
+              Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
+              Atteso{bu::BU_IMPOSTA_DOVUTA, "289.29"}, Atteso{bu::BU_NETTO_EURO, "1792.12"}}) {
+            SCOPED_TRACE(std::string(a.campo.nome));
+            EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
+        }
+    }
+}
+
+}  // namespace
