@@ -4,6 +4,7 @@
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -19,7 +20,8 @@ namespace kal::payslip {
 
 using namespace valori;
 
-AgganciTassazioneSeparata agganciTassazioneSeparata;
+// The employee's rate net of the period's relief is the contribution step's.
+AgganciTassazioneSeparata agganciTassazioneSeparata{fnAliquotaDipendenteNetta, nullptr};
 
 namespace {
 
