@@ -29,6 +29,11 @@
 #include "payslip_engine/previdenza_complementare.hpp"
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
+// The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/tipo_conguaglio.hpp"
 
 namespace kal::payslip {
 
@@ -148,6 +153,23 @@ inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* lim
 // The holiday and leave provisions of a cooperative member paid from the numeric sheet.
 inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
     sbLiquidaAccantonamentiFeriePermessi(ctx);
+}
+
+// The net pay: the lire-euro conversion of an amount, the kind of tax adjustment of the payslip
+// in work, and the instalments a payslip's loans withheld (amount cleared first).
+inline int fnConversioneLireEuro(const char* sorgente, char* destinazione, int lunghezza,
+                                 const char* cambio, int lunghezzaCambio, char direzione,
+                                 char arrotondamento, char* differenza) {
+    return fnConvertiImportoLireEuro(sorgente, destinazione, lunghezza, cambio, lunghezzaCambio,
+                                     direzione, arrotondamento, differenza);
+}
+inline void sbSettaFlagTipoConguaglio(CalcoloBustaContext* ctx) {
+    fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+}
+inline void sbLeggiImportoTrattenutoPrestitiW32(int azienda, const char* busta, char* importo,
+                                                int collaboratore, int* trovato) {
+    core::Dec{}.salva(importo, 7);
+    sbLeggiImportoTrattenutoPrestiti(azienda, busta, importo, collaboratore, trovato);
 }
 
 }  // namespace kal::payslip
