@@ -89,8 +89,8 @@ int sommaUdatt(char* busta, void* dati) {
     return 1;
 }
 
-// The first used row among the personalisations given (compared on `lunghezza` characters)
-// whose final amount is above zero.
+// Whether a used row of one of the personalisations given (each compared on its own length)
+// has a final amount above zero.
 bool rigaDaRimborsare(const CalcoloBustaContext* ctx,
                       std::initializer_list<std::string_view> voci) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {

@@ -117,8 +117,9 @@ TEST_F(ImpostaNetta, ImpostaLordaMenoDetrazioniDelMese) {
     };
     const Caso casi[] = {
         // March 2024, IRPEF base 1,952.41 at 23 %: 449.05, less the employee deduction of the
-        // month, 2,194.71 a year for 31 days.
-        {"impiegato", "449.05", "186.40", "0", "262.65", "0.00"},
+        // month: 2,214.71 a year on 25,381.33 (1,910.00 + 1,190.00 x 2,618.67 / 13,000 + 65.00)
+        // for 31 of 366 days.
+        {"impiegato", "449.05", "187.58", "0", "261.47", "0.00"},
         {"detrazioni oltre l'imposta", "100", "90", "40", "0.00", "30.00"},
         {"pari", "120", "120", "0", "0.00", "0.00"},
     };
