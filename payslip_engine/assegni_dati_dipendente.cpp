@@ -58,16 +58,19 @@ int fnAssegniFamiliariDaQualificaDipendente(int mese, int anno, int dipendente) 
     return fnFlagAssegniAnagraficaSupplementare(mese >= 7 ? anno : anno - 1, dipendente);
 }
 
-int ANF_fnImportiINPSAssegniEx(int anno, int mese, int dipendente, char* mensile,
-                               char* giornaliero) {
+namespace {
+
+// The month's pair of amounts (monthly, daily) of the data C of the allowance year.
+int importiINPS(int anno, int mese, int dipendente, char* mensile, char* giornaliero,
+                const pds::Campo& campoMensile, const pds::Campo& campoGiornaliero) {
     for (char* p : {mensile, giornaliero})
         if (p != nullptr) std::memset(p, 0, 7);
     const AnnoAssegni a = annoAssegni(mese, anno);
     std::vector<char> datiC(2 * DIMENSIONE_RECORD, '\0');
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(datiC.data(), a.anno,
                                                                      dipendente, 1, 0) == 0) {
-        const core::Dec m = pds::dec(datiC.data(), pds::dipc::DC_ANF_INPS_MENSILE, a.elemento);
-        const core::Dec g = pds::dec(datiC.data(), pds::dipc::DC_ANF_INPS_GIORNALIERO, a.elemento);
+        const core::Dec m = pds::dec(datiC.data(), campoMensile, a.elemento);
+        const core::Dec g = pds::dec(datiC.data(), campoGiornaliero, a.elemento);
         if (!m.zero() && !g.zero()) {
             if (mensile != nullptr) m.salva(mensile, 7);
             if (giornaliero != nullptr) g.salva(giornaliero, 7);
@@ -75,6 +78,20 @@ int ANF_fnImportiINPSAssegniEx(int anno, int mese, int dipendente, char* mensile
         }
     }
     return fnAssegniFamiliariDaQualificaDipendente(mese, anno, dipendente);
+}
+
+}  // namespace
+
+int ANF_fnImportiINPSAssegniEx(int anno, int mese, int dipendente, char* mensile,
+                               char* giornaliero) {
+    return importiINPS(anno, mese, dipendente, mensile, giornaliero, pds::dipc::DC_ANF_INPS_MENSILE,
+                       pds::dipc::DC_ANF_INPS_GIORNALIERO);
+}
+
+int fnImportiINPSAssegniAnfcon(int anno, int mese, int dipendente, char* mensile,
+                               char* giornaliero) {
+    return importiINPS(anno, mese, dipendente, mensile, giornaliero,
+                       pds::dipc::DC_ANF_SECONDO_MENSILE, pds::dipc::DC_ANF_SECONDO_GIORNALIERO);
 }
 
 }  // namespace kal::payslip

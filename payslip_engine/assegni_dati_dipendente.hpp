@@ -21,4 +21,8 @@ int fnAssegniFamiliariDaQualificaDipendente(int mese, int anno, int dipendente);
 int ANF_fnImportiINPSAssegniEx(int anno, int mese, int dipendente, char* mensile,
                                char* giornaliero);
 
+// The same for the month's second pair of INPS amounts (the one the ANFCON items pay).
+int fnImportiINPSAssegniAnfcon(int anno, int mese, int dipendente, char* mensile,
+                               char* giornaliero);
+
 }  // namespace kal::payslip

@@ -19,6 +19,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -362,6 +363,32 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
         pds::setLettera(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_ANF_QUALIFICA, '1');
 }
 
+namespace {
+
+// The allowance of earlier periods and the arrears, each a step of its own, with the removal of
+// the rows they replace: 0 done or not due (not a base payslip, or no allowance on it); 1 when a
+// step is missing or needs what is not there yet (told).
+int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
+    const char* busta = ctx->recordBusta;
+    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_121) == 'N') return 0;
+    ArgomentiPasso a;
+    a.altriDati = altriDati;
+    int r = 0;
+    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AssegniPeriodiPrecedentiDaBusAnfp, ctx, a, r) ||
+        r < 0)
+        return 1;
+    sbEliminaRighePersonalizzazione(ctx, "ANFCON");
+    sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
+    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaArretratiAssegniFamiliari, ctx, a, r) ||
+        r < 0)
+        return 1;
+    for (int codice : {10446, 10447, 10448})
+        fnRimuoviRigheCodiceCausale(ctx, codice);
+    return 0;
+}
+
+}  // namespace
+
 int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
                                     int periodiPrecedenti) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || esclusa(ctx)) return 0;
@@ -386,25 +413,8 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
                 pds::setDec(busta, bu::BU_2073, Dec{});
             }
         }
-        if (tipo == 0 && periodiPrecedenti != 0 && base && pds::lettera(busta, bu::BU_121) != 'N') {
-            // The allowance of earlier periods and the arrears are their own steps.
-            ArgomentiPasso a;
-            a.altriDati = altriDati;
-            int r = 0;
-            // A negative answer: the earlier periods need what is not there yet (told).
-            if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AssegniPeriodiPrecedentiDaBusAnfp, ctx, a,
-                                         r) ||
-                r < 0)
-                return 1;
-            sbEliminaRighePersonalizzazione(ctx, "ANFCON");
-            sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
-            if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaArretratiAssegniFamiliari, ctx, a,
-                                         r) ||
-                r < 0)
-                return 1;
-            for (int codice : {10446, 10447, 10448})
-                fnRimuoviRigheCodiceCausale(ctx, codice);
-        }
+        if (tipo == 0 && periodiPrecedenti != 0 && periodiPrecedentiEArretrati(ctx, altriDati) != 0)
+            return 1;
     }
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (!base || anno < 2007) return 0;
@@ -421,7 +431,17 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
         return 1;
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, Dec{});
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
+    // The further deduction for large families of the month, on the income the deductions took.
+    if (pds::intero(busta, bu::BU_NUMERO) == 0)
+        fnCalcolaDetrazioneDaTabella(
+            ctx, ctx->anagraficaDipendente, busta, pds::posto(busta, bu::BU_REDDITO_NOTAX),
+            pds::posto(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA), 1);
     return 0;
+}
+
+int sbAssegniPeriodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr || esclusa(ctx)) return 0;
+    return periodiPrecedentiEArretrati(ctx, ctx->altriDatiBusta);
 }
 
 }  // namespace kal::payslip

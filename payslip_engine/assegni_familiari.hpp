@@ -26,6 +26,11 @@ PassiAssegniFamiliari& passiAssegniFamiliari();
 int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
                                     int periodiPrecedenti);
 
+// The allowance of earlier periods and the arrears alone (a new payslip): nothing for a payslip
+// excluded from the allowance, one that is not a base payslip or takes no allowance. 0 done; 1
+// when one of their steps is missing or needs what is not there yet (told).
+int sbAssegniPeriodiPrecedentiEArretrati(CalcoloBustaContext* ctx);
+
 // The allowance of the month into payslip 859 (and 1597, 2073, the daily amount in SBuste 859);
 // with `senzaRiproporzione` the full-month amount is left as it is.
 void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzione);

@@ -31,6 +31,11 @@
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
 // The monthly increases of the fixed rows.
 #include "payslip_engine/base_retributiva.hpp"
+// The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/tipo_conguaglio.hpp"
 
 namespace kal::payslip {
 
@@ -156,6 +161,23 @@ inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
 inline void sbValorizzaMaggiorazioniMag(CalcoloBustaContext* ctx, int riga, const char* /*ditta*/,
                                         const char* anagrafica, const char* /*busta*/) {
     sbImpostaRigheMaggiorazioni(ctx, riga, anagrafica);
+}
+
+// The net pay: the lire-euro conversion of an amount, the kind of tax adjustment of the payslip
+// in work, and the instalments a payslip's loans withheld (amount cleared first).
+inline int fnConversioneLireEuro(const char* sorgente, char* destinazione, int lunghezza,
+                                 const char* cambio, int lunghezzaCambio, char direzione,
+                                 char arrotondamento, char* differenza) {
+    return fnConvertiImportoLireEuro(sorgente, destinazione, lunghezza, cambio, lunghezzaCambio,
+                                     direzione, arrotondamento, differenza);
+}
+inline void sbSettaFlagTipoConguaglio(CalcoloBustaContext* ctx) {
+    fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+}
+inline void sbLeggiImportoTrattenutoPrestitiW32(int azienda, const char* busta, char* importo,
+                                                int collaboratore, int* trovato) {
+    core::Dec{}.salva(importo, 7);
+    sbLeggiImportoTrattenutoPrestiti(azienda, busta, importo, collaboratore, trovato);
 }
 
 }  // namespace kal::payslip

@@ -16,6 +16,7 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
+#include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -381,6 +382,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
             fermaPerMancante("l'azzeramento dei campi del gruppo 1 (sbAzzeraCampiGruppoBusta)"))
             return 1;
         ag.sbAzzeraCampiGruppoBusta(ctx, 1);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, Dec{});
     }
     if (ag.sbSottraiCampiGruppoBusta == nullptr &&
         fermaPerMancante(
@@ -394,6 +396,13 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
     } else {
         pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{});
+    }
+    // The further deduction for large families against the tax, and the refund row of the tax
+    // the fixed withholding left over.
+    if (!fuoriIrpef) {
+        sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
+        if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
+            sbImpostaRigaRIMDTL(ctx, busta, pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_1181));
     }
     pds::setDec(busta, bu::BU_2073,
                 pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +

@@ -294,13 +294,13 @@ void sbNettoLireEuro(CalcoloBustaContext* ctx) {
     char cambio[7];
     cambioLire().salva(cambio, 7);
     if (valoriModulo().flagValuta == 0) {
-        fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
+        fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
                                   pds::posto(busta, bu::BU_NETTO_EURO), 7, cambio, 7, 'E', 'M',
                                   nullptr);
         return;
     }
     put(busta, bu::BU_NETTO_EURO, val(busta, bu::BU_NETTO_LIRE));
-    fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
+    fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
                               pds::posto(busta, bu::BU_NETTO_LIRE), 7, cambio, 7, 'L', 'M',
                               nullptr);
 }

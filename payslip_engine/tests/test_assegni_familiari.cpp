@@ -11,6 +11,9 @@
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
@@ -187,7 +190,70 @@ TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {
     prompt.atteso(base::GenereMessaggio::Errore, "sbAssegniPeriodiPrecedentiDaBusAnfp");
     EXPECT_EQ(calcola(1), 1);
     EXPECT_TRUE(prompt.esaurito());
+
+    // The same steps alone, as a new payslip runs them: a payslip excluded from the allowance or
+    // taking none needs no step.
+    prompt.atteso(base::GenereMessaggio::Errore, "sbAssegniPeriodiPrecedentiDaBusAnfp");
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    pds::setLettera(ctx.busta(), bu::BU_121, 'N');
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
+    pds::setLettera(ctx.busta(), bu::BU_121, ' ');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
     passiNuovaBusta() = prima;
+}
+
+TEST_F(AssegniFamiliari, UlterioreDetrazioneDelMeseSullaPrimaBusta) {
+    // January 2021: four children dependent all year, the employee's share 50 % of the yearly
+    // 1,200.00, an income of 30,000.00.
+    testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(pds::detraz::tracciato);
+    t.setTesto(pds::detraz::DZ_TIPO, "I");
+    t.setIntero(pds::detraz::DZ_ANNO, 2021);
+    pds::setDec(t.dati(), pds::detraz::DZ_FIGLI_LIMITE, dec("95000"));
+    pds::setDec(t.dati(), pds::detraz::DZ_FIGLI_AUMENTO_LIMITE, dec("15000"));
+    pds::setDec(t.dati(), pds::detraz::DZ_CONIUGE_LIMITE, dec("80000"), 2);
+    pds::setDec(t.dati(), pds::detraz::DZ_ULTERIORE_FAMIGLIE_NUMEROSE, dec("1200"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    for (int k = 1; k <= 4; ++k) {
+        namespace df = pds::detrfam;
+        std::string r(static_cast<std::size_t>(df::tracciato.lunghezza), '\0');
+        pds::setLettera(r, df::DF_TIPO, 'A');
+        pds::setIntero(r, df::DF_ANNO, 2021);
+        pds::setIntero(r, df::DF_DIPENDENTE, 12);
+        pds::setIntero(r, df::DF_PROGRESSIVO, k);
+        pds::setLettera(r, df::DF_PARENTELA, 'F');
+        pds::setLettera(r, df::DF_STATO, ' ');
+        pds::setDec(r, df::DF_PERCENTUALE, dec("100"));
+        for (int m = 0; m < 12; ++m)
+            pds::setLettera(r, df::DF_MESI, 'S', m);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/detrfam", r), 0);
+    }
+    char* dip = ctx->anagraficaDipendente;
+    pds::setIntero(dip, di::DIP_ANNO, 2021);
+    pds::setIntero(dip, di::DIP_ANNO_FAMILIARI, 2021);
+    pds::setLettera(dip, di::DIP_DETRAZIONI_FAMILIARI, 'S');
+    pds::setLettera(dip, di::DIP_DETRAZIONI_IN_USO, 'S');
+    pds::setDec(dip, di::DIP_QUOTA_ULTERIORE_DETRAZIONE, dec("50"));
+    tabella("21 ");
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2021);
+    pds::setIntero(b, bu::BU_ANNO_FISCALE, 2021);
+    pds::setIntero(b, bu::BU_MESE, 1);
+    pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+    pds::setDec(b, bu::BU_REDDITO_NOTAX, dec("30000"));
+    namespace ab = pds::abuste;
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_EQ(importo(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA), "50.00");
+    EXPECT_EQ(importo(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA_2), "0.00");
+
+    // A further payslip of the month takes none of it.
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    pds::setIntero(b, bu::BU_NUMERO, 1);
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_EQ(importo(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA), "0.00");
 }
 
 TEST_F(AssegniFamiliari, RigheDiAssegnoTolteAPrimaDelCalcolo) {

@@ -110,4 +110,11 @@ inline constexpr Campo DZ_ULTERIORE_SECONDO_LIMITE{"DZ_ULTERIORE_SECONDO_LIMITE"
 inline constexpr Campo DZ_ULTERIORE_TERZO_LIMITE{"DZ_ULTERIORE_TERZO_LIMITE", 1774, 7,
                                                  TipoCampo::Decimale, 5};
 
+// Record 'I': the yearly further deduction for large families. Record 'O': the rate of the
+// deduction for the second charge of the employee's data C. Out of the field list.
+inline constexpr Campo DZ_ULTERIORE_FAMIGLIE_NUMEROSE{"DZ_ULTERIORE_FAMIGLIE_NUMEROSE", 1655, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_ALIQUOTA_ONERI_DATI_C_2{"DZ_ALIQUOTA_ONERI_DATI_C_2", 731, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

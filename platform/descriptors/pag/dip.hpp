@@ -859,4 +859,10 @@ inline constexpr Campo DIP_1951{"DIP_1951", 1951, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_MESI_DETRAZIONE_AGGIUNTIVI{"DIP_MESI_DETRAZIONE_AGGIUNTIVI", 2004, 2,
                                                       TipoCampo::Intero, 0};
 
+// The further deduction for large families: the employee's share of it (per cent) and 'S' when
+// the employee's tax deductions are in use. Out of the field list.
+inline constexpr Campo DIP_QUOTA_ULTERIORE_DETRAZIONE{"DIP_QUOTA_ULTERIORE_DETRAZIONE", 347, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_DETRAZIONI_IN_USO{"DIP_DETRAZIONI_IN_USO", 548, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -597,4 +597,7 @@ inline constexpr Campo DA_FINE_MATURAZIONE_16{"DA_FINE_MATURAZIONE_16", 1436, 4,
 inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS", 771, 7, TipoCampo::Decimale, 5,
                                        "DA_IRPSOS_TOTALE"};
 
+// The charges the employee declared for a deduction through the payslip. Out of the field list.
+inline constexpr Campo DA_ONERI_DETRAIBILI{"DA_ONERI_DETRAIBILI", 60, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipa

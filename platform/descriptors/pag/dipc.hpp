@@ -199,4 +199,9 @@ inline constexpr Campo DC_ANTICIPO_PART_TIME{"DC_ANTICIPO_PART_TIME", 382, 7, Ti
 inline constexpr Campo DC_ANTICIPO_TEMPO_PIENO{"DC_ANTICIPO_TEMPO_PIENO", 410, 7,
                                                TipoCampo::Decimale, 5, "", 4, 7};
 
+// Two charges of the year declared for a deduction through the payslip. Out of the field list.
+inline constexpr Campo DC_ONERI_DETRAIBILI{"DC_ONERI_DETRAIBILI", 1887, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ONERI_DETRAIBILI_2{"DC_ONERI_DETRAIBILI_2", 1901, 7, TipoCampo::Decimale,
+                                             5};
+
 }  // namespace kal::pds::dipc
