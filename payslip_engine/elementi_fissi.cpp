@@ -6,6 +6,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
@@ -377,11 +378,10 @@ int ElementiFissi::esegui() {
         char* rg = riga(ctx_, n);
         if (pds::lettera(rg, rcb::RCB_TIPO) != 'T') continue;
         const std::string_view pers = pds::testo(rg, rcb::RCB_PERSONALIZZAZIONE);
-        if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR") {
-            nonDisponibile("sbValorizzaMaggiorazioniMag");
-            esito = 1;
-            continue;
-        }
+        // The monthly increases are valued first, then the row goes on as any fixed row.
+        if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR")
+            sbValorizzaMaggiorazioniMag(ctx_, n, ctx_->recordDitta, ctx_->anagraficaDipendente,
+                                        ctx_->recordBusta);
         std::memset(ctx_->valutazione.baseRiga, 0, 7);
         const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
         if (tipo == 'P') {
