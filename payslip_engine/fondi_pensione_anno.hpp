@@ -3,17 +3,20 @@
 // the deductible limit, which goes back into the IRPEF base, the exempt amounts of the items paid
 // into a second fund, and the key of the fund an item is paid into.
 
+#include "payslip_engine/limite_produttivita.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
 // The routine of the income-tax subsystem that raises the deductible limit for the productivity
-// pay paid into the fund (context, payslip, mode, base limit, limit out: 7-byte decimals). Null
-// until it exists: a year whose contributions exceed the limit then stops the calculation with
-// the engine's "not available" message, since the limit cannot be known.
+// pay paid into the fund (context, payslip, mode, base limit, limit out: 7-byte decimals). Tests
+// put a routine of their own here; without one, a year whose contributions exceed the limit stops
+// the calculation with the engine's "not available" message, since the limit cannot be known.
 struct AgganciFondiPensioneAnno {
     int (*fnLimiteProduttivita)(CalcoloBustaContext* ctx, const char* busta, int modo,
-                                const char* base, char* limite) = nullptr;
+                                const char* base,
+                                char* limite) = ::kal::payslip::fnLimiteProduttivita;
 };
 AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 

@@ -79,7 +79,7 @@ class FondiPensioneAnno : public ::testing::Test {
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
-        agganciFondiPensioneAnno().fnLimiteProduttivita = nullptr;
+        agganciFondiPensioneAnno() = AgganciFondiPensioneAnno{};
     }
     void fondo(char aziendaDeducibile, char fuori) {
         pds::Record f(fo::tracciato);
