@@ -29,6 +29,7 @@
 #include "payslip_engine/previdenza_complementare.hpp"
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
+#include "payslip_engine/tfr_fondo_anno.hpp"
 
 namespace kal::payslip {
 
@@ -148,6 +149,13 @@ inline int fnLimiteDeducibilitaFondoPensione(CalcoloBustaContext* ctx, char* lim
 // The holiday and leave provisions of a cooperative member paid from the numeric sheet.
 inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
     sbLiquidaAccantonamentiFeriePermessi(ctx);
+}
+
+// The INPS driver's year-end pension-fund totals: the year's TFR net of the year's fund share,
+// with the exempted fund of the payslip and of the year.
+inline int sbTotaliFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati, const char* totale1,
+                                     const char* totale2) {
+    return sbCalcolaNettoTFRFondoPensione(ctx, altriDati, totale1, totale2);
 }
 
 }  // namespace kal::payslip

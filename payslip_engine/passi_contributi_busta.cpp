@@ -6,12 +6,12 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/fondo_pensione_esonerato.hpp"
-#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nuovo_conguaglio_contributi.hpp"
 #include "payslip_engine/passi_busta.hpp"
@@ -21,8 +21,8 @@
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
-#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 
@@ -134,6 +134,11 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                      ctx->recordBusta);
         return 0;
+    });
+    // The year-end TFR net of the year's pension-fund share, with the exempted fund of the payslip
+    // and of the year.
+    imposta(P::TotaliFondoPensioneAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        return sbTotaliFondoPensioneAnno(ctx, d.altriDati, d.totaleFondo1, d.totaleFondo2);
     });
 }
 
