@@ -218,8 +218,8 @@ inline constexpr Campo AB_ASPI_MESI_NON_MATURATI{"AB_ASPI_MESI_NON_MATURATI", 15
                                                  TipoCampo::Intero, 0};
 inline constexpr Campo AB_ASPI_GIORNI_NON_MATURATI{"AB_ASPI_GIORNI_NON_MATURATI", 154, 2,
                                                    TipoCampo::Intero, 0};
-inline constexpr Campo AB_ASPI_ANNO_RIGA{
-    "AB_ASPI_ANNO_RIGA", 158, 2, TipoCampo::Intero, 0, "", 4, 2};
+inline constexpr Campo AB_ASPI_ANNO_RIGA{"AB_ASPI_ANNO_RIGA", 158, 2, TipoCampo::Intero, 0, "", 4,
+                                         2};
 inline constexpr Campo AB_ASPI_IMPORTO_ANNUO{"AB_ASPI_IMPORTO_ANNUO", 384, 7, TipoCampo::Decimale,
                                              5};
 inline constexpr Campo AB_ASPI_CONTRIBUTO_ANNUO{"AB_ASPI_CONTRIBUTO_ANNUO", 412, 7,
@@ -236,14 +236,9 @@ inline constexpr Campo AB_IMPONIBILE_ALIQUOTA{
 // references with the days of the M7XX item.
 inline constexpr Campo AB_BASE_FONDO_DIRIGENTI{
     "AB_BASE_FONDO_DIRIGENTI", 592, 7, TipoCampo::Decimale, 5, "", 8, 7};
-inline constexpr Campo AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI{"AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI",
-                                                           648,
-                                                           7,
-                                                           TipoCampo::Decimale,
-                                                           5,
-                                                           "AB_IMPONIBILE_ASSISTENZA",
-                                                           8,
-                                                           7};
+inline constexpr Campo AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI{
+    "AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI", 648, 7, TipoCampo::Decimale, 5,
+    "AB_IMPONIBILE_ASSISTENZA", 8, 7};
 inline constexpr Campo AB_RIFERIMENTO_FONDO_DIRIGENTI{
     "AB_RIFERIMENTO_FONDO_DIRIGENTI", 414, 2, TipoCampo::Intero, 0, "AB_GIORNI_M7XX", 8, 2};
 // The six union contributions and the six union codes of the payslip.
@@ -378,8 +373,7 @@ inline constexpr Campo AB_1949{"AB_1949", 1949, 7, TipoCampo::Decimale, 5, "AB_1
 inline constexpr Campo AB_1469{"AB_1469", 1469, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1109{"AB_1109", 1109, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1116{"AB_1116", 1116, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_1637{"AB_1637",           1637, 7,
-                               TipoCampo::Decimale, 5,    "AB_NC_ALIQUOTA_LAVORATORE"};
+inline constexpr Campo AB_1637{"AB_1637", 1637, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA_LAVORATORE"};
 inline constexpr Campo AB_1630{"AB_1630", 1630, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA"};
 inline constexpr Campo AB_1123{"AB_1123", 1123, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1221{"AB_1221", 1221, 2, TipoCampo::Intero, 0};
@@ -411,8 +405,7 @@ inline constexpr Campo AB_500{"AB_500", 500, 7, TipoCampo::Decimale, 5, "AB_CODI
 inline constexpr Campo AB_NC_1097{"AB_NC_1097", 1097, 7, TipoCampo::Decimale, 5, "AB_1102"};
 inline constexpr Campo AB_NC_1034{"AB_NC_1034", 1034, 7, TipoCampo::Decimale, 5, "AB_1039"};
 inline constexpr Campo AB_NC_768{"AB_NC_768", 768, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1349{"AB_NC_1349",        1349, 7,
-                                  TipoCampo::Decimale, 5,    "AB_IMPONIBILE_PARTE_COLLABORATORE"};
+inline constexpr Campo AB_NC_1349{"AB_NC_1349", 1349, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_PARTE_COLLABORATORE"};
 inline constexpr Campo AB_NC_1104{"AB_NC_1104", 1104, 7, TipoCampo::Decimale, 5, "AB_1102"};
 inline constexpr Campo AB_NC_1139{"AB_NC_1139", 1139, 7, TipoCampo::Decimale, 5, "AB_1137"};
 inline constexpr Campo AB_NC_1146{"AB_NC_1146", 1146, 7, TipoCampo::Decimale, 5, "AB_1144"};
@@ -422,8 +415,7 @@ inline constexpr Campo AB_NC_1546{"AB_NC_1546", 1546, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo AB_NC_1181{"AB_NC_1181", 1181, 7, TipoCampo::Decimale, 5, "AB_1186"};
 inline constexpr Campo AB_NC_1125{"AB_NC_1125", 1125, 7, TipoCampo::Decimale, 5, "AB_1123"};
 inline constexpr Campo AB_NC_1896{"AB_NC_1896", 1896, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_496{"AB_NC_496",         496, 7,
-                                 TipoCampo::Decimale, 5,   "AB_AZIENDA_CONGIUNTA"};
+inline constexpr Campo AB_NC_496{"AB_NC_496", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
 inline constexpr Campo AB_NC_1903{"AB_NC_1903", 1903, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_503{"AB_NC_503", 503, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
 inline constexpr Campo AB_NC_1174{"AB_NC_1174", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
@@ -435,32 +427,22 @@ inline constexpr Campo AB_NC_1812{"AB_NC_1812", 1812, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo AB_NC_1819{"AB_NC_1819", 1819, 7, TipoCampo::Decimale, 5, "AB_ORE_MESE"};
 inline constexpr Campo AB_NC_831{"AB_NC_831", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
 inline constexpr Campo AB_NC_62{"AB_NC_62", 62, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
-inline constexpr Campo AB_NC_398{"AB_NC_398",         398, 7,
-                                 TipoCampo::Decimale, 5,   "AB_CONTRIBUTI_ENTI_2"};
-inline constexpr Campo AB_NC_405{"AB_NC_405",         405, 7,
-                                 TipoCampo::Decimale, 5,   "AB_CONTRIBUTI_ENTI_2"};
+inline constexpr Campo AB_NC_398{"AB_NC_398", 398, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
+inline constexpr Campo AB_NC_405{"AB_NC_405", 405, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 
-// New-adjustment data ('E'): the deductions due that the calculation log names. Out of the field
-// list where they share bytes with the other data's fields.
-inline constexpr Campo AB_NC_DETRAZIONE_CONIUGE_SPETTANTE{"AB_NC_DETRAZIONE_CONIUGE_SPETTANTE",
-                                                          1854, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_DETRAZIONE_FIGLI_SPETTANTE{"AB_NC_DETRAZIONE_FIGLI_SPETTANTE", 1861, 7,
-                                                        TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE{
-    "AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE", 1875, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE{
-    "AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE", 1889, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the deductions due that the calculation log names. Out of the field list
+// where they share bytes with the other data's fields.
+inline constexpr Campo AB_NC_DETRAZIONE_CONIUGE_SPETTANTE{"AB_NC_DETRAZIONE_CONIUGE_SPETTANTE", 1854, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLI_SPETTANTE{"AB_NC_DETRAZIONE_FIGLI_SPETTANTE", 1861, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE{"AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE", 1875, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE{"AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE", 1889, 7, TipoCampo::Decimale, 5};
 
 // Other data ('D'): the amounts the calculation log names. Out of the field list where they share
 // bytes with the new-adjustment data's fields.
-inline constexpr Campo AB_IMPONIBILE_IRPEF_L208{"AB_IMPONIBILE_IRPEF_L208", 1700, 7,
-                                                TipoCampo::Decimale, 5};
-inline constexpr Campo AB_INDENNITA_CIG_DEROGA{"AB_INDENNITA_CIG_DEROGA", 1826, 7,
-                                               TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPONIBILE_INPS_NON_ARROTONDATO{"AB_IMPONIBILE_INPS_NON_ARROTONDATO",
-                                                          1928, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_CONTRIBUTI_ASSOGGETTATI{"AB_CONTRIBUTI_ASSOGGETTATI", 1935, 7,
-                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_IRPEF_L208{"AB_IMPONIBILE_IRPEF_L208", 1700, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_INDENNITA_CIG_DEROGA{"AB_INDENNITA_CIG_DEROGA", 1826, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_INPS_NON_ARROTONDATO{"AB_IMPONIBILE_INPS_NON_ARROTONDATO", 1928, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONTRIBUTI_ASSOGGETTATI{"AB_CONTRIBUTI_ASSOGGETTATI", 1935, 7, TipoCampo::Decimale, 5};
 
 // Record 'D': the accounting year of the municipal surcharge (0 none).
 inline constexpr Campo AB_ANNO_ADDIZIONALE_COMUNALE{"AB_ANNO_ADDIZIONALE_COMUNALE", 430, 2,
@@ -482,17 +464,17 @@ inline constexpr Campo AB_2047{"AB_2047", 2047, 1, TipoCampo::Testo, 0};
 // Other data ('D'): the second amount of each of the six union-dues slots, cleared with the
 // slot. Out of campi[].
 inline constexpr Campo AB_SINDACALI_SECONDI{"AB_SINDACALI_SECONDI", 760, 7, TipoCampo::Decimale, 5,
-                                            "AB_SINDACALI_760",     6,   7};
+                                            "AB_SINDACALI_760", 6, 7};
 // The INPS contribution, new-adjustment data ('E'): the base times the qualification's further
 // rate of the years after 2012. Out of campi[].
 inline constexpr Campo AB_NC_IMPORTO_99{"AB_NC_IMPORTO_99", 99, 7, TipoCampo::Decimale, 5};
 
 // New adjustment 'E': a mark 'S' of the adjustment, and the byte after it that the save of such a
 // payslip sets to 'X'. Over the other data's monthly leave accrual.
-inline constexpr Campo AB_NC_1921{"AB_NC_1921",     1921, 1,
-                                  TipoCampo::Testo, 0,    "AB_RATEO_MENSILE_PERMESSI"};
-inline constexpr Campo AB_NC_1922{"AB_NC_1922",     1922, 1,
-                                  TipoCampo::Testo, 0,    "AB_RATEO_MENSILE_PERMESSI"};
+inline constexpr Campo AB_NC_1921{"AB_NC_1921", 1921, 1, TipoCampo::Testo, 0,
+                                  "AB_RATEO_MENSILE_PERMESSI"};
+inline constexpr Campo AB_NC_1922{"AB_NC_1922", 1922, 1, TipoCampo::Testo, 0,
+                                  "AB_RATEO_MENSILE_PERMESSI"};
 
 inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_TIPO,
@@ -639,7 +621,7 @@ static_assert(tracciatoValido(tracciato));
 // The four amounts of an earlier payslip's other data whose presence the check of the
 // progressive figures counts. Outside the field list.
 inline constexpr Campo AB_IMPORTI_CONTATI{"AB_IMPORTI_CONTATI", 10, 7, TipoCampo::Decimale, 5,
-                                          "AB_ORE_ANNO",        4,  7};
+                                          "AB_ORE_ANNO", 4, 7};
 // Other data ('D'): the annual and the monthly accrual of leave, and the monthly supplementary
 // accruals of holidays, leave and other absences that the contract grants by seniority. Outside
 // the field list, so an empty record keeps its zeros.
@@ -685,8 +667,8 @@ inline constexpr Campo AB_NC_PERCENTUALE_NOTAX{"AB_NC_PERCENTUALE_NOTAX", 1314, 
 // zeros.
 inline constexpr Campo AB_NC_NOTAX_CONCESSA_STAGIONALE{"AB_NC_NOTAX_CONCESSA_STAGIONALE", 573, 7,
                                                        TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_GIORNI_STAGIONALE{"AB_NC_GIORNI_STAGIONALE", 580, 2, TipoCampo::Intero,
-                                               0};
+inline constexpr Campo AB_NC_GIORNI_STAGIONALE{"AB_NC_GIORNI_STAGIONALE", 580, 2,
+                                               TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_GIORNI_BASE_STAGIONALE{"AB_NC_GIORNI_BASE_STAGIONALE", 582, 2,
                                                     TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_GIORNI_BASE_MESI_PRECEDENTI{"AB_NC_GIORNI_BASE_MESI_PRECEDENTI", 584,
@@ -709,23 +691,20 @@ inline constexpr Campo AB_NC_REDDITO_PRECEDENTE{"AB_NC_REDDITO_PRECEDENTE", 1473
 inline constexpr Campo AB_CODICE_961{"AB_CODICE_961", 961, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_ALIQUOTA_AGEALI_1{"AB_ALIQUOTA_AGEALI_1", 255, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_ALIQUOTA_AGEALI_2{"AB_ALIQUOTA_AGEALI_2", 262, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_CODICE_TIPO_LAVORATORE{
-    "AB_NC_CODICE_TIPO_LAVORATORE", 223, 2, TipoCampo::Testo, 0, "AB_TIPO_LAVORATORE"};
+inline constexpr Campo AB_NC_CODICE_TIPO_LAVORATORE{"AB_NC_CODICE_TIPO_LAVORATORE", 223, 2,
+                                                    TipoCampo::Testo, 0, "AB_TIPO_LAVORATORE"};
 inline constexpr Campo AB_NC_LETTERA_121{"AB_NC_LETTERA_121", 121, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_CODICE_1747{"AB_NC_CODICE_1747", 1747, 2, TipoCampo::Intero, 0};
 
 // Other data ('D'): this month's instalment of the second suspended INPS amount. Its last byte is
 // a byte the new-adjustment data ('E') read for themselves: out of the field list, so that an
 // empty record keeps its zeros.
-inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, TipoCampo::Decimale,
-                                            5};
+inline constexpr Campo AB_RATA_INPS_SOSPESA{"AB_RATA_INPS_SOSPESA", 1791, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): the year's exempt fringe benefits of the employee and those of his
 // previous employments. Out of the field list.
-inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7,
-                                                 TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777,
-                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_BENEFIT_ESENTI_ANNO{"AB_NC_BENEFIT_ESENTI_ANNO", 1553, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_BENEFIT_RAPPORTI_PRECEDENTI{"AB_NC_BENEFIT_RAPPORTI_PRECEDENTI", 1777, 7, TipoCampo::Decimale, 5};
 
 // The valuation of the pay items: the union-dues figures the payslip's other data clear before
 // the items are valued (the count at 949 is AB_SINDACATI; the decimals at 760 and 802), and the
@@ -740,8 +719,9 @@ inline constexpr Campo AB_NC_CONGEDO_PARENTALE{"AB_NC_CONGEDO_PARENTALE", 1597, 
 
 // The other data ('D'): the two figures of compensatory-rest hours still to be paid out with the
 // additional contribution. Out of the field list, so an empty record keeps its zeros.
-inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO{
-    "AB_ORE_RIPOSO_COMPENSATIVO", 1476, 7, TipoCampo::Decimale, 5, "AB_NC_REDDITO_PRECEDENTE"};
+inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO{"AB_ORE_RIPOSO_COMPENSATIVO", 1476, 7,
+                                                  TipoCampo::Decimale, 5,
+                                                  "AB_NC_REDDITO_PRECEDENTE"};
 inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_2", 1511, 7,
                                                     TipoCampo::Decimale, 5};
 
@@ -749,11 +729,12 @@ inline constexpr Campo AB_ORE_RIPOSO_COMPENSATIVO_2{"AB_ORE_RIPOSO_COMPENSATIVO_
 // list.
 inline constexpr Campo AB_RECUPERO_L{"AB_RECUPERO_L", 436, 1, TipoCampo::Testo, 0};
 
+
 // New-adjustment data ('E') of the assistance fund: the ASSBEN and ASSPRE items reversed into the
 // company total, the parts of the employee withholding drawn from the employee's own additional
 // rate and fixed amount, and the fund's base. Outside the field list; 419 ends over the M7XX days.
-inline constexpr Campo AB_NC_STORNO_ASSBEN{"AB_NC_STORNO_ASSBEN", 419, 7,
-                                           TipoCampo::Decimale,   5,   "AB_GIORNI_M7XX"};
+inline constexpr Campo AB_NC_STORNO_ASSBEN{"AB_NC_STORNO_ASSBEN", 419, 7, TipoCampo::Decimale, 5,
+                                           "AB_GIORNI_M7XX"};
 inline constexpr Campo AB_NC_STORNO_ASSPRE{"AB_NC_STORNO_ASSPRE", 426, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_FONDO_ALIQUOTA_PROPRIA{"AB_NC_FONDO_ALIQUOTA_PROPRIA", 642, 7,
                                                     TipoCampo::Decimale, 5};
@@ -764,25 +745,25 @@ inline constexpr Campo AB_NC_IMPONIBILE_FONDO_ASSISTENZA{"AB_NC_IMPONIBILE_FONDO
 
 // Other data ('D'): the income for the deductions of the proportioning on the total income.
 // Over the collaborator's contributions; out of the field list.
-inline constexpr Campo AB_REDDITO_DETRAZIONI{
-    "AB_REDDITO_DETRAZIONI", 1391, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTO_C_COLLABORATORE"};
+inline constexpr Campo AB_REDDITO_DETRAZIONI{"AB_REDDITO_DETRAZIONI", 1391, 7, TipoCampo::Decimale,
+                                             5, "AB_CONTRIBUTO_C_COLLABORATORE"};
 
 // The income-tax step (which reads the other entities' and the managers' funds' withholdings as
 // AB_CONTRIBUTI_ENTI_1, AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI and AB_IMPONIBILE_ALIQUOTA): the
-// exempt share of the employee's income-tax incentive, the negative tax of the month carried
-// forward (a positive number), the productivity pay kept in ordinary taxation, the substitute tax
-// on the detaxed productivity pay and 'S' when the employee takes ordinary taxation. Over bytes
-// that the records of other kinds use, so out of the field list.
+// exempt share of the employee's income-tax incentive, the negative tax of the month carried forward
+// (a positive number), the productivity pay kept in ordinary taxation, the substitute tax on the
+// detaxed productivity pay and 'S' when the employee takes ordinary taxation. Over bytes that the
+// records of other kinds use, so out of the field list.
 inline constexpr Campo AB_QUOTA_ESENTE_INCENTIVO{"AB_QUOTA_ESENTE_INCENTIVO", 234, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPOSTA_NEGATIVA{"AB_IMPOSTA_NEGATIVA", 1616, 7,
-                                           TipoCampo::Decimale,   5,    "AB_NC_ALIQUOTA_FERIE"};
+inline constexpr Campo AB_IMPOSTA_NEGATIVA{"AB_IMPOSTA_NEGATIVA", 1616, 7, TipoCampo::Decimale, 5,
+                                           "AB_NC_ALIQUOTA_FERIE"};
 inline constexpr Campo AB_PRODUTTIVITA_ORDINARIA{"AB_PRODUTTIVITA_ORDINARIA", 1693, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{"AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA",
-                                                           1707, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1,
-                                               TipoCampo::Testo,          0,   "AB_NC_503"};
+inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
+    "AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA", 1707, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
+                                               0, "AB_NC_503"};
 
 // New-adjustment data ('E'): the wage-supplement ceilings the CIG and solidarity items load, over
 // the other data's bytes (out of the field list): the pay threshold, the lower ceiling of the CIG
@@ -826,12 +807,12 @@ inline constexpr Campo AB_RITENUTA_2005{"AB_RITENUTA_2005", 2005, 7, TipoCampo::
 inline constexpr Campo AB_RITENUTA_705_NEGATIVA{"AB_RITENUTA_705_NEGATIVA", 1942, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo AB_MANTIENI_705_NEGATIVA{"AB_MANTIENI_705_NEGATIVA", 495, 1,
-                                                TipoCampo::Testo,           0,   "AB_NC_489"};
+                                                TipoCampo::Testo, 0, "AB_NC_489"};
 inline constexpr Campo AB_NC_1055{"AB_NC_1055", 1055, 7, TipoCampo::Decimale, 5, "AB_1053"};
 inline constexpr Campo AB_NC_1062{"AB_NC_1062", 1062, 7, TipoCampo::Decimale, 5, "AB_1060"};
 inline constexpr Campo AB_NC_1069{"AB_NC_1069", 1069, 7, TipoCampo::Decimale, 5, "AB_1067"};
-inline constexpr Campo AB_NC_IMPOSTA_NETTA{"AB_NC_IMPOSTA_NETTA", 1083, 7,
-                                           TipoCampo::Decimale,   5,    "AB_1081"};
+inline constexpr Campo AB_NC_IMPOSTA_NETTA{"AB_NC_IMPOSTA_NETTA", 1083, 7, TipoCampo::Decimale, 5,
+                                           "AB_1081"};
 inline constexpr Campo AB_NC_NETTO{"AB_NC_NETTO", 1090, 7, TipoCampo::Decimale, 5, "AB_1088"};
 
 // New tax-adjustment record ('E'): '1' when the payslip carries a family allowance due by
@@ -848,16 +829,17 @@ inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 
 // 1910), rewritten on every calculation; the monthly severance quota's deferral mark (1525, the
 // supplementary data's copy) and the two codes it clears (1514, 1516). Out of the field list; the
 // bytes at 1504, 1514, 1516 and 1910 are read this way only in the new-adjustment record.
-inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI{
-    "AB_NC_CONTRIBUTI_ESONERATI", 1504, 7, TipoCampo::Decimale, 5, "AB_ORE_BANCA_ORE"};
-inline constexpr Campo AB_NC_FONDO_ESONERATO{"AB_NC_FONDO_ESONERATO", 1518, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI_2{
-    "AB_NC_CONTRIBUTI_ESONERATI_2", 1910, 7, TipoCampo::Decimale, 5, "AB_RATEO_ANNUO_PERMESSI"};
-inline constexpr Campo AB_NC_QUIR_CODICE_1{
-    "AB_NC_QUIR_CODICE_1", 1514, 2, TipoCampo::Intero, 0, "AB_ORE_RIPOSO_COMPENSATIVO_2"};
-inline constexpr Campo AB_NC_QUIR_CODICE_2{
-    "AB_NC_QUIR_CODICE_2", 1516, 2, TipoCampo::Intero, 0, "AB_ORE_RIPOSO_COMPENSATIVO_2"};
+inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI{"AB_NC_CONTRIBUTI_ESONERATI", 1504, 7,
+                                                  TipoCampo::Decimale, 5, "AB_ORE_BANCA_ORE"};
+inline constexpr Campo AB_NC_FONDO_ESONERATO{"AB_NC_FONDO_ESONERATO", 1518, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTI_ESONERATI_2{"AB_NC_CONTRIBUTI_ESONERATI_2", 1910, 7,
+                                                    TipoCampo::Decimale, 5,
+                                                    "AB_RATEO_ANNUO_PERMESSI"};
+inline constexpr Campo AB_NC_QUIR_CODICE_1{"AB_NC_QUIR_CODICE_1", 1514, 2, TipoCampo::Intero, 0,
+                                           "AB_ORE_RIPOSO_COMPENSATIVO_2"};
+inline constexpr Campo AB_NC_QUIR_CODICE_2{"AB_NC_QUIR_CODICE_2", 1516, 2, TipoCampo::Intero, 0,
+                                           "AB_ORE_RIPOSO_COMPENSATIVO_2"};
 inline constexpr Campo AB_NC_QUIR_DIFFERITA{"AB_NC_QUIR_DIFFERITA", 1525, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the hours of the TFR quota on wage-supplement hours the user
 // entered (363), in place of those of the payslip's items. Out of the field list.
@@ -865,8 +847,9 @@ inline constexpr Campo AB_NC_ORE_QUOTA_TFR{"AB_NC_ORE_QUOTA_TFR", 363, 7, TipoCa
 
 // New-adjustment data ('E'): one twelfth of the employee's supplementary amount that the
 // 13th-month accrual carries (over the entity contributions of the other data). Out of the list.
-inline constexpr Campo AB_NC_DODICESIMO_SUPPLEMENTARE{
-    "AB_NC_DODICESIMO_SUPPLEMENTARE", 356, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
+inline constexpr Campo AB_NC_DODICESIMO_SUPPLEMENTARE{"AB_NC_DODICESIMO_SUPPLEMENTARE", 356, 7,
+                                                      TipoCampo::Decimale, 5,
+                                                      "AB_CONTRIBUTI_ENTI_2"};
 // What the final recalculation of a payslip writes: the other data's flag at 219 ('N' when
 // blank), the new-adjustment code of the supplementary data from 2018 and its site flag (' ', or
 // 'X' for a payslip of a building site chosen by cost centre).
@@ -875,16 +858,16 @@ inline constexpr Campo AB_NC_CODICE_2028{"AB_NC_CODICE_2028", 2028, 3, TipoCampo
 inline constexpr Campo AB_NC_CANTIERE{"AB_NC_CANTIERE", 2031, 1, TipoCampo::Testo, 0};
 
 // New-adjustment data: the annual bonus due for the year.
-inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7,
-                                             TipoCampo::Decimale,     5,   "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_BONUS_SPETTANTE{"AB_NC_BONUS_SPETTANTE", 209, 7, TipoCampo::Decimale, 5,
+                                             "AB_CONTRIBUTI_ENTI_1"};
 
 // New-adjustment data ('E') of the supplementary pension funds: the total of each of the four
 // funds (company and worker share), the voluntary company and worker contributions (VOLAZI,
 // VOLDIP) and their sum, the additional fund contribution (COAGFO), the productivity bonus paid
 // into the fund (PRVBEN, PRVPRE), and the company, worker and grand totals. Over the other data's
 // collaborator and work fields, so out of the field list.
-inline constexpr Campo AB_NC_TOTALE_FONDO{
-    "AB_NC_TOTALE_FONDO", 1356, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo AB_NC_TOTALE_FONDO{"AB_NC_TOTALE_FONDO", 1356, 7, TipoCampo::Decimale, 5,
+                                          "", 4, 7};
 inline constexpr Campo AB_NC_VOLONTARIO_AZIENDA{"AB_NC_VOLONTARIO_AZIENDA", 1384, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_VOLONTARIO_DIPENDENTE{"AB_NC_VOLONTARIO_DIPENDENTE", 1391, 7,
@@ -907,7 +890,7 @@ inline constexpr Campo AB_NC_TOTALE_FONDI{"AB_NC_TOTALE_FONDI", 1426, 7, TipoCam
 // ("in detrazione"), one per pay. Over the bytes that the new-adjustment data use for the first
 // person assisted, so out of the field list.
 inline constexpr Campo AB_DETRAZIONE_RATEI{"AB_DETRAZIONE_RATEI", 1714, 7, TipoCampo::Decimale, 5,
-                                           "AB_PRIMO_ASSISTITO",  4,    7};
+                                           "AB_PRIMO_ASSISTITO", 4, 7};
 
 // Other data ('D'): what the year-end payslip's negative net TFR leaves after the company's and the
 // employee's fund contributions on it. Over the new-adjustment amount at 1640, so out of the field

@@ -195,8 +195,8 @@ inline constexpr Campo DA_R668_ARRETRATO_A_ANNO{"DA_R668_ARRETRATO_A_ANNO", 1761
                                                 TipoCampo::Intero, 0};
 // The same byte as the family allowance reads it: 'S' when the employee receives the allowance
 // for the allowance year that starts in July of the record's year.
-inline constexpr Campo DA_ASSEGNO_NUCLEO_FAMILIARE{
-    "DA_ASSEGNO_NUCLEO_FAMILIARE", 1623, 1, TipoCampo::Testo, 0, "DA_ESCLUSIONE"};
+inline constexpr Campo DA_ASSEGNO_NUCLEO_FAMILIARE{"DA_ASSEGNO_NUCLEO_FAMILIARE", 1623, 1,
+                                                   TipoCampo::Testo, 0, "DA_ESCLUSIONE"};
 // 'S': the employee is left out (read for the reference year: the year before up to June).
 inline constexpr Campo DA_ESCLUSIONE{"DA_ESCLUSIONE", 1623, 1, TipoCampo::Testo, 0};
 // Monthly caps of exemption kinds 18 and 36.
@@ -250,30 +250,105 @@ inline constexpr Campo DA_DEDUZIONE_PRIMA_OCCUPAZIONE{"DA_DEDUZIONE_PRIMA_OCCUPA
 inline constexpr Campo DA_ANNO_PRIMA_OCCUPAZIONE{"DA_ANNO_PRIMA_OCCUPAZIONE", 1796, 2,
                                                  TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {
-    DA_TIPO, DA_NUMERO, DA_QUOTA_CF03, DA_RECUPERO_L430, DA_TOTALE_CF03_2010_2011, DA_RICALCOLO,
-    DA_5, DA_UNITA_EVENTI, DA_QUALIFICA, DA_QUALIFICHE, DA_SINDACATO, DA_IBAN, DA_LETTERA_RAPPORTO,
-    DA_RECUPERO_FONDO, DA_MESE_FINE_LUGLIO_2013, DA_ANNO_FINE_LUGLIO_2013, DA_FLAG_321,
-    DA_CODICE_322, DA_FLAG_ASPI, DA_GARANZIA, DA_RATE_INCENTIVO_2016, DA_IMPORTO_INCENTIVO_2016,
-    DA_SENZA_FONDO, DA_440, DA_CHIAVI_SGRAVIO, DA_FINE_SGRAVIO, DA_ESONERO_PRESENTE,
-    DA_FINE_ESONERO, DA_FINE_SECONDA_PARTE, DA_FINE_TERZA_PARTE, DA_DATA_ASSUNZIONE, DA_DATO_FONDO,
-    DA_GIORNI_512, DA_GIORNI_514, DA_GIORNI_518, DA_EMAIL, DA_FLAG_SINDACALE, DA_SINDACATO_UNIEMENS,
-    DA_ASSOCIAZIONE, DA_ALIQUOTA_APPRENDISTI, DA_UNILAV, DA_IMPORTO_606, DA_TIPO_DISABILE,
-    DA_MESE_INIZIO_DISABILE, DA_ANNO_INIZIO_DISABILE, DA_MESE_FINE_DISABILE, DA_ANNO_FINE_DISABILE,
-    DA_MASSIMALE_DISABILE, DA_VARIAZIONE_PART_TIME, DA_MESE_VARIAZIONE, DA_ANNO_VARIAZIONE,
-    DA_FINE_RAPPORTO, DA_BASE_MENSILE, DA_TESTO_BONUS, DA_TOTALE_CF03_ANNO_PRECEDENTE,
-    DA_TIPO_LAVORATORE, DA_DETRAZIONE_R666, DA_DETRAZIONE_R667, DA_PERCENTUALE_RIDUZIONE,
-    DA_TIPO_ESONERO, DA_IMPORTO_ANNUO, DA_IMPORTO_INCENTIVO, DA_MESI_INCENTIVO, DA_CODICE_ESONERO,
-    DA_ESONERO_TIPO_3, DA_RECUPERO_2017, DA_PERCENTUALE_RIDOTTA, DA_OPZIONE_ESONERO_1,
-    DA_OPZIONE_ESONERO_2, DA_SECONDO_IMPORTO_ANNUO, DA_SECONDI_MESI, DA_TIPO_SGRAVIO,
-    DA_SECONDO_CODICE_ESONERO, DA_FLAG_1620, DA_RIDUZIONE_CONTRIBUTI, DA_PIANO_R668,
-    DA_R668_DA_MESE, DA_R668_DA_ANNO, DA_R668_A_MESE, DA_R668_A_ANNO, DA_R668_MASSIMO,
-    DA_R668_PERCENTUALE, DA_R668_ARRETRATO_DA_MESE, DA_R668_ARRETRATO_DA_ANNO,
-    DA_R668_ARRETRATO_A_MESE, DA_R668_ARRETRATO_A_ANNO, DA_ESCLUSIONE, DA_LIMITE_MENSILE,
-    DA_CONDIZIONATO_2020, DA_ANNO, DA_CODICE_FISCALE_VOCI, DA_FLAG_L810, DA_FLAG_2041,
-    DA_PRESI_IN_CARICO, DA_ESCLUSO_L903,
-    // the first-employment deduction
-    DA_DEDUZIONE_PRIMA_OCCUPAZIONE, DA_ANNO_PRIMA_OCCUPAZIONE, DA_CONTRIBUTO_MINIMO_FONDO};
+inline constexpr Campo campi[] = {DA_TIPO,
+                                  DA_NUMERO,
+                                  DA_QUOTA_CF03,
+                                  DA_RECUPERO_L430,
+                                  DA_TOTALE_CF03_2010_2011,
+                                  DA_RICALCOLO,
+                                  DA_5,
+                                  DA_UNITA_EVENTI,
+                                  DA_QUALIFICA,
+                                  DA_QUALIFICHE,
+                                  DA_SINDACATO,
+                                  DA_IBAN,
+                                  DA_LETTERA_RAPPORTO,
+                                  DA_RECUPERO_FONDO,
+                                  DA_MESE_FINE_LUGLIO_2013,
+                                  DA_ANNO_FINE_LUGLIO_2013,
+                                  DA_FLAG_321,
+                                  DA_CODICE_322,
+                                  DA_FLAG_ASPI,
+                                  DA_GARANZIA,
+                                  DA_RATE_INCENTIVO_2016,
+                                  DA_IMPORTO_INCENTIVO_2016,
+                                  DA_SENZA_FONDO,
+                                  DA_440,
+                                  DA_CHIAVI_SGRAVIO,
+                                  DA_FINE_SGRAVIO,
+                                  DA_ESONERO_PRESENTE,
+                                  DA_FINE_ESONERO,
+                                  DA_FINE_SECONDA_PARTE,
+                                  DA_FINE_TERZA_PARTE,
+                                  DA_DATA_ASSUNZIONE,
+                                  DA_DATO_FONDO,
+                                  DA_GIORNI_512,
+                                  DA_GIORNI_514,
+                                  DA_GIORNI_518,
+                                  DA_EMAIL,
+                                  DA_FLAG_SINDACALE,
+                                  DA_SINDACATO_UNIEMENS,
+                                  DA_ASSOCIAZIONE,
+                                  DA_ALIQUOTA_APPRENDISTI,
+                                  DA_UNILAV,
+                                  DA_IMPORTO_606,
+                                  DA_TIPO_DISABILE,
+                                  DA_MESE_INIZIO_DISABILE,
+                                  DA_ANNO_INIZIO_DISABILE,
+                                  DA_MESE_FINE_DISABILE,
+                                  DA_ANNO_FINE_DISABILE,
+                                  DA_MASSIMALE_DISABILE,
+                                  DA_VARIAZIONE_PART_TIME,
+                                  DA_MESE_VARIAZIONE,
+                                  DA_ANNO_VARIAZIONE,
+                                  DA_FINE_RAPPORTO,
+                                  DA_BASE_MENSILE,
+                                  DA_TESTO_BONUS,
+                                  DA_TOTALE_CF03_ANNO_PRECEDENTE,
+                                  DA_TIPO_LAVORATORE,
+                                  DA_DETRAZIONE_R666,
+                                  DA_DETRAZIONE_R667,
+                                  DA_PERCENTUALE_RIDUZIONE,
+                                  DA_TIPO_ESONERO,
+                                  DA_IMPORTO_ANNUO,
+                                  DA_IMPORTO_INCENTIVO,
+                                  DA_MESI_INCENTIVO,
+                                  DA_CODICE_ESONERO,
+                                  DA_ESONERO_TIPO_3,
+                                  DA_RECUPERO_2017,
+                                  DA_PERCENTUALE_RIDOTTA,
+                                  DA_OPZIONE_ESONERO_1,
+                                  DA_OPZIONE_ESONERO_2,
+                                  DA_SECONDO_IMPORTO_ANNUO,
+                                  DA_SECONDI_MESI,
+                                  DA_TIPO_SGRAVIO,
+                                  DA_SECONDO_CODICE_ESONERO,
+                                  DA_FLAG_1620,
+                                  DA_RIDUZIONE_CONTRIBUTI,
+                                  DA_PIANO_R668,
+                                  DA_R668_DA_MESE,
+                                  DA_R668_DA_ANNO,
+                                  DA_R668_A_MESE,
+                                  DA_R668_A_ANNO,
+                                  DA_R668_MASSIMO,
+                                  DA_R668_PERCENTUALE,
+                                  DA_R668_ARRETRATO_DA_MESE,
+                                  DA_R668_ARRETRATO_DA_ANNO,
+                                  DA_R668_ARRETRATO_A_MESE,
+                                  DA_R668_ARRETRATO_A_ANNO,
+                                  DA_ESCLUSIONE,
+                                  DA_LIMITE_MENSILE,
+                                  DA_CONDIZIONATO_2020,
+                                  DA_ANNO,
+                                  DA_CODICE_FISCALE_VOCI,
+                                  DA_FLAG_L810,
+                                  DA_FLAG_2041,
+                                  DA_PRESI_IN_CARICO,
+                                  DA_ESCLUSO_L903,
+                                  // the first-employment deduction
+                                  DA_DEDUZIONE_PRIMA_OCCUPAZIONE,
+                                  DA_ANNO_PRIMA_OCCUPAZIONE,
+                                  DA_CONTRIBUTO_MINIMO_FONDO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
@@ -321,8 +396,8 @@ inline constexpr Campo DA_CODICE_POSIZIONE_AGRICOLA{"DA_CODICE_POSIZIONE_AGRICOL
 // and the amount reloaded from the year before. Outside the field list.
 inline constexpr Campo DA_IMPORTO_53{"DA_IMPORTO_53", 53, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_IMPORTO_46{"DA_IMPORTO_46", 46, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DA_CODICE_TIPO_LAVORATORE{
-    "DA_CODICE_TIPO_LAVORATORE", 793, 2, TipoCampo::Testo, 0, "DA_TIPO_LAVORATORE"};
+inline constexpr Campo DA_CODICE_TIPO_LAVORATORE{"DA_CODICE_TIPO_LAVORATORE", 793, 2,
+                                                 TipoCampo::Testo, 0, "DA_TIPO_LAVORATORE"};
 inline constexpr Campo DA_CODICE_1823{"DA_CODICE_1823", 1823, 3, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CODICE_1357{"DA_CODICE_1357", 1357, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_LETTERA_291{"DA_LETTERA_291", 291, 1, TipoCampo::Testo, 0};
@@ -380,8 +455,7 @@ inline constexpr Campo DA_ALTSOS_RATA{"DA_ALTSOS_RATA", 901, 7, TipoCampo::Decim
 inline constexpr Campo DA_ALTSOS_TOTALE{"DA_ALTSOS_TOTALE", 894, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_ALTSOS_PAGATO{"DA_ALTSOS_PAGATO", 908, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_ALTSOS_RIDOTTO{"DA_ALTSOS_RIDOTTO", 2019, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DA_SOSPESI_PERCENTUALE_RIDUZIONE{"DA_SOSPESI_PERCENTUALE_RIDUZIONE", 1970, 7,
-                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo DA_SOSPESI_PERCENTUALE_RIDUZIONE{"DA_SOSPESI_PERCENTUALE_RIDUZIONE", 1970, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_INPSOS2_TOTALE{"DA_INPSOS2_TOTALE", 944, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_INPSOS2_RATA{"DA_INPSOS2_RATA", 951, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_INPSOS2_PAGATO{"DA_INPSOS2_PAGATO", 958, 7, TipoCampo::Decimale, 5};
@@ -395,8 +469,7 @@ inline constexpr Campo DA_IMPORTO_BONUS_FAMIGLIA{"DA_IMPORTO_BONUS_FAMIGLIA", 50
 
 // Fringe benefits of the year received outside the payroll (exempt) and the benefit amount
 // already settled; the second shares bytes with the benefit text. Out of the field list.
-inline constexpr Campo DA_BENEFIT_ESENTI_ESTERNI{"DA_BENEFIT_ESENTI_ESTERNI", 1921, 7,
-                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DA_BENEFIT_ESENTI_ESTERNI{"DA_BENEFIT_ESENTI_ESTERNI", 1921, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoCampo::Decimale, 5};
 
 // 'S' leaves the "Scatti" pay element out of the amounts subject to the 14th month. Outside the
@@ -404,31 +477,31 @@ inline constexpr Campo DA_BENEFIT_REGOLATI{"DA_BENEFIT_REGOLATI", 1963, 7, TipoC
 inline constexpr Campo DA_SENZA_SCATTI_QUATTORDICESIMA{"DA_SENZA_SCATTI_QUATTORDICESIMA", 1764, 1,
                                                        TipoCampo::Testo, 0};
 
+
 // The bilateral bodies the employee is enrolled in (up to five codes of "/usr/pag/base/tabebi";
 // 0 = none). Outside the field list.
-inline constexpr Campo DA_ENTI_BILATERALI{
-    "DA_ENTI_BILATERALI", 336, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo DA_ENTI_BILATERALI{"DA_ENTI_BILATERALI", 336, 2, TipoCampo::Intero, 0, "", 5,
+                                          2};
 
 // 'S': the employee is entitled to the IRPEF bonus of the month. Outside the field list.
 inline constexpr Campo DA_BONUS_IRPEF{"DA_BONUS_IRPEF", 335, 1, TipoCampo::Testo, 0};
 
 // The employee's income-tax incentive: its code (blank none), the exempt percentage, 'S' when
 // active, and its period (start month and year, end month and year). Out of the field list.
-inline constexpr Campo DA_INCENTIVO_CODICE{"DA_INCENTIVO_CODICE", 533, 1,
-                                           TipoCampo::Testo,      0,   "DA_CREDITO_ASSISTENZA_531"};
-inline constexpr Campo DA_INCENTIVO_PERCENTUALE{
-    "DA_INCENTIVO_PERCENTUALE", 534, 7, TipoCampo::Decimale, 5, "DA_CREDITO_ASSISTENZA_531"};
+inline constexpr Campo DA_INCENTIVO_CODICE{"DA_INCENTIVO_CODICE", 533, 1, TipoCampo::Testo, 0,
+                                           "DA_CREDITO_ASSISTENZA_531"};
+inline constexpr Campo DA_INCENTIVO_PERCENTUALE{"DA_INCENTIVO_PERCENTUALE", 534, 7,
+                                                TipoCampo::Decimale, 5, "DA_CREDITO_ASSISTENZA_531"};
 inline constexpr Campo DA_INCENTIVO_ATTIVO{"DA_INCENTIVO_ATTIVO", 541, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DA_INCENTIVO_MESE_INIZIO{"DA_INCENTIVO_MESE_INIZIO", 542, 2,
-                                                TipoCampo::Intero, 0};
-inline constexpr Campo DA_INCENTIVO_ANNO_INIZIO{"DA_INCENTIVO_ANNO_INIZIO", 544, 2,
-                                                TipoCampo::Intero, 0};
-inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, TipoCampo::Intero,
-                                              0};
+inline constexpr Campo DA_INCENTIVO_MESE_INIZIO{"DA_INCENTIVO_MESE_INIZIO", 542, 2, TipoCampo::Intero,
+                                                0};
+inline constexpr Campo DA_INCENTIVO_ANNO_INIZIO{"DA_INCENTIVO_ANNO_INIZIO", 544, 2, TipoCampo::Intero,
+                                                0};
+inline constexpr Campo DA_INCENTIVO_MESE_FINE{"DA_INCENTIVO_MESE_FINE", 546, 2, TipoCampo::Intero, 0};
 // '2' when the month pays an advance on the severance pay.
 inline constexpr Campo DA_ANTICIPO_TFR_MESE{"DA_ANTICIPO_TFR_MESE", 293, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero,
-                                              0};
+inline constexpr Campo DA_INCENTIVO_ANNO_FINE{"DA_INCENTIVO_ANNO_FINE", 548, 2, TipoCampo::Intero, 0};
+
 
 // The hiring incentive of art. 1 D.L. 76/2013: its validity start and end. Out of the field
 // list.
@@ -445,10 +518,11 @@ inline constexpr Campo DA_SGRAVIO_SGRMAR{"DA_SGRAVIO_SGRMAR", 294, 1, TipoCampo:
 // The period in which the suspended leave is also carried by the STPERM item (2017 to 2019). The
 // dates lie over the tax-assistance credit at 1418, which these years' records do not use, so they
 // stay outside the field list.
-inline constexpr Campo DA_INIZIO_PERMESSI_SOSPESI{
-    "DA_INIZIO_PERMESSI_SOSPESI", 1416, 4, TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
-inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{
-    "DA_FINE_PERMESSI_SOSPESI", 1420, 4, TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_INIZIO_PERMESSI_SOSPESI{"DA_INIZIO_PERMESSI_SOSPESI", 1416, 4,
+                                                  TipoCampo::Data, 0,
+                                                  "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_FINE_PERMESSI_SOSPESI{"DA_FINE_PERMESSI_SOSPESI", 1420, 4,
+                                                TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
 
 // How a partially paid worker's items are worked out: '1' from the month's figures, '2' from the
 // pay bases of the calculation.
@@ -463,10 +537,10 @@ inline constexpr Campo DA_QUIR_DIFFERITA{"DA_QUIR_DIFFERITA", 494, 1, TipoCampo:
 inline constexpr Campo DA_QUIR_MESE_INIZIO{"DA_QUIR_MESE_INIZIO", 495, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_QUIR_ANNO_INIZIO{"DA_QUIR_ANNO_INIZIO", 497, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_QUIR_SOSPESA{"DA_QUIR_SOSPESA", 499, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DA_QUIR_SOSPENSIONE_DAL{
-    "DA_QUIR_SOSPENSIONE_DAL", 500, 4, TipoCampo::Data, 0, "DA_MESE_BONUS_FAMIGLIA"};
-inline constexpr Campo DA_QUIR_SOSPENSIONE_AL{
-    "DA_QUIR_SOSPENSIONE_AL", 504, 4, TipoCampo::Data, 0, "DA_IMPORTO_BONUS_FAMIGLIA"};
+inline constexpr Campo DA_QUIR_SOSPENSIONE_DAL{"DA_QUIR_SOSPENSIONE_DAL", 500, 4, TipoCampo::Data,
+                                               0, "DA_MESE_BONUS_FAMIGLIA"};
+inline constexpr Campo DA_QUIR_SOSPENSIONE_AL{"DA_QUIR_SOSPENSIONE_AL", 504, 4, TipoCampo::Data, 0,
+                                              "DA_IMPORTO_BONUS_FAMIGLIA"};
 
 // What the final recalculation of a payslip carries: the code copied into the new-adjustment
 // record from 2018 (3 characters) and the two characters copied into the other data at 496.
@@ -479,8 +553,7 @@ inline constexpr Campo DA_CODICE_604{"DA_CODICE_604", 604, 2, TipoCampo::Testo, 
 // the further deduction ('S' entitled) and no credit after 2020.
 inline constexpr Campo DA_BONUS_REGISTRATO{"DA_BONUS_REGISTRATO", 81, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_OPZIONE_DETRAZIONI{"DA_OPZIONE_DETRAZIONI", 412, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DA_BONUS_SENZA_CAPIENZA{"DA_BONUS_SENZA_CAPIENZA", 584, 1, TipoCampo::Testo,
-                                               0};
+inline constexpr Campo DA_BONUS_SENZA_CAPIENZA{"DA_BONUS_SENZA_CAPIENZA", 584, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CREDITO_DL32020{"DA_CREDITO_DL32020", 2033, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CREDITO_SENZA_CAPIENZA{"DA_CREDITO_SENZA_CAPIENZA", 2034, 1,
                                                  TipoCampo::Testo, 0};
@@ -490,8 +563,8 @@ inline constexpr Campo DA_CREDITO_SOLO_2020{"DA_CREDITO_SOLO_2020", 2037, 1, Tip
 // The accrual periods of the 15th and 16th pay over which their severance-pay quota is spread
 // (start and end dates). The 14th's period is read through the dates at 1416 and 1420. Over the
 // tax-assistance credit at 1418, so outside the field list.
-inline constexpr Campo DA_INIZIO_MATURAZIONE_15{
-    "DA_INIZIO_MATURAZIONE_15", 1424, 4, TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
+inline constexpr Campo DA_INIZIO_MATURAZIONE_15{"DA_INIZIO_MATURAZIONE_15", 1424, 4,
+                                                TipoCampo::Data, 0, "DA_CREDITO_ASSISTENZA_1418"};
 inline constexpr Campo DA_FINE_MATURAZIONE_15{"DA_FINE_MATURAZIONE_15", 1428, 4, TipoCampo::Data,
                                               0};
 inline constexpr Campo DA_INIZIO_MATURAZIONE_16{"DA_INIZIO_MATURAZIONE_16", 1432, 4,
@@ -502,8 +575,8 @@ inline constexpr Campo DA_FINE_MATURAZIONE_16{"DA_FINE_MATURAZIONE_16", 1436, 4,
 // Subsidised part-time: the total IVS rate entered for the employee ("Aliquota IVS"), from which
 // the employer's rate of the bonus is taken. Over the suspended taxes' total at 777, so outside
 // the field list.
-inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS",   771, 7,
-                                       TipoCampo::Decimale, 5,   "DA_IRPSOS_TOTALE"};
+inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS", 771, 7, TipoCampo::Decimale, 5,
+                                       "DA_IRPSOS_TOTALE"};
 
 // The productivity-bonus share paid into the pension fund by the payslips already carried onto the
 // year's figures. Out of the field list.

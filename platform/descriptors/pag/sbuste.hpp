@@ -79,8 +79,7 @@ inline constexpr Campo SB_ALIQUOTA_TAGLIO_CUNEO{"SB_ALIQUOTA_TAGLIO_CUNEO", 1136
 inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5};
 
 // The amounts the previous-year tax totals move within the S data: each second amount is added into
-// the first (335 <- 342, 349 <- 356, 656 <- 663, and the four pairs from 377 <- 384, 14 bytes
-// apart).
+// the first (335 <- 342, 349 <- 356, 656 <- 663, and the four pairs from 377 <- 384, 14 bytes apart).
 inline constexpr Campo SB_335{"SB_335", 335, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_342{"SB_342", 342, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_349{"SB_349", 349, 7, TipoCampo::Decimale, 5};
@@ -147,10 +146,8 @@ inline constexpr Campo SB_CODICE_DIPF{"SB_CODICE_DIPF", 1127, 2, TipoCampo::Inte
 
 // The payslip's exempt fringe benefits (FRIBEN, with FRIPRE from 2020) and the year's taxed
 // benefits in kind. Out of the field list, so that an empty record keeps its zeros.
-inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7,
-                                               TipoCampo::Decimale, 5};
-inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7,
-                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_BENEFIT_ESENTI_BUSTA{"SB_BENEFIT_ESENTI_BUSTA", 227, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_BENEFIT_TASSATI_ANNO{"SB_BENEFIT_TASSATI_ANNO", 264, 7, TipoCampo::Decimale, 5};
 
 // The other TFR indemnities of the payslip (notice and TFR-like items taxed at the average TFR
 // rate): their taxable base (234), withholding (241) and contribution base (257), with the
@@ -168,8 +165,7 @@ inline constexpr Campo SB_BASE_INPS_ALTRE_INDENNITA_TFR{"SB_BASE_INPS_ALTRE_INDE
 inline constexpr Campo SB_924{"SB_924", 924, 1, TipoCampo::Testo, 0};
 // The monthly amount of the parental leave whose share of the additional monthly pays the CONOR
 // row carries.
-inline constexpr Campo SB_CONGEDO_MENSILITA{"SB_CONGEDO_MENSILITA", 1027, 7, TipoCampo::Decimale,
-                                            5};
+inline constexpr Campo SB_CONGEDO_MENSILITA{"SB_CONGEDO_MENSILITA", 1027, 7, TipoCampo::Decimale, 5};
 // Totals of kinds '2' and '1' carried from earlier steps into the payslip's 866 and 873.
 inline constexpr Campo SB_TOTALE_TIPO_2{"SB_TOTALE_TIPO_2", 845, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::Decimale, 5};
@@ -177,13 +173,14 @@ inline constexpr Campo SB_TOTALE_TIPO_1{"SB_TOTALE_TIPO_1", 852, 7, TipoCampo::D
 // The byte a further payslip of the month takes from an unpaid earlier one. Outside the field list.
 inline constexpr Campo SB_NON_PAGATA{"SB_NON_PAGATA", 256, 1, TipoCampo::Testo, 0};
 
+
 // The assistance fund's payment made on the employee's behalf, its parts from the employee's own
 // additional rate and fixed amount, and the second company part of the fund. Outside the field
 // list, so an empty record keeps its zeros.
 inline constexpr Campo SB_FONDO_VERSAMENTO_DIPENDENTE{"SB_FONDO_VERSAMENTO_DIPENDENTE", 159, 7,
                                                       TipoCampo::Decimale, 5};
-inline constexpr Campo SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA{"SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA",
-                                                            166, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA{
+    "SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA", 166, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_FONDO_VERSAMENTO_QUOTA_PROPRIA{"SB_FONDO_VERSAMENTO_QUOTA_PROPRIA", 173,
                                                          7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_FONDO_SECONDA_QUOTA_AZIENDA{"SB_FONDO_SECONDA_QUOTA_AZIENDA", 249, 7,
