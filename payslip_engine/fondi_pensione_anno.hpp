@@ -17,6 +17,12 @@ struct AgganciFondiPensioneAnno {
     int (*fnLimiteProduttivita)(CalcoloBustaContext* ctx, const char* busta, int modo,
                                 const char* base,
                                 char* limite) = ::kal::payslip::fnLimiteProduttivita;
+    // The stored payslip computed again from its companions after an item was taken out of it
+    // (context, employee master, payslip, other data), its companions rewritten. Null until the
+    // engine has it: a previous payslip holding the item then stops the calculation by its name,
+    // before anything is changed.
+    int (*sbRicalcolaBustaArchiviata)(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                                      char* altriDati) = nullptr;
 };
 AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 
@@ -26,6 +32,10 @@ AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 // shortfall removes it. Nothing without the minimum or with a record that cannot be read.
 void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
                                   const char* anagrafica, const char* busta);
+// At year end, on a payslip numbered above 0: the items of the personalisation (COMIAN) taken out
+// of the month's previous payslip, which is then computed again. 0 done (also when there is no
+// such payslip or item); 1 when the item is there and the recalculation is missing (told).
+int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione);
 // True when the payslip of the month numbered one less than `busta` holds an item of the
 // personalisation (its stored item record, each item's definition).
 bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione);

@@ -124,13 +124,10 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         return 0;
     });
     // At year end: the COMIAN item of the month's previous payslip, then the company's minimum.
-    // Taking the item off a stored payslip means computing that payslip again, which the engine
-    // cannot do yet: a payslip whose previous one holds the item stops by name.
+    // Taking the item off a stored payslip means computing that payslip again: without that
+    // routine a payslip whose previous one holds the item stops by its name.
     imposta(P::FondoPensioneFineAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        if (fnBustaPrecedenteConCausale(ctx->recordBusta, "COMIAN")) {
-            nonDisponibile("sbEliminaCausaleBustaPrecedente");
-            return 1;
-        }
+        if (sbEliminaCausaleBustaPrecedente(ctx, "COMIAN") != 0) return 1;
         sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                      ctx->recordBusta);
         return 0;
