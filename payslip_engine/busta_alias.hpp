@@ -30,6 +30,7 @@
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
+#include "payslip_engine/scatti_esclusi_tfr.hpp"
 
 namespace kal::payslip {
 
@@ -156,6 +157,11 @@ inline void sbCausaliAccantonamentoFeriePermessi(CalcoloBustaContext* ctx) {
 inline int sbTotaliFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati, const char* totale1,
                                      const char* totale2) {
     return sbCalcolaNettoTFRFondoPensione(ctx, altriDati, totale1, totale2);
+}
+
+// The seniority increments the earlier payslips of 2018 took into the TFR base.
+inline int fnScattiEsclusiTFR2018(CalcoloBustaContext* ctx, char* importo) {
+    return fnStornoTFRScattiAnzianita(ctx, importo);
 }
 
 }  // namespace kal::payslip

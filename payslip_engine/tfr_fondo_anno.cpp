@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_tfr_anno.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
@@ -300,12 +301,10 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
     calclog::begin_trans_log(log, SEZIONE_LOG_TFR_ANNO);
     Dec scatti;
     if (anno == ANNO_SCATTI_ESCLUSI) {
-        sbErroreBusta(99,
-                      "Calcolo del TFR di fine anno interrotto: la routine fnScattiEsclusiTFR2018 "
-                      "non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                      "registrata.");
-        calclog::rollback_trans_log(log, SEZIONE_LOG_TFR_ANNO);
-        return 1;
+        char v[7];
+        Dec::daIntero(0).salva(v, 7);
+        fnScattiEsclusiTFR2018(ctx, v);
+        scatti = Dec::carica(v, 7);
     }
     if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_STORNO_SCATTI, scatti);
     // 6. The gross TFR of the year.

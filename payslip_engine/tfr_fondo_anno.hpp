@@ -17,8 +17,7 @@ inline constexpr int SEZIONE_LOG_TFR_ANNO_NETTO = 96;
 
 // The year-end TFR into the payslip's 328 (other data 1644 for a net that is not positive);
 // `fondoEsonerato` and `fondoEsoneratoAnno` (7-byte decimals, null for none) are the fund the
-// exemptions took off this payslip and off the year's payslips. 0 done; 1 for a payslip of 2018,
-// whose seniority increments taken out of the TFR base are not available (told).
+// exemptions took off this payslip and off the year's payslips. Always 0.
 int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
                                    const char* fondoEsonerato, const char* fondoEsoneratoAnno);
 
