@@ -36,6 +36,8 @@
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
+#include "payslip_engine/tfr_fondo_anno.hpp"
+#include "payslip_engine/scatti_esclusi_tfr.hpp"
 
 namespace kal::payslip {
 
@@ -178,6 +180,18 @@ inline void sbLeggiImportoTrattenutoPrestitiW32(int azienda, const char* busta, 
                                                 int collaboratore, int* trovato) {
     core::Dec{}.salva(importo, 7);
     sbLeggiImportoTrattenutoPrestiti(azienda, busta, importo, collaboratore, trovato);
+}
+
+// The INPS driver's year-end pension-fund totals: the year's TFR net of the year's fund share,
+// with the exempted fund of the payslip and of the year.
+inline int sbTotaliFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati, const char* totale1,
+                                     const char* totale2) {
+    return sbCalcolaNettoTFRFondoPensione(ctx, altriDati, totale1, totale2);
+}
+
+// The seniority increments the earlier payslips of 2018 took into the TFR base.
+inline int fnScattiEsclusiTFR2018(CalcoloBustaContext* ctx, char* importo) {
+    return fnStornoTFRScattiAnzianita(ctx, importo);
 }
 
 }  // namespace kal::payslip

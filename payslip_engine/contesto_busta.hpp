@@ -661,6 +661,13 @@ struct BonusPartTimeMensilita {
     char riservato[3];
 };
 
+// The seniority increments taken out of the year's TFR base: their warning is shown once per
+// calculation.
+struct ScattiEsclusiTFRContesto {
+    char avvisoMostrato;
+    char riservato[3];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -701,6 +708,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     IndennitaUnaTantumContesto indennitaUnaTantum;
     FondiPensioneContesto fondiPensione;
     BonusPartTimeMensilita bonusPartTime;
+    ScattiEsclusiTFRContesto scattiEsclusiTFR;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -729,7 +737,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(MensilitaAggiuntiveContesto) -
                                     sizeof(IndennitaUnaTantumContesto) -
                                     sizeof(FondiPensioneContesto) -
-                                    sizeof(BonusPartTimeMensilita) - CODA];
+                                    sizeof(BonusPartTimeMensilita) -
+                                    sizeof(ScattiEsclusiTFRContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

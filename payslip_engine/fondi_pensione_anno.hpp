@@ -3,17 +3,26 @@
 // the deductible limit, which goes back into the IRPEF base, the exempt amounts of the items paid
 // into a second fund, and the key of the fund an item is paid into.
 
+#include "payslip_engine/limite_produttivita.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
 // The routine of the income-tax subsystem that raises the deductible limit for the productivity
-// pay paid into the fund (context, payslip, mode, base limit, limit out: 7-byte decimals). Null
-// until it exists: a year whose contributions exceed the limit then stops the calculation with
-// the engine's "not available" message, since the limit cannot be known.
+// pay paid into the fund (context, payslip, mode, base limit, limit out: 7-byte decimals). Tests
+// put a routine of their own here; without one, a year whose contributions exceed the limit stops
+// the calculation with the engine's "not available" message, since the limit cannot be known.
 struct AgganciFondiPensioneAnno {
     int (*fnLimiteProduttivita)(CalcoloBustaContext* ctx, const char* busta, int modo,
-                                const char* base, char* limite) = nullptr;
+                                const char* base,
+                                char* limite) = ::kal::payslip::fnLimiteProduttivita;
+    // The stored payslip computed again from its companions after an item was taken out of it
+    // (context, employee master, payslip, other data), its companions rewritten. Null until the
+    // engine has it: a previous payslip holding the item then stops the calculation by its name,
+    // before anything is changed.
+    int (*sbRicalcolaBustaArchiviata)(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                                      char* altriDati) = nullptr;
 };
 AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 
@@ -23,6 +32,10 @@ AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 // shortfall removes it. Nothing without the minimum or with a record that cannot be read.
 void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
                                   const char* anagrafica, const char* busta);
+// At year end, on a payslip numbered above 0: the items of the personalisation (COMIAN) taken out
+// of the month's previous payslip, which is then computed again. 0 done (also when there is no
+// such payslip or item); 1 when the item is there and the recalculation is missing (told).
+int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione);
 // True when the payslip of the month numbered one less than `busta` holds an item of the
 // personalisation (its stored item record, each item's definition).
 bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione);

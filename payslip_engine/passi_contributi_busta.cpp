@@ -125,13 +125,10 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         return 0;
     });
     // At year end: the COMIAN item of the month's previous payslip, then the company's minimum.
-    // Taking the item off a stored payslip means computing that payslip again, which the engine
-    // cannot do yet: a payslip whose previous one holds the item stops by name.
+    // Taking the item off a stored payslip means computing that payslip again: without that
+    // routine a payslip whose previous one holds the item stops by its name.
     imposta(P::FondoPensioneFineAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        if (fnBustaPrecedenteConCausale(ctx->recordBusta, "COMIAN")) {
-            nonDisponibile("sbEliminaCausaleBustaPrecedente");
-            return 1;
-        }
+        if (sbEliminaCausaleBustaPrecedente(ctx, "COMIAN") != 0) return 1;
         sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                      ctx->recordBusta);
         return 0;
@@ -144,6 +141,11 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
                        ORE_PART_TIME_NON_DISPONIBILE
                    ? 1
                    : 0;
+    });
+    // The year-end TFR net of the year's pension-fund share, with the exempted fund of the payslip
+    // and of the year.
+    imposta(P::TotaliFondoPensioneAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+        return sbTotaliFondoPensioneAnno(ctx, d.altriDati, d.totaleFondo1, d.totaleFondo2);
     });
 }
 

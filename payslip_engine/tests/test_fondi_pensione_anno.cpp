@@ -16,6 +16,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
@@ -30,6 +31,7 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 namespace da = pds::dipa;
 namespace dip = pds::dip;
 namespace fo = pds::fondo;
@@ -79,7 +81,7 @@ class FondiPensioneAnno : public ::testing::Test {
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
-        agganciFondiPensioneAnno().fnLimiteProduttivita = nullptr;
+        agganciFondiPensioneAnno() = AgganciFondiPensioneAnno{};
     }
     void fondo(char aziendaDeducibile, char fuori) {
         pds::Record f(fo::tracciato);
@@ -242,6 +244,62 @@ TEST_F(MinimoAnnuoFondo, LaDifferenzaDalMinimoDellAnnoDiventaCOMIAN) {
                                      ctx_.busta());
         EXPECT_EQ(comian(), c.minimo == 'S' ? c.riga : "11.00");
     }
+}
+
+// December's second payslip (number 1) takes the COMIAN item off the first: the item record of
+// the stored payslip number 0 loses it, the items after it move up, and that payslip is computed
+// again; without its recalculation nothing is changed and the calculation stops.
+int ricalcoli = 0;
+int ricalcolaContando(CalcoloBustaContext*, char*, char* busta, char*) {
+    ricalcoli += pds::intero(busta, bu::BU_NUMERO) == 0 ? 1 : 100;
+    return 0;
+}
+
+TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
+    std::memcpy(ctx_->codiceDittaTesto, "   1", 4);
+    for (const char* a : {"cbuste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    pds::Record prima(bu::tracciato);
+    std::memcpy(prima.dati(), ctx_.busta(), static_cast<std::size_t>(prima.lunghezza()));
+    pds::setLettera(prima.dati(), bu::BU_TIPO, 'B');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", prima.immagine()), 0);
+    pds::Record causali(cb::tracciato);
+    prova::copiaChiave(causali.dati(), prima.dati(), 'C');
+    const int codici[] = {301, 300, 301};
+    const char* importi[] = {"5", "270", "7"};
+    for (int i = 0; i < 3; ++i) {
+        pds::setIntero(causali.dati(), cb::CB_CODICE, codici[i], i);
+        pds::setDec(causali.dati(), cb::CB_IMPORTO, dec(importi[i]), i);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
+    pds::Record altri(ab::tracciato);
+    prova::copiaChiave(altri.dati(), prima.dati(), 'D');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", altri.immagine()), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
+    auto letti = [&] {
+        std::vector<char> r(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+        EXPECT_EQ(labor::files::fnLAVLeggiRecordCausaleW32(prima.dati(), r.data(), 1, 0), 0);
+        std::string t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_string(pds::intero(r.data(), cb::CB_CODICE, i)) + ":" +
+                 pds::dec(r.data(), cb::CB_IMPORTO, i).testo(2) + " ";
+        return t;
+    };
+    // Without the recalculation of a stored payslip.
+    agganciFondiPensioneAnno().sbRicalcolaBustaArchiviata = nullptr;
+    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 1);
+    EXPECT_EQ(letti(), "301:5.00 300:270.00 301:7.00 0:0.00 ");
+    // With it.
+    ricalcoli = 0;
+    agganciFondiPensioneAnno().sbRicalcolaBustaArchiviata = ricalcolaContando;
+    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
+    EXPECT_EQ(letti(), "301:5.00 301:7.00 0:0.00 0:0.00 ");
+    EXPECT_EQ(ricalcoli, 1);
+    // Nothing left to take: no recalculation; the first payslip of the month has no previous.
+    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
+    EXPECT_EQ(ricalcoli, 1);
 }
 
 }  // namespace

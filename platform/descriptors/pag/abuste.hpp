@@ -900,4 +900,9 @@ inline constexpr Campo AB_CONTRIBUTO_AZIENDA_SG{"AB_CONTRIBUTO_AZIENDA_SG", 276,
 inline constexpr Campo AB_AGEVOLAZIONE_ENPALS{"AB_AGEVOLAZIONE_ENPALS", 914, 7, TipoCampo::Decimale,
                                               5};
 
+// Other data ('D'): what the year-end payslip's negative net TFR leaves after the company's and the
+// employee's fund contributions on it. Over the new-adjustment amount at 1640, so out of the field
+// list.
+inline constexpr Campo AB_TFR_NETTO_FONDO{"AB_TFR_NETTO_FONDO", 1644, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

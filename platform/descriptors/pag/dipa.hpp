@@ -600,4 +600,9 @@ inline constexpr Campo DA_ALIQUOTA_IVS{"DA_ALIQUOTA_IVS", 771, 7, TipoCampo::Dec
 // The charges the employee declared for a deduction through the payslip. Out of the field list.
 inline constexpr Campo DA_ONERI_DETRAIBILI{"DA_ONERI_DETRAIBILI", 60, 7, TipoCampo::Decimale, 5};
 
+// The productivity-bonus share paid into the pension fund by the payslips already carried onto the
+// year's figures. Out of the field list.
+inline constexpr Campo DA_QUOTA_FONDO_PREMI{"DA_QUOTA_FONDO_PREMI", 1348, 7, TipoCampo::Decimale,
+                                            5};
+
 }  // namespace kal::pds::dipa

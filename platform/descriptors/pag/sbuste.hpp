@@ -210,4 +210,8 @@ inline constexpr Campo SB_ULTERIORE_SPETTANTE{"SB_ULTERIORE_SPETTANTE", 747, 7, 
 // campi[].
 inline constexpr Campo SB_TIPO_ESONERO{"SB_TIPO_ESONERO", 180, 2, TipoCampo::Intero, 0};
 
+// The seniority increments taken out of the year's TFR base on the year-end payslip ("Storno
+// scatti"). Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_STORNO_SCATTI{"SB_STORNO_SCATTI", 220, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
