@@ -1205,4 +1205,8 @@ inline constexpr Campo BU_TOTALE_PROSPETTI_INFORTUNIO{"BU_TOTALE_PROSPETTI_INFOR
                                                       TipoCampo::Decimale, 5,
                                                       "BU_IMPORTO_451_CIL"};
 
+// 'S' when the payslip carries refund items of tax assistance (read when the payslip is opened).
+inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1, TipoCampo::Testo,
+                                              0};
+
 }  // namespace kal::pds::buste
