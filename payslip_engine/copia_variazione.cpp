@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,38 @@ int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore) {
             errore(c.messaggio, rc);
             return 1;
         }
+    }
+    return 0;
+}
+
+int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return 1;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    std::span<char> r(ctx->recordLavoro, bu::tracciato.lunghezza);
+    std::fill(r.begin(), r.end(), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, 1);
+    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), bu::BU_MESE) > mese)
+            break;
+        const char genere = pds::lettera(r.data(), bu::BU_GENERE);
+        if ((genere == 'A' || genere == 'B') && pds::intero(r.data(), bu::BU_MESE) < mese &&
+            pds::lettera(r.data(), bu::BU_AGGIORNA_SCHEDA) != 'S')
+            return 1;
     }
     return 0;
 }

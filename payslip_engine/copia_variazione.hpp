@@ -24,4 +24,9 @@ int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta);
 // at 1181 into the context's carried amount. 0 read, 1 not (shown where the selector calls for it).
 int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore);
 
+// 1 when the payslip's employee has, in the payslip's year, a base or additional payslip of an
+// earlier month not yet carried onto his numeric sheet (byte 120 other than 'S'); payslips of the
+// payslip's own month never count. 1 also when "buste" cannot be opened (shown); otherwise 0.
+int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -224,5 +224,55 @@ TEST_F(CopiaVariazione, LaRiletturaDellaCopia) {
     }
 }
 
+// Whether an earlier payslip of the year is still off the numeric sheet: only earlier months of
+// the same employee and year count, base or additional, while not carried.
+TEST_F(CopiaVariazione, UnaBustaPrecedenteDellAnnoNonRiportata) {
+    struct Busta {
+        int anno;
+        int dipendente;
+        int mese;
+        char genere;
+        int numero;
+        char riportata;
+    };
+    struct Caso {
+        const char* nome;
+        int mese;
+        std::vector<Busta> altre;
+        int esito;
+    };
+    const Caso casi[] = {
+        {"gennaio", 1, {{2024, 12, 1, 'B', 1, 'N'}}, 0},
+        {"aggiuntiva riportata", 3, {{2024, 12, 2, 'A', 0, 'S'}, {2024, 12, 1, 'B', 0, 'S'}}, 0},
+        {"seconda base del mese", 3, {{2024, 12, 3, 'B', 1, 'N'}}, 0},
+        {"altro dipendente e anno",
+         3,
+         {{2024, 13, 1, 'B', 0, 'N'}, {2023, 12, 11, 'B', 0, 'N'}},
+         0},
+        {"febbraio aperta", 3, {{2024, 12, 1, 'B', 0, 'S'}, {2024, 12, 2, 'B', 0, 'N'}}, 1},
+        {"aggiuntiva aperta", 3, {{2024, 12, 2, 'A', 0, ' '}}, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        for (const Busta& b : c.altre) {
+            pds::Record r(bu::tracciato);
+            r.setTesto(bu::BU_TIPO, "B");
+            r.setIntero(bu::BU_ANNO, b.anno);
+            r.setIntero(bu::BU_DIPENDENTE, b.dipendente);
+            r.setIntero(bu::BU_MESE, b.mese);
+            r.setTesto(bu::BU_GENERE, std::string(1, b.genere));
+            r.setIntero(bu::BU_NUMERO, b.numero);
+            r.setTesto(bu::BU_AGGIORNA_SCHEDA, std::string(1, b.riportata));
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", r.immagine()), 0);
+        }
+        pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+        EXPECT_EQ(fnEsisteAltraBustaPrecedenteAnno(ctx_.get()), c.esito);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
