@@ -656,6 +656,17 @@ struct FondiPensioneContesto {
 
 // The subsidised part-time bonus on the additional pays: the missing sector table is told once per
 // calculation.
+// The opening state of a stored payslip: the company's cost-centre switch and two counters reset
+// at every opening; what the load of its pay items sets for the later steps: the waiting-days
+// switch of an MCAREN item and the sickness-refund days of a CARRIM item's period.
+struct AperturaBustaContesto {
+    int32_t centriDiCosto;
+    int32_t contatoriApertura[2];
+    int32_t giorniCarenzaAttivi;
+    char giorniRimborsoMalattia[7];
+    char riservato[1];
+};
+
 struct BonusPartTimeMensilita {
     char avvisoSettoreMostrato;
     char riservato[3];
@@ -691,6 +702,7 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    AperturaBustaContesto apertura;
     // The seniority increments and the accrual months the contract hands to the host.
     ScattiAnzianitaContesto scattiAnzianita;
     MesiMaturazioneContesto mesiMaturazione;
@@ -738,7 +750,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(IndennitaUnaTantumContesto) -
                                     sizeof(FondiPensioneContesto) -
                                     sizeof(BonusPartTimeMensilita) -
-                                    sizeof(ScattiEsclusiTFRContesto) - CODA];
+                                    sizeof(ScattiEsclusiTFRContesto) -
+                                    sizeof(AperturaBustaContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -4,6 +4,9 @@
 
 #include "payslip_engine/tassi_inail_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
+// The opening of a stored payslip.
+#include "payslip_engine/apertura_busta.hpp"
+#include "payslip_engine/copia_variazione.hpp"
 // The registration's, the save's and the checks' services.
 #include "payslip_engine/addizionale_comunale.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
@@ -82,5 +85,24 @@ inline int fnAddizionaleComunaleDelComune(CalcoloBustaContext* ctx, const char* 
 }
 
 }  // namespace servizi
+
+// The opening of a stored payslip under the names its mode routine gives its steps.
+inline int fnCaricaBustaEsistente(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                  char* datiBusteCE) {
+    return fnRicalcolaBustaAperta(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+inline void sbRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                   char* datiBusteCE) {
+    fnRicalcolaBustaAperta(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+inline void sbAzzeraParametriPeriodo(CalcoloBustaContext* ctx) {
+    sbAzzeraContatoriApertura(ctx);
+}
+inline int sbAzzeraFlagConguaglio(CalcoloBustaContext* ctx) {
+    return sbAzzeraStatoAperturaBusta(ctx);
+}
+inline int fnRileggiVariazioneBusta(CalcoloBustaContext* ctx, int selettore) {
+    return fnRileggiVarbu(ctx, selettore);
+}
 
 }  // namespace kal::payslip

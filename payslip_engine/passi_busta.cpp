@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "payslip_engine/apertura_busta.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -78,6 +79,8 @@ PassiBusta passiDiProduzione() {
     };
     // The one-off indemnity of November 2022, after the final recalculation.
     p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
+    // Mode 1: the opening of a stored payslip.
+    p.fnApriBusta = fnApriBusta;
     return p;
 }
 

@@ -107,6 +107,15 @@ void bianco(char* busta, const pds::Campo& campo) {
         pds::setLettera(busta, campo, 'N');
 }
 
+// The rebuild of the stored payslip ("DIP" + NUL, "DIP1", "DIP2", "DIP3") keeps the stored
+// payslip until the rebuilt one is registered: its key is then the rebuilt payslip's own, and the
+// registration rewrites it instead of refusing it as another user's.
+bool ricostruzioneBustaArchiviata(const CalcoloBustaContext* ctx) {
+    const std::string_view tipo(ctx->tipoOperazione,
+                                strnlen(ctx->tipoOperazione, sizeof ctx->tipoOperazione));
+    return tipo == "DIP" || tipo == "DIP1" || tipo == "DIP2" || tipo == "DIP3";
+}
+
 // One record the registration may change, as it stood before: put back on a failure.
 struct ImmaginePrecedente {
     const char* archivio;
@@ -450,7 +459,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         if (aggiunta) {
             rc = buste.aggiungi(immagine);
             if (rc == isam::EDUPL) {
-                if (ctx->modoCalcolo == 0 && modo == 0) {
+                if (ctx->modoCalcolo == 0 && modo == 0 && !ricostruzioneBustaArchiviata(ctx)) {
                     fnMessaggioBusta(10, 23, 0, 12,
                                      "La busta è stata registrata da un altro utente.\nNon è "
                                      "possibile effettuare la registrazione.");

@@ -15,6 +15,7 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
@@ -27,6 +28,7 @@
 #include "payslip_engine/variazione_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
@@ -322,7 +324,17 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
 
 int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
     if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
-    return fnAnnullaVariazioneBusta(ctx, ctx->altriDatiBusta) == 0 ? -1 : 0;
+    if (fnAnnullaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
+    // The calculation log goes back to the copy the opening took, so that it describes the
+    // payslip put back and not the variation.
+    // The restore answers 1 when its archives cannot be opened (-1 lines put back, 0 none).
+    if (calclog::restore_db_log(fnLogCalcoliContesto(ctx), ctx->recordBusta) > 0) {
+        sbErroreBusta(99,
+                      "Annullamento della variazione: il registro dei calcoli della busta non e' "
+                      "stato ripristinato.");
+        return 0;
+    }
+    return -1;
 }
 
 int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {

@@ -103,7 +103,8 @@ bool rigaDaRimborsare(const CalcoloBustaContext* ctx,
 }
 
 bool promemoriaSilenziati(const char* busta) {
-    return fnIsBustaAggiornata(busta) != 0 || pds::lettera(busta, bu::BU_SENZA_PROMEMORIA) == 'S';
+    return fnIsBustaAggiornata(busta) != 0 ||
+           pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S';
 }
 
 }  // namespace

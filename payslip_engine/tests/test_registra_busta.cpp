@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -169,9 +170,23 @@ TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
     EXPECT_TRUE(letto("cbuste", 'C', memorizzata).empty());
     EXPECT_TRUE(chiamateFeper.empty());
 
-    // The same key in mode 3, or in an opened payslip, is rewritten.
-    for (const auto& [modoCalcolo, modo] : std::vector<std::pair<int, int>>{{0, 3}, {1, 0}}) {
-        SCOPED_TRACE(modo);
+    // The same key in mode 3, in an opened payslip, or as the stored payslip rebuilt ("DIP",
+    // which keeps the stored one until the rebuilt one is saved), is rewritten.
+    struct Caso {
+        int modoCalcolo;
+        int modo;
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso{0, 3, "IMM"}, Caso{1, 0, "IMM"}, Caso{0, 0, "DIP"}}) {
+        SCOPED_TRACE(c.tipo);
+        const int modoCalcolo = c.modoCalcolo;
+        const int modo = c.modo;
+        std::memset(ctx_->tipoOperazione, 0, sizeof ctx_->tipoOperazione);
+        std::memcpy(ctx_->tipoOperazione, c.tipo, std::strlen(c.tipo));
+        {
+            isam::ArchivioAperto buste(CARTELLA + "buste", 'u', 'm');
+            ASSERT_EQ(buste.riscrivi(memorizzata.immagine()), 0);
+        }
         ctx_->modoCalcolo = modoCalcolo;
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();

@@ -342,7 +342,7 @@ TEST_F(UlterioreDetrazione, PromemoriaDeiRimborsi) {
         EXPECT_TRUE(prompt.esaurito());
     }
     // The payslip that asks for no reminders.
-    pds::setLettera(ctx_.busta(), bu::BU_SENZA_PROMEMORIA, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
     testing::PromptScriptato prompt;
     sbAvvisoRimborsoDetrazioneFamiglieNumerose(ctx_.get());
     sbAvvisoRimborsoAssistenzaFiscale(ctx_.get());

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,12 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -82,6 +85,45 @@ std::string diversi(const std::map<std::string, std::string>& a,
     return nomi;
 }
 
+// Every record of every archive of the company's payroll folder, by archive.
+std::map<std::string, std::multiset<std::string>> recordAzienda() {
+    std::map<std::string, std::multiset<std::string>> archivi;
+    const fs::path cartella = env::percorsoReale("/usr/pag/0001");
+    for (const fs::directory_entry& f : fs::directory_iterator(cartella)) {
+        if (f.path().extension() != ".dat") continue;
+        const std::string nome = f.path().stem().string();
+        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        std::multiset<std::string>& righe = archivi[nome];
+        if (!archivio) {
+            righe.insert("illeggibile");
+            continue;
+        }
+        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r))
+            righe.insert(r);
+    }
+    return archivi;
+}
+
+// The archives whose records differ between two record images (an archive missing from one
+// image holds no records).
+std::string diversi(const std::map<std::string, std::multiset<std::string>>& a,
+                    const std::map<std::string, std::multiset<std::string>>& b) {
+    const std::multiset<std::string> nessuno;
+    auto righe = [&](const auto& m, const std::string& nome) -> const std::multiset<std::string>& {
+        const auto t = m.find(nome);
+        return t == m.end() ? nessuno : t->second;
+    };
+    std::set<std::string> nomi;
+    for (const auto* m : {&a, &b})
+        for (const auto& [nome, r] : *m)
+            if (righe(a, nome) != righe(b, nome)) nomi.insert(nome);
+    std::string elenco;
+    for (const std::string& n : nomi)
+        elenco += n + " ";
+    return elenco;
+}
+
 struct Esecuzione {
     int esito = 0;
     std::string testo;
@@ -106,6 +148,45 @@ Esecuzione eseguiCatturando(const std::function<int()>& operazione) {
     e.testo = leggiTutto(cattura);
     std::fclose(cattura);
     return e;
+}
+
+// The month's stored payslip computed with the operation kind and saved.
+Esecuzione salva(const char* operazione) {
+    return eseguiCatturando([operazione] {
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        r.operazione = operazione;
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
+}
+// An action of the front on the month's stored payslip.
+Esecuzione azione(const char* nome) {
+    return eseguiCatturando([nome] {
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        return app::operaSuBustaMese(r, nome, stdout);
+    });
+}
+// A record of a payslip archive keyed as the clerk's March 2024 base payslip number 0.
+std::string chiaveBusta(char lettera, int lunghezza) {
+    namespace klb = pds::chiave_lavoro_busta;
+    std::string r(static_cast<std::size_t>(lunghezza), '\0');
+    pds::setLettera(r.data(), klb::KLB_LETTERA, lettera);
+    pds::setIntero(r.data(), klb::KLB_ANNO, 2024);
+    pds::setIntero(r.data(), klb::KLB_DIPENDENTE, 1);
+    pds::setIntero(r.data(), klb::KLB_MESE, 3);
+    pds::setLettera(r.data(), klb::KLB_GENERE, 'B');
+    pds::setIntero(r.data(), klb::KLB_NUMERO, 0);
+    return r;
+}
+// Whether a record of one of the payslip's own archives belongs to that payslip.
+bool dellaBusta(const std::string& archivio, const std::string& r) {
+    for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
+        if (archivio != a) continue;
+        return r.compare(1, pds::chiave_lavoro_busta::KLB_PRIMO_CAMPO.offset - 1,
+                         chiaveBusta(' ', 16), 1,
+                         pds::chiave_lavoro_busta::KLB_PRIMO_CAMPO.offset - 1) == 0;
+    }
+    return false;
 }
 
 class BustaMese : public ::testing::Test {
@@ -178,30 +259,121 @@ TEST_F(BustaMese, RicalcoloDaRegistrareSuArchiviNonScrivibili) {
     EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
 }
 
-// The month's stored payslip reopened, undone and deleted through the front: while a routine the
-// operation needs is not wired, each says which and leaves every archive as it was.
+// The month's stored payslip undone and deleted through the front while what the operation needs
+// is missing (no variation copy; the ledger service taken out): each says why and leaves every
+// archive as it was.
 TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi) {
     struct Caso {
         const char* azione;
         const char* atteso;
     };
-    for (const Caso& c : {Caso{"RIAPRI", "Esito: 1 (busta non riaperta)"},
-                          Caso{"ANNULLA", "Esito: 0 (variazione non annullata)"},
+    for (const Caso& c : {Caso{"ANNULLA", "Esito: 0 (variazione non annullata)"},
                           Caso{"CANCELLA", "la routine fnAggiornaFeperDaBusta non e' ancora"}}) {
         SCOPED_TRACE(c.azione);
         // The deletion is shown with its ledger service taken out.
         const payslip::ServiziRegistrazione servizi = payslip::serviziRegistrazione();
         if (std::string_view(c.azione) == "CANCELLA")
             payslip::serviziRegistrazione().fnAggiornaFeperDaBusta = nullptr;
-        const Esecuzione e = eseguiCatturando([&c] {
-            app::RichiestaBusta r{1, 1, 2024, 3};
-            return app::operaSuBustaMese(r, c.azione, stdout);
-        });
+        const Esecuzione e = azione(c.azione);
         payslip::serviziRegistrazione() = servizi;
         EXPECT_EQ(e.esito, 1);
         EXPECT_NE(e.testo.find(c.atteso), std::string::npos) << e.testo;
         EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
     }
+}
+
+// The sample installation, whose clerk's March 2024 payslip the engine computes to its end.
+class BustaCampione : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+    }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The stored payslip computed again and saved over itself, reopened for a variation, varied and
+// saved, then the variation undone: every record of every archive of the company is back as it
+// was before the payslip was reopened.
+TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
+    const Esecuzione salvata = salva("DIP");
+    ASSERT_EQ(salvata.esito, 0) << salvata.testo;
+    EXPECT_NE(salvata.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos);
+    const auto primaDellaRiapertura = recordAzienda();
+
+    const Esecuzione riaperta = azione("RIAPRI");
+    ASSERT_EQ(riaperta.esito, 0) << riaperta.testo;
+    EXPECT_NE(riaperta.testo.find("Esito: 0 (busta riaperta)"), std::string::npos);
+    EXPECT_NE(riaperta.testo.find("  C  10465        quantita' 1.00 importo 129.00"),
+              std::string::npos)
+        << riaperta.testo;
+    // The opening keeps a copy of the payslip's calculation log, and changes nothing else.
+    const auto primaDellaVariazione = recordAzienda();
+    EXPECT_EQ(diversi(primaDellaVariazione, primaDellaRiapertura), "bustelog ");
+
+    // The variation: the payslip registered again, then its stored figures and one companion
+    // changed as a host's edit would.
+    ASSERT_EQ(salva("DIP2").esito, 0);
+    {
+        namespace bu = pds::buste;
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        std::string b = chiaveBusta('B', bu::tracciato.lunghezza);
+        ASSERT_EQ(buste.leggiEsatto(b), 0);
+        pds::setDec(b.data(), bu::BU_NETTO_EURO, *core::Dec::daTesto("1.00"));
+        ASSERT_EQ(buste.riscrivi(b), 0);
+        isam::ArchivioAperto sbuste("/usr/pag/0001/sbuste", 'u', 'm');
+        ASSERT_EQ(sbuste.cancella(chiaveBusta('S', pds::sbuste::tracciato.lunghezza)), 0);
+    }
+    ASSERT_NE(diversi(recordAzienda(), primaDellaVariazione), "");
+
+    const Esecuzione annullata = azione("ANNULLA");
+    ASSERT_EQ(annullata.esito, 0) << annullata.testo;
+    EXPECT_NE(annullata.testo.find("Esito: -1 (variazione annullata)"), std::string::npos);
+    // The log goes back to its copy and the copy is dropped: the company is as before the opening.
+    EXPECT_EQ(diversi(recordAzienda(), primaDellaRiapertura), "");
+}
+
+// The deletion takes every record of the payslip's key out of the payslip's archives and leaves
+// every other record of the company where it was.
+TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
+    ASSERT_EQ(salva("DIP").esito, 0);
+    const auto prima = recordAzienda();
+    const Esecuzione e = azione("CANCELLA");
+    ASSERT_EQ(e.esito, 0) << e.testo;
+    EXPECT_NE(e.testo.find("Esito: -1 (busta cancellata)"), std::string::npos);
+    const auto dopo = recordAzienda();
+    for (const auto& [nome, righe] : prima) {
+        SCOPED_TRACE(nome);
+        std::multiset<std::string> attesi;
+        for (const std::string& r : righe)
+            if (!dellaBusta(nome, r)) attesi.insert(r);
+        // The saved payslip has its record in each of its own archives (two in abuste: 'D', 'E').
+        if (dellaBusta(nome, chiaveBusta(' ', 16))) {
+            EXPECT_EQ(righe.size() - attesi.size(), nome == "abuste" ? 2u : 1u);
+        }
+        EXPECT_EQ(dopo.at(nome), attesi);
+    }
+}
+
+// A companion archive that cannot be written makes the save fail: the stored payslip and its
+// companions stay as they were (the computation's own calculation log aside, which the engine
+// keeps when the payslip is computed).
+TEST_F(BustaCampione, UnCompagnoNonScrivibileLasciaLaBustaComEra) {
+    {
+        std::ofstream rovinato(env::percorsoReale("/usr/pag/0001/bustece.dat"),
+                               std::ios::binary | std::ios::trunc);
+        rovinato << "non e' un archivio";
+    }
+    auto archiviBusta = [] {
+        auto tutti = recordAzienda();
+        std::erase_if(tutti, [](const auto& a) { return a.first.starts_with("bustelog"); });
+        return tutti;
+    };
+    const auto prima = archiviBusta();
+    const Esecuzione e = salva("DIP");
+    EXPECT_EQ(e.esito, 1) << e.testo;
+    EXPECT_NE(e.testo.find("Registrazione della busta non riuscita"), std::string::npos) << e.testo;
+    EXPECT_NE(e.testo.find("Salvataggio: 0 (busta non registrata)"), std::string::npos) << e.testo;
+    EXPECT_EQ(diversi(archiviBusta(), prima), "");
 }
 
 // The main road of a payslip, worked by hand from the 2024 rules: a full-time clerk of the sample

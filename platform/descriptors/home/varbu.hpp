@@ -5,6 +5,7 @@
 // the other-data and new-adjustment records, 'R' and 'S' their archives' records, 'F' the
 // building-fund record. A 2,048-byte record fills the first half of the slot. Key 0: the letter
 // and the payslip key.
+// Its empty template lies in "/usr/pag/base/idx", from which the archive is created again.
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -23,7 +24,7 @@ inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   pa
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 
-inline constexpr Tracciato tracciato{"varbu", 4096, campi, chiavi, 0, "home"};
+inline constexpr Tracciato tracciato{"varbu", 4096, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::varbu

@@ -1206,9 +1206,11 @@ inline constexpr Campo BU_TOTALE_PROSPETTI_INFORTUNIO{"BU_TOTALE_PROSPETTI_INFOR
                                                       "BU_IMPORTO_451_CIL"};
 
 // The row of the further deduction for large families: blank or 'N' the automatic steps set it,
-// anything else keeps it as it stands; 'S' at 2000 silences the reminders of the refund items.
-// Out of the field list.
+// anything else keeps it as it stands. Out of the field list.
 inline constexpr Campo BU_RIGA_UDATT_BLOCCATA{"BU_RIGA_UDATT_BLOCCATA", 1922, 1, TipoCampo::Testo, 0};
-inline constexpr Campo BU_SENZA_PROMEMORIA{"BU_SENZA_PROMEMORIA", 2000, 1, TipoCampo::Testo, 0};
+// 'S' when the payslip carries refund items of tax assistance: the opening totals them and the
+// reminders of the refund items stay silent.
+inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1, TipoCampo::Testo,
+                                              0};
 
 }  // namespace kal::pds::buste
