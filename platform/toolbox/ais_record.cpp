@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/isam.hpp"
@@ -12,43 +13,6 @@
 namespace kal::toolbox {
 
 namespace {
-
-// Field names are ASCII identifiers: only the letters a-z have another case. Names are hashed and
-// compared eight bytes at a time, each byte a-z turned to A-Z and every other byte kept.
-constexpr std::uint64_t ogniByte(std::uint8_t b) {
-    return 0x0101010101010101ULL * b;
-}
-
-inline std::uint64_t maiuscole(std::uint64_t x) {
-    const std::uint64_t settebit = x & ogniByte(0x7F);
-    const std::uint64_t daA = settebit + ogniByte(0x80 - 'a');      // top bit: at least 'a'
-    const std::uint64_t oltreZ = settebit + ogniByte(0x80 - 'z' - 1);  // top bit: past 'z'
-    const std::uint64_t minuscole = daA & ~oltreZ & ~x & ogniByte(0x80);
-    return x ^ (minuscole >> 2);
-}
-
-// Eight bytes from `p`, or the last `n` (below eight) packed into one word: for one length the
-// word tells the bytes apart (the loads overlap but cover every byte), and each byte of the word
-// is one of the name's, so that turning a-z to A-Z works on the word. Fixed-size loads only: the
-// copy of a variable length cost more than the rest of the look-up.
-inline std::uint64_t parola(const char* p, std::size_t n) {
-    if (n >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w;
-    }
-    if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        return a | (static_cast<std::uint64_t>(b) << 32);
-    }
-    if (n == 0) return 0;
-    const auto byte = [p](std::size_t i) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
-    };
-    return byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
-}
 
 // Display digits of a catalogued field, which the catalogue does not hold.
 int cifreDi(const pds::Campo& c) {
@@ -68,28 +32,10 @@ int cifreDi(const pds::Campo& c) {
 
 }  // namespace
 
-std::size_t AISRecord::HashNome::operator()(std::string_view nome) const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ nome.size();
-    for (std::size_t i = 0; i < nome.size(); i += 8) {
-        h = (h ^ maiuscole(parola(nome.data() + i, nome.size() - i))) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 29;
-    }
-    return static_cast<std::size_t>(h);
-}
-
-bool AISRecord::UgualeNome::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); i += 8) {
-        const std::size_t n = a.size() - i;
-        if (maiuscole(parola(a.data() + i, n)) != maiuscole(parola(b.data() + i, n))) return false;
-    }
-    return true;
-}
-
 struct AISRecord::Struttura {
     std::vector<DescrizioneCampo> campi;
-    // The keys are the fields' own names, which live as long as the structure.
-    IndicePerNome perNome;
+    // The fields' indexes by name.
+    IndiceNomi perNome;
     // A new record: the layout's empty form, with the fields that end past the layout emptied.
     std::string iniziale;
     // An emptied record: the layout's empty form, then the texts that overlay another field
@@ -103,22 +49,24 @@ std::unique_ptr<AISRecord::Struttura> AISRecord::componiStruttura(const pds::Tra
     auto s = std::make_unique<Struttura>();
     s->iniziale.assign(static_cast<std::size_t>(tracciato.lunghezza), '\0');
     pds::recordVuoto(tracciato, s->iniziale.data());
-    // Reserved whole: the names the index points into never move.
     s->campi.reserve(tracciato.campi.size());
-    s->perNome.reserve(tracciato.campi.size());
+    s->perNome.riserva(tracciato.campi.size());
     std::vector<std::size_t> testiSovrapposti;
     for (const pds::Campo& c : tracciato.campi) {
         const int tipo = static_cast<int>(c.tipo);
-        if (c.nome.empty() || !tipoAmmesso(tipo, c.lunghezza) || s->perNome.contains(c.nome))
+        // The name enters the index under the field's place, unless it is there already.
+        if (c.nome.empty() || !tipoAmmesso(tipo, c.lunghezza) ||
+            !s->perNome.aggiungi(c.nome, static_cast<std::uint32_t>(s->campi.size())))
             continue;
         const std::size_t fine = std::size_t{c.offset} + c.lunghezza;
         const bool oltre = fine > s->iniziale.size();
         if (oltre) s->iniziale.resize(fine, '\0');
-        s->campi.push_back({std::string(c.nome), tipo, c.offset, c.lunghezza, cifreDi(c), c.decimali});
+        s->campi.push_back(
+            {std::string(c.nome), tipo, c.offset, c.lunghezza, cifreDi(c), c.decimali});
         const std::size_t indice = s->campi.size() - 1;
-        s->perNome.emplace(s->campi.back().nome, indice);
         const bool testo = tipo == static_cast<int>(TipoRecordField::Testo);
-        if (testo && (!c.ridefinisce.empty() || fine > static_cast<std::size_t>(tracciato.lunghezza)))
+        if (testo &&
+            (!c.ridefinisce.empty() || fine > static_cast<std::size_t>(tracciato.lunghezza)))
             testiSovrapposti.push_back(indice);
         if (oltre) std::memset(s->iniziale.data() + c.offset, testo ? ' ' : 0, c.lunghezza);
     }
@@ -144,7 +92,8 @@ const AISRecord::Struttura* AISRecord::strutturaCatalogo(const pds::Tracciato& t
 }
 
 AISRecord::AISRecord(int lunghezza)
-    : dati_(static_cast<std::size_t>(std::max(lunghezza, 0)), '\0'), vuoto_(&vuotoProprio_),
+    : dati_(static_cast<std::size_t>(std::max(lunghezza, 0)), '\0'),
+      vuoto_(&vuotoProprio_),
       vuotoProprio_(dati_) {}
 
 AISRecord::AISRecord(const pds::Tracciato& tracciato) : struttura_(strutturaCatalogo(tracciato)) {
@@ -183,28 +132,33 @@ bool AISRecord::AggiungiCampo(std::string_view nome, int tipo, int offset, int l
         dati_.resize(fine, '\0');
         vuotoProprio_.resize(fine, '\0');
     }
-    descrizioniAggiunte_.push_back(
-        {std::string(nome), tipo, offset, lunghezza, cifre, decimali});
+    descrizioniAggiunte_.push_back({std::string(nome), tipo, offset, lunghezza, cifre, decimali});
     campiAggiunti_.emplace_back(*this, descrizioniAggiunte_.back());
-    aggiuntiPerNome_.emplace(descrizioniAggiunte_.back().nome, campiAggiunti_.size() - 1);
+    aggiuntiPerNome_.aggiungi(nome, static_cast<std::uint32_t>(campiAggiunti_.size() - 1));
     if (tipo == static_cast<int>(TipoRecordField::Testo))
         std::memset(vuotoProprio_.data() + offset, ' ', static_cast<std::size_t>(lunghezza));
     if (nuovo) campiAggiunti_.back().Svuota();
     return true;
 }
 
-RecordField* AISRecord::Campo(std::string_view nome) {
+// The name is hashed once for both indexes: the layout's, then the record's own fields.
+inline RecordField* AISRecord::cerca(std::string_view nome) const {
+    const IndiceNomi::Chiave chiave = IndiceNomi::chiave(nome);
     if (struttura_ != nullptr) {
-        const auto trovato = struttura_->perNome.find(nome);
-        if (trovato != struttura_->perNome.end()) return &campiTracciato_[trovato->second];
+        const std::uint32_t i = struttura_->perNome.trova(chiave);
+        if (i != IndiceNomi::Assente) return &campiTracciato_[i];
     }
-    if (aggiuntiPerNome_.empty()) return nullptr;
-    const auto trovato = aggiuntiPerNome_.find(nome);
-    return trovato != aggiuntiPerNome_.end() ? &campiAggiunti_[trovato->second] : nullptr;
+    if (aggiuntiPerNome_.vuoto()) return nullptr;
+    const std::uint32_t i = aggiuntiPerNome_.trova(chiave);
+    return i != IndiceNomi::Assente ? const_cast<RecordField*>(&campiAggiunti_[i]) : nullptr;
+}
+
+RecordField* AISRecord::Campo(std::string_view nome) {
+    return cerca(nome);
 }
 
 const RecordField* AISRecord::Campo(std::string_view nome) const {
-    return const_cast<AISRecord*>(this)->Campo(nome);
+    return cerca(nome);
 }
 
 RecordField* AISRecord::Campo(int indice) {

@@ -23,12 +23,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/componente_campo.hpp"
+#include "platform/toolbox/indice_nomi.hpp"
 
 namespace kal::toolbox {
 
@@ -97,22 +97,14 @@ class AISRecord {
     void Detach(ComponenteCampo& componente);
 
   private:
-    // Field names compared and hashed with letter case ignored, looked up without a copy.
-    struct HashNome {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view nome) const;
-    };
-    struct UgualeNome {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    using IndicePerNome = std::unordered_map<std::string_view, std::size_t, HashNome, UgualeNome>;
     // What the records of one layout share: their fields, the fields by name, the buffer a new
     // record starts with and the buffer of an emptied one.
     struct Struttura;
     static const Struttura* strutturaCatalogo(const pds::Tracciato& tracciato);
     static std::unique_ptr<Struttura> componiStruttura(const pds::Tracciato& tracciato);
     void legaCampiTracciato();
+    // The field of that name, from a const record as from another.
+    RecordField* cerca(std::string_view nome) const;
 
     friend class RecordField;
     void notificaCampo(const RecordField& campo);
@@ -131,7 +123,7 @@ class AISRecord {
     // The fields appended to the record, which outlive any later append.
     std::deque<DescrizioneCampo> descrizioniAggiunte_;
     std::deque<RecordField> campiAggiunti_;
-    IndicePerNome aggiuntiPerNome_;
+    IndiceNomi aggiuntiPerNome_;
     // The buffer of an emptied record: the layout's, until a field is appended.
     const std::string* vuoto_ = nullptr;
     std::string vuotoProprio_;

@@ -119,9 +119,14 @@ TEST(RecordCondiviso, NomiSenzaMaiuscoleOgniByte) {
         std::size_t posto;
     };
     // Names shorter than a word, of a word and more, the byte at their ends and inside.
-    for (const Caso caso : {Caso{"CAMPO_LUNGO_9", 0}, Caso{"CAMPO_LUNGO_9", 7}, Caso{"CAMPO_LUNGO_9", 8},
-                            Caso{"CAMPO_LUNGO_9", 12}, Caso{"X", 0}, Caso{"XY", 1}, Caso{"XYZ", 1},
-                            Caso{"XYZ", 2}, Caso{"ANNO", 3}, Caso{"MESE_7", 2}, Caso{"CAMPO_8X", 7}}) {
+    for (const Caso caso :
+         {Caso{"CAMPO_LUNGO_9", 0}, Caso{"CAMPO_LUNGO_9", 7}, Caso{"CAMPO_LUNGO_9", 8},
+          Caso{"CAMPO_LUNGO_9", 12}, Caso{"X", 0}, Caso{"XY", 1}, Caso{"XYZ", 1}, Caso{"XYZ", 2},
+          Caso{"ANNO", 3}, Caso{"MESE_7", 2}, Caso{"CAMPO_8X", 7},
+          // Past the fourth word of the name.
+          Caso{"PROGRESSIVO_CONTRIBUTI_SOSPESI_ANNO_PRECEDENTE", 31},
+          Caso{"PROGRESSIVO_CONTRIBUTI_SOSPESI_ANNO_PRECEDENTE", 32},
+          Caso{"PROGRESSIVO_CONTRIBUTI_SOSPESI_ANNO_PRECEDENTE", 45}}) {
         SCOPED_TRACE(std::string(caso.base) + " " + std::to_string(caso.posto));
         AISRecord r(0);
         auto nome = [&](int b) {
