@@ -23,6 +23,7 @@
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -178,8 +179,16 @@ std::string chiaveBusta(char lettera, int lunghezza) {
     pds::setIntero(r.data(), klb::KLB_NUMERO, 0);
     return r;
 }
-// Whether a record of one of the payslip's own archives belongs to that payslip.
+// Whether a record of one of the payslip's own archives belongs to that payslip; in the holiday
+// ledger, the movements the payslip wrote.
 bool dellaBusta(const std::string& archivio, const std::string& r) {
+    if (archivio == "feper") {
+        namespace fp = pds::feper;
+        return pds::intero(r.data(), fp::FP_ANNO) == 2024 &&
+               pds::intero(r.data(), fp::FP_MESE) == 3 &&
+               pds::intero(r.data(), fp::FP_DIPENDENTE) == 1 &&
+               pds::intero(r.data(), fp::FP_NUMERO) == 0;
+    }
     for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
         if (archivio != a) continue;
         return r.compare(1, pds::chiave_lavoro_busta::KLB_PRIMO_CAMPO.offset - 1,
@@ -358,6 +367,9 @@ TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
 // companions stay as they were (the computation's own calculation log aside, which the engine
 // keeps when the payslip is computed).
 TEST_F(BustaCampione, UnCompagnoNonScrivibileLasciaLaBustaComEra) {
+    // The sample's own payslips were saved in this process: the connection the record manager
+    // keeps for the archive goes before its file is overwritten.
+    ASSERT_EQ(isam::rilasciaArchivio("/usr/pag/0001/bustece"), 0);
     {
         std::ofstream rovinato(env::percorsoReale("/usr/pag/0001/bustece.dat"),
                                std::ios::binary | std::ios::trunc);
@@ -371,7 +383,8 @@ TEST_F(BustaCampione, UnCompagnoNonScrivibileLasciaLaBustaComEra) {
     const auto prima = archiviBusta();
     const Esecuzione e = salva("DIP");
     EXPECT_EQ(e.esito, 1) << e.testo;
-    EXPECT_NE(e.testo.find("Registrazione della busta non riuscita"), std::string::npos) << e.testo;
+    // The archive that could not be used is named, and the save reports its failure.
+    EXPECT_NE(e.testo.find("bustece"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("Salvataggio: 0 (busta non registrata)"), std::string::npos) << e.testo;
     EXPECT_EQ(diversi(archiviBusta(), prima), "");
 }

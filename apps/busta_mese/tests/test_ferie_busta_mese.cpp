@@ -46,15 +46,16 @@ int calcolaERegistra(int mese) {
     return esito;
 }
 
-// The ledger's rows, one line each: kind, year/month, payslip number, code, sign, quantity, unit
-// and origin.
-std::vector<std::string> righeLibro() {
+// The ledger's rows of employee `dipendente`, one line each: kind, year/month, payslip number,
+// code, sign, quantity, unit and origin.
+std::vector<std::string> righeLibro(int dipendente) {
     std::vector<std::string> righe;
     isam::ArchivioAperto libro("/usr/pag/0001/feper", 'r', 'm');
     if (!libro) return {"libro illeggibile"};
     std::string r(static_cast<std::size_t>(fp::tracciato.lunghezza), '\0');
     for (int rc = libro.leggiPrimo(r); rc == 0; rc = libro.leggiSuccessivo(r)) {
         const char* f = r.data();
+        if (pds::intero(f, fp::FP_DIPENDENTE) != dipendente) continue;
         char riga[96];
         std::snprintf(riga, sizeof riga, "%c %d/%d n%d %c%c %s %c %c",
                       pds::lettera(f, fp::FP_FAMIGLIA), pds::intero(f, fp::FP_ANNO),
@@ -79,7 +80,7 @@ TEST(FerieBustaMese, PrimoTrimestreMaturaUnDodicesimoAlMese) {
     const std::vector<std::string> attese = {
         "F 2024/1 n0 5+ 13.33333 H A", "F 2024/2 n0 5+ 13.33333 H A", "F 2024/3 n0 5+ 13.33333 H A",
         "P 2024/1 n0 5+ 8.66667 H A",  "P 2024/2 n0 5+ 8.66667 H A",  "P 2024/3 n0 5+ 8.66667 H A"};
-    EXPECT_EQ(righeLibro(), attese);
+    EXPECT_EQ(righeLibro(1), attese);
 
     isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
     ASSERT_TRUE(buste);
