@@ -31,27 +31,10 @@ namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace vb = pds::varbu;
 
-std::string percorsoVarbu() {
-    return env::KalGetEnv32("HOME") + "/varbu";
-}
-
 void errore(const char* formato, int codice) {
     char testo[160];
     std::snprintf(testo, sizeof testo, formato, codice);
     sbErroreBusta(99, testo);
-}
-
-// A varbu record keyed by the letter and the payslip's key, the copied bytes in front.
-std::vector<char> recordVarbu(char lettera, const char* busta, const char* dati, int lunghezza) {
-    std::vector<char> r(static_cast<std::size_t>(vb::tracciato.lunghezza), '\0');
-    if (dati != nullptr) std::memcpy(r.data(), dati, static_cast<std::size_t>(lunghezza));
-    pds::setLettera(r.data(), vb::VB_TIPO, lettera);
-    pds::setIntero(r.data(), vb::VB_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(r.data(), vb::VB_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-    pds::setIntero(r.data(), vb::VB_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setLettera(r.data(), vb::VB_GENERE, pds::lettera(busta, bu::BU_GENERE));
-    pds::setIntero(r.data(), vb::VB_NUMERO, pds::intero(busta, bu::BU_NUMERO));
-    return r;
 }
 
 // Adds the copy, or rewrites it when the key is there: 0 written, else the record manager's error.
@@ -63,9 +46,25 @@ int scriviCopia(isam::ArchivioAperto& varbu, const std::vector<char>& r) {
 
 }  // namespace
 
+std::string fnPercorsoVarbu() {
+    return env::KalGetEnv32("HOME") + "/varbu";
+}
+
+std::vector<char> fnRecordVarbu(char lettera, const char* busta, const char* dati, int lunghezza) {
+    std::vector<char> r(static_cast<std::size_t>(vb::tracciato.lunghezza), '\0');
+    if (dati != nullptr) std::memcpy(r.data(), dati, static_cast<std::size_t>(lunghezza));
+    pds::setLettera(r.data(), vb::VB_TIPO, lettera);
+    pds::setIntero(r.data(), vb::VB_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), vb::VB_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), vb::VB_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setLettera(r.data(), vb::VB_GENERE, pds::lettera(busta, bu::BU_GENERE));
+    pds::setIntero(r.data(), vb::VB_NUMERO, pds::intero(busta, bu::BU_NUMERO));
+    return r;
+}
+
 int fnCreaArchivioVarbu() {
     // The archive of an earlier variation goes whole, its files with it.
-    const std::string percorso = percorsoVarbu();
+    const std::string percorso = fnPercorsoVarbu();
     sbCancellaFileTemp(percorso.c_str());
     base::MCopy("/usr/pag/base/idx/varbu.*", env::KalGetEnv32("HOME").c_str());
     isam::ArchivioAperto prova(percorso, 'u', 'm');
@@ -77,7 +76,7 @@ int fnCreaArchivioVarbu() {
 }
 
 int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta) {
-    isam::ArchivioAperto varbu(percorsoVarbu(), 'u', 'a');
+    isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'u', 'a');
     if (!varbu) {
         errore("Errore <%d> in apertura file: varbu", varbu.errore());
         return 1;
@@ -95,7 +94,7 @@ int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta) {
         }
     }
     if (const int rc = scriviCopia(
-            varbu, recordVarbu('B', busta, memorizzata.data(), bu::tracciato.lunghezza));
+            varbu, fnRecordVarbu('B', busta, memorizzata.data(), bu::tracciato.lunghezza));
         rc != 0) {
         errore("Errore <%d> in scrittura file: varbu", rc);
         return 1;
@@ -120,7 +119,7 @@ int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta) {
         }
     }
     if (const int rc =
-            scriviCopia(varbu, recordVarbu('C', busta, causali.data(), cb::tracciato.lunghezza));
+            scriviCopia(varbu, fnRecordVarbu('C', busta, causali.data(), cb::tracciato.lunghezza));
         rc != 0) {
         errore("Errore <%d> in scrittura file: varbu", rc);
         return 1;
@@ -151,7 +150,7 @@ int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta) {
         std::fill(dati.begin(), dati.end(), '\0');
         if (c.lettore(busta, dati.data(), c.modo, 0) != 0) return 1;
         if (const int rc =
-                scriviCopia(varbu, recordVarbu(c.lettera, busta, dati.data(), c.lunghezza));
+                scriviCopia(varbu, fnRecordVarbu(c.lettera, busta, dati.data(), c.lunghezza));
             rc != 0) {
             errore(c.messaggio, rc);
             return 1;
@@ -161,13 +160,13 @@ int fnSalvaCopiaBustaVarbu(CalcoloBustaContext* ctx, char* busta) {
 }
 
 int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore) {
-    isam::ArchivioAperto varbu(percorsoVarbu(), 'r', 'm');
+    isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'r', 'm');
     if (!varbu) {
         errore("Errore <%d> in apertura file: varbu", varbu.errore());
         return 1;
     }
     const char* busta = ctx->recordBusta;
-    std::vector<char> r = recordVarbu('B', busta, nullptr, 0);
+    std::vector<char> r = fnRecordVarbu('B', busta, nullptr, 0);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     if (selettore == 0) pds::setIntero(r.data(), vb::VB_NUMERO, numero - 1);
     if (const int rc = varbu.leggiEsatto(r); rc != 0) {
@@ -184,7 +183,7 @@ int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore) {
                  {'D', "Errore <%d> in lettura file: varbu [3]"},
                  {'E', "Errore <%d> in lettura file: varbu [4]"}};
     for (const auto& c : copie) {
-        std::vector<char> copia = recordVarbu(c.lettera, busta, nullptr, 0);
+        std::vector<char> copia = fnRecordVarbu(c.lettera, busta, nullptr, 0);
         if (const int rc = varbu.leggiEsatto(copia); rc != 0) {
             errore(c.messaggio, rc);
             return 1;

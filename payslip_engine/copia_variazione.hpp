@@ -4,9 +4,18 @@
 // the "HOME" setting), from which the variation is undone or compared. Each copy keeps the bytes
 // of its record, keyed by the letter of its archive and the payslip's key.
 
+#include <string>
+#include <vector>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+
+// The variation archive of the workstation: "varbu" in the folder of the "HOME" setting.
+std::string fnPercorsoVarbu();
+// A varbu record keyed by `lettera` and the payslip's key, the first `lunghezza` bytes of `dati`
+// (when given) in front.
+std::vector<char> fnRecordVarbu(char lettera, const char* busta, const char* dati, int lunghezza);
 
 // Re-creates the variation archive empty from the templates "/usr/pag/base/idx/varbu.*": 0 when
 // the new archive opens; 1 otherwise ("Errore <%d> in apertura file: varbu").

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -32,10 +33,6 @@ namespace ab = pds::abuste;
 namespace vb = pds::varbu;
 namespace dp = pds::dip;
 
-std::string percorsoVarbu() {
-    return env::KalGetEnv32("HOME") + "/varbu";
-}
-
 void errore(const char* formato, int codice) {
     char testo[160];
     std::snprintf(testo, sizeof testo, formato, codice);
@@ -46,13 +43,7 @@ void errore(const char* formato, int codice) {
 // 0 read, else the record manager's error.
 int leggiCopia(isam::ArchivioAperto& varbu, char lettera, const char* busta, char* copia,
                int lunghezza) {
-    std::vector<char> r(vb::tracciato.lunghezza, 0);
-    pds::setLettera(r.data(), vb::VB_TIPO, lettera);
-    pds::setIntero(r.data(), vb::VB_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(r.data(), vb::VB_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-    pds::setIntero(r.data(), vb::VB_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setLettera(r.data(), vb::VB_GENERE, pds::lettera(busta, bu::BU_GENERE));
-    pds::setIntero(r.data(), vb::VB_NUMERO, pds::intero(busta, bu::BU_NUMERO));
+    std::vector<char> r = fnRecordVarbu(lettera, busta, nullptr, 0);
     const int rc = varbu.leggiEsatto(r);
     if (rc == 0) std::memcpy(copia, r.data(), static_cast<std::size_t>(lunghezza));
     return rc;
@@ -135,7 +126,7 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
 }
 
 int fnLeggiVariazioneBusta(CalcoloBustaContext* ctx) {
-    isam::ArchivioAperto varbu(percorsoVarbu(), 'r', 'm');
+    isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'r', 'm');
     if (!varbu) {
         errore("Errore <%d> in apertura archivio: varbu", varbu.errore());
         return 1;
@@ -150,7 +141,7 @@ int fnLeggiVariazioneBusta(CalcoloBustaContext* ctx) {
 }
 
 int fnAnnullaVariazioneBusta(CalcoloBustaContext* ctx, char* altriDati) {
-    isam::ArchivioAperto varbu(percorsoVarbu(), 'r', 'm');
+    isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'r', 'm');
     if (!varbu) {
         errore("Errore <%d> in apertura archivio: varbu", varbu.errore());
         return 1;

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/cattura_front.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -35,39 +34,14 @@ const pds::Campo& progressivo(std::string_view nome) {
     return nu::NU_PROGRESSIVI[0];
 }
 
-std::string leggiTutto(std::FILE* f) {
-    std::rewind(f);
-    std::string testo;
-    char blocco[4096];
-    while (const std::size_t n = std::fread(blocco, 1, sizeof blocco, f))
-        testo.append(blocco, n);
-    return testo;
-}
-
-struct Esecuzione {
-    int esito = 0;
-    std::string testo;
-};
-
-Esecuzione calcolaDicembre(const char* operazione) {
-    Esecuzione e;
-    std::fflush(stdout);
-    std::FILE* cattura = std::tmpfile();
-    if (cattura == nullptr) return e;
-    const int salvato = ::dup(::fileno(stdout));
-    ::dup2(::fileno(cattura), ::fileno(stdout));
-    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    app::RichiestaBusta r{1, 1, 2024, 12};
-    r.operazione = operazione;
-    r.salva = true;
-    e.esito = app::calcolaBustaMese(r, stdout);
-    std::fflush(stdout);
-    ::unsetenv("KAL_KALWEBMODE");
-    ::dup2(salvato, ::fileno(stdout));
-    ::close(salvato);
-    e.testo = leggiTutto(cattura);
-    std::fclose(cattura);
-    return e;
+// The clerk's December payslip computed with the operation kind and saved.
+app::prova::Esecuzione calcolaDicembre(const char* operazione) {
+    return app::prova::eseguiCatturando([operazione] {
+        app::RichiestaBusta r{1, 1, 2024, 12};
+        r.operazione = operazione;
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
 }
 
 class BustaDicembre : public ::testing::Test {
@@ -108,7 +82,7 @@ class BustaDicembre : public ::testing::Test {
 // (23,650.00 + INPS base) less the 1,633.61 accrued. With the sample's December (TFR base
 // 2,287.52, INPS base 2,112.00): 1,921.30 - 128.81 - 1,633.61 = 158.88.
 TEST_F(BustaDicembre, TFRDiFineAnnoNettoDelFondoDellAnno) {
-    const Esecuzione e = calcolaDicembre("IMM");
+    const app::prova::Esecuzione e = calcolaDicembre("IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("(busta registrata)"), std::string::npos) << e.testo;

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +15,16 @@
 #include <string_view>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/cattura_front.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -42,14 +41,8 @@ namespace {
 using namespace kal;
 namespace fs = std::filesystem;
 
-std::string leggiTutto(std::FILE* f) {
-    std::rewind(f);
-    std::string testo;
-    char blocco[4096];
-    while (const std::size_t n = std::fread(blocco, 1, sizeof blocco, f))
-        testo.append(blocco, n);
-    return testo;
-}
+using app::prova::Esecuzione;
+using app::prova::eseguiCatturando;
 
 // Every archive of the company's payroll folder: its file's bytes and its records, one after the
 // other.
@@ -123,32 +116,6 @@ std::string diversi(const std::map<std::string, std::multiset<std::string>>& a,
     for (const std::string& n : nomi)
         elenco += n + " ";
     return elenco;
-}
-
-struct Esecuzione {
-    int esito = 0;
-    std::string testo;
-};
-
-// Runs one operation of the front as its command does: the engine's messages become time-stamped
-// lines on the standard output, which is captured with the front's own lines; web mode is on
-// while it runs.
-Esecuzione eseguiCatturando(const std::function<int()>& operazione) {
-    Esecuzione e;
-    std::fflush(stdout);
-    std::FILE* cattura = std::tmpfile();
-    if (cattura == nullptr) return e;
-    const int salvato = ::dup(::fileno(stdout));
-    ::dup2(::fileno(cattura), ::fileno(stdout));
-    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    e.esito = operazione();
-    std::fflush(stdout);
-    ::unsetenv("KAL_KALWEBMODE");
-    ::dup2(salvato, ::fileno(stdout));
-    ::close(salvato);
-    e.testo = leggiTutto(cattura);
-    std::fclose(cattura);
-    return e;
 }
 
 // The month's stored payslip computed with the operation kind and saved.

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/cattura_front.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -30,20 +29,12 @@ namespace fp = pds::feper;
 // Computes and registers the clerk's stored payslip of the month; the engine's messages are
 // kept out of the test's output.
 int calcolaERegistra(int mese) {
-    std::fflush(stdout);
-    std::FILE* scarto = std::tmpfile();
-    const int salvato = ::dup(::fileno(stdout));
-    ::dup2(::fileno(scarto), ::fileno(stdout));
-    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    app::RichiestaBusta r{1, 1, 2024, mese};
-    r.operazione = "DIP2";
-    const int esito = app::calcolaBustaMese(r, stdout);
-    std::fflush(stdout);
-    ::unsetenv("KAL_KALWEBMODE");
-    ::dup2(salvato, ::fileno(stdout));
-    ::close(salvato);
-    std::fclose(scarto);
-    return esito;
+    return app::prova::eseguiCatturando([mese] {
+               app::RichiestaBusta r{1, 1, 2024, mese};
+               r.operazione = "DIP2";
+               return app::calcolaBustaMese(r, stdout);
+           })
+        .esito;
 }
 
 // The ledger's rows of employee `dipendente`, one line each: kind, year/month, payslip number,
