@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
-#include "apps/busta_mese/tests/cattura_front.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -86,16 +86,8 @@ TEST_F(BustaDicembre, TFRDiFineAnnoNettoDelFondoDellAnno) {
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("(busta registrata)"), std::string::npos) << e.testo;
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    ASSERT_TRUE(buste);
-    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(b.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(b.data(), bu::BU_ANNO, 2024);
-    pds::setIntero(b.data(), bu::BU_DIPENDENTE, 1);
-    pds::setIntero(b.data(), bu::BU_MESE, 12);
-    pds::setLettera(b.data(), bu::BU_GENERE, 'B');
-    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
-    ASSERT_EQ(buste.leggiEsatto(b), 0);
+    const std::string b = app::prova::bustaMemorizzata(1, 12);
+    ASSERT_FALSE(b.empty());
     using core::Dec;
     const auto cent = [](Dec v) { return v.arrotondato(2); };
     const Dec lordo = cent(Dec::dividi(*Dec::daTesto("23650") + pds::dec(b.data(), bu::BU_663),

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "apps/busta_mese/busta_mese.hpp"
-#include "apps/busta_mese/tests/cattura_front.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -395,17 +395,8 @@ TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
     ASSERT_EQ(e.esito, 0) << e.testo;
 
     namespace bu = pds::buste;
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    ASSERT_TRUE(buste);
-    pds::Record chiave(bu::tracciato);
-    chiave.setTesto(bu::BU_TIPO, "B");
-    chiave.setIntero(bu::BU_ANNO, 2024);
-    chiave.setIntero(bu::BU_DIPENDENTE, 1);
-    chiave.setIntero(bu::BU_MESE, 3);
-    chiave.setTesto(bu::BU_GENERE, "B");
-    chiave.setIntero(bu::BU_NUMERO, 0);
-    std::string b = chiave.immagine();
-    ASSERT_EQ(buste.leggiEsatto(b), 0) << e.testo;
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty()) << e.testo;
     struct Atteso {
         const pds::Campo& campo;
         const char* importo;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/record.hpp"
@@ -44,20 +45,6 @@ Calcolo ricalcolaESalva() {
     return c;
 }
 
-std::string bustaMemorizzata() {
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    if (!buste) return {};
-    pds::Record chiave(bu::tracciato);
-    chiave.setTesto(bu::BU_TIPO, "B");
-    chiave.setIntero(bu::BU_ANNO, 2024);
-    chiave.setIntero(bu::BU_DIPENDENTE, 1);
-    chiave.setIntero(bu::BU_MESE, 3);
-    chiave.setTesto(bu::BU_GENERE, "B");
-    chiave.setIntero(bu::BU_NUMERO, 0);
-    std::string b = chiave.immagine();
-    return buste.leggiEsatto(b) == 0 ? b : std::string{};
-}
-
 // The figures a consultant works out for the clerk's March 2024, paid 2,150.00, with a declared
 // income of 24,500.00 for the year:
 //   INPS: 9.19 % of 2,150.00 = 197.59. The month's pay lies between 1,923 and 2,692 a month: his
@@ -80,7 +67,7 @@ TEST(BustaRiduzioneIVS, MarzoDuemilaventiquattroDelCampioneUnaSolaVolta) {
                                  "Totale lordo: 2150.00\n", "Imponibile contributivo: 2150.00\n",
                                  "Imponibile IRPEF: 2081.41\n", "Netto in euro: 1792.12\n"})
             EXPECT_NE(c.stampa.find(riga), std::string::npos) << riga << c.stampa;
-        const std::string b = bustaMemorizzata();
+        const std::string b = app::prova::bustaMemorizzata(1, 3);
         ASSERT_FALSE(b.empty());
         struct Atteso {
             const pds::Campo& campo;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
-#include "apps/busta_mese/tests/cattura_front.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -73,17 +73,8 @@ TEST(FerieBustaMese, PrimoTrimestreMaturaUnDodicesimoAlMese) {
         "P 2024/1 n0 5+ 8.66667 H A",  "P 2024/2 n0 5+ 8.66667 H A",  "P 2024/3 n0 5+ 8.66667 H A"};
     EXPECT_EQ(righeLibro(1), attese);
 
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    ASSERT_TRUE(buste);
-    pds::Record chiave(bu::tracciato);
-    chiave.setTesto(bu::BU_TIPO, "B");
-    chiave.setIntero(bu::BU_ANNO, 2024);
-    chiave.setIntero(bu::BU_DIPENDENTE, 1);
-    chiave.setIntero(bu::BU_MESE, 3);
-    chiave.setTesto(bu::BU_GENERE, "B");
-    chiave.setIntero(bu::BU_NUMERO, 0);
-    std::string b = chiave.immagine();
-    ASSERT_EQ(buste.leggiEsatto(b), 0);
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty());
     struct Atteso {
         const pds::Campo& campo;
         const char* quantita;

@@ -1,9 +1,13 @@
-#include "apps/busta_mese/tests/cattura_front.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::app::prova {
 
@@ -36,6 +40,21 @@ Esecuzione eseguiCatturando(const std::function<int()>& operazione) {
     e.testo = leggiTutto(cattura);
     std::fclose(cattura);
     return e;
+}
+
+std::string bustaMemorizzata(int dipendente, int mese) {
+    namespace bu = pds::buste;
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
+    if (!buste) return {};
+    pds::Record chiave(bu::tracciato);
+    chiave.setTesto(bu::BU_TIPO, "B");
+    chiave.setIntero(bu::BU_ANNO, 2024);
+    chiave.setIntero(bu::BU_DIPENDENTE, dipendente);
+    chiave.setIntero(bu::BU_MESE, mese);
+    chiave.setTesto(bu::BU_GENERE, "B");
+    chiave.setIntero(bu::BU_NUMERO, 0);
+    std::string b = chiave.immagine();
+    return buste.leggiEsatto(b) == 0 ? b : std::string{};
 }
 
 }  // namespace kal::app::prova
