@@ -1,5 +1,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_denuncia_aziendale.hpp"
 
+#include <QApplication>
+
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 
@@ -34,6 +36,25 @@ MotoreDenunciaAziendale::MotoreDenunciaAziendale() {
     esoneri.PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32 =
         &::PAG_fnEsoneroTeoricoDL104_L903_TeleDA_LeggiW32;
     impostaRoutineEsoneri(&esoneri);
+}
+
+SezioneDenunciaAziendaleAperta::SezioneDenunciaAziendaleAperta(toolbox::AISRecord& azienda,
+                                                               toolbox::PdsDescrittore& pds) {
+    ospite.resize(900, 700);
+    ospite.show();
+    s.IUCGest_ImVar(1);
+    s.IUCGest_Record(&azienda);
+    s.IUCGest_myPds(&pds);
+    s.CodiceAzienda(1);
+    s.setParent(&ospite);
+    s.IUCGest_sbAttachDetachCtls(true);
+    s.show();
+    QApplication::processEvents();
+}
+
+SezioneDenunciaAziendaleAperta::~SezioneDenunciaAziendaleAperta() {
+    s.IUCGest_sbAttachDetachCtls(false);
+    s.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::desk::editor::prova

@@ -6,9 +6,11 @@
 
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/prompt_scriptato.hpp"
 
 namespace kal::desk::editor::prova {
 
@@ -23,6 +25,19 @@ struct MotoreDenunciaAziendale {
     RoutineEditor differenza;
     RoutineDenunciaAziendale motore;
     RoutineEsoneri esoneri;
+};
+
+// The company declaration section of company 1 shown in its host over a record, as the editor
+// opens it for a change; the controls are detached and the section closed when the object goes.
+struct SezioneDenunciaAziendaleAperta {
+    SezioneDenunciaAziendaleAperta(toolbox::AISRecord& azienda, toolbox::PdsDescrittore& pds);
+    ~SezioneDenunciaAziendaleAperta();
+    SezioneDenunciaAziendaleAperta(const SezioneDenunciaAziendaleAperta&) = delete;
+    SezioneDenunciaAziendaleAperta& operator=(const SezioneDenunciaAziendaleAperta&) = delete;
+
+    testing::PromptScriptato prompt;
+    OspiteProva ospite;
+    ucDenunciaAziendale s;
 };
 
 }  // namespace kal::desk::editor::prova

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
@@ -25,7 +23,6 @@
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 #if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
@@ -47,19 +44,9 @@ TEST(GiroFileConguagliCig, LAutorizzazioneInseritaArrivaNelFileValido) {
     ASSERT_NE(azienda, nullptr) << "the computation wrote the company declaration";
     const prova::MotoreDenunciaAziendale motore;
     {
-        testing::PromptScriptato prompt;
-        prova::OspiteProva ospite;
-        ospite.resize(900, 700);
-        ospite.show();
-        ucDenunciaAziendale s;
-        s.IUCGest_ImVar(1);
-        s.IUCGest_Record(azienda.get());
-        s.IUCGest_myPds(&pds);
-        s.CodiceAzienda(1);
-        s.setParent(&ospite);
-        s.IUCGest_sbAttachDetachCtls(true);
-        s.show();
-        QApplication::processEvents();
+        prova::SezioneDenunciaAziendaleAperta sezione(*azienda, pds);
+        auto& s = sezione.s;
+        auto& ospite = sezione.ospite;
         // The ordinary CIG of the month, authorised on 8 January, whose 1,960.00 advanced to
         // the workers the company recovers.
         finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
@@ -78,8 +65,6 @@ TEST(GiroFileConguagliCig, LAutorizzazioneInseritaArrivaNelFileValido) {
         ASSERT_EQ(ospite.poste.size(), 1u);
         EXPECT_EQ(ospite.poste[0].coppia, "TDACIGCAU|TDACIGIMP");
         EXPECT_EQ(ospite.poste[0].causale, "L039");
-        s.IUCGest_sbAttachDetachCtls(false);
-        s.IUCGest_TerminaUSC();
     }
     impostaRoutineDenunciaAziendale(nullptr);
     impostaRoutineEditor(nullptr);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
@@ -22,7 +20,6 @@
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 #if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
@@ -44,19 +41,9 @@ TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
     ASSERT_NE(azienda, nullptr) << "the computation wrote the company declaration";
     const prova::MotoreDenunciaAziendale motore;
     {
-        testing::PromptScriptato prompt;
-        prova::OspiteProva ospite;
-        ospite.resize(900, 700);
-        ospite.show();
-        ucDenunciaAziendale s;
-        s.IUCGest_ImVar(1);
-        s.IUCGest_Record(azienda.get());
-        s.IUCGest_myPds(&pds);
-        s.CodiceAzienda(1);
-        s.setParent(&ospite);
-        s.IUCGest_sbAttachDetachCtls(true);
-        s.show();
-        QApplication::processEvents();
+        prova::SezioneDenunciaAziendaleAperta sezione(*azienda, pds);
+        auto& s = sezione.s;
+        auto& ospite = sezione.ospite;
         // A credit of the month that no worker's declaration carries.
         finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
             prova::digita(d.Input(0), "L041");
@@ -79,8 +66,6 @@ TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
         pds::setData(azienda->Dati(), pds::atele::ATDADATESE, core::numeroGiorno(2024, 3, 15));
         cValidate v;
         EXPECT_TRUE(s.IUCGest_Validate(v));
-        s.IUCGest_sbAttachDetachCtls(false);
-        s.IUCGest_TerminaUSC();
     }
     {
         // The editor writes the company declaration once the sections agreed.
