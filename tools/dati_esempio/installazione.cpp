@@ -16,16 +16,17 @@
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
+#include "tools/dati_esempio/ferie_2024.hpp"
+#include "tools/dati_esempio/fondo_pensione_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
-#include "tools/dati_esempio/superminimi_2024.hpp"
-#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
-#include "tools/dati_esempio/tabelle_codici_esempio.hpp"
-#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
-#include "tools/dati_esempio/fondo_pensione_2024.hpp"
-#include "tools/dati_esempio/ferie_2024.hpp"
 #include "tools/dati_esempio/opzioni_cig_2024.hpp"
+#include "tools/dati_esempio/personalizzazione_studio.hpp"
+#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
+#include "tools/dati_esempio/superminimi_2024.hpp"
+#include "tools/dati_esempio/tabelle_codici_esempio.hpp"
+#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +116,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviFeriePermessi2024(); esito != 0) return esito;
     // The wage-supplement options the payslip's working hours of the month read.
     if (int esito = scriviOpzioniCig2024(); esito != 0) return esito;
+    // The practice's personalisation and the customisation archives it has from its first day.
+    if (int esito = scriviPersonalizzazioneStudio({azienda.codice}); esito != 0) return esito;
     // The sample company's payslips of the month that the payslip engine computes, once every
     // table they read is written.
     if (lavoratori == 0) {
