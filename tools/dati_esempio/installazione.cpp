@@ -16,17 +16,17 @@
 #include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
-#include "tools/dati_esempio/ferie_2024.hpp"
-#include "tools/dati_esempio/fondo_pensione_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
 #include "tools/dati_esempio/inail_2024.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
+#include "tools/dati_esempio/superminimi_2024.hpp"
+#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
+#include "tools/dati_esempio/tabelle_codici_esempio.hpp"
+#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
+#include "tools/dati_esempio/fondo_pensione_2024.hpp"
+#include "tools/dati_esempio/ferie_2024.hpp"
 #include "tools/dati_esempio/opzioni_cig_2024.hpp"
 #include "tools/dati_esempio/personalizzazione_studio.hpp"
-#include "tools/dati_esempio/riduzione_ivs_2024.hpp"
-#include "tools/dati_esempio/superminimi_2024.hpp"
-#include "tools/dati_esempio/tabelle_codici_esempio.hpp"
-#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,8 @@ int scriviPersonalizzazioneStudio(const std::vector<int>& aziende) {
     paghe.setTesto(st::ST_SEDE_LEGALE, "N");
     int esito =
         generatore::scriviArchivio("/usr/base/studio", st::tracciato, {dichiarazioni, paghe});
-    esito |= generatore::creaArchivio("/usr/pag/base/tabcocau", pds::tabco::tracciatoCausali);
+    esito |=
+        generatore::creaArchivio("/usr/pag/base/tabcocau", pds::tabco_dettaglio::tracciatoCausali);
     esito |= generatore::creaArchivio("/usr/pag/base/tcontazp", pds::tcontazp::tracciato);
     for (int azienda : aziende) {
         char cartella[16];
