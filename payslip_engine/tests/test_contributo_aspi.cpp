@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
@@ -312,6 +313,35 @@ TEST_F(ContributoAspi, LetteraDelMese) {
         sbTipoMeseASpI(anagrafica_.dati(), busta_.dati(), nc_.data(), &lettera);
         EXPECT_EQ(lettera, c.attesa) << c.cessazione << c.tipo;
     }
+}
+
+// The rows edited by the user through the exports: 36 months of 2021-2024 entered by hand
+// (9, 12, 12, 3) less 45 days that do not accrue (two months): 1,907.01 - 105.95 = 1,801.06.
+TEST_F(ContributoAspi, RigheModificateDallUtenteConLeEsportazioni) {
+    using Riga = void (*)(const char*, char*, int32_t);
+    using Mesi = void (*)(const char*, char*);
+    using Totale = void (*)(const char*, char*);
+    const auto riga =
+        reinterpret_cast<Riga>(trovaEsportazione("sbContributoASpIFineRapporto_CalcolaRigaW32"));
+    const auto nonMaturati = reinterpret_cast<Mesi>(
+        trovaEsportazione("sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32"));
+    const auto totalizza =
+        reinterpret_cast<Totale>(trovaEsportazione("sbContributoASpIFineRapporto_TotalizzaW32"));
+    ASSERT_NE(riga, nullptr);
+    ASSERT_NE(nonMaturati, nullptr);
+    ASSERT_NE(totalizza, nullptr);
+    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, importo("635.6722"));
+    const int mesiAnni[] = {3, 12, 12, 9};
+    for (int r = 0; r < 4; ++r) {
+        pds::setIntero(nc_.data(), ab::AB_ASPI_MESI, mesiAnni[r], r);
+        riga(busta_.dati(), nc_.data(), r);
+    }
+    pds::setIntero(nc_.data(), ab::AB_ASPI_GIORNI_NON_MATURATI, 45);
+    nonMaturati(busta_.dati(), nc_.data());
+    riga(busta_.dati(), nc_.data(), 4);
+    char t[7];
+    totalizza(nc_.data(), t);
+    EXPECT_EQ(Dec::carica(t, 7).testo(2), "1801.06");
 }
 
 }  // namespace
