@@ -8,6 +8,7 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
@@ -132,6 +133,12 @@ void sbContributoASpIFineRapporto_TotalizzaW32(const char* nuovoConguaglio, char
     kal::payslip::sbTotaleContributoASpI(nuovoConguaglio, totale);
 }
 
+int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati, char* nuovoConguaglio,
+                                           char* sBuste, int32_t ditta, char* testo) {
+    return kal::payslip::fnCalcolaFondoPensioneEsoneratoEsportato(busta, altriDati, nuovoConguaglio,
+                                                                  sBuste, ditta, testo);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -184,6 +191,8 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32)},
     {"sbContributoASpIFineRapporto_TotalizzaW32",
      voce(&::sbContributoASpIFineRapporto_TotalizzaW32)},
+    // The pension-fund share of a stored payslip for the wage-cost survey.
+    {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
 };
 
 

@@ -67,6 +67,12 @@ KAL_ESPORTA void sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32(const 
 KAL_ESPORTA void sbContributoASpIFineRapporto_TotalizzaW32(const char* nuovoConguaglio,
                                                            char* totale);
 
+// The pension-fund share of a stored payslip (payslip, its 'D', 'E' and S records, company, a
+// text buffer of 256 bytes or null for the failure text): 0 done, -1 to -4 a record not read.
+KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati,
+                                                       char* nuovoConguaglio, char* sBuste,
+                                                       int32_t ditta, char* testo);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {
