@@ -419,10 +419,8 @@ TEST_F(ElementiAggiuntivi, AvvisoDellElementoDelMese) {
         int mese, numero;
         std::size_t avvisi;
     } casi[] = {
-        {"element of March", 'S', 'C', 3, 0, 1},
-        {"no element in April", 'S', 'C', 4, 0, 0},
-        {"payslip number 1", 'S', 'C', 3, 1, 0},
-        {"another row letter", 'S', 'T', 3, 0, 0},
+        {"element of March", 'S', 'C', 3, 0, 1},   {"no element in April", 'S', 'C', 4, 0, 0},
+        {"payslip number 1", 'S', 'C', 3, 1, 0},   {"another row letter", 'S', 'T', 3, 0, 0},
         {"company option off", 'N', 'C', 3, 0, 0},
     };
     for (const Caso& c : casi) {
@@ -442,4 +440,3 @@ TEST_F(ElementiAggiuntivi, AvvisoDellElementoDelMese) {
 
 }  // namespace
 }  // namespace kal::payslip
-
