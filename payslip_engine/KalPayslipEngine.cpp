@@ -6,7 +6,9 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
@@ -117,6 +119,26 @@ void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta) {
     kal::payslip::CausaleDL144_2022_sbEsisteCausale(azienda, busta);
 }
 
+void sbContributoASpIFineRapporto_CalcolaRigaW32(const char* busta, char* nuovoConguaglio,
+                                                 int32_t riga) {
+    kal::payslip::sbRigaContributoASpI(busta, nuovoConguaglio, riga);
+}
+
+void sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32(const char* busta,
+                                                              char* nuovoConguaglio) {
+    kal::payslip::sbMesiNonMaturazioneASpI(busta, nuovoConguaglio);
+}
+
+void sbContributoASpIFineRapporto_TotalizzaW32(const char* nuovoConguaglio, char* totale) {
+    kal::payslip::sbTotaleContributoASpI(nuovoConguaglio, totale);
+}
+
+int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati, char* nuovoConguaglio,
+                                           char* sBuste, int32_t ditta, char* testo) {
+    return kal::payslip::fnCalcolaFondoPensioneEsoneratoEsportato(busta, altriDati, nuovoConguaglio,
+                                                                  sBuste, ditta, testo);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -162,6 +184,15 @@ const VoceEsportazione esportazioni[] = {
      voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
     // The one-off indemnity of November 2022 seen from an additional payslip.
     {"CausaleDL144_2022_sbEsisteCausaleW32", voce(&::CausaleDL144_2022_sbEsisteCausaleW32)},
+    // The rows and the total of the ASpI contribution of a termination.
+    {"sbContributoASpIFineRapporto_CalcolaRigaW32",
+     voce(&::sbContributoASpIFineRapporto_CalcolaRigaW32)},
+    {"sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32",
+     voce(&::sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32)},
+    {"sbContributoASpIFineRapporto_TotalizzaW32",
+     voce(&::sbContributoASpIFineRapporto_TotalizzaW32)},
+    // The pension-fund share of a stored payslip for the wage-cost survey.
+    {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
 };
 
 

@@ -57,6 +57,22 @@ KAL_ESPORTA int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta,
 // payslip already pays the one-off indemnity of that month.
 KAL_ESPORTA void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta);
 
+// The ASpI/NASpI contribution of a termination, as the user edits its rows (payslip record,
+// new-adjustment record): one row (0 to 3 the years, 4 the months that do not accrue), the
+// months that do not accrue, the total into a 7-byte decimal.
+KAL_ESPORTA void sbContributoASpIFineRapporto_CalcolaRigaW32(const char* busta,
+                                                             char* nuovoConguaglio, int32_t riga);
+KAL_ESPORTA void sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32(const char* busta,
+                                                                          char* nuovoConguaglio);
+KAL_ESPORTA void sbContributoASpIFineRapporto_TotalizzaW32(const char* nuovoConguaglio,
+                                                           char* totale);
+
+// The pension-fund share of a stored payslip (payslip, its 'D', 'E' and S records, company, a
+// text buffer of 256 bytes or null for the failure text): 0 done, -1 to -4 a record not read.
+KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati,
+                                                       char* nuovoConguaglio, char* sBuste,
+                                                       int32_t ditta, char* testo);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -233,14 +233,13 @@ void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const ch
                          (cessazione >= primo && cessazione <= ultimo);
     if (!nelMese && cessazione > 0 && cessazione < primo) return;
     if (giorniRapportoMese(assunzione, cessazione, anno, mese) < 15) return;
-    if (!tra(std::string_view(pds::posto(busta, bu::BU_LETTERA_EVENTO), 1),
-             {"B", "C", "E", "S"}))
+    if (!tra(std::string_view(pds::posto(busta, bu::BU_LETTERA_EVENTO), 1), {"B", "C", "E", "S"}))
         return;
     // The days the absence period shares with the pay period.
-    const int32_t dal = std::max(pds::data(busta, bu::BU_PERIODO_INIZIO),
-                                 pds::data(busta, bu::BU_DATA_EVENTO));
-    const int32_t al = std::min(pds::data(busta, bu::BU_PERIODO_FINE),
-                                pds::data(busta, bu::BU_DATA_EVENTO_2));
+    const int32_t dal =
+        std::max(pds::data(busta, bu::BU_PERIODO_INIZIO), pds::data(busta, bu::BU_DATA_EVENTO));
+    const int32_t al =
+        std::min(pds::data(busta, bu::BU_PERIODO_FINE), pds::data(busta, bu::BU_DATA_EVENTO_2));
     if (dal <= 0 || al < dal) return;
     int giorni = static_cast<int>(al - dal) + 1;
     if (pds::lettera(anagrafica, dp::DIP_ORE_DICHIARATE) == 'S' ||
@@ -278,8 +277,8 @@ void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoC
         bool vistoD = false, azzerato = false;
         for (int p = MESI_TABELLA - 1; p >= 0; --p) {
             const core::DataCivile inizio = core::dataDaNumero(dataPosizione(p));
-            const int32_t fine =
-                core::numeroGiorno(inizio.anno, inizio.mese, core::giorniNelMese(inizio.anno, inizio.mese));
+            const int32_t fine = core::numeroGiorno(inizio.anno, inizio.mese,
+                                                    core::giorniNelMese(inizio.anno, inizio.mese));
             if (fine >= assunzione) {
                 if (lettere[p] == 'D') vistoD = true;
                 continue;
@@ -309,9 +308,11 @@ void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoC
     const int inizioFinestra = posizione - MESI_FINESTRA + 1;
     for (int p = 0; p < MESI_TABELLA; ++p)
         if (p < inizioFinestra || p > posizione) lettere[p] = ' ';
-    // Fixed-term months before an open-ended one are not counted, unless the employee's data
-    // keep them.
-    int t = pds::lettera(supplementari, dc::DC_ASPI_TEMPO_DETERMINATO) == 'S' ? 1 : 0;
+    // Fixed-term months of an earlier employment, before a gap and an open-ended month, are not
+    // counted: the employee's data mark them, or the payslip's own month shows them.
+    int t = pds::lettera(supplementari, dc::DC_ASPI_TEMPO_DETERMINATO) == 'S'
+                ? 1
+                : fnAggiornaMeseASpI(anagrafica, busta, nuovoConguaglio, 0);
     for (int p = posizione; p >= 0 && p >= inizioFinestra; --p) {
         if (lettere[p] == 'R') t = 0;
         if (lettere[p] == 'D' && t == 1) lettere[p] = ' ';
@@ -332,6 +333,67 @@ void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoC
     sbMesiNonMaturazioneASpI(busta, nuovoConguaglio);
 }
 
+int fnAggiornaMeseASpI(const char* anagrafica, const char* busta, char* nuovoConguaglio,
+                       int scrivi) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    const int annoAnagrafica = pds::intero(anagrafica, dp::DIP_ANNO);
+    const int numero = pds::intero(anagrafica, dp::DIP_NUMERO);
+    std::vector<char> supplementari(2 * DIMENSIONE_RECORD, 0);
+    if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+            supplementari.data(), annoAnagrafica, numero, 1, 0) != 0)
+        return 0;
+    std::vector<char> proprio;
+    if (nuovoConguaglio == nullptr) {
+        proprio.assign(DIMENSIONE_RECORD, 0);
+        nuovoConguaglio = proprio.data();
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio, 1, 0);
+    }
+    // The month of the payslip's period; the payslip's own month when the period is not set.
+    core::DataCivile inizio{pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE), 1};
+    if (pds::data(busta, bu::BU_PERIODO_INIZIO) > 0)
+        inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
+    if (inizio.mese < 1 || inizio.mese > 12) return 0;
+    const int blocco = inizio.anno == annoAnagrafica ? 0 : 1;
+    const int m = inizio.mese - 1;
+    char* lettere = pds::posto(supplementari.data(), dc::DC_ASPI_MESI, blocco);
+    const auto letteraIn = [&](int p) {
+        // Position p of the four years, three years before first.
+        const char l =
+            pds::posto(supplementari.data(), dc::DC_ASPI_MESI, ANNI - 1 - p / 12)[p % 12];
+        return l == '\0' ? ' ' : l;
+    };
+    const char precedente = lettere[m] == '\0' ? ' ' : lettere[m];
+    char lettera = precedente;
+    sbTipoMeseASpI(anagrafica, busta, nuovoConguaglio, &lettera);
+    const int giorni =
+        giorniRapportoMese(pds::data(anagrafica, dp::DIP_DATA_ASSUNZIONE),
+                           pds::data(busta, bu::BU_DATA_CESSAZIONE), inizio.anno, inizio.mese);
+    int esito = 0;
+    if (giorni > 14 || lettera == 'R' ||
+        (precedente == ' ' && pds::lettera(busta, bu::BU_NON_ATTIVO) == 'N')) {
+        lettere[m] = lettera;
+        const int posizione = (ANNI - 1 - blocco) * 12 + m;
+        if ((lettera == 'I' || lettera == 'R') && posizione > 0 &&
+            letteraIn(posizione - 1) == ' ') {
+            for (int p = posizione - 2; p >= 0; --p) {
+                if (letteraIn(p) != 'D') continue;
+                pds::setLettera(supplementari.data(), dc::DC_ASPI_TEMPO_DETERMINATO, 'S');
+                esito = 1;
+                break;
+            }
+        }
+    }
+    const int giorno = blocco * 12 + m;
+    pds::setIntero(supplementari.data(), dc::DC_ASPI_GIORNI_NON_MATURATI,
+                   pds::intero(supplementari.data(), dc::DC_ASPI_GIORNI_NON_MATURATI, giorno) +
+                       pds::intero(nuovoConguaglio, ab::AB_ASPI_GIORNI_MESE_CESSAZIONE),
+                   giorno);
+    if (scrivi != 0)
+        labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(supplementari.data(),
+                                                                     annoAnagrafica, numero, 3, 0);
+    return esito;
+}
+
 int sbContributoASpIFineRapporto(const char* ditta, const char* anagrafica, const char* busta,
                                  char* nuovoConguaglio) {
     if (anagrafica == nullptr || busta == nullptr || nuovoConguaglio == nullptr) return 0;
@@ -343,8 +405,8 @@ int sbContributoASpIFineRapporto(const char* ditta, const char* anagrafica, cons
         pds::setIntero(nuovoConguaglio, ab::AB_ASPI_MESI, 0, r);
         pds::setIntero(nuovoConguaglio, ab::AB_ASPI_ANNO_RIGA, 0, r);
     }
-    for (const pds::Campo* c : {&ab::AB_ASPI_GIORNI_MESE_CESSAZIONE,
-                                &ab::AB_ASPI_MESI_NON_MATURATI})
+    for (const pds::Campo* c :
+         {&ab::AB_ASPI_GIORNI_MESE_CESSAZIONE, &ab::AB_ASPI_MESI_NON_MATURATI})
         pds::setIntero(nuovoConguaglio, *c, 0);
 
     sbGiorniNonMaturatiMese(ditta, anagrafica, busta, nuovoConguaglio);

@@ -47,6 +47,17 @@ void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const ch
 void sbMesiAnzianitaASpI(const char* anagrafica, const char* busta, char* nuovoConguaglio,
                          const char* supplementari, const char* dinps, int32_t cessazione);
 
+// The month letter of the payslip's period in the employee's ASpI months (the block of the year
+// of the period's start: the master's year, or the year before): the letter of the month's
+// contribution, stored when the month holds more than 14 days of the employment (or is an 'R'
+// month, or a month not yet marked of a payslip of an inactive worker), and the month's days
+// that do not accrue added to its day count. An open-ended month after a blank one that follows
+// a fixed-term month marks the employee's earlier fixed-term months as another employment's
+// (C data 505 'S'). With `scrivi` the C data are written back. Answers 1 when it marked them,
+// else 0 (also when the C data cannot be read). `nuovoConguaglio` null: the payslip's own.
+int fnAggiornaMeseASpI(const char* anagrafica, const char* busta, char* nuovoConguaglio,
+                       int scrivi);
+
 // The driver: clears the figures, computes the days of the termination month that do not accrue
 // and, with the box ticked, a termination date and the INPS data of the year, the contribution's
 // rows. 0 done (or nothing due), or the failure code of the supplementary data's read.

@@ -664,4 +664,83 @@ void sbInserisciElementiTeagcontApprendista(CalcoloBustaContext* ctx, char tipoR
                    static_cast<int>(trovato), intervallo);
 }
 
+// The notices of the elements due in the month, for the level and for the apprentice.
+namespace {
+
+int visitaAvviso(char* record, void* dati, const FormaElemento& f, bool apprendista) {
+    auto* s = static_cast<StatoVisitaContratto*>(dati);
+    if (s == nullptr || s->ctx == nullptr || s->ctx->recordBusta == nullptr) return FERMATI;
+    CalcoloBustaContext* ctx = s->ctx;
+    const char* busta = ctx->recordBusta;
+    if (apprendista) {
+        const int selettore = pds::intero(record, tv::TV_ELAA_SELETTORE);
+        if (selettore != 0 && s->filtro != 0 && s->recordFiltro != nullptr &&
+            selettore != pds::intero(s->recordFiltro, tv::TV_INT_NUMERO))
+            return VAI_AVANTI;
+    }
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0)
+        return VAI_AVANTI;
+    if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(record, f.causale)) != 0 ||
+        pds::lettera(record, f.tipoRiga) != s->tipoRiga)
+        return VAI_AVANTI;
+    if (pds::intero(record, f.anno) != pds::intero(busta, bu::BU_ANNO) ||
+        pds::intero(record, f.mese) != pds::intero(busta, bu::BU_MESE))
+        return VAI_AVANTI;
+    if (!dovutoAllaData(ctx, record, f, apprendista)) return VAI_AVANTI;
+    sbAvvisoElementiContrattualiAggiuntivi();
+    return FERMATI;
+}
+
+}  // namespace
+
+int fnVisitaAvvisoElementoAggiuntivo(char* record, void* stato) {
+    return visitaAvviso(record, stato, ORDINARIO, false);
+}
+
+int fnVisitaAvvisoElementoAggiuntivoApprendista(char* record, void* stato) {
+    return visitaAvviso(record, stato, APPRENDISTA, true);
+}
+
+void sbAvvisoElementiContrattualiAggiuntivi() {
+    fnMessaggioBusta(12, 12, 0, 12,
+                     "                   EROGAZIONE ELEMENTI CONTRATTUALI AGGIUNTIVI\n\n"
+                     "L'importo esposto in busta verr\xe0 riproporzionato in base alla "
+                     "tipologia del lavoratore ed al periodo nel quale lo stesso risulta in forza "
+                     "presso l'azienda.\n"
+                     "L'elemento contrattuale aggiuntivo verr\xe0 comunque erogato fino a "
+                     "concorrenza degli importi erogati al lavoratore,\n"
+                     "considerati aggiuntivi rispetto ai minimi contrattuali.");
+}
+
+void sbVerificaProgressioneLivello(CalcoloBustaContext* ctx, char codice) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return;
+    ac::StrutturaArchTabco richiesta;
+    if (!richiestaElementi(ctx, 'N', &richiesta)) return;
+    int conteggio = 0;
+    scorriElementi(ctx, codice, &conteggio, richiesta, fnVisitaAvvisoElementoAggiuntivo, 0,
+                   nullptr);
+}
+
+void sbVerificaProgressioneLivelloApprendista(CalcoloBustaContext* ctx, char codice) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return;
+    ac::StrutturaArchTabco richiesta;
+    if (!richiestaElementi(ctx, 'A', &richiesta)) return;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    ac::StrutturaIntervalloApprendista s{};
+    s.Richiesta = richiesta;
+    s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_LIVELLO);
+    if (s.InizioApprendistato == 0)
+        s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    sbDataRiferimentoBusta(ctx, &s.DataRiferimento);
+    s.TipoRiferimento = 2;
+    s.Ditta = aziendaCorrente(ctx);
+    s.Busta = ctx->recordBusta;
+    char intervallo[ac::LUNGHEZZA_INTERVALLO_APPRENDISTA] = {};
+    int32_t trovato = 0;
+    if (ac::sbLeggiIntervalloApprendistaW32(&s, intervallo, &trovato) < 0) return;
+    int conteggio = 0;
+    scorriElementi(ctx, codice, &conteggio, richiesta, fnVisitaAvvisoElementoAggiuntivoApprendista,
+                   static_cast<int>(trovato), intervallo);
+}
+
 }  // namespace kal::payslip

@@ -54,4 +54,17 @@ void sbInserisciElementiTeagcont(CalcoloBustaContext* ctx, char tipoRiga, int* c
 void sbInserisciElementiTeagcontApprendista(CalcoloBustaContext* ctx, char tipoRiga,
                                             int* conteggio);
 
+// Notices of the additional contractual elements due in the payslip's month, for the employee's
+// level (kind 'N') and for the apprentice's interval: the element walk stops at the first element
+// of the row letter `codice` that the main base payslip would pay, and the notice tells the user
+// how the element is paid. Nothing unless the company uses the elements tables and a table, its
+// contract record and the level's progressive exist.
+void sbVerificaProgressioneLivello(CalcoloBustaContext* ctx, char codice);
+void sbVerificaProgressioneLivelloApprendista(CalcoloBustaContext* ctx, char codice);
+// Their element visitors (state: a StatoVisitaContratto): 2 (stop) after the notice, else 3.
+int fnVisitaAvvisoElementoAggiuntivo(char* record, void* stato);
+int fnVisitaAvvisoElementoAggiuntivoApprendista(char* record, void* stato);
+// The notice of the additional contractual elements.
+void sbAvvisoElementiContrattualiAggiuntivi();
+
 }  // namespace kal::payslip

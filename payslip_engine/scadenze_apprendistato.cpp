@@ -1,4 +1,5 @@
 #include "payslip_engine/scadenze_apprendistato.hpp"
+#include "payslip_engine/elementi_aggiuntivi.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -158,59 +159,71 @@ int fnControlliScadenzaApprendistato(CalcoloBustaContext* ctx) {
             testo += r + "\n";
         fnMessaggioBusta(4, 15, 0, 12, testo.c_str());
     }
-    if (!apprendista) return 0;
-
-    int32_t progressivo = pds::intero(a, dip::DIP_PROGRESSIVO_LIVELLO);
-    if (progressivo == 0 && ac::fnLetturaProgressivoLivelloW32(&richiesta, &progressivo) < 0)
-        progressivo = 0;
-    if (progressivo == 0) return 0;
-    richiesta.Progressivo = progressivo;
-    ac::StrutturaIntervalloApprendista s{};
-    s.Richiesta = richiesta;
-    s.InizioApprendistato = inizio;
-    s.DataRiferimento = riferimento;
-    s.TipoRiferimento = 2;
-    s.Ditta = pds::intero(ctx->recordDitta, dt::DT_DITTA);
-    s.Busta = busta;
-    std::vector<char> intervallo(ac::LUNGHEZZA_INTERVALLO_APPRENDISTA, 0);
-    int32_t trovato = 0;
-    if (ac::sbLeggiIntervalloApprendistaW32(&s, intervallo.data(), &trovato) != 1 || trovato != 1) {
-        fnMessaggioBusta(4, 15, 0, 12,
-                         "Per la busta del periodo in elaborazione non risultano minimi "
-                         "apprendisti validi da poter utilizzare.");
+    // Past the deadlines, the notices of the additional contractual elements of the month.
+    if (!apprendista) {
+        sbVerificaProgressioneLivello(ctx, 'C');
         return 0;
     }
-    if (pds::lettera(busta, bu::BU_GENERE) == 'A') return 0;
-    const int32_t confronto = pds::lettera(ctx->recordDitta, dt::DT_569) == 'S'
-                                  ? ultimoGiornoPeriodo(ctx)
-                                  : pds::data(busta, bu::BU_DATA);
-    const int32_t fine = s.FineIntervallo;
-    if (fine == 0 || confronto < fine) return 0;
-    const core::DataCivile f = core::dataDaNumero(fine);
-    if (f.anno != ctx->annoRiferimento || f.mese != ctx->meseRiferimento) return 0;
-    if (fnApprendistatoConcluso(ctx, busta, pds::intero(ctx->recordDitta, dt::DT_DITTA), nullptr,
-                                nullptr, nullptr) != 0) {
-        const bool dip1 = std::strncmp(ctx->tipoOperazione, "DIP1", 4) == 0;
-        if (((ctx->modoHost == 0 && !dip1) || ctx->modoHost == 2 || ctx->modoHost == 3) &&
-            domandaScadenza("In data %02d/%02d/%02d \xe8"
-                            " scaduto il periodo di apprendistato, sar\xe0"
-                            " "
-                            "elaborata una busta paga fino a tale data.\nContinuare?",
-                            fine) != 0)
-            return 1;
-        pds::setData(busta, bu::BU_PERIODO_FINE, fine);
-    } else if (fine == ultimoGiornoPeriodo(ctx)) {
-        if (confronto == fine) pds::setData(busta, bu::BU_PERIODO_FINE, confronto);
-    } else if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
-               domandaScadenza("In data %02d/%02d/%02d \xe8"
-                               " scaduto il periodo di apprendistato, si "
-                               "vuole elaborare la busta paga fino a tale data?\nRispondendo S\xec"
-                               ", "
-                               "ricordarsi di elaborare una seconda busta con la nuova qualifica "
-                               "attribuita al dipendente.",
-                               fine) == 0) {
-        pds::setData(busta, bu::BU_PERIODO_FINE, fine);
-    }
+    // The apprenticeship interval in force: the payslip is cut at its end (1 when the user does
+    // not go on).
+    const auto scadenza = [&]() -> int {
+        int32_t progressivo = pds::intero(a, dip::DIP_PROGRESSIVO_LIVELLO);
+        if (progressivo == 0 && ac::fnLetturaProgressivoLivelloW32(&richiesta, &progressivo) < 0)
+            progressivo = 0;
+        if (progressivo == 0) return 0;
+        richiesta.Progressivo = progressivo;
+        ac::StrutturaIntervalloApprendista s{};
+        s.Richiesta = richiesta;
+        s.InizioApprendistato = inizio;
+        s.DataRiferimento = riferimento;
+        s.TipoRiferimento = 2;
+        s.Ditta = pds::intero(ctx->recordDitta, dt::DT_DITTA);
+        s.Busta = busta;
+        std::vector<char> intervallo(ac::LUNGHEZZA_INTERVALLO_APPRENDISTA, 0);
+        int32_t trovato = 0;
+        if (ac::sbLeggiIntervalloApprendistaW32(&s, intervallo.data(), &trovato) != 1 ||
+            trovato != 1) {
+            fnMessaggioBusta(4, 15, 0, 12,
+                             "Per la busta del periodo in elaborazione non risultano minimi "
+                             "apprendisti validi da poter utilizzare.");
+            return 0;
+        }
+        if (pds::lettera(busta, bu::BU_GENERE) == 'A') return 0;
+        const int32_t confronto = pds::lettera(ctx->recordDitta, dt::DT_569) == 'S'
+                                      ? ultimoGiornoPeriodo(ctx)
+                                      : pds::data(busta, bu::BU_DATA);
+        const int32_t fine = s.FineIntervallo;
+        if (fine == 0 || confronto < fine) return 0;
+        const core::DataCivile f = core::dataDaNumero(fine);
+        if (f.anno != ctx->annoRiferimento || f.mese != ctx->meseRiferimento) return 0;
+        if (fnApprendistatoConcluso(ctx, busta, pds::intero(ctx->recordDitta, dt::DT_DITTA),
+                                    nullptr, nullptr, nullptr) != 0) {
+            const bool dip1 = std::strncmp(ctx->tipoOperazione, "DIP1", 4) == 0;
+            if (((ctx->modoHost == 0 && !dip1) || ctx->modoHost == 2 || ctx->modoHost == 3) &&
+                domandaScadenza("In data %02d/%02d/%02d \xe8"
+                                " scaduto il periodo di apprendistato, sar\xe0"
+                                " "
+                                "elaborata una busta paga fino a tale data.\nContinuare?",
+                                fine) != 0)
+                return 1;
+            pds::setData(busta, bu::BU_PERIODO_FINE, fine);
+        } else if (fine == ultimoGiornoPeriodo(ctx)) {
+            if (confronto == fine) pds::setData(busta, bu::BU_PERIODO_FINE, confronto);
+        } else if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
+                   domandaScadenza(
+                       "In data %02d/%02d/%02d \xe8"
+                       " scaduto il periodo di apprendistato, si "
+                       "vuole elaborare la busta paga fino a tale data?\nRispondendo S\xec"
+                       ", "
+                       "ricordarsi di elaborare una seconda busta con la nuova qualifica "
+                       "attribuita al dipendente.",
+                       fine) == 0) {
+            pds::setData(busta, bu::BU_PERIODO_FINE, fine);
+        }
+        return 0;
+    };
+    if (scadenza() != 0) return 1;
+    sbVerificaProgressioneLivelloApprendista(ctx, 'C');
     return 0;
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
@@ -21,6 +23,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -83,7 +86,8 @@ class ContributoAspi : public ::testing::Test {
         pds::setTesto(c, dc::DC_TIPO, "A");
         pds::setIntero(c, dc::DC_NUMERO, 7);
         pds::setIntero(c, dc::DC_ANNO, 2024);
-        for (int a = 0; a < 4; ++a) pds::setTesto(c, dc::DC_ASPI_MESI, "IIIIIIIIIIII", a);
+        for (int a = 0; a < 4; ++a)
+            pds::setTesto(c, dc::DC_ASPI_MESI, "IIIIIIIIIIII", a);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c), 0);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
@@ -95,8 +99,7 @@ class ContributoAspi : public ::testing::Test {
         busta_.setData(bu::BU_PERIODO_FINE, data);
     }
     int calcola() {
-        return sbContributoASpIFineRapporto(nullptr, anagrafica_.dati(), busta_.dati(),
-                                            nc_.data());
+        return sbContributoASpIFineRapporto(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data());
     }
     int mesi(int riga) const { return pds::intero(nc_.data(), ab::AB_ASPI_MESI, riga); }
     std::string riga(int r) const {
@@ -106,6 +109,27 @@ class ContributoAspi : public ::testing::Test {
         char t[7];
         sbTotaleContributoASpI(nc_.data(), t);
         return Dec::carica(t, 7).testo(2);
+    }
+
+    // The employee's month letters, the payslip's year first, and the mark of the fixed-term
+    // months of an earlier employment, written through the C data's writer.
+    void mesiAspi(std::initializer_list<const char*> anni, char tempoDeterminato = ' ') {
+        std::vector<char> c(4096, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(c.data(), 2024, 7, 1, 0),
+            0);
+        int a = 0;
+        for (const char* l : anni)
+            pds::setTesto(c.data(), dc::DC_ASPI_MESI, l, a++);
+        pds::setLettera(c.data(), dc::DC_ASPI_TEMPO_DETERMINATO, tempoDeterminato);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(c.data(), 2024, 7, 3, 0),
+            0);
+    }
+    char tempoDeterminato() const {
+        std::vector<char> c(4096, '\0');
+        labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(c.data(), 2024, 7, 1, 0);
+        return pds::lettera(c.data(), dc::DC_ASPI_TEMPO_DETERMINATO);
     }
 
     testing::RadiceTemporanea radice_;
@@ -222,6 +246,54 @@ TEST_F(ContributoAspi, DatiInpsDellAnnoPiuVicino) {
     EXPECT_EQ(fnLeggiTabellaDinps(2018, r.data()), 0);
 }
 
+// The payslip's month after a gap that follows fixed-term months: those months belong to an
+// earlier employment (marked only when the month counts: 15 days of the employment or more).
+TEST_F(ContributoAspi, MeseDopoUnaPausaSeguitaAlTempoDeterminato) {
+    struct Caso {
+        const char* anno;
+        const char* annoPrima;
+        int giorno;  // of the termination in March
+        int atteso;
+    } casi[] = {
+        {"            ", "DDDDDD      ", 31, 1},  // February blank, fixed-term months of 2023
+        {"            ", "            ", 31, 0},  // no fixed-term month before the gap
+        {"II          ", "DDDDDD      ", 31, 0},  // no gap before March
+        {"            ", "DDDDDD      ", 10, 0},  // 10 days of March: the month does not count
+    };
+    for (const Caso& c : casi) {
+        mesiAspi({c.anno, c.annoPrima, "", ""});
+        cessazione(c.giorno);
+        EXPECT_EQ(fnAggiornaMeseASpI(anagrafica_.dati(), busta_.dati(), nc_.data(), 1), c.atteso)
+            << c.anno << "|" << c.annoPrima << " " << c.giorno;
+        EXPECT_EQ(tempoDeterminato(), c.atteso == 1 ? 'S' : ' ') << c.anno << " " << c.giorno;
+    }
+    // Without writing, the C data stay as they were.
+    mesiAspi({"", "DDDDDD      ", "", ""});
+    cessazione(31);
+    EXPECT_EQ(fnAggiornaMeseASpI(anagrafica_.dati(), busta_.dati(), nc_.data(), 0), 1);
+    EXPECT_EQ(tempoDeterminato(), ' ');
+}
+
+// Hired on 1 March 2024 and gone on the 31st, after six fixed-term months of 2023 with another
+// employment: only March counts (52.97), whether the C data mark those months or the month shows
+// them; with fixed-term months right before March the employment runs on and they all count.
+TEST_F(ContributoAspi, TempoDeterminatoDiUnAltroRapportoEscluso) {
+    anagrafica_.setData(dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    cessazione(31);
+    struct Caso {
+        const char* anno;
+        char marcato;
+        int mesiAnno, mesiPrima;
+    } casi[] = {{"", ' ', 1, 0}, {"", 'S', 1, 0}, {"DD", ' ', 3, 6}};
+    for (const Caso& c : casi) {
+        mesiAspi({c.anno, "DDDDDD      ", "", ""}, c.marcato);
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(mesi(0), c.mesiAnno) << c.anno << c.marcato;
+        EXPECT_EQ(mesi(1), c.mesiPrima) << c.anno << c.marcato;
+    }
+    EXPECT_EQ(riga(0), "158.92");
+}
+
 TEST_F(ContributoAspi, LetteraDelMese) {
     struct Caso {
         const char* cessazione;
@@ -230,9 +302,8 @@ TEST_F(ContributoAspi, LetteraDelMese) {
         char tipoLavoratore;
         char attesa;
     } casi[] = {{" ", 'S', "G1", ' ', 'I'}, {" ", 'S', "00", ' ', 'D'}, {" ", ' ', "53", ' ', 'D'},
-                {" ", ' ', "00", ' ', 'I'}, {"I", ' ', "53", ' ', 'D'},
-                {"I", ' ', "A0", '5', 'I'}, {"I", ' ', "A0", ' ', 'D'}, {"D", ' ', "00", ' ', 'D'},
-                {"S", ' ', "G0", ' ', 'I'}};
+                {" ", ' ', "00", ' ', 'I'}, {"I", ' ', "53", ' ', 'D'}, {"I", ' ', "A0", '5', 'I'},
+                {"I", ' ', "A0", ' ', 'D'}, {"D", ' ', "00", ' ', 'D'}, {"S", ' ', "G0", ' ', 'I'}};
     for (const Caso& c : casi) {
         busta_.setTesto(bu::BU_198, c.cessazione);
         anagrafica_.setTesto(dp::DIP_297, std::string(1, c.flag297));
@@ -242,6 +313,35 @@ TEST_F(ContributoAspi, LetteraDelMese) {
         sbTipoMeseASpI(anagrafica_.dati(), busta_.dati(), nc_.data(), &lettera);
         EXPECT_EQ(lettera, c.attesa) << c.cessazione << c.tipo;
     }
+}
+
+// The rows edited by the user through the exports: 36 months of 2021-2024 entered by hand
+// (9, 12, 12, 3) less 45 days that do not accrue (two months): 1,907.01 - 105.95 = 1,801.06.
+TEST_F(ContributoAspi, RigheModificateDallUtenteConLeEsportazioni) {
+    using Riga = void (*)(const char*, char*, int32_t);
+    using Mesi = void (*)(const char*, char*);
+    using Totale = void (*)(const char*, char*);
+    const auto riga =
+        reinterpret_cast<Riga>(trovaEsportazione("sbContributoASpIFineRapporto_CalcolaRigaW32"));
+    const auto nonMaturati = reinterpret_cast<Mesi>(
+        trovaEsportazione("sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32"));
+    const auto totalizza =
+        reinterpret_cast<Totale>(trovaEsportazione("sbContributoASpIFineRapporto_TotalizzaW32"));
+    ASSERT_NE(riga, nullptr);
+    ASSERT_NE(nonMaturati, nullptr);
+    ASSERT_NE(totalizza, nullptr);
+    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, importo("635.6722"));
+    const int mesiAnni[] = {3, 12, 12, 9};
+    for (int r = 0; r < 4; ++r) {
+        pds::setIntero(nc_.data(), ab::AB_ASPI_MESI, mesiAnni[r], r);
+        riga(busta_.dati(), nc_.data(), r);
+    }
+    pds::setIntero(nc_.data(), ab::AB_ASPI_GIORNI_NON_MATURATI, 45);
+    nonMaturati(busta_.dati(), nc_.data());
+    riga(busta_.dati(), nc_.data(), 4);
+    char t[7];
+    totalizza(nc_.data(), t);
+    EXPECT_EQ(Dec::carica(t, 7).testo(2), "1801.06");
 }
 
 }  // namespace

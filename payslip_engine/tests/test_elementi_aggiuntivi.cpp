@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -405,6 +406,36 @@ TEST_F(ElementiAggiuntivi, ApprendistaPerIntervalloSoloSullaBustaBase) {
     conteggio = 0;
     sbInserisciElementiTeagcontApprendista(ctx_.get(), 'C', &conteggio);
     EXPECT_EQ(conteggio, 0);
+}
+
+// The notice of an element due in the month: shown once, for the main base payslip, the element
+// of the row letter asked and of the payslip's month; never with the company option off.
+TEST_F(ElementiAggiuntivi, AvvisoDellElementoDelMese) {
+    scriviElemento({1, 701, "250.00"});
+    scriviElemento({2, 700, "100.00"});
+    struct Caso {
+        const char* nome;
+        char opzione, lettera;
+        int mese, numero;
+        std::size_t avvisi;
+    } casi[] = {
+        {"element of March", 'S', 'C', 3, 0, 1},   {"no element in April", 'S', 'C', 4, 0, 0},
+        {"payslip number 1", 'S', 'C', 3, 1, 0},   {"another row letter", 'S', 'T', 3, 0, 0},
+        {"company option off", 'N', 'C', 3, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ELEMENTI_AGGIUNTIVI, c.opzione);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        if (c.avvisi != 0)
+            prompt.atteso(base::GenereMessaggio::Avviso,
+                          "EROGAZIONE ELEMENTI CONTRATTUALI AGGIUNTIVI\n\nL'importo esposto");
+        sbVerificaProgressioneLivello(ctx_.get(), c.lettera);
+        EXPECT_EQ(prompt.mostrati().size(), c.avvisi) << c.nome;
+        EXPECT_EQ(righe(), 0) << c.nome;
+    }
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -145,6 +147,56 @@ TEST_F(ScadenzeApprendistato, LaFineDiUnIntervalloNelMeseTagliaLaBustaSeSiRispon
         testing::PromptScriptato nessuna;
         EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
         EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_PERIODO_FINE), 0);
+    }
+}
+
+// Past the month's deadlines, an additional contractual element due in March for the employee's
+// level is announced, with the company using the elements tables.
+TEST_F(ScadenzeApprendistato, DopoLeScadenzeLAvvisoDellElementoDelMese) {
+    registra();
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string c(2048, '\0');
+    pds::setLettera(c.data(), tc::TC_TIPO, '1');
+    pds::setIntero(c.data(), tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+    pds::setLettera(c.data(), tc::TC_LIVELLO, 'C');
+    pds::setIntero(c.data(), tc::TC_TABELLA_ELEMENTI_AGGIUNTIVI, 3);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+    testing::creaArchivio("teagcont", "/usr/pag/base/teagcont");
+    std::string t(2048, '\0');
+    pds::setLettera(t.data(), pds::teagcont::TEA_TIPO, 'A');
+    pds::setIntero(t.data(), pds::teagcont::TEA_CODICE, 3);
+    pds::setIntero(t.data(), pds::teagcont::TEA_CONTRATTO_NUMERO, CONTRATTO);
+    pds::setLettera(t.data(), pds::teagcont::TEA_VARIANTE, 'C');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/teagcont", t), 0);
+    testing::creaArchivio("tabcoela", "/usr/pag/base/tabcoela");
+    std::string e(tv::LUNGHEZZA, '\0');
+    pds::setLettera(e.data(), td::TD_TIPO, '1');
+    pds::setIntero(e.data(), td::TD_CONTRATTO, CONTRATTO);
+    pds::setLettera(e.data(), td::TD_VARIANTE, 'C');
+    pds::setLettera(e.data(), td::TD_GENERE, 'N');
+    pds::setIntero(e.data(), td::TD_PROGRESSIVO, 4);
+    pds::setIntero(e.data(), td::TD_TABELLA, 3);
+    pds::setIntero(e.data(), td::TD_NUMERO_TABELLA, 1);
+    pds::setIntero(e.data(), tv::TV_ELA_CAUSALE, 701);
+    pds::setDec(e.data(), tv::TV_ELA_IMPORTO, core::Dec::daIntero(250));
+    pds::setLettera(e.data(), tv::TV_ELA_TIPO_RIGA, 'C');
+    pds::setIntero(e.data(), tv::TV_ELA_MESE, 3);
+    pds::setIntero(e.data(), tv::TV_ELA_ANNO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoela", e), 0);
+    prova::scriviDefinizioni({prova::definizione(701, "ARRCON", '+', 'M')});
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica_.dati(), DIMENSIONE_RECORD);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_PROGRESSIVO_LIVELLO, 4);
+    std::memcpy(pds::posto(ctx_.busta(), bu::BU_CONTRATTO), pds::posto(c.data(), tc::TC_CONTRATTO),
+                2);
+    pds::setLettera(ctx_.busta(), bu::BU_LIVELLO, 'C');
+    for (char opzione : {'N', 'S'}) {
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ELEMENTI_AGGIUNTIVI, opzione);
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        if (opzione == 'S')
+            prompt.atteso(GenereMessaggio::Avviso, "EROGAZIONE ELEMENTI CONTRATTUALI AGGIUNTIVI");
+        EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
+        EXPECT_EQ(prompt.mostrati().size(), opzione == 'S' ? 1u : 0u) << opzione;
     }
 }
 

@@ -1,7 +1,11 @@
 // The front computes the sample clerk's December 2024 base payslip: the sample's stored payslips
 // of the year carried onto the numeric card, and the card holding the eleven months January to
 // November of 2,150.00 each (TFR base and INPS base 23,650.00, TFR accrued 11 x 148.51 =
-// 1,633.61), as the monthly update leaves them before December.
+// 1,633.61), as the monthly update leaves them before December. The clerk is paid by the month
+// (master 664 "S"): December's two weekday holidays (25th and 26th) are paid within the month.
+// From June 2024 the level's minimum is 2,130.56, and the personal superminimum of 156.96 stays
+// on top of it, so December's monthly pay is 2,287.52. The company pays the 13th month on a
+// payslip of its own, which is not part of this base payslip.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -61,6 +66,22 @@ class BustaDicembre : public ::testing::Test {
                 ASSERT_EQ(buste.riscrivi(b), 0);
             }
         }
+        // The clerk's masters of every year: paid by the month, whatever the calendar's days.
+        {
+            isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+            ASSERT_TRUE(dip);
+            std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+            std::vector<std::vector<char>> lette;
+            for (int rc = dip.leggiPrimo(a); rc == 0; rc = dip.leggiSuccessivo(a))
+                if (pds::lettera(a.data(), pds::dip::DIP_TIPO) == 'A' &&
+                    pds::intero(a.data(), pds::dip::DIP_NUMERO) == 1)
+                    lette.push_back(a);
+            ASSERT_FALSE(lette.empty());
+            for (std::vector<char>& d : lette) {
+                pds::setLettera(d.data(), pds::dip::DIP_664, 'S');
+                ASSERT_EQ(dip.riscrivi(d), 0);
+            }
+        }
         env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
         std::vector<char> scheda(2048, '\0');
         ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
@@ -78,26 +99,35 @@ class BustaDicembre : public ::testing::Test {
     kal::testing::RadiceTemporanea radice_;
 };
 
-// The year's TFR, whatever the month's bases: (23,650.00 + TFR base) / 13.5 less 0.50 % of
-// (23,650.00 + INPS base) less the 1,633.61 accrued. With the sample's December (TFR base
-// 2,287.52, INPS base 2,112.00): 1,921.30 - 128.81 - 1,633.61 = 158.88.
-TEST_F(BustaDicembre, TFRDiFineAnnoNettoDelFondoDellAnno) {
+// December's figures worked by hand: gross 2,130.56 + 156.96 = 2,287.52, the TFR base the same;
+// INPS base 2,288.00 (to the euro); IVS reduction 6 % = 137.28 (monthly base up to 2,692.00);
+// withholding 9.19 % = 210.27 less 137.28 = 72.99; IRPEF base 2,287.52 - 72.99 = 2,214.53.
+// The year's TFR: 25,937.52 / 13.5 = 1,921.30, less 0.50 % of the year's INPS base 25,938.00
+// (129.69), less the 1,633.61 accrued to November: 158.00.
+TEST_F(BustaDicembre, FigureDiDicembreETFRDiFineAnno) {
     const app::prova::Esecuzione e = calcolaDicembre("IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("(busta registrata)"), std::string::npos) << e.testo;
+    EXPECT_NE(e.testo.find("C  10465        quantita' 1.00 importo 137.28"), std::string::npos)
+        << e.testo;
     const std::string b = app::prova::bustaMemorizzata(1, 12);
     ASSERT_FALSE(b.empty());
-    using core::Dec;
-    const auto cent = [](Dec v) { return v.arrotondato(2); };
-    const Dec lordo = cent(Dec::dividi(*Dec::daTesto("23650") + pds::dec(b.data(), bu::BU_663),
-                                       *Dec::daTesto("13.5")));
-    const Dec fondo = cent(Dec::dividi(
-        (*Dec::daTesto("23650") + pds::dec(b.data(), bu::BU_677)) * *Dec::daTesto("0.5"),
-        Dec::daIntero(100)));
-    EXPECT_EQ(pds::dec(b.data(), bu::BU_328).testo(2),
-              (lordo - fondo - *Dec::daTesto("1633.61")).testo(2));
-    EXPECT_GT(pds::dec(b.data(), bu::BU_328), Dec{});
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } casi[] = {
+        {bu::BU_PAGA_BASE, "2130.56"},
+        {bu::BU_SUPERMINIMO, "156.96"},
+        {bu::BU_TOTALE_LORDO, "2287.52"},
+        {bu::BU_663, "2287.52"},
+        {bu::BU_677, "2288.00"},
+        {bu::BU_705, "72.99"},
+        {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
+        {bu::BU_328, "158.00"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(pds::dec(b.data(), c.campo).testo(2), c.atteso) << c.campo.nome;
 }
 
 }  // namespace
