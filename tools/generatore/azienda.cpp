@@ -605,6 +605,9 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     const Dec oreSettimanali = a.contratto.oreSettimanali;
     if (!oreSettimanali.zero()) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
+        // A monthly clerk is paid his whole month: the monthly pay is divided by the 26 days
+        // and taken for the payslip's paid days, not for the working days the month has.
+        r.setTesto(d::DIP_664, "R");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
         // The hours of a working day: a full-timer's on the payroll's six-day week (the 26 days
