@@ -170,7 +170,7 @@ TEST(PassiLog, MarkersAndDescriptionsLandInTheLine) {
                 testo(""));
     const auto righe = banco.righe(20);
     ASSERT_EQ(2u, righe.size());
-    EXPECT_EQ("@ Ritenute INPS: Imponibile INPS 1.500,00 x Aliquota INPS 9,19 % = 137,85",
+    EXPECT_EQ("@ Ritenute INPS: Imponibile INPS x Aliquota INPS = 9,19% di 1.500,00 = 137,85",
               righe[0]);
     // An operand of a field the engine has no label for; the first operand shows its value from
     // before the step that overwrote it.
