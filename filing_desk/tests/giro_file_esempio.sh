@@ -93,8 +93,18 @@ if [ -z "$generati" ]; then
   # 2,150.00, 1,025.00 and 1,537.50 at 37.43 %.
   atteso "contributi dei lavoratori" "$debito" 1764
 fi
-credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACredito/text()")
+# The credit: the position's credit items and the workers' reductions of their IVS share,
+# which each worker's declaration carries with its base and month.
+riduzioni="CodiceCausale='L024' or CodiceCausale='L025' or CodiceCausale='L026' or
+  CodiceCausale='L094' or CodiceCausale='L095' or CodiceCausale='L096' or CodiceCausale='L097' or
+  CodiceCausale='L098' or CodiceCausale='L099' or CodiceCausale='L100'"
+credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACredito/text() |
+  $posizione/DenunciaIndividuale//InfoAggCausaliContrib[$riduzioni]/ImportoAnnoMeseRif/text()")
 atteso TotaleACredito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleACredito")" "$credito"
+if [ -z "$generati" ]; then
+  # The clerk's 6 % of 2,150.00 and the part-timer's 7 % of 1,025.00: 129.00 + 71.75.
+  atteso "riduzioni IVS dei lavoratori" "$credito" 201
+fi
 
 i=1
 while [ "$i" -le "$lavoratori" ]; do

@@ -636,8 +636,9 @@ int fnCostruisciDatiRetributiviLavoratore(
                     char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
                     cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
                     cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
-                    fnPostaRiduzioneIVSBustaTFR(parametri, recordLavoratore, imponibileCessazione,
-                                                base);
+                    // Posted under the key of the worker's pay record, where the
+                    // declaration's pay data find their items.
+                    fnPostaRiduzioneIVSBustaTFR(parametri, r, imponibileCessazione, base);
                 }
                 fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
                 // The one-off indemnity (ELAM) part of the termination payslips.
@@ -665,7 +666,7 @@ int fnCostruisciDatiRetributiviLavoratore(
                     azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 1;
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
-                                         altriDati, recordLavoratore);
+                                         altriDati, r);
             // The items of the paternity and parental leave reformed in August 2022.
             if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
                     meseParametri(parametri), annoParametri(parametri)) != 0) {

@@ -843,7 +843,7 @@ int DipendenteSenzaBusta::faseFinale() {
                                  ACCESSO_LEGGI) == 0) {
             char base[LUNGHEZZA_DECIMALE];
             a4_.salva(base, LUNGHEZZA_DECIMALE);
-            fnPostaRiduzioneIVSBustaTFR(parametri_, mtele_.data(), imponibile, base);
+            fnPostaRiduzioneIVSBustaTFR(parametri_, teleR.data(), imponibile, base);
         }
     } else if (!(contenuto_ & (CONTENUTO_CESSAZIONE | CONTENUTO_RECUPERO_TFR))) {
         sbElaboraRecuperiTFR(parametri_, mtele_.data(), azienda_, dipendente_, riferimento_.data(),

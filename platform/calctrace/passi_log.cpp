@@ -111,11 +111,28 @@ int div_buf_log(LogCalcoliBinding binding, int campo, const char* marcatore, con
                         dr);
 }
 
+// A percentage step reads "<amount label> x <rate label> = 7,00% di 1.025,00 = 71,75": the rate
+// and the amount it is taken of stand together in the form " = <rate>% di <amount>", which the
+// monthly declaration reads back from a payslip's log (the base of the IVS reduction, of the
+// contribution cut).
 int perc_dec_log(LogCalcoliBinding binding, int campo, const char* marcatore, const char* a,
                  LogCalcoliArg da, const char* percentuale, LogCalcoliArg dp, char* risultato,
                  LogCalcoliArg dr) {
-    return passoBinario(base::perc_dec, "x", " %", binding, campo, marcatore, a, da, percentuale,
-                        dp, risultato, dr);
+    const char* pa = indirizzoOperando(a, da);
+    const char* pp = indirizzoOperando(percentuale, dp);
+    char* pr = indirizzoOperando(risultato, dr);
+    AreaLavoroLog* area = areaDi(binding);
+    if (area == nullptr) return base::perc_dec(pa, pp, pr);
+    const std::string etichettaA = descrizioneOperando(binding, a, da);
+    const std::string etichettaP = descrizioneOperando(binding, percentuale, dp);
+    std::string etichette = etichettaA;
+    if (!etichettaA.empty() && !etichettaP.empty()) etichette += " x ";
+    etichette += etichettaP;
+    const std::string calcolo = fmt::format("{} = {}% di {}", etichette, testoImporto(valore(pp)),
+                                            testoImporto(valore(pa)));
+    const int rc = base::perc_dec(pa, pp, pr);
+    registraRiga(*area, campo, marcatore, esito(binding, risultato, dr, calcolo));
+    return rc;
 }
 
 int mul_intdec_log(LogCalcoliBinding binding, int campo, const char* marcatore, int n,

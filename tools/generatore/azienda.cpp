@@ -143,6 +143,28 @@ Record codiceDecontribuzioneSud() {
     return r;
 }
 
+// The credit codes of the 2024 reduction of the worker's IVS share, one per reduction item of
+// the payslip and band: they are declared for each worker with the reduction's base and month,
+// and their amounts are the position's credit.
+std::vector<Record> codiciRiduzioneIVS() {
+    namespace c = pds::codm10;
+    const std::pair<const char*, const char*> codici[] = {
+        {"L094", "Riduzione quota IVS del lavoratore - mese"},
+        {"L095", "Riduzione quota IVS del lavoratore - anticipi 13^"},
+        {"L025", "Riduzione quota IVS del lavoratore - ratei 13^"},
+        {"L098", "Riduzione maggiorata quota IVS del lavoratore - mese"},
+        {"L100", "Riduz. maggiorata quota IVS lavoratore - anticipi 13^"},
+        {"L099", "Riduz. maggiorata quota IVS lavoratore - ratei 13^"}};
+    std::vector<Record> righe;
+    for (const auto& [codice, descrizione] : codici) {
+        Record r(c::tracciato);
+        r.setTesto(c::CDM_CODICE, codice);
+        r.setTesto(c::CDM_DESCRIZIONE, descrizione);
+        righe.push_back(r);
+    }
+    return righe;
+}
+
 // The payroll calendar of the part-time clerks' week, Monday to Friday (the sample installation
 // writes it next to the six-day calendar 0 of the others).
 constexpr int CALENDARIO_CINQUE_GIORNI = 1;
@@ -605,6 +627,9 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     const Dec oreSettimanali = a.contratto.oreSettimanali;
     if (!oreSettimanali.zero()) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
+        // A monthly clerk is paid his whole month: the monthly pay is divided by the 26 days
+        // and taken for the payslip's paid days, not for the working days the month has.
+        r.setTesto(d::DIP_664, "R");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
         // The hours of a working day: a full-timer's on the payroll's six-day week (the 26 days
@@ -803,8 +828,10 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});
     esito |= scriviArchivio("/usr/pag/base/idsett", pds::idsett::tracciato, tabellaSettore());
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
-    esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato,
-                            {codiceContributoLavoratore(), codiceDecontribuzioneSud()});
+    std::vector<Record> codici{codiceContributoLavoratore(), codiceDecontribuzioneSud()};
+    for (Record& r : codiciRiduzioneIVS())
+        codici.push_back(r);
+    esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato, codici);
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
                             {anagraficaUnica(a.codice, a.codiceFiscale)});
     // The payroll's calendars and timetables: none, the workers follow the default calendar.

@@ -4,7 +4,9 @@
 // position's whole rate, and every worker carries the contract, the contribution type, the
 // theoretical pay, the days or hours contributed and, when part time, his percentage that the
 // UniEmens file declares. The
-// companies are the sample installation's and one of 60 clerks, 15 of them part time.
+// companies are the sample installation's and one of 60 clerks, 15 of them part time, with the
+// year's calendars the sample installation keeps: the monthly clerks are paid on the calendar's 26
+// standard days of a month.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
@@ -22,6 +25,8 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -89,6 +94,20 @@ class QuadraturaDenunciaAziendale : public ::testing::TestWithParam<int> {
     kal::testing::RegistroReport registro_;
 };
 
+// The 2024 calendars of the installation: code 0, the six-day week of the full-timers, and code 1,
+// Monday to Friday, of the part-timers.
+int scriviCalendari() {
+    namespace ca = pds::calenda;
+    std::vector<pds::Record> calendari;
+    for (const auto& [codice, predefinito] : {std::pair{0, 2}, std::pair{1, 1}}) {
+        pds::Record r(ca::tracciato);
+        sbCreaCalendarioPredefinito(2024, predefinito, 0, 0, r.dati());
+        r.setIntero(ca::CA_CODICE, codice);
+        calendari.push_back(r);
+    }
+    return generatore::scriviArchivio("/usr/pag/base/calenda", ca::tracciato, calendari);
+}
+
 std::vector<Caso> casi() {
     return {{"esempio", generatore::aziendaEsempio(), 2},
             // 45 full time and 15 part time at 30 to 80 %: 5,385 % in all.
@@ -99,6 +118,7 @@ TEST_P(QuadraturaDenunciaAziendale, PosizioneUgualeAllaSommaDeiLavoratori) {
     const Caso caso = casi().at(static_cast<std::size_t>(GetParam()));
     const generatore::Azienda& a = caso.azienda;
     ASSERT_EQ(generatore::creaAzienda(a), 0);
+    ASSERT_EQ(scriviCalendari(), 0);
     ASSERT_EQ(calcola(), 0);
     for (const std::string& riga : registro_.righe())
         ADD_FAILURE() << "riga del report: " << riga;

@@ -170,12 +170,43 @@ TEST(PassiLog, MarkersAndDescriptionsLandInTheLine) {
                 testo(""));
     const auto righe = banco.righe(20);
     ASSERT_EQ(2u, righe.size());
-    EXPECT_EQ("@ Ritenute INPS: Imponibile INPS 1.500,00 x Aliquota INPS 9,19 % = 137,85",
+    EXPECT_EQ("@ Ritenute INPS: Imponibile INPS x Aliquota INPS = 9,19% di 1.500,00 = 137,85",
               righe[0]);
     // An operand of a field the engine has no label for; the first operand shows its value from
     // before the step that overwrote it.
     EXPECT_EQ("&& 2,00 + campo +705 5,00 = 7,00", righe[1]);
     recordNoto = nullptr;
+}
+
+// A percentage line holds " = <rate>% di <amount>", the rate as the Italian text of its decimal
+// (two decimals at least), so that the rate and the amount it is taken of are read back from the
+// log: the IVS reduction's 6 and 7 points, the 2022 0,80, a payslip's own 6,50, a fund's 0,50.
+TEST(PassiLog, PercentualeConLImportoSuCuiSiApplica) {
+    struct Caso {
+        const char* base;
+        const char* aliquota;
+        const char* etichettaBase;
+        const char* etichettaAliquota;
+        const char* riga;
+    } casi[] = {
+        {"2150", "6", "imponibile INPS", "% riduzione aliquota IVS",
+         "& imponibile INPS x % riduzione aliquota IVS = 6,00% di 2.150,00 = 129,00"},
+        {"1025", "7", "imponibile INPS", "% riduzione aliquota IVS",
+         "& imponibile INPS x % riduzione aliquota IVS = 7,00% di 1.025,00 = 71,75"},
+        {"1234.56", "0.8", "", "", "&  = 0,80% di 1.234,56 = 9,87648"},
+        {"1000", "6.5", "", "% taglio", "& % taglio = 6,50% di 1.000,00 = 65,00"},
+        {"2150", "0.5", "Imponibile INPS", "", "& Imponibile INPS = 0,50% di 2.150,00 = 10,75"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        BancoLog banco;
+        Importo base(c.base), aliquota(c.aliquota), risultato("0");
+        perc_dec_log(banco.binding(), 373, "&", base.b, testo(c.etichettaBase), aliquota.b,
+                     testo(c.etichettaAliquota), risultato.b, testo(""));
+        const auto righe = banco.righe(373);
+        ASSERT_EQ(righe.size(), 1u);
+        EXPECT_EQ(righe[0], c.riga);
+    }
 }
 
 // The currency rounding names the unit it rounds to and shows the amount before and after.
