@@ -316,7 +316,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     Handle& h = s.handle[fd];
     h = Handle{};
     h.usato = true;
-    h.base = it->base;
+    h.base = std::move(it->base);
     h.connessione = it->connessione;
     h.fdIndice = it->fdIndice;
     h.indiceSoloLettura = it->soloLettura;
@@ -784,7 +784,7 @@ bool letteraValida(int v, const char* ammesse) {
 int isamoo(const char* percorso, int accesso, int blocco) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
     if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
-    const std::string base = env::percorsoReale(percorso);
+    std::string base = env::percorsoReale(percorso);
     if (base.empty()) return fallisce(EPERCORSO);
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -858,7 +858,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     Handle& h = s.handle[fd];
     h = Handle{};
     h.usato = true;
-    h.base = base;
+    h.base = std::move(base);
     h.connessione = c;
     h.fdIndice = fdIndice;
     h.indiceSoloLettura = indiceSoloLettura;

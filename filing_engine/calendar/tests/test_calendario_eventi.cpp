@@ -267,6 +267,71 @@ TEST_F(CalendarioMese, LeTabelleDelMeseNonTengonoNullaDellaBustaPrecedente) {
     EXPECT_EQ(stato(atteso, 2024, 5, 18), ' ');
 }
 
+// A payslip that left a single byte of a single row different from the next payslip's calendar
+// (any table, any row, any field, the days in or out of the relationship) finds that row as the
+// calendar has it: a table that mostly stays as it was is still made whole.
+TEST_F(CalendarioMese, UnSoloResiduoDellaBustaPrecedenteNonResta) {
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    // Without the CIG period archive the days before the hiring stay as the calendar marks them.
+    testing::PromptScriptato prompt;
+    const std::string azienda = testing::CostruttoreRecord("ditte").dati();
+    const std::string b = busta(2024, 5, 6, 'B')
+                              .data("BU_DATA_ASSUNZIONE", 2023, 9, 15)
+                              .data("BU_DATA_CESSAZIONE", 2024, 5, 15)
+                              .dati();
+    std::string causali(4096, ' '), altri(4096, ' ');
+    std::vector<char> classi(4096, ' ');
+    int flagClassi = 0;
+    const auto prepara = [&] {
+        prompt.atteso(base::GenereMessaggio::Errore, "evcigbs");
+        sbPreparaTabelleEventiMese(par.data(), azienda.data(), dip.data(), b.data(), altri.data(),
+                                   causali.data(), false, &flagClassi, classi.data());
+    };
+    auto atteso = areaPulita();
+    ASSERT_EQ(sbPreparaCalendarioMese(atteso.data(), par.data(), dip.data(), b.data()), 0);
+    const int prima = fnIndiceGiornoFinestra(par.data(), giorno(2023, 7, 1));
+    const int fuori = fnIndiceGiornoFinestra(par.data(), giorno(2024, 6, 30));
+    const int inForza = fnIndiceGiornoFinestra(par.data(), giorno(2024, 1, 10));
+    const struct {
+        const char* nome;
+        int tabella, riga;
+        void (*residuo)(RigaEvento&);
+    } casi[] = {
+        {"ore dell'evento", 0, inForza,
+         [](RigaEvento& r) { r.oreEvento = core::Dec::daIntero(8); }},
+        {"ultimo byte dell'identificativo", 1, inForza + 1,
+         [](RigaEvento& r) { r.identificativo[LUNGHEZZA_IDENTIFICATIVO - 1] = 'Z'; }},
+        {"contatore nell'ultima riga", 2, RIGHE_FINESTRA - 1,
+         [](RigaEvento& r) { r.contatore = 3; }},
+        {"importo orario nella riga 0", 1, 0,
+         [](RigaEvento& r) { r.importoOrario = core::Dec::daIntero(12); }},
+        {"giorno fuori rapporto lasciato libero", 2, fuori,
+         [](RigaEvento& r) { r.stato = GIORNO_LIBERO; }},
+        {"giorno prima dell'assunzione segnato", 0, prima,
+         [](RigaEvento& r) { r.stato = GIORNO_EVENTO; }},
+        {"qualificatori", 1, inForza + 17, [](RigaEvento& r) { r.qualificatoriAlti = 0x4u; }},
+    };
+    for (const auto& c : casi) {
+        prepara();
+        c.residuo(fnTabellaEventiMese(c.tabella)[c.riga]);
+        prepara();
+        for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
+            const RigaEvento& r = fnTabellaEventiMese(t)[c.riga];
+            const RigaEvento& a = atteso[static_cast<std::size_t>(c.riga)];
+            EXPECT_EQ(r.stato, a.stato) << c.nome << ", table " << t;
+            EXPECT_TRUE(r.oreEvento.zero() && r.importoOrario.zero()) << c.nome << ", table " << t;
+            EXPECT_EQ(r.contatore, 0) << c.nome << ", table " << t;
+            EXPECT_EQ(r.qualificatoriAlti, 0u) << c.nome << ", table " << t;
+            EXPECT_EQ(std::string(r.identificativo, LUNGHEZZA_IDENTIFICATIVO),
+                      std::string(LUNGHEZZA_IDENTIFICATIVO, '\0'))
+                << c.nome << ", table " << t;
+        }
+    }
+    EXPECT_EQ(atteso[static_cast<std::size_t>(prima)].stato, GIORNO_NON_IN_FORZA);
+    EXPECT_EQ(atteso[static_cast<std::size_t>(fuori)].stato, GIORNO_NON_IN_FORZA);
+    EXPECT_EQ(atteso[static_cast<std::size_t>(inForza)].stato, GIORNO_LIBERO);
+}
+
 TEST(EventiPeriodo, OpzioniNeiQualificatori) {
     const OpzioniPeriodo o = fnOpzioniPeriodo(0x100025u);
     EXPECT_TRUE(o.soloGiorniConClasse);
