@@ -1,6 +1,7 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/enbilnum.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
@@ -374,6 +376,133 @@ void sbRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx) {
     bil::fnAccodaElementiENBILBUS_W32(&s, fnRigaEnteBilateraleDaAnagrafica, &dati, 0);
 }
 
+int fnEnteBilateraleArtigiano(int codiceEnte) {
+    return codiceEnte >= 10001 && codiceEnte <= 10004 ? 1 : 0;
+}
+
+Dec fnSommaContributiEBNA(const char* riga, const char* ente) {
+    const char tipo = pds::lettera(ente, eb::EB_TIPO_CONTRIBUTO);
+    Dec somma;
+    for (int j = 0; j < VOCI_ENTE; ++j) {
+        if (pds::testo(ente, eb::EB_CODICE_VOCE, j) != "EBNA") continue;
+        const Dec azienda = pds::dec(riga, en::EN_QUOTA_AZIENDA, j);
+        // The fixed EBNA amounts of the craft bodies' January 2016 payslips.
+        const bool fissoEbna = azienda == *Dec::daTesto("7.65") ||
+                               azienda == *Dec::daTesto("10.42") ||
+                               azienda == *Dec::daTesto("10.84");
+        if (tipo == 'P' || (tipo == 'I' && fissoEbna)) somma += azienda;
+    }
+    return somma;
+}
+
+namespace {
+
+// The January 2016 payslips whose base and EBNA amounts give the FSBA arrears.
+struct ArretratiFsba {
+    int ditta;
+    int codiceEnte;
+    const char* ente;
+    Dec imponibile;
+    Dec ebna;
+};
+
+int sommaRigaEbna(char* riga, void* dati) {
+    auto* a = static_cast<ArretratiFsba*>(dati);
+    a->ebna += fnSommaContributiEBNA(riga, a->ente);
+    return bil::VISITA_PROSEGUI;
+}
+
+int sommaBustaGennaio2016(char* busta, void* dati) {
+    auto* a = static_cast<ArretratiFsba*>(dati);
+    a->imponibile += pds::dec(busta, bu::BU_677);
+    const bil::StrutturaENBILBUS s = richiestaDi(busta, a->ditta, a->codiceEnte);
+    bil::fnLetturaArchivioENBILBUS_W32(&s, sommaRigaEbna, a);
+    return 1;
+}
+
+// The FSBA arrears of the main base payslip of February 2016: the January 2016 base at the FSBA
+// rate of the body's items, less what January's EBNA amounts took above the 7.65 of the fixed
+// item; 0 for any other payslip or body.
+Dec arretratiFsbaFebbraio2016(const char* busta, int ditta, int codiceEnte, const char* ente) {
+    if (pds::intero(busta, bu::BU_ANNO) != 2016 || pds::intero(busta, bu::BU_MESE) != 2 ||
+        pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0)
+        return Dec{};
+    std::string descrizione(pds::testo(ente, eb::EB_DESCRIZIONE).substr(0, 15));
+    for (char& c : descrizione)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (descrizione.find("FSBA") == std::string::npos) return Dec{};
+    const Dec aliquotaFsba = *Dec::daTesto("0.45");
+    Dec r;
+    for (int j = 0; j < VOCI_ENTE; ++j)
+        if (pds::dec(ente, eb::EB_AZIENDA, j) == aliquotaFsba) r += aliquotaFsba;
+    if (r.zero()) return Dec{};
+    ArretratiFsba a{ditta, codiceEnte, ente, Dec{}, Dec{}};
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(2016, 1,
+                                                       pds::intero(busta, bu::BU_DIPENDENTE), "AB",
+                                                       0, 1, ' ', 0, 0, sommaBustaGennaio2016, &a);
+    if (a.ebna.zero()) return Dec{};
+    Dec eccedenza = a.ebna - *Dec::daTesto("7.65");
+    if (eccedenza < Dec{}) eccedenza = Dec{};
+    const Dec arretrati = arrotonda(perc(a.imponibile, r) - eccedenza, 0);
+    return arretrati < Dec{} ? Dec{} : arretrati;
+}
+
+// The employee totals of one body on the month's payslips before this one.
+struct TotaleMese {
+    int ditta;
+    int codiceEnte;
+    Dec totale;
+};
+
+int sommaRigaDipendente(char* riga, void* dati) {
+    static_cast<TotaleMese*>(dati)->totale += pds::dec(riga, en::EN_TOTALE_DIPENDENTE);
+    return bil::VISITA_PROSEGUI;
+}
+
+int sommaBustaMese(char* busta, void* dati) {
+    auto* t = static_cast<TotaleMese*>(dati);
+    const bil::StrutturaENBILBUS s = richiestaDi(busta, t->ditta, t->codiceEnte);
+    bil::fnLetturaArchivioENBILBUS_W32(&s, sommaRigaDipendente, t);
+    return 1;
+}
+
+int sommaRigaNumerica(char* riga, void* dati) {
+    static_cast<TotaleMese*>(dati)->totale += pds::dec(riga, pds::enbilnum::NB_TOTALE_DIPENDENTE);
+    return bil::VISITA_PROSEGUI;
+}
+
+}  // namespace
+
+void sbTotaleAnnuoEnteBilaterale(int ditta, const char* busta, char* riga, const char* ente) {
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const bool fineAnno = base && (pds::intero(busta, bu::BU_MESE) == 12 ||
+                                   pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C');
+    if (!fineAnno && pds::lettera(busta, bu::BU_1920) != 'S') return;
+    if (pds::lettera(ente, eb::EB_TOTALE_ANNUO) != 'S') return;
+    std::memcpy(pds::posto(riga, en::EN_CODICE_ANNUO), pds::posto(ente, eb::EB_CODICE_ANNUO),
+                en::EN_CODICE_ANNUO.lunghezza);
+    const int codiceEnte = pds::intero(riga, en::EN_CODICE_ENTE);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    // The months already carried onto the numeric sheet.
+    TotaleMese t{ditta, codiceEnte, Dec{}};
+    bil::StrutturaENBILNUM n;
+    bil::sbInizializzaStrutturaENBILNUM_W32(&n);
+    n.TipoRecord = 'N';
+    n.Anno = anno;
+    n.Dipendente = dipendente;
+    n.Ditta = ditta;
+    n.Modo = 2;
+    n.CodiceEnte = codiceEnte;
+    bil::fnLetturaArchivioENBILNUM_W32(&n, sommaRigaNumerica, &t);
+    // The month's earlier payslips, then this one.
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, mese, dipendente, "AB", -1, mese, pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), 0, sommaBustaMese, &t);
+    pds::setDec(riga, en::EN_TOTALE_ANNUO, t.totale + pds::dec(riga, en::EN_TOTALE_DIPENDENTE));
+}
+
 int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     auto* s = static_cast<bil::StrutturaENBILBUS*>(datiRichiesta);
     auto* stato = static_cast<StatoCalcolo*>(s->DatiUtente);
@@ -402,6 +531,7 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     const char sottogenere = pds::lettera(busta, bu::BU_SOTTOGENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     if (fnEnteBilateraleApplicabile(ente, mese, genere, sottogenere) == 0) {
+        sbTotaleAnnuoEnteBilaterale(s->Ditta, busta, r, ente);
         fnScriviRigaEnteBilaterale(s->Ditta, r, 1);
         return bil::VISITA_PROSEGUI;
     }
@@ -426,7 +556,7 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     const bool principale = genere == 'B' && numero == 0;
     char importo10464[7];
     const bool con10464 = tipo == 'I' && (genere == 'A' || principale) && [&] {
-        if (principale && anno == 2022 && mese == 2 && codice >= 10001 && codice <= 10004 &&
+        if (principale && anno == 2022 && mese == 2 && fnEnteBilateraleArtigiano(codice) != 0 &&
             fnEsisteImportoEnteBilateraleMese(s->Ditta, pds::intero(busta, bu::BU_DIPENDENTE),
                                               *Dec::daTesto("7.65"), 2022, 1) != 0)
             fnInserisciCausaleCodice(ctx, 10464);
@@ -464,6 +594,11 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
         pds::setDec(r, en::EN_QUOTA_DIPENDENTE, dipendente, j);
         totaleAzienda += azienda;
         totaleDipendente += dipendente;
+    }
+    const Dec arretrati = arretratiFsbaFebbraio2016(busta, s->Ditta, codice, ente);
+    if (!arretrati.zero()) {
+        pds::setDec(r, en::EN_ARRETRATI, arretrati);
+        totaleAzienda += arretrati;
     }
     pds::setDec(r, en::EN_IMPONIBILE, arrotonda(imponibile, 0));
     totaleAzienda = arrotonda(totaleAzienda, 0);
@@ -509,6 +644,7 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
         stato->imponibileInps -= totaleDipendente;
         stato->ricalcolaPrevidenziale = true;
     }
+    sbTotaleAnnuoEnteBilaterale(s->Ditta, busta, r, ente);
     fnScriviRigaEnteBilaterale(s->Ditta, r, 1);
     return bil::VISITA_PROSEGUI;
 }

@@ -5,6 +5,7 @@
 // base, the employer and employee amounts of its five items, the solidarity contribution, and the
 // employee total taken off the income-tax or the social-security base when the body says so.
 
+#include "platform/core/decimale.hpp"
 #include "platform/labor/enti_bilaterali.hpp"
 
 namespace kal::payslip {
@@ -41,5 +42,16 @@ int fnScriviRigaEnteBilaterale(int ditta, const char* riga, int mostraErrore);
 // result = amount x the solidarity percentage of the rate record `codice`, rounded to the cent.
 int fnContributoSolidarietaEnteBilaterale(CalcoloBustaContext* ctx, int codice, const char* importo,
                                           char* risultato);
+
+// 1 for the craft companies' bilateral bodies (codes 10001 to 10004).
+int fnEnteBilateraleArtigiano(int codiceEnte);
+// The EBNA employer amounts of a row: the items the body codes "EBNA", every amount for a body of
+// percentages, only the fixed EBNA amounts (7.65, 10.42, 10.84) for a body of fixed amounts.
+core::Dec fnSommaContributiEBNA(const char* riga, const char* ente);
+// The yearly employee total (row 138) on a December base payslip, a base payslip carrying the
+// year's tax adjustment or a termination payslip, for a body that keeps it: the body's amounts on
+// the numeric sheet of the year, on the month's earlier payslips and on this row; with the
+// body's code of the total (row 136).
+void sbTotaleAnnuoEnteBilaterale(int ditta, const char* busta, char* riga, const char* ente);
 
 }  // namespace kal::payslip

@@ -8,8 +8,10 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/importo_rdclav.hpp"
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -25,6 +27,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -57,6 +60,7 @@ namespace ab = pds::abuste;
 namespace di = pds::dip;
 namespace da = pds::dipa;
 namespace dt = pds::ditte;
+namespace sb = pds::sbuste;
 namespace tb = pds::tabae;
 
 constexpr int CAMPO_LOG_IRPEF = 1;
@@ -98,27 +102,6 @@ std::string nomeTabella(const char* record, bool letto, const pds::Campo& c, int
     nome.erase(fine == std::string::npos ? 0 : fine + 1);
     const auto inizio = nome.find_first_not_of(' ');
     return inizio == std::string::npos ? std::string{} : nome.substr(inizio);
-}
-
-// Rows whose amount returns to the base when the INPS withholdings are taken net of the
-// contributions on notice and severance items: the relief items 10474-10497, and the IVS
-// reduction items 10465-10470 of tax and contribution code '7' that are paid ('+').
-void sbImputaCausaliBlindateInterno(CalcoloBustaContext* ctx, std::string* etichette) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
-        const int codice = codiceRiga(ctx, n);
-        const bool sgravio = codice >= 10474 && codice <= 10497;
-        const bool riduzione = codice >= 10465 && codice <= 10470 &&
-                               lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) == '7' &&
-                               lettera(r, rcb::RCB_CATEGORIA) == '7' &&
-                               lettera(r, rcb::RCB_SEGNO) == '+';
-        if (!sgravio && !riduzione) continue;
-        char buffer[200];
-        std::snprintf(buffer, sizeof buffer, "Causale blindata %d (%s)", codice,
-                      descrizioneRiga(r).c_str());
-        etichette[n] = buffer;
-        sbMenoImponibileIRPEF(ctx, -importo(r), etichette[n]);
-    }
 }
 
 struct BustePrecedenti {
@@ -166,6 +149,55 @@ void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, Dec valore, const std::stri
     char v[7];
     scrivi(v, valore);
     menoBase(ctx, v, testoLog(etichetta.c_str()));
+}
+
+// The rows whose amount returns to the base when the INPS withholdings are taken net of the
+// contributions on notice and severance items: the relief items 10474-10497, and the IVS
+// reduction items 10465-10470 of tax and contribution code '7' that are paid ('+').
+void sbImputaCausaliBlindate(CalcoloBustaContext* ctx) {
+    // Each label lives until its step is logged.
+    std::string etichette[riga_causale::NUMERO_RIGHE];
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        const int codice = codiceRiga(ctx, n);
+        const bool sgravio = codice >= 10474 && codice <= 10497;
+        const bool riduzione = codice >= 10465 && codice <= 10470 &&
+                               lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) == '7' &&
+                               lettera(r, rcb::RCB_CATEGORIA) == '7' &&
+                               lettera(r, rcb::RCB_SEGNO) == '+';
+        if (!sgravio && !riduzione) continue;
+        char buffer[200];
+        std::snprintf(buffer, sizeof buffer, "Causale blindata %d (%s)", codice,
+                      descrizioneRiga(r).c_str());
+        etichette[n] = buffer;
+        sbMenoImponibileIRPEF(ctx, -importo(r), etichette[n]);
+    }
+}
+
+void sbValorizzaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
+                                      const char* importo) {
+    int n = fnTrovaRigaPersonalizzazione(ctx, personalizzazione);
+    for (int i = 0; i < riga_causale::NUMERO_RIGHE && n < 0; ++i)
+        if (codiceRiga(ctx, i) <= 0) n = i;
+    if (n < 0) return;
+    fnEliminaRigaCausale(ctx, n);
+    Dec valore = leggi(importo);
+    const char segno = valore < Dec{} ? '-' : '+';
+    if (segno == '-') valore = -valore;
+    char definizione[DIMENSIONE_RECORD] = {};
+    // A row left cleared in the middle would end every scan of the rows: they are compacted.
+    if (valore.zero() ||
+        fnLeggiCausalePersonalizzazioneTipo(personalizzazione, segno, definizione) != 1) {
+        sbCompattaRigheCausali(ctx);
+        return;
+    }
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
+    char* r = riga(ctx, n);
+    const Dec arrotondato = arrotonda(valore, 0);
+    pds::setLettera(r, rcb::RCB_SEGNO, segno);
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, arrotondato);
+    pds::setDec(r, rcb::RCB_IMPORTO, segno == '-' ? -arrotondato : arrotondato);
+    sbCompattaRigheCausali(ctx);
 }
 
 int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima) {
@@ -249,9 +281,18 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     pds::setDec(busta, bu::BU_IMPOSTA_LORDA, Dec{});
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
     pds::setDec(busta, bu::BU_IMPOSTA_SEPARATA, Dec{});
+    if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_IMPORTO_RDCLAV, Dec{});
     if (ctx->modoCalcolo == 0) pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');
     const char tipoBusta = pds::lettera(busta, bu::BU_218);
     if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return 0;
+
+    // The RDCLAV relief of the month on its row.
+    if (ctx->datiSBuste != nullptr) {
+        sbCalcolaImportoRDCLAV(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, altriDati,
+                               ctx->datiNuovoConguaglio, ctx->datiSBuste);
+        sbValorizzaRigaPersonalizzazione(ctx, "RDCLAV",
+                                         pds::posto(ctx->datiSBuste, sb::SB_IMPORTO_RDCLAV));
+    }
 
     scrivi(ctx->imposta.imponibileIRPEFCalcolo,
            arrotonda(leggi(ctx->imposta.imponibileIRPEFCalcolo), 0));
@@ -259,13 +300,12 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                 arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF), 0));
 
     // The employee's INPS withholdings.
-    std::string etichetteBlindate[riga_causale::NUMERO_RIGHE];
     if (leggi(ctx->imposta.ritenuteINPSNetteCausaliPreavviso).zero()) {
         sbMenoImponibileIRPEF(ctx, busta, bu::BU_705);
     } else {
         menoBase(ctx, ctx->imposta.ritenuteINPSNetteCausaliPreavviso,
                  testoLog("Ritenute INPS al netto dei contributi su causali PREAV/PREESO/RITTFR"));
-        sbImputaCausaliBlindateInterno(ctx, etichetteBlindate);
+        sbImputaCausaliBlindate(ctx);
     }
 
     // The managers' funds of the sector table.

@@ -29,6 +29,17 @@ void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, core::Dec valore,
 // stopped with a message (a routine it needs is missing, or a sub-step stopped).
 int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati);
 
+// With the INPS withholdings taken net of the contributions on notice and severance items, the
+// rows whose amount still belongs to the base return to it: the relief items 10474-10497 and
+// the paid IVS reduction items 10465-10470 of tax and contribution code '7'.
+void sbImputaCausaliBlindate(CalcoloBustaContext* ctx);
+// Puts a signed amount on the row of a personalisation (its own row, else the first free one):
+// the row is cleared, then filled as a 'C' row from the definition of that personalisation and
+// sign with the amount rounded to the currency; a zero amount or a missing definition leaves the
+// row out. The rows are compacted.
+void sbValorizzaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
+                                      const char* importo);
+
 // Settles the tax due (payslip 852) into the tax withheld (782) and the surplus carried (1181)
 // against the fixed tax the host imposes (the context's fixed amounts); a negative tax due ends
 // as 0.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/arretrati_contributi.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
@@ -21,7 +22,7 @@ namespace kal::payslip {
 using namespace valori;
 
 // The employee's rate net of the period's relief is the contribution step's.
-AgganciTassazioneSeparata agganciTassazioneSeparata{fnAliquotaDipendenteNetta, nullptr};
+AgganciTassazioneSeparata agganciTassazioneSeparata{fnAliquotaDipendenteNetta};
 
 namespace {
 
@@ -52,35 +53,31 @@ int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     const Dec arretrati = pds::dec(busta, bu::BU_TOTALE_FISCALE_2) - esclusi;
     pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, arretrati);
 
-    Dec contributi;
     if (v.flagFiscale2[0] == 'S') {
         const AgganciTassazioneSeparata& ag = agganciTassazioneSeparata;
-        if (ag.fnAliquotaDipendenteNetta == nullptr || ag.sbContributiAggiuntiviArretrati == nullptr) {
+        if (ag.fnAliquotaDipendenteNetta == nullptr) {
             base::segnalaDiagnostica(
-                "sbTassazioneSeparataArretrati: i contributi sugli arretrati (fnAliquotaDipendenteNetta, "
-                "contributo aggiuntivo IVS, altri enti e fondi) non sono ancora disponibili; "
-                "tassazione separata non calcolata");
+                "sbTassazioneSeparataArretrati: l'aliquota del dipendente al netto della riduzione "
+                "(fnAliquotaDipendenteNetta) non e' disponibile; tassazione separata non "
+                "calcolata");
             pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, arretrati + esclusi);
             return 1;
         }
         char aliquota[7] = {};
         ag.fnAliquotaDipendenteNetta(ctx, aliquota);
         const Dec a = arrotonda(arretrati, 1);
-        const Dec eccedenza = pds::dec(busta, bu::BU_IMPONIBILE_998) +
-                              pds::dec(busta, bu::BU_IMPONIBILE_FERIE);
+        const Dec eccedenza =
+            pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE);
         const Dec sopra = eccedenza < a ? eccedenza : a;
         const Dec ordinaria = eccedenza < a ? a - eccedenza : Dec{};
-        contributi = perc(ordinaria, leggi(aliquota)) +
-                     perc(sopra, pds::dec(busta, bu::BU_BASE_10528));
-        char ulteriori[7];
-        scrivi(ulteriori, contributi);
-        ag.sbContributiAggiuntiviArretrati(ctx, altriDati, ulteriori);
-        contributi = leggi(ulteriori);
-        if (ctx->datiSBuste != nullptr &&
-            !pds::dec(ctx->datiSBuste, sb::SB_ALIQUOTA_TAGLIO_CUNEO).zero())
-            contributi -= perc(arretrati, pds::dec(ctx->datiSBuste, sb::SB_ALIQUOTA_TAGLIO_CUNEO));
+        pds::setDec(
+            busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA,
+            perc(ordinaria, leggi(aliquota)) + perc(sopra, pds::dec(busta, bu::BU_BASE_10528)));
+        sbArretratiAltriEntiFondi(ctx, busta, altriDati);
+        sbQuotaArretratiSBuste(busta, ctx->datiSBuste);
     }
-    pds::setDec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA, arrotonda(contributi, 0));
+    pds::setDec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA,
+                arrotonda(pds::dec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), 0));
     if (!pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).zero()) {
         sbPiuImponibileIRPEF(ctx, busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA);
     }
@@ -94,14 +91,15 @@ void sbImpostaArretratiAliquotaMedia(CalcoloBustaContext* ctx) {
     char tabella[2048] = {};
     if (!tabellaFasce(busta, pds::intero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI), tabella)) return;
     const char* a = ctx->anagraficaDipendente;
-    const Dec t = pds::dec(busta, bu::BU_978) - pds::dec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA);
+    const Dec t =
+        pds::dec(busta, bu::BU_978) - pds::dec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA);
     const Dec somma = pds::dec(a, di::DIP_REDDITO_ANNO_PRECEDENTE_1) +
                       pds::dec(a, di::DIP_REDDITO_ANNO_PRECEDENTE_2);
     const Dec aliquotaSeparata = leggi(ctx->imposta.aliquotaTassazioneSeparata);
     Dec imposta;
     if (somma.zero()) {
-        imposta = perc(t, aliquotaSeparata.zero() ? pds::dec(tabella, dz::DZ_ALIQUOTA, 0)
-                                                   : aliquotaSeparata);
+        imposta = perc(
+            t, aliquotaSeparata.zero() ? pds::dec(tabella, dz::DZ_ALIQUOTA, 0) : aliquotaSeparata);
         pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, Dec{});
     } else {
         const Dec media = dividi(somma, Dec::daIntero(2));
@@ -114,7 +112,8 @@ void sbImpostaArretratiAliquotaMedia(CalcoloBustaContext* ctx) {
             Dec impostaMedia;
             bool collocata = false;
             // The yearly width of a band is the step between its yearly upper limit and the one
-            // before (the monthly width, which the table may hold made monthly, would understate it).
+            // before (the monthly width, which the table may hold made monthly, would understate
+            // it).
             Dec limitePrecedente;
             for (int i = 0; i < 10; ++i) {
                 if (pds::dec(tabella, dz::DZ_AMPIEZZA, i).zero()) break;
@@ -166,7 +165,8 @@ void sbImpostaAliquotaScaglione(CalcoloBustaContext* ctx) {
         if (pds::dec(tabella, dz::DZ_AMPIEZZA, i).zero()) break;
         if (pds::dec(tabella, dz::DZ_LIMITE_INFERIORE, i) <= base &&
             base <= pds::dec(tabella, dz::DZ_LIMITE_MENSILE, i)) {
-            imposta = perc(pds::dec(busta, bu::BU_TOTALE_TERZI), pds::dec(tabella, dz::DZ_ALIQUOTA, i));
+            imposta =
+                perc(pds::dec(busta, bu::BU_TOTALE_TERZI), pds::dec(tabella, dz::DZ_ALIQUOTA, i));
             break;
         }
     }

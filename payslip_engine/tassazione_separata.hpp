@@ -9,7 +9,7 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // The arrears: their contributions into 999 (and into the ordinary base when it is not zero), the
-// amount taxed into 978. 0 done; 1 when the contributions are due and a routine they need is not
+// amount taxed into 978. 0 done; 1 when the contributions are due and the net employee rate is not
 // available (told), with nothing changed after the clears.
 int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati);
 // The separate tax of the arrears (992) at the average rate of the two previous years' incomes
@@ -22,14 +22,10 @@ void sbTassazioneAliquotaScaglione(CalcoloBustaContext* ctx);
 // 838, less what was already withheld (775); never below 0.
 void sbImpostaAliquotaScaglione(CalcoloBustaContext* ctx);
 
-// The contributions on arrears subject to contributions, which belong to the contribution
-// subsystem: the employee's rate net of the period's reduction, and the further shares of the
-// additional IVS contribution, of the other entities and of the managers' funds (added to the
-// amount passed). Set by the lead once they exist; null stops the arrears with a message.
+// The employee's rate net of the period's reduction, which the contribution step works out; null
+// stops arrears subject to contributions with a message.
 struct AgganciTassazioneSeparata {
     void (*fnAliquotaDipendenteNetta)(CalcoloBustaContext* ctx, char* aliquota) = nullptr;
-    void (*sbContributiAggiuntiviArretrati)(CalcoloBustaContext* ctx, char* altriDati,
-                                            char* contributi) = nullptr;
 };
 extern AgganciTassazioneSeparata agganciTassazioneSeparata;
 

@@ -323,11 +323,6 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
     sbImpostaArretratiAliquotaMedia(ctx_.get());
     EXPECT_EQ(campo(b, bu::BU_IMPOSTA_SEPARATA), "1150.00");
     EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "0.00");
-    // Arrears subject to contributions stop while their contribution routines are missing.
-    pds::setDec(b, bu::BU_TOTALE_FISCALE_2, dec("5000"));
-    ctx_->valutazione.flagFiscale2[0] = 'S';
-    EXPECT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "5000.00");
 
     // Band rate: a base of 3,000.00 lies in the 35 % band; 100.00 already withheld.
     const struct {

@@ -225,6 +225,8 @@
 #include "platform/descriptors/home/scambio_assegni_host.hpp"
 #include "platform/descriptors/lav/codconf.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
+// The bilateral-body rows of the numeric sheets.
+#include "platform/descriptors/pag/enbilnum.hpp"
 
 namespace kal::pds {
 
@@ -491,6 +493,8 @@ constexpr const Tracciato* catalogo[] = {
     // The contract codes and union federations of the union representation.
     &codconf::tracciato,
     &fedsind::tracciato,
+    // The bilateral-body rows of the numeric sheets.
+    &enbilnum::tracciato,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/enbilnum.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 #include "platform/descriptors/campi.hpp"
@@ -132,6 +133,46 @@ int fnCancellaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura) {
         ++cancellate;
     }
     return cancellate;
+}
+
+void sbInizializzaStrutturaENBILNUM_W32(StrutturaENBILNUM* struttura) {
+    if (struttura == nullptr) return;
+    *struttura = StrutturaENBILNUM{};
+    struttura->TipoRecord = ' ';
+}
+
+int fnLetturaArchivioENBILNUM_W32(const StrutturaENBILNUM* struttura, VisitatoreENBILBUS visitatore,
+                                  void* dati) {
+    namespace nb = pds::enbilnum;
+    if (struttura == nullptr || !dittaValida(struttura->Ditta)) return -1;
+    char percorso[40];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilnum",
+                  static_cast<int>(struttura->Ditta));
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
+    std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);
+    pds::setLettera(chiave, nb::NB_TIPO, struttura->TipoRecord);
+    pds::setIntero(chiave, nb::NB_ANNO, struttura->Anno);
+    pds::setIntero(chiave, nb::NB_DIPENDENTE, struttura->Dipendente);
+    pds::setIntero(chiave, nb::NB_DITTA, struttura->Ditta);
+    pds::setIntero(chiave, nb::NB_CODICE_ENTE, struttura->CodiceEnte);
+    std::vector<char> riga = chiave;
+    int visitate = 0;
+    for (int rc = archivio.leggiDaChiave(riga); rc == 0; rc = archivio.leggiSuccessivo(riga)) {
+        if (pds::lettera(riga.data(), nb::NB_TIPO) != struttura->TipoRecord ||
+            pds::intero(riga.data(), nb::NB_ANNO) != struttura->Anno ||
+            pds::intero(riga.data(), nb::NB_DIPENDENTE) != struttura->Dipendente ||
+            pds::intero(riga.data(), nb::NB_DITTA) != struttura->Ditta)
+            break;
+        if (struttura->CodiceEnte != 0 &&
+            pds::intero(riga.data(), nb::NB_CODICE_ENTE) != struttura->CodiceEnte)
+            break;
+        ++visitate;
+        if (visitatore == nullptr) continue;
+        std::vector<char> copia = riga;
+        if (visitatore(copia.data(), dati) == VISITA_FERMA) break;
+    }
+    return visitate;
 }
 
 }  // namespace kal::labor::bilaterali

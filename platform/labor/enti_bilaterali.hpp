@@ -60,4 +60,28 @@ int fnCancellaElementiENBILBUS_W32(const StrutturaENBILBUS* struttura);
 // else the error number (-1 for a company out of range or an archive that cannot be opened).
 int fnScriviRigaENBILBUS_W32(int ditta, const char* riga);
 
+// The bilateral-body rows of the employees' numeric sheets, "/usr/pag/<company>/enbilnum" (layout
+// in platform/descriptors/pag/enbilnum.hpp): one row per body and year, with what the body took
+// in the months already carried onto the sheet. The request names the record letter ('N'), the
+// year, the employee, the company, the mode the callers pass (2: the employee's rows of the
+// year) and, when not 0, the one body whose row is wanted; the user field travels to the visitor.
+struct StrutturaENBILNUM {
+    char TipoRecord;
+    int32_t Anno;
+    int32_t Dipendente;
+    int32_t Ditta;
+    int32_t Modo;
+    int32_t CodiceEnte;
+    void* DatiUtente;
+};
+
+// Clears the request: blank letter, zero numbers, no body filter, no user field.
+void sbInizializzaStrutturaENBILNUM_W32(StrutturaENBILNUM* struttura);
+// Reads the employee's rows of the year in body order (only the filter's body when it is set)
+// and calls the visitor with a copy of each (answers as for the payslip rows). Result: the number
+// of rows visited; 0 when there are none; -1 when the request is missing, its company is not 1 to
+// 9999 or the archive cannot be opened (no message).
+int fnLetturaArchivioENBILNUM_W32(const StrutturaENBILNUM* struttura, VisitatoreENBILBUS visitatore,
+                                  void* dati);
+
 }  // namespace kal::labor::bilaterali

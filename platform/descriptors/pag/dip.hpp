@@ -865,4 +865,8 @@ inline constexpr Campo DIP_QUOTA_ULTERIORE_DETRAZIONE{"DIP_QUOTA_ULTERIORE_DETRA
                                                       TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_DETRAZIONI_IN_USO{"DIP_DETRAZIONI_IN_USO", 548, 1, TipoCampo::Testo, 0};
 
+// 'S': the employee's contribution to the entity "0001" of the sector counts among the net
+// contributions the RDCLAV relief is capped at. Out of the field list.
+inline constexpr Campo DIP_1796{"DIP_1796", 1796, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

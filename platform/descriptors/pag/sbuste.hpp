@@ -214,4 +214,8 @@ inline constexpr Campo SB_TIPO_ESONERO{"SB_TIPO_ESONERO", 180, 2, TipoCampo::Int
 // scatti"). Out of campi[], so an empty record keeps its zeros.
 inline constexpr Campo SB_STORNO_SCATTI{"SB_STORNO_SCATTI", 220, 7, TipoCampo::Decimale, 5};
 
+// The RDCLAV relief of the payslip (the payslip's RDCLAV row). Out of campi[], so an empty record
+// keeps its zeros.
+inline constexpr Campo SB_IMPORTO_RDCLAV{"SB_IMPORTO_RDCLAV", 533, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
