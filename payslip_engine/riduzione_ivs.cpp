@@ -709,12 +709,24 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
         const std::string_view codiceFiscale = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
         const int fdDip = isam::isamoo(percorsoDitta("dip", codiceDitta).c_str(), 'r', 'm');
         if (fdDip >= 0) {
+            // Only the person's own employment records of the year, through the worker order
+            // (letter, year, fiscal code): a walk of the whole archive would read every employee
+            // of the company for every payslip.
+            const int annoAnagrafica = pds::intero(anagrafica, di::DIP_ANNO);
             std::vector<char> d(DIMENSIONE_RECORD, '\0');
+            pds::setLettera(d.data(), di::DIP_TIPO, 'A');
+            pds::setIntero(d.data(), di::DIP_ANNO, annoAnagrafica);
+            pds::setTesto(d.data(), di::DIP_CODICE_LAVORATORE, codiceFiscale);
+            if (isam::isamkey(fdDip, di::CHIAVE_LAVORATORE) < 0) {
+                isam::isamcl(fdDip);
+                return denunciaNonDisponibile();
+            }
             for (int e = isam::isamrg(fdDip, d.data(), 0); e == 0;
                  e = isam::isamrn(fdDip, d.data(), 0)) {
-                if (pds::intero(d.data(), di::DIP_ANNO) != pds::intero(anagrafica, di::DIP_ANNO) ||
+                if (pds::lettera(d.data(), di::DIP_TIPO) != 'A' ||
+                    pds::intero(d.data(), di::DIP_ANNO) != annoAnagrafica ||
                     pds::testo(d.data(), di::DIP_CODICE_LAVORATORE) != codiceFiscale)
-                    continue;
+                    break;
                 const int altro = pds::intero(d.data(), di::DIP_NUMERO);
                 if (altro == dipendente) continue;
                 s.ditta = codiceDitta;

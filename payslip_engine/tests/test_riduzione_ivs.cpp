@@ -107,11 +107,12 @@ class RiduzioneIVS : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", d), 0);
     }
     // An earlier additional payslip of March with its INPS base and the reduction it took.
-    void aggiuntivaPrecedente(const char* imponibile, const char* riduzione) {
+    void aggiuntivaPrecedente(const char* imponibile, const char* riduzione,
+                              int dipendente = DIPENDENTE) {
         pds::Record b(bu::tracciato);
         b.setTesto(bu::BU_TIPO, "B");
         b.setIntero(bu::BU_ANNO, 2024);
-        b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+        b.setIntero(bu::BU_DIPENDENTE, dipendente);
         b.setIntero(bu::BU_MESE, 3);
         b.setTesto(bu::BU_GENERE, "A");
         b.setIntero(bu::BU_NUMERO, 1);
@@ -215,6 +216,31 @@ TEST_F(RiduzioneIVS, MeseGiudicatoSuTutteLeBuste) {
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2400"));
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(voce(10465), "28.00");
+}
+
+TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
+    // The person has a second employment in the company (employee 13, same fiscal code), whose
+    // March payslip of 400.00 took 28.00; employee 11 and employee 14 are other people whose
+    // payslips do not count. The month is 2,000.00: 120.00, less the 28.00 already taken.
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    const char* persona = "RSSMRA80A01H501U";
+    pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
+    for (const auto& [numero, codice] :
+         {std::pair{11, "BNCNNA85B41H501V"}, std::pair{DIPENDENTE, persona}, std::pair{13, persona},
+          std::pair{14, "VRDLCU75C03H501U"}}) {
+        pds::Record d(di::tracciato);
+        d.setTesto(di::DIP_TIPO, "A");
+        d.setIntero(di::DIP_ANNO, 2024);
+        d.setIntero(di::DIP_NUMERO, numero);
+        d.setTesto(di::DIP_CODICE_LAVORATORE, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    }
+    aggiuntivaPrecedente("400", "28", 11);
+    aggiuntivaPrecedente("400", "28", 13);
+    aggiuntivaPrecedente("400", "28", 14);
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "-92.00");
 }
 
 TEST_F(RiduzioneIVS, NienteSenzaRiduzioneOMeseNonChiuso) {
