@@ -222,6 +222,9 @@ TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
     // The person has a second employment in the company (employee 13, same fiscal code), whose
     // March payslip of 400.00 took 28.00; employee 11 and employee 14 are other people whose
     // payslips do not count. The month is 2,000.00: 120.00, less the 28.00 already taken.
+    // Every payslip of the company goes into the same monthly declaration.
+    serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32 =
+        [](int, const char*, const char*, const char*) { return 1; };
     testing::creaArchivio("dip", "/usr/pag/0001/dip");
     const char* persona = "RSSMRA80A01H501U";
     pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
