@@ -139,4 +139,11 @@ inline constexpr Campo PM_INIZIO_ULTERIORE_PERIODO{"PM_INIZIO_ULTERIORE_PERIODO"
 inline constexpr Campo PM_FINE_ULTERIORE_PERIODO{"PM_FINE_ULTERIORE_PERIODO", 589, 4,
                                                  TipoCampo::Data, 0, "", 3, 8};
 
+// The two numbers the statement shares with its payslip (the payslip's bytes 112 and 114), and 'S'
+// at 1071 when the statement does not count among the sickness waiting periods. Out of the field
+// list.
+inline constexpr Campo PM_112{"PM_112", 112, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_114{"PM_114", 114, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_ESCLUSO_CARENZE{"PM_ESCLUSO_CARENZE", 1071, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::prospetto_malattia
