@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -225,20 +226,74 @@ TEST_F(IntegrazioneMalattia, SenzaLetturaDelleBusteDelMeseNessunaRiga) {
     EXPECT_EQ(righe().size(), 1u);
 }
 
-TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliNonAncoraCalcolate) {
-    // A monthly-paid fixed-amount employee needs the month's absence rows, which this payslip
-    // cannot make yet: the run stops rather than pay the whole month and the indemnity.
+TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMensile) {
+    // A part-timer paid 104 hours a month as a fixed monthly amount (26 days of 4 hours), absent
+    // through sickness: the days or hours of the absence come off his fixed pay as absence rows.
+    prova::scriviDefinizioni(
+        {prova::definizione(430, "ASMALG", '-', 'G'), prova::definizione(431, "ASMALH", '-', 'H'),
+         prova::definizione(432, "ASMMPG", '-', 'G'), prova::definizione(433, "ASMMPH", '-', 'H')});
+    char* m = ctx->anagraficaDipendente;
     std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
-    pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("173"));
-    pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
-    std::string p = prospetto(1, '1', 4, 20, 17, "25", 17, "680");
-    pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, ' ');
-    registra(p);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbRigheAssenzaMalattiaMensili");
-    calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(righe().empty());
+    pds::setDec(m, di::DIP_305, dec("104"));
+    pds::setDec(m, di::DIP_ORE_GIORNALIERE, dec("4"));
+    pds::setDec(m, di::DIP_ORE_MENSILI, dec("26"));
+    pds::setDec(m, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+    pds::setLettera(m, di::DIP_664, 'S');
+    struct Caso {
+        const char* nome;
+        char tipoFisso;  // 'I': absences in whole days
+        int mese, dal, al;
+        int presenze;  // days on the attendance sheet
+        char senzaAssenze;
+        Righe attese;
+    };
+    const Caso casi[] = {
+        {"tutto marzo, in giorni", 'I', 3, 1, 31, 0, ' ', {"430 ASMALG 26.00 0.00 0.00 0.00"}},
+        {"tutto marzo, due giorni lavorati",
+         'I',
+         3,
+         1,
+         31,
+         2,
+         ' ',
+         {"430 ASMALG 24.00 0.00 0.00 0.00"}},
+        {"tutto marzo, in ore", 'R', 3, 1, 31, 2, ' ', {"431 ASMALH 96.00 0.00 0.00 0.00"}},
+        {"tutto febbraio, mese precedente",
+         'I',
+         2,
+         1,
+         29,
+         0,
+         ' ',
+         {"432 ASMMPG 26.00 0.00 0.00 0.00"}},
+        {"prospetto senza righe di assenza", 'I', 3, 1, 31, 0, '2', {}},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setLettera(m, di::DIP_TIPO_PART_TIME, c.tipoFisso);
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, c.presenze);
+        std::string p = prospetto(1, '1', 1, 1, 0, "0", 0, "0");
+        pds::setData(p, pm::PM_INIZIO_EVENTO, core::numeroGiorno(2024, c.mese, c.dal));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, c.mese, c.dal));
+        pds::setData(p, pm::PM_FINE_PERIODO, core::numeroGiorno(2024, c.mese, c.al));
+        pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, c.senzaAssenze);
+        char lavoro[21] = {};
+        sbRigheAssenzaMalattiaMensili(ctx.get(), p.data(), lavoro, 'G', ' ');
+        EXPECT_EQ(righe(), c.attese) << c.nome;
+    }
+    // A quantity above the month's divisor is capped at it; a zero one leaves no row.
+    for (int n = 0; n < 40; ++n)
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    std::string p = prospetto(1, '1', 1, 31, 0, "0", 0, "0");
+    char lavoro[21] = {};
+    char q[7];
+    dec("30").salva(q, 7);
+    EXPECT_EQ(fnAggiungiRigaAssenzaMalattia(ctx.get(), p.data(), lavoro, "ASMALG", q), 1);
+    EXPECT_EQ(righe(), (Righe{"430 ASMALG 26.00 0.00 0.00 0.00"}));
+    EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 1);
+    pds::setLettera(m, di::DIP_664, 'N');
+    EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 0);
 }
 
 TEST_F(IntegrazioneMalattia, VociDelContratto) {
