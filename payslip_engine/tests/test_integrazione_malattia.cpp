@@ -169,6 +169,24 @@ TEST_F(IntegrazioneMalattia, MalattiaDiMarzo2024ConCarenzaEQuoteInps) {
     EXPECT_EQ(righe()[2], "402 INMLRP 22.00 0.00 0.00 946.64");
 }
 
+TEST_F(IntegrazioneMalattia, MalattiaDiCinqueGiorniDelImpiegatoDelCommercio) {
+    // The clerk of 2,150.00 a month ill from Monday 11 to Friday 15 March 2024: INPS's daily pay
+    // of a monthly-paid employee is 2,150.00 / 30 = 71.66667. Days 11-13 are the waiting days
+    // (the employer's MCAREN row); on days 14-15 INPS pays 50 %, 2 x 71.66667 x 50 % = 71.67,
+    // advanced by the employer, who tops it up to 75 % by the contract: 2 x 71.66667 x 25 % =
+    // 35.83.
+    pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("71.66667"));
+    std::string p = prospetto(1, '1', 14, 15, 2, "25", 2, "71.67");
+    pds::setData(p, pm::PM_INIZIO_EVENTO, marzo(11));
+    pds::setDec(p, pm::PM_PAGA_GIORNALIERA, dec("71.66667"));
+    registra(p);
+    calcola();
+    EXPECT_EQ(righe(),
+              (Righe{"310 INTMAL 2.00 25.00 71.67 35.83", "402 INMLRP 2.00 0.00 0.00 71.67"}));
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "71.67");
+    EXPECT_EQ(totale(accumulatore), "143.33");
+}
+
 TEST_F(IntegrazioneMalattia, MaternitaIntegrataAlCentoPerCento) {
     // Compulsory maternity, 1-15 March: INPS 80 % (15 x 80.00 x 80 % = 960.00), the employer
     // 20 %, so the day is paid whole.
