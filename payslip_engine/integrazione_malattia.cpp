@@ -14,6 +14,7 @@
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -651,6 +652,8 @@ void Integrazione::esegui() {
         rimuoviRighe(ctx_);
         pds::setLettera(busta(), bu::BU_MALATTIA, 'N');
     }
+    // A stored payslip computed again checks its waiting days against the year's count anew.
+    if (ctx_->modoCalcolo == 1) sbVerificaCarenzeMCAREN(ctx_);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -59,6 +60,7 @@ class CarenzaMalattia : public ::testing::Test {
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         indennita('S');
         master();
         supplementare(' ');
@@ -304,6 +306,20 @@ TEST_F(CarenzaMalattia, LaCausaleValorizzataVerificaTutteLeCarenze) {
     pds::setLettera(ctx.busta(), bu::BU_106, 'N');
     sbEffettiCausaleValorizzata(ctx.get(), ctx->altriDatiBusta, 0);
     EXPECT_EQ(righe(), (Righe{"MCAREN 66.00"}));
+}
+
+TEST_F(CarenzaMalattia, IlRicalcoloDeiProspettiRiverificaLeCarenze) {
+    // A stored payslip computed again (mode 1) after four earlier waiting periods have been
+    // recorded: the statements' run ends by checking the waiting days, and the MCAREN row goes.
+    bustaPrecedente(1, {{giorno(1, 8), giorno(1, 10)}, {giorno(1, 22), giorno(1, 24)}});
+    bustaPrecedente(2, {{giorno(2, 5), giorno(2, 7)}, {giorno(2, 19), giorno(2, 21)}});
+    char accumulatore[7] = {};
+    ctx->modoCalcolo = 0;
+    sbIntegrazioneMalattia(ctx.get(), accumulatore, nullptr);
+    EXPECT_EQ(righe(), (Righe{"MCAREN 0.00"}));
+    ctx->modoCalcolo = 1;
+    sbIntegrazioneMalattia(ctx.get(), accumulatore, nullptr);
+    EXPECT_EQ(righe(), Righe{});
 }
 
 }  // namespace
