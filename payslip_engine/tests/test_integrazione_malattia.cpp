@@ -11,9 +11,11 @@
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
@@ -299,6 +301,32 @@ TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMens
         char lavoro[21] = {};
         sbRigheAssenzaMalattiaMensili(ctx.get(), p.data(), lavoro, 'G', ' ');
         EXPECT_EQ(righe(), c.attese) << c.nome;
+    }
+    // A sickness from Monday 26 February to Friday 8 March, over the standard calendar with
+    // Saturdays off: the waiting days 26-28 February and the 29th come off February's pay
+    // (ASMMPG 4); in March the days 1-8 but Sunday (the Saturday counts with a divisor of 26
+    // days): ASMALG 7.
+    {
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        char cal[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, cal), 0);
+        pds::setIntero(cal, pds::calenda::CA_CODICE, 5);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(cal, 768)), 0);
+        pds::setIntero(m, di::DIP_CODICE_ORARIO, 5);
+        ctx->codiceCalendario = -1;
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setLettera(m, di::DIP_TIPO_PART_TIME, 'I');
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 0);
+        std::string p = prospetto(1, '1', 1, 8, 0, "0", 0, "0");
+        pds::setData(p, pm::PM_INIZIO_EVENTO, core::numeroGiorno(2024, 2, 26));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 2, 26));
+        pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, ' ');
+        char lavoro[21] = {};
+        sbRigheAssenzaMalattiaMensili(ctx.get(), p.data(), lavoro, 'G', 'G');
+        EXPECT_EQ(righe(),
+                  (Righe{"432 ASMMPG 4.00 0.00 0.00 0.00", "430 ASMALG 7.00 0.00 0.00 0.00"}));
     }
     // A quantity above the month's divisor is capped at it; a zero one leaves no row.
     for (int n = 0; n < 40; ++n)
