@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -42,6 +43,13 @@ struct Importo {
 // The descriptions of one statement's steps, alive until the steps are logged.
 class Testi {
   public:
+    Testi() = default;
+    Testi(const Testi&) = delete;
+    Testi& operator=(const Testi&) = delete;
+    ~Testi() {
+        for (const std::string& s : testi_)
+            calclog::dimenticaTesto(s.c_str());
+    }
     LogCalcoliArg operator()(const std::string& t) {
         testi_.push_back(t);
         LogCalcoliArg d{};
