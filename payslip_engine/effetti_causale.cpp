@@ -6,6 +6,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -112,7 +113,14 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
     const char fiscale = lettera(r, rcb::RCB_CODICE_FISCALE);
     if (unaDelle(r, {"PREAV", "PREESO", "RITTFR"}) && (fiscale == '1' || fiscale == '6'))
         domandaAltreIndennita(ctx, r);
-    if (personalizzazione(r, "MCAREN")) effettoNonDisponibile(r, "verifica dei giorni di carenza");
+    if (personalizzazione(r, "MCAREN")) {
+        const int codice = codiceRiga(ctx, n);
+        fnVerificaCarenzaMCAREN(ctx, altriDati, n);
+        if (ctx->gestionePresenze == 0) sbVerificaCarenzeMCAREN(ctx);
+        // A row the waiting-day count took off the payslip has no further effects.
+        if (codiceRiga(ctx, n) != codice || !personalizzazione(r, "MCAREN")) return;
+        if (pds::intero(busta, bu::BU_110) != 0) effettoNonDisponibile(r, "malattia Cassa Edile");
+    }
     if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_110) != 0)
         effettoNonDisponibile(r, "paga oraria netta Cassa Edile");
     if (personalizzazione(r, "RIPEN") && lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P')

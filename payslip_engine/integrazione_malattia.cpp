@@ -10,15 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
@@ -565,19 +567,6 @@ void Integrazione::righePrimoGiorno(const char* p) {
 
 bool Integrazione::prospetto(const char* p) {
     pds::setLettera(busta(), bu::BU_MALATTIA, 'S');
-    // The month's absence rows of a monthly-paid employee, and the absences of an event begun in
-    // an earlier month, take the absent days off the pay: until they are made here the payslip
-    // is not computed, rather than paid for the whole month and the indemnity besides.
-    if (pds::lettera(p, pm::PM_SENZA_ASSENZE_MENSILI) != '2') {
-        const int anno = pds::intero(busta(), bu::BU_ANNO);
-        const int mese = pds::intero(busta(), bu::BU_MESE);
-        const int32_t primoMese = core::numeroGiorno(anno, mese, 1);
-        const int32_t ultimoMese = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-        int32_t inizio = pds::data(p, pm::PM_INIZIO_PERIODO);
-        int32_t fine = pds::data(p, pm::PM_FINE_PERIODO);
-        sbEstendiPeriodoEvento(ctx_, primoMese, ultimoMese, &inizio, &fine);
-        if (fissoMese_ || inizio < primoMese) return manca("sbRigheAssenzaMalattiaMensili");
-    }
     if (!accumula(p)) return false;
     MalattiaFondiDirigenti& mf = ctx_->malattiaFondi;
     (Dec::carica(mf.totaleProspettiMalattia, 7) + pds::dec(p, pm::PM_IMPORTO_PROSPETTO))
@@ -589,6 +578,8 @@ bool Integrazione::prospetto(const char* p) {
         (Dec::carica(totale, 7) + pds::dec(p, pm::PM_INDENNITA_INPS)).salva(totale, 7);
     }
     unitaIntegrazione();
+    char lavoro[3 * 7] = {};
+    sbRigheAssenzaMalattiaMensili(ctx_, p, lavoro, unita_, forzatura_);
     if (pds::lettera(p, pm::PM_INTEGRAZIONE) == 'S' && !rigaIntegrazione(p)) return false;
     if (!pds::dec(p, pm::PM_INDENNITA_INPS).zero() && inBusta && !rigaInps(p)) return false;
     rigaMaggiorazione(p);
@@ -661,6 +652,8 @@ void Integrazione::esegui() {
         rimuoviRighe(ctx_);
         pds::setLettera(busta(), bu::BU_MALATTIA, 'N');
     }
+    // A stored payslip computed again checks its waiting days against the year's count anew.
+    if (ctx_->modoCalcolo == 1) sbVerificaCarenzeMCAREN(ctx_);
 }
 
 }  // namespace

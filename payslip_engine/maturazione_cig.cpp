@@ -12,6 +12,7 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -321,8 +322,13 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
     riporta();
     // Asked to, the accrual runs again on the new reductions.
     if (ridotta && modo == 2 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::lettera(busta, bu::BU_106) == 'S')
-        return sbMaturazioneFeriePermessi(ctx, altriDati) == -1 ? 1 : 0;
+        pds::lettera(busta, bu::BU_106) == 'S' && sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
+        return 1;
+    // On the payslip that ends the employment the holidays and leave not taken are paid on the
+    // balances the reductions leave.
+    if (ridotta && modo != 0 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+        pds::lettera(busta, bu::BU_1920) == 'S')
+        sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 0);
     return 0;
 }
 

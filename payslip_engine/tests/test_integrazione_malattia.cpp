@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
@@ -168,6 +171,24 @@ TEST_F(IntegrazioneMalattia, MalattiaDiMarzo2024ConCarenzaEQuoteInps) {
     EXPECT_EQ(righe()[2], "402 INMLRP 22.00 0.00 0.00 946.64");
 }
 
+TEST_F(IntegrazioneMalattia, MalattiaDiCinqueGiorniDelImpiegatoDelCommercio) {
+    // The clerk of 2,150.00 a month ill from Monday 11 to Friday 15 March 2024: INPS's daily pay
+    // of a monthly-paid employee is 2,150.00 / 30 = 71.66667. Days 11-13 are the waiting days
+    // (the employer's MCAREN row); on days 14-15 INPS pays 50 %, 2 x 71.66667 x 50 % = 71.67,
+    // advanced by the employer, who tops it up to 75 % by the contract: 2 x 71.66667 x 25 % =
+    // 35.83.
+    pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("71.66667"));
+    std::string p = prospetto(1, '1', 14, 15, 2, "25", 2, "71.67");
+    pds::setData(p, pm::PM_INIZIO_EVENTO, marzo(11));
+    pds::setDec(p, pm::PM_PAGA_GIORNALIERA, dec("71.66667"));
+    registra(p);
+    calcola();
+    EXPECT_EQ(righe(),
+              (Righe{"310 INTMAL 2.00 25.00 71.67 35.83", "402 INMLRP 2.00 0.00 0.00 71.67"}));
+    EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "71.67");
+    EXPECT_EQ(totale(accumulatore), "143.33");
+}
+
 TEST_F(IntegrazioneMalattia, MaternitaIntegrataAlCentoPerCento) {
     // Compulsory maternity, 1-15 March: INPS 80 % (15 x 80.00 x 80 % = 960.00), the employer
     // 20 %, so the day is paid whole.
@@ -225,20 +246,100 @@ TEST_F(IntegrazioneMalattia, SenzaLetturaDelleBusteDelMeseNessunaRiga) {
     EXPECT_EQ(righe().size(), 1u);
 }
 
-TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliNonAncoraCalcolate) {
-    // A monthly-paid fixed-amount employee needs the month's absence rows, which this payslip
-    // cannot make yet: the run stops rather than pay the whole month and the indemnity.
+TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMensile) {
+    // A part-timer paid 104 hours a month as a fixed monthly amount (26 days of 4 hours), absent
+    // through sickness: the days or hours of the absence come off his fixed pay as absence rows.
+    prova::scriviDefinizioni(
+        {prova::definizione(430, "ASMALG", '-', 'G'), prova::definizione(431, "ASMALH", '-', 'H'),
+         prova::definizione(432, "ASMMPG", '-', 'G'), prova::definizione(433, "ASMMPH", '-', 'H')});
+    char* m = ctx->anagraficaDipendente;
     std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
-    pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("173"));
-    pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
-    std::string p = prospetto(1, '1', 4, 20, 17, "25", 17, "680");
-    pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, ' ');
-    registra(p);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbRigheAssenzaMalattiaMensili");
-    calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(righe().empty());
+    pds::setDec(m, di::DIP_305, dec("104"));
+    pds::setDec(m, di::DIP_ORE_GIORNALIERE, dec("4"));
+    pds::setDec(m, di::DIP_ORE_MENSILI, dec("26"));
+    pds::setDec(m, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+    pds::setLettera(m, di::DIP_664, 'S');
+    struct Caso {
+        const char* nome;
+        char tipoFisso;  // 'I': absences in whole days
+        int mese, dal, al;
+        int presenze;  // days on the attendance sheet
+        char senzaAssenze;
+        Righe attese;
+    };
+    const Caso casi[] = {
+        {"tutto marzo, in giorni", 'I', 3, 1, 31, 0, ' ', {"430 ASMALG 26.00 0.00 0.00 0.00"}},
+        {"tutto marzo, due giorni lavorati",
+         'I',
+         3,
+         1,
+         31,
+         2,
+         ' ',
+         {"430 ASMALG 24.00 0.00 0.00 0.00"}},
+        {"tutto marzo, in ore", 'R', 3, 1, 31, 2, ' ', {"431 ASMALH 96.00 0.00 0.00 0.00"}},
+        {"tutto febbraio, mese precedente",
+         'I',
+         2,
+         1,
+         29,
+         0,
+         ' ',
+         {"432 ASMMPG 26.00 0.00 0.00 0.00"}},
+        {"prospetto senza righe di assenza", 'I', 3, 1, 31, 0, '2', {}},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setLettera(m, di::DIP_TIPO_PART_TIME, c.tipoFisso);
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, c.presenze);
+        std::string p = prospetto(1, '1', 1, 1, 0, "0", 0, "0");
+        pds::setData(p, pm::PM_INIZIO_EVENTO, core::numeroGiorno(2024, c.mese, c.dal));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, c.mese, c.dal));
+        pds::setData(p, pm::PM_FINE_PERIODO, core::numeroGiorno(2024, c.mese, c.al));
+        pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, c.senzaAssenze);
+        char lavoro[21] = {};
+        sbRigheAssenzaMalattiaMensili(ctx.get(), p.data(), lavoro, 'G', ' ');
+        EXPECT_EQ(righe(), c.attese) << c.nome;
+    }
+    // A sickness from Monday 26 February to Friday 8 March, over the standard calendar with
+    // Saturdays off: the waiting days 26-28 February and the 29th come off February's pay
+    // (ASMMPG 4); in March the days 1-8 but Sunday (the Saturday counts with a divisor of 26
+    // days): ASMALG 7.
+    {
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        char cal[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, cal), 0);
+        pds::setIntero(cal, pds::calenda::CA_CODICE, 5);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(cal, 768)), 0);
+        pds::setIntero(m, di::DIP_CODICE_ORARIO, 5);
+        ctx->codiceCalendario = -1;
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setLettera(m, di::DIP_TIPO_PART_TIME, 'I');
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 0);
+        std::string p = prospetto(1, '1', 1, 8, 0, "0", 0, "0");
+        pds::setData(p, pm::PM_INIZIO_EVENTO, core::numeroGiorno(2024, 2, 26));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 2, 26));
+        pds::setLettera(p, pm::PM_SENZA_ASSENZE_MENSILI, ' ');
+        char lavoro[21] = {};
+        sbRigheAssenzaMalattiaMensili(ctx.get(), p.data(), lavoro, 'G', 'G');
+        EXPECT_EQ(righe(),
+                  (Righe{"432 ASMMPG 4.00 0.00 0.00 0.00", "430 ASMALG 7.00 0.00 0.00 0.00"}));
+    }
+    // A quantity above the month's divisor is capped at it; a zero one leaves no row.
+    for (int n = 0; n < 40; ++n)
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    std::string p = prospetto(1, '1', 1, 31, 0, "0", 0, "0");
+    char lavoro[21] = {};
+    char q[7];
+    dec("30").salva(q, 7);
+    EXPECT_EQ(fnAggiungiRigaAssenzaMalattia(ctx.get(), p.data(), lavoro, "ASMALG", q), 1);
+    EXPECT_EQ(righe(), (Righe{"430 ASMALG 26.00 0.00 0.00 0.00"}));
+    EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 1);
+    pds::setLettera(m, di::DIP_664, 'N');
+    EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 0);
 }
 
 TEST_F(IntegrazioneMalattia, VociDelContratto) {

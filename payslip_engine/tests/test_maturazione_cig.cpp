@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -162,6 +163,48 @@ TEST_F(MaturazioneCig, SenzaLibroSiSommaAllaRiduzioneRiportata) {
     riduzioniRiportate("2", "16");
     EXPECT_EQ(riduci(), 0);
     EXPECT_EQ(riduzioni(), "2.000 16.000 0.000");
+}
+
+TEST_F(MaturazioneCig, ACessazioneSiPaganoLeFerieNonGoduteDopoLaRiduzione) {
+    // A leaver on 20 March 2010 (before the ledger) with 80 CIG hours: the holiday reduction
+    // becomes 12 days (2 carried in, 10 of the month); the holidays not taken are the residues
+    // (2 + 5) and the month's accrual (2.16667) less the reduction re-proportioned over the year
+    // (12 / 312 x 26 = 1.00000): 8.16667 days paid out.
+    for (const char* a : {"dip", "dipd", "dipc", "feper"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::vector<char> scheda(8192, '\0');
+    namespace lf = labor::files;
+    ASSERT_EQ(lf::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2010, DIPENDENTE, 3, 1), 0);
+    ASSERT_EQ(lf::fnLAVAccessoAltriDatiDipendentiW32(scheda.data(), 2010, DIPENDENTE, 3, 1), 0);
+    ASSERT_EQ(
+        lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(scheda.data(), 2010, DIPENDENTE, 3, 1),
+        0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2010);
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2010, 3, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2010, 3, 20));
+    pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2005, 4, 1));
+    pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2010, 3, 20));
+    pds::setDec(b, bu::BU_RESIDUO_PRECEDENTE_FERIE, dec("2"));
+    pds::setDec(b, bu::BU_RESIDUO_FERIE, dec("5"));
+    pds::setLettera(b, bu::BU_106, 'S');
+    righeCig("80");
+    prova::riga(ctx_.get(), 2, 'C', 610, "NGOFEG");
+    auto ferie = [&] { return pds::dec(ctx_->righeCausali[2], rcb::RCB_ORE).testo(5); };
+    // Not yet the final payslip: the paid-out row is left to the later steps.
+    riduzioniRiportate("2", "16");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(ferie(), "0.00000");
+    pds::setLettera(b, bu::BU_1920, 'S');
+    riduzioniRiportate("2", "16");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(pds::dec(b, bu::BU_RIDUZIONE_MATURAZIONE_FERIE).testo(3), "12.000");
+    EXPECT_EQ(ferie(), "8.16667");
+    // Mode 0 (the header's own count) pays nothing.
+    pds::setDec(ctx_->righeCausali[2], rcb::RCB_ORE, dec("0"));
+    riduzioniRiportate("2", "16");
+    EXPECT_EQ(riduci(0), 0);
+    EXPECT_EQ(ferie(), "0.00000");
 }
 
 TEST_F(MaturazioneCig, EventoCheMaturaNonRiduce) {

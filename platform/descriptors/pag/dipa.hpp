@@ -605,4 +605,9 @@ inline constexpr Campo DA_ONERI_DETRAIBILI{"DA_ONERI_DETRAIBILI", 60, 7, TipoCam
 inline constexpr Campo DA_QUOTA_FONDO_PREMI{"DA_QUOTA_FONDO_PREMI", 1348, 7, TipoCampo::Decimale,
                                             5};
 
+// 'S': the employee's sickness waiting periods are not counted against the contract's limits. Out
+// of the field list.
+inline constexpr Campo DA_ESCLUSO_CONTEGGIO_CARENZE{"DA_ESCLUSO_CONTEGGIO_CARENZE", 39, 1,
+                                                    TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

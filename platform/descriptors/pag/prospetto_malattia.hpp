@@ -139,4 +139,29 @@ inline constexpr Campo PM_INIZIO_ULTERIORE_PERIODO{"PM_INIZIO_ULTERIORE_PERIODO"
 inline constexpr Campo PM_FINE_ULTERIORE_PERIODO{"PM_FINE_ULTERIORE_PERIODO", 589, 4,
                                                  TipoCampo::Data, 0, "", 3, 8};
 
+// The two numbers the statement shares with its payslip (the payslip's bytes 112 and 114), and 'S'
+// at 1071 when the statement does not count among the sickness waiting periods. Out of the field
+// list.
+inline constexpr Campo PM_112{"PM_112", 112, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_114{"PM_114", 114, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_ESCLUSO_CARENZE{"PM_ESCLUSO_CARENZE", 1071, 1, TipoCampo::Testo, 0};
+
+// The accruals of the additional months the INPS indemnity covers: the statement's monthly
+// accrual base of the 13th and 14th month, the INPS percentage and the indemnified days of each of
+// six periods, the grossing-up percentage, the grossed-up INPS indemnity, the reduction for a stay
+// in hospital, and 'S' at 1054 when the period percentages count for two fifths. Out of the field
+// list.
+inline constexpr Campo PM_RATEO_MENSILITA{"PM_RATEO_MENSILITA", 140, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_PERCENTUALE_INPS_PERIODO{
+    "PM_PERCENTUALE_INPS_PERIODO", 236, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo PM_GIORNI_INDENNIZZABILI{
+    "PM_GIORNI_INDENNIZZABILI", 356, 2, TipoCampo::Intero, 0, "", 6, 2};
+inline constexpr Campo PM_PERCENTUALE_LORDIZZAZIONE{"PM_PERCENTUALE_LORDIZZAZIONE", 560, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo PM_INDENNITA_LORDIZZATA{"PM_INDENNITA_LORDIZZATA", 567, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo PM_RIDUZIONE_RICOVERO{"PM_RIDUZIONE_RICOVERO", 750, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo PM_DUE_QUINTI{"PM_DUE_QUINTI", 1054, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::prospetto_malattia

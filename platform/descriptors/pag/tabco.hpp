@@ -268,6 +268,23 @@ inline constexpr Campo TC_CIG_ALTRI{"TC_CIG_ALTRI", 1677, 1, TipoCampo::Testo, 0
 inline constexpr Campo TC_MENSILITA_IN_DETRAZIONE{"TC_MENSILITA_IN_DETRAZIONE", 471, 1,
                                                   TipoCampo::Testo, 0};
 
+// Indemnity record (kind '3', letter 'I') of the sickness waiting days: the three day limits of a
+// waiting period with the percentage each gives (385, 392, 399, over the kind '1' seniority steps),
+// 'S' at 753 when the waiting periods of the year are counted, the three count limits with their
+// percentages, and the longest period (in days) the count applies to (0: any). Outside the field
+// list, so that the empty record keeps its zeros.
+inline constexpr Campo TC_CARENZA_PERCENTUALE_GIORNI{
+    "TC_CARENZA_PERCENTUALE_GIORNI", 385, 7, TipoCampo::Decimale, 5, "TC_SCATTO_ALTRI", 3, 7};
+inline constexpr Campo TC_CARENZA_LIMITE_GIORNI{
+    "TC_CARENZA_LIMITE_GIORNI", 455, 2, TipoCampo::Intero, 0, "", 3, 2};
+inline constexpr Campo TC_CARENZA_CONTEGGIO{"TC_CARENZA_CONTEGGIO", 753, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_CARENZA_LIMITE_EVENTI{
+    "TC_CARENZA_LIMITE_EVENTI", 754, 2, TipoCampo::Intero, 0, "", 3, 2};
+inline constexpr Campo TC_CARENZA_PERCENTUALE_EVENTI{
+    "TC_CARENZA_PERCENTUALE_EVENTI", 760, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo TC_CARENZA_DURATA_MASSIMA{"TC_CARENZA_DURATA_MASSIMA", 811, 2,
+                                                 TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
