@@ -667,19 +667,19 @@ int fnCostruisciDatiRetributiviLavoratore(
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
                                          altriDati, r);
-            // The items of the paternity and parental leave reformed in August 2022.
+            // The items of the paternity and parental leave reformed in August 2022, under the
+            // key of the worker's pay record like every leave item below.
             if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
                     meseParametri(parametri), annoParametri(parametri)) != 0) {
-                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali,
-                                       recordLavoratore);
-                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, recordLavoratore);
+                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali, r);
+                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, r);
             }
             // The leave items of Law 104/92 that start from May 2023.
             const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
             if (inizio != 0) {
                 const core::DataCivile d = core::dataDaNumero(inizio);
                 if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
-                    sbVociLegge104(parametri, recordLavoratore, dipendente, busta, causali);
+                    sbVociLegge104(parametri, r, dipendente, busta, causali);
             }
             sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
                                         nuovoConguaglio, qualifica.data());
@@ -772,14 +772,14 @@ int fnCostruisciDatiRetributiviLavoratore(
                 if (fnTotaleVociTeleRV(azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123",
                                        0, 0, dichiarato) >= 0 &&
                     Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
-                    ContestoBustaCONOR contesto{parametri, dipendente, recordLavoratore};
+                    ContestoBustaCONOR contesto{parametri, dipendente, r};
                     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
                         2021, 3, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 3, ' ', 0, 0,
                         fnBustaCONOR, &contesto);
                 }
             }
-            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
-                                   recordLavoratore, sbuste, -1);
+            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali, r,
+                                   sbuste, -1);
         }
         if (!opzioneS && imponibile == nullptr) {
             // The family allowance of the recent releases, of the pay-item definitions and of
