@@ -797,8 +797,8 @@ int fnCostruisciDatiRetributiviLavoratore(
             fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, recordLavoratore);
         if (!opzioneS && imponibile == nullptr &&
             fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
-            fnPostaVociINDENN(parametri, busta, causali, recordLavoratore);
-            fnPostaVociINDEN2(parametri, causali, recordLavoratore, sbuste);
+            fnPostaVociINDENN(parametri, busta, causali, r);
+            fnPostaVociINDEN2(parametri, causali, r, sbuste);
         }
         // The 2022 recoveries of the wage-supplement rates over the person's employee records.
         sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
@@ -813,9 +813,9 @@ int fnCostruisciDatiRetributiviLavoratore(
                                              altriDati, nuovoConguaglio, recordLavoratore, voce,
                                              codice);
         if (imponibile == nullptr) {
-            fnPostaVociELAM(parametri, dipendente, busta, causali, recordLavoratore, 10510, "ELAM");
-            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, recordLavoratore, 10511,
-                                   "ELAM");
+            // The one-off indemnity items, under the key of the worker's pay record.
+            fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
+            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, r, 10511, "ELAM");
         }
 
         // The hours of the month, from October 2011.

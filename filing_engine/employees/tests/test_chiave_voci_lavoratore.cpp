@@ -183,5 +183,22 @@ TEST_F(ChiaveVociLavoratore, VociDiCongedo) {
     verifica(casi);
 }
 
+// The one-off indemnity of November 2022 ("ELAM", item 10510) and the July 2022 indemnity of
+// 200 euros ("L031").
+TEST_F(ChiaveVociLavoratore, VociDiIndennita) {
+    const std::vector<Caso> casi = {
+        {"una tantum", 2022, 11,
+         CostruttoreRecord("cbuste")
+             .intero("CB_CODICE", 10510)
+             .decimale("CB_IMPORTO", "-150")
+             .dati(),
+         "ELAM 150.00;"},
+        {"indennita 2022", 2022, 7,
+         CostruttoreRecord("cbuste").intero("CB_CODICE", 60).decimale("CB_IMPORTO", "200").dati(),
+         "L031 200.00;"},
+    };
+    verifica(casi);
+}
+
 }  // namespace
 }  // namespace kal::filing
