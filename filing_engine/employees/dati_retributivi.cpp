@@ -684,7 +684,7 @@ int fnCostruisciDatiRetributiviLavoratore(
             sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
                                         nuovoConguaglio, qualifica.data());
             // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
-            fnPostaVociContributoFondo(parametri, recordAzienda, busta, recordLavoratore);
+            fnPostaVociContributoFondo(parametri, recordAzienda, busta, r);
             fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
             // Coded items of October 2023's section-30 rows and of pay item 10625.
             if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
@@ -794,7 +794,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         }
         // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
         if (!opzioneS && imponibile == nullptr)
-            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, recordLavoratore);
+            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, r);
         if (!opzioneS && imponibile == nullptr &&
             fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
             fnPostaVociINDENN(parametri, busta, causali, r);

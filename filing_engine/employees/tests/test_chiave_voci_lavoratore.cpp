@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -198,6 +199,29 @@ TEST_F(ChiaveVociLavoratore, VociDiIndennita) {
          "L031 200.00;"},
     };
     verifica(casi);
+}
+
+// A fund-contribution recovery of the payslip's busconfs records ("L029", on March 2024's
+// base of 2,150.00).
+TEST_F(ChiaveVociLavoratore, VociDeiFondi) {
+    mese(2024, 3, CostruttoreRecord("cbuste").dati());
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/busconfs",
+                                           CostruttoreRecord("busconfs")
+                                               .testo("BF_TIPO", "B")
+                                               .intero("BF_ANNO", 2024)
+                                               .intero("BF_DIPENDENTE", 1)
+                                               .intero("BF_MESE", 3)
+                                               .testo("BF_GENERE", "B")
+                                               .intero("BF_NUMERO", 0)
+                                               .intero("BF_PROGRESSIVO", 1)
+                                               .intero("BF_ANNO_BASE", 2024)
+                                               .intero("BF_MESE_BASE", 3)
+                                               .decimale("BF_IMPORTO_PRIMO", "2150")
+                                               .decimale("BF_IMPORTO_SECONDO", "10.75")
+                                               .testo("BF_56", "L029")
+                                               .dati()),
+              0);
+    EXPECT_EQ(voci(), "L029 10.75;");
 }
 
 }  // namespace
