@@ -788,9 +788,8 @@ int fnCostruisciDatiRetributiviLavoratore(
                 fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
                                           recordLavoratore, r, causali);
             if (periodo >= PERIODO_DA_APRILE_2021)
-                fnVociANFDaCausali(parametri, supplementari, busta, causali, recordLavoratore);
-            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali,
-                                recordLavoratore);
+                fnVociANFDaCausali(parametri, supplementari, busta, causali, r);
+            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali, r);
         }
         // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
         if (!opzioneS && imponibile == nullptr)

@@ -224,5 +224,15 @@ TEST_F(ChiaveVociLavoratore, VociDeiFondi) {
     EXPECT_EQ(voci(), "L029 10.75;");
 }
 
+// The family allowance of a March 2024 payslip (item 10445, declared "0036" for the month).
+TEST_F(ChiaveVociLavoratore, VociDellAssegnoFamiliare) {
+    mese(2024, 3,
+         CostruttoreRecord("cbuste")
+             .intero("CB_CODICE", 10445)
+             .decimale("CB_IMPORTO", "46.48")
+             .dati());
+    EXPECT_EQ(voci(), "0036 46.48;");
+}
+
 }  // namespace
 }  // namespace kal::filing
