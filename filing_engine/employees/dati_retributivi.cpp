@@ -801,16 +801,15 @@ int fnCostruisciDatiRetributiviLavoratore(
         }
         // The 2022 recoveries of the wage-supplement rates over the person's employee records.
         sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, recordLavoratore, "M026", 0);
+                                       nuovoConguaglio, r, "M026", 0);
         sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, recordLavoratore, "M032", 1);
-        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio,
-                                 recordLavoratore, "M026");
+                                       nuovoConguaglio, r, "M032", 1);
+        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
+                                 "M026");
         for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
                                            std::pair{10506, "M027"}, std::pair{10507, "M032"}})
             sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
-                                             altriDati, nuovoConguaglio, recordLavoratore, voce,
-                                             codice);
+                                             altriDati, nuovoConguaglio, r, voce, codice);
         if (imponibile == nullptr) {
             // The one-off indemnity items, under the key of the worker's pay record.
             fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
