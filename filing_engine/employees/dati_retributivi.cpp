@@ -685,7 +685,7 @@ int fnCostruisciDatiRetributiviLavoratore(
                                         nuovoConguaglio, qualifica.data());
             // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
             fnPostaVociContributoFondo(parametri, recordAzienda, busta, r);
-            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
+            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, r);
             // Coded items of October 2023's section-30 rows and of pay item 10625.
             if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
                 sbVociTeleRVDaBusRes30(parametri, busta, r);
