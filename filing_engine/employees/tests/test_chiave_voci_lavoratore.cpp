@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
@@ -232,6 +233,57 @@ TEST_F(ChiaveVociLavoratore, VociDellAssegnoFamiliare) {
              .decimale("CB_IMPORTO", "46.48")
              .dati());
     EXPECT_EQ(voci(), "0036 46.48;");
+}
+
+// February 2023: the company car's fringe benefit of 2022, paid free of contributions in
+// December, goes back to the months it was enjoyed ("FRBI", October and November 2022).
+TEST_F(ChiaveVociLavoratore, VociDelFringeBenefit) {
+    constexpr int BENEFIT = 601, BENEFIT_ESENTE = 604;
+    for (const auto& [codice, assoggettata] :
+         {std::pair{BENEFIT, "1"}, std::pair{BENEFIT_ESENTE, "0"}})
+        kal::testing::aggiungiRecord(
+            "/usr/pag/base/causa", CostruttoreRecord("causa")
+                                       .testo("CA_TIPO", " ")
+                                       .intero("CA_CODICE", codice)
+                                       .testo("CA_CLASSE", codice == BENEFIT ? "COMNAT" : "FRBECO")
+                                       .testo("CA_ASSOGGETTATA", assoggettata)
+                                       .dati());
+    mese(2023, 2, CostruttoreRecord("cbuste").dati());
+    // The 2022 payslips: the benefit of October and November, and December's settlement.
+    for (const auto& [m, voce, importo] :
+         {std::tuple{10, BENEFIT, "500"}, std::tuple{11, BENEFIT, "100"},
+          std::tuple{12, BENEFIT_ESENTE, "-250"}}) {
+        const std::string b = CostruttoreRecord("buste")
+                                  .testo("BU_TIPO", "B")
+                                  .intero("BU_ANNO", 2022)
+                                  .intero("BU_DIPENDENTE", 1)
+                                  .intero("BU_MESE", m)
+                                  .testo("BU_GENERE", "B")
+                                  .intero("BU_NUMERO", 0)
+                                  .dati();
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste",
+                                               CostruttoreRecord("cbuste")
+                                                   .testo("CB_TIPO", "C")
+                                                   .intero("CB_ANNO", 2022)
+                                                   .intero("CB_DIPENDENTE", 1)
+                                                   .intero("CB_MESE", m)
+                                                   .testo("CB_GENERE", "B")
+                                                   .intero("CB_NUMERO", 0)
+                                                   .intero("CB_CODICE", voce)
+                                                   .decimale("CB_IMPORTO", importo)
+                                                   .dati()),
+                  0);
+    }
+    pds::setTesto(supplementari.data(), pds::dipa::DA_TESTO_FRBI, "AUTO AZIENDALE");
+    voci();
+    // The benefit of each month is the item's base.
+    std::string benefit;
+    for (const std::string& v : prova::tutti("/usr/lav/0001/tele_rv"))
+        benefit += std::string(pds::testo(v.data(), rvv::RVV_CODICE)) + " " +
+                   std::to_string(pds::intero(v.data(), rvv::RVV_MESE_RIFERIMENTO)) + " " +
+                   kal::testing::importo(v.data(), rvv::TRVKINFOBASE) + ";";
+    EXPECT_EQ(benefit, "FRBI 11 100.00;FRBI 10 150.00;");
 }
 
 }  // namespace
