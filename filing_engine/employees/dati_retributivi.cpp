@@ -667,25 +667,25 @@ int fnCostruisciDatiRetributiviLavoratore(
             if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
                 fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
                                          altriDati, r);
-            // The items of the paternity and parental leave reformed in August 2022.
+            // The items of the paternity and parental leave reformed in August 2022, under the
+            // key of the worker's pay record like every leave item below.
             if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
                     meseParametri(parametri), annoParametri(parametri)) != 0) {
-                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali,
-                                       recordLavoratore);
-                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, recordLavoratore);
+                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali, r);
+                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, r);
             }
             // The leave items of Law 104/92 that start from May 2023.
             const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
             if (inizio != 0) {
                 const core::DataCivile d = core::dataDaNumero(inizio);
                 if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
-                    sbVociLegge104(parametri, recordLavoratore, dipendente, busta, causali);
+                    sbVociLegge104(parametri, r, dipendente, busta, causali);
             }
             sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
                                         nuovoConguaglio, qualifica.data());
             // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
-            fnPostaVociContributoFondo(parametri, recordAzienda, busta, recordLavoratore);
-            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, recordLavoratore);
+            fnPostaVociContributoFondo(parametri, recordAzienda, busta, r);
+            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, r);
             // Coded items of October 2023's section-30 rows and of pay item 10625.
             if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
                 sbVociTeleRVDaBusRes30(parametri, busta, r);
@@ -772,14 +772,14 @@ int fnCostruisciDatiRetributiviLavoratore(
                 if (fnTotaleVociTeleRV(azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123",
                                        0, 0, dichiarato) >= 0 &&
                     Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
-                    ContestoBustaCONOR contesto{parametri, dipendente, recordLavoratore};
+                    ContestoBustaCONOR contesto{parametri, dipendente, r};
                     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
                         2021, 3, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 3, ' ', 0, 0,
                         fnBustaCONOR, &contesto);
                 }
             }
-            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali,
-                                   recordLavoratore, sbuste, -1);
+            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali, r,
+                                   sbuste, -1);
         }
         if (!opzioneS && imponibile == nullptr) {
             // The family allowance of the recent releases, of the pay-item definitions and of
@@ -788,34 +788,32 @@ int fnCostruisciDatiRetributiviLavoratore(
                 fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
                                           recordLavoratore, r, causali);
             if (periodo >= PERIODO_DA_APRILE_2021)
-                fnVociANFDaCausali(parametri, supplementari, busta, causali, recordLavoratore);
-            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali,
-                                recordLavoratore);
+                fnVociANFDaCausali(parametri, supplementari, busta, causali, r);
+            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali, r);
         }
         // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
         if (!opzioneS && imponibile == nullptr)
-            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, recordLavoratore);
+            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, r);
         if (!opzioneS && imponibile == nullptr &&
             fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
-            fnPostaVociINDENN(parametri, busta, causali, recordLavoratore);
-            fnPostaVociINDEN2(parametri, causali, recordLavoratore, sbuste);
+            fnPostaVociINDENN(parametri, busta, causali, r);
+            fnPostaVociINDEN2(parametri, causali, r, sbuste);
         }
         // The 2022 recoveries of the wage-supplement rates over the person's employee records.
         sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, recordLavoratore, "M026", 0);
+                                       nuovoConguaglio, r, "M026", 0);
         sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, recordLavoratore, "M032", 1);
-        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio,
-                                 recordLavoratore, "M026");
+                                       nuovoConguaglio, r, "M032", 1);
+        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
+                                 "M026");
         for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
                                            std::pair{10506, "M027"}, std::pair{10507, "M032"}})
             sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
-                                             altriDati, nuovoConguaglio, recordLavoratore, voce,
-                                             codice);
+                                             altriDati, nuovoConguaglio, r, voce, codice);
         if (imponibile == nullptr) {
-            fnPostaVociELAM(parametri, dipendente, busta, causali, recordLavoratore, 10510, "ELAM");
-            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, recordLavoratore, 10511,
-                                   "ELAM");
+            // The one-off indemnity items, under the key of the worker's pay record.
+            fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
+            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, r, 10511, "ELAM");
         }
 
         // The hours of the month, from October 2011.
