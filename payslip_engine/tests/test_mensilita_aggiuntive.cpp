@@ -15,12 +15,14 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -219,6 +221,43 @@ TEST_F(MensilitaAggiuntive, QuattordicesimaAGiugnoEProgressiviAzzeratiALuglio) {
               "0.00");
     EXPECT_EQ(core::Dec::carica(luglio->mensilitaAggiuntive.maturatoTempoPieno[0], 7).testo(2),
               "5.00");
+}
+
+TEST_F(MensilitaAggiuntive, QuattordicesimaDiGiugnoPerChiEAssuntoNellAnno) {
+    struct Caso {
+        int mese, giorno;  // hiring in 2024
+        const char* rateoMeseAssunzione;
+        int progressivi;  // months accrued from the hiring to May
+        const char* ratei;
+        const char* importo;
+    };
+    // Twelfths of 1,993.04 in the June payslip: the months of the accrual year from the hiring,
+    // June's own included.
+    for (const Caso& c : {Caso{1, 2, "1.00", 5, "6.00", "996.52"},      // the whole half year
+                          Caso{3, 16, "1.00", 3, "4.00", "664.35"},     // 16 days of March accrue
+                          Caso{3, 18, "0.00", 2, "3.00", "498.26"}}) {  // 14 days do not
+        SCOPED_TRACE(std::to_string(c.giorno) + "/" + std::to_string(c.mese));
+        assunto(2024, c.mese, c.giorno);
+        mese(c.mese);
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        EXPECT_EQ(quantitaMese(1), c.rateoMeseAssunzione);
+
+        isam::rilasciaArchivio("/usr/pag/0001/dipd");
+        progressivi(c.progressivi, c.progressivi);
+        // The June payslip is a calculation of its own: it loads the progressives afresh and
+        // accrues June before valuing the pay.
+        ctx->mensilitaAggiuntive = MensilitaAggiuntiveContesto{};
+        mese(6);
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            fnEliminaRigaCausale(ctx.get(), n);
+        EXPECT_EQ(fnValorizzaCausaleQuattordicesima(ctx.get(), "QUATT", 5), 0);
+        const char* r = rigaDi("QUATT ");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(importo(r, f::RCB_ORE), c.ratei);
+        EXPECT_EQ(importo(r, f::RCB_IMPORTO), c.importo);
+        EXPECT_EQ(rigaDi("QUATTP"), nullptr);
+    }
 }
 
 TEST_F(MensilitaAggiuntive, BusteCheLeMensilitaNonToccano) {
