@@ -18,6 +18,7 @@
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -422,6 +423,38 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     r = rigaDi("TREDI ");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1800.00");
+}
+
+TEST_F(MensilitaAggiuntive, LaChiusuraDelCalcoloAggiungeLaQuotaTredicesima) {
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    pds::Record generale(pds::tabe::tracciato);
+    generale.setTesto(pds::tabe::TE_TIPO, "1");
+    generale.setIntero(pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+    auto tredicesima = prova::definizione(50, "TREDI ", '+', 'M');
+    for (int i = 0; i < 4; ++i)
+        pds::setDec(tredicesima.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
+    pds::setLettera(tredicesima.dati(), pds::causa::CA_BYTE_132, '0');
+    prova::scriviDefinizioni({tredicesima, prova::definizione(10454, "      ", '+', 'M')});
+    // 480.00 of the supplementary data to share over the year's 13th.
+    testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    pds::Record s(pds::dipa::tracciato);
+    s.setTesto(pds::dipa::DA_TIPO, "A");
+    s.setIntero(pds::dipa::DA_NUMERO, 12);
+    s.setIntero(pds::dipa::DA_ANNO, 2024);
+    pds::setDec(s.dati(), pds::dipa::DA_QUOTA_TREDICESIMA, dec("480"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", s.immagine()), 0);
+    progressivi(11, 5);
+    mese(12);
+    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
+    ASSERT_NE(rigaDi("TREDI "), nullptr);
+    int n = 0;
+    while (n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx.get(), n) != 10454)
+        ++n;
+    ASSERT_LT(n, riga_causale::NUMERO_RIGHE);
+    EXPECT_EQ(importo(riga(ctx.get(), n), f::RCB_IMPORTO), "480.00");
 }
 
 }  // namespace
