@@ -38,6 +38,14 @@
 #include "payslip_engine/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 #include "payslip_engine/scatti_esclusi_tfr.hpp"
+// The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
+#include "payslip_engine/anf_arretrati_busta.hpp"
+#include "payslip_engine/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/detrazioni_ratei.hpp"
+#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/quota_tredicesima.hpp"
+#include "payslip_engine/quote_tfr_mensilita.hpp"
+#include "payslip_engine/recupero_ratei.hpp"
 
 namespace kal::payslip {
 
@@ -192,6 +200,43 @@ inline int sbTotaliFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati, 
 // The seniority increments the earlier payslips of 2018 took into the TFR base.
 inline int fnScattiEsclusiTFR2018(CalcoloBustaContext* ctx, char* importo) {
     return fnStornoTFRScattiAnzianita(ctx, importo);
+}
+
+// The closing steps of the pay-item computation: the 13th-pay share item 10454, and a
+// family-allowance item (arrears 10447 and 10448) set from its code.
+inline int sbCausaleDifferenzaTredicesima(CalcoloBustaContext* ctx) {
+    return sbValorizzaCausaleRateiTredicesima(ctx);
+}
+// The additional pays' steps at the close: the accrual deductions and the advances, the
+// recovery of accruals paid in additional payslips, the TFR quotas of the 14th to 16th.
+inline int sbRateiCausaliMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) {
+    return sbCausaliDetrazioneRatei(ctx, altriDati);
+}
+inline void sbTotaliCausaliMensilitaAggiuntive(CalcoloBustaContext* ctx, char* /*altriDati*/) {
+    sbCausaliRateiAnticipati(ctx);
+}
+inline int sbCausaliMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
+                                             int recupero, int detrazione) {
+    return sbRecuperoRateiBusteAggiuntive(ctx, altriDati, recupero, detrazione);
+}
+inline void sbQuoteMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, const char* busta,
+                                            const char* anagrafica, const char* supplementari) {
+    sbQuoteTFRMensilitaAggiuntive(ctx, busta, anagrafica, supplementari);
+}
+// The family-allowance arrears walks and the C-data switch of the increase's arrears.
+inline int sbSommaArretratiAnfBusta(const char* record, void* totali) {
+    return fnSommaDifferenzeAnf(record, totali);
+}
+inline int sbSommaArretratiAnfDa2021(const char* record, void* totali) {
+    return fnSommaDifferenzeIncremento(record, totali);
+}
+inline int fnAnfArretratiDa2021(int anno, int dipendente) {
+    return fnIncrementoSecondaVoce(anno, dipendente);
+}
+inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* busta, int codice,
+                                       const char* quantita, const char* unitario,
+                                       const char* importo) {
+    return sbImpostaRigaCausaleCodice(ctx, busta, codice, quantita, unitario, importo);
 }
 
 }  // namespace kal::payslip

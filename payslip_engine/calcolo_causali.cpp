@@ -559,6 +559,7 @@ void chiusuraDopoPassoPrincipale(CalcoloBustaContext* ctx) {
         aggiungi(busta, bu::BU_TOTALE_TIPO_2, dec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_2));
         aggiungi(busta, bu::BU_TOTALE_TIPO_1, dec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_1));
     }
+    sbArretratiAnfPeriodiRicalcolati(ctx);
 }
 
 // The 10528 item on a negative contribution base, when a 10527 row stands.
@@ -594,6 +595,23 @@ void causale10528(CalcoloBustaContext* ctx) {
     fnImpostaRigaCausaleDaCodice(ctx, busta, 10528, 'C', nullptr, importoVoce, importoVoce, 1);
 }
 
+// The follow-up of the additional pays once every row is valued, in this order: the accrual
+// deductions and the advances, the recovery of accruals paid in additional payslips, the accrual
+// items of the base payslip, the 13th-pay share item and the TFR quotas of the 14th to 16th.
+void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati) {
+    char* busta = ctx->recordBusta;
+    char* altriDati = altriDatiPassati != nullptr ? altriDatiPassati : ctx->altriDatiBusta;
+    sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
+    sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
+    sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);
+    fnRateiMensilitaAggiuntiveInBusta(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                      ctx->datiSupplementariDipendente, busta,
+                                      ctx->datiNuovoConguaglio);
+    sbCausaleDifferenzaTredicesima(ctx);
+    sbQuoteMensilitaAggiuntiveBusta(ctx, busta, ctx->anagraficaDipendente,
+                                    ctx->datiSupplementariDipendente);
+}
+
 // Step H: after the final pass.
 void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
@@ -603,6 +621,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     if (dec(busta, bu::BU_IMPONIBILE_1202) < Dec{}) setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     sbCompattaRigheCausali(ctx);
     causale10528(ctx);
+    seguitoMensilitaAggiuntive(ctx, altriDati);
+    sbArretratiAnfChiusura(ctx);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);
     baseContributivaNegativa(ctx);

@@ -10,6 +10,7 @@
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/tredicesima_riga.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -214,13 +215,15 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     Dec t;
     if (codiceTfr == '1') t = importo(r);
     if (codiceTfr == '2') t = perc(importo(r), dec(r, rcb::RCB_VALORE_228));
+    // Under the 2018-2021 relief the seniority increments' share of a 13th-month row stays out
+    // of the TFR base.
     if ((personalizzazione(r, "TREDI") || personalizzazione(r, "ANTTRE")) &&
         (codiceTfr == '1' || codiceTfr == '2') &&
         fnIsAgevolazioneAttiva2018_2021(busta, ctx->datiSupplementariDipendente) == 1) {
-        // The seniority-step quota of the 2018-2021 relief needs the contract's additional-pay
-        // parameters: the TFR base is left as it is rather than moved by the whole amount.
-        effettoNonDisponibile(r, "quota scatti del TFR");
-        return;
+        char quota[7];
+        fnValorizzaTredicesima(ctx, n, quota);
+        const Dec x = leggi(quota);
+        if (!x.zero()) t = t - (codiceTfr == '1' ? x : perc(x, dec(r, rcb::RCB_VALORE_228)));
     }
     if (t.zero()) return;
     const bool astfr = personalizzazione(r, "ASTFR");

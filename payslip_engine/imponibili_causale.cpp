@@ -10,6 +10,7 @@
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
+#include "payslip_engine/tredicesima_riga.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -523,10 +524,10 @@ void sbSommaElementoCausale(CalcoloBustaContext* ctx, int n) {
 namespace {
 
 // The TFR part of a row (whole or at its TFR percentage) into the TFR base, within a log
-// transaction; the seniority-step quota of the 13th-month items under the 2018-2021 relief would
-// be taken off it, and that quota needs the contract's additional-pay parameters, so such a row
-// is left out of the base and reported rather than counted whole.
-void parteTfr(CalcoloBustaContext* ctx, const char* r) {
+// transaction; under the 2018-2021 relief the seniority increments' share of a 13th-month row
+// (whole or at the same percentage) is taken off again.
+void parteTfr(CalcoloBustaContext* ctx, int n) {
+    const char* r = riga(ctx, n);
     char* busta = ctx->recordBusta;
     const char codiceTfr = lettera(r, rcb::RCB_CODICE_TFR);
     const std::string descrizione = descrizioneRiga(r);
@@ -535,26 +536,31 @@ void parteTfr(CalcoloBustaContext* ctx, const char* r) {
     char x[7] = {};
     char a[7];
     std::memcpy(a, pds::posto(r, rcb::RCB_IMPORTO), 7);
+    char percentuale[7];
+    std::memcpy(percentuale, pds::posto(r, rcb::RCB_VALORE_228), 7);
     if (codiceTfr == '1') {
         std::memcpy(x, a, 7);
     } else if (codiceTfr == '2') {
-        char percentuale[7];
-        std::memcpy(percentuale, pds::posto(r, rcb::RCB_VALORE_228), 7);
         perc_dec_log(ctx, CAMPO_LOG_TFR, "&", a, testoLog(descrizione.c_str()), percentuale,
                      testoLog("Assoggettamento al TFR"), x, testoLog(descrizione.c_str()));
     }
-    const bool tredicesima = (personalizzazione(r, "TREDI") || personalizzazione(r, "ANTTRE")) &&
-                             (codiceTfr == '1' || codiceTfr == '2') &&
-                             fnIsAgevolazioneAttiva2018_2021(busta,
-                                                             ctx->datiSupplementariDipendente) == 1;
-    if (tredicesima) {
-        calclog::rollback_trans_log(binding, CAMPO_LOG_TFR);
-        base::segnalaDiagnostica("sbImponibileTFRCausale: quota scatti della causale " +
-                                 descrizione + " non ancora disponibile");
-        return;
-    }
+    char quota[7] = {};
+    scrivi(quota, Dec{});
+    if ((personalizzazione(r, "TREDI") || personalizzazione(r, "ANTTRE")) &&
+        (codiceTfr == '1' || codiceTfr == '2') &&
+        fnIsAgevolazioneAttiva2018_2021(busta, ctx->datiSupplementariDipendente) == 1)
+        fnValorizzaTredicesima(ctx, n, quota);
     if (!leggi(x).zero() && !personalizzazione(r, "ASTFR")) {
         aggiungiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_663, leggi(x), descrizione.c_str());
+        if (!leggi(quota).zero()) {
+            const std::string scatti = "Quota scatti causale " + descrizione;
+            char y[7];
+            std::memcpy(y, quota, 7);
+            if (codiceTfr == '2')
+                perc_dec_log(ctx, CAMPO_LOG_TFR, "&", quota, testoLog(scatti.c_str()), percentuale,
+                             testoLog("Assoggettamento al TFR"), y, testoLog(scatti.c_str()));
+            sottraiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_663, leggi(y), scatti.c_str());
+        }
         calclog::commit_trans_log(binding, CAMPO_LOG_TFR);
         return;
     }
@@ -576,7 +582,7 @@ void sbCausaliRicoveroMalattia(CalcoloBustaContext* ctx, int n) {
     if (fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), pds::intero(busta, bu::BU_ANNO),
                          pds::intero(busta, bu::BU_MESE)) == 1)
         return;
-    parteTfr(ctx, r);
+    parteTfr(ctx, n);
 }
 
 void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n) {
@@ -641,7 +647,7 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n
                                  anno, mese) == 1 ||
                 fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1;
             const char rateo = lettera(ctx->recordDitta, pds::ditte::DT_RATEO_MESE);
-            if (!nelMese || rateo == 'S' || rateo == 'C') parteTfr(ctx, r);
+            if (!nelMese || rateo == 'S' || rateo == 'C') parteTfr(ctx, n);
         }
     } else {
         sbCausaliRicoveroMalattia(ctx, n);

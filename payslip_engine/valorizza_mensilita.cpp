@@ -538,20 +538,30 @@ int valorizzaMensilita(CalcoloBustaContext* ctx, int k, const char* nome, int lu
 
 }  // namespace
 
+int fnValorizzaCausaleTredicesima(CalcoloBustaContext* ctx, const char* nome, int lunghezza) {
+    return valorizzaMensilita(ctx, 0, nome, lunghezza);
+}
+
+int fnValorizzaCausaleQuattordicesima(CalcoloBustaContext* ctx, const char* nome, int lunghezza) {
+    return valorizzaMensilita(ctx, 1, nome, lunghezza);
+}
+
 int fnCausaleTredicesima(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     if (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
-        return valorizzaMensilita(ctx, 0, "COOP13", 6);
-    return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ? valorizzaMensilita(ctx, 0, "IMP13", 5)
-                                                       : valorizzaMensilita(ctx, 0, "TREDI", 5);
+        return fnValorizzaCausaleTredicesima(ctx, "COOP13", 6);
+    return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S'
+               ? fnValorizzaCausaleTredicesima(ctx, "IMP13", 5)
+               : fnValorizzaCausaleTredicesima(ctx, "TREDI", 5);
 }
 
 int fnCausaleQuattordicesima(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     if (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
-        return valorizzaMensilita(ctx, 1, "COOP14", 6);
-    return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ? valorizzaMensilita(ctx, 1, "IMP14", 5)
-                                                       : valorizzaMensilita(ctx, 1, "QUATT", 5);
+        return fnValorizzaCausaleQuattordicesima(ctx, "COOP14", 6);
+    return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S'
+               ? fnValorizzaCausaleQuattordicesima(ctx, "IMP14", 5)
+               : fnValorizzaCausaleQuattordicesima(ctx, "QUATT", 5);
 }
 
 int sbCausaliQuindicesimaSedicesima(CalcoloBustaContext* ctx, const char* causale, int lunghezza) {

@@ -37,6 +37,10 @@ void sbRateiNonMaturatiBustaBase(CalcoloBustaContext* ctx, char* nonMaturatoPart
 int fnCausaleTredicesima(CalcoloBustaContext* ctx);
 int fnCausaleQuattordicesima(CalcoloBustaContext* ctx);
 int sbCausaliQuindicesimaSedicesima(CalcoloBustaContext* ctx, const char* causale, int lunghezza);
+// The rows of the 13th or of the 14th pay of the family `nome` (its first `lunghezza` letters:
+// TREDI, IMP13, COOP13; QUATT, IMP14, COOP14), with the same answer as above.
+int fnValorizzaCausaleTredicesima(CalcoloBustaContext* ctx, const char* nome, int lunghezza);
+int fnValorizzaCausaleQuattordicesima(CalcoloBustaContext* ctx, const char* nome, int lunghezza);
 
 // Removes every row (not entered by hand) whose personalisation begins with the text; the rows
 // are not compacted. 0.

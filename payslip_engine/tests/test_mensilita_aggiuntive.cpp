@@ -15,12 +15,15 @@
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -221,6 +224,43 @@ TEST_F(MensilitaAggiuntive, QuattordicesimaAGiugnoEProgressiviAzzeratiALuglio) {
               "5.00");
 }
 
+TEST_F(MensilitaAggiuntive, QuattordicesimaDiGiugnoPerChiEAssuntoNellAnno) {
+    struct Caso {
+        int mese, giorno;  // hiring in 2024
+        const char* rateoMeseAssunzione;
+        int progressivi;  // months accrued from the hiring to May
+        const char* ratei;
+        const char* importo;
+    };
+    // Twelfths of 1,993.04 in the June payslip: the months of the accrual year from the hiring,
+    // June's own included.
+    for (const Caso& c : {Caso{1, 2, "1.00", 5, "6.00", "996.52"},      // the whole half year
+                          Caso{3, 16, "1.00", 3, "4.00", "664.35"},     // 16 days of March accrue
+                          Caso{3, 18, "0.00", 2, "3.00", "498.26"}}) {  // 14 days do not
+        SCOPED_TRACE(std::to_string(c.giorno) + "/" + std::to_string(c.mese));
+        assunto(2024, c.mese, c.giorno);
+        mese(c.mese);
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        EXPECT_EQ(quantitaMese(1), c.rateoMeseAssunzione);
+
+        isam::rilasciaArchivio("/usr/pag/0001/dipd");
+        progressivi(c.progressivi, c.progressivi);
+        // The June payslip is a calculation of its own: it loads the progressives afresh and
+        // accrues June before valuing the pay.
+        ctx->mensilitaAggiuntive = MensilitaAggiuntiveContesto{};
+        mese(6);
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            fnEliminaRigaCausale(ctx.get(), n);
+        EXPECT_EQ(fnValorizzaCausaleQuattordicesima(ctx.get(), "QUATT", 5), 0);
+        const char* r = rigaDi("QUATT ");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(importo(r, f::RCB_ORE), c.ratei);
+        EXPECT_EQ(importo(r, f::RCB_IMPORTO), c.importo);
+        EXPECT_EQ(rigaDi("QUATTP"), nullptr);
+    }
+}
+
 TEST_F(MensilitaAggiuntive, BusteCheLeMensilitaNonToccano) {
     progressivi(11, 5);
     mese(12);
@@ -383,6 +423,38 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     r = rigaDi("TREDI ");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1800.00");
+}
+
+TEST_F(MensilitaAggiuntive, LaChiusuraDelCalcoloAggiungeLaQuotaTredicesima) {
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    pds::Record generale(pds::tabe::tracciato);
+    generale.setTesto(pds::tabe::TE_TIPO, "1");
+    generale.setIntero(pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+    auto tredicesima = prova::definizione(50, "TREDI ", '+', 'M');
+    for (int i = 0; i < 4; ++i)
+        pds::setDec(tredicesima.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
+    pds::setLettera(tredicesima.dati(), pds::causa::CA_BYTE_132, '0');
+    prova::scriviDefinizioni({tredicesima, prova::definizione(10454, "      ", '+', 'M')});
+    // 480.00 of the supplementary data to share over the year's 13th.
+    testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    pds::Record s(pds::dipa::tracciato);
+    s.setTesto(pds::dipa::DA_TIPO, "A");
+    s.setIntero(pds::dipa::DA_NUMERO, 12);
+    s.setIntero(pds::dipa::DA_ANNO, 2024);
+    pds::setDec(s.dati(), pds::dipa::DA_QUOTA_TREDICESIMA, dec("480"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", s.immagine()), 0);
+    progressivi(11, 5);
+    mese(12);
+    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
+    ASSERT_NE(rigaDi("TREDI "), nullptr);
+    int n = 0;
+    while (n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx.get(), n) != 10454)
+        ++n;
+    ASSERT_LT(n, riga_causale::NUMERO_RIGHE);
+    EXPECT_EQ(importo(riga(ctx.get(), n), f::RCB_IMPORTO), "480.00");
 }
 
 }  // namespace

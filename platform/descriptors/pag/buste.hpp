@@ -1213,4 +1213,9 @@ inline constexpr Campo BU_RIGA_UDATT_BLOCCATA{"BU_RIGA_UDATT_BLOCCATA", 1922, 1,
 inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1, TipoCampo::Testo,
                                               0};
 
+// A TFR-liquidation payslip (kind 'L'): the average TFR rate of its liquidation. Over the base
+// payslip's amount at 475, so outside the field list.
+inline constexpr Campo BU_ALIQUOTA_MEDIA_TFR_CIL{"BU_ALIQUOTA_MEDIA_TFR_CIL", 479, 7,
+                                                 TipoCampo::Decimale, 5, "BU_475"};
+
 }  // namespace kal::pds::buste

@@ -610,4 +610,9 @@ inline constexpr Campo DA_QUOTA_FONDO_PREMI{"DA_QUOTA_FONDO_PREMI", 1348, 7, Tip
 inline constexpr Campo DA_ESCLUSO_CONTEGGIO_CARENZE{"DA_ESCLUSO_CONTEGGIO_CARENZE", 39, 1,
                                                     TipoCampo::Testo, 0};
 
+// The amount shared out over the year's 13th-pay rows as pay item 10454 (from 2021). Over the
+// exemption code at 1355, so outside the field list.
+inline constexpr Campo DA_QUOTA_TREDICESIMA{"DA_QUOTA_TREDICESIMA", 1355, 7,
+                                            TipoCampo::Decimale,    5,    "DA_CODICE_483"};
+
 }  // namespace kal::pds::dipa

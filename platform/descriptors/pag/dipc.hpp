@@ -204,4 +204,8 @@ inline constexpr Campo DC_ONERI_DETRAIBILI{"DC_ONERI_DETRAIBILI", 1887, 7, TipoC
 inline constexpr Campo DC_ONERI_DETRAIBILI_2{"DC_ONERI_DETRAIBILI_2", 1901, 7, TipoCampo::Decimale,
                                              5};
 
+// The employee's own rate of the indemnities taxed like the TFR (blank or zero: none). Out of
+// the field list.
+inline constexpr Campo DC_ALIQUOTA_TFR{"DC_ALIQUOTA_TFR", 214, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

@@ -1,0 +1,38 @@
+#pragma once
+// The family-allowance arrears that the pay-item computation carries from the payslip's busanfp
+// working records into the payslip: the differences of months recomputed on request (records
+// marked "S") into the previous-period totals, and those the payslip's own scan found (marked
+// "N") into the ANFCOA item and, from 2021, the arrears of the increase into items 10447 and
+// 10448.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The totals block of the walks over busanfp: the records whose letter (byte 73) equals
+// `lettera` and that are not taken from the company copy (byte 72 not "S") add their first
+// difference to the positive or the negative total by its sign and their second difference to
+// `secondo`.
+struct TotaliArretratiAnf {
+    char lettera = 'N';
+    core::Dec positivo, negativo, secondo;
+};
+
+// Walk callbacks (`dati` a TotaliArretratiAnf): the allowance's differences (first at 37, second
+// at 65) and the increase's (first at 96, second at 124). 1 (go on).
+int fnSommaDifferenzeAnf(const char* record, void* dati);
+int fnSommaDifferenzeIncremento(const char* record, void* dati);
+// 1 when the employee's C data of the year can be read and ask for the increase's second item.
+int fnIncrementoSecondaVoce(int anno, int dipendente);
+
+// After the main pass: the differences of the records marked "S" into the payslip's totals of
+// the previous periods (positive into the kind-2 total, negative into the kind-1 total).
+void sbArretratiAnfPeriodiRicalcolati(CalcoloBustaContext* ctx);
+// At the close: the second differences of the records marked "N" as the ANFCOA item and, from
+// 2021 for an employee whose C data ask for it, the increase's second differences as item 10447
+// (positive) or 10448 (negative, made positive).
+void sbArretratiAnfChiusura(CalcoloBustaContext* ctx);
+
+}  // namespace kal::payslip
