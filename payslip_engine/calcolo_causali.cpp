@@ -17,6 +17,7 @@
 #include "payslip_engine/quota_cassa_edile_riga.hpp"
 #include "payslip_engine/quote_mensilita_permessi.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/ratei_prospetto_maternita.hpp"
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
@@ -601,6 +602,9 @@ void causale10528(CalcoloBustaContext* ctx) {
 void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati) {
     char* busta = ctx->recordBusta;
     char* altriDati = altriDatiPassati != nullptr ? altriDatiPassati : ctx->altriDatiBusta;
+    // The accruals that the maternity statements' indemnity already covers.
+    sbRateiDetrazioneProspettoMaternita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                        altriDati);
     sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
     sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
     sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);
