@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -748,6 +749,10 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    // A seasonal worker paid by the calendar: the calendar's day counts of his period.
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
+        fnGiorniCalendarioBusta(ctx);
     if (variante) limitiBaseContributiva();
     if (tipoRateo == '3' && pds::dec(busta, bu::BU_GG_ORE_TFR) > oreContratto)
         pds::setDec(busta, bu::BU_GG_ORE_TFR, oreContratto);
