@@ -37,6 +37,8 @@
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
+// The batch immission.
+#include "payslip_engine/rielabora_busta.hpp"
 #include "payslip_engine/scatti_esclusi_tfr.hpp"
 
 namespace kal::payslip {
@@ -192,6 +194,12 @@ inline int sbTotaliFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati, 
 // The seniority increments the earlier payslips of 2018 took into the TFR base.
 inline int fnScattiEsclusiTFR2018(CalcoloBustaContext* ctx, char* importo) {
     return fnStornoTFRScattiAnzianita(ctx, importo);
+}
+
+// The batch immission of a stored payslip: the payslip processed again from the archive.
+inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                char* datiBusteCE) {
+    return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
 }
 
 }  // namespace kal::payslip
