@@ -239,4 +239,43 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     return fatto ? 0 : 1;
 }
 
+std::vector<int> dipendentiConBustaMese(int ditta, int anno, int mese) {
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/buste", ditta);
+    std::vector<int> dipendenti;
+    isam::ArchivioAperto buste(archivio, 'r', 'm');
+    if (!buste) return dipendenti;
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::setTesto(r.data(), bu::BU_TIPO, "B");
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno)
+            break;
+        if (pds::intero(r.data(), bu::BU_MESE) == mese &&
+            pds::lettera(r.data(), bu::BU_GENERE) == 'B' &&
+            pds::intero(r.data(), bu::BU_NUMERO) == 0)
+            dipendenti.push_back(pds::intero(r.data(), bu::BU_DIPENDENTE));
+    }
+    return dipendenti;
+}
+
+int immettiMeseAzienda(const RichiestaBusta& richiesta, std::FILE* uscita) {
+    const std::vector<int> dipendenti =
+        dipendentiConBustaMese(richiesta.ditta, richiesta.anno, richiesta.mese);
+    std::fprintf(uscita, "Immissione del mese %02d/%04d della ditta %04d: %zu buste\n",
+                 richiesta.mese, richiesta.anno, richiesta.ditta, dipendenti.size());
+    int nonRegistrate = 0;
+    for (const int dipendente : dipendenti) {
+        RichiestaBusta r = richiesta;
+        r.dipendente = dipendente;
+        r.operazione = "BIM";
+        r.salva = true;
+        if (calcolaBustaMese(r, uscita) != 0) ++nonRegistrate;
+    }
+    std::fprintf(uscita, "Buste registrate: %zu, non registrate: %d\n",
+                 dipendenti.size() - static_cast<std::size_t>(nonRegistrate), nonRegistrate);
+    return nonRegistrate;
+}
+
 }  // namespace kal::app
