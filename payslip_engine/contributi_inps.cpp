@@ -177,10 +177,7 @@ int sommaBusta(char* busta, void* dati) {
 // The share of the IVS reduction items (10465 to 10470) in the amount the pay items add to the
 // withholding, counted as the valuation of the pay items counts them into the total of
 // subjection '7' (where a reduction item stands with the sign changed).
-// With `soloValutate`, only the rows the valuation itself valued (computed rows marked '0'):
-// a stored payslip computed again brings its reduction items in before the valuation, and the
-// valuation passes over the rows it does not value.
-Dec quotaRitenuteRiduzioniIVS(CalcoloBustaContext* ctx, bool soloValutate = false) {
+Dec quotaRitenuteRiduzioniIVS(CalcoloBustaContext* ctx) {
     char* totale = ctx->valutazione.totaleAssoggettamento7;
     char salvato[7];
     std::memcpy(salvato, totale, sizeof salvato);
@@ -188,10 +185,6 @@ Dec quotaRitenuteRiduzioniIVS(CalcoloBustaContext* ctx, bool soloValutate = fals
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         const int codice = codiceRiga(ctx, n);
         if (codice <= 0) break;
-        const char* r = ctx->righeCausali[n];
-        if (soloValutate &&
-            (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0'))
-            continue;
         if (codice >= 10465 && codice <= 10470 &&
             lettera(ctx->righeCausali[n], rcb::RCB_CODICE_PREVIDENZIALE) == '7')
             sbImponibilePrevidenzialeCausale(ctx, n);
@@ -1189,7 +1182,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // The reduction items are set again here, after the withholding took in the ones the pay
     // items held when they were valued: the withholding follows the items as they end, so that
     // the month's reduction lowers it in the same calculation, and once.
-    const Dec riduzioniValutate = quotaRitenuteRiduzioniIVS(ctx, true);
+    const Dec riduzioniValutate = quotaRitenuteRiduzioniIVS(ctx);
     if (!fai(P::RiduzioneIVS) || !fai(P::RiduzioneMese) || !fai(P::Arretrati2022))
         return 1;
     if (lettera(busta, bu::BU_106) != 'N' && !fai(P::ImponibileSgravi)) return 1;
