@@ -9,6 +9,7 @@
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -117,6 +118,10 @@ void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta) {
     kal::payslip::CausaleDL144_2022_sbEsisteCausale(azienda, busta);
 }
 
+int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag) {
+    return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -162,6 +167,8 @@ const VoceEsportazione esportazioni[] = {
      voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
     // The one-off indemnity of November 2022 seen from an additional payslip.
     {"CausaleDL144_2022_sbEsisteCausaleW32", voce(&::CausaleDL144_2022_sbEsisteCausaleW32)},
+    // The month's UniEmens declaration already made.
+    {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
 };
 
 

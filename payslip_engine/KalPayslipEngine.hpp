@@ -57,6 +57,11 @@ KAL_ESPORTA int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta,
 // payslip already pays the one-off indemnity of that month.
 KAL_ESPORTA void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta);
 
+// Whether the payslip's month is already in the company's UniEmens declaration (company,
+// payslip, flag): 1 it is, 0 it is not, -1 nothing could be looked for; -2 and -4 for a severance
+// payslip without amounts.
+KAL_ESPORTA int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

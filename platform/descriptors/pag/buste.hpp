@@ -1213,4 +1213,10 @@ inline constexpr Campo BU_RIGA_UDATT_BLOCCATA{"BU_RIGA_UDATT_BLOCCATA", 1922, 1,
 inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1, TipoCampo::Testo,
                                               0};
 
+// Severance payslips ('C', 'I', 'L'): the second of the two amounts (with 437) without which the
+// payslip brings nothing to the month's declaration; its bytes are the home-work base's of the
+// other kinds. Outside the field list.
+inline constexpr Campo BU_CIL_IMPORTO_1679{"BU_CIL_IMPORTO_1679", 1679, 7, TipoCampo::Decimale, 5,
+                                           "BU_IMPONIBILE_DOMICILIO"};
+
 }  // namespace kal::pds::buste
