@@ -107,6 +107,18 @@ struct OspiteBusta {
     void* puntatoreAmbiente = nullptr;
 };
 
+// A stored payslip whose month the company's UniEmens declaration already holds: the consultant is
+// told before it is changed, since the declaration must then be made again.
+void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
+    const int esito = fnMFIsUniEmensElaboratoW32(ditta, busta, 1);
+    if (esito != 1 && esito != -2) return;
+    std::fprintf(uscita,
+                 "Attenzione: la denuncia UniEmens di %02d/%04d comprende gia' la busta del "
+                 "dipendente %d; modificata la busta, la denuncia va elaborata di nuovo.\n",
+                 pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                 pds::intero(busta, bu::BU_DIPENDENTE));
+}
+
 }  // namespace
 
 int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
@@ -152,6 +164,9 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
 
     std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n", r.mese,
                  r.anno, r.ditta, r.dipendente, r.operazione);
+    // The kinds that change the month's stored payslip.
+    if (std::strcmp(r.operazione, "BIM") == 0 || std::strcmp(r.operazione, "DIP2") == 0)
+        avvisoDenunciaElaborata(r.ditta, busta, uscita);
     std::fflush(uscita);
     const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);
@@ -195,6 +210,7 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
             return 1;
         }
     }
+    avvisoDenunciaElaborata(r.ditta, busta, uscita);
     labor::files::fnLAVAccessoAltriDatiBustaW32(
         busta, pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), 1, 0);
     labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
