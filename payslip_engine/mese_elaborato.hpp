@@ -17,6 +17,8 @@ int fnPosizioneINPSAccentrata(int azienda, char* posizione);
 // 1 read, else 0.
 int fnLeggiPosizioneINPSBusta(int azienda, const char* busta, char* posizione);
 
+// `busta` is the payslip as the host holds it (its slot of the host record, with the agricultural
+// position past the stored record).
 // 1 when the worker's UniEmens record of the payslip's month exists in the company's "mtele":
 // with `flag` 1 or more as an employee ("DC", the position's code), then as an agricultural
 // worker ("MC"), an entertainment worker ("EC", by the entities of his master) or a public

@@ -164,9 +164,15 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
 
     std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n", r.mese,
                  r.anno, r.ditta, r.dipendente, r.operazione);
-    // The kinds that change the month's stored payslip.
-    if (std::strcmp(r.operazione, "BIM") == 0 || std::strcmp(r.operazione, "DIP2") == 0)
-        avvisoDenunciaElaborata(r.ditta, busta, uscita);
+    // The kinds that change the month's stored payslip: the stored one is looked at.
+    if (std::strcmp(r.operazione, "BIM") == 0 || std::strcmp(r.operazione, "DIP2") == 0) {
+        std::vector<char> memorizzata(host::DIMENSIONE_SLOT, '\0');
+        std::memcpy(memorizzata.data(), busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (buste &&
+            buste.leggiEsatto(std::span<char>(memorizzata.data(), bu::tracciato.lunghezza)) == 0)
+            avvisoDenunciaElaborata(r.ditta, memorizzata.data(), uscita);
+    }
     std::fflush(uscita);
     const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);

@@ -8,6 +8,7 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/mese_elaborato.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -43,7 +44,9 @@ std::string vuoto(const pds::Tracciato& t) {
 
 // The March 2024 base payslip number 0 of the employee, of INPS position 1.
 std::string busta(char genere = 'B', int mese = 3) {
+    // The payslip as the host holds it, with the fields past the stored record.
     std::string b = vuoto(bu::tracciato);
+    b.resize(host::DIMENSIONE_SLOT, '\0');
     pds::setTesto(b.data(), bu::BU_TIPO, "B");
     pds::setIntero(b.data(), bu::BU_ANNO, 2024);
     pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
@@ -220,6 +223,7 @@ TEST_F(MeseElaborato, UltimaBustaBaseDellAnno) {
     for (const auto& [genere, mese] : {std::pair{'B', 1}, std::pair{'B', 2}, std::pair{'A', 2}}) {
         std::string b = busta(genere, mese);
         pds::setDec(b.data(), bu::BU_TOTALE_LORDO, core::Dec::daIntero(2000 + mese));
+        b.resize(static_cast<std::size_t>(bu::tracciato.lunghezza));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
     std::vector<char> ultima(DIMENSIONE_RECORD, '\0');

@@ -9,14 +9,25 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/mese_elaborato.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -25,6 +36,9 @@ namespace {
 using namespace kal;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace in = pds::inps;
+namespace mt = pds::mtele;
 namespace fs = std::filesystem;
 
 // Every record of every archive of the company's payroll folder, by archive. In the other data
@@ -137,6 +151,45 @@ TEST_F(ImmissioneMese, MeseSenzaBuste) {
     EXPECT_NE(e.testo.find("Buste registrate: 0, non registrate: 0\n"), std::string::npos)
         << e.testo;
     EXPECT_EQ(diversi(prima, recordAzienda()), "");
+}
+
+// The clerk's March is already in the company's UniEmens declaration: the front warns before his
+// stored payslip is processed again, and says nothing for the part-timer, who is not in it.
+TEST_F(ImmissioneMese, AvvisoDellaDenunciaUniEmensGiaElaborata) {
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty());
+    std::vector<char> posizione(static_cast<std::size_t>(in::tracciato.lunghezza), '\0');
+    ASSERT_EQ(payslip::fnLeggiPosizioneINPSBusta(1, b.data(), posizione.data()), 1);
+    std::vector<char> anagrafica(payslip::DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiExW32("/usr/pag/0001/dip",
+                                                                  anagrafica.data(), 2024, 1, 1, 0),
+              0);
+    if (!fs::exists(env::percorsoReale("/usr/lav/0001/mtele") + ".dat"))
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    isam::rilasciaArchivio("/usr/lav/0001/mtele");
+    pds::Record dc(mt::tracciato);
+    dc.setTesto(mt::MT_TIPO, "DC");
+    dc.setIntero(mt::MT_MESE, 3);
+    dc.setIntero(mt::MT_ANNO, 2024);
+    dc.setTesto(mt::MT_POSIZIONE, pds::testo(posizione.data(), in::IN_CODICE));
+    dc.setTesto(mt::MT_LAVORATORE, pds::testo(anagrafica.data(), dip::DIP_CODICE_LAVORATORE));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", dc.immagine()), 0);
+
+    const std::string avviso =
+        "Attenzione: la denuncia UniEmens di 03/2024 comprende gia' la busta del dipendente ";
+    for (const auto& [dipendente, avvisato] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(dipendente);
+        const app::prova::Esecuzione e = app::prova::eseguiCatturando([d = dipendente] {
+            app::RichiestaBusta r{1, d, 2024, 3};
+            r.operazione = "BIM";
+            r.salva = true;
+            return app::calcolaBustaMese(r, stdout);
+        });
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        EXPECT_EQ(e.testo.find(avviso + std::to_string(dipendente) + ";") != std::string::npos,
+                  avvisato)
+            << e.testo;
+    }
 }
 
 }  // namespace
