@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/compagni_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
@@ -366,6 +369,44 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
         ctx->tipoConguaglio = pds::intero(busta, bu::BU_TIPO_CONGUAGLIO);
     }
     return fnCalcolaBustaRielaborata(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                        char* datiBusteCE, const char* comando) {
+    if (comando == nullptr) return -1;
+    const std::string_view testo(comando);
+    struct Presenze {
+        const char* comando;
+        int azione;
+    };
+    for (const Presenze& p :
+         {Presenze{"paggespr pagvispr NEWGES", 17}, Presenze{"paggespr pagvispr CALGES", 18},
+          Presenze{"paggespr pagvispr CIMGES", 19}, Presenze{"paggespr pagvispr CCAGES", 20}}) {
+        if (testo != p.comando) continue;
+        fnChiamaHost(ctx, p.azione);
+        return -99;
+    }
+    for (const char* funzione : {"IMP1", "IMP2", "IMP3", "IMPR"}) {
+        struct Prospetto {
+            const char* programma;
+            int azione;
+            const pds::Campo* segno;
+        };
+        for (const Prospetto& p : {Prospetto{"paginf02 paginf02 ", 23, &bu::BU_INFORTUNIO},
+                                   Prospetto{"pagmal02 pagmal02 ", 22, &bu::BU_MALATTIA}}) {
+            if (testo != std::string(p.programma) + funzione) continue;
+            if (fnChiamaHost(ctx, p.azione) != 0) {
+                *pds::posto(ctx->recordBusta, *p.segno) = 'S';
+                fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+            } else {
+                ArgomentiPasso a;
+                int r = 0;
+                fnEseguiPassoNuovaBusta(P::CancellaBustaTemporanea, ctx, a, r);
+            }
+            return 0;
+        }
+    }
+    return -1;
 }
 
 }  // namespace kal::payslip

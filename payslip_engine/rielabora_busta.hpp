@@ -20,4 +20,12 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
 int fnCalcolaBustaRielaborata(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                               char* datiBusteCE);
 
+// Turns one of the engine's fixed host commands into the host action that carries it out: the
+// attendance commands (actions 17 to 20) answer -99 whatever the host answers; the injury (23)
+// and sickness (22) statement commands mark the accepted statement on the payslip (199 or 119
+// 'S') and process the payslip again from the archive, or, when the host declines, delete the
+// payslip written for it, and answer 0; any other text does nothing and answers -1.
+int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                        char* datiBusteCE, const char* comando);
+
 }  // namespace kal::payslip
