@@ -11,6 +11,7 @@
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -139,6 +140,10 @@ int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati, char* n
                                                                   sBuste, ditta, testo);
 }
 
+int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag) {
+    return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -193,6 +198,8 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbContributoASpIFineRapporto_TotalizzaW32)},
     // The pension-fund share of a stored payslip for the wage-cost survey.
     {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
+    // The month's UniEmens declaration already made.
+    {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
 };
 
 

@@ -73,6 +73,11 @@ KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriD
                                                        char* nuovoConguaglio, char* sBuste,
                                                        int32_t ditta, char* testo);
 
+// Whether the payslip's month is already in the company's UniEmens declaration (company,
+// payslip, flag): 1 it is, 0 it is not, -1 nothing could be looked for; -2 and -4 for a severance
+// payslip without amounts.
+KAL_ESPORTA int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

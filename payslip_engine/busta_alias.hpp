@@ -37,6 +37,8 @@
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
+// The batch immission.
+#include "payslip_engine/rielabora_busta.hpp"
 #include "payslip_engine/scatti_esclusi_tfr.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/anf_arretrati_busta.hpp"
@@ -237,6 +239,12 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
                                        const char* quantita, const char* unitario,
                                        const char* importo) {
     return sbImpostaRigaCausaleCodice(ctx, busta, codice, quantita, unitario, importo);
+}
+
+// The batch immission of a stored payslip: the payslip processed again from the archive.
+inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                char* datiBusteCE) {
+    return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
 }
 
 }  // namespace kal::payslip

@@ -85,6 +85,7 @@
 #include "payslip_engine/maturazione_cig.hpp"
 // The injury statements.
 #include "payslip_engine/prospetti_infortunio.hpp"
+#include "payslip_engine/busta_alias.hpp"
 
 namespace kal::payslip {
 
@@ -597,6 +598,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::ProspettiMalattiaInfortunio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         sbProspettiMalattiaInfortunio(ctx, 0);
         return 0;
+    });
+    // The batch immission "BIM": the stored payslip processed again from the archive.
+    imposta(t, P::ImmissioneBustaBIM, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImmissioneBustaBIM(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
     return t;
 }

@@ -107,6 +107,18 @@ struct OspiteBusta {
     void* puntatoreAmbiente = nullptr;
 };
 
+// A stored payslip whose month the company's UniEmens declaration already holds: the consultant is
+// told before it is changed, since the declaration must then be made again.
+void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
+    const int esito = fnMFIsUniEmensElaboratoW32(ditta, busta, 1);
+    if (esito != 1 && esito != -2) return;
+    std::fprintf(uscita,
+                 "Attenzione: la denuncia UniEmens di %02d/%04d comprende gia' la busta del "
+                 "dipendente %d; modificata la busta, la denuncia va elaborata di nuovo.\n",
+                 pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                 pds::intero(busta, bu::BU_DIPENDENTE));
+}
+
 }  // namespace
 
 int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
@@ -152,6 +164,15 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
 
     std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n", r.mese,
                  r.anno, r.ditta, r.dipendente, r.operazione);
+    // The kinds that change the month's stored payslip: the stored one is looked at.
+    if (std::strcmp(r.operazione, "BIM") == 0 || std::strcmp(r.operazione, "DIP2") == 0) {
+        std::vector<char> memorizzata(host::DIMENSIONE_SLOT, '\0');
+        std::memcpy(memorizzata.data(), busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (buste &&
+            buste.leggiEsatto(std::span<char>(memorizzata.data(), bu::tracciato.lunghezza)) == 0)
+            avvisoDenunciaElaborata(r.ditta, memorizzata.data(), uscita);
+    }
     std::fflush(uscita);
     const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);
@@ -195,6 +216,7 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
             return 1;
         }
     }
+    avvisoDenunciaElaborata(r.ditta, busta, uscita);
     labor::files::fnLAVAccessoAltriDatiBustaW32(
         busta, pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), 1, 0);
     labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
@@ -237,6 +259,45 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     }
     uscitaHost = nullptr;
     return fatto ? 0 : 1;
+}
+
+std::vector<int> dipendentiConBustaMese(int ditta, int anno, int mese) {
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/buste", ditta);
+    std::vector<int> dipendenti;
+    isam::ArchivioAperto buste(archivio, 'r', 'm');
+    if (!buste) return dipendenti;
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::setTesto(r.data(), bu::BU_TIPO, "B");
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno)
+            break;
+        if (pds::intero(r.data(), bu::BU_MESE) == mese &&
+            pds::lettera(r.data(), bu::BU_GENERE) == 'B' &&
+            pds::intero(r.data(), bu::BU_NUMERO) == 0)
+            dipendenti.push_back(pds::intero(r.data(), bu::BU_DIPENDENTE));
+    }
+    return dipendenti;
+}
+
+int immettiMeseAzienda(const RichiestaBusta& richiesta, std::FILE* uscita) {
+    const std::vector<int> dipendenti =
+        dipendentiConBustaMese(richiesta.ditta, richiesta.anno, richiesta.mese);
+    std::fprintf(uscita, "Immissione del mese %02d/%04d della ditta %04d: %zu buste\n",
+                 richiesta.mese, richiesta.anno, richiesta.ditta, dipendenti.size());
+    int nonRegistrate = 0;
+    for (const int dipendente : dipendenti) {
+        RichiestaBusta r = richiesta;
+        r.dipendente = dipendente;
+        r.operazione = "BIM";
+        r.salva = true;
+        if (calcolaBustaMese(r, uscita) != 0) ++nonRegistrate;
+    }
+    std::fprintf(uscita, "Buste registrate: %zu, non registrate: %d\n",
+                 dipendenti.size() - static_cast<std::size_t>(nonRegistrate), nonRegistrate);
+    return nonRegistrate;
 }
 
 }  // namespace kal::app

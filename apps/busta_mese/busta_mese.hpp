@@ -3,6 +3,7 @@
 // as a payroll program asks for it, with a host of its own that answers the engine's requests.
 
 #include <cstdio>
+#include <vector>
 
 namespace kal::app {
 
@@ -12,7 +13,10 @@ struct RichiestaBusta {
     int anno = 0;
     int mese = 0;
     // The operation kind: "IMM" a payslip not stored yet; "DIP", "DIP1", "DIP3" the stored
-    // payslip of the month computed again from the current master data; "DIP2" the same, saved.
+    // payslip of the month computed again from the current master data; "DIP2" the same, saved;
+    // "BIM" the stored payslip processed again from the archive over its stored pay items and
+    // companions (the engine takes it out of the archive while it works on it, so the front
+    // always saves it).
     const char* operazione = "IMM";
     // A payslip computed to its end is then saved (registered with its companions).
     bool salva = false;
@@ -31,5 +35,15 @@ int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
 // copies, "CANCELLA" deletes it with everything that hangs on it. Prints the engine's messages and
 // the outcome; 0 done, 1 not.
 int operaSuBustaMese(const RichiestaBusta& richiesta, const char* azione, std::FILE* uscita);
+
+// The employees of the company with a stored base payslip number 0 of the month, in key order;
+// empty when the company's payslip archive cannot be opened.
+std::vector<int> dipendentiConBustaMese(int ditta, int anno, int mese);
+
+// The month's batch immission of the company: every stored base payslip number 0 of the month
+// processed again by the engine ("BIM") and saved, one employee after the other, each printed as
+// `calcolaBustaMese` prints it, then the count of payslips registered and not. The number of
+// payslips not registered (0 all done).
+int immettiMeseAzienda(const RichiestaBusta& richiesta, std::FILE* uscita);
 
 }  // namespace kal::app

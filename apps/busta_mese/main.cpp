@@ -1,12 +1,14 @@
 // Computes one new payslip of an installation through the payslip engine and prints what it
 // holds:
 //   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
-//                  [--operazione IMM|DIP|DIP1|DIP2|DIP3] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]
+//                  [--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione
+//                  SALVA|RIAPRI|ANNULLA|CANCELLA]
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
 // the payslip is computed as far as the engine's steps go. "IMM" (the default) makes a payslip the
 // month does not hold yet; the "DIP" kinds compute the month's stored payslip again, and only
-// "DIP2" registers the result.
+// "DIP2" registers the result. "BIM" processes the stored payslip again from the archive and
+// saves it; without --dipendente it does so for every stored base payslip of the company's month.
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,10 +22,11 @@
 namespace {
 
 int uso(const char* programma) {
-    std::fprintf(stderr,
-                 "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
-                 "[--operazione IMM|DIP|DIP1|DIP2|DIP3] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n",
-                 programma);
+    std::fprintf(
+        stderr,
+        "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
+        "[--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n",
+        programma);
     return 2;
 }
 
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
             valido = numero(valore, 1, 12, r.mese);
         } else if (std::strcmp(opzione, "--operazione") == 0) {
             valido = false;
-            for (const char* tipo : {"IMM", "DIP", "DIP1", "DIP2", "DIP3"})
+            for (const char* tipo : {"IMM", "DIP", "DIP1", "DIP2", "DIP3", "BIM"})
                 if (std::strcmp(valore, tipo) == 0) {
                     r.operazione = tipo;
                     valido = true;
@@ -75,7 +78,9 @@ int main(int argc, char** argv) {
         }
         if (!valido) return uso(argv[0]);
     }
-    if (radice.empty() || r.ditta == 0 || r.dipendente == 0 || r.anno == 0 || r.mese == 0)
+    const bool bim = std::strcmp(r.operazione, "BIM") == 0;
+    if (bim && azione != nullptr && std::strcmp(azione, "SALVA") != 0) return uso(argv[0]);
+    if (radice.empty() || r.ditta == 0 || (r.dipendente == 0 && !bim) || r.anno == 0 || r.mese == 0)
         return uso(argv[0]);
     if (!kal::app::apriInstallazione(radice)) {
         std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
     setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
     if (azione != nullptr && std::strcmp(azione, "SALVA") != 0)
         return kal::app::operaSuBustaMese(r, azione, stdout);
-    r.salva = azione != nullptr;
+    if (bim && r.dipendente == 0) return kal::app::immettiMeseAzienda(r, stdout) != 0 ? 1 : 0;
+    r.salva = azione != nullptr || bim;
     return kal::app::calcolaBustaMese(r, stdout) != 0 ? 1 : 0;
 }

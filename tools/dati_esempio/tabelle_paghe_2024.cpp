@@ -81,6 +81,8 @@ Record riduzioneAliquotaIVS(int codice, const char* descrizione) {
     Record r = voce(codice, descrizione, 'M', '+', "", '1', "0", '0');
     r.setTesto(ca::CA_ASSOGGETTAMENTO, "7");
     r.setTesto(ca::CA_CATEGORIA, "7");
+    // Valued by the amounts computation, as a payslip computed again finds it among its rows.
+    r.setTesto(ca::CA_BYTE_132, "0");
     return r;
 }
 

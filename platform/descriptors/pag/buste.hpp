@@ -1218,4 +1218,10 @@ inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1,
 inline constexpr Campo BU_ALIQUOTA_MEDIA_TFR_CIL{"BU_ALIQUOTA_MEDIA_TFR_CIL", 479, 7,
                                                  TipoCampo::Decimale, 5, "BU_475"};
 
+// Severance payslips ('C', 'I', 'L'): the second of the two amounts (with 437) without which the
+// payslip brings nothing to the month's declaration; its bytes are the home-work base's of the
+// other kinds. Outside the field list.
+inline constexpr Campo BU_CIL_IMPORTO_1679{"BU_CIL_IMPORTO_1679", 1679, 7, TipoCampo::Decimale, 5,
+                                           "BU_IMPONIBILE_DOMICILIO"};
+
 }  // namespace kal::pds::buste

@@ -39,4 +39,13 @@ inline constexpr Campo PA_CODICE_BUSTA{"PA_CODICE_BUSTA", 67, 2, TipoCampo::Test
 // supplementary data name none.
 inline constexpr Campo PA_CODICE_212{"PA_CODICE_212", 212, 4, TipoCampo::Testo, 0};
 
+// The position's code as the agricultural workers' declaration records carry it: three
+// characters, three more and a two-digit progressive ("%3.3s%3.3s%02d"). Outside the field list.
+inline constexpr Campo PA_CODICE_DICHIARAZIONE_1{"PA_CODICE_DICHIARAZIONE_1", 5, 3,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo PA_CODICE_DICHIARAZIONE_2{"PA_CODICE_DICHIARAZIONE_2", 8, 3,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo PA_PROGRESSIVO_DICHIARAZIONE{"PA_PROGRESSIVO_DICHIARAZIONE", 11, 2,
+                                                    TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::posagr

@@ -1,0 +1,195 @@
+// The month's batch immission of the sample company: every stored March 2024 base payslip is
+// processed again by the engine from the archive and saved. The clerks' payslips come out as the
+// engine's new payslips made them, record for record in every archive of the company; the
+// leaver's termination payslip, which the engine cannot compute yet, stays as the tool wrote it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/mese_elaborato.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace in = pds::inps;
+namespace mt = pds::mtele;
+namespace fs = std::filesystem;
+
+// Every record of every archive of the company's payroll folder, by archive. In the other data
+// ('D' of abuste) the part-time byte shares its place with the bodies' contribution bases: the
+// contribution step clears it with the bases and a new payslip's IVS reduction writes it again,
+// while a payslip computed again keeps its part-time mark and so leaves it cleared. It is left out
+// of the comparison.
+std::map<std::string, std::multiset<std::string>> recordAzienda() {
+    std::map<std::string, std::multiset<std::string>> archivi;
+    for (const fs::directory_entry& f :
+         fs::directory_iterator(env::percorsoReale("/usr/pag/0001"))) {
+        if (f.path().extension() != ".dat") continue;
+        const std::string nome = f.path().stem().string();
+        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        std::multiset<std::string>& righe = archivi[nome];
+        if (!archivio) {
+            righe.insert("illeggibile");
+            continue;
+        }
+        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+            std::string copia = r;
+            if (nome == "abuste" && pds::lettera(copia.data(), ab::AB_TIPO) == 'D')
+                *pds::posto(copia.data(), ab::AB_TIPO_PART_TIME) = '\0';
+            righe.insert(copia);
+        }
+    }
+    return archivi;
+}
+
+std::string diversi(const std::map<std::string, std::multiset<std::string>>& a,
+                    const std::map<std::string, std::multiset<std::string>>& b) {
+    const std::multiset<std::string> nessuno;
+    auto righe = [&](const auto& m, const std::string& nome) -> const std::multiset<std::string>& {
+        const auto t = m.find(nome);
+        return t == m.end() ? nessuno : t->second;
+    };
+    std::set<std::string> nomi;
+    for (const auto* m : {&a, &b})
+        for (const auto& [nome, r] : *m)
+            if (righe(a, nome) != righe(b, nome)) nomi.insert(nome);
+    std::string elenco;
+    for (const std::string& n : nomi)
+        elenco += n + " ";
+    return elenco;
+}
+
+app::prova::Esecuzione immettiMese() {
+    return app::prova::eseguiCatturando([] {
+        app::RichiestaBusta r{1, 0, 2024, 3};
+        return app::immettiMeseAzienda(r, stdout);
+    });
+}
+
+class ImmissioneMese : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+    }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The figures of the clerks' March payslips as the sample's hand-worked expectations give them
+// (full-time clerk: 9.19 % of 2,150.00 less the 6-point IVS reduction, 129.00; part-time clerk:
+// 1,025.00 less 22.45).
+TEST_F(ImmissioneMese, OgniBustaDelMeseRicalcolataERegistrata) {
+    EXPECT_EQ(app::dipendentiConBustaMese(1, 2024, 3), (std::vector<int>{1, 2, 101}));
+    const std::string cessato = app::prova::bustaMemorizzata(101, 3);
+    ASSERT_FALSE(cessato.empty());
+    const auto prima = recordAzienda();
+
+    const app::prova::Esecuzione e = immettiMese();
+    EXPECT_EQ(e.esito, 1) << e.testo;
+    for (const char* riga : {"Immissione del mese 03/2024 della ditta 0001: 3 buste\n",
+                             "Busta 03/2024 della ditta 0001, dipendente 1, operazione BIM\n",
+                             "Busta 03/2024 della ditta 0001, dipendente 2, operazione BIM\n",
+                             "Busta 03/2024 della ditta 0001, dipendente 101, operazione BIM\n",
+                             "Buste registrate: 2, non registrate: 1\n"})
+        EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;
+
+    struct Atteso {
+        int dipendente;
+        const pds::Campo& campo;
+        const char* importo;
+    };
+    for (const Atteso& a :
+         {Atteso{1, bu::BU_TOTALE_LORDO, "2150.00"}, Atteso{1, bu::BU_705, "68.59"},
+          Atteso{1, bu::BU_IMPONIBILE_IRPEF, "2081.41"}, Atteso{1, bu::BU_NETTO_EURO, "1792.12"},
+          Atteso{2, bu::BU_TOTALE_LORDO, "1025.00"}, Atteso{2, bu::BU_705, "22.45"},
+          Atteso{2, bu::BU_IMPONIBILE_IRPEF, "1002.55"}, Atteso{2, bu::BU_NETTO_EURO, "938.00"}}) {
+        SCOPED_TRACE(std::to_string(a.dipendente) + " " + std::string(a.campo.nome));
+        const std::string b = app::prova::bustaMemorizzata(a.dipendente, 3);
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
+    }
+    // The payslips processed again hold what the new payslips held, in every archive.
+    EXPECT_EQ(diversi(prima, recordAzienda()), "");
+    EXPECT_EQ(app::prova::bustaMemorizzata(101, 3), cessato);
+}
+
+// A month without stored payslips: nothing is processed and nothing changes.
+TEST_F(ImmissioneMese, MeseSenzaBuste) {
+    EXPECT_TRUE(app::dipendentiConBustaMese(1, 2024, 4).empty());
+    const auto prima = recordAzienda();
+    const app::prova::Esecuzione e = app::prova::eseguiCatturando([] {
+        app::RichiestaBusta r{1, 0, 2024, 4};
+        return app::immettiMeseAzienda(r, stdout);
+    });
+    EXPECT_EQ(e.esito, 0);
+    EXPECT_NE(e.testo.find("Buste registrate: 0, non registrate: 0\n"), std::string::npos)
+        << e.testo;
+    EXPECT_EQ(diversi(prima, recordAzienda()), "");
+}
+
+// The clerk's March is already in the company's UniEmens declaration: the front warns before his
+// stored payslip is processed again, and says nothing for the part-timer, who is not in it.
+TEST_F(ImmissioneMese, AvvisoDellaDenunciaUniEmensGiaElaborata) {
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty());
+    std::vector<char> posizione(static_cast<std::size_t>(in::tracciato.lunghezza), '\0');
+    ASSERT_EQ(payslip::fnLeggiPosizioneINPSBusta(1, b.data(), posizione.data()), 1);
+    std::vector<char> anagrafica(payslip::DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiExW32("/usr/pag/0001/dip",
+                                                                  anagrafica.data(), 2024, 1, 1, 0),
+              0);
+    if (!fs::exists(env::percorsoReale("/usr/lav/0001/mtele") + ".dat"))
+        kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    isam::rilasciaArchivio("/usr/lav/0001/mtele");
+    pds::Record dc(mt::tracciato);
+    dc.setTesto(mt::MT_TIPO, "DC");
+    dc.setIntero(mt::MT_MESE, 3);
+    dc.setIntero(mt::MT_ANNO, 2024);
+    dc.setTesto(mt::MT_POSIZIONE, pds::testo(posizione.data(), in::IN_CODICE));
+    dc.setTesto(mt::MT_LAVORATORE, pds::testo(anagrafica.data(), dip::DIP_CODICE_LAVORATORE));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", dc.immagine()), 0);
+
+    const std::string avviso =
+        "Attenzione: la denuncia UniEmens di 03/2024 comprende gia' la busta del dipendente ";
+    for (const auto& [dipendente, avvisato] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(dipendente);
+        const app::prova::Esecuzione e = app::prova::eseguiCatturando([d = dipendente] {
+            app::RichiestaBusta r{1, d, 2024, 3};
+            r.operazione = "BIM";
+            r.salva = true;
+            return app::calcolaBustaMese(r, stdout);
+        });
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        EXPECT_EQ(e.testo.find(avviso + std::to_string(dipendente) + ";") != std::string::npos,
+                  avvisato)
+            << e.testo;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Whether a payslip's month has already gone into the company's monthly UniEmens declaration: a
+// payroll program asks it before a stored payslip is changed, so that the consultant knows the
+// declaration must be made again. With the readers of the payslip's INPS position and of the
+// employee's last base payslip of the year.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+// The company's centralised INPS position ("/usr/pag/base/inps", kind 'A', marked 'S'): 1 found
+// (copied into the 512-byte `posizione` when given), else 0.
+int fnPosizioneINPSAccentrata(int azienda, char* posizione);
+
+// The payslip's INPS position record: the company's centralised position when it has one, else
+// the payslip's own position number (at 10 for severance payslips 'C', 'I', 'L', else at 162).
+// 1 read, else 0.
+int fnLeggiPosizioneINPSBusta(int azienda, const char* busta, char* posizione);
+
+// `busta` is the payslip as the host holds it (its slot of the host record, with the agricultural
+// position past the stored record).
+// 1 when the worker's UniEmens record of the payslip's month exists in the company's "mtele":
+// with `flag` 1 or more as an employee ("DC", the position's code), then as an agricultural
+// worker ("MC"), an entertainment worker ("EC", by the entities of his master) or a public
+// employee ("IC"); 0 when none is there; -1 when the master cannot be read or nothing could be
+// looked for. A severance payslip ('C', 'I', 'L') whose two amounts (437, 1679) are both zero
+// answers -2 instead of 1 and -4 instead of 0.
+int fnIsUniEmensElaborato(int azienda, const char* busta, int flag);
+
+// The employee's last base payslip of the payslip's year before the payslip itself (January to
+// the payslip's month), copied into the 2,048-byte `ultima`: 1 read, else 0.
+int fnLeggiUltimaBustaBaseAnno(const char* busta, char* ultima);
+
+}  // namespace kal::payslip

@@ -1,0 +1,238 @@
+// Whether a payslip's month is already in the company's UniEmens declaration, looked for under
+// each of the worker's declaration records, and the employee's last base payslip of the year.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/mese_elaborato.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dd = pds::dmadip;
+namespace dip = pds::dip;
+namespace in = pds::inps;
+namespace mt = pds::mtele;
+namespace pa = pds::posagr;
+namespace pe = pds::posent;
+
+constexpr const char* CODICE_FISCALE = "RSSMRA80A01H501U";
+constexpr int DIPENDENTE = 12;
+
+std::string vuoto(const pds::Tracciato& t) {
+    return pds::Record(t).immagine();
+}
+
+// The March 2024 base payslip number 0 of the employee, of INPS position 1.
+std::string busta(char genere = 'B', int mese = 3) {
+    // The payslip as the host holds it, with the fields past the stored record.
+    std::string b = vuoto(bu::tracciato);
+    b.resize(host::DIMENSIONE_SLOT, '\0');
+    pds::setTesto(b.data(), bu::BU_TIPO, "B");
+    pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    pds::setLettera(b.data(), bu::BU_GENERE, genere);
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+    pds::setIntero(b.data(), bu::BU_NUMERO_POSIZIONE, 1);
+    return b;
+}
+
+class MeseElaborato : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const auto& [layout, percorso] :
+             {std::pair{"buste", "/usr/pag/0001/buste"}, std::pair{"dip", "/usr/pag/0001/dip"},
+              std::pair{"inps", "/usr/pag/base/inps"}, std::pair{"posagr", "/usr/pag/base/posagr"},
+              std::pair{"posent", "/usr/pag/base/posent"},
+              std::pair{"mtele", "/usr/lav/0001/mtele"},
+              std::pair{"dmadip", "/usr/lav/0001/dmadip"}}) {
+            isam::rilasciaArchivio(percorso);
+            testing::creaArchivio(layout, percorso);
+        }
+        posizione(1, "1234567890", false);
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The employee's 2024 master, changed by `modifica` before it is stored.
+    template <class F>
+    void anagrafica(F&& modifica) {
+        std::string a = vuoto(dip::tracciato);
+        pds::setTesto(a.data(), dip::DIP_TIPO, "A");
+        pds::setIntero(a.data(), dip::DIP_ANNO, 2024);
+        pds::setIntero(a.data(), dip::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(a.data(), dip::DIP_CODICE_LAVORATORE, CODICE_FISCALE);
+        pds::setTesto(a.data(), dip::DIP_CLASSE_LAVORATORE, "1");
+        modifica(a.data());
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a), 0);
+    }
+    void anagrafica() {
+        anagrafica([](char*) {});
+    }
+    void posizione(int numero, const char* codice, bool accentrata) {
+        std::string p = vuoto(in::tracciato);
+        pds::setTesto(p.data(), in::IN_TIPO, "A");
+        pds::setIntero(p.data(), in::IN_DITTA, 1);
+        pds::setIntero(p.data(), in::IN_NUMERO, numero);
+        pds::setTesto(p.data(), in::IN_CODICE, codice);
+        pds::setTesto(p.data(), in::IN_ACCENTRAMENTO, accentrata ? "S" : "N");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", p), 0);
+    }
+    // The worker's declaration record of a month under a record type and position code.
+    void dichiarazione(const char* tipo, int mese, const char* posizione) {
+        std::string r = vuoto(mt::tracciato);
+        pds::setTesto(r.data(), mt::MT_TIPO, tipo);
+        pds::setIntero(r.data(), mt::MT_MESE, mese);
+        pds::setIntero(r.data(), mt::MT_ANNO, 2024);
+        pds::setTesto(r.data(), mt::MT_POSIZIONE, posizione);
+        pds::setTesto(r.data(), mt::MT_LAVORATORE, CODICE_FISCALE);
+        pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
+    }
+
+    kal::testing::RadiceTemporanea radice_;
+};
+
+TEST_F(MeseElaborato, DipendenteCercatoSottoLaPosizioneDellaBusta) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;  // the declaration record stored, or null
+        int mese;
+        const char* posizione;
+        const char* classe;  // the employee's status
+        int flag;
+        int atteso;
+    } casi[] = {
+        {"mese dichiarato", "DC", 3, "1234567890", "1", 1, 1},
+        {"nessuna dichiarazione", nullptr, 3, "", "1", 1, 0},
+        {"dichiarato solo febbraio", "DC", 2, "1234567890", "1", 1, 0},
+        {"altra posizione", "DC", 3, "0987654321", "1", 1, 0},
+        // Never looked for as an employee: nothing else to look under.
+        {"stato 7", "DC", 3, "1234567890", "7", 1, -1},
+        {"senza flag", "DC", 3, "1234567890", "1", 0, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        anagrafica([&](char* a) { pds::setTesto(a, dip::DIP_CLASSE_LAVORATORE, c.classe); });
+        if (c.tipo != nullptr) dichiarazione(c.tipo, c.mese, c.posizione);
+        EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), c.flag), c.atteso);
+    }
+}
+
+TEST_F(MeseElaborato, AnagraficaIlleggibile) {
+    dichiarazione("DC", 3, "1234567890");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), -1);
+}
+
+// The company's centralised position stands for the payslip's own.
+TEST_F(MeseElaborato, PosizioneAccentrata) {
+    posizione(2, "5555555555", true);
+    anagrafica();
+    char letta[512] = {};
+    EXPECT_EQ(fnPosizioneINPSAccentrata(1, letta), 1);
+    EXPECT_EQ(pds::intero(letta, in::IN_NUMERO), 2);
+    EXPECT_EQ(fnLeggiPosizioneINPSBusta(1, busta().data(), letta), 1);
+    EXPECT_EQ(pds::intero(letta, in::IN_NUMERO), 2);
+    dichiarazione("DC", 3, "1234567890");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 0);
+    dichiarazione("DC", 3, "5555555555");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 1);
+}
+
+// A severance payslip that brings no amount answers apart.
+TEST_F(MeseElaborato, BustaDiFineRapportoSenzaImporti) {
+    anagrafica();
+    std::string tfr = busta('C');
+    EXPECT_EQ(fnIsUniEmensElaborato(1, tfr.data(), 1), -4);
+    dichiarazione("DC", 3, "1234567890");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, tfr.data(), 1), -2);
+    pds::setDec(tfr.data(), bu::BU_CIL_IMPORTO_1679, core::Dec::daIntero(1250));
+    EXPECT_EQ(fnIsUniEmensElaborato(1, tfr.data(), 1), 1);
+}
+
+// The agricultural, entertainment and public-sector records of the worker.
+TEST_F(MeseElaborato, AltreDichiarazioniDelLavoratore) {
+    std::string p = vuoto(pa::tracciato);
+    pds::setTesto(p.data(), pa::PA_TIPO, "A");
+    pds::setIntero(p.data(), pa::PA_DITTA, 1);
+    pds::setIntero(p.data(), pa::PA_POSIZIONE, 3);
+    pds::setTesto(p.data(), pa::PA_CODICE_DICHIARAZIONE_1, "058");
+    pds::setTesto(p.data(), pa::PA_CODICE_DICHIARAZIONE_2, "091");
+    pds::setIntero(p.data(), pa::PA_PROGRESSIVO_DICHIARAZIONE, 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/posagr", p), 0);
+    std::string e = vuoto(pe::tracciato);
+    pds::setTesto(e.data(), pe::PE_TIPO, "A");
+    pds::setIntero(e.data(), pe::PE_DITTA, 1);
+    pds::setIntero(e.data(), pe::PE_CODICE, 4);
+    pds::setTesto(e.data(), pe::PE_POSIZIONE, "702154811X");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/posent", e), 0);
+    anagrafica([](char* a) {
+        pds::setIntero(a, dip::DIP_SETTORE, 5);
+        pds::setTesto(a, dip::DIP_SPETTACOLO, "S");
+        pds::setIntero(a, dip::DIP_RIFERIMENTO_ENTE, 4, 1);
+    });
+
+    std::string agricola = busta();
+    pds::setIntero(agricola.data(), bu::BU_POSIZIONE_AGRICOLA, 3);
+    EXPECT_EQ(fnIsUniEmensElaborato(1, agricola.data(), 1), 0);
+    dichiarazione("MC", 3, "05809107");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, agricola.data(), 1), 1);
+
+    // The entity's position is read in its first nine characters.
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 0);
+    dichiarazione("EC", 3, "702154811");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 1);
+}
+
+TEST_F(MeseElaborato, DipendentePubblico) {
+    anagrafica();
+    std::string d = vuoto(dd::tracciato);
+    pds::setTesto(d.data(), dd::DD_TIPO, "A");
+    pds::setIntero(d.data(), dd::DD_GENERE, 1);
+    pds::setTesto(d.data(), dd::DD_LAVORATORE, CODICE_FISCALE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/dmadip", d), 0);
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 0), 0);
+    dichiarazione("IC", 3, "");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 0), 1);
+}
+
+// The last base payslip before the payslip itself: of an earlier month, never an additional one.
+TEST_F(MeseElaborato, UltimaBustaBaseDellAnno) {
+    for (const auto& [genere, mese] : {std::pair{'B', 1}, std::pair{'B', 2}, std::pair{'A', 2}}) {
+        std::string b = busta(genere, mese);
+        pds::setDec(b.data(), bu::BU_TOTALE_LORDO, core::Dec::daIntero(2000 + mese));
+        b.resize(static_cast<std::size_t>(bu::tracciato.lunghezza));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    }
+    std::vector<char> ultima(DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(fnLeggiUltimaBustaBaseAnno(busta().data(), ultima.data()), 1);
+    EXPECT_EQ(pds::intero(ultima.data(), bu::BU_MESE), 2);
+    EXPECT_EQ(pds::lettera(ultima.data(), bu::BU_GENERE), 'B');
+    EXPECT_EQ(pds::dec(ultima.data(), bu::BU_TOTALE_LORDO).testo(2), "2002.00");
+    EXPECT_EQ(fnLeggiUltimaBustaBaseAnno(busta('B', 1).data(), ultima.data()), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
