@@ -7,6 +7,7 @@
 #include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
@@ -125,7 +126,9 @@ void creditoRegistrato(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, 
                 return;
             namespace dz = pds::detraz;
             if (reddito <= pds::dec(tabella, dz::DZ_CREDITO_LIMITE)) {
-                if (imposta > detrazione)
+                if (imposta > fnDetrazioneCapienzaCredito(detrazione,
+                                                          pds::intero(tabella, dz::DZ_ANNO),
+                                                          s->giorniDetrazione))
                     pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE,
                                 pds::dec(tabella, dz::DZ_CREDITO_DL32020));
             } else if (pds::intero(s->busta, bu::BU_ANNO) >= 2022 &&

@@ -309,8 +309,8 @@ TEST_F(DriverDetrazioni, ImpostaLordaControDetrazioni) {
 }
 
 // The 2024 credit of D.L. 3/2020 to an entitled employee: 1,200 a year up to 15,000 by the
-// deduction days; between 15,000 and 28,000 only the excess of the deductions over the tax;
-// nothing without the entitlement.
+// deduction days, when the gross tax exceeds the work deduction less 75; between 15,000 and
+// 28,000 only the excess of the deductions over the tax; nothing without the entitlement.
 TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
     std::string t = tabella(2024);
     pds::setDec(t.data(), dz::DZ_CREDITO_DL32020, dec("1200"));
@@ -327,6 +327,12 @@ TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
         {true, "12000", 73, "240.00"},    // 1,200 / 365 x 73
         {true, "20000", 365, "0.00"},     // tax 4,600 above the deduction of 2,642.21
         {false, "12000", 365, "0.00"},
+        // The tax must exceed the work deduction less 75 a year by the days: 8,400 taxes 1,932,
+        // above 1,955 - 75 = 1,880 though not above 1,955; 8,000 taxes 1,840, not above it;
+        // 8,173.91 taxes 1,880.00, equal, not above.
+        {true, "8400", 365, "1200.00"},
+        {true, "8000", 365, "0.00"},
+        {true, "8173.91", 365, "0.00"},
     };
     for (const auto& c : casi) {
         calcola();

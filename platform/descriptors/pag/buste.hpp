@@ -1213,4 +1213,8 @@ inline constexpr Campo BU_RIGA_UDATT_BLOCCATA{"BU_RIGA_UDATT_BLOCCATA", 1922, 1,
 inline constexpr Campo BU_RIMBORSI_ASSISTENZA{"BU_RIMBORSI_ASSISTENZA", 2000, 1, TipoCampo::Testo,
                                               0};
 
+// 'S' when the payslip recovers an overpaid tax-wedge credit at once, never in instalments (in
+// the work part of the payslip slot, never stored).
+inline constexpr Campo BU_CREDITO_SENZA_RATE{"BU_CREDITO_SENZA_RATE", 2352, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste
