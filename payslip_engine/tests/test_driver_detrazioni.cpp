@@ -17,6 +17,7 @@
 #include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_notax.hpp"
+#include "payslip_engine/reddito_detrazioni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/handle.hpp"
@@ -29,6 +30,7 @@
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -395,6 +397,44 @@ TEST_F(DriverDetrazioni, GiorniDellAnnoConfermatiDallHost) {
     }
     core::rilasciaHandle(ctx_->callbackHost);
     ctx_->callbackHost = 0;
+}
+
+// The adjustment's income for the deductions: the year's taxable income gross of the deductions
+// (31,200) plus the other income (1,000), less deductible charges (500), welfare contributions
+// (200), the pension-fund exemption (300) and the solidarity contribution (100): 31,100, never
+// below zero. The bonus and the credit of the adjustment are tested on the same income (not on
+// zero, which would give the whole credit to any income).
+TEST_F(DriverDetrazioni, RedditoDelConguaglioAlLordoDelleDeduzioni) {
+    pds::setDec(anagrafica_.data(), di::DIP_REDDITO_ABITAZIONE, dec("1000"));
+    calcola();  // the employee's records
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string tabe(static_cast<std::size_t>(pds::tabe::tracciato.lunghezza), '\0');
+    pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "1");
+    pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
+    char* nc = ctx_->datiNuovoConguaglio;
+    const struct {
+        const char* lordo;
+        const char* atteso;
+    } casi[] = {{"31200", "31100.00"}, {"50", "0.00"}};
+    for (const auto& c : casi) {
+        pds::setDec(nc, ab::AB_NC_REDDITO_COMPLESSIVO, dec(c.lordo));
+        pds::setDec(nc, ab::AB_NC_768, dec("500"));
+        pds::setDec(nc, ab::AB_NC_831, dec("200"));
+        pds::setDec(nc, ab::AB_NC_1349, dec("300"));
+        pds::setDec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE, dec("100"));
+        StrutturaCalcoloDetrazioni s;
+        ImportiDetrazioni importi;
+        sbInizializzaStrutturaDetrazioni(&s);
+        sbAzzeraImportiDetrazioni(&importi);
+        s.busta = ctx_.busta();
+        s.secondaBusta = nc;
+        s.importi = &importi;
+        s.tipo = DETRAZIONI_CONGUAGLIO;
+        ASSERT_EQ(sbRedditoComplessivoDetrazioni(ctx_.get(), &s, anagrafica_.data()), 0);
+        EXPECT_EQ(Dec::carica(s.reddito, 7).testo(2), c.atteso);
+        EXPECT_EQ(Dec::carica(s.redditoBonus, 7).testo(2), c.atteso);
+    }
 }
 
 }  // namespace
