@@ -113,6 +113,8 @@ RoutineDetrazioni& routineDetrazioni() {
         d.importiCigAnno2020 = fnImportiCigAnno2020;
         // The income of the year estimated for the deductions.
         d.redditoPerDetrazioni = sbRedditoPerDetrazioni;
+        // The adjustment's income gross of the deductions.
+        d.imponibileLordoDeduzioni = sbImponibileLordoDeduzioni;
         return d;
     }();
     return r;
@@ -258,6 +260,8 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
             if (r.imponibileLordoDeduzioni == nullptr)
                 return routineMancante("sbImponibileLordoDeduzioni");
             r.imponibileLordoDeduzioni(ctx, s);
+            // The bonus and the credit of the adjustment are tested on the same income.
+            redditoBonus();
             return 0;
         default:
             return 0;

@@ -38,6 +38,9 @@ using core::Dec;
 
 constexpr int SEZIONE_CREDITO = 344;
 constexpr int GIORNI_ANNO = 365;
+// From 2022 the credit needs a gross tax above the work deduction less 75.00 a year, by the days
+// of work in the year.
+constexpr int RIDUZIONE_CAPIENZA = 75;
 
 int mesiDi(const char* busta) {
     return pds::intero(busta, bu::BU_ANNO) * 12 + pds::intero(busta, bu::BU_MESE);
@@ -99,6 +102,15 @@ Dec estesaAiRapportiPrecedenti(const labor::svc5::StrutturaArchDipPrec& prec, De
 
 }  // namespace
 
+Dec fnDetrazioneCapienzaCredito(Dec detrazione, int annoTabella, int giorni) {
+    if (annoTabella < 2022) return detrazione;
+    if (giorni > GIORNI_ANNO) giorni = GIORNI_ANNO;
+    if (giorni < 0) giorni = 0;
+    const Dec riduzione = Dec::dividi(Dec::daIntero(RIDUZIONE_CAPIENZA) * Dec::daIntero(giorni),
+                                      Dec::daIntero(GIORNI_ANNO));
+    return detrazione - riduzione;
+}
+
 void sbBonusCuneoMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* busta,
                       char* anagrafica, Dec reddito, Dec imposta, Dec detrazione) {
     PassiDetrazioni p(s->log, s->tipo == DETRAZIONI_CONGUAGLIO ? -1 : SEZIONE_CREDITO);
@@ -114,7 +126,7 @@ void sbBonusCuneoMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
     const Dec limite = pds::dec(tabella, dz::DZ_CREDITO_LIMITE);
     if (reddito > (anno <= 2021 ? limite : pds::dec(tabella, dz::DZ_CREDITO_LIMITE_SUPERIORE)))
         return;
-    if (!(imposta > detrazione) &&
+    if (!(imposta > fnDetrazioneCapienzaCredito(detrazione, anno, s->giorniDetrazione)) &&
         pds::lettera(supplementare.data(), da::DA_CREDITO_SENZA_CAPIENZA) != 'S') {
         s->senzaCapienza = 1;
         return;
@@ -200,9 +212,12 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
         detrazione = fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7));
     }
     detrazione = estesaAiRapportiPrecedenti(prec, detrazione, giorni);
+    // The deduction the tax must exceed: the days of the credit's year.
+    const int giorniCapienza = s->giorniDetrazione + prec.GiorniDetrazione;
 
     // 8. Without tax capacity: the wage supplements of 2020 may give it (other years have none).
-    if (!reddito.zero() && !(imposta > detrazione) &&
+    if (!reddito.zero() &&
+        !(imposta > fnDetrazioneCapienzaCredito(detrazione, annoTabella, giorniCapienza)) &&
         pds::lettera(supplementare.data(), da::DA_CREDITO_SENZA_CAPIENZA) != 'S') {
         if (pds::intero(anagrafica, di::DIP_ANNO) != 2020) {
             s->senzaCapienza = 1;
@@ -236,7 +251,7 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
                 prec, fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7)),
                 giorni);
         }
-        if (!(imposta > detrazione)) {
+        if (!(imposta > fnDetrazioneCapienzaCredito(detrazione, annoTabella, giorniCapienza))) {
             s->senzaCapienza = 1;
             return;
         }

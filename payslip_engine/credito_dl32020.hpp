@@ -10,6 +10,10 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 struct StrutturaCalcoloDetrazioni;
 
+// The work deduction that the gross tax must exceed for the credit: from the table year 2022 the
+// deduction less 75.00 a year by the days (at most 365); before, the deduction itself.
+core::Dec fnDetrazioneCapienzaCredito(core::Dec detrazione, int annoTabella, int giorni);
+
 // The credit into the computation's credit figure.
 void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                              char* anagrafica, char* busta);

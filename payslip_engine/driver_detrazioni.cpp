@@ -7,6 +7,7 @@
 #include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
@@ -125,7 +126,9 @@ void creditoRegistrato(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, 
                 return;
             namespace dz = pds::detraz;
             if (reddito <= pds::dec(tabella, dz::DZ_CREDITO_LIMITE)) {
-                if (imposta > detrazione)
+                if (imposta > fnDetrazioneCapienzaCredito(detrazione,
+                                                          pds::intero(tabella, dz::DZ_ANNO),
+                                                          s->giorniDetrazione))
                     pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE,
                                 pds::dec(tabella, dz::DZ_CREDITO_DL32020));
             } else if (pds::intero(s->busta, bu::BU_ANNO) >= 2022 &&
@@ -159,6 +162,23 @@ void ulterioreRegistrata(StrutturaCalcoloDetrazioni* s, RecordDetrazioni* r, cha
                 !ulteriore.zero() && (!conFlag || s->flagDatiRapporto == 0)
                     ? ulteriore
                     : Dec::carica(s->importi->ulterioreDL32020, 7));
+}
+
+// The bonus, the D.L. 3/2020 credit and its further deduction of an employee without the work
+// deduction: those recorded in the employee's data while they hold, else the recomputed ones.
+void sbImportiBonusSenzaDetrazioneLavoro(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
+                                         RecordDetrazioni* r, char* nuovoConguaglio, char* sbuste,
+                                         bool registrati) {
+    if (registrati) {
+        bonusRegistrato(ctx, s, r, nuovoConguaglio);
+        creditoRegistrato(ctx, s, r, nuovoConguaglio, sbuste, false);
+        ulterioreRegistrata(s, r, sbuste, true);
+        return;
+    }
+    const ImportiDetrazioni* importi = s->importi;
+    pds::setDec(nuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, Dec::carica(importi->bonusIrpef, 7));
+    pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE, Dec::carica(importi->creditoDL32020, 7));
+    pds::setDec(sbuste, sb::SB_ULTERIORE_SPETTANTE, Dec::carica(importi->ulterioreDL32020, 7));
 }
 
 }  // namespace
@@ -255,15 +275,9 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                         Dec::carica(importi->creditoDL32020, 7));
             pds::setDec(sbd, sb::SB_ULTERIORE_SPETTANTE, Dec::carica(importi->ulterioreDL32020, 7));
         }
-    } else if (giorniScheda && registrati) {
-        bonusRegistrato(ctx, s, r, nuovoConguaglio);
-        creditoRegistrato(ctx, s, r, nuovoConguaglio, sbd, false);
-        ulterioreRegistrata(s, r, sbd, true);
     } else {
-        pds::setDec(nuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE,
-                    Dec::carica(importi->bonusIrpef, 7));
-        pds::setDec(sbd, sb::SB_CREDITO_DL32020_SPETTANTE, Dec::carica(importi->creditoDL32020, 7));
-        pds::setDec(sbd, sb::SB_ULTERIORE_SPETTANTE, Dec::carica(importi->ulterioreDL32020, 7));
+        sbImportiBonusSenzaDetrazioneLavoro(ctx, s, r, nuovoConguaglio, sbd,
+                                            giorniScheda && registrati);
     }
 
     if (pds::lettera(r->anagrafica, di::DIP_DETRAZIONI_FAMILIARI) != 'S') return 0;

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/bonus_cuneo_fiscale.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fondi_pensione_anno.hpp"
@@ -404,6 +405,14 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     if (fuoriIrpef) {
         sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
     } else {
+        // The month's share of the tax-wedge credit of the year (the deductions step set the
+        // year's credit due in the SBuste record), on a payslip without the year's adjustment.
+        if (ctx->datiSBuste != nullptr && (!portaConguaglio || (meseConguaglio && !differito)))
+            sbCalcolaBonusCuneoFiscale(
+                ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, busta,
+                ctx->datiNuovoConguaglio, ctx->datiSBuste,
+                pds::posto(ctx->datiSBuste, pds::sbuste::SB_CREDITO_DL32020_SPETTANTE), 0,
+                SEZIONE_CREDITO_MESE, nullptr);
         const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
                            !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();
         if (!portaConguaglio && fondi) {

@@ -8,7 +8,9 @@
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_notax.hpp"
+#include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/passi_detrazioni.hpp"
 #include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/totali_ente_bilaterale.hpp"
@@ -26,6 +28,7 @@
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/rapporti_precedenti.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -627,6 +630,60 @@ void sbRedditoPerDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni
             perDetrazioni += importo(cig);
     }
     salva(s->redditoBonus, positivo(perDetrazioni));
+}
+
+void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s) {
+    if (ctx == nullptr || s == nullptr || s->busta == nullptr) return;
+    const char* busta = s->busta;
+    // 1. The progressive column of the year's figures (the termination column on a termination
+    // payslip); the proportioning on the gross income logs without one.
+    int campo = -1;
+    if (s->tipo != DETRAZIONI_RIPROPORZIONAMENTO_LORDO) {
+        char colonna = static_cast<char>(COLONNA_IMPONIBILE_LORDO_DEDUZIONI);
+        fnColonnaProgressiviPerCessazione(ctx, &colonna);
+        campo = static_cast<unsigned char>(colonna);
+    }
+    PassiDetrazioni p(s->log, campo);
+    p.azzeraSezione();
+    // 2. The general table and the employee master of the adjustment's year.
+    std::vector<char> tabe(DIMENSIONE_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", tabe.data(), 1) != 1)
+        return;
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    if ((s->stessoMese != 0 && pds::lettera(busta, bu::BU_1920) != 'S') ||
+        pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5)
+        anno -= 1;
+    std::vector<char> anagrafica(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica.data(), anno, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return;
+    const Dec altriRedditi = pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
+    // 3. The adjustment's taxable income gross of the deductions, less what the year deducts.
+    Dec totale;
+    if (s->flagChiamante == 0) {
+        const char* nc = s->secondaBusta != nullptr ? s->secondaBusta : ctx->datiNuovoConguaglio;
+        if (nc == nullptr) return;
+        totale = p.sposta("", pds::dec(nc, ab::AB_NC_REDDITO_COMPLESSIVO),
+                          "Imponibile fiscale al lordo delle deduzioni", "");
+        totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_768), "Oneri deducibili", "");
+        totale =
+            p.meno("", totale, "", pds::dec(nc, ab::AB_NC_831), "Contributi assistenziali", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_1349), "Esente fondo pensioni", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE),
+                        "Contr.sol.L.148/2011", "");
+    } else {
+        const char* altro = s->recordChiamante;
+        if (altro == nullptr) return;
+        totale = p.sposta("", pds::dec(altro, ab::AB_IMPONIBILE_LORDO_DEDUZIONI),
+                          "Imponibile fiscale al lordo delle deduzioni", "");
+        totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
+        for (const pds::Campo* c : {&ab::AB_1244, &ab::AB_1251, &ab::AB_1053})
+            totale = p.meno("", totale, "", pds::dec(altro, *c), "", "");
+    }
+    // 4. Never below zero.
+    if (totale < Dec{}) totale = p.sposta("", Dec{}, "", "");
+    salva(s->reddito, totale);
 }
 
 }  // namespace kal::payslip

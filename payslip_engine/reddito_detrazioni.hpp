@@ -34,6 +34,18 @@ void sbRedditoPresuntoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetra
 void sbRedditoPerDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, int flag,
                             TabellaRigheCausali* righe, int valore);
 
+// The log column of the year's taxable income gross of the deductions.
+inline constexpr int COLONNA_IMPONIBILE_LORDO_DEDUZIONI = 92;
+
+// The income for the deductions of the proportioning (kinds 2 and 13) and of the year-end and
+// termination adjustment (kind 3): the adjustment's taxable income gross of the deductions (the
+// new-adjustment data, or with the caller flag set the caller's other data) plus the master's
+// other income, less the deductible charges, the welfare contributions, the pension-fund
+// exemption and the solidarity contribution of the year; never below zero. Each step is logged
+// in the progressive column (none for kind 13). Nothing changes when the general table or the
+// employee master of the year cannot be read.
+void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s);
+
 // 1 for a manual deduction item: personalisation "DETMAN" or item codes 10608 to 10612.
 int fnIsCausaleDetrazioneManuale(std::string_view personalizzazione, int codice);
 

@@ -60,7 +60,7 @@ const Destinazione* destinazioneDi(int tipo) {
 // place, children, other members, further deduction.
 constexpr int CAMPI_LOG[6] = {27, 28, 31, 32, 33, 346};
 
-int visitaDetrazioniPrecedenti(char* busta, void* dati) {
+int fnSommaDetrazioniBustaPrecedente(char* busta, void* dati) {
     auto* importi = static_cast<ImportiDetrazioni*>(dati);
     const auto somma = [&](char* totale, const pds::Campo& c) {
         (Dec::carica(totale, 7) + pds::dec(busta, c)).salva(totale, 7);
@@ -97,7 +97,7 @@ int fnSommaDetrazioniMesiPrecedenti(const char* busta, ImportiDetrazioni* import
         pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
         pds::intero(busta, bu::BU_MESE),
         static_cast<unsigned char>(pds::lettera(busta, bu::BU_GENERE)),
-        pds::intero(busta, bu::BU_NUMERO), -1, visitaDetrazioniPrecedenti, importi);
+        pds::intero(busta, bu::BU_NUMERO), -1, fnSommaDetrazioniBustaPrecedente, importi);
 }
 
 int sbRipartisciDetrazioniMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,

@@ -17,6 +17,7 @@
 #include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_notax.hpp"
+#include "payslip_engine/reddito_detrazioni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/handle.hpp"
@@ -29,6 +30,7 @@
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -309,8 +311,8 @@ TEST_F(DriverDetrazioni, ImpostaLordaControDetrazioni) {
 }
 
 // The 2024 credit of D.L. 3/2020 to an entitled employee: 1,200 a year up to 15,000 by the
-// deduction days; between 15,000 and 28,000 only the excess of the deductions over the tax;
-// nothing without the entitlement.
+// deduction days, when the gross tax exceeds the work deduction less 75; between 15,000 and
+// 28,000 only the excess of the deductions over the tax; nothing without the entitlement.
 TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
     std::string t = tabella(2024);
     pds::setDec(t.data(), dz::DZ_CREDITO_DL32020, dec("1200"));
@@ -327,6 +329,12 @@ TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
         {true, "12000", 73, "240.00"},    // 1,200 / 365 x 73
         {true, "20000", 365, "0.00"},     // tax 4,600 above the deduction of 2,642.21
         {false, "12000", 365, "0.00"},
+        // The tax must exceed the work deduction less 75 a year by the days: 8,400 taxes 1,932,
+        // above 1,955 - 75 = 1,880 though not above 1,955; 8,000 taxes 1,840, not above it;
+        // 8,173.91 taxes 1,880.00, equal, not above.
+        {true, "8400", 365, "1200.00"},
+        {true, "8000", 365, "0.00"},
+        {true, "8173.91", 365, "0.00"},
     };
     for (const auto& c : casi) {
         calcola();
@@ -389,6 +397,44 @@ TEST_F(DriverDetrazioni, GiorniDellAnnoConfermatiDallHost) {
     }
     core::rilasciaHandle(ctx_->callbackHost);
     ctx_->callbackHost = 0;
+}
+
+// The adjustment's income for the deductions: the year's taxable income gross of the deductions
+// (31,200) plus the other income (1,000), less deductible charges (500), welfare contributions
+// (200), the pension-fund exemption (300) and the solidarity contribution (100): 31,100, never
+// below zero. The bonus and the credit of the adjustment are tested on the same income (not on
+// zero, which would give the whole credit to any income).
+TEST_F(DriverDetrazioni, RedditoDelConguaglioAlLordoDelleDeduzioni) {
+    pds::setDec(anagrafica_.data(), di::DIP_REDDITO_ABITAZIONE, dec("1000"));
+    calcola();  // the employee's records
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string tabe(static_cast<std::size_t>(pds::tabe::tracciato.lunghezza), '\0');
+    pds::setTesto(tabe.data(), pds::tabe::TE_TIPO, "1");
+    pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", tabe), 0);
+    char* nc = ctx_->datiNuovoConguaglio;
+    const struct {
+        const char* lordo;
+        const char* atteso;
+    } casi[] = {{"31200", "31100.00"}, {"50", "0.00"}};
+    for (const auto& c : casi) {
+        pds::setDec(nc, ab::AB_NC_REDDITO_COMPLESSIVO, dec(c.lordo));
+        pds::setDec(nc, ab::AB_NC_768, dec("500"));
+        pds::setDec(nc, ab::AB_NC_831, dec("200"));
+        pds::setDec(nc, ab::AB_NC_1349, dec("300"));
+        pds::setDec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE, dec("100"));
+        StrutturaCalcoloDetrazioni s;
+        ImportiDetrazioni importi;
+        sbInizializzaStrutturaDetrazioni(&s);
+        sbAzzeraImportiDetrazioni(&importi);
+        s.busta = ctx_.busta();
+        s.secondaBusta = nc;
+        s.importi = &importi;
+        s.tipo = DETRAZIONI_CONGUAGLIO;
+        ASSERT_EQ(sbRedditoComplessivoDetrazioni(ctx_.get(), &s, anagrafica_.data()), 0);
+        EXPECT_EQ(Dec::carica(s.reddito, 7).testo(2), c.atteso);
+        EXPECT_EQ(Dec::carica(s.redditoBonus, 7).testo(2), c.atteso);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::strumenti {
@@ -13,6 +16,47 @@ namespace {
 
 core::Dec importo(const char* testo) {
     return core::Dec::daTesto(testo).value_or(core::Dec{});
+}
+
+// The record added to the archive unless one with its key is there already. 0 done.
+int aggiungiSeManca(const char* archivio, const std::string& record) {
+    isam::ArchivioAperto a(archivio, 'u', 'm');
+    if (!a) return 1;
+    std::string letto = record;
+    letto.resize(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    if (a.leggiEsatto(letto) == 0) return 0;
+    std::string r = record;
+    r.resize(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    return a.aggiungi(r) == 0 ? 0 : 1;
+}
+
+// The pay item of the supplementary treatment of D.L. 3/2020 (the tax-wedge credit, CUNIRP): a
+// tax item paid with the net, outside the taxable, contribution and severance-pay bases, on any
+// payslip.
+int scriviVoceTrattamentoIntegrativo() {
+    namespace ca = pds::causa;
+    namespace pe = pds::perca;
+    pds::Record v(ca::tracciato);
+    v.setTesto(ca::CA_TIPO, " ");
+    v.setIntero(ca::CA_CODICE, CODICE_TRATTAMENTO_INTEGRATIVO);
+    v.setTesto(ca::CA_DESCRIZIONE, "Trattamento integrativo");
+    v.setTesto(ca::CA_CLASSE, "CUNIRP");
+    v.setTesto(ca::CA_TIPO_CALCOLO, "N");
+    v.setTesto(ca::CA_SEGNO, "+");
+    v.setTesto(ca::CA_UNITA, "M");
+    v.setTesto(ca::CA_CODICE_FISCALE, "0");
+    v.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    v.setTesto(ca::CA_CODICE_TFR, "0");
+    v.setTesto(ca::CA_GRUPPO, "0");
+    // A tax item ('3'): the net takes its amount as it stands.
+    v.setTesto(ca::CA_CATEGORIA, "3");
+    v.setTesto(ca::CA_ESPOSIZIONE, "0");
+    v.setTesto(ca::CA_TIPO_BUSTA, "1");
+    pds::Record p(pe::tracciato);
+    p.setTesto(pe::PE_PERSONALIZZAZIONE, "CUNIRP");
+    p.setTesto(pe::PE_DESCRIZIONE, "Trattamento integrativo D.L. 3/2020");
+    return aggiungiSeManca("/usr/pag/base/causa", v.immagine()) |
+           aggiungiSeManca("/usr/pag/base/perca", p.immagine());
 }
 
 }  // namespace
@@ -82,7 +126,8 @@ int scriviDetrazioni2024() {
     pds::setDec(t, dz::DZ_CREDITO_LIMITE, importo("15000"));
     pds::setDec(t, dz::DZ_CREDITO_LIMITE_SUPERIORE, importo("28000"));
 
-    return detraz.riscrivi(r) == 0 ? 0 : 1;
+    if (detraz.riscrivi(r) != 0) return 1;
+    return scriviVoceTrattamentoIntegrativo();
 }
 
 }  // namespace kal::strumenti

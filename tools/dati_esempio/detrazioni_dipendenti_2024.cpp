@@ -8,6 +8,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -32,6 +33,26 @@ int aggiungiSeManca(const std::string& archivio, char lettera, int numero, int a
     std::string letto = r;
     if (a.leggiEsatto(letto) == 0) return 0;
     return a.aggiungi(r) == 0 ? 0 : 1;
+}
+
+// Every employee of the company receives the supplementary treatment of D.L. 3/2020 with his
+// pay, in the years after 2020 too, whenever his income and tax give it: the mark in his
+// supplementary master of the year.
+int creditoSpettante(const std::string& cartella) {
+    namespace da = pds::dipa;
+    isam::ArchivioAperto dipa(cartella + "dipa", 'u', 'm');
+    if (!dipa) return 0;
+    std::string r(static_cast<std::size_t>(dipa.lunghezzaRecord()), '\0');
+    std::vector<std::string> aggiornati;
+    for (int rc = dipa.leggiPrimo(r); rc == 0; rc = dipa.leggiSuccessivo(r))
+        if (pds::lettera(r.data(), da::DA_TIPO) == 'A') aggiornati.push_back(r);
+    int esito = 0;
+    for (std::string& a : aggiornati) {
+        pds::setLettera(a.data(), da::DA_CREDITO_DL32020, 'S');
+        std::string letto = a;
+        esito |= dipa.leggiEsatto(letto) == 0 && dipa.riscrivi(a) == 0 ? 0 : 1;
+    }
+    return esito;
 }
 
 }  // namespace
@@ -60,7 +81,7 @@ int scriviDetrazioniDipendenti2024() {
                     dipendenti.emplace_back(pds::intero(a.data(), di::DIP_NUMERO),
                                             pds::intero(a.data(), di::DIP_ANNO));
         }
-        int scritto = 0;
+        int scritto = creditoSpettante(cartella);
         // A company without C data yet gets the archive, empty.
         if (!isam::ArchivioAperto(cartella + "dipc", 'r', 'm'))
             scritto |= generatore::scriviArchivio(cartella + "dipc", pds::dipc::tracciato, {});

@@ -9,6 +9,8 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc4.hpp"
@@ -30,7 +32,18 @@ TEST(DetrazioniEsempio, Detrazioni2024SulRecordDegliScaglioni) {
     scaglioni.setIntero(dz::DZ_ANNO, 2024);
     scaglioni.setDec(dz::DZ_ALIQUOTA, core::Dec::daIntero(35), 1);
     ASSERT_EQ(generatore::scriviArchivio("/usr/base/detraz", dz::tracciato, {scaglioni}), 0);
+    ASSERT_EQ(generatore::scriviArchivio("/usr/pag/base/causa", pds::causa::tracciato, {}), 0);
+    ASSERT_EQ(generatore::scriviArchivio("/usr/pag/base/perca", pds::perca::tracciato, {}), 0);
     ASSERT_EQ(strumenti::scriviDetrazioni2024(), 0);
+    // The supplementary treatment's item: a tax item ('3') paid outside every base.
+    std::string voce(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
+    ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(strumenti::CODICE_TRATTAMENTO_INTEGRATIVO, 0, ' ',
+                                                  "/usr/pag/base/causa", voce.data(), 0),
+              1);
+    EXPECT_EQ(pds::testo(voce.data(), pds::causa::CA_CLASSE), "CUNIRP");
+    EXPECT_EQ(pds::lettera(voce.data(), pds::causa::CA_SEGNO), '+');
+    EXPECT_EQ(pds::lettera(voce.data(), pds::causa::CA_CATEGORIA), '3');
+    EXPECT_EQ(pds::lettera(voce.data(), pds::causa::CA_CODICE_FISCALE), '0');
     std::string t(static_cast<std::size_t>(dz::tracciato.lunghezza), '\0');
     ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(2024, 0, 'I', "/usr/base/detraz", t.data(), 0),
               1);

@@ -117,4 +117,10 @@ inline constexpr Campo DZ_ULTERIORE_FAMIGLIE_NUMEROSE{"DZ_ULTERIORE_FAMIGLIE_NUM
 inline constexpr Campo DZ_ALIQUOTA_ONERI_DATI_C_2{"DZ_ALIQUOTA_ONERI_DATI_C_2", 731, 7,
                                                   TipoCampo::Decimale, 5};
 
+// Record 'O': the limits of two deductible charges of the year, the second capping their sum too
+// (over the annual band limits of record 'I'). Out of campi[].
+inline constexpr Campo DZ_LIMITE_ONERE_PRIMO{"DZ_LIMITE_ONERE_PRIMO", 220, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_CONDIVISO{"DZ_LIMITE_ONERI_CONDIVISO", 286, 7,
+                                                TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

@@ -905,4 +905,9 @@ inline constexpr Campo AB_AGEVOLAZIONE_ENPALS{"AB_AGEVOLAZIONE_ENPALS", 914, 7, 
 // list.
 inline constexpr Campo AB_TFR_NETTO_FONDO{"AB_TFR_NETTO_FONDO", 1644, 7, TipoCampo::Decimale, 5};
 
+// The payslip's other data: the year's taxable income gross of the deductions that a
+// proportioning hands to the deductions. Out of campi[].
+inline constexpr Campo AB_IMPONIBILE_LORDO_DEDUZIONI{"AB_IMPONIBILE_LORDO_DEDUZIONI", 942, 7,
+                                                    TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -1224,4 +1224,8 @@ inline constexpr Campo BU_ALIQUOTA_MEDIA_TFR_CIL{"BU_ALIQUOTA_MEDIA_TFR_CIL", 47
 inline constexpr Campo BU_CIL_IMPORTO_1679{"BU_CIL_IMPORTO_1679", 1679, 7, TipoCampo::Decimale, 5,
                                            "BU_IMPONIBILE_DOMICILIO"};
 
+// 'S' when the payslip recovers an overpaid tax-wedge credit at once, never in instalments (in
+// the work part of the payslip slot, never stored).
+inline constexpr Campo BU_CREDITO_SENZA_RATE{"BU_CREDITO_SENZA_RATE", 2352, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

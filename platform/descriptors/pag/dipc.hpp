@@ -208,4 +208,21 @@ inline constexpr Campo DC_ONERI_DETRAIBILI_2{"DC_ONERI_DETRAIBILI_2", 1901, 7, T
 // the field list.
 inline constexpr Campo DC_ALIQUOTA_TFR{"DC_ALIQUOTA_TFR", 214, 7, TipoCampo::Decimale, 5};
 
+// The tax-wedge credit of the year: paid by the payslips already carried (1283), paid with the
+// previous December's emoluments (1338); the credit and the further deduction that earlier
+// employers paid in excess, to recover in instalments (amount, number and instalment). Out of
+// the field list.
+inline constexpr Campo DC_CREDITO_EROGATO_MESI{"DC_CREDITO_EROGATO_MESI", 1283, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo DC_CREDITO_EROGATO_DICEMBRE{"DC_CREDITO_EROGATO_DICEMBRE", 1338, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo DC_CREDITO_DA_RECUPERARE{"DC_CREDITO_DA_RECUPERARE", 1331, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DC_RATE_CREDITO{"DC_RATE_CREDITO", 1329, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DC_RATA_CREDITO{"DC_RATA_CREDITO", 1313, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ULTERIORE_DA_RECUPERARE{"DC_ULTERIORE_DA_RECUPERARE", 1970, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DC_RATE_ULTERIORE{"DC_RATE_ULTERIORE", 1968, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DC_RATA_ULTERIORE{"DC_RATA_ULTERIORE", 1952, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

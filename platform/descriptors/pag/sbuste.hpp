@@ -218,4 +218,15 @@ inline constexpr Campo SB_STORNO_SCATTI{"SB_STORNO_SCATTI", 220, 7, TipoCampo::D
 // keeps its zeros.
 inline constexpr Campo SB_IMPORTO_RDCLAV{"SB_IMPORTO_RDCLAV", 533, 7, TipoCampo::Decimale, 5};
 
+// The tax-wedge credit of the payslip's rows: the year's amount handed to the adjustment (670),
+// the amount to recover (684), what this payslip pays or recovers (698) and the part of a
+// recovery taken now (910). Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_CREDITO_CUNEO_CONGUAGLIO{"SB_CREDITO_CUNEO_CONGUAGLIO", 670, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_DA_RECUPERARE{"SB_CREDITO_DA_RECUPERARE", 684, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_EROGATO{"SB_CREDITO_EROGATO", 698, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_RESIDUO_RECUPERATO{"SB_CREDITO_RESIDUO_RECUPERATO", 910, 7,
+                                                    TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

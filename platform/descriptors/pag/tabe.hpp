@@ -292,4 +292,8 @@ inline constexpr Campo TE_DESCRIZIONE_SCADENZA{"TE_DESCRIZIONE_SCADENZA", 533, 2
 inline constexpr Campo TE_MINIMO_DETRAZIONE_GIORNI{"TE_MINIMO_DETRAZIONE_GIORNI", 393, 1,
                                                    TipoCampo::Testo, 0, "TE_ALTERNATIVA_391"};
 
+// 'S' when an overpaid tax-wedge credit may be recovered in instalments (record 1).
+inline constexpr Campo TE_RECUPERO_CREDITO_RATE{"TE_RECUPERO_CREDITO_RATE", 1020, 1, TipoCampo::Testo,
+                                               0};
+
 }  // namespace kal::pds::tabe

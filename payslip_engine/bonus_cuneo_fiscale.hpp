@@ -1,0 +1,37 @@
+#pragma once
+// The tax-wedge credit of D.L. 3/2020 as pay items of the payslip: the year's credit due, less
+// what earlier employers, the year's earlier payslips and the previous December's emoluments
+// already paid, spread over the deduction days left (CUNIRP, or CUNIAP for the previous year's
+// credit paid in January or February); at the adjustment an overpaid credit is recovered at once
+// or in eight instalments (CUNRAT).
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The log section of the credit's monthly share.
+inline constexpr int SEZIONE_CREDITO_MESE = 345;
+
+// The question on a payslip not paid yet that carries the credit: 0 when the user wants the item
+// removed (the answer of web mode).
+int fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32();
+
+// Sets or removes the credit's row from the credit due `importo` (7-byte decimal). `conguaglio`
+// 0 is the month's share, otherwise the adjustment's balance; `minimo` (7-byte decimal, or null)
+// is what an adjustment recovers at least, the rest going in instalments.
+void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
+                                char* anagraficaSupplementare, char* busta, char* datiConguaglio,
+                                char* sbuste, const char* importo, int conguaglio, int campoLog,
+                                const char* minimo);
+
+// The credit paid by the employee's earlier employments of the year with other employers (the
+// company's "dipprec" records not excluded), into `totale` (7-byte decimal).
+void sbTotaleBonusCuneoRapportiPrecedenti(int ditta, const char* anagrafica, char* totale);
+
+// Adds to `totale` the CUNIRP items paid by the employee's payslips of the year before this one
+// that are not carried onto the numeric sheet yet, to `giorni` (when given) their monthly
+// deduction days, and to `secondoTotale` (when given) their other data's amount at 1700. The
+// number of payslips counted.
+int fnScorriBusteBonusCuneo(const char* busta, char* totale, int* giorni, char* secondoTotale);
+
+}  // namespace kal::payslip
