@@ -18,7 +18,7 @@ labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBusta
                                                                     const char* busta);
 
 // The company's workforce for the payslip's INPS position, year and month (-1 when it cannot be
-// had). Set by the lead once the INPS positions' walk is in the payslip engine; while it is null a
+// had). Bound once the INPS positions' walk is in the payslip engine; while it is null a
 // body with extra rates above 15 employees stops its row with a message.
 using ForzaAziendaleBusta = int (*)(CalcoloBustaContext* ctx);
 extern ForzaAziendaleBusta hookForzaAziendaleBusta;

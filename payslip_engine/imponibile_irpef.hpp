@@ -51,7 +51,7 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
 // The payslips are only read. 0 done, 1 when the archive cannot be opened (told).
 int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima);
 
-// Routines of the tax subsystem that the step calls and that are set by the lead once they
+// Routines of the tax subsystem that the step calls and that are bound once they
 // exist. A null hook stops the step at its call with a message naming the routine; nothing after
 // it is computed.
 struct AgganciImponibileIrpef {

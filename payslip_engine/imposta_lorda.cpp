@@ -5,6 +5,7 @@
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/descrizione_incentivo.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -23,7 +24,7 @@ namespace kal::payslip {
 
 using namespace valori;
 
-DescrizioneIncentivo agganciaDescrizioneIncentivo = nullptr;
+DescrizioneIncentivo agganciaDescrizioneIncentivo = fnDescrizioneIncentivo;
 
 namespace {
 

@@ -30,8 +30,8 @@ void sbQuotaEsenteIncentivo(CalcoloBustaContext* ctx, const char* busta,
                             int log);
 
 // The description of the employee's incentive (supplementary master record or none, year,
-// employee, description out), which the logged form of the exempt share names; set by the lead
-// when that routine exists. Null: an exempt share asked to be logged stops with a message.
+// employee, description out), which the logged form of the exempt share names. Null: an exempt
+// share asked to be logged stops with a message.
 using DescrizioneIncentivo = int (*)(const char* supplementare, int anno, int dipendente,
                                      char* descrizione);
 extern DescrizioneIncentivo agganciaDescrizioneIncentivo;

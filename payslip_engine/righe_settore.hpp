@@ -29,7 +29,7 @@ struct ElementiBaseSettore {
 
 // The entertainment-fund row of an employee insured with the fund (annual or daily ceilings, by
 // the row's base kind '0' or other): fills the row `riga` of the other data and leaves in `importo`
-// the amount the "SG" company contribution is computed on. Set by the lead once the fund's
+// the amount the "SG" company contribution is computed on. Bound once the fund's
 // computation is built; while it is null the row is left at zero and the fact is reported.
 using CalcoloRigaEnpals = void (*)(CalcoloBustaContext* ctx, char* altriDati, int riga,
                                    char* importo);

@@ -19,7 +19,7 @@ core::Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento)
 // detaxed.
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati);
 
-// Routines of other subsystems that the step calls, set by the lead once they exist; a null hook
+// Routines of other subsystems that the step calls, bound once they exist; a null hook
 // stops the step with a message when the payslip has a detaxable item.
 struct AgganciProduttivita {
     // The amount net of the employee's INPS withholding on it (amount in/out).
