@@ -505,6 +505,23 @@ bool grigliaConRighe(const CalcoloBustaContext* ctx, const int* conteggio) {
            *conteggio >= 0 && *conteggio < riga_causale::NUMERO_RIGHE;
 }
 
+// The request of the apprentice's interval of the table: his apprenticeship from the level's date
+// (the hiring when it has none), at the payslip's reference date.
+ac::StrutturaIntervalloApprendista intervalloApprendista(CalcoloBustaContext* ctx,
+                                                         const ac::StrutturaArchTabco& richiesta) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    ac::StrutturaIntervalloApprendista s{};
+    s.Richiesta = richiesta;
+    s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_LIVELLO);
+    if (s.InizioApprendistato == 0)
+        s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    sbDataRiferimentoBusta(ctx, &s.DataRiferimento);
+    s.TipoRiferimento = 2;
+    s.Ditta = aziendaCorrente(ctx);
+    s.Busta = ctx->recordBusta;
+    return s;
+}
+
 }  // namespace
 
 int fnLeggiTabellaTeagcont(int codice, char* record) {
@@ -643,16 +660,7 @@ void sbInserisciElementiTeagcontApprendista(CalcoloBustaContext* ctx, char tipoR
     if (!grigliaConRighe(ctx, conteggio)) return;
     ac::StrutturaArchTabco richiesta;
     if (!richiestaElementi(ctx, 'A', &richiesta)) return;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    ac::StrutturaIntervalloApprendista s{};
-    s.Richiesta = richiesta;
-    s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_LIVELLO);
-    if (s.InizioApprendistato == 0)
-        s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
-    sbDataRiferimentoBusta(ctx, &s.DataRiferimento);
-    s.TipoRiferimento = 2;
-    s.Ditta = aziendaCorrente(ctx);
-    s.Busta = ctx->recordBusta;
+    ac::StrutturaIntervalloApprendista s = intervalloApprendista(ctx, richiesta);
     char intervallo[ac::LUNGHEZZA_INTERVALLO_APPRENDISTA] = {};
     int32_t trovato = 0;
     const int esito = ac::sbLeggiIntervalloApprendistaW32(&s, intervallo, &trovato);
@@ -725,16 +733,7 @@ void sbVerificaProgressioneLivelloApprendista(CalcoloBustaContext* ctx, char cod
     if (ctx == nullptr || ctx->recordBusta == nullptr) return;
     ac::StrutturaArchTabco richiesta;
     if (!richiestaElementi(ctx, 'A', &richiesta)) return;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    ac::StrutturaIntervalloApprendista s{};
-    s.Richiesta = richiesta;
-    s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_LIVELLO);
-    if (s.InizioApprendistato == 0)
-        s.InizioApprendistato = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
-    sbDataRiferimentoBusta(ctx, &s.DataRiferimento);
-    s.TipoRiferimento = 2;
-    s.Ditta = aziendaCorrente(ctx);
-    s.Busta = ctx->recordBusta;
+    ac::StrutturaIntervalloApprendista s = intervalloApprendista(ctx, richiesta);
     char intervallo[ac::LUNGHEZZA_INTERVALLO_APPRENDISTA] = {};
     int32_t trovato = 0;
     if (ac::sbLeggiIntervalloApprendistaW32(&s, intervallo, &trovato) < 0) return;

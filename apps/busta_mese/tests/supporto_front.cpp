@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::app::prova {
@@ -55,6 +57,47 @@ std::string bustaMemorizzata(int dipendente, int mese) {
     chiave.setIntero(bu::BU_NUMERO, 0);
     std::string b = chiave.immagine();
     return buste.leggiEsatto(b) == 0 ? b : std::string{};
+}
+
+RecordArchivi recordAzienda(
+    const std::function<void(const std::string& archivio, std::string& record)>& maschera) {
+    namespace fs = std::filesystem;
+    RecordArchivi archivi;
+    for (const fs::directory_entry& f :
+         fs::directory_iterator(env::percorsoReale("/usr/pag/0001"))) {
+        if (f.path().extension() != ".dat") continue;
+        const std::string nome = f.path().stem().string();
+        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        std::multiset<std::string>& righe = archivi[nome];
+        if (!archivio) {
+            righe.insert("illeggibile");
+            continue;
+        }
+        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+            std::string copia = r;
+            if (maschera) maschera(nome, copia);
+            righe.insert(std::move(copia));
+        }
+    }
+    return archivi;
+}
+
+std::string diversi(const RecordArchivi& a, const RecordArchivi& b) {
+    const std::multiset<std::string> nessuno;
+    auto righe = [&](const RecordArchivi& m,
+                     const std::string& nome) -> const std::multiset<std::string>& {
+        const auto t = m.find(nome);
+        return t == m.end() ? nessuno : t->second;
+    };
+    std::set<std::string> nomi;
+    for (const RecordArchivi* m : {&a, &b})
+        for (const auto& [nome, r] : *m)
+            if (righe(a, nome) != righe(b, nome)) nomi.insert(nome);
+    std::string elenco;
+    for (const std::string& n : nomi)
+        elenco += n + " ";
+    return elenco;
 }
 
 }  // namespace kal::app::prova

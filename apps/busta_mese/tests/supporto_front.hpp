@@ -3,6 +3,8 @@
 // it printed and the payslip it stored.
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 namespace kal::app::prova {
@@ -20,5 +22,16 @@ Esecuzione eseguiCatturando(const std::function<int()>& operazione);
 // The stored 2024 base payslip number 0 of the employee and month in company 1's archive; empty
 // when it cannot be read.
 std::string bustaMemorizzata(int dipendente, int mese);
+
+// Every record of every archive of company 1's payroll folder, by archive ("illeggibile" for an
+// archive that cannot be opened). `maschera`, when given, sees each record (with its archive's
+// name) and may clear the bytes a comparison must leave out.
+using RecordArchivi = std::map<std::string, std::multiset<std::string>>;
+RecordArchivi recordAzienda(
+    const std::function<void(const std::string& archivio, std::string& record)>& maschera = {});
+
+// The archives whose records differ between two record images (an archive missing from one image
+// holds no records), separated by blanks.
+std::string diversi(const RecordArchivi& a, const RecordArchivi& b);
 
 }  // namespace kal::app::prova

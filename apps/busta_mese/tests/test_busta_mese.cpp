@@ -43,6 +43,8 @@ namespace fs = std::filesystem;
 
 using app::prova::Esecuzione;
 using app::prova::eseguiCatturando;
+using app::prova::diversi;
+using app::prova::recordAzienda;
 
 // Every archive of the company's payroll folder: its file's bytes and its records, one after the
 // other.
@@ -77,45 +79,6 @@ std::string diversi(const std::map<std::string, std::string>& a,
     for (const auto& [nome, immagine] : b)
         if (!a.contains(nome)) nomi += nome + " ";
     return nomi;
-}
-
-// Every record of every archive of the company's payroll folder, by archive.
-std::map<std::string, std::multiset<std::string>> recordAzienda() {
-    std::map<std::string, std::multiset<std::string>> archivi;
-    const fs::path cartella = env::percorsoReale("/usr/pag/0001");
-    for (const fs::directory_entry& f : fs::directory_iterator(cartella)) {
-        if (f.path().extension() != ".dat") continue;
-        const std::string nome = f.path().stem().string();
-        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
-        std::multiset<std::string>& righe = archivi[nome];
-        if (!archivio) {
-            righe.insert("illeggibile");
-            continue;
-        }
-        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r))
-            righe.insert(r);
-    }
-    return archivi;
-}
-
-// The archives whose records differ between two record images (an archive missing from one
-// image holds no records).
-std::string diversi(const std::map<std::string, std::multiset<std::string>>& a,
-                    const std::map<std::string, std::multiset<std::string>>& b) {
-    const std::multiset<std::string> nessuno;
-    auto righe = [&](const auto& m, const std::string& nome) -> const std::multiset<std::string>& {
-        const auto t = m.find(nome);
-        return t == m.end() ? nessuno : t->second;
-    };
-    std::set<std::string> nomi;
-    for (const auto* m : {&a, &b})
-        for (const auto& [nome, r] : *m)
-            if (righe(a, nome) != righe(b, nome)) nomi.insert(nome);
-    std::string elenco;
-    for (const std::string& n : nomi)
-        elenco += n + " ";
-    return elenco;
 }
 
 // The month's stored payslip computed with the operation kind and saved.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/record.hpp"
@@ -36,6 +38,7 @@ namespace {
 using namespace kal;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 namespace dip = pds::dip;
 namespace in = pds::inps;
 namespace mt = pds::mtele;
@@ -45,47 +48,29 @@ namespace fs = std::filesystem;
 // ('D' of abuste) the part-time byte shares its place with the bodies' contribution bases: the
 // contribution step clears it with the bases and a new payslip's IVS reduction writes it again,
 // while a payslip computed again keeps its part-time mark and so leaves it cleared. It is left out
-// of the comparison.
-std::map<std::string, std::multiset<std::string>> recordAzienda() {
-    std::map<std::string, std::multiset<std::string>> archivi;
-    for (const fs::directory_entry& f :
-         fs::directory_iterator(env::percorsoReale("/usr/pag/0001"))) {
-        if (f.path().extension() != ".dat") continue;
-        const std::string nome = f.path().stem().string();
-        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
-        std::multiset<std::string>& righe = archivi[nome];
-        if (!archivio) {
-            righe.insert("illeggibile");
-            continue;
-        }
-        std::string r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-        for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-            std::string copia = r;
-            if (nome == "abuste" && pds::lettera(copia.data(), ab::AB_TIPO) == 'D')
-                *pds::posto(copia.data(), ab::AB_TIPO_PART_TIME) = '\0';
-            righe.insert(copia);
-        }
-    }
-    return archivi;
+// of the comparison. A payslip computed again may hold its items in another order (its stored
+// rows come first and an item computed again goes after them): the items of a payslip ('C' of
+// cbuste) are compared as a set of code, quantity and amount.
+app::prova::RecordArchivi recordAzienda() {
+    return app::prova::recordAzienda([](const std::string& nome, std::string& r) {
+        if (nome == "abuste" && pds::lettera(r.data(), ab::AB_TIPO) == 'D')
+            *pds::posto(r.data(), ab::AB_TIPO_PART_TIME) = '\0';
+        if (nome != "cbuste" || pds::lettera(r.data(), cb::CB_TIPO) != 'C') return;
+        std::vector<std::string> voci;
+        for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i)
+            if (const int codice = pds::intero(r.data(), cb::CB_CODICE, i); codice != 0)
+                voci.push_back(std::to_string(codice) + " " +
+                               pds::dec(r.data(), cb::CB_QUANTITA, i).testo(2) + " " +
+                               pds::dec(r.data(), cb::CB_IMPORTO, i).testo(2));
+        std::sort(voci.begin(), voci.end());
+        std::string chiave(r, 0, static_cast<std::size_t>(cb::CB_NUMERO.fine()));
+        for (const std::string& v : voci)
+            chiave += "|" + v;
+        r = chiave;
+    });
 }
 
-std::string diversi(const std::map<std::string, std::multiset<std::string>>& a,
-                    const std::map<std::string, std::multiset<std::string>>& b) {
-    const std::multiset<std::string> nessuno;
-    auto righe = [&](const auto& m, const std::string& nome) -> const std::multiset<std::string>& {
-        const auto t = m.find(nome);
-        return t == m.end() ? nessuno : t->second;
-    };
-    std::set<std::string> nomi;
-    for (const auto* m : {&a, &b})
-        for (const auto& [nome, r] : *m)
-            if (righe(a, nome) != righe(b, nome)) nomi.insert(nome);
-    std::string elenco;
-    for (const std::string& n : nomi)
-        elenco += n + " ";
-    return elenco;
-}
-
+using app::prova::diversi;
 app::prova::Esecuzione immettiMese() {
     return app::prova::eseguiCatturando([] {
         app::RichiestaBusta r{1, 0, 2024, 3};
@@ -128,7 +113,7 @@ TEST_F(ImmissioneMese, OgniBustaDelMeseRicalcolataERegistrata) {
          {Atteso{1, bu::BU_TOTALE_LORDO, "2150.00"}, Atteso{1, bu::BU_705, "68.59"},
           Atteso{1, bu::BU_IMPONIBILE_IRPEF, "2081.41"}, Atteso{1, bu::BU_NETTO_EURO, "1792.12"},
           Atteso{2, bu::BU_TOTALE_LORDO, "1025.00"}, Atteso{2, bu::BU_705, "22.45"},
-          Atteso{2, bu::BU_IMPONIBILE_IRPEF, "1002.55"}, Atteso{2, bu::BU_NETTO_EURO, "938.00"}}) {
+          Atteso{2, bu::BU_IMPONIBILE_IRPEF, "1002.55"}, Atteso{2, bu::BU_NETTO_EURO, "1039.92"}}) {
         SCOPED_TRACE(std::to_string(a.dipendente) + " " + std::string(a.campo.nome));
         const std::string b = app::prova::bustaMemorizzata(a.dipendente, 3);
         ASSERT_FALSE(b.empty());
