@@ -7,12 +7,16 @@
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
+#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/mese_confronto_apprendista.hpp"
 #include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
+#include "payslip_engine/residui_contributivi_busta.hpp"
+#include "payslip_engine/riposo_compensativo.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -144,6 +148,24 @@ int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t f
     return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
 }
 
+int32_t fnVerificaMeseLivelloApprendista(const char* busta, int32_t /*riservato*/) {
+    return kal::payslip::fnVerificaMeseLivelloApprendistaBusta(busta);
+}
+
+int32_t fnIsDipNonAgricoloSenzaDomandaTelematicaW32(int32_t azienda, int32_t dipendente,
+                                                    int32_t mese, int32_t anno) {
+    return kal::payslip::fnIsDipNonAgricoloSenzaDomandaTelematica(azienda, dipendente, mese, anno);
+}
+
+int32_t fnTabellaMinimaleConImportoOrarioW32(int32_t codice) {
+    return kal::payslip::fnTabellaMinimaleConImportoOrario(codice);
+}
+
+int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char* percorso, int32_t azienda,
+                                                         const char* busta) {
+    return kal::payslip::fnScriviResiduiContributiviBusta(percorso, azienda, busta);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -200,6 +222,16 @@ const VoceEsportazione esportazioni[] = {
     {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
     // The month's UniEmens declaration already made.
     {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
+    // The comparison month of an apprentice.
+    {"fnVerificaMeseLivelloApprendista", voce(&::fnVerificaMeseLivelloApprendista)},
+    {"_fnVerificaMeseLivelloApprendistaW32@8", voce(&::fnVerificaMeseLivelloApprendista)},
+    // The family-allowance claim and the minimum table with an hourly amount.
+    {"fnIsDipNonAgricoloSenzaDomandaTelematicaW32",
+     voce(&::fnIsDipNonAgricoloSenzaDomandaTelematicaW32)},
+    {"fnTabellaMinimaleConImportoOrarioW32", voce(&::fnTabellaMinimaleConImportoOrarioW32)},
+    // The contribution residues of holidays and leave.
+    {"ResiduiContributiviBustaPaga_fnScriviFileTempW32",
+     voce(&::ResiduiContributiviBustaPaga_fnScriviFileTempW32)},
 };
 
 

@@ -78,6 +78,25 @@ KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriD
 // payslip without amounts.
 KAL_ESPORTA int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag);
 
+// The comparison month of an apprentice for a payslip record (the second argument is not used),
+// with the company of the current company folder: the months of apprenticeship run at the
+// payslip's reference date; 0 when the employee's master cannot be read.
+KAL_ESPORTA int32_t fnVerificaMeseLivelloApprendista(const char* busta, int32_t riservato);
+
+// Whether an employee outside agriculture has no online family-allowance claim for the month
+// (company, employee, month, year): 1 or 0.
+KAL_ESPORTA int32_t fnIsDipNonAgricoloSenzaDomandaTelematicaW32(int32_t azienda, int32_t dipendente,
+                                                                int32_t mese, int32_t anno);
+// -1 when the minimum table of the code carries an hourly amount, else 0.
+KAL_ESPORTA int32_t fnTabellaMinimaleConImportoOrarioW32(int32_t codice);
+
+// The holiday and leave residues of a payslip subject to contribution, written into the
+// temporary archive at the path (path, company, payslip record): 1 when a record could not be
+// written, else 0.
+KAL_ESPORTA int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char* percorso,
+                                                                     int32_t azienda,
+                                                                     const char* busta);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

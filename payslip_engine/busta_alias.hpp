@@ -48,6 +48,10 @@
 #include "payslip_engine/quota_tredicesima.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
+// The subsidised part-time bonus of the month.
+#include "payslip_engine/bonus_part_time_riga.hpp"
+// The holiday and leave ledger as the contribution residues read it.
+#include "payslip_engine/libro_ferie_busta.hpp"
 
 namespace kal::payslip {
 
@@ -245,6 +249,32 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
 inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                 char* datiBusteCE) {
     return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+// The BONUSP row of the pay-item valuation.
+inline void sbCalcolaCausaleBONUSP(CalcoloBustaContext* ctx, const char* anagrafica,
+                                   const char* supplementari, const char* busta,
+                                   const char* conguaglio, int n) {
+    sbCalcolaBonusPartTime(ctx, anagrafica, supplementari, busta, conguaglio, n);
+}
+
+// The holiday and leave ledger for the contribution residues: the ledger year of a kind, its
+// balance row, and one payslip's takings of one movement code and charge sub-code.
+inline void fnAnnoMaturazioneFeper(isam::ArchivioAperto& libro, const char* ditta, int* meseInizio,
+                                   int* meseFine, int* annoInizio, int* annoFine, char tipo,
+                                   int anno, int mese, int dipendente) {
+    fnPeriodoAnnoFeper(libro, ditta, meseInizio, meseFine, annoInizio, annoFine, tipo, anno, mese,
+                       dipendente);
+}
+inline int fnLeggiSaldoFeper(isam::ArchivioAperto& libro, char tipo, int anno, int dipendente,
+                             int mese, char* saldo) {
+    return fnEsisteRigaResiduoFeper(libro, tipo, anno, dipendente, mese, saldo);
+}
+inline int fnQuantitaGodutaFeper(char* record, char tipo, int anno, int mese, int dipendente,
+                                 int numero, char codice, char sottocodice, char* quantita,
+                                 const char* anagrafica) {
+    return fnTotaleMovimentiFeper(record, tipo, anno, mese, dipendente, numero, codice, sottocodice,
+                                  quantita, anagrafica);
 }
 
 }  // namespace kal::payslip

@@ -7,6 +7,7 @@
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
+#include "payslip_engine/causali_infortunio_edile.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
@@ -21,6 +22,7 @@
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
+#include "payslip_engine/servizi_calcolo_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/base/messaggi.hpp"
@@ -306,9 +308,13 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         setDec(r, rcb::RCB_IMPORTO, arrotonda(perc(unitario(r), p), 0));
         return true;
     }
-    if (personalizzazione(r, "INFED") || personalizzazione(r, "INFGA")) {
-        nonDisponibile(r, "valorizzazione dell'infortunio Cassa Edile");
-        return false;
+    if (personalizzazione(r, "INFED")) {
+        sbValorizzaCausaleINFED(ctx, n);
+        return true;
+    }
+    if (personalizzazione(r, "INFGA")) {
+        if (ctx->infortunioEdile.opzioneProspettoCassaEdile == '3') sbValorizzaCausaleINFGA(ctx, n);
+        return true;
     }
     if (fnCausaleOreNonGodute(ctx, n) != 0) {
         sbValorizzaCausaleOreNonGodute(ctx, n);
@@ -485,9 +491,29 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             }
             continue;
         }
-        if (unaDelle(r, {"CON151", "FOINT", "BONUSP"}) && segnoBlocco(r) != 1) {
-            nonDisponibile(r, "calcolo della voce");
+        if (unaDelle(r, {"CON151", "FOINT"}) && segnoBlocco(r) != 1) {
+            if (personalizzazione(r, "FOINT") &&
+                serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
+                serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
+                // A row that went leaves a hole: the rows below move up into its place.
+                if (codiceRiga(ctx, n) == 0) {
+                    sbCompattaRigheCausali(ctx);
+                    --n;
+                }
+            } else {
+                nonDisponibile(r, "calcolo della voce");
+            }
             continue;
+        }
+        if (personalizzazione(r, "BONUSP") && segnoBlocco(r) != 1) {
+            sbCalcolaCausaleBONUSP(ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
+                                   ctx->recordBusta, ctx->datiNuovoConguaglio, n);
+            if (codiceRiga(ctx, n) == 0) {
+                sbCompattaRigheCausali(ctx);
+                --n;
+                continue;
+            }
+            r = riga(ctx, n);
         }
         if (!quantitaEsposizione(ctx, r)) {
             completaRiga(ctx, altriDati, n);
@@ -740,6 +766,7 @@ void fnCalcolaCausaliBusta(CalcoloBustaContext* ctx, char* altriDati, int modo) 
     if (ctx == nullptr || ctx->recordBusta == nullptr) return;
     if (modo == 0) {
         sbAzzeraCampiCalcoloCausali(ctx, altriDati);
+        sbCaricaValoriInfortunioEdile(ctx);
         passoPrincipale(ctx, altriDati);
         chiusuraDopoPassoPrincipale(ctx);
     }

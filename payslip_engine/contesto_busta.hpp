@@ -681,6 +681,18 @@ struct ScattiEsclusiTFRContesto {
 
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
+// The injury items of building workers: the INFED coefficient of the payslip's Cassa Edile
+// table, the statement option of that table (' ', '1', '2', '3'), the rates of INFED1-3, the
+// rate and second value of INFGA1-3, and the rate and second value that each of the two injury
+// bands takes from the INFGA row that filled it. Amounts are 7-byte decimals.
+struct InfortunioEdileContesto {
+    char coefficienteInfed[7];
+    char aliquoteInfed[3][7];
+    char valoriInfga[3][2][7];
+    char valoriFasce[2][2][7];
+    char opzioneProspettoCassaEdile;
+};
+
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
     TabellePeriodo tabelle;
@@ -721,6 +733,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     FondiPensioneContesto fondiPensione;
     BonusPartTimeMensilita bonusPartTime;
     ScattiEsclusiTFRContesto scattiEsclusiTFR;
+    // The injury items of building workers.
+    InfortunioEdileContesto infortunioEdile;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -751,7 +765,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(FondiPensioneContesto) -
                                     sizeof(BonusPartTimeMensilita) -
                                     sizeof(ScattiEsclusiTFRContesto) -
-                                    sizeof(AperturaBustaContesto) - CODA];
+                                    sizeof(AperturaBustaContesto) -
+                                    sizeof(InfortunioEdileContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

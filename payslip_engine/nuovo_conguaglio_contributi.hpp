@@ -6,9 +6,10 @@
 
 namespace kal::payslip {
 
-// Clears the figures in the payslip's new-adjustment record (2,048 bytes). The company record,
-// the master, the payslip, the month and the year name the calculation; the record's key and
-// every other figure (the sector codes of the qualification, the fund rates) stay as they are.
+// Clears the figures in the payslip's new-adjustment record (2,048 bytes) and figures the
+// end-of-employment ASpI contribution again. The company record, the master, the payslip, the
+// month and the year name the calculation; the record's key and every other figure (the sector
+// codes of the qualification, the fund rates) stay as they are.
 void sbPreparaDatiNuovoConguaglio(const char* ditta, const char* anagrafica, const char* busta,
                                   char* datiNuovoConguaglio, int mese, int anno);
 

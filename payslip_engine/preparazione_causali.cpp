@@ -17,10 +17,12 @@
 #include "payslip_engine/causali_contratto.hpp"
 #include "payslip_engine/causali_ulteriori.hpp"
 #include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/elementi_aggiuntivi.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/filtro_codici_righe.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
@@ -268,6 +270,10 @@ void pulisciArchiviLavoro(CalcoloBustaContext* ctx) {
         fnCancellaRecordEvCigBsBusta(percorso, ctx->recordBusta, 1);
     if (fnPathArchivioBusCausa(0, percorso) > 0)
         fnConfermaOCancellaBusCausaBusta(percorso, ctx->recordBusta, 1);
+    // The wage-supplement records of items no longer on the rows.
+    if (fnNuovaCig_SetPathArc(0, percorso) > 0)
+        fnCancellaRecordCigsolBusta(ctx, percorso, 0, ctx->recordBusta, ctx->datiNuovoConguaglio,
+                                    fnFiltroConservaCodiciRighe, ctx);
 }
 
 // The default days or hours of a row whose quantity is zero.

@@ -11,6 +11,7 @@
 
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
+#include "payslip_engine/nuovo_conguaglio_contributi.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -151,6 +152,20 @@ TEST_F(ContributoAspi, CessazioneDelDuemilaventiquattroAMano) {
     EXPECT_EQ(riga(1), "635.67");
     EXPECT_EQ(riga(3), "476.75");
     EXPECT_EQ(totale(), "1907.01");
+}
+
+// The INPS step's preparation of the new-adjustment figures figures the contribution afresh,
+// with the other figures it clears.
+TEST_F(ContributoAspi, LaPreparazioneDelPassoInpsCalcolaIlContributo) {
+    pds::setDec(nc_.data(), ab::AB_NC_FONDO_ESONERATO, importo("12.00"));
+    pds::setDec(nc_.data(), ab::AB_CONTRIBUTO_ASPI, importo("99.00"), 2);
+    sbPreparaDatiNuovoConguaglio(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data(), 3, 2024);
+    EXPECT_EQ(totale(), "1907.01");
+    EXPECT_EQ(pds::dec(nc_.data(), ab::AB_NC_FONDO_ESONERATO).testo(2), "0.00");
+    // Without the box nothing is due, and the rows of an earlier calculation go.
+    busta_.setTesto(bu::BU_1572, "N");
+    sbPreparaDatiNuovoConguaglio(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data(), 3, 2024);
+    EXPECT_EQ(totale(), "0.00");
 }
 
 // The termination month counts with 15 days of the employment and more; with 14 the window ends

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/domanda_assegni.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -88,6 +89,17 @@ TEST_F(DomandaAssegni, CandidatiAllaDomanda) {
         EXPECT_EQ(fnIsDipNonAgricoloSenzaDomandaTelematica(1, 12, 3, 2024), c.atteso) << c.nome;
     }
     EXPECT_EQ(fnIsDipNonAgricoloSenzaDomandaTelematica(1, 44, 3, 2024), 0);
+}
+
+TEST_F(DomandaAssegni, LaRichiestaEsportataRispondeComeLaRoutine) {
+    using Routine = int32_t (*)(int32_t, int32_t, int32_t, int32_t);
+    const auto esportata =
+        reinterpret_cast<Routine>(trovaEsportazione("fnIsDipNonAgricoloSenzaDomandaTelematicaW32"));
+    ASSERT_NE(esportata, nullptr);
+    dipendente(3, 3);
+    EXPECT_EQ(esportata(1, 12, 3, 2024), 1);
+    dipendente(3, 4);
+    EXPECT_EQ(esportata(1, 12, 3, 2024), 0);
 }
 
 TEST_F(DomandaAssegni, ServizioMancante) {

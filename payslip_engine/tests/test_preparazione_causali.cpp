@@ -12,6 +12,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -64,6 +65,8 @@ class PreparazioneCausali : public ::testing::Test {
         testing::creaArchivio("buscausa", percorso);
         ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
         testing::creaArchivio("evcigbs", percorso);
+        ASSERT_GT(fnNuovaCig_SetPathArc(0, percorso), 0);
+        testing::creaArchivio("cigsol", percorso);
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;

@@ -227,6 +227,8 @@
 #include "platform/descriptors/lav/fedsind.hpp"
 // The bilateral-body rows of the numeric sheets.
 #include "platform/descriptors/pag/enbilnum.hpp"
+// The contribution residues of holidays and leave of a payslip.
+#include "platform/descriptors/pag/residui_contributivi.hpp"
 
 namespace kal::pds {
 
@@ -495,6 +497,8 @@ constexpr const Tracciato* catalogo[] = {
     &fedsind::tracciato,
     // The bilateral-body rows of the numeric sheets.
     &enbilnum::tracciato,
+    // The contribution residues of holidays and leave of a payslip.
+    &residui_contributivi::tracciato,
 };
 
 }  // namespace
