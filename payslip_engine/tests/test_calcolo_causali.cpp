@@ -25,9 +25,11 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -432,6 +434,30 @@ TEST_F(CalcoloCausali, CasiDellaValorizzazioneDiUnaRiga) {
     EXPECT_EQ(importo(ctx.busta(), bu::BU_677), "0.00");
     EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "0.00");
     EXPECT_EQ(core::Dec::carica(ctx->valutazione.baseContributivaNegativa, 7).testo(2), "164.85");
+}
+
+// A building worker's injury items valued in the main pass: INFED1 at the hourly pay of the
+// elements (2,143.04 / 173 = 12.39) times the fund's coefficient 0.60, 16 hours; the INFGA1 hours
+// fill the first injury band (12.38751 x 8) when the fund's statement option is '3'.
+TEST_F(CalcoloCausali, VociDiInfortunioDellaCassaEdile) {
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    std::string fondo(2048, '\0');
+    pds::setLettera(fondo, pds::tabcae::TCE_TIPO, '2');
+    pds::setIntero(fondo, pds::tabcae::TCE_CODICE, 21);
+    pds::setDec(fondo.data(), pds::tabcae::TCE_594, dec("0.60"));
+    pds::setTesto(fondo, pds::tabcae::TCE_889, "S3");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", fondo), 0);
+    pds::setIntero(ctx.busta(), bu::BU_110, 21);
+    rigaC(0, 10601, "INFED1", 'H', "16");
+    char* ga = rigaC(1, 10611, "INFGA1", 'H', "8");
+    pds::setDec(ga, f::RCB_IMPORTO_UNITARIO, dec("4.00"));
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO_UNITARIO), "7.43");
+    EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), "118.94");
+    EXPECT_EQ(
+        core::Dec::carica(pds::posto(ctx.busta(), bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), 7).testo(5),
+        "99.10008");
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO_UNITARIO), "4.00");
 }
 
 TEST_F(CalcoloCausali, CMCDTPagaIGiorniMenoQuantoPagaCMCIN) {
