@@ -17,6 +17,7 @@
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -528,8 +529,11 @@ MesiTredicesima mesiTredicesima(CalcoloBustaContext* ctx, int ditta, Dec m0) {
 
 ServiziRiduzioneIVS& serviziRiduzioneIVS() {
     // The fund's record is the engine's own look-up; the other-employment check of the monthly
-    // declaration is bound by the host that has the declaration engine.
-    static ServiziRiduzioneIVS servizi{fnLeggiTabellaFondoSolidarieta, nullptr};
+    // declaration is the declaration engine's, bound by name in its library.
+    static ServiziRiduzioneIVS servizi{
+        fnLeggiTabellaFondoSolidarieta,
+        reinterpret_cast<decltype(ServiziRiduzioneIVS::PAG_fnBustePagaStessaDenunciaUniemensW32)>(
+            fnRoutineMotoreDenuncia("PAG_fnBustePagaStessaDenunciaUniemensW32"))};
     return servizi;
 }
 

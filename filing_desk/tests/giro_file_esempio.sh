@@ -102,8 +102,9 @@ credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACr
   $posizione/DenunciaIndividuale//InfoAggCausaliContrib[$riduzioni]/ImportoAnnoMeseRif/text()")
 atteso TotaleACredito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleACredito")" "$credito"
 if [ -z "$generati" ]; then
-  # The clerk's 6 % of 2,150.00 and the part-timer's 7 % of 1,025.00: 129.00 + 71.75.
-  atteso "riduzioni IVS dei lavoratori" "$credito" 201
+  # The clerk's 6 % of 2,150.00, the part-timer's and the leaver's 7 % of 1,025.00:
+  # 129.00 + 71.75 + 71.75.
+  atteso "riduzioni IVS dei lavoratori" "$credito" 273
 fi
 
 i=1

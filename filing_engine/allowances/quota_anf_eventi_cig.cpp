@@ -19,7 +19,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -64,9 +64,9 @@ bool classe(const char* causa, std::string_view nome) {
             pds::posto(causa, pds::causa::CA_CLASSE)[nome.size()] == ' ');
 }
 
-int ripartisci(TipiEvento tipi, const char* parametri, const char* supplementari,
-               const char* busta, const char* causali, const char* chiaveLavoratore, int anno,
-               int mese, const char* codice, char* importo, const char* codiceAssegno) {
+int ripartisci(TipiEvento tipi, const char* parametri, const char* supplementari, const char* busta,
+               const char* causali, const char* chiaveLavoratore, int anno, int mese,
+               const char* codice, char* importo, const char* codiceAssegno) {
     if (parametri == nullptr || busta == nullptr || causali == nullptr ||
         chiaveLavoratore == nullptr || importo == nullptr || codice == nullptr)
         return 0;
@@ -114,9 +114,10 @@ int ripartisci(TipiEvento tipi, const char* parametri, const char* supplementari
             continue;
         const char* identificativo = pds::posto(evento.data(), pds::evcig::EC_AUTORIZZAZIONE);
 
-        // The item code, and for a fund share of the worker's UniEmens-CIG items his key there.
+        // The item code, and for a fund share of the worker's UniEmens-CIG items his key there:
+        // the key of his tele_r record under the family 'U', the key of his elements.
         std::vector<char> chiave(chiaveLavoratore,
-                                 chiaveLavoratore + pds::mtele::tracciato.lunghezza);
+                                 chiaveLavoratore + pds::tele_r::tracciato.lunghezza);
         const char* codiceVoceCig = nullptr;
         bool cig = false;
         if (ultimo.anno > 2021 && fnTestCigMassimaleUnico2022(evento.data()) == 1) {
@@ -146,19 +147,22 @@ int ripartisci(TipiEvento tipi, const char* parametri, const char* supplementari
 
         if (cig) {
             const char* richiedente =
-                supplementari != nullptr ? pds::posto(supplementari, pds::dipa::DA_CODICE_FISCALE_VOCI)
-                                         : nullptr;
+                supplementari != nullptr
+                    ? pds::posto(supplementari, pds::dipa::DA_CODICE_FISCALE_VOCI)
+                    : nullptr;
             sbImpostaIdentificativoVoceANF(
                 voce.data(),
-                richiedente != nullptr && !vuoto(richiedente, pds::dipa::DA_CODICE_FISCALE_VOCI.lunghezza)
+                richiedente != nullptr &&
+                        !vuoto(richiedente, pds::dipa::DA_CODICE_FISCALE_VOCI.lunghezza)
                     ? richiedente
-                    : pds::posto(chiaveLavoratore, pds::mtele::MT_LAVORATORE));
-            pds::setTesto(voce.data(), vv::RVV_IDENTIFICATIVO,
-                          std::string_view(identificativo, pds::evcig::EC_AUTORIZZAZIONE.lunghezza));
+                    : pds::posto(chiaveLavoratore, pds::tele_r::TR_LAVORATORE));
+            pds::setTesto(
+                voce.data(), vv::RVV_IDENTIFICATIVO,
+                std::string_view(identificativo, pds::evcig::EC_AUTORIZZAZIONE.lunghezza));
         } else {
-            sbImpostaIdentificativoVoceANF(
-                voce.data(), anno * 12 + mese < PERIODO_IDENTIFICATIVO ? "N               "
-                                                                       : identificativo);
+            sbImpostaIdentificativoVoceANF(voce.data(), anno * 12 + mese < PERIODO_IDENTIFICATIVO
+                                                            ? "N               "
+                                                            : identificativo);
         }
         const Dec parte = quota < residuo ? quota : residuo;
         sbImpostaImportoVoceANF(voce.data(), parte);

@@ -15,7 +15,8 @@ namespace kal::filing {
 // is amount x (supplement days x 100 / days of the payslip's period) / 100 of the amount given,
 // rounded to the currency, at most what is left. `anno`/`mese` 0 stand for the month of the
 // payslip's period end. `supplementari` is the worker's supplementary master (applicant code at
-// 2017). 0, or the last item filing's answer.
+// 2017); `chiaveLavoratore` his tele_r record, whose key the items take. 0, or the last item
+// filing's answer.
 int fnRipartisciImportoSuEventiCIG(const char* parametri, const char* supplementari,
                                    const char* busta, const char* causali,
                                    const char* chiaveLavoratore, int anno, int mese,

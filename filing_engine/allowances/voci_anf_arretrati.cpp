@@ -24,7 +24,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
@@ -85,11 +85,14 @@ Dec importoANFCON(const char* causali) {
 }
 
 // The state of one payslip's items: the parameters, the worker and the last filing's result.
+// The contribution items go with the worker's mtele record; the coded items with his tele_r
+// record, whose key (month to second progressive) is the one the UniEmens pay data read them by.
 struct VociPayslip {
     const char* parametri;
     const char* supplementari;
     const char* busta;
     const char* mtele;
+    const char* teleR;
     const char* recordAzienda = nullptr;
     const char* causali = nullptr;
     int esito = 0;
@@ -97,7 +100,7 @@ struct VociPayslip {
     bool quoteEventiFondo = false;
     std::vector<char> voce = std::vector<char>(LUNGHEZZA_VOCE_INFORMATIVA, '\0');
 
-    const char* codiceLavoratore() const { return pds::posto(mtele, pds::mtele::MT_LAVORATORE); }
+    const char* codiceLavoratore() const { return pds::posto(teleR, pds::tele_r::TR_LAVORATORE); }
     int annoDenuncia() const { return annoParametri(parametri); }
     int meseDenuncia() const { return meseParametri(parametri); }
 
@@ -106,13 +109,13 @@ struct VociPayslip {
         return fnPreparaVoceANF(voce.data(), codice, mese, anno, importo) == 1;
     }
     void richiedente(int mese, int anno) {
-        sbImpostaIdentificativoANF(mese, anno, supplementari, mtele, voce.data());
+        sbImpostaIdentificativoANF(mese, anno, supplementari, teleR, voce.data());
     }
     void identificativo(const char* codice) { sbImpostaIdentificativoVoceANF(voce.data(), codice); }
     Dec importo() const { return fnImportoVoceANF(voce.data()); }
     void importo(Dec valore) { sbImpostaImportoVoceANF(voce.data(), valore); }
     void registra() {
-        esito = fnRegistraVoceANF(parametri, voce.data(), mtele, RiconciliazioneANF::DaLuglio2020);
+        esito = fnRegistraVoceANF(parametri, voce.data(), teleR, RiconciliazioneANF::DaLuglio2020);
     }
     void contributo(const char* codice, Dec valore) {
         sbPostaContributoANF(parametri, mtele, busta, codice, valore);
@@ -132,7 +135,7 @@ struct VociPayslip {
         if (quotaCig && !importo().zero() && annoRif >= 2021) {
             char campo[LD];
             importo().salva(campo, LD);
-            sbQuotaANFCigMese(parametri, recordAzienda, mtele,
+            sbQuotaANFCigMese(parametri, recordAzienda, teleR,
                               pds::intero(busta, bu::BU_DIPENDENTE), annoRif,
                               pds::intero(voce.data(), vv::RVV_MESE_RIFERIMENTO), campo);
             importo(Dec::carica(campo, LD));
@@ -146,7 +149,7 @@ struct VociPayslip {
             return corrente;
         char campo[LD];
         corrente.salva(campo, LD);
-        sbQuotaANFCigFondoBusta(parametri, recordAzienda, busta, causali, mtele, annoDenuncia(),
+        sbQuotaANFCigFondoBusta(parametri, recordAzienda, busta, causali, teleR, annoDenuncia(),
                                 meseDenuncia(), campo);
         corrente = Dec::carica(campo, LD);
         if (quoteEventiFondo && corrente.segno() > 0)
@@ -167,13 +170,13 @@ struct VociPayslip {
         importo.salva(campo, LD);
         const char* cig = pds::posto(fondo.data(), pds::fonsol::FS_CODICE_ANF_EVENTI_CIG);
         if (!codiceVuoto(cig))
-            fnRipartisciImportoSuEventiCIG(parametri, supplementari, b, vociB, mtele, anno, mese,
+            fnRipartisciImportoSuEventiCIG(parametri, supplementari, b, vociB, teleR, anno, mese,
                                            cig, campo, codice);
         importo = Dec::carica(campo, LD);
         if (importo.zero()) return false;
         const char* eventi = pds::posto(fondo.data(), pds::fonsol::FS_CODICE_ANF_EVENTI_FONDO);
         if (!codiceVuoto(eventi))
-            fnVociAnfEventiCigBusta(parametri, supplementari, b, vociB, mtele, anno, mese, eventi,
+            fnVociAnfEventiCigBusta(parametri, supplementari, b, vociB, teleR, anno, mese, eventi,
                                     campo, codice);
         importo = Dec::carica(campo, LD);
         return !importo.zero();
@@ -222,7 +225,7 @@ int fnVociANFDaCausali(const char* parametri, const char* supplementari, const c
         return 0;
     if (annoParametri(parametri) * 12 + meseParametri(parametri) < PERIODO_VOCI_DA_CAUSALI)
         return 0;
-    VociPayslip v{parametri, supplementari, busta, chiaveLavoratore};
+    VociPayslip v{parametri, supplementari, busta, chiaveLavoratore, chiaveLavoratore};
     std::vector<char> causa(LUNGHEZZA_CAUSA, '\0');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int voce = pds::intero(causali, cb::CB_CODICE, i);
@@ -250,9 +253,10 @@ int fnVociANFArretratiMese(const char* parametri, const char* recordAzienda,
                            const char* supplementari, const char* busta, const char* mtele,
                            char* teleR, const char* nuovoConguaglio, const char* sbuste,
                            const char* causali) {
-    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr)
+    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr ||
+        teleR == nullptr)
         return 0;
-    VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
+    VociPayslip v{parametri, supplementari, busta, mtele, teleR, recordAzienda, causali};
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);
     const int maschera = nuovoConguaglio != nullptr
@@ -276,7 +280,7 @@ int fnVociANFArretratiMese(const char* parametri, const char* recordAzienda,
         // declared as contributions.
         corrente = std::max(corrente - totale, Dec{});
         const int azienda = aziendaParametri(parametri);
-        if (teleR != nullptr) fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_SCRIVI);
+        fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_SCRIVI);
         v.contributo("L036", totale);
         auto storno = std::make_unique<VoceDM10>();
         sbInizializzaVoceDM10(storno.get(), parametri, mtele);
@@ -286,7 +290,7 @@ int fnVociANFArretratiMese(const char* parametri, const char* recordAzienda,
         core::salvaInt16(storno->Testo, 1);
         if (fnRegistraCodicePostato(storno->Codice) == 0) storno->NumeroLavoratori = 1;
         fnPostaVoceDM10(storno.get());
-        if (teleR != nullptr) fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_LEGGI);
+        fnAccessoRecordTeleR(azienda, mtele, teleR, mtele[1], ACCESSO_LEGGI);
     }
     corrente = v.quotaCigCorrente(corrente);
     if (!corrente.zero() && v.prepara("0035", mese, anno, corrente)) {
@@ -300,9 +304,10 @@ int fnVociANFArretratiMeseDM10(const char* parametri, const char* recordAzienda,
                                const char* supplementari, const char* busta, const char* mtele,
                                char* teleR, const char* nuovoConguaglio, const char* sbuste,
                                const char* causali) {
-    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr)
+    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr ||
+        teleR == nullptr)
         return 0;
-    VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
+    VociPayslip v{parametri, supplementari, busta, mtele, teleR, recordAzienda, causali};
     const Dec anfcon = importoANFCON(causali);
     const int maschera = nuovoConguaglio != nullptr
                              ? pds::intero(nuovoConguaglio, pds::abuste::AB_NC_MESI_ARRETRATI_ANF)
@@ -332,9 +337,10 @@ int fnVociANFArretratiMeseDM10(const char* parametri, const char* recordAzienda,
 int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
                               const char* supplementari, const char* busta, const char* mtele,
                               char* teleR, const char* causali) {
-    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr)
+    if (parametri == nullptr || supplementari == nullptr || busta == nullptr || mtele == nullptr ||
+        teleR == nullptr)
         return 0;
-    VociPayslip v{parametri, supplementari, busta, mtele, recordAzienda, causali};
+    VociPayslip v{parametri, supplementari, busta, mtele, teleR, recordAzienda, causali};
     v.quoteEventiFondo = true;
     const bool quoteEventi = v.annoDenuncia() * 12 + v.meseDenuncia() >= PERIODO_QUOTE_EVENTI;
     const Dec anfcon = importoANFCON(causali);
@@ -369,7 +375,7 @@ int fnVociANFArretratiBusAnfp(const char* parametri, const char* recordAzienda,
     // The applicant of the declaration month.
     const int mese = v.meseDenuncia(), anno = v.annoDenuncia();
     std::vector<char> identificativo(LUNGHEZZA_VOCE_INFORMATIVA, ' ');
-    sbImpostaIdentificativoANF(mese, anno, supplementari, mtele, identificativo.data());
+    sbImpostaIdentificativoANF(mese, anno, supplementari, teleR, identificativo.data());
     voceCorrenteEANFCON(v, anfcon, pds::posto(identificativo.data(), vv::RVV_TESTO));
     return v.esito;
 }

@@ -14,8 +14,9 @@ int fnVociANFDaCausali(const char* parametri, const char* supplementari, const c
                        const char* causali, const char* chiaveLavoratore);
 
 // Release below 14260: arrears by the month mask of the new-adjustment data and the S data.
-// `teleR` is the worker's tele_r record as the builder holds it (written back and read again
-// around the offsetting postings). The result of the last posting.
+// `teleR` is the worker's tele_r record as the builder holds it: the coded items are filed under
+// its key, and it is written back and read again around the offsetting postings; the contribution
+// items go with `mtele`. The result of the last posting; 0 without either record.
 int fnVociANFArretratiMese(const char* parametri, const char* recordAzienda,
                            const char* supplementari, const char* busta, const char* mtele,
                            char* teleR, const char* nuovoConguaglio, const char* sbuste,

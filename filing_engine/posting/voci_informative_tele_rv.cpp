@@ -17,7 +17,6 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
-#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -112,10 +111,9 @@ int fnAggiornaVoceTeleRV(const char* parametri, const char* voce, const char* ch
     pds::copia(n, voce, vo::RVV_IMPORTO);
     pds::copia(n, voce, vo::RVV_IMPORTO_1);
     if (codiceBase(pds::posto(n, vo::RVV_CODICE))) pds::copia(n, voce, vo::RVV_BASE_ACCUMULATA);
-    if (cig)
-        std::memcpy(pds::posto(n, vo::RVV_TICKET),
-                    pds::posto(chiaveLavoratore, pds::unicig_r::TUCIDENT),
-                    vo::RVV_TICKET.lunghezza);
+    // A UniEmens-CIG item carries the ticket of its event, which the caller puts in the item:
+    // the worker key may be a pay record under the family 'U', with no ticket of its own.
+    if (cig) pds::copia(n, voce, vo::RVV_TICKET);
     pds::copia(n, voce, vo::RVV_61);
 
     const std::string nome = fmt::format("/usr/lav/{:04d}/{}", azienda, archivio);

@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -79,7 +80,7 @@ class RiduzioneIVS : public ::testing::Test {
     }
     ~RiduzioneIVS() override {
         valoriModulo().flagValuta = 0;
-        serviziRiduzioneIVS() = {};
+        serviziRiduzioneIVS() = servizi_;
     }
     void periodo(int mese) {
         char* b = ctx_.busta();
@@ -108,7 +109,7 @@ class RiduzioneIVS : public ::testing::Test {
     }
     // An earlier additional payslip of March with its INPS base and the reduction it took.
     void aggiuntivaPrecedente(const char* imponibile, const char* riduzione,
-                              int dipendente = DIPENDENTE) {
+                              int dipendente = DIPENDENTE, int qualifica = 0) {
         pds::Record b(bu::tracciato);
         b.setTesto(bu::BU_TIPO, "B");
         b.setIntero(bu::BU_ANNO, 2024);
@@ -119,6 +120,10 @@ class RiduzioneIVS : public ::testing::Test {
         b.setTesto(bu::BU_BASE_N, "N");
         pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
         pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        b.setIntero(bu::BU_QUALIFICA, qualifica);
+        // Full time, open-ended.
+        b.setTesto(bu::BU_PART_TIME, "F");
+        b.setTesto(bu::BU_198, "I");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         std::string a(2048, '\0');
         prova::copiaChiave(a.data(), b.dati(), 'D');
@@ -152,6 +157,8 @@ class RiduzioneIVS : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> sBuste_;
+    // The engine's own bindings, given back after each test.
+    const ServiziRiduzioneIVS servizi_ = serviziRiduzioneIVS();
 };
 
 TEST_F(RiduzioneIVS, PuntiDelMeseSulleDueFasce2024) {
@@ -276,6 +283,66 @@ TEST_F(RiduzioneIVS, SenzaLetturaFondoLaBustaSiFerma) {
     EXPECT_EQ(calcola(), 1);
     EXPECT_EQ(voce(10465), "");
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The person's second employment in the company (employee 13, hired on the same day) is weighed
+// by the declaration engine's own check, bound from its library: his March payslip counts when it
+// goes into the same monthly declaration (same qualification, both employments on the same
+// terms), and then the month is 2,000.00 (6 points = 120.00, less the 28.00 it took); with a
+// qualification of its own it goes into a declaration record of its own and the month is the
+// payslip's 1,600.00 alone (7 points = 112.00). Either way the payslip is computed.
+TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
+    ASSERT_NE(serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32, nullptr);
+    for (const char* a : {"dip", "dipa"})
+        testing::creaArchivio(a, "/usr/pag/0001/" + std::string(a));
+    const char* persona = "RSSMRA80A01H501U";
+    pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
+    for (int numero : {DIPENDENTE, DIPENDENTE + 1}) {
+        pds::Record d(di::tracciato);
+        d.setTesto(di::DIP_TIPO, "A");
+        d.setIntero(di::DIP_ANNO, 2024);
+        d.setIntero(di::DIP_NUMERO, numero);
+        d.setTesto(di::DIP_CODICE_LAVORATORE, persona);
+        pds::setData(d.dati(), di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+        pds::Record a(pds::dipa::tracciato);
+        a.setTesto(pds::dipa::DA_TIPO, "A");
+        a.setIntero(pds::dipa::DA_NUMERO, numero);
+        a.setIntero(pds::dipa::DA_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", a.immagine()), 0);
+    }
+    aggiuntivaPrecedente("400", "28", DIPENDENTE + 1, 1);
+    // The new-adjustment data of that payslip and of the one computed, as their archive holds
+    // them: the check reads each payslip's contribution type there.
+    pds::Record altra(bu::tracciato);
+    altra.setIntero(bu::BU_ANNO, 2024);
+    altra.setIntero(bu::BU_DIPENDENTE, DIPENDENTE + 1);
+    altra.setIntero(bu::BU_MESE, 3);
+    altra.setTesto(bu::BU_GENERE, "A");
+    altra.setIntero(bu::BU_NUMERO, 1);
+    for (const char* busta :
+         {static_cast<const char*>(altra.dati()), static_cast<const char*>(ctx_.busta())}) {
+        std::string conguaglio(2048, '\0');
+        prova::copiaChiave(conguaglio.data(), busta, 'E');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
+    }
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
+    pds::setLettera(ctx_.busta(), bu::BU_198, 'I');
+    const struct {
+        const char* caso;
+        int qualifica;  // of the payslip computed; the other employment's is 1
+        const char* riduzione;
+    } casi[] = {
+        {"same declaration", 1, "-92.00"},
+        {"a declaration record of its own", 2, "-112.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10465), c.riduzione);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/dati_esempio/tabelle_codici_esempio.hpp"
 #include "tools/dati_esempio/riduzione_ivs_2024.hpp"
+#include "tools/dati_esempio/riduzione_ivs_cessato.hpp"
 #include "tools/dati_esempio/fondo_pensione_2024.hpp"
 #include "tools/dati_esempio/ferie_2024.hpp"
 #include "tools/dati_esempio/opzioni_cig_2024.hpp"
@@ -124,6 +125,10 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");
             esito != 0)
             return esito;
+    }
+    // The leaver's payslip, written by hand, takes the IVS reduction the computed ones take.
+    if (lavoratori == 0) {
+        if (int esito = scriviRiduzioneIVSCessati(azienda); esito != 0) return esito;
     }
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",

@@ -41,10 +41,12 @@ std::string denunciaIndividuale(const std::string& xml, const std::string& codic
 //   code L094 (the month's own pay, ordinary band);
 //   the part-timer, 1,025.00, not above 1,923: 7 points, 7 % of 1,025.00 = 71.75, code L098
 //   (the higher band);
-//   both with the base declared ("N" and the base of reference) for the month itself.
-//   The leaver's payslip, written by the installation tool, carries no reduction item.
-//   Position's credit 129.00 + 71.75 = 200.75, declared in whole euro: 201. The debit stays
-//   the workers' contributions at 37.43 %: 804.75 + 383.66 + 575.49 = 1,763.90, declared 1,764.
+//   the leaver, 13 days of March, 1,025.00 (the 512.50 of 13th-month accrual his last payslip
+//   also pays takes no reduction in 2024): 7 points, 71.75, code L098 as well;
+//   all with the base declared ("N" and the base of reference) for the month itself.
+//   Position's credit 129.00 + 71.75 + 71.75 = 272.50, declared in whole euro: 273. The debit
+//   stays the workers' contributions at 37.43 %: 804.75 + 383.66 + 575.49 = 1,763.90, declared
+//   1,764.
 TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
     desk::prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
@@ -63,7 +65,7 @@ TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
     };
     for (const Atteso& a : {Atteso{"RSSMRA80A01H501U", "L094", "2150", "129,00"},
                             Atteso{"BNCNNA85B41H501V", "L098", "1025", "71,75"},
-                            Atteso{"VRDLCU75C03H501U", "", "", ""}}) {
+                            Atteso{"VRDLCU75C03H501U", "L098", "1025", "71,75"}}) {
         SCOPED_TRACE(a.codiceFiscale);
         const std::string denuncia = denunciaIndividuale(xml, a.codiceFiscale);
         ASSERT_FALSE(denuncia.empty());
@@ -80,7 +82,7 @@ TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
     }
     const std::string quadratura = elemento(xml, "DatiQuadraturaRetrContr");
     EXPECT_EQ(elemento(quadratura, "TotaleADebito"), "1764");
-    EXPECT_EQ(elemento(quadratura, "TotaleACredito"), "201");
+    EXPECT_EQ(elemento(quadratura, "TotaleACredito"), "273");
     prova::verificaSchemaUniemens(esempio, file);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "filing_engine/allowances/quota_anf_eventi_cig.hpp"
 #include "filing_engine/allowances/tests/mese_cig_prova.hpp"
@@ -14,6 +15,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -42,14 +44,14 @@ constexpr int EVENTO_CIG = 3;
 // in a thirty-day period.
 struct Caso {
     const char* descrizione;
-    const char* classe;    // the pay item's class
-    int tipoEvento;        // kind of the CIG base event
-    char massimale;        // the authorised event's single-ceiling flag
-    int mese;              // month of the payslip in 2022
-    bool eventiFondo;      // spread over kinds 13 and 14
-    const char* assegno;   // allowance code
-    const char* atteso;    // items filed
-    const char* resto;     // amount left
+    const char* classe;   // the pay item's class
+    int tipoEvento;       // kind of the CIG base event
+    char massimale;       // the authorised event's single-ceiling flag
+    int mese;             // month of the payslip in 2022
+    bool eventiFondo;     // spread over kinds 13 and 14
+    const char* assegno;  // allowance code
+    const char* atteso;   // items filed
+    const char* resto;    // amount left
 };
 
 class QuotaAnfEventiCig : public ::testing::Test {
@@ -106,10 +108,10 @@ class QuotaAnfEventiCig : public ::testing::Test {
         for (const std::string& r : tutti("/usr/lav/0001/tele_rv"))
             if (pds::testo(r.data(), vv::RVV_LAVORATORE) == lavoratore)
                 esito += std::string(pds::testo(r.data(), vv::RVV_CODICE)) + " " +
-                     std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
-                     std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
-                     pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " +
-                     std::string(pds::testo(r.data(), vv::RVV_TESTO).substr(0, 16)) + ";";
+                         std::to_string(pds::intero(r.data(), vv::RVV_MESE_RIFERIMENTO)) + "/" +
+                         std::to_string(pds::intero(r.data(), vv::RVV_ANNO_RIFERIMENTO)) + " " +
+                         pds::dec(r.data(), vv::RVV_IMPORTO).testo(2) + " " +
+                         std::string(pds::testo(r.data(), vv::RVV_TESTO).substr(0, 16)) + ";";
         return esito;
     }
 
@@ -130,8 +132,7 @@ TEST_F(QuotaAnfEventiCig, GiorniDellEventoSulPeriodoDellaBusta) {
         // Without the worker's UniEmens-CIG element the fund share is an ordinary one.
         {"fund share from June 2022", "CIGFI ", 10, 'S', 6, false, "L036",
          "FOND 6/2022 30.00 2022AUTORIZZ0001;", "60.00"},
-        {"fund share of the current allowance", "CIGFI ", 10, 'S', 6, false, "0035", "",
-         "90.00"},
+        {"fund share of the current allowance", "CIGFI ", 10, 'S', 6, false, "0035", "", "90.00"},
     };
     const std::string supplementari(4096, ' ');
     // Each case on a worker of its own.
@@ -143,19 +144,59 @@ TEST_F(QuotaAnfEventiCig, GiorniDellEventoSulPeriodoDellaBusta) {
         SCOPED_TRACE(c.descrizione);
         prepara(c);
         const std::string lavoratore = lavoratori[n++];
-        const std::string mtele = recordTele("mtele", "DC", 2022, c.mese, "1234567890", lavoratore);
+        const std::string teleR =
+            recordTele("tele_r", "RC", 2022, c.mese, "1234567890", lavoratore, 1, 1);
         const std::string par = parametri(2022, c.mese);
         std::string importo = dec7("90.00");
         if (c.eventiFondo)
             fnVociAnfEventiCigBusta(par.data(), supplementari.data(), busta.data(), causali.data(),
-                                    mtele.data(), 0, 0, "FOND", importo.data(), c.assegno);
+                                    teleR.data(), 0, 0, "FOND", importo.data(), c.assegno);
         else
             fnRipartisciImportoSuEventiCIG(par.data(), supplementari.data(), busta.data(),
-                                           causali.data(), mtele.data(), 0, 0, "FOND",
+                                           causali.data(), teleR.data(), 0, 0, "FOND",
                                            importo.data(), c.assegno);
         EXPECT_EQ(voci(lavoratore), c.atteso);
         EXPECT_EQ(core::Dec::carica(importo.data(), 7).testo(2), c.resto);
     }
+}
+
+// A fund share of a worker whose UniEmens-CIG element holds the event goes to his CIG items under
+// the allowance code: the key of his pay record under the family 'U', which is his element's
+// key, and the event's authorisation number as ticket. The key the pay record gives is the one
+// the element is found by: a record keyed otherwise would leave the share with the ordinary items.
+TEST_F(QuotaAnfEventiCig, QuotaDelFondoSulleVociDellElementoCig) {
+    const Caso c{"fund share", "CIGFI ", 10, 'S', 6, false, "L036", "", "60.00"};
+    prepara(c);
+    kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
+    creaDaModello("unicigrv");
+    const char* lavoratore = "RSSMRA80A01H501U";
+    const std::string teleR = recordTele("tele_r", "RC", 2022, 6, "1234567890", lavoratore, 1, 1);
+    namespace ur = pds::unicig_r;
+    std::string elemento = recordTele("unicig_r", "UC", 2022, 6, "1234567890", lavoratore, 1, 1, 1);
+    std::memcpy(pds::posto(elemento.data(), ur::UR_BUSTA), busta.data(), ur::UR_BUSTA.lunghezza);
+    pds::setIntero(elemento.data(), ur::UR_CAUSALE, VOCE_CIG);
+    pds::setTesto(elemento.data(), ur::TUCIDENT, "2022AUTORIZZ0001");
+    ASSERT_EQ(aggiungi("/usr/lav/0001/unicig_r", elemento), 0);
+
+    const std::string supplementari(4096, ' ');
+    const std::string par = parametri(2022, 6);
+    std::string importo = dec7("90.00");
+    fnRipartisciImportoSuEventiCIG(par.data(), supplementari.data(), busta.data(), causali.data(),
+                                   teleR.data(), 0, 0, "FOND", importo.data(), c.assegno);
+    EXPECT_EQ(core::Dec::carica(importo.data(), 7).testo(2), c.resto);
+    EXPECT_EQ(voci(lavoratore), "");
+    const std::vector<std::string> cig = tutti("/usr/lav/0001/unicigrv");
+    ASSERT_EQ(cig.size(), 1u);
+    const std::string& v = cig[0];
+    EXPECT_EQ(pds::testo(v.data(), vv::RVV_TIPO), "KC");
+    EXPECT_EQ(pds::testo(v.data(), vv::RVV_CODICE), "L036");
+    EXPECT_EQ(pds::dec(v.data(), vv::RVV_IMPORTO).testo(2), "30.00");
+    EXPECT_EQ(pds::testo(v.data(), vv::RVV_TICKET), "2022AUTORIZZ0001");
+    EXPECT_EQ(pds::testo(v.data(), vv::RVV_TESTO).substr(0, 16), lavoratore);
+    EXPECT_EQ(pds::testo(v.data(), vv::RVV_LAVORATORE), lavoratore);
+    EXPECT_EQ(pds::intero(v.data(), vv::RVV_PROGRESSIVO_2),
+              pds::intero(elemento.data(), ur::UR_PROGRESSIVO_2));
 }
 
 }  // namespace

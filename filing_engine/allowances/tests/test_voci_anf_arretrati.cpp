@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "filing_engine/allowances/voci_anf_arretrati.hpp"
 #include "filing_engine/allowances/tests/mese_cig_prova.hpp"
+#include "filing_engine/allowances/voci_anf_arretrati.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
@@ -17,6 +18,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -26,12 +29,12 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
-#include "platform/descriptors/pag/sbuste.hpp"
-#include "testing/archivi_prova.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/pres.hpp"
-#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -87,6 +90,7 @@ class VociANFArretrati : public ::testing::Test {
         pds::setIntero(supplementari.data(), pds::dipa::DA_ANNO, 2020);
         pds::setTesto(supplementari.data(), pds::dipa::DA_CODICE_FISCALE_VOCI, RICHIEDENTE);
         busta(2020, 12);
+        pds::setTesto(mtele.data(), pds::mtele::MT_COGNOME, "ROSSI");
         ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", mtele), 0);
         ASSERT_EQ(fnAccessoRecordTeleR(AZIENDA, mtele.data(), teleR.data(), 'C', ACCESSO_SCRIVI),
                   0);
@@ -294,13 +298,13 @@ TEST_F(VociANFArretrati, Release14270QuotaEventiCigDelMeseArretrato) {
     pds::setData(b.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2022, 6, 30));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     std::string vociCig = testing::CostruttoreRecord("cbuste")
-                           .testo("CB_TIPO", "C")
-                           .intero("CB_ANNO", 2022)
-                           .intero("CB_DIPENDENTE", DIPENDENTE)
-                           .intero("CB_MESE", 6)
-                           .testo("CB_GENERE", "B")
-                           .intero("CB_NUMERO", 0)
-                           .dati();
+                              .testo("CB_TIPO", "C")
+                              .intero("CB_ANNO", 2022)
+                              .intero("CB_DIPENDENTE", DIPENDENTE)
+                              .intero("CB_MESE", 6)
+                              .testo("CB_GENERE", "B")
+                              .intero("CB_NUMERO", 0)
+                              .dati();
     pds::setIntero(vociCig.data(), pds::cbuste::CB_CODICE, VOCE_CIG, 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", vociCig), 0);
     ASSERT_NO_FATAL_FAILURE(
@@ -345,6 +349,65 @@ TEST_F(VociANFArretrati, VociDalleDefinizioni) {
                                  mtele.data()),
               1);
     EXPECT_EQ(voci(), "H301 5/2020 12.00 L;L019 5/2020 12.00 N               ;");
+}
+
+// Every generation files its coded items under the key of the worker's tele_r record (month to
+// second progressive), the key the UniEmens pay data read them by; the mtele record, whose
+// surname lies where the pay record keeps its second progressive, keys the contributions only.
+TEST_F(VociANFArretrati, VociSottoLaChiaveDelRecordRetributivo) {
+    namespace tr = pds::tele_r;
+    assegno("60.00");
+    maschera(0);
+    arretratoMese(7, "10.00");
+    arretratoBusAnfp(2020, 9, "25.00");
+    const std::string p = par();
+    const struct {
+        const char* generazione;
+        std::function<int()> esegui;
+        const char* atteso;
+    } casi[] = {
+        {"release below 14260",
+         [&] {
+             return fnVociANFArretratiMese(p.data(), azienda.data(), supplementari.data(), b.data(),
+                                           mtele.data(), teleR.data(), nuovo.data(), sbuste.data(),
+                                           causali.data());
+         },
+         "L036 7/2020 10.00 R;0035 12/2020 50.00 R;"},
+        {"release 14260",
+         [&] {
+             return fnVociANFArretratiMeseDM10(p.data(), azienda.data(), supplementari.data(),
+                                               b.data(), mtele.data(), teleR.data(), nuovo.data(),
+                                               sbuste.data(), causali.data());
+         },
+         "L036 7/2020 10.00 R;0035 12/2020 60.00 R;"},
+        {"release 14270",
+         [&] {
+             return fnVociANFArretratiBusAnfp(p.data(), azienda.data(), supplementari.data(),
+                                              b.data(), mtele.data(), teleR.data(), causali.data());
+         },
+         "L036 9/2020 25.00 R;0035 12/2020 60.00 R;"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.generazione);
+        isam::rilasciaArchivio("/usr/lav/0001/tele_rv");
+        creaDaModello("tele_rv");
+        EXPECT_EQ(c.esegui(), 1);
+        EXPECT_EQ(voci(), c.atteso);
+        for (const std::string& v : tutti("/usr/lav/0001/tele_rv")) {
+            if (pds::testo(v.data(), vv::RVV_TIPO)[0] != 'K') continue;
+            SCOPED_TRACE(std::string(pds::testo(v.data(), vv::RVV_CODICE)));
+            EXPECT_EQ(pds::intero(v.data(), vv::RVV_MESE), pds::intero(teleR.data(), tr::TR_MESE));
+            EXPECT_EQ(pds::intero(v.data(), vv::RVV_ANNO), pds::intero(teleR.data(), tr::TR_ANNO));
+            EXPECT_EQ(pds::testo(v.data(), vv::RVV_POSIZIONE),
+                      pds::testo(teleR.data(), tr::TR_POSIZIONE));
+            EXPECT_EQ(pds::testo(v.data(), vv::RVV_LAVORATORE),
+                      pds::testo(teleR.data(), tr::TR_LAVORATORE));
+            EXPECT_EQ(pds::intero(v.data(), vv::RVV_PROGRESSIVO),
+                      pds::intero(teleR.data(), tr::TR_PROGRESSIVO));
+            EXPECT_EQ(pds::intero(v.data(), vv::RVV_PROGRESSIVO_2),
+                      pds::intero(teleR.data(), tr::TR_PROGRESSIVO_2));
+        }
+    }
 }
 
 }  // namespace
