@@ -679,6 +679,21 @@ struct ScattiEsclusiTFRContesto {
     char riservato[3];
 };
 
+// The additional IVS contribution worked again on the INPS base less the second correction
+// amount (7-byte decimals): the month's corrected base, its part above the monthly band, the
+// additional contribution on it and the employee contribution at the net rate with it; the
+// year's excess over the annual band, the contribution due on it and its balance against what
+// the year's payslips charged.
+struct ContributoAggiuntivoCorrettoContesto {
+    char imponibileMese[7];
+    char eccedenteMese[7];
+    char aggiuntivoMese[7];
+    char contributoMese[7];
+    char eccedenteAnno[7];
+    char aggiuntivoAnno[7];
+    char conguaglioAnno[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -721,6 +736,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     FondiPensioneContesto fondiPensione;
     BonusPartTimeMensilita bonusPartTime;
     ScattiEsclusiTFRContesto scattiEsclusiTFR;
+    // The additional IVS contribution on the corrected base.
+    ContributoAggiuntivoCorrettoContesto aggiuntivoCorretto;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -751,7 +768,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(FondiPensioneContesto) -
                                     sizeof(BonusPartTimeMensilita) -
                                     sizeof(ScattiEsclusiTFRContesto) -
-                                    sizeof(AperturaBustaContesto) - CODA];
+                                    sizeof(AperturaBustaContesto) -
+                                    sizeof(ContributoAggiuntivoCorrettoContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;
