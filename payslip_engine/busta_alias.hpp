@@ -49,6 +49,8 @@
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
 
+// Divide-and-multiply at full precision with one store.
+#include "payslip_engine/aiuti_date_decimali.hpp"
 namespace kal::payslip {
 
 // The flat tax refunds of 2007.
@@ -245,6 +247,15 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
 inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                 char* datiBusteCE) {
     return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+// Divide-and-multiply at full precision with one store: risultato = a / b x c, and a / b x n.
+inline int fnDividiMoltiplicaDecimale(const char* a, const char* b, const char* c,
+                                      char* risultato) {
+    return fnRapportoPerDecimale(a, b, c, risultato);
+}
+inline int fnDividiMoltiplicaIntero(const char* a, const char* b, int n, char* risultato) {
+    return fnRapportoPerIntero(a, b, n, risultato);
 }
 
 }  // namespace kal::payslip
