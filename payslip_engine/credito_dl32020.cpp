@@ -352,8 +352,8 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
             // earlier employments, and at the adjustment the solidarity-fund days of January to
             // June.
             totali = GIORNI_SECONDO_SEMESTRE_2020;
-            int primo = fnGiorniDetrazionePrimoSemestre(ctx, s->numerica, s->ditta, busta,
-                                                        s->giorniDetrazione, 1, 0);
+            int primoSemestre = fnGiorniDetrazionePrimoSemestre(ctx, s->numerica, s->ditta, busta,
+                                                                s->giorniDetrazione, 1, 0);
             if (conguaglio) {
                 const AgganciCreditoDL32020& ag = agganciCreditoDL32020();
                 if (ag.fnGiorniFondoSolidarietaSemestri == nullptr) {
@@ -369,10 +369,10 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
                 ag.fnGiorniFondoSolidarietaSemestri(
                     s->ditta, busta, pds::intero(busta, bu::BU_DIPENDENTE), anno, 1,
                     tuttoLAnno ? 12 : pds::intero(busta, bu::BU_MESE), &fondoPrimo, nullptr, 0);
-                primo += fondoPrimo;
+                primoSemestre += fondoPrimo;
             }
-            primo = std::min(primo, s->giorniDetrazione == GIORNI_ANNO ? 181 : 182);
-            spettanti = std::clamp(s->giorniDetrazione - primo, 0, totali);
+            primoSemestre = std::min(primoSemestre, s->giorniDetrazione == GIORNI_ANNO ? 181 : 182);
+            spettanti = std::clamp(s->giorniDetrazione - primoSemestre, 0, totali);
         }
         if (spettanti > totali) spettanti = totali;
         detrazione = p.divisoIntero("", detrazione, "", totali, "Giorni detrazione totali", "");

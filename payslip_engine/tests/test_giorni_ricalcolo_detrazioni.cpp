@@ -122,7 +122,7 @@ TEST_F(GiorniRicalcolo, DalleDateEDaiRapportiPrecedenti) {
         int attesi;
     } casi[] = {{20, ' ', 296}, {20, 'S', 356}, {30, 'S', 365}, {20, 'N', 296}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.giorniAprile << " '" << c.passaggio << "'");
+        SCOPED_TRACE(::testing::Message() << c.giorniAprile << " '" << c.passaggio << "'");
         for (const char* a : {"buste", "dipprec"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         archiviata(3, 31, 31);

@@ -137,7 +137,7 @@ TEST(FiglioMaggiorenne, MeseDelVentunesimoAnno) {
     std::vector<char> busta(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
     pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.meseBusta << "/" << c.mese << " " << c.flag);
+        SCOPED_TRACE(::testing::Message() << c.meseBusta << "/" << c.mese << " " << c.flag);
         pds::setIntero(busta.data(), bu::BU_MESE, c.meseBusta);
         int conta = -1;
         int compiuti = -1;

@@ -113,7 +113,7 @@ TEST_F(Ulteriore2020, GiorniDelSecondoSemestre) {
                 {275, 91, 10, "713.27"},
                 {300, 182, 0, "483.71"}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.giorniDetrazione << "/" << c.primoSemestre << "/" << c.fondo);
         s_.giorniDetrazione = c.giorniDetrazione;
         pds::setIntero(numerica_.data(), di::DIP_N_GIORNI_PRIMO_SEMESTRE, c.primoSemestre);
