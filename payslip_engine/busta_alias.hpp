@@ -53,6 +53,9 @@
 // The holiday and leave ledger as the contribution residues read it.
 #include "payslip_engine/libro_ferie_busta.hpp"
 
+// Divide-and-multiply at full precision with one store.
+#include "payslip_engine/aiuti_date_decimali.hpp"
+
 namespace kal::payslip {
 
 // The flat tax refunds of 2007.
@@ -275,6 +278,15 @@ inline int fnQuantitaGodutaFeper(char* record, char tipo, int anno, int mese, in
                                  const char* anagrafica) {
     return fnTotaleMovimentiFeper(record, tipo, anno, mese, dipendente, numero, codice, sottocodice,
                                   quantita, anagrafica);
+}
+
+// Divide-and-multiply at full precision with one store: risultato = a / b x c, and a / b x n.
+inline int fnDividiMoltiplicaDecimale(const char* a, const char* b, const char* c,
+                                      char* risultato) {
+    return fnRapportoPerDecimale(a, b, c, risultato);
+}
+inline int fnDividiMoltiplicaIntero(const char* a, const char* b, int n, char* risultato) {
+    return fnRapportoPerIntero(a, b, n, risultato);
 }
 
 }  // namespace kal::payslip

@@ -679,8 +679,21 @@ struct ScattiEsclusiTFRContesto {
     char riservato[3];
 };
 
-// The whole context: the head, the period tables, the work areas of the calculation, the
-// calculation-log binding and the handle of the host callback.
+// The additional IVS contribution worked again on the INPS base less the second correction
+// amount (7-byte decimals): the month's corrected base, its part above the monthly band, the
+// additional contribution on it and the employee contribution at the net rate with it; the
+// year's excess over the annual band, the contribution due on it and its balance against what
+// the year's payslips charged.
+struct ContributoAggiuntivoCorrettoContesto {
+    char imponibileMese[7];
+    char eccedenteMese[7];
+    char aggiuntivoMese[7];
+    char contributoMese[7];
+    char eccedenteAnno[7];
+    char aggiuntivoAnno[7];
+    char conguaglioAnno[7];
+};
+
 // The injury items of building workers: the INFED coefficient of the payslip's Cassa Edile
 // table, the statement option of that table (' ', '1', '2', '3'), the rates of INFED1-3, the
 // rate and second value of INFGA1-3, and the rate and second value that each of the two injury
@@ -693,6 +706,8 @@ struct InfortunioEdileContesto {
     char opzioneProspettoCassaEdile;
 };
 
+// The whole context: the head, the period tables, the work areas of the calculation, the
+// calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
     static constexpr std::size_t CODA = DIMENSIONE_LOG_CALCOLI + 2 * sizeof(uint32_t);
     TabellePeriodo tabelle;
@@ -735,6 +750,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ScattiEsclusiTFRContesto scattiEsclusiTFR;
     // The injury items of building workers.
     InfortunioEdileContesto infortunioEdile;
+    // The additional IVS contribution on the corrected base.
+    ContributoAggiuntivoCorrettoContesto aggiuntivoCorretto;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -766,7 +783,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(BonusPartTimeMensilita) -
                                     sizeof(ScattiEsclusiTFRContesto) -
                                     sizeof(AperturaBustaContesto) -
-                                    sizeof(InfortunioEdileContesto) - CODA];
+                                    sizeof(InfortunioEdileContesto) -
+                                    sizeof(ContributoAggiuntivoCorrettoContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

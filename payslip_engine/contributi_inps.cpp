@@ -760,15 +760,14 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
     }
 }
 
-void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
-    sbCaricaValoriContributiINPS(ctx);
+namespace {
+
+// The part of a month's INPS base above the monthly band: the room left under the L.335/95
+// ceiling, the bases of the earlier payslips of the month and the band correction carried on
+// the payslip (+985) taken into account. The correction is restored before returning.
+Dec eccedenzaFasciaMensile(CalcoloBustaContext* ctx, Dec imponibile) {
     const ContributiINPSContesto& c = ctx->contributiInps;
     char* busta = ctx->recordBusta;
-    if ((cv(c.aliquotaTotale).zero() && cv(c.aliquotaDipendente).zero()) ||
-        lettera(ctx->anagraficaDipendente, dip::DIP_CONTRIBUTO_AGGIUNTIVO_IVS) == 'N' ||
-        !soggettoMassimale(ctx))
-        return;
-    const Dec imponibile = dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     const Dec fascia = cv(c.fasciaMensile);
     // 2. The room left under the ceiling.
     Dec spazio = imponibile;
@@ -787,8 +786,6 @@ void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
         spazio = std::max(cv(c.massimaleL335) - anno - fascia, Dec{});
     }
     // 3.
-    setDec(busta, bu::BU_384, Dec{});
-    setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
     const Dec correzione = dec(busta, bu::BU_CORREZIONE_FASCIA);
     const Dec ridotta = correzione - cv(c.correzioneFascia);
     char p0[7];
@@ -801,10 +798,67 @@ void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
     } else if (t + ridotta >= fascia) {
         eccedente = t + ridotta - fascia;
     }
-    eccedente = std::max(std::min({eccedente, imponibile, spazio}), Dec{});
+    setDec(busta, bu::BU_CORREZIONE_FASCIA, correzione);
+    return std::max(std::min({eccedente, imponibile, spazio}), Dec{});
+}
+
+// Whether the employee owes the additional contribution at all.
+bool conContributoAggiuntivo(const CalcoloBustaContext* ctx) {
+    const ContributiINPSContesto& c = ctx->contributiInps;
+    return !(cv(c.aliquotaTotale).zero() && cv(c.aliquotaDipendente).zero()) &&
+           lettera(ctx->anagraficaDipendente, dip::DIP_CONTRIBUTO_AGGIUNTIVO_IVS) != 'N' &&
+           soggettoMassimale(ctx);
+}
+
+}  // namespace
+
+void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
+    sbCaricaValoriContributiINPS(ctx);
+    const ContributiINPSContesto& c = ctx->contributiInps;
+    char* busta = ctx->recordBusta;
+    if (!conContributoAggiuntivo(ctx)) return;
+    setDec(busta, bu::BU_384, Dec{});
+    setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
+    const Dec eccedente = eccedenzaFasciaMensile(ctx, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, eccedente);
     setDec(busta, bu::BU_384, arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0));
-    setDec(busta, bu::BU_CORREZIONE_FASCIA, correzione);
+}
+
+void sbContributoAggiuntivoCorretto(CalcoloBustaContext* ctx) {
+    sbCaricaValoriContributiINPS(ctx);
+    const ContributiINPSContesto& c = ctx->contributiInps;
+    ContributoAggiuntivoCorrettoContesto& k = ctx->aggiuntivoCorretto;
+    for (char(*v)[7] : {&k.imponibileMese, &k.eccedenteMese, &k.aggiuntivoMese, &k.contributoMese})
+        sv(*v, Dec{});
+    if (!conContributoAggiuntivo(ctx)) return;
+    const Dec imponibile = std::max(
+        dec(ctx->recordBusta, bu::BU_IMPONIBILE_CONTRIBUTI) - cv(c.secondaCorrezione), Dec{});
+    char aliquota[7];
+    fnAliquotaDipendenteNetta(ctx, aliquota);
+    const Dec eccedente = eccedenzaFasciaMensile(ctx, imponibile);
+    const Dec aggiuntivo = arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0);
+    sv(k.imponibileMese, imponibile);
+    sv(k.eccedenteMese, eccedente);
+    sv(k.aggiuntivoMese, aggiuntivo);
+    sv(k.contributoMese, arrotonda(percento(imponibile, Dec::carica(aliquota, 7)), 0) + aggiuntivo);
+}
+
+void sbContributoAggiuntivoAnnualeCorretto(CalcoloBustaContext* ctx, const char* imponibileAnnuo,
+                                           const char* trattenuto) {
+    sbCaricaValoriContributiINPS(ctx);
+    const ContributiINPSContesto& c = ctx->contributiInps;
+    ContributoAggiuntivoCorrettoContesto& k = ctx->aggiuntivoCorretto;
+    const Dec base = Dec::carica(imponibileAnnuo, 7) - cv(c.secondaCorrezione);
+    const Dec giaTrattenuto = Dec::carica(trattenuto, 7);
+    const Dec fascia = cv(c.fasciaAnnua);
+    Dec eccedente, dovuto;
+    if (base > fascia) {
+        eccedente = base - fascia;
+        dovuto = arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0);
+    }
+    sv(k.eccedenteAnno, eccedente);
+    sv(k.aggiuntivoAnno, dovuto);
+    sv(k.conguaglioAnno, dovuto - giaTrattenuto);
 }
 
 void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /*flag*/) {
@@ -840,7 +894,14 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     if (lettera(an, dip::DIP_1947) == 'S' && !cv(c.massimaleL335).zero() &&
         annuo > cv(c.massimaleL335))
         annuo = cv(c.massimaleL335);
-    // 4-5. The excess over the annual band and its contribution against what was charged.
+    // 4-5. The excess over the annual band and its contribution against what was charged; the
+    // same on the base less the second correction when one is set.
+    if (!cv(c.secondaCorrezione).zero()) {
+        char a[7], t[7];
+        annuo.salva(a, 7);
+        trattenuto.salva(t, 7);
+        sbContributoAggiuntivoAnnualeCorretto(ctx, a, t);
+    }
     const Dec base = annuo - dec(busta, bu::BU_CORREZIONE_FASCIA);
     const Dec fascia = cv(c.fasciaAnnua);
     Dec conguaglio;
@@ -1145,8 +1206,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         (-dec(busta, bu::BU_677)).salva(ctx->valutazione.baseContributivaNegativa, 7);
         setDec(busta, bu::BU_677, Dec{});
     }
-    // 27. The additional IVS contribution of the month.
+    // 27. The additional IVS contribution of the month, and on the corrected base.
     sbContributoAggiuntivoMensile(ctx);
+    if (!cv(c.secondaCorrezione).zero()) sbContributoAggiuntivoCorretto(ctx);
     if (!fai(P::AliquoteSettore)) return 1;
     // 28.
     const Dec sgravioPremio = ctx->datiSBuste != nullptr

@@ -101,6 +101,14 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
 void fnControlloMassimaleL335(CalcoloBustaContext* ctx);
 // The additional IVS contribution of the month on the part above the monthly band.
 void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx);
+// The employee contribution and the additional contribution of the month on the INPS base less
+// the second correction amount, into the context (aggiuntivoCorretto).
+void sbContributoAggiuntivoCorretto(CalcoloBustaContext* ctx);
+// The year's additional contribution on the annual base (7-byte decimal) less the second
+// correction amount against the annual band, and its balance against what was charged (7-byte
+// decimal), into the context.
+void sbContributoAggiuntivoAnnualeCorretto(CalcoloBustaContext* ctx, const char* imponibileAnnuo,
+                                           const char* trattenuto);
 // Year-end recomputation of the additional contribution on the year's base (flag unused here).
 void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* altriDati, int flag);
 // The employee's contribution rate of the payslip (712) net of the period's relief rate, into

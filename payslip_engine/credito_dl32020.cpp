@@ -1,5 +1,6 @@
 #include "payslip_engine/credito_dl32020.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "payslip_engine/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
+#include "payslip_engine/giorni_primo_semestre.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_detrazioni.hpp"
 #include "payslip_engine/ripartizione_detrazioni.hpp"
@@ -287,6 +289,11 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
     fnArrotondaValutaDetrazioni(credito).salva(s->importi->creditoDL32020, 7);
 }
 
+AgganciCreditoDL32020& agganciCreditoDL32020() {
+    static AgganciCreditoDL32020 a;
+    return a;
+}
+
 void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                          char* anagrafica, char* busta) {
     if (s == nullptr || s->importi == nullptr || anagrafica == nullptr || busta == nullptr) return;
@@ -340,14 +347,32 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
     } else {
         int totali = GIORNI_ANNO, spettanti = s->giorniDetrazione;
         if (anno == 2020) {
-            // The adjustments of 2020 count the days of the second half-year, which need the
-            // first half-year's count of earlier payslips and employments.
-            sbErroreBusta(
-                99,
-                "Calcolo delle detrazioni: la routine fnGiorniDetrazionePrimoSemestre non "
-                "e' ancora disponibile, l'ulteriore detrazione 2020 non e' stata "
-                "calcolata.");
-            return;
+            // The adjustments of 2020 count the days of the second half-year: the deduction days
+            // less those of the first half-year, from the numeric sheet, the payslips and the
+            // earlier employments, and at the adjustment the solidarity-fund days of January to
+            // June.
+            totali = GIORNI_SECONDO_SEMESTRE_2020;
+            int primoSemestre = fnGiorniDetrazionePrimoSemestre(ctx, s->numerica, s->ditta, busta,
+                                                                s->giorniDetrazione, 1, 0);
+            if (conguaglio) {
+                const AgganciCreditoDL32020& ag = agganciCreditoDL32020();
+                if (ag.fnGiorniFondoSolidarietaSemestri == nullptr) {
+                    sbErroreBusta(99,
+                                  "Calcolo delle detrazioni: la routine "
+                                  "fnGiorniFondoSolidarietaSemestri non e' ancora disponibile, "
+                                  "l'ulteriore detrazione 2020 non e' stata calcolata.");
+                    return;
+                }
+                const bool tuttoLAnno = fnPrimoMeseStessoMeseNonCessazione(s->ditta, busta) == 1 ||
+                                        (ctx != nullptr && ctx->modoCalcolo == 5);
+                int fondoPrimo = 0;
+                ag.fnGiorniFondoSolidarietaSemestri(
+                    s->ditta, busta, pds::intero(busta, bu::BU_DIPENDENTE), anno, 1,
+                    tuttoLAnno ? 12 : pds::intero(busta, bu::BU_MESE), &fondoPrimo, nullptr, 0);
+                primoSemestre += fondoPrimo;
+            }
+            primoSemestre = std::min(primoSemestre, s->giorniDetrazione == GIORNI_ANNO ? 181 : 182);
+            spettanti = std::clamp(s->giorniDetrazione - primoSemestre, 0, totali);
         }
         if (spettanti > totali) spettanti = totali;
         detrazione = p.divisoIntero("", detrazione, "", totali, "Giorni detrazione totali", "");

@@ -14,6 +14,20 @@ struct StrutturaCalcoloDetrazioni;
 // deduction less 75.00 a year by the days (at most 365); before, the deduction itself.
 core::Dec fnDetrazioneCapienzaCredito(core::Dec detrazione, int annoTabella, int giorni);
 
+// The days of July to December 2020, over which the further deduction of that year is spread.
+inline constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
+
+// The routine of the solidarity-fund days that the 2020 adjustment takes into the first
+// half-year: (company record, payslip, employee, year, reading mode, last month, first-half
+// total out, second-half total out or null, bound flag). When it is missing the 2020 adjustment
+// stops with the engine's message.
+struct AgganciCreditoDL32020 {
+    int (*fnGiorniFondoSolidarietaSemestri)(const char* ditta, const char* busta, int dipendente,
+                                            int anno, int modo, int ultimoMese, int* primo,
+                                            int* secondo, int vincolo) = nullptr;
+};
+AgganciCreditoDL32020& agganciCreditoDL32020();
+
 // The credit into the computation's credit figure.
 void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                              char* anagrafica, char* busta);

@@ -393,4 +393,11 @@ void sbCalcolaDetrazioniFamiliari(StrutturaCalcoloDetrazioni* s, int indiceMese,
         sbCalcolaDetrazioneAltriFamiliari(s, indiceMese, primoMese, ultimoMese);
 }
 
+int fnMesiAFineAnno(int data, int anno) {
+    const core::DataCivile d = core::dataDaNumero(data);
+    if (d.anno < anno) return MESI;
+    if (d.anno > anno) return 0;
+    return 13 - d.mese;
+}
+
 }  // namespace kal::payslip

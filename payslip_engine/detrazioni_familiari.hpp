@@ -29,4 +29,8 @@ int fnLogDetrazioneFigli(const StrutturaCalcoloDetrazioni* s);
 // the spouse's place included when the master counts one).
 int fnNumeroMassimoFigliMese(const char* familiari, const char* anagrafica);
 
+// The months from the date (day number) to the end of `anno`, the date's month included: 12 for
+// a date in an earlier year, 0 for one in a later year.
+int fnMesiAFineAnno(int data, int anno);
+
 }  // namespace kal::payslip

@@ -13,6 +13,7 @@
 #include "payslip_engine/figli_assegni.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nucleo_familiare.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -77,6 +78,8 @@ RoutineDocumentazioneAssegni& routineDocumentazioneAssegni() {
         d.fnAssegniFamiliariDaDatiC = fnAssegniFamiliariDaDatiC;
         // The supplementary master's allowance mark of a year.
         d.fnFlagAssegniAnagraficaSupplementare = fnFlagAssegniAnagraficaSupplementare;
+        // The recount of the family unit for the allowance.
+        d.fnAggiornaNucleoFamiliareAssegni = fnAggiornaNucleoFamiliare;
         return d;
     }();
     return r;

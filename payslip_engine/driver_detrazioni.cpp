@@ -1,5 +1,6 @@
 #include "payslip_engine/driver_detrazioni.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
@@ -13,20 +14,24 @@
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ripartizione_detrazioni.hpp"
+#include "payslip_engine/scorri_buste_anno.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 
 namespace kal::payslip {
 
@@ -38,6 +43,8 @@ namespace di = pds::dip;
 namespace da = pds::dipa;
 namespace dc = pds::dipc;
 namespace dt = pds::ditte;
+namespace dp = pds::dipprec;
+namespace dr = pds::dati_ricalcolo_detrazioni;
 namespace fa = pds::familiari_carico;
 namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
@@ -183,6 +190,78 @@ void sbImportiBonusSenzaDetrazioneLavoro(CalcoloBustaContext* ctx, StrutturaCalc
 
 }  // namespace
 
+int fnGiorniAltraBustaMese(char* busta, void* dati) {
+    auto* g = static_cast<GiorniAltreBuste*>(dati);
+    if (pds::data(busta, bu::BU_DATA_ASSUNZIONE) != g->assunzione) return 1;
+    const int periodo =
+        pds::data(busta, bu::BU_PERIODO_FINE) - pds::data(busta, bu::BU_PERIODO_INIZIO) + 1;
+    const int giorni = pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    if (giorni < periodo) g->giorni -= periodo - giorni;
+    return 1;
+}
+
+int fnSommaGiorniRapportoPrecedente(char* record, void* dati) {
+    if (pds::lettera(record, dp::DPR_PASSAGGIO_DIRETTO) == 'S')
+        *static_cast<int*>(dati) += pds::intero(record, dp::DPR_GIORNI_DETRAZIONE);
+    return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+}
+
+void sbGiorniRapportiPrecedenti(int ditta, const char* numerica, int* giorni) {
+    labor::svc5::StrutturaArchDipPrec richiesta;
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&richiesta, "pag", ditta, numerica) != 0)
+        return;
+    int somma = 0;
+    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&richiesta, fnSommaGiorniRapportoPrecedente,
+                                                  &somma) >= 0)
+        *giorni += somma;
+}
+
+namespace {
+
+// The kind-12 deduction days into the recalculation data, when asked and not there yet.
+void giorniRicalcolo(CalcoloBustaContext* ctx, RecordDetrazioni* r, const char* altro, char* uscita,
+                     int contaGiorni) {
+    const char* busta = ctx->recordBusta;
+    const char* numerica = r->numerica;
+    const int giorniScheda = pds::intero(numerica, nu::NU_GIORNI_DETRAZIONE);
+    const int giorniAnno =
+        giorniScheda != 0 ? giorniScheda : pds::intero(busta, bu::BU_GIORNI_NOTAX);
+    if (pds::lettera(numerica, nu::NU_RICALCOLA_GIORNI) == 'S' ||
+        (altro != nullptr && pds::lettera(altro, ab::AB_RICALCOLA_GIORNI_DETRAZIONE) == 'S')) {
+        // The days of the year's employment, less what its payslips fell short of their
+        // periods, plus the days of the employments that came over by direct transfer.
+        GiorniAltreBuste g{fnGiorniDeduzioneDaDate(ctx, busta),
+                           pds::data(r->anagrafica, di::DIP_DATA_ASSUNZIONE)};
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
+            pds::intero(busta, bu::BU_MESE),
+            static_cast<unsigned char>(pds::lettera(busta, bu::BU_GENERE)),
+            pds::intero(busta, bu::BU_NUMERO), 0, fnGiorniAltraBustaMese, &g);
+        fnGiorniAltraBustaMese(const_cast<char*>(busta), &g);
+        sbGiorniRapportiPrecedenti(pds::intero(ctx->recordDitta, dt::DT_DITTA), numerica,
+                                   &g.giorni);
+        pds::setIntero(uscita, dr::DRD_GIORNI, std::min(g.giorni, 365));
+        pds::setIntero(uscita, dr::DRD_GIORNI_ANNO, giorniAnno);
+    } else {
+        pds::setIntero(uscita, dr::DRD_GIORNI, giorniAnno);
+        pds::setIntero(uscita, dr::DRD_GIORNI_ANNO, giorniAnno);
+        if (contaGiorni != 0) {
+            // The days already on the numeric sheet, those of the year's payslips not yet
+            // carried onto it, and this payslip's.
+            int nonRiportati = 0;
+            fnScorriBusteAnnoDipendente(busta, nullptr, &nonRiportati, nullptr, 0);
+            const int giorni = pds::intero(numerica, nu::NU_SECONDO_CONTEGGIO) + nonRiportati +
+                               pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+            if (giorni > pds::intero(uscita, dr::DRD_GIORNI))
+                pds::setIntero(uscita, dr::DRD_GIORNI, giorni);
+        }
+    }
+    pds::setLettera(uscita, dr::DRD_CODICE_REDDITO_ANAGRAFICA,
+                    pds::lettera(r->anagrafica, di::DIP_CODICE_DETRAZIONI));
+}
+
+}  // namespace
+
 Dec fnLimiteSuperioreBonus(int anno) {
     return anno < 2018 ? Dec::daIntero(26000) : Dec::daIntero(26600);
 }
@@ -190,7 +269,8 @@ Dec fnLimiteSuperioreBonus(int anno) {
 int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                         RecordDetrazioni* r, char* destinazione, char* altro,
                                         int valoreChiamante, int bustaUlteriore, int tipo,
-                                        ImportiDetrazioni* importi) {
+                                        ImportiDetrazioni* importi, char* uscita, int ricalcola,
+                                        int contaGiorni) {
     char* busta = ctx->recordBusta;
     s->busta = busta;
     s->recordChiamante = altro;
@@ -219,6 +299,14 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
         case DETRAZIONI_CONGUAGLIO:
         case DETRAZIONI_RIPROPORZIONAMENTO_LORDO:
             s->giorniDetrazione = pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_156);
+            break;
+        case DETRAZIONI_RICALCOLO:
+            if (uscita == nullptr) break;
+            if (ricalcola != 0 && pds::intero(uscita, dr::DRD_GIORNI) == 0)
+                giorniRicalcolo(ctx, r, altro, uscita, contaGiorni);
+            s->bufferUscita = uscita;
+            s->byteAnagrafica = pds::lettera(uscita, dr::DRD_CODICE_REDDITO);
+            s->giorniDetrazione = pds::intero(uscita, dr::DRD_GIORNI);
             break;
         default:
             break;

@@ -4,6 +4,8 @@
 // into the amounts of this payslip. The family-allowance step of the payslip (kind 1) and the
 // withholding step of the year-end and termination adjustment (kind 3) run it.
 
+#include <cstdint>
+
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "platform/core/decimale.hpp"
 
@@ -43,11 +45,33 @@ struct RecordDetrazioni {
     char anagraficaSupplementare[4096];  // the supplementary master (dipa of the master's year)
 };
 
-// Fills the work structure for the driver's kind and returns the deduction days it set.
+// Fills the work structure for the driver's kind and returns the deduction days it set. Kind 12
+// takes its days and income estimate code from the recalculation data `uscita`, whose days are
+// counted first when `ricalcola` asks it and none are there yet (`contaGiorni`: the year's
+// payslips' days may raise them).
 int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                         RecordDetrazioni* r, char* destinazione, char* altro,
                                         int valoreChiamante, int bustaUlteriore, int tipo,
-                                        ImportiDetrazioni* importi);
+                                        ImportiDetrazioni* importi, char* uscita = nullptr,
+                                        int ricalcola = 0, int contaGiorni = 0);
+
+// Payslip-reader visitor of the kind-12 day count (data: GiorniAltreBuste): a payslip of the
+// same employment (hiring date as the master's) whose deduction days fall short of the days of
+// its period takes the shortfall off the count. Always 1.
+struct GiorniAltreBuste {
+    int giorni;
+    int32_t assunzione;
+};
+int fnGiorniAltraBustaMese(char* busta, void* dati);
+
+// Previous-employment visitor (data: int total): a direct transfer ('S') adds its deduction
+// days. Always goes on.
+int fnSommaGiorniRapportoPrecedente(char* record, void* dati);
+
+// The deduction days of the employee's previous employments of the year that came over by direct
+// transfer, in the folder of company `ditta`, for the worker of the numeric sheet given, added
+// to *giorni (nothing when they cannot be read).
+void sbGiorniRapportiPrecedenti(int ditta, const char* numerica, int* giorni);
 
 // Computes the amounts due for the year and stores them where the kind keeps them (kind 1: the
 // payslip, the new-adjustment data and the SBuste record). The formulas' result.

@@ -116,16 +116,15 @@ void sbSegnaParentela(char* anagrafica, char* buffer, int membro, char codice) {
 // Whether month `mese` (1-12) of `anno` counts for a member: always for other members and before
 // March 2022; from then a child counts from the month he turns 21, when he is 21 in the payslip's
 // month too, unless only his first flag is set.
-bool meseValido(const char* record, int anno, int mese, bool regola2022, int annoBusta,
-                int meseBusta, int nascita) {
+bool meseValido(const char* record, int anno, int mese, bool regola2022, const char* busta,
+                int nascita) {
     const char parentela = pds::lettera(record, df::DF_PARENTELA);
     if (!regola2022 || (parentela != 'F' && parentela != 'P')) return true;
-    if (nascita <= 0) return false;
-    if (pds::lettera(record, df::DF_FLAG_148) == 'S' &&
-        pds::lettera(record, df::DF_FLAG_253) != 'S')
-        return false;
-    return fnCompiuti21Anni(annoBusta, meseBusta, nascita) == 1 &&
-           fnCompiuti21Anni(anno, mese, nascita) == 1;
+    int conta = 0;
+    int compiuti21 = 0;
+    fnFiglioMaggiorenneMese(busta, anno, mese, nascita, pds::lettera(record, df::DF_FLAG_148),
+                            pds::lettera(record, df::DF_FLAG_253), &conta, &compiuti21);
+    return conta != 0;
 }
 
 int fnLeggiDetrfam(char* anagrafica, const char* busta, int dipendente, int anno, char* buffer,
@@ -205,7 +204,7 @@ int fnLeggiDetrfam(char* anagrafica, const char* busta, int dipendente, int anno
                             pds::posto(r, df::DF_CODICE_FISCALE), df::DF_CODICE_FISCALE.lunghezza);
                 for (int m = 0; m < MESI; ++m)
                     if (pds::lettera(r, df::DF_MESI, m) == 'C' &&
-                        meseValido(r, anno, m + 1, regola2022, annoBusta, meseBusta, nascita)) {
+                        meseValido(r, anno, m + 1, regola2022, busta, nascita)) {
                         pds::setLettera(buffer, fa::FA_MESI_FIGLIO_CONIUGE, 'S', m);
                         pds::setIntero(buffer, fa::FA_NUMERO_MESI_FIGLIO_CONIUGE,
                                        pds::intero(buffer, fa::FA_NUMERO_MESI_FIGLIO_CONIUGE) + 1);
@@ -221,7 +220,7 @@ int fnLeggiDetrfam(char* anagrafica, const char* busta, int dipendente, int anno
         pds::setLettera(buffer, fa::FA_FLAG, pds::lettera(r, df::DF_FLAG_148), j);
         for (int m = 0; m < MESI; ++m)
             if (pds::lettera(r, df::DF_MESI, m) == 'S' &&
-                meseValido(r, anno, m + 1, regola2022, annoBusta, meseBusta, nascita)) {
+                meseValido(r, anno, m + 1, regola2022, busta, nascita)) {
                 pds::setDec(buffer, fa::FA_PERCENTUALE, pds::dec(r, df::DF_PERCENTUALE),
                             j * MESI + m);
                 pds::setLettera(buffer, fa::FA_MESI_FAMILIARE, 'S', j * MESI + m);
@@ -244,6 +243,20 @@ int fnCompiuti21Anni(int anno, int mese, int nascita) {
     if (nascita <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(nascita);
     return anno * 12 + mese >= (d.anno + 21) * 12 + d.mese ? 1 : 0;
+}
+
+int fnFiglioMaggiorenneMese(const char* busta, int anno, int mese, int nascita, char flag,
+                            char flag2, int* conta, int* compiuti21) {
+    const int annoBusta = busta != nullptr ? pds::intero(busta, pds::buste::BU_ANNO) : anno;
+    const int meseBusta = busta != nullptr ? pds::intero(busta, pds::buste::BU_MESE) : mese;
+    const int adulto = nascita > 0 && fnCompiuti21Anni(annoBusta, meseBusta, nascita) == 1 &&
+                               fnCompiuti21Anni(anno, mese, nascita) == 1
+                           ? 1
+                           : 0;
+    const int risultato = adulto != 0 && !(flag == 'S' && flag2 != 'S') ? 1 : 0;
+    if (conta != nullptr) *conta = risultato;
+    if (compiuti21 != nullptr) *compiuti21 = adulto;
+    return risultato;
 }
 
 int fnLeggiFamiliariACarico(char* anagrafica, const char* busta, int dipendente, int anno,

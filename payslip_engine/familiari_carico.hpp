@@ -28,4 +28,12 @@ char fnParentelaFamiliare(const char* anagrafica, const char* buffer, int membro
 // 1 when someone born on `nascita` (day number) is 21 or older in `mese` of `anno`.
 int fnCompiuti21Anni(int anno, int mese, int nascita);
 
+// Whether a child born on `nascita` (day number; 0 unknown) counts as a dependant in `mese`
+// (1-12) of `anno` under the rule in force from March 2022: 21 or older both in the payslip's
+// month (the month itself when `busta` is null) and in that month, and not marked by his first
+// flag ('S') without his second ('S'). *conta receives the answer and *compiuti21 whether he is
+// 21 in both months (either pointer may be null). 1 counts, 0 does not.
+int fnFiglioMaggiorenneMese(const char* busta, int anno, int mese, int nascita, char flag,
+                            char flag2, int* conta, int* compiuti21);
+
 }  // namespace kal::payslip

@@ -30,24 +30,6 @@ void percorsoBuste(int ditta, char* percorso, std::size_t lunghezza) {
     std::snprintf(percorso, lunghezza, "/usr/pag/%04d/buste", ditta);
 }
 
-int sommaGiorniBusta(char* busta, void* dati) {
-    *static_cast<int*>(dati) += pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
-    return 1;
-}
-
-// The deduction days of the base payslips of another company of the installation, for its
-// employee, in the months from `daMese` to `aMese` of `anno`.
-int giorniBusteAltraAzienda(int ditta, int dipendente, int anno, int daMese, int aMese) {
-    char percorso[64];
-    percorsoBuste(ditta, percorso, sizeof percorso);
-    int giorni = 0;
-    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso, anno, daMese, dipendente,
-                                                             "B", 0, aMese, ' ', 0, 0,
-                                                             sommaGiorniBusta, &giorni) < 0)
-        return 0;
-    return giorni;
-}
-
 struct StatoRapporti {
     int modo;
     const char* ditta;
@@ -55,6 +37,22 @@ struct StatoRapporti {
 };
 
 }  // namespace
+
+int fnSommaGiorniBusta(char* busta, void* dati) {
+    *static_cast<int*>(dati) += pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    return 1;
+}
+
+int fnGiorniBusteAltraAzienda(int ditta, int dipendente, int anno, int daMese, int aMese) {
+    char percorso[64];
+    percorsoBuste(ditta, percorso, sizeof percorso);
+    int giorni = 0;
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso, anno, daMese, dipendente,
+                                                             "B", 0, aMese, ' ', 0, 0,
+                                                             fnSommaGiorniBusta, &giorni) < 0)
+        return 0;
+    return giorni;
+}
 
 int fnSempreVero(const char* /*ditta*/, const char* /*busta*/) { return 1; }
 
@@ -116,9 +114,9 @@ int fnGiorniPrimoSemestreRapportoPrecedente(char* record, void* dati) {
             if (core::dataDaNumero(inizio).anno != anno) da = core::numeroGiorno(anno, 1, 1);
             if (giorni < fine - da + 1) {
                 const int32_t a = std::min(fine, trentaGiugno);
-                valore = giorniBusteAltraAzienda(altra, pds::intero(record, dp::DPR_ALTRO_DIPENDENTE),
-                                                 anno, core::dataDaNumero(da).mese,
-                                                 core::dataDaNumero(a).mese);
+                valore = fnGiorniBusteAltraAzienda(
+                    altra, pds::intero(record, dp::DPR_ALTRO_DIPENDENTE), anno,
+                    core::dataDaNumero(da).mese, core::dataDaNumero(a).mese);
             } else {
                 valore = giorni - (fine - trentaGiugno);
             }

@@ -29,6 +29,13 @@ int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
 // Its visitor of the previous employments.
 int fnGiorniPrimoSemestreRapportoPrecedente(char* record, void* stato);
 
+// The deduction days of the base payslips of another company of the installation
+// ("/usr/pag/%04d/buste" of `ditta`), for its employee, in the months from `daMese` to `aMese` of
+// `anno` (0 when its archive cannot be read); its visitor adds each payslip's deduction days to
+// the int total.
+int fnGiorniBusteAltraAzienda(int ditta, int dipendente, int anno, int daMese, int aMese);
+int fnSommaGiorniBusta(char* busta, void* dati);
+
 // Always 1: the test that always holds, for the callers that take a test.
 int fnSempreVero(const char* ditta, const char* busta);
 // 1 when the payslip's month is January or February and is the company's deferred-adjustment

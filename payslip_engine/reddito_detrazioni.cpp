@@ -333,6 +333,21 @@ void scorriBusteAnno(const Stima& s, labor::files::VisitatoreBusta visitatore, v
         0, visitatore, dati);
 }
 
+// The payslips of the year left out of the estimate take their taxable income off the taxable
+// so far, their deductible items off the deductible and their exempt share off the excluded;
+// the current payslip, when left out, its taxable income.
+void sbEscludiBusteNonConsiderate(Stima& stima, const char* busta, Dec& imponibile, Dec& deducibili,
+                                  Dec& esclusi) {
+    NonConsiderate fuori;
+    fuori.stima = &stima;
+    scorriBusteAnno(stima, fnSottraiBustaNonConsiderata, &fuori);
+    imponibile -= fuori.imponibile;
+    deducibili -= fuori.deducibili;
+    esclusi -= fuori.esclusi;
+    if (nonConsiderata(busta) && !esclusa(busta))
+        imponibile -= pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);
+}
+
 // The last month of the employment in the payslip's year: 12, or with fixed-term contracts the
 // end month of the contract that runs at the payslip (12 when it ends in a later year).
 struct PeriodiTempoDeterminato {
@@ -487,13 +502,7 @@ void sbRedditoPresuntoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetra
     o -= pds::dec(sd, da::DA_RIDUZIONE_BUSTE_NON_PAGATE);
 
     // 7. The payslips left out of the estimate.
-    NonConsiderate fuori;
-    fuori.stima = &stima;
-    scorriBusteAnno(stima, fnSottraiBustaNonConsiderata, &fuori);
-    t -= fuori.imponibile;
-    d -= fuori.deducibili;
-    o -= fuori.esclusi;
-    if (nonConsiderata(busta) && !esclusa(busta)) t -= pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);
+    sbEscludiBusteNonConsiderate(stima, busta, t, d, o);
 
     // 8. The manual deductions of the year.
     const std::vector<Voce> righe = vociCorrenti(s->righe);

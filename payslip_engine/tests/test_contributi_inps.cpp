@@ -375,5 +375,66 @@ TEST_F(ContributiInps, TrattenuteSindacali) {
     EXPECT_EQ(importo(ctx_->righeCausali[6], rcb::RCB_IMPORTO), "-5.00");
 }
 
+// The corrected base: a 5,000.00 month less a second correction of 300.00 leaves 4,700.00, 79.00
+// above the 4,621.00 band (0.79 at 1 %), and 431.93 at 9.19 % with it: 432.72. Taken down to the
+// band exactly nothing is above it; below it the contribution is the 9.19 % alone. The payslip's
+// own figures are those of the uncorrected base.
+TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
+    struct Caso {
+        const char* correzione;
+        const char* imponibile;
+        const char* eccedente;
+        const char* aggiuntivo;
+        const char* contributo;
+    } casi[] = {{"300", "4700.00", "79.00", "0.79", "432.72"},
+                {"379", "4621.00", "0.00", "0.00", "424.67"},
+                {"1000", "4000.00", "0.00", "0.00", "367.60"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.correzione);
+        dec(c.correzione).salva(ctx_->contributiInps.secondaCorrezione, 7);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("5000"));
+        sbContributoAggiuntivoMensile(ctx_.get());
+        sbContributoAggiuntivoCorretto(ctx_.get());
+        const ContributoAggiuntivoCorrettoContesto& k = ctx_->aggiuntivoCorretto;
+        EXPECT_EQ(Dec::carica(k.imponibileMese, 7).testo(2), c.imponibile);
+        EXPECT_EQ(Dec::carica(k.eccedenteMese, 7).testo(2), c.eccedente);
+        EXPECT_EQ(Dec::carica(k.aggiuntivoMese, 7).testo(2), c.aggiuntivo);
+        EXPECT_EQ(Dec::carica(k.contributoMese, 7).testo(2), c.contributo);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), "379.00");
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_384), "3.79");
+    }
+}
+
+// December with a second correction: 52,000 + 4,000 less 300.00 is 55,700.00, 252.00 above the
+// annual band (2.52 due, 1.27 back of the 3.79 charged); taken to the band exactly or below it
+// nothing is due and the whole 3.79 comes back. The payslip keeps the uncorrected balance 1.73.
+TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
+    struct Caso {
+        const char* correzione;
+        const char* eccedente;
+        const char* dovuto;
+        const char* conguaglio;
+    } casi[] = {{"300", "252.00", "2.52", "-1.27"},
+                {"552", "0.00", "0.00", "-3.79"},
+                {"600", "0.00", "0.00", "-3.79"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.correzione);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        scheda("52000", "3.79");
+        dec(c.correzione).salva(ctx_->contributiInps.secondaCorrezione, 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 12);
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("4000"));
+        pds::setDec(b, bu::BU_705, dec("367.60"));
+        pds::setDec(b, bu::BU_384, Dec{});
+        sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
+        const ContributoAggiuntivoCorrettoContesto& k = ctx_->aggiuntivoCorretto;
+        EXPECT_EQ(Dec::carica(k.eccedenteAnno, 7).testo(2), c.eccedente);
+        EXPECT_EQ(Dec::carica(k.aggiuntivoAnno, 7).testo(2), c.dovuto);
+        EXPECT_EQ(Dec::carica(k.conguaglioAnno, 7).testo(2), c.conguaglio);
+        EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), "1.73");
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

@@ -64,6 +64,22 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
     return visitate;
 }
 
+int fnSommaCampiNumericiENBILBUS_W32(const StrutturaENBILBUS* struttura, char* totali) {
+    if (totali == nullptr) return -1;
+    return fnLetturaArchivioENBILBUS_W32(
+        struttura,
+        [](char* riga, void* dati) {
+            char* t = static_cast<char*>(dati);
+            for (const pds::Campo& c : en::campi) {
+                if (c.tipo != pds::TipoCampo::Decimale) continue;
+                for (int k = 0; k < c.ripetizioni; ++k)
+                    pds::setDec(t, c, pds::dec(t, c, k) + pds::dec(riga, c, k), k);
+            }
+            return VISITA_PROSEGUI;
+        },
+        totali);
+}
+
 namespace {
 
 bool dittaValida(int ditta) { return ditta >= 1 && ditta <= 9999; }

@@ -43,6 +43,11 @@ void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura);
 int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, VisitatoreENBILBUS visitatore,
                                   void* dati);
 
+// The payslip's rows totalled: every amount field of the row layout (each repetition apart)
+// summed over the request's rows into the same field of `totali` (a row-layout record the caller
+// cleared; its key and code fields are not touched). Result: the rows summed, or -1 as above.
+int fnSommaCampiNumericiENBILBUS_W32(const StrutturaENBILBUS* struttura, char* totali);
+
 // The filler of a new row: called with a cleared row that already carries the request's payslip
 // key and company, the index of the row being made (0, 1, ...) and the caller's data; it sets the
 // row's body code and its other fields and answers 1 to append the row and go on, 0 to end.

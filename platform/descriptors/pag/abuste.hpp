@@ -910,4 +910,9 @@ inline constexpr Campo AB_TFR_NETTO_FONDO{"AB_TFR_NETTO_FONDO", 1644, 7, TipoCam
 inline constexpr Campo AB_IMPONIBILE_LORDO_DEDUZIONI{"AB_IMPONIBILE_LORDO_DEDUZIONI", 942, 7,
                                                     TipoCampo::Decimale, 5};
 
+// 'S': the deduction days worked out again for the host are counted from the employment's dates
+// and the year's payslips. Out of campi[].
+inline constexpr Campo AB_RICALCOLA_GIORNI_DETRAZIONE{"AB_RICALCOLA_GIORNI_DETRAZIONE", 435, 1,
+                                                      TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::abuste

@@ -869,4 +869,9 @@ inline constexpr Campo DIP_DETRAZIONI_IN_USO{"DIP_DETRAZIONI_IN_USO", 548, 1, Ti
 // contributions the RDCLAV relief is capped at. Out of the field list.
 inline constexpr Campo DIP_1796{"DIP_1796", 1796, 1, TipoCampo::Testo, 0};
 
+// The family-unit figure at 553 that the recount of the family unit for the allowance copies
+// into the context's master with the number of members (569). Out of the field list.
+inline constexpr Campo DIP_NUCLEO_ASSEGNI_553{"DIP_NUCLEO_ASSEGNI_553", 553, 2, TipoCampo::Intero,
+                                              0};
+
 }  // namespace kal::pds::dip

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/labor/enti_bilaterali.hpp"
@@ -94,6 +95,39 @@ TEST_F(RigheEntiBilaterali, FiltroFermataEArchivioMancante) {
             << c.nome;
         EXPECT_EQ(raccolta.enti, c.enti) << c.nome;
     }
+}
+
+// The payslip's two bodies (building-trade body 3 on a base of 2,150.00, body 5 on the same)
+// totalled field by field; the neighbouring payslips' rows stay out and the key is untouched.
+TEST_F(RigheEntiBilaterali, TotaliNumericiDellaBusta) {
+    namespace en = pds::enbilbus;
+    struct Importi {
+        int ente;
+        const char *azienda, *dipendente;
+    } importi[] = {{3, "21.50", "10.75"}, {5, "4.30", "2.15"}};
+    for (const Importi& i : importi) {
+        std::string r = riga(1, 6, 'B', 0, i.ente);
+        pds::setDec(r.data(), en::EN_IMPONIBILE, core::Dec::daTesto("2150").value());
+        pds::setDec(r.data(), en::EN_QUOTA_AZIENDA, core::Dec::daTesto(i.azienda).value());
+        pds::setDec(r.data(), en::EN_QUOTA_DIPENDENTE, core::Dec::daTesto(i.dipendente).value(), 1);
+        pds::setDec(r.data(), en::EN_TOTALE_AZIENDA, core::Dec::daTesto(i.azienda).value());
+        pds::setDec(r.data(), en::EN_TOTALE_DIPENDENTE, core::Dec::daTesto(i.dipendente).value());
+        ASSERT_EQ(bl::fnScriviRigaENBILBUS_W32(1, r.data()), 0);
+    }
+    std::string riga4 = riga(1, 6, 'B', 1, 4);
+    pds::setDec(riga4.data(), en::EN_TOTALE_DIPENDENTE, core::Dec::daTesto("99").value());
+    ASSERT_EQ(bl::fnScriviRigaENBILBUS_W32(1, riga4.data()), 0);
+
+    std::string totali(bl::LUNGHEZZA_RIGA_ENTE, '\0');
+    EXPECT_EQ(bl::fnSommaCampiNumericiENBILBUS_W32(&richiesta, totali.data()), 2);
+    EXPECT_EQ(pds::dec(totali.data(), en::EN_IMPONIBILE).testo(2), "4300.00");
+    EXPECT_EQ(pds::dec(totali.data(), en::EN_QUOTA_AZIENDA).testo(2), "25.80");
+    EXPECT_EQ(pds::dec(totali.data(), en::EN_QUOTA_DIPENDENTE, 1).testo(2), "12.90");
+    EXPECT_TRUE(pds::dec(totali.data(), en::EN_QUOTA_DIPENDENTE, 0).zero());
+    EXPECT_EQ(pds::dec(totali.data(), en::EN_TOTALE_AZIENDA).testo(2), "25.80");
+    EXPECT_EQ(pds::dec(totali.data(), en::EN_TOTALE_DIPENDENTE).testo(2), "12.90");
+    EXPECT_EQ(pds::intero(totali.data(), en::EN_CODICE_ENTE), 0);
+    EXPECT_EQ(bl::fnSommaCampiNumericiENBILBUS_W32(&richiesta, nullptr), -1);
 }
 
 }  // namespace
