@@ -1,0 +1,32 @@
+#pragma once
+// Fields of the payslip ("buste") and of its S data ("sbuste") that only the building workers'
+// fund calculation reads and writes, kept in a header of their own so that the archives' main
+// headers (read by most of the suite) stay as they are. They lie in bytes no field of those
+// headers covers.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::buste {
+
+// The sickness gratuity of the month and the hours the fund's gratuity and provision bases were
+// computed on.
+inline constexpr Campo BU_GRATIFICA_MALATTIA_CE{"BU_GRATIFICA_MALATTIA_CE", 1789, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE_CASSA_EDILE{"BU_ORE_CASSA_EDILE", 1840, 7, TipoCampo::Decimale, 5};
+
+}  // namespace kal::pds::buste
+
+namespace kal::pds::sbuste {
+
+// Under the new fund calculation: the company fund contribution that counts as taxable income,
+// the notional pay of the RETFIG items, its provision and the second notional total.
+inline constexpr Campo SB_CONTRIBUTO_AZIENDA_IRPEF_CE{"SB_CONTRIBUTO_AZIENDA_IRPEF_CE", 505, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE{"SB_IMPONIBILE_VIRTUALE_CE", 512, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ACCANTONAMENTO_VIRTUALE_CE{"SB_ACCANTONAMENTO_VIRTUALE_CE", 519, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE_2{"SB_IMPONIBILE_VIRTUALE_CE_2", 526, 7,
+                                                   TipoCampo::Decimale, 5};
+
+}  // namespace kal::pds::sbuste
