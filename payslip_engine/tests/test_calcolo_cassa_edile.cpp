@@ -20,6 +20,7 @@
 
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -86,8 +87,8 @@ std::string tabellaFondo() {
     pds::setTesto(t, tce::TCE_889, "  ");
     pds::setTesto(t, tce::TCE_1173, "N  1");  // sickness gratuity on the sickness amount
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
-    pds::setDec(t, tce::TCE_ALIQUOTE, d("2.25"), 0);
-    pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);  // worker's share exempt from income tax
+    pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
+    pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
     for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
         *entrata(t, e, 0) = 'S';
     voceAliquota(t, 0, "Contributo Cassa Edile", "1.875", "0.375", true);
@@ -237,7 +238,7 @@ TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     EXPECT_EQ(fnCassaEdileSenzaAliquote(b), 0);  // the table's 2.25%
     std::string senza = tabellaFondo();
     pds::setIntero(senza, tce::TCE_CODICE, 32);
-    pds::setDec(senza, tce::TCE_ALIQUOTE, Dec{}, 0);
+    pds::setDec(senza, tce::TCE_ALIQUOTE_2, Dec{}, 0);
     pds::setLettera(senza, tce::TCE_1376, 'S');
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", senza), 0);
     const struct {
@@ -300,6 +301,51 @@ TEST_F(CalcoloCassaEdile, TotaliDelleRigheConESenzaFondoSanitario) {
     EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("3").testo(4));
     EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("13").testo(4));
     EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 5).testo(4), d("15").testo(4));
+}
+
+// A waiting-day row of a fund that pays it: its value per hour or day from the month's pay
+// elements (hourly divisor 173, daily 26, 8 hours a day), at the fund's percentage, less the
+// worker's fund deductions when the fund nets them.
+TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
+    const struct {
+        const char* perche;
+        char unita;
+        const char *pagaBase, *quantita, *percentualeFondo, *ore587;
+        bool netto;
+        const char *unitario, *importo;
+        char segno;
+    } casi[] = {
+        {"an hour at the full value", 'H', "1730.00", "8", "100", "0", false, "10.00", "80.00", 1},
+        {"a day at the full value", 'G', "1664.00", "2", "100", "0", false, "64.00", "128.00", 1},
+        {"half the value", 'H', "1730.00", "8", "50", "0", false, "5.00", "40.00", 1},
+        {"the fund's 4 hours a day", 'H', "1730.00", "8", "100", "4", false, "5.00", "40.00", 1},
+        {"less the worker's 0.375%", 'H', "1730.00", "8", "100", "0", true, "9.96", "79.68", 1},
+        {"no pay: the amount stays", 'H', "0", "8", "100", "0", false, "0", "12.34", 0},
+    };
+    int codice = 40;
+    for (const auto& c : casi) {
+        std::string t = tabellaFondo();
+        pds::setDec(t, tce::TCE_ALIQUOTE, d(c.percentualeFondo), 0);
+        pds::setDec(t, tce::TCE_587, d(c.ore587));
+        pds::setTesto(t, tce::TCE_1173, c.netto ? "N S1" : "N  1");
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        pds::setIntero(ctx_.busta(), bu::BU_110, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, d(c.pagaBase));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI, d("26"));
+        prova::riga(ctx_.get(), 0, 'C', 9101, "MCAREN");
+        char* r = ctx_->righeCausali[0];
+        pds::setLettera(r, rcb::RCB_UNITA, c.unita);
+        pds::setDec(r, rcb::RCB_ORE, d(c.quantita));
+        pds::setDec(r, rcb::RCB_IMPORTO, d("12.34"));
+        for (int k = 0; k < 4; ++k)
+            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, d("100"), k);
+        sbCausaleCassaEdileMalattia(ctx_.get(), altri_.data(), 0);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(4), d(c.unitario).testo(4))
+            << c.perche;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(pds::lettera(r, rcb::RCB_BLOCCATA), c.segno) << c.perche;
+    }
 }
 
 }  // namespace

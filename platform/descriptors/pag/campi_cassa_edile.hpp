@@ -30,3 +30,20 @@ inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE_2{"SB_IMPONIBILE_VIRTUALE_CE_2"
                                                    TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::sbuste
+
+namespace kal::pds::dip {
+
+// The monthly hours that value a sickness waiting day of the building fund (0: five sixths of
+// the daily hours, or the fund table's hours).
+inline constexpr Campo DIP_ORE_CARENZA_CASSA_EDILE{"DIP_ORE_CARENZA_CASSA_EDILE", 677, 7,
+                                                   TipoCampo::Decimale, 5};
+
+}  // namespace kal::pds::dip
+
+namespace kal::pds::tabco {
+
+// The INPS indemnity record (kind '3', level 'I'): '2' when the additional-pay header items
+// that value a sickness day are those of the additional pays only.
+inline constexpr Campo TC_MENSILITA_CARENZA{"TC_MENSILITA_CARENZA", 466, 1, TipoCampo::Testo, 0};
+
+}  // namespace kal::pds::tabco
