@@ -601,6 +601,10 @@ void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale) {
 void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
                                       int fonte, int log) {
     (void)fonte;  // the calculation reads the context's rows
+    if (log != 0)
+        azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+    else
+        pds::setDec(busta, bu::BU_RITENUTE_CE_AZIENDA, Dec{});
     char opzione = ' ';
     if (fnOpzioneTabellaCassaEdileDipendente(anagrafica, busta, &opzione) != 1 || opzione != 'S')
         return;
@@ -675,6 +679,16 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     return 0;
 }
 
+void sbAggiungiMaggiorazioneSanice(int lato, const char* importo) {
+    (lato == 1 ? totali.maggiorazioneSaniceAzienda : totali.maggiorazioneSaniceDipendente) +=
+        leggi(importo);
+}
+
+void sbAzzeraMaggiorazioneSanice() {
+    totali.maggiorazioneSaniceAzienda = Dec{};
+    totali.maggiorazioneSaniceDipendente = Dec{};
+}
+
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
     char* busta = ctx->recordBusta;
     char* bustece = ctx->datiBusteCE;
@@ -691,7 +705,14 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                                 &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
                                 &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
         pds::setDec(busta, *f, Dec{});
-    totali = TotaliCassaEdile{};
+    // The health-fund totals come from the pay-item computation, which ran before.
+    {
+        const Dec dipendente = totali.maggiorazioneSaniceDipendente;
+        const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
+        totali = TotaliCassaEdile{};
+        totali.maggiorazioneSaniceDipendente = dipendente;
+        totali.maggiorazioneSaniceAzienda = aziendaSanice;
+    }
     const int azienda = std::atoi(ctx->codiceDittaTesto);
     const bool nuovo = bustece != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                                  busta, bustece, azienda, ctx->modoCalcolo) != 0;

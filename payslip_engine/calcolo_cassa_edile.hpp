@@ -56,6 +56,11 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                 const char* ditta, const char* anagrafica, int modoCalcolo,
                                 int mese, int anno, int log, int fonte, int modo);
 
+// The health-fund amounts that bear the 15% surcharge (lato 1 company, 2 worker), which the
+// fund's driver adds to its surcharge totals; cleared by the pay-item computation.
+void sbAggiungiMaggiorazioneSanice(int lato, const char* importo);
+void sbAzzeraMaggiorazioneSanice();
+
 // The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
 // shown, the payslip is not to be saved).
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste);

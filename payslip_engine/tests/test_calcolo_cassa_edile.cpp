@@ -21,9 +21,11 @@
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
+#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/campi_cassa_edile.hpp"
@@ -93,6 +95,8 @@ std::string tabellaFondo() {
         *entrata(t, e, 0) = 'S';
     voceAliquota(t, 0, "Contributo Cassa Edile", "1.875", "0.375", true);
     voceAliquota(t, 1, "Ente Scuola Edile", "1.00", "0", false);
+    // The construction workers' health fund, 0.60% the company's on the hourly pay.
+    voceAliquota(t, 2, "Fondo sanitario operai", "0.60", "0", false);
     for (int v = 2; v < tce::VOCI_VERSAMENTO; ++v)
         *voce(t, v, 21) = 'S';
     return t;
@@ -345,6 +349,39 @@ TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
             << c.perche;
         EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(4), d(c.importo).testo(4)) << c.perche;
         EXPECT_EQ(pds::lettera(r, rcb::RCB_BLOCCATA), c.segno) << c.perche;
+    }
+}
+
+// The health fund charges the company 0.60% of the hourly pay (7.25 base and 3.00 cost of living)
+// over the month's hours, at least 120 hours on the month's last payslip.
+TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
+    const struct {
+        const char* perche;
+        const char* ore;
+        int giornoBusta;
+        const char *addebitate, *importo;
+    } casi[] = {
+        {"the month's only payslip, 100 hours: 120 charged", "100", 31, "120", "7.38"},
+        {"152 hours are above the minimum", "152", 31, "152", "9.35"},
+        {"a payslip before the month's end charges its hours", "100", 15, "100", "6.15"},
+    };
+    for (const auto& c : casi) {
+        std::memset(bustece_.data(), 0, bustece_.size());
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_PAGA_BASE, d("7.25"));
+        pds::setDec(b, bu::BU_CONTINGENZA, d("3.00"));
+        pds::setDec(b, bu::BU_39, d(c.ore));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.giornoBusta));
+        char a[7];
+        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 1), 0);
+        EXPECT_EQ(Dec::carica(a, 7).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(pds::dec(sbuste_.data(), pds::sbuste::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(4),
+                  d(c.addebitate).testo(4))
+            << c.perche;
+        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_2, 2).testo(4), d(c.importo).testo(4))
+            << c.perche;
+        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 2), 0);
+        EXPECT_TRUE(Dec::carica(a, 7).zero()) << c.perche;  // no worker's share in this fund
     }
 }
 

@@ -28,6 +28,12 @@ inline constexpr Campo SB_ACCANTONAMENTO_VIRTUALE_CE{"SB_ACCANTONAMENTO_VIRTUALE
                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE_2{"SB_IMPONIBILE_VIRTUALE_CE_2", 526, 7,
                                                    TipoCampo::Decimale, 5};
+// The construction workers' health fund: the payslip's hours counted for the fund and the hours
+// charged (the monthly minimum of hours is shared among the month's payslips).
+inline constexpr Campo SB_ORE_FONDO_SANITARIO{"SB_ORE_FONDO_SANITARIO", 363, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo SB_ORE_ADDEBITATE_FONDO_SANITARIO{"SB_ORE_ADDEBITATE_FONDO_SANITARIO", 370,
+                                                         7, TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::sbuste
 
@@ -35,6 +41,9 @@ namespace kal::pds::dip {
 
 // The monthly hours that value a sickness waiting day of the building fund (0: five sixths of
 // the daily hours, or the fund table's hours).
+// 'S': a month without hours worked owes no health-fund minimum when its absences are covered.
+inline constexpr Campo DIP_ESENTE_MINIMO_FONDO_SANITARIO{"DIP_ESENTE_MINIMO_FONDO_SANITARIO", 2012,
+                                                         1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_ORE_CARENZA_CASSA_EDILE{"DIP_ORE_CARENZA_CASSA_EDILE", 677, 7,
                                                    TipoCampo::Decimale, 5};
 
