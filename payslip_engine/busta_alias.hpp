@@ -48,6 +48,8 @@
 #include "payslip_engine/quota_tredicesima.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
+// The construction workers' health fund.
+#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 
 namespace kal::payslip {
 
@@ -245,6 +247,18 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
 inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                 char* datiBusteCE) {
     return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+// The construction workers' health fund as the pay-item computation names it: the share of the
+// selector (1 company, 2 worker) and its row.
+inline void sbCalcolaContributoSaniceCassaEdile(CalcoloBustaContext* ctx, int, char* risultato,
+                                                char*, char*, char*, char*, const char*,
+                                                const char*, int, int, int, int, int selettore) {
+    sbCalcolaFondoSanitarioCassaEdile(ctx, risultato, selettore);
+}
+inline void sbImpostaCausaleCassaEdile(CalcoloBustaContext* ctx, const char* importo,
+                                       const char* personalizzazione) {
+    sbImpostaRigaCausaleFondoSanitario(ctx, importo, personalizzazione);
 }
 
 }  // namespace kal::payslip
