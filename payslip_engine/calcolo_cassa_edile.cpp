@@ -18,6 +18,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/caeazi.hpp"
 #include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -327,7 +328,7 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
     const int codice = pds::intero(bustece, be::BE_TABELLA);
     const bool elementoAttivo =
         s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta, codice, elemento) == 1 &&
-        elemento[27] == 'S';
+        *pds::posto(elemento, pds::caeazi::CZ_ATTIVO) == 'S';
     const std::string_view classe = pds::testo(qualifica, pds::tabqu::TQ_70);
     const bool apprendista = classe == "A1" || classe == "A2";
     const Dec soglia = pds::dec(tabella, tce::TCE_SOGLIA_ORE);
