@@ -437,26 +437,9 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
 
 // --- Driver -----------------------------------------------------------------------------------
 
-void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
+// The sickness differences of the gratuity and of the provision.
+void differenzeMalattia(CalcoloBustaContext* ctx, const char* t) {
     char* busta = ctx->recordBusta;
-    const ValutazioneCausali& v = ctx->valutazione;
-    const Dec g = arrotonda(
-        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
-                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
-        0);
-    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, "Gratifica");
-    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, leggi(v.cassaEdileAliquote[0]),
-        "Quota gratifica causali con assogg. cassa edile '4'");
-    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
-        pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO), "Gratifica Cassa Edile Infortunio");
-    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
-        pds::dec(busta, bu::BU_GRATIFICA_INTEGRAZIONE), "Gratifica ad Integrazione");
-    const Dec a = percento(
-        ctx, LOG_ACCANTONAMENTO, pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE),
-        "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t), "% Accantonamento");
-    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, a, "Accantonamento");
-    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, leggi(v.cassaEdileAliquote[1]),
-        "Quota accantonamento causali con assogg. cassa edile '4'");
     const Dec malattia = pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
     if (percentualeGratifica(t) != gratificaMalattia(t) &&
         !pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE).zero()) {
@@ -477,6 +460,88 @@ void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
         meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
              "Differenza accantonamento malattia");
     }
+}
+
+// The band accrual of a payslip with injury band bases: the ordinary gratuity and provision, then
+// each band's at its own percentages, which also go to the injury gratuity and provision unless
+// the table keeps them apart.
+void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    const ValutazioneCausali& v = ctx->valutazione;
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
+        "Gratifica");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_INTEGRAZIONE), "Gratifica ad Integrazione");
+    differenzeMalattia(ctx, t);
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+        percento(ctx, LOG_ACCANTONAMENTO, pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE),
+                 "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t),
+                 "% Accantonamento"),
+        "Accantonamento");
+    const bool separate = byteTabella(t, tce::TCE_1253, 10) == 'S';
+    const struct {
+        const pds::Campo& base;
+        int indice;
+        const char *gratifica, *accantonamento;
+        bool prima;
+    } fasce[] = {
+        {bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, 1, "Gratifica 1\xb0 fascia",
+         "Accantonamento 1\xb0 fascia", true},
+        {bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, 2, "Gratifica 2\xb0 fascia",
+         "Accantonamento 2\xb0 fascia", false},
+    };
+    for (const auto& f : fasce) {
+        const Dec base = pds::dec(busta, f.base);
+        if (base.zero()) continue;
+        const Dec g = perc(base, pds::dec(t, tce::TCE_756, f.indice));
+        piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, f.gratifica);
+        if (!separate)
+            piu(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO, g,
+                f.gratifica);
+        if (f.prima)
+            piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+                leggi(v.cassaEdileAliquote[0]),
+                "Quota gratifica causali con assogg. cassa edile '4'");
+        const Dec a = perc(base, pds::dec(t, tce::TCE_791, f.indice));
+        piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, a, f.accantonamento);
+        if (!f.prima)
+            piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                leggi(v.cassaEdileAliquote[1]),
+                "Quota accantonamento causali con assogg. cassa edile '4'");
+        if (!separate)
+            piu(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO, a,
+                f.accantonamento);
+    }
+}
+
+void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    if (pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA) > Dec{} ||
+        pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA) > Dec{}) {
+        accantonamentiPerFasciaCassaEdile(ctx, t);
+        return;
+    }
+    const ValutazioneCausali& v = ctx->valutazione;
+    const Dec g = arrotonda(
+        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
+        0);
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, "Gratifica");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, leggi(v.cassaEdileAliquote[0]),
+        "Quota gratifica causali con assogg. cassa edile '4'");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO), "Gratifica Cassa Edile Infortunio");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_INTEGRAZIONE), "Gratifica ad Integrazione");
+    const Dec a = percento(
+        ctx, LOG_ACCANTONAMENTO, pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE),
+        "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t), "% Accantonamento");
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, a, "Accantonamento");
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, leggi(v.cassaEdileAliquote[1]),
+        "Quota accantonamento causali con assogg. cassa edile '4'");
+    differenzeMalattia(ctx, t);
 }
 
 }  // namespace
@@ -752,7 +817,6 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     }
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
         return fermo("la retribuzione convenzionale della tabella Cassa Edile");
-    if (prima > zero || seconda > zero) return fermo("l'accantonamento Cassa Edile per fasce");
     const Dec retfig = leggi(v.importoRetfig);
     if (!retfig.zero()) return fermo("il secondo calcolo Cassa Edile delle causali RETFIG");
     if (!nuovo) return fermo("il vecchio calcolo dei contributi Cassa Edile");
@@ -772,7 +836,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         "Causali con assoggettamento cassa edile '4'");
     pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
-        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festività");
+        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
     pds::setDec(busta, bu::BU_663, s);
     if (!pds::dec(t, tce::TCE_PERC_AGGIUNTIVA).zero())
         return fermo("la causale dei riposi annui Cassa Edile");
@@ -802,14 +866,14 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
     const Dec virtuale = pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
-        "Gratifica Ferie/Festività Cassa Edile");
+        "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
-        "Gratifica Ferie/Festività Cassa Edile");
+        "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, virtuale, "Gratifica Cassa Edile virtuale");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
     if (tfr)
-        piu(ctx, LOG_TFR, busta, bu::BU_663, gratifica, "Gratifica Ferie/Festività Cassa Edile");
+        piu(ctx, LOG_TFR, busta, bu::BU_663, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, anagrafica, busta, nullptr) != 0;
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
     if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S') {

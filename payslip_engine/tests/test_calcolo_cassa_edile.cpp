@@ -224,16 +224,50 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), d("50.63").testo(4));  // column 6
 }
 
-// A payslip with no fund bases carries nothing; a conventional-pay table, band bases and the
-// old calculation stop the payslip rather than leave the fund out.
+// A payslip with no fund bases carries nothing; a table that values the fund on a conventional
+// pay, which this engine does not read yet, stops the payslip rather than leave the fund out.
 TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
     EXPECT_TRUE(busta(bu::BU_RITENUTE_CE_AZIENDA).zero());
     EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1558.00").testo(4));
 
-    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, d("100"));
+    pds::setIntero(ctx_.busta(), bu::BU_110, 0);
+    std::string convenzionale = tabellaFondo();
+    pds::setIntero(convenzionale, tce::TCE_CODICE, 33);
+    pds::setIntero(convenzionale, tce::TCE_TABELLA_CONVENZIONALE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", convenzionale), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_110, 33);
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
     EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 1);
+}
+
+// An injured worker's month with band bases: the ordinary gratuity and provision, then the first
+// band (500.00 at 18.50% and 14.20%) and the second (200.00 at 9.25% and 7.10%), which also make
+// the injury gratuity and provision.
+TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 34);
+    pds::setDec(t, tce::TCE_756, d("18.50"), 1);
+    pds::setDec(t, tce::TCE_756, d("9.25"), 2);
+    pds::setDec(t, tce::TCE_791, d("14.20"), 1);
+    pds::setDec(t, tce::TCE_791, d("7.10"), 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_110, 34);
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, d("500.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, d("200.00"));
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    // 318.57 + 92.50 + 18.50; 244.524 + 71.00 + 14.20, rounded.
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("429.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("329.72").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_CE_INFORTUNIO).testo(4), d("111.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), d("85.20").testo(4));
 }
 
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
