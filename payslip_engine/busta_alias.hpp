@@ -55,6 +55,8 @@
 
 // Divide-and-multiply at full precision with one store.
 #include "payslip_engine/aiuti_date_decimali.hpp"
+// The construction workers' health fund.
+#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 
 namespace kal::payslip {
 
@@ -287,6 +289,18 @@ inline int fnDividiMoltiplicaDecimale(const char* a, const char* b, const char* 
 }
 inline int fnDividiMoltiplicaIntero(const char* a, const char* b, int n, char* risultato) {
     return fnRapportoPerIntero(a, b, n, risultato);
+}
+
+// The construction workers' health fund as the pay-item computation names it: the share of the
+// selector (1 company, 2 worker) and its row.
+inline void sbCalcolaContributoSaniceCassaEdile(CalcoloBustaContext* ctx, int, char* risultato,
+                                                char*, char*, char*, char*, const char*,
+                                                const char*, int, int, int, int, int selettore) {
+    sbCalcolaFondoSanitarioCassaEdile(ctx, risultato, selettore);
+}
+inline void sbImpostaCausaleCassaEdile(CalcoloBustaContext* ctx, const char* importo,
+                                       const char* personalizzazione) {
+    sbImpostaRigaCausaleFondoSanitario(ctx, importo, personalizzazione);
 }
 
 }  // namespace kal::payslip

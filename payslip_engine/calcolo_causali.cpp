@@ -15,6 +15,7 @@
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/ore_non_godute.hpp"
+#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/quota_cassa_edile_riga.hpp"
 #include "payslip_engine/quote_mensilita_permessi.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
@@ -653,6 +654,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     causale10528(ctx);
     seguitoMensilitaAggiuntive(ctx, altriDati);
     sbArretratiAnfChiusura(ctx);
+    // The construction workers' health fund (its message shown when a part is missing).
+    sbFondoSanitarioCausali(ctx);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);
     baseContributivaNegativa(ctx);

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -16,6 +17,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -167,11 +169,17 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
         if (contratto) t += vociCollegate(ctx, unitaOra, unitaGiorno);
         // A building-fund payslip adds the fund's gratuity and 15 % surcharge to the items.
         if (pds::intero(busta, bu::BU_110) != 0) {
-            sbErroreBusta(99,
-                          "Calcolo dei contributi INPS interrotto: il passo "
-                          "fnRitenuteCassaEdileSoggette15 non e' ancora disponibile. La busta non "
-                          "e' stata calcolata e non va registrata.");
-            return 1;
+            char fondo[2048];
+            if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), fondo)) {
+                const Dec gratifica = pds::dec(fondo, pds::tabcae::TCE_PERC_GRATIFICA);
+                if (!gratifica.zero()) t += valori::perc(valore, gratifica);
+                if (pds::lettera(fondo, pds::tabcae::TCE_MAGGIORAZIONE) == 'S') {
+                    char a7[7], r7[7];
+                    valori::scrivi(a7, valore);
+                    if (fnRitenuteCassaEdileSoggette15(ctx, a7, r7) != 0) return 1;
+                    t += valori::perc(valori::leggi(r7), Dec::daIntero(15));
+                }
+            }
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -120,7 +121,7 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         if (ctx->gestionePresenze == 0) sbVerificaCarenzeMCAREN(ctx);
         // A row the waiting-day count took off the payslip has no further effects.
         if (codiceRiga(ctx, n) != codice || !personalizzazione(r, "MCAREN")) return;
-        if (pds::intero(busta, bu::BU_110) != 0) effettoNonDisponibile(r, "malattia Cassa Edile");
+        if (pds::intero(busta, bu::BU_110) != 0) sbCausaleCassaEdileMalattia(ctx, altriDati, n);
     }
     if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_110) != 0)
         effettoNonDisponibile(r, "paga oraria netta Cassa Edile");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_evento.hpp"
@@ -513,7 +514,7 @@ void Integrazione::rigaMaggiorazione(const char* p) {
     if (n < 0) return;
     char* r = riga(ctx_, n);
     // A building-fund worker whose fund table has rates is topped up by the fund's own amount.
-    const Dec dovuto = cassaEdile() && !pds::dec(p, pm::PM_INTEGRAZIONE_EDILI).zero()
+    const Dec dovuto = cassaEdile() && fnCassaEdileSenzaAliquote(busta()) == 0
                            ? pds::dec(p, pm::PM_INTEGRAZIONE_EDILI)
                            : importo;
     impostaQuantitaImporto(r, q, dovuto, true);

@@ -86,6 +86,9 @@
 // The injury statements.
 #include "payslip_engine/prospetti_infortunio.hpp"
 #include "payslip_engine/busta_alias.hpp"
+// The building workers' fund.
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
 
 namespace kal::payslip {
 
@@ -603,6 +606,32 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::ImmissioneBustaBIM, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnImmissioneBustaBIM(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
+    // The building workers' fund: the sickness step, the fund's calculation driver and, for a
+    // worker with a fund table of his own on a payslip without one, the health-fund amount and
+    // the fund rows.
+    imposta(t, P::CalcolaDifferenzaMalattiaCassaEdile,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                char ore[7] = {};
+                return sbCalcolaDifferenzaMalattiaCassaEdile(ctx, a.importoLavoro != nullptr
+                                                                      ? a.importoLavoro
+                                                                      : ore);
+            });
+    imposta(t, P::CalcolaContributiCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaContributiCassaEdile(ctx, a.altriDati,
+                                             a.datiSBuste != nullptr ? a.datiSBuste
+                                                                     : ctx->datiSBuste);
+    });
+    imposta(t, P::ContributiCassaEdileNuovoCalcolo,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                char* ce = a.datiBusteCE != nullptr ? a.datiBusteCE : ctx->datiBusteCE;
+                sbImportoCausaleSaniceCassaEdile(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                                 0, 1);
+                if (ce == nullptr) return 0;
+                fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, ctx->recordBusta, ce,
+                                                 ctx->anagraficaDipendente);
+                sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
+                return 0;
+            });
     return t;
 }
 

@@ -224,7 +224,7 @@ Esito Sequenza::ramoCompleto() {
         if (malattia && aggiornata == 0) {
             if (!fai(P::IntegrazioneMalattia)) return FERMO;
             if (pds::intero(busta_, bu::BU_110) != 0 &&
-                !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
+                !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
                 return FERMO;
         }
         if (infortunio && aggiornata == 0 && !fai(P::ProspettiMalattiaInfortunio)) return FERMO;
@@ -253,7 +253,7 @@ Esito Sequenza::ramoCompleto() {
         return FERMO;
     }
     if (pds::intero(busta_, bu::BU_110) != 0) {
-        if (!fai(P::CalcolaContributiCassaEdile)) return FERMO;
+        if (!completo(P::CalcolaContributiCassaEdile)) return FERMO;
     } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
         int nuovo = 0;
         if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return FERMO;

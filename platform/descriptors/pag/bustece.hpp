@@ -75,4 +75,17 @@ inline constexpr Campo BE_ASSOGGETTAMENTI_B{"BE_ASSOGGETTAMENTI_B", 1600, 32, Ti
 inline constexpr Campo BE_VALORIZZATA_FISSO{"BE_VALORIZZATA_FISSO", 1782, 1, TipoCampo::Testo, 0, "",
                                             15, 1};
 
+// The contribution rows' fund table (the payslip's or the worker's own) and, as of their last
+// computation, the table's start date, the column totals of columns 1 to 6 and the taxable bases
+// of subjection numbers 1, 2, 3 and 5. Out of campi[], so an empty record keeps its bytes.
+inline constexpr Campo BE_TABELLA{"BE_TABELLA", 10, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BE_TOTALE_COLONNA{"BE_TOTALE_COLONNA", 1217, 7, TipoCampo::Decimale, 5, "",
+                                         6, 7};
+inline constexpr Campo BE_DECORRENZA{"BE_DECORRENZA", 1260, 4, TipoCampo::Data, 0};
+inline constexpr Campo BE_IMPONIBILE_GNF{"BE_IMPONIBILE_GNF", 1632, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BE_IMPONIBILE_CONTRIBUTI{"BE_IMPONIBILE_CONTRIBUTI", 1639, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BE_IMPONIBILE_TFR{"BE_IMPONIBILE_TFR", 1646, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BE_IMPONIBILE_GNM{"BE_IMPONIBILE_GNM", 1825, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::bustece

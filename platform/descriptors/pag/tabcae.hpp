@@ -114,6 +114,9 @@ inline constexpr Campo TCE3_V35{"TCE3_V35", 1562, 7, TipoCampo::Decimale, 5, "",
 inline constexpr Campo TCE3_DESCRIZIONE_ITMLDT{"TCE3_DESCRIZIONE_ITMLDT", 683, 20, TipoCampo::Testo,
                                                0};
 
+// 'S': the TFR base of the new fund calculation is taken even without pension-fund amounts.
+inline constexpr Campo TCE_TFR_SENZA_FONDI{"TCE_TFR_SENZA_FONDI", 704, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_CODICE,
                                   TCE_PERC_GRATIFICA,

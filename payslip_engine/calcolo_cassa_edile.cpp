@@ -1,0 +1,952 @@
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/log_cassa_edile.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/sgravio_applicabile.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/caeazi.hpp"
+#include "platform/descriptors/pag/campi_cassa_edile.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/assoggettamento_cassa_edile.hpp"
+#include "platform/labor/elemento_cassa_edile.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+using namespace cassa_edile_log;
+
+namespace {
+
+namespace bu = pds::buste;
+namespace be = pds::bustece;
+namespace dip = pds::dip;
+namespace sb = pds::sbuste;
+namespace tce = pds::tabcae;
+namespace s5 = labor::svc5;
+
+constexpr int DIMENSIONE_TABELLA = 2048;
+constexpr int RIGHE = 15;
+constexpr int RIGA_FSN = 15;
+constexpr int ASSOGGETTAMENTO_FSN = 4;
+constexpr const char* ETICHETTA_FSN = "Contrib. F.do san.impieg.";
+
+const pds::Campo* const COLONNE[7] = {&be::BE_COLONNA_0, &be::BE_COLONNA_1, &be::BE_COLONNA_2,
+                                      &be::BE_COLONNA_3, &be::BE_COLONNA_4, &be::BE_COLONNA_5,
+                                      &be::BE_COLONNA_6};
+
+const char* const DESCRIZIONE_BASE[5] = {
+    "Imponibile GNF e contr. (Cassa edile)", "Imponibile contributi (Cassa edile)",
+    "Imponibile TFR (Cassa edile)", "Imponibile FSN (Cassa edile)",
+    "Imponibile GNF e contr. - No mensa (Cassa edile)"};
+const int LOG_BASE[5] = {LOG_IMPONIBILE_GNF, LOG_IMPONIBILE_CONTRIBUTI, LOG_IMPONIBILE_TFR, -1,
+                         LOG_IMPONIBILE_GNM};
+
+// The running totals of one fund calculation: the contributions that bear the 15% surcharge and
+// the amounts exempt from the INPS base and from income tax. One calculation runs at a time; the
+// driver clears them at its start.
+struct TotaliCassaEdile {
+    Dec maggiorazioneDipendente, maggiorazioneAzienda;
+    Dec esentiINPSDipendente, esentiINPSAzienda, esentiINPS;
+    Dec esentiIRPEFDipendente, contributoAziendaIRPEF;
+    Dec maggiorazioneSaniceDipendente, maggiorazioneSaniceAzienda;
+};
+TotaliCassaEdile totali;
+// The calculation context that was told that the fund table starts after the payslip's month:
+// the notice is given once per context.
+const CalcoloBustaContext* contestoAvvisato = nullptr;
+
+int fermo(const char* cosa) {
+    const std::string testo = std::string("Calcolo della busta interrotto: ") + cosa +
+                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
+                              "va registrata.";
+    sbErroreBusta(99, testo.c_str());
+    return 1;
+}
+
+// Field `campo` of item `voce` of the table.
+const char* voce(const char* t, int v, int campo) {
+    return t + s5::getSpzVersamentiTabCE_W32(v, campo);
+}
+Dec decVoce(const char* t, int v, int campo) {
+    return Dec::carica(voce(t, v, campo), 7);
+}
+// Field `campo` of subjection entry `e` (subjection number e + 1).
+const char* entrata(const char* t, int e, int campo) {
+    return t + s5::getSpzAssoggettamentiTabCE_W32(e, campo);
+}
+char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
+    return pds::testo(t, f)[i];
+}
+
+Dec percentualeGratifica(const char* t) {
+    return pds::dec(t, tce::TCE_PERC_GRATIFICA);
+}
+Dec percentualeAccantonamento(const char* t) {
+    return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
+}
+Dec gratificaMalattia(const char* t) {
+    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    return p.zero() ? percentualeGratifica(t) : p;
+}
+Dec accantonamentoMalattia(const char* t) {
+    const Dec p = pds::dec(t, tce::TCE_1217, 1);
+    return p.zero() ? percentualeAccantonamento(t) : p;
+}
+
+bool rigaConPersonalizzazione(const CalcoloBustaContext* ctx, std::string_view p) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (personalizzazione(riga(ctx, n), p)) return true;
+    return false;
+}
+
+// --- Taxable bases -------------------------------------------------------------------------
+
+struct ImportiCausali {
+    Dec careif, mensa;
+};
+
+ImportiCausali importiCausali(const CalcoloBustaContext* ctx) {
+    ImportiCausali i;
+    const Dec oreGiorno = pds::dec(ctx->recordBusta, bu::BU_ORE_GIORNALIERE);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "MENSA")) i.mensa += importo(r);
+        if (personalizzazione(r, "CAREIF"))
+            i.careif += unita(r) == 'G' ? quantita(r) * oreGiorno : quantita(r);
+    }
+    return i;
+}
+
+// The employment-fund amount of the items that count for the fund contribution.
+Dec importoFOSACE(const CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const Dec orario = pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
+    const Dec giornaliero = pds::dec(a, dip::DIP_ORE_MENSILI);
+    const Dec ore = pds::dec(busta, bu::BU_39);
+    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    Dec f;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        char d[DIMENSIONE_TABELLA] = {};
+        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA, d, 0) !=
+            1)
+            continue;
+        const char classe = pds::lettera(d, pds::causa::CA_CLASSE_CASSA_EDILE);
+        if (pds::lettera(d, pds::causa::CA_BYTE_574) != '1' || (classe != '0' && classe != '5'))
+            continue;
+        Dec v = importo(r);
+        if (pds::lettera(r, rcb::RCB_TIPO) == 'T') {
+            const char paga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
+            const Dec fissa = pds::dec(a, dip::DIP_305);
+            if (paga == '1')
+                v = dividi(v, orario) * ore;
+            else if (paga == '2')
+                v = dividi(v, giornaliero) * giorni;
+            else if (!fissa.zero())
+                v = dividi(v, orario) *
+                    (pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? fissa : ore);
+            else {
+                switch (pds::lettera(a, dip::DIP_664)) {
+                    case ' ':
+                    case 'N':
+                        v = dividi(v, giornaliero) * giorni;
+                        break;
+                    case 'R':
+                        v = dividi(v, giornaliero) * pds::dec(busta, bu::BU_48);
+                        break;
+                    case 'S':
+                        break;
+                    default:
+                        v = Dec{};
+                        break;
+                }
+            }
+        }
+        f += v;
+    }
+    return f;
+}
+
+// The five taxable bases by the direct method. False (message shown) for a base the table asks
+// to build from its components, or for subjection-'5' items.
+bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste, Dec basi[5]) {
+    char* busta = ctx->recordBusta;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (pds::lettera(riga(ctx, n), rcb::RCB_CODICE_CASSA_EDILE) == '5') {
+            fermo("l'importo delle causali con assoggettamento Cassa Edile '5'");
+            return false;
+        }
+    const ImportiCausali importi = importiCausali(ctx);
+    const Dec virtuale =
+        sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
+    const std::string provincia(pds::testo(tabella, tce::TCE_PROVINCIA).substr(0, 4));
+    auto gnf = [&] {
+        Dec r = pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
+                pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
+        if (conVirtuale) r += virtuale;
+        if (opzione890 != '1' && opzione890 != '3' && !importi.careif.zero())
+            r -= per(ctx, LOG_IMPONIBILE_GNF, importi.careif, "Importo causale CAREIF",
+                     pds::dec(busta, bu::BU_PAGA_ORARIA), "Retribuzione Oraria");
+        r = arrotonda(r, 0);
+        return r < Dec{} ? Dec{} : r;
+    };
+    for (int numero = 1; numero <= 5; ++numero) {
+        const int e = numero - 1;
+        if (numero != 3 && *entrata(tabella, e, 0) != 'S') {
+            fermo("l'imponibile Cassa Edile per componenti");
+            return false;
+        }
+        Dec r;
+        switch (numero) {
+            case 1:
+                r = gnf();
+                break;
+            case 2: {
+                if (tra(provincia, {"CL00", "AL00", "EN00", "BI00"})) {
+                    r = pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+                    if (conVirtuale) r += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+                } else if (tra(provincia,
+                               {"IM00", "AQ00", "LE00", "BA00", "TV00", "FG00", "TP00", "SR00",
+                                "PO00", "VE00", "PG00", "CE00", "CT00", "PE00", "SA00", "SS00",
+                                "TN00", "CU00", "CR00", "MC00", "RC00", "AV00", "RA00", "LU00"})) {
+                    r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+                    if (conVirtuale) r += virtuale;
+                } else if (provincia == "TO00") {
+                    r = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+                    if (!conVirtuale) r -= virtuale;
+                } else {
+                    const char modo = *entrata(tabella, 1, 2);
+                    if (modo == '1' || modo == '3') {
+                        const Dec b = pds::dec(busta, modo == '1' ? bu::BU_IMPONIBILE_CASSA_EDILE
+                                                                  : bu::BU_IMPONIBILE_GRATIFICA_CE);
+                        Dec g;
+                        if (*entrata(tabella, 1, 8) == '1') {
+                            g = Dec::carica(entrata(tabella, 1, 9), 7);
+                            if (g.zero()) g = percentualeGratifica(tabella);
+                        }
+                        r = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
+                            pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
+                            percento(ctx, LOG_IMPONIBILE_CONTRIBUTI, b, DESCRIZIONE_BASE[1], g,
+                                     "% gratifica");
+                        if (conVirtuale) r += virtuale;
+                    } else if (modo == '4') {
+                        r = pds::dec(busta, bu::BU_663);
+                    } else {
+                        r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+                        if (conVirtuale) r += virtuale;
+                    }
+                }
+                r = arrotonda(r, 0);
+                if (!tra(provincia, {"RM00", "CS00", "BS00", "LU00", "RA00", "EN00", "AV00", "PA00",
+                                     "CL00", "RC00", "CR00", "AL00"})) {
+                    const Dec f = importoFOSACE(ctx);
+                    if (!f.zero()) {
+                        for (int v = 0; v < RIGHE; ++v) {
+                            const char k = *voce(tabella, v, 21);
+                            if ((std::strchr("PGRTC", k) != nullptr && k != '\0' &&
+                                 !decVoce(tabella, v, 1).zero()) ||
+                                (std::strchr("PGRT", k) != nullptr && k != '\0' &&
+                                 !decVoce(tabella, v, 2).zero()))
+                                r += f;
+                        }
+                        r = arrotonda(r, 0);
+                    }
+                }
+                break;
+            }
+            case 3: {
+                const char stato = pds::lettera(busta, bu::BU_218);
+                if (stato == '4' || stato == '2') break;
+                if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
+                    pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
+                    pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
+                    pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+                    break;
+                r = arrotonda(pds::dec(busta, bu::BU_663), 0);
+                break;
+            }
+            case 4:
+                break;
+            case 5: {
+                bool mensa = false;
+                for (int v = 0; v < RIGHE; ++v)
+                    mensa = mensa || *voce(tabella, v, 36) == '5';
+                if (!mensa) break;
+                r = gnf();
+                if (!importi.mensa.zero()) r -= importi.mensa;
+                if (r < Dec{}) r = Dec{};
+                break;
+            }
+            default:
+                break;
+        }
+        basi[e] = r;
+        if (LOG_BASE[e] >= 0 && !r.zero()) {
+            char x[7];
+            scrivi(x, r);
+            char zero[7] = {};
+            piu_dec_log(ctx, LOG_BASE[e], "", zero, testoLog(""), x, testoLog(DESCRIZIONE_BASE[e]),
+                        zero, testoLog(DESCRIZIONE_BASE[e]));
+        }
+    }
+    return true;
+}
+
+// --- The item passes --------------------------------------------------------------------------
+
+// One pass over the table's items: `lato` 2 the worker, 1 the company.
+bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char* tabella,
+               const char* qualifica, const char* ditta, const char* anagrafica, const Dec basi[5],
+               Dec ore, int modoCalcolo, int modo, int lato) {
+    const bool azienda = lato == 1;
+    const pds::Campo& campo = azienda ? bu::BU_RITENUTE_CE_AZIENDA : bu::BU_RITENUTE_CE_DIPENDENTE;
+    const int log = azienda ? LOG_RITENUTE_AZIENDA : LOG_RITENUTE_DIPENDENTE;
+    char elemento[s5::LUNGHEZZA_ELEMENTO_CASSA_EDILE] = {};
+    const int codice = pds::intero(bustece, be::BE_TABELLA);
+    const bool elementoAttivo =
+        s5::fnLeggiElementoCaeAziBsAssociatoCEW32(ditta, codice, elemento) == 1 &&
+        *pds::posto(elemento, pds::caeazi::CZ_ATTIVO) == 'S';
+    const std::string_view classe = pds::testo(qualifica, pds::tabqu::TQ_70);
+    const bool apprendista = classe == "A1" || classe == "A2";
+    const Dec soglia = pds::dec(tabella, tce::TCE_SOGLIA_ORE);
+    const Dec oreLavorate = pds::dec(busta, bu::BU_39);
+    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    for (int i = 0; modo != 3 && i < RIGHE; ++i) {
+        const Dec fisso = decVoce(tabella, i, azienda ? 29 : 30);
+        const Dec aliquota = decVoce(tabella, i, azienda ? 1 : 2);
+        const char tipo = *voce(tabella, i, 21);
+        if ((fisso.zero() && aliquota.zero()) || tipo == 'S') continue;
+        if (tipo == 'G' && !apprendista) continue;
+        if ((tipo == 'R' || tipo == 'L') && !elementoAttivo) continue;
+        bool conAliquota = true;
+        if (*voce(tabella, i, 25) != '0' && !fisso.zero()) {
+            switch (pds::lettera(busta, bu::BU_MODO_CASSA_EDILE)) {
+                case '2':
+                    conAliquota = false;
+                    break;
+                case '3':
+                    conAliquota = ore > soglia;
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Dec v = conAliquota ? aliquota : fisso;
+        if (azienda) pds::setLettera(bustece, be::BE_VALORIZZATA_FISSO, conAliquota ? '0' : '1', i);
+        const std::string etichetta(pds::testo(tabella, tce::TCE_V00, i));
+        Dec a, base;
+        if (tipo == 'F' || tipo == 'L') {
+            const bool perTutti = *voce(tabella, i, 37) == '1';
+            const bool suo =
+                std::memcmp(voce(tabella, i, 0),
+                            pds::posto(anagrafica, dip::DIP_CATEGORIE_CASSA_EDILE), 20) == 0;
+            if (perTutti || suo) {
+                switch (*voce(tabella, i, 23)) {
+                    case 'H':
+                        a = per(ctx, log, v, "Importo fisso orario", oreLavorate, "Ore lavorate");
+                        break;
+                    case 'G':
+                        a = per(ctx, log, giorni, "Giorni lavorati", v,
+                                "Importo fisso giornaliero");
+                        break;
+                    case 'M':
+                        a = v;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        } else if (tipo == 'O' && azienda) {
+            Dec w = pds::dec(busta, bu::BU_PAGA_BASE) + pds::dec(busta, bu::BU_CONTINGENZA);
+            for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+                if (personalizzazione(riga(ctx, n), "FOSACE")) w += importo(riga(ctx, n));
+            if (!w.zero()) {
+                w = dividi(w, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+                w = per(ctx, log, w, "Importo orario c/azienda", oreLavorate, "Ore lavorate");
+                if (!v.zero())
+                    a = arrotonda(percento(ctx, log, w, "Imponibile F.do Occupazionale Cassa edile",
+                                           v, "Contributo totale calcolato"),
+                                  0);
+            }
+            base = w;
+        } else {
+            const int numero =
+                s5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(*voce(tabella, i, 36));
+            if (numero < 1 || basi[numero - 1].zero()) continue;
+            base = basi[numero - 1];
+            if (azienda && tipo == 'C' && modoCalcolo != 0) {
+                fermo("il contributo minimo APE del mese");
+                return false;
+            }
+            if (!v.zero())
+                a = arrotonda(percento(ctx, log, base, DESCRIZIONE_BASE[numero - 1], v, "Aliquota"),
+                              0);
+        }
+        if (!a.zero() && modo == 0) piu(ctx, log, busta, campo, a, etichetta.c_str());
+        if (*voce(tabella, i, 17) == '1') {
+            if (azienda)
+                totali.maggiorazioneAzienda += a;
+            else
+                totali.maggiorazioneDipendente += a;
+        }
+        if (!a.zero()) {
+            StrutturaContributoCassaEdile linea;
+            char b7[7], v7[7], a7[7];
+            scrivi(b7, base);
+            scrivi(v7, v);
+            scrivi(a7, a);
+            sbValorizzaStrutturaContributoCassaEdile(&linea, lato, *voce(tabella, i, 36), 0,
+                                                     etichetta.c_str(), b7, v7, a7);
+            sbValorizzaRigaContributoCassaEdile(bustece, tabella, &linea, i, lato);
+        }
+    }
+    if (azienda) {
+        char opzione = ' ';
+        const int o = fnOpzioneTabellaCassaEdileDipendente(anagrafica, busta, &opzione);
+        if (o == 0 || (o == 1 && opzione == 'S')) {
+            char t[7];
+            fnTotaleCausaliSanice(ctx, t);
+            if (!leggi(t).zero()) piu(ctx, log, busta, campo, leggi(t), "Importo causale SANICE");
+        }
+    }
+    return true;
+}
+
+// --- Driver -----------------------------------------------------------------------------------
+
+// The sickness differences of the gratuity and of the provision.
+void differenzeMalattia(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    const Dec malattia = pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
+    if (percentualeGratifica(t) != gratificaMalattia(t) &&
+        !pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE).zero()) {
+        const Dec d = percentualeGratifica(t) - gratificaMalattia(t);
+        const char base = byteTabella(t, tce::TCE_1173, 3);
+        Dec x;
+        if (base == '1' || base == '3')
+            x = perc(malattia, d);
+        else if (base == '2')
+            x = perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), d);
+        meno(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, arrotonda(x, 0),
+             "Differenza gratifica malattia");
+    }
+    if (percentualeAccantonamento(t) != accantonamentoMalattia(t) &&
+        !pds::dec(busta, bu::BU_971).zero()) {
+        const Dec x =
+            arrotonda(perc(malattia, percentualeAccantonamento(t) - accantonamentoMalattia(t)), 0);
+        meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
+             "Differenza accantonamento malattia");
+    }
+}
+
+// The band accrual of a payslip with injury band bases: the ordinary gratuity and provision, then
+// each band's at its own percentages, which also go to the injury gratuity and provision unless
+// the table keeps them apart.
+void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    const ValutazioneCausali& v = ctx->valutazione;
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
+        "Gratifica");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_INTEGRAZIONE), "Gratifica ad Integrazione");
+    differenzeMalattia(ctx, t);
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+        percento(ctx, LOG_ACCANTONAMENTO, pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE),
+                 "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t),
+                 "% Accantonamento"),
+        "Accantonamento");
+    const bool separate = byteTabella(t, tce::TCE_1253, 10) == 'S';
+    const struct {
+        const pds::Campo& base;
+        int indice;
+        const char *gratifica, *accantonamento;
+        bool prima;
+    } fasce[] = {
+        {bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, 1, "Gratifica 1\xb0 fascia",
+         "Accantonamento 1\xb0 fascia", true},
+        {bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, 2, "Gratifica 2\xb0 fascia",
+         "Accantonamento 2\xb0 fascia", false},
+    };
+    for (const auto& f : fasce) {
+        const Dec base = pds::dec(busta, f.base);
+        if (base.zero()) continue;
+        const Dec g = perc(base, pds::dec(t, tce::TCE_756, f.indice));
+        piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, f.gratifica);
+        if (!separate)
+            piu(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO, g,
+                f.gratifica);
+        if (f.prima)
+            piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+                leggi(v.cassaEdileAliquote[0]),
+                "Quota gratifica causali con assogg. cassa edile '4'");
+        const Dec a = perc(base, pds::dec(t, tce::TCE_791, f.indice));
+        piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, a, f.accantonamento);
+        if (!f.prima)
+            piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                leggi(v.cassaEdileAliquote[1]),
+                "Quota accantonamento causali con assogg. cassa edile '4'");
+        if (!separate)
+            piu(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO, a,
+                f.accantonamento);
+    }
+}
+
+void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    if (pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA) > Dec{} ||
+        pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA) > Dec{}) {
+        accantonamentiPerFasciaCassaEdile(ctx, t);
+        return;
+    }
+    const ValutazioneCausali& v = ctx->valutazione;
+    const Dec g = arrotonda(
+        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
+        0);
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, "Gratifica");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, leggi(v.cassaEdileAliquote[0]),
+        "Quota gratifica causali con assogg. cassa edile '4'");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO), "Gratifica Cassa Edile Infortunio");
+    piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_INTEGRAZIONE), "Gratifica ad Integrazione");
+    const Dec a = percento(
+        ctx, LOG_ACCANTONAMENTO, pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE),
+        "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t), "% Accantonamento");
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, a, "Accantonamento");
+    piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, leggi(v.cassaEdileAliquote[1]),
+        "Quota accantonamento causali con assogg. cassa edile '4'");
+    differenzeMalattia(ctx, t);
+}
+
+}  // namespace
+
+void sbValorizzaStrutturaContributoCassaEdile(StrutturaContributoCassaEdile* linea, int lato,
+                                              int assoggettamento, int tipo, const char* etichetta,
+                                              const char* imponibile, const char* aliquota,
+                                              const char* importo) {
+    linea->lato = lato;
+    linea->assoggettamento = static_cast<char>(assoggettamento);
+    linea->tipo = tipo;
+    const bool fsn =
+        s5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(assoggettamento) == ASSOGGETTAMENTO_FSN &&
+        tipo == 1;
+    const char* testo = fsn ? ETICHETTA_FSN : etichetta;
+    std::memset(linea->etichetta, ' ', sizeof linea->etichetta);
+    std::memcpy(linea->etichetta, testo, std::min(std::strlen(testo), sizeof linea->etichetta));
+    std::memcpy(linea->imponibile, imponibile, 7);
+    std::memcpy(linea->aliquota, aliquota, 7);
+    std::memcpy(linea->importo, importo, 7);
+}
+
+void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
+                                         const StrutturaContributoCassaEdile* linea, int r,
+                                         int lato) {
+    if (r < 0 || r >= RIGHE) return;
+    const int numero = s5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(linea->assoggettamento);
+    const std::string_view etichetta(linea->etichetta, sizeof linea->etichetta);
+    if (lato != 1 && lato != 2) return;
+    const int kAliquota = lato == 1 ? 1 : 3;
+    if (numero == ASSOGGETTAMENTO_FSN && linea->tipo == 1) {
+        if (lato == 1) pds::setTesto(record, be::BE_ETICHETTA_FSN, etichetta);
+        pds::setDec(record, be::BE_COLONNA_0, leggi(linea->imponibile), RIGA_FSN);
+        pds::setDec(record, *COLONNE[kAliquota], leggi(linea->aliquota), RIGA_FSN);
+        pds::setDec(record, *COLONNE[kAliquota + 1], leggi(linea->importo), RIGA_FSN);
+        return;
+    }
+    pds::setLettera(record, be::BE_ASSOGGETTAMENTO_RIGA, linea->assoggettamento, r);
+    pds::setTesto(record, be::BE_ETICHETTA_RIGA, etichetta, r);
+    pds::setDec(record, be::BE_COLONNA_0, leggi(linea->imponibile), r);
+    const char tipo = *voce(tabella, r, 21);
+    if (tipo != 'F' && tipo != 'L')
+        pds::setDec(record, *COLONNE[kAliquota], leggi(linea->aliquota), r);
+    pds::setDec(record, *COLONNE[kAliquota + 1], leggi(linea->importo), r);
+    pds::setLettera(record, be::BE_VOCE_17, *voce(tabella, r, 17), r);
+    pds::setLettera(record, be::BE_VOCE_TIPO, tipo, r);
+    pds::setLettera(record, be::BE_VOCE_UNITA, *voce(tabella, r, 23), r);
+    pds::setLettera(record, be::BE_VOCE_25, *voce(tabella, r, 25), r);
+    pds::setDec(record, be::BE_VOCE_FISSO_DITTA, decVoce(tabella, r, 29), r);
+    pds::setDec(record, be::BE_VOCE_FISSO_DIPENDENTE, decVoce(tabella, r, 30), r);
+    pds::setLettera(record, be::BE_VOCE_31, *voce(tabella, r, 31), r);
+    pds::setLettera(record, be::BE_VOCE_37, *voce(tabella, r, 37), r);
+    if (lato == 1) {
+        const char f = pds::lettera(record, be::BE_VALORIZZATA_FISSO, r);
+        if (f == ' ' || f == '\0')
+            pds::setLettera(record, be::BE_VALORIZZATA_FISSO, *voce(tabella, r, 25), r);
+    }
+    if (numero >= 1 && numero <= 4) {
+        const int s = numero - 1;
+        char* a = pds::posto(record, be::BE_ASSOGGETTAMENTI_A);
+        char* b = pds::posto(record, be::BE_ASSOGGETTAMENTI_B);
+        a[s] = *entrata(tabella, s, 2);
+        a[4 + s] = *entrata(tabella, s, 8);
+        pds::setDec(record, be::BE_ASSOGGETTAMENTI_IMPORTO, Dec::carica(entrata(tabella, s, 9), 7),
+                    s);
+        for (int i = 0; i < 5; ++i)
+            b[4 * i + s] = *entrata(tabella, s, 3 + i);
+        b[20 + s] = *entrata(tabella, s, 10);
+        b[24 + s] = *entrata(tabella, s, 0);
+        b[28 + s] = *entrata(tabella, s, 1);
+    }
+}
+
+void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
+    const int ultima = conFsn != 0 ? RIGA_FSN : RIGHE - 1;
+    for (int r = 0; r <= ultima; ++r) {
+        pds::setDec(record, be::BE_COLONNA_5,
+                    pds::dec(record, be::BE_COLONNA_1, r) + pds::dec(record, be::BE_COLONNA_3, r),
+                    r);
+        pds::setDec(record, be::BE_COLONNA_6,
+                    pds::dec(record, be::BE_COLONNA_2, r) + pds::dec(record, be::BE_COLONNA_4, r),
+                    r);
+    }
+    for (int k = 1; k <= 6; ++k) {
+        Dec t;
+        for (int r = 0; r < RIGHE; ++r)
+            t += pds::dec(record, *COLONNE[k], r);
+        if (conFsn == 1) t += pds::dec(record, *COLONNE[k], RIGA_FSN);
+        pds::setDec(record, be::BE_TOTALE_COLONNA, t, k - 1);
+    }
+}
+
+int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
+                                     const char* anagrafica) {
+    (void)ditta;
+    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
+    bool etichette = false;
+    if (propria != 0) {
+        pds::setIntero(record, be::BE_TABELLA, propria);
+    } else if (dellaBusta != 0) {
+        pds::setIntero(record, be::BE_TABELLA, dellaBusta);
+        etichette = true;
+    }
+    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
+    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+    char t[DIMENSIONE_TABELLA];
+    if (etichette && leggiTabellaCassaEdile(dellaBusta, t))
+        for (int i = 0; i < RIGHE; ++i)
+            pds::setTesto(record, be::BE_ETICHETTA_RIGA, pds::testo(t, tce::TCE_V00, i), i);
+    return 0;
+}
+
+void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale) {
+    Dec t;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (unaDelle(r, {"SANICE", "ARFSAE"})) t += importo(r);
+    }
+    scrivi(totale, t);
+}
+
+void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
+                                      int fonte, int log) {
+    (void)fonte;  // the calculation reads the context's rows
+    if (log != 0)
+        azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+    else
+        pds::setDec(busta, bu::BU_RITENUTE_CE_AZIENDA, Dec{});
+    char opzione = ' ';
+    if (fnOpzioneTabellaCassaEdileDipendente(anagrafica, busta, &opzione) != 1 || opzione != 'S')
+        return;
+    char t[7];
+    fnTotaleCausaliSanice(ctx, t);
+    if (log != 0)
+        piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, leggi(t),
+            "Importo causale SANICE");
+    else
+        aggiungi(busta, bu::BU_RITENUTE_CE_AZIENDA, leggi(t));
+}
+
+int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbuste, char* bustece,
+                                char* nuovoConguaglio, const char* ore, char* altriDati,
+                                const char* ditta, const char* anagrafica, int modoCalcolo,
+                                int mese, int anno, int log, int fonte, int modo) {
+    (void)nuovoConguaglio;
+    (void)altriDati;
+    (void)mese;
+    (void)anno;
+    (void)log;
+    (void)fonte;
+    if (modo != 0 && modo != 3) return fermo("il ricalcolo delle righe contributive Cassa Edile");
+    fnCaricaVociVersamentoCassaEdile(ditta, busta, bustece, anagrafica);
+    char tabella[DIMENSIONE_TABELLA];
+    if (!leggiTabellaCassaEdile(pds::intero(bustece, be::BE_TABELLA), tabella)) return 0;
+    char qualifica[DIMENSIONE_TABELLA] = {};
+    pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
+                                            "/usr/pag/base/tabqu", qualifica, 0) != 1)
+        return 0;
+    const int32_t decorrenza = pds::data(tabella, tce::TCE_DECORRENZA);
+    if (ctx != nullptr && contestoAvvisato != ctx && decorrenza != 0) {
+        const int32_t dataBusta = pds::data(busta, bu::BU_PERIODO_FINE);
+        if (dataBusta != pds::data(bustece, be::BE_DECORRENZA)) {
+            pds::setData(bustece, be::BE_DECORRENZA, decorrenza);
+            if (dataBusta < decorrenza) {
+                contestoAvvisato = ctx;
+                fnMessaggioBusta(13, 18, 0, 12,
+                                 "La tabella cassa edile contiene una \"Data di decorrenza\" "
+                                 "successiva all'elaborazione del mese selezionato. Controllare "
+                                 "i dati della tabella selezionata");
+            }
+        }
+    }
+    Dec basi[5];
+    const Dec h = leggi(ore);
+    if (modo != 3) {
+        if (!imponibili(ctx, tabella, sbuste, basi)) return 1;
+        pds::setDec(bustece, be::BE_IMPONIBILE_GNF, basi[0]);
+        pds::setDec(bustece, be::BE_IMPONIBILE_CONTRIBUTI, basi[1]);
+        pds::setDec(bustece, be::BE_IMPONIBILE_TFR, basi[2]);
+        pds::setDec(bustece, be::BE_IMPONIBILE_GNM, basi[4]);
+        if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h,
+                       modoCalcolo, modo, 2))
+            return 1;
+    }
+    if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h, modoCalcolo,
+                   modo, 1))
+        return 1;
+    sbTotalizzaRigheColonneContributoCassaEdile(bustece, 1);
+    const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
+    if (modo == 0 && !b.zero()) {
+        const bool fisso = pds::lettera(bustece, be::BE_VALORIZZATA_FISSO, 0) == '1';
+        totali.esentiIRPEFDipendente += perc(
+            b, fisso ? pds::dec(tabella, tce::TCE_1998, 0) : pds::dec(tabella, tce::TCE_TOTALI, 1));
+        const Dec azienda = pds::dec(tabella, tce::TCE_TOTALI, 0);
+        if (!azienda.zero()) totali.contributoAziendaIRPEF += perc(b, azienda);
+        totali.esentiINPS += perc(
+            b, fisso ? pds::dec(tabella, tce::TCE_1998, 1) : pds::dec(tabella, tce::TCE_TOTALI, 2));
+    }
+    return 0;
+}
+
+void sbAggiungiMaggiorazioneSanice(int lato, const char* importo) {
+    (lato == 1 ? totali.maggiorazioneSaniceAzienda : totali.maggiorazioneSaniceDipendente) +=
+        leggi(importo);
+}
+
+void sbAzzeraMaggiorazioneSanice() {
+    totali.maggiorazioneSaniceAzienda = Dec{};
+    totali.maggiorazioneSaniceDipendente = Dec{};
+}
+
+int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
+    char* busta = ctx->recordBusta;
+    char* bustece = ctx->datiBusteCE;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const Dec s = pds::dec(busta, bu::BU_663);
+    char generale[DIMENSIONE_TABELLA] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
+        return 0;
+    char t[DIMENSIONE_TABELLA];
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
+                                &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
+                                &bu::BU_1903, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
+                                &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
+                                &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
+        pds::setDec(busta, *f, Dec{});
+    // The health-fund totals come from the pay-item computation, which ran before.
+    {
+        const Dec dipendente = totali.maggiorazioneSaniceDipendente;
+        const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
+        totali = TotaliCassaEdile{};
+        totali.maggiorazioneSaniceDipendente = dipendente;
+        totali.maggiorazioneSaniceAzienda = aziendaSanice;
+    }
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    const bool nuovo = bustece != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
+                                                 busta, bustece, azienda, ctx->modoCalcolo) != 0;
+    if (pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5 &&
+        pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+        pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N') {
+        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
+        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
+        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
+        azzera(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA);
+        azzera(ctx, 6, busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA);
+        azzera(ctx, 7, busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA);
+        return 0;
+    }
+    const ValutazioneCausali& v = ctx->valutazione;
+    const Dec totale4 = leggi(v.cassaEdile4);
+    const Dec quotaG4 = leggi(v.cassaEdileAliquote[0]);
+    const Dec quotaA4 = leggi(v.cassaEdileAliquote[1]);
+    const Dec prima = pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA);
+    const Dec seconda = pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA);
+    const Dec zero{};
+    if (!(pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE) > zero ||
+          pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) > zero || prima > zero ||
+          seconda > zero || totale4 > zero || quotaA4 > zero || quotaG4 > zero)) {
+        if (nuovo) {
+            fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, busta, bustece, anagrafica);
+            if (rigaConPersonalizzazione(ctx, "SANICE")) {
+                char ore[7] = {};
+                return sbCalcolaRitenuteCassaEdile(
+                    ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati,
+                    ctx->recordDitta, anagrafica, ctx->modoCalcolo, ctx->meseRiferimento,
+                    ctx->annoRiferimento, 1, 0, 3);
+            }
+        }
+        return 0;
+    }
+    if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
+        return fermo("la retribuzione convenzionale della tabella Cassa Edile");
+    const Dec retfig = leggi(v.importoRetfig);
+    if (!retfig.zero()) return fermo("il secondo calcolo Cassa Edile delle causali RETFIG");
+    if (!nuovo) return fermo("il vecchio calcolo dei contributi Cassa Edile");
+    // Sickness gratuity.
+    const Dec l = perc(pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA), gratificaMalattia(t));
+    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
+        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+    else if (baseMalattia == '1' || baseMalattia == '3')
+        aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE, l);
+    else if (baseMalattia == '2')
+        pds::setDec(
+            busta, bu::BU_GRATIFICA_MALATTIA_CE,
+            perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), gratificaMalattia(t)));
+    gratificaEAccantonamento(ctx, t);
+    piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
+        "Causali con assoggettamento cassa edile '4'");
+    pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
+        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+    pds::setDec(busta, bu::BU_663, s);
+    if (!pds::dec(t, tce::TCE_PERC_AGGIUNTIVA).zero())
+        return fermo("la causale dei riposi annui Cassa Edile");
+    // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
+    // whenever the payslip has TFR days and a TFR base.
+    const bool tfr =
+        !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_663).zero();
+    if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    char ore[7];
+    if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
+    if (sbCalcolaRitenuteCassaEdile(ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore,
+                                    altriDati, ctx->recordDitta, anagrafica, ctx->modoCalcolo,
+                                    ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0) != 0)
+        return 1;
+    totali.maggiorazioneAzienda += totali.maggiorazioneSaniceAzienda;
+    totali.maggiorazioneDipendente += totali.maggiorazioneSaniceDipendente;
+    if (sbuste != nullptr) {
+        pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
+        pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE, Dec{});
+        pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE_2, Dec{});
+    }
+    // Common end.
+    for (const pds::Campo* f :
+         {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_CE_INFORTUNIO, &bu::BU_ACCANTONAMENTI_CE})
+        pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
+    pds::setDec(busta, bu::BU_663, s);
+    const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
+    const Dec virtuale = pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+    piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
+        "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
+        "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+    aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, virtuale, "Gratifica Cassa Edile virtuale");
+    aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
+    if (tfr)
+        piu(ctx, LOG_TFR, busta, bu::BU_663, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+    const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, anagrafica, busta, nullptr) != 0;
+    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
+    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S') {
+        const Dec quindici = Dec::daIntero(15);
+        const Dec m = perc(totali.maggiorazioneDipendente, quindici);
+        if (!totali.maggiorazioneDipendente.zero())
+            pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
+                        percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneDipendente,
+                                 "Totale contributi dipendente soggetti a maggiorazione", quindici,
+                                 "Maggiorazione su contr. C.E. dipendente"));
+        else
+            pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
+        const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, md, "Maggiorazione 15% Cassa Edile");
+        aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
+        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
+        const Dec n = totali.maggiorazioneAzienda.zero()
+                          ? Dec{}
+                          : percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneAzienda,
+                                     "Totale contributi azienda soggetti a maggiorazione", quindici,
+                                     "Maggiorazione su contr. C.E. azienda");
+        pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
+                    arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, n, "Maggiorazione 15% azienda");
+        aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
+        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
+        if (!pds::dec(busta, bu::BU_1903).zero()) {
+            pds::setDec(busta, bu::BU_1903,
+                        pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
+            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, pds::dec(busta, bu::BU_1903),
+                "15% Magg. Previdenziale virtuale");
+            aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
+        }
+    }
+    meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
+    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
+    pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_INPS, Dec{});
+    if (!totali.esentiINPS.zero())
+        piu(ctx, LOG_ESENTI_INPS, busta, bu::BU_RITENUTE_CE_ESENTI_INPS, totali.esentiINPS,
+            "Importi esenti INPS");
+    pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF, Dec{});
+    if (!totali.esentiIRPEFDipendente.zero())
+        piu(ctx, LOG_ESENTI_IRPEF, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF,
+            arrotonda(totali.esentiIRPEFDipendente, 0), "Importi esenti IRPEF dipendente");
+    if (sbuste != nullptr) {
+        pds::setDec(sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE, Dec{});
+        if (!totali.contributoAziendaIRPEF.zero())
+            piu(ctx, LOG_CONTRIBUTO_AZIENDA_IRPEF, sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE,
+                totali.contributoAziendaIRPEF, "Contributo azienda soggetto IRPEF");
+    }
+    piu(ctx, LOG_IRPEF, busta, bu::BU_IMPONIBILE_IRPEF, totali.contributoAziendaIRPEF,
+        "Contributo azienda soggetto IRPEF");
+    aggiungi(ctx->imposta.imponibileIRPEFCalcolo, totali.contributoAziendaIRPEF);
+    aggiungi(busta, bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, -pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
+    if (pds::dec(busta, bu::BU_677) > zero)
+        scrivi(ctx->valutazione.baseContributivaNegativa, Dec{});
+    if (pds::lettera(busta, bu::BU_106) == 'S') {
+        fnRimuoviRigheCodiceCausale(ctx, 10528);
+        if (!leggi(ctx->valutazione.baseContributivaNegativa).zero())
+            for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+                if (codiceRiga(ctx, n) == 10527)
+                    return fermo("il recupero dell'imponibile INPS negativo Cassa Edile");
+    }
+    // The employment-incentive item of the fund's rows.
+    for (int r = 0; r < RIGHE; ++r) {
+        std::string etichetta(pds::testo(bustece, be::BE_ETICHETTA_RIGA, r));
+        for (char& c : etichetta)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (pds::lettera(bustece, be::BE_VOCE_TIPO, r) == 'O' &&
+            etichetta.find("INCENTIVO OCCUPAZION") != std::string::npos)
+            return fermo("la causale FONOCC dell'incentivo all'occupazione Cassa Edile");
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,68 @@
+#pragma once
+// The building workers' fund (Cassa Edile) of a payslip: the holiday gratuity and the provision
+// the employer sets aside, the fund's contribution rows of the payslip's fund data (15 rows of the
+// table's payment items and the national health fund row, with their bases, rates and amounts on
+// the company and worker side), the worker's and the company's contributions, the 15% surcharge,
+// the amounts exempt from the INPS base and from income tax, and their effect on the gross pay
+// and on the social-security and tax bases.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// One contribution line, as the rows take it.
+struct StrutturaContributoCassaEdile {
+    int32_t lato = 0;  // 1 company, 2 worker
+    char assoggettamento = ' ';
+    int32_t tipo = 0;  // 1 the health-fund line
+    char etichetta[25] = {};
+    char imponibile[7] = {};
+    char aliquota[7] = {};
+    char importo[7] = {};
+};
+
+// Fills a line; a health-fund line (subjection number 4, kind 1) takes the health fund's label.
+void sbValorizzaStrutturaContributoCassaEdile(StrutturaContributoCassaEdile* linea, int lato,
+                                              int assoggettamento, int tipo, const char* etichetta,
+                                              const char* imponibile, const char* aliquota,
+                                              const char* importo);
+// Stores the line into row `riga` (0 to 14) of the fund data `record` on side `lato` (1 company,
+// 2 worker), with the copies of the table item's fields and of its subjection entry.
+void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
+                                         const StrutturaContributoCassaEdile* linea, int riga,
+                                         int lato);
+// Row totals (columns 5 and 6) of the 15 rows, of the health-fund row too when `conFsn` is not 0,
+// then the six column totals, with the health-fund cell when `conFsn` is 1.
+void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn);
+// The rows' table code (the payslip's when the worker names none, else the worker's own), the
+// payslip's two site codes and, for the payslip's table, the 15 row labels. 0.
+int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
+                                     const char* anagrafica);
+
+// The amounts of the payslip's SANICE and ARFSAE rows.
+void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale);
+// The health-fund amount of a payslip that names no fund table, into the company contribution
+// (payslip 943), when the worker's own table asks for it (its option 'S').
+void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
+                                      int fonte, int log);
+
+// The new calculation's contributions of the payslip (modes 0, the payslip calculation, and 3,
+// only the health-fund amount): the taxable bases, the worker and company passes over the table's
+// items, the rows and their totals. 0 done; 1 stopped (message shown).
+int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbuste, char* bustece,
+                                char* nuovoConguaglio, const char* ore, char* altriDati,
+                                const char* ditta, const char* anagrafica, int modoCalcolo,
+                                int mese, int anno, int log, int fonte, int modo);
+
+// The health-fund amounts that bear the 15% surcharge (lato 1 company, 2 worker), which the
+// fund's driver adds to its surcharge totals; cleared by the pay-item computation.
+void sbAggiungiMaggiorazioneSanice(int lato, const char* importo);
+void sbAzzeraMaggiorazioneSanice();
+
+// The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
+// shown, the payslip is not to be saved).
+int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste);
+
+}  // namespace kal::payslip

@@ -1,0 +1,261 @@
+#include "payslip_engine/malattia_cassa_edile.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/log_cassa_edile.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/campi_cassa_edile.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+using namespace cassa_edile_log;
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace tce = pds::tabcae;
+namespace cal = pds::calenda;
+namespace s5 = labor::svc5;
+
+constexpr int DIMENSIONE_TABELLA = 2048;
+constexpr int LUNGHEZZA_CALENDARIO = 768;
+
+char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
+    return pds::testo(t, f)[i];
+}
+
+// The sickness rule of the table: the sickness amount and its differences are computed.
+bool regolaMalattia(const char* t) {
+    const char c = byteTabella(t, tce::TCE_889, 1);
+    return c == ' ' || c == '3' || c == '\0';
+}
+Dec percentualeAccantonamento(const char* t) {
+    return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
+}
+Dec percentualeAccantonamentoMalattia(const char* t) {
+    const Dec p = pds::dec(t, tce::TCE_1217, 1);
+    return p.zero() ? percentualeAccantonamento(t) : p;
+}
+
+// The hourly amount of the first ELDIS row (by the hourly divisor).
+Dec orarioELDIS(const CalcoloBustaContext* ctx) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "ELDIS"))
+            return dividi(importo(r),
+                          pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO));
+    }
+    return Dec{};
+}
+
+}  // namespace
+
+PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS = nullptr;
+
+bool leggiTabellaCassaEdile(int codice, char* tabella) {
+    std::memset(tabella, 0, DIMENSIONE_TABELLA);
+    if (codice == 0) return false;
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE,
+                                               ARCHIVIO_TABELLA_CASSA_EDILE, tabella, 1) == 1;
+}
+
+int fnCassaEdileSenzaAliquote(const char* busta) {
+    char t[DIMENSIONE_TABELLA];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    for (int i = 0; i < 3; ++i)
+        if (!pds::dec(t, tce::TCE_ALIQUOTE, i).zero() ||
+            !pds::dec(t, tce::TCE_ALIQUOTE_2, i).zero())
+            return 0;
+    return 1;
+}
+
+int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* busta, char* opzione) {
+    const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
+    if (propria != 0) {
+        char t[DIMENSIONE_TABELLA];
+        *opzione = leggiTabellaCassaEdile(propria, t) ? pds::lettera(t, tce::TCE_1376) : ' ';
+        return 1;
+    }
+    return pds::intero(busta, bu::BU_110) != 0 ? 0 : -1;
+}
+
+bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    Dec paga[3];
+    for (Dec& p : paga)
+        p = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    const Dec divisore = pds::lettera(busta, bu::BU_PART_TIME) == 'P'
+                             ? pds::dec(a, dip::DIP_305)
+                             : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::lettera(r, rcb::RCB_TIPO) != 'T') continue;
+        const Dec u = dividi(importo(r), divisore);
+        switch (pds::lettera(r, rcb::RCB_CODICE_CASSA_EDILE)) {
+            case '0':
+                paga[0] -= u;
+                paga[1] -= u;
+                paga[2] -= u;
+                break;
+            case '2':
+                paga[0] -= u;
+                paga[1] -= u;
+                break;
+            case '3':
+                paga[0] -= u;
+                paga[2] -= u;
+                break;
+            case '5':
+                paga[0] -= u;
+                break;
+            default:
+                break;
+        }
+    }
+    char t[DIMENSIONE_TABELLA];
+    if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) &&
+        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0) {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: la retribuzione oraria convenzionale della "
+                      "tabella Cassa Edile non e' ancora disponibile. La busta non e' stata "
+                      "calcolata e non va registrata.");
+        return false;
+    }
+    scrivi(p1, paga[0]);
+    scrivi(p2, paga[1]);
+    scrivi(p3, paga[2]);
+    return true;
+}
+
+int fnOreLavorabiliMeseDaCalendario(CalcoloBustaContext* ctx, char* ore) {
+    scrivi(ore, Dec{});
+    char calendario[LUNGHEZZA_CALENDARIO] = {};
+    if (fnLeggiCalendarioAnno(ctx, calendario) != 0) return -1;
+    const int m = pds::intero(ctx->recordBusta, bu::BU_MESE) - 1;
+    if (m < 0 || m > 11) return 0;
+    const int giorni = pds::intero(calendario, cal::CA_LAVORATIVI, m) +
+                       pds::intero(calendario, cal::CA_FESTIVI, m) +
+                       pds::intero(calendario, cal::CA_4_NOVEMBRE, m) +
+                       pds::intero(calendario, cal::CA_84, m);
+    const Dec oreGiorno = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
+    Dec h = Dec::daIntero(giorni) * oreGiorno;
+    // The hours of the notional-pay rows are not workable hours of the fund.
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (!personalizzazione(r, "RETFIG")) continue;
+        h -= unita(r) == 'H' ? quantita(r) : quantita(r) * oreGiorno;
+    }
+    scrivi(ore, h);
+    return 0;
+}
+
+void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const char* t) {
+    char* busta = ctx->recordBusta;
+    const Dec malattia = pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
+    const Dec ordinaria = percentualeAccantonamento(t);
+    const Dec ridotta = percentualeAccantonamentoMalattia(t);
+    pds::setDec(busta, bu::BU_971,
+                byteTabella(t, tce::TCE_1253, 9) == 'S' ? Dec{} : perc(malattia, ridotta));
+    if (ordinaria != ridotta && !pds::dec(busta, bu::BU_971).zero()) {
+        const Dec x = arrotonda(perc(malattia, ordinaria - ridotta), 0);
+        meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
+             "Differenza accantonamento malattia");
+    }
+}
+
+int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
+    char* busta = ctx->recordBusta;
+    char t[DIMENSIONE_TABELLA];
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    const bool regola = regolaMalattia(t);
+    const Dec oreMalattia = leggi(ore);
+    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    if (regola) {
+        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
+        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
+    }
+    // The payslip keeps no workable hours of its own: the month's hours are the hours worked
+    // and the sickness hours.
+    if (lavorate.zero() && oreMalattia.zero()) {
+        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
+        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
+        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
+        azzera(ctx, LOG_GRATIFICA_MALATTIA, busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA);
+        return 0;
+    }
+    char p[3][7];
+    if (!sbPagheOrarieCassaEdile(ctx, p[0], p[1], p[2])) return 1;
+    const Dec p1 = leggi(p[0]), p2 = leggi(p[1]), p3 = leggi(p[2]);
+    const Dec eldis = byteTabella(t, tce::TCE_1173, 3) == '3' ? orarioELDIS(ctx) : Dec{};
+    if (regola) {
+        const bool netta = !eldis.zero();
+        const Dec oraria = netta ? p2 - eldis : p2;
+        pds::setDec(busta, bu::BU_IMPONIBILE_MALATTIA,
+                    per(ctx, LOG_MALATTIA, oraria,
+                        netta ? "Paga oraria al netto della causale ELDIS" : "Paga oraria",
+                        oreMalattia, "Ore di malattia"));
+        sbAggiornaAccantonamentoMalattiaCassaEdile(ctx, t);
+    }
+    const Dec h = lavorate + oreMalattia;
+    pds::setDec(busta, bu::BU_ORE_CASSA_EDILE, h);
+    scrivi(ore, h);
+    if (regola) {
+        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+                    per(ctx, LOG_IMPONIBILE_GRATIFICA, p3, "Paga oraria", h, "Ore lavorabili"));
+        pds::setDec(
+            busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+            per(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, p2, "Paga oraria", h, "Ore lavorabili"));
+    }
+    if (hookPagaOrariaNettaELDIS == nullptr) {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: il passo sbPagaOrariaNettaELDIS non e' "
+                      "ancora disponibile. La busta non e' stata calcolata e non va registrata.");
+        return 1;
+    }
+    hookPagaOrariaNettaELDIS(ctx);
+    const Dec effettivo = pds::dec(busta, bu::BU_IMPORTO_ORDINARIO_EFFETTIVO);
+    const Dec f = dividi(effettivo, lavorate);
+    if (f != p1 && !p1.zero())
+        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE,
+                    per(ctx, LOG_IMPONIBILE, p1, "Paga oraria", lavorate, "Ore lavorate"));
+    else
+        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, effettivo);
+    return 0;
+}
+
+int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {
+    scrivi(risultato, Dec{});
+    char t[DIMENSIONE_TABELLA];
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return 0;
+    char ore[7];
+    if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
+    const Dec h = leggi(ore);
+    const bool oltreSoglia = h > pds::dec(t, tce::TCE_SOGLIA_ORE);
+    Dec totale;
+    for (int i = 0; i < tce::VOCI_VERSAMENTO; ++i) {
+        auto campo = [&](int c) { return t + s5::getSpzVersamentiTabCE_W32(i, c); };
+        auto valore = [&](int aliquota, int alternativa) {
+            const Dec a = Dec::carica(campo(aliquota), 7);
+            const Dec b = Dec::carica(campo(alternativa), 7);
+            return *campo(25) == '0' || b.zero() || oltreSoglia ? a : b;
+        };
+        if (*campo(17) == '1') totale += valore(1, 29);
+        if (*campo(18) == '1') totale += valore(2, 30);
+    }
+    scrivi(risultato, arrotonda(perc(leggi(importo), totale), 0));
+    return 0;
+}
+
+}  // namespace kal::payslip

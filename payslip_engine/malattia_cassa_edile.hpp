@@ -1,0 +1,56 @@
+#pragma once
+// The building workers' fund (Cassa Edile) table tests and the fund's bases of a payslip: whether
+// a table carries rates, which table the worker's option names, the three hourly pays of the
+// fund's bases, the month's workable hours from the calendar, the sickness step that sets the
+// sickness amount, the gratuity and provision bases and the fund's taxable base, and the total
+// rate of the items that bear the 15% surcharge.
+
+#include <cstdint>
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+inline constexpr const char* ARCHIVIO_TABELLA_CASSA_EDILE = "/usr/pag/base/tabcae";
+
+// The fund table `codice` (main record) into `tabella` (2,048 bytes): true when found. Silent.
+bool leggiTabellaCassaEdile(int codice, char* tabella);
+
+// 1 when the payslip's table (code at 110) is found and its six rates are all zero; else 0 (a
+// table that cannot be read counts as a table with rates).
+int fnCassaEdileSenzaAliquote(const char* busta);
+
+// 1 when the worker's master names a table of his own (the option receives that table's option
+// byte, blank when the table cannot be read); 0 when only the payslip names one; -1 when neither.
+int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* busta, char* opzione);
+
+// The three hourly pays of the fund's bases (7-byte decimals): p1 the fund base, p2 the provision
+// and sickness amount, p3 the gratuity. Each is the payslip's hourly pay less, by the row's fund
+// subjection digit, the hourly share of the contract rows. False (message shown) when the table
+// names a conventional-pay table, whose hourly pay this engine does not read.
+bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3);
+
+// The month's workable hours from the worker's calendar less the hours of the RETFIG rows, into
+// `ore`; 0, or -1 when the calendar cannot be read (message shown, `ore` zero).
+int fnOreLavorabiliMeseDaCalendario(CalcoloBustaContext* ctx, char* ore);
+
+// The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518); it
+// belongs to the contract-level computation. Null: the sickness step stops with the engine's
+// "not available" message.
+using PagaOrariaNettaELDIS = void (*)(CalcoloBustaContext* ctx);
+extern PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS;
+
+// The sickness step, after the sickness integration: `ore` holds the month's sickness hours and
+// receives the hours the gratuity and provision bases were computed on. 0 done; 1 stopped (a
+// message was shown and the payslip is not to be saved).
+int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore);
+
+// The month's sickness provision (payslip 971) and the provision's sickness difference, from the
+// sickness amount (964) and the table's percentages.
+void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const char* tabella);
+
+// `importo` at the total rate of the table's items that bear the 15% surcharge (worker and
+// company), rounded, into `risultato`; 0, or 1 when the workable hours cannot be counted.
+int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato);
+
+}  // namespace kal::payslip

@@ -1,0 +1,423 @@
+// The building workers' fund of a construction worker's month: the sickness step that sets the
+// fund's bases, the fund's gratuity and provision with the sickness difference, the worker's and
+// the company's contributions on the fund rows, the 15% surcharge and the payslip's totals.
+//
+// The fund of the fixture (table 31, province "BG00") with the figures of the 2024 building
+// contract: holiday and Christmas gratuity 18.50% of the hourly pay over the month's hours (its
+// holiday share 8.50% during sickness), net provision to the fund 14.20%; the fund's own
+// contribution 2.25% of the fund base, 1.875% the company's and 0.375% the worker's, both bearing
+// the 15% surcharge, and the training school 1.00% the company's. The worker's 0.375% is exempt
+// from income tax.
+//
+// The month (March 2024, 21 working days of 8 hours on the worker's calendar): 152 hours worked at
+// 10.25 an hour (1,558.00) and 16 hours of sickness.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/carenza_cassa_edile.hpp"
+#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/campi_cassa_edile.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace be = pds::bustece;
+namespace dip = pds::dip;
+namespace tce = pds::tabcae;
+namespace s5 = labor::svc5;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr int TABELLA = 31;
+constexpr int QUALIFICA = 4;
+constexpr int CALENDARIO = 5;
+
+Dec d(const char* t) {
+    return *Dec::daTesto(t);
+}
+
+// Item field `campo` of item `voce` of a fund table.
+char* voce(std::string& t, int v, int campo) {
+    return t.data() + s5::getSpzVersamentiTabCE_W32(v, campo);
+}
+char* entrata(std::string& t, int e, int campo) {
+    return t.data() + s5::getSpzAssoggettamentiTabCE_W32(e, campo);
+}
+void voceAliquota(std::string& t, int v, const char* etichetta, const char* azienda,
+                  const char* dipendente, bool maggiorazione) {
+    std::memset(voce(t, v, 0), ' ', 25);
+    std::memcpy(voce(t, v, 0), etichetta, std::strlen(etichetta));
+    d(azienda).salva(voce(t, v, 1), 7);
+    d(dipendente).salva(voce(t, v, 2), 7);
+    *voce(t, v, 21) = 'P';
+    *voce(t, v, 25) = '0';
+    *voce(t, v, 36) = '1';
+    *voce(t, v, 17) = maggiorazione ? '1' : '0';
+    *voce(t, v, 18) = maggiorazione && dipendente[0] != '0' ? '1' : '0';
+}
+
+std::string tabellaFondo() {
+    std::string t(2048, '\0');
+    pds::setLettera(t, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
+    pds::setIntero(t, tce::TCE_CODICE, TABELLA);
+    pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
+    pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
+    pds::setDec(t, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
+    pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
+    pds::setTesto(t, tce::TCE_889, "  ");
+    pds::setTesto(t, tce::TCE_1173, "N  1");  // sickness gratuity on the sickness amount
+    pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
+    pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
+    pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
+    for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
+        *entrata(t, e, 0) = 'S';
+    voceAliquota(t, 0, "Contributo Cassa Edile", "1.875", "0.375", true);
+    voceAliquota(t, 1, "Ente Scuola Edile", "1.00", "0", false);
+    // The construction workers' health fund, 0.60% the company's on the hourly pay.
+    voceAliquota(t, 2, "Fondo sanitario operai", "0.60", "0", false);
+    for (int v = 2; v < tce::VOCI_VERSAMENTO; ++v)
+        *voce(t, v, 21) = 'S';
+    return t;
+}
+
+void senzaRetribuzioneOrariaNettaEldis(CalcoloBustaContext*) {}
+
+class CalcoloCassaEdile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tabcae", "tabqu", "tabe", "calenda", "orari", "causa"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", tabellaFondo()), 0);
+        std::string q(2048, '\0');
+        pds::setLettera(q, pds::tabqu::TQ_TIPO, '2');
+        pds::setIntero(q, pds::tabqu::TQ_CODICE, QUALIFICA);
+        pds::setTesto(q, pds::tabqu::TQ_70, "O2");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
+        std::string generale(2048, '\0');
+        pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
+        pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+        char c[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, c), 0);
+        pds::setIntero(c, pds::calenda::CA_CODICE, CALENDARIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(c, 768)), 0);
+
+        std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
+        ctx_->datiBusteCE = bustece_.data();
+        ctx_->datiSBuste = sbuste_.data();
+        char* a = ctx_->anagraficaDipendente;
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, CALENDARIO);
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, d("8"));
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, TABELLA);
+        pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
+        pds::setLettera(b, bu::BU_MODO_CASSA_EDILE, '3');
+        pds::setLettera(b, bu::BU_MALATTIA, 'S');
+        pds::setDec(b, bu::BU_PAGA_ORARIA, d("10.25"));
+        pds::setDec(b, bu::BU_39, d("152"));
+        pds::setIntero(b, bu::BU_GIORNI, 19);
+        pds::setDec(b, bu::BU_GG_ORE_TFR, d("26"));
+        for (const pds::Campo* f : {&bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, &bu::BU_TOTALE_LORDO,
+                                    &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
+            pds::setDec(b, *f, d("1558.00"));
+        hookPagaOrariaNettaELDIS = senzaRetribuzioneOrariaNettaEldis;
+        valoriModulo().flagValuta = 1;  // euro
+    }
+    void TearDown() override {
+        hookPagaOrariaNettaELDIS = nullptr;
+        valoriModulo().flagValuta = 0;
+    }
+    Dec busta(const pds::Campo& f) { return pds::dec(ctx_.busta(), f); }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    std::vector<char> bustece_ = std::vector<char>(4096, ' ');
+    std::vector<char> sbuste_ = std::vector<char>(4096, '\0');
+    std::vector<char> altri_ = std::vector<char>(4096, '\0');
+};
+
+TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char ore[7];
+    d("16").salva(ore, 7);
+    ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
+    // 16 sickness hours at 10.25; the month's hours 152 + 16 carry both bases.
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d("164.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_971).testo(4), d("23.288").testo(4));  // 164.00 x 14.20%
+    EXPECT_EQ(busta(bu::BU_ORE_CASSA_EDILE).testo(4), d("168").testo(4));
+    EXPECT_EQ(Dec::carica(ore, 7).testo(4), d("168").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d("1558.00").testo(4));
+
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    // Gratuity 1,722.00 x 18.50% = 318.57, less the sickness difference 164.00 x (18.50 - 8.50)%
+    // = 16.40; the sickness gratuity is 164.00 x 8.50% = 13.94.
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d("13.94").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("302.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("244.52").testo(4));  // 1,722.00 x 14.20%
+    // Fund base 1,722.00 - 164.00 = 1,558.00: worker 0.375% = 5.84, company 1.875% = 29.21 and
+    // 1.00% = 15.58.
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("44.79").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_ESENTI_IRPEF).testo(4), d("5.84").testo(4));
+    // Surcharge 15% of 5.84 and of 29.21: 0.876 + 4.3815 = 5.2575, rounded 5.26.
+    EXPECT_EQ(busta(bu::BU_MAGGIORAZIONE_CE).testo(4), d("5.26").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_INPS_NETTO_CE).testo(4), d("1860.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1860.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_677).testo(4),
+              d("1865.4275").testo(4));  // 1,558.00 + 302.17 + 0.876 + 4.3815
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_1202).testo(4), d("1865.4275").testo(4));
+    EXPECT_EQ(busta(bu::BU_663).testo(4),
+              d("1860.17").testo(4));  // the gratuity enters the TFR base
+
+    const char* ce = bustece_.data();
+    EXPECT_EQ(pds::intero(ce, be::BE_TABELLA), TABELLA);
+    EXPECT_EQ(pds::testo(ce, be::BE_ETICHETTA_RIGA, 0).substr(0, 22), "Contributo Cassa Edile");
+    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d("1558.00").testo(4));
+    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_CONTRIBUTI).testo(4), d("1558.00").testo(4));
+    const struct {
+        int riga;
+        const char *base, *aziendaAliquota, *azienda, *dipendenteAliquota, *dipendente, *totale;
+    } righe[] = {
+        {0, "1558.00", "1.875", "29.21", "0.375", "5.84", "35.05"},
+        {1, "1558.00", "1.00", "15.58", "0", "0", "15.58"},
+    };
+    for (const auto& r : righe) {
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, r.riga).testo(4), d(r.base).testo(4)) << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_1, r.riga).testo(4), d(r.aziendaAliquota).testo(4))
+            << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, r.riga).testo(4), d(r.azienda).testo(4)) << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_3, r.riga).testo(4), d(r.dipendenteAliquota).testo(4))
+            << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, r.riga).testo(4), d(r.dipendente).testo(4))
+            << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_6, r.riga).testo(4), d(r.totale).testo(4)) << r.riga;
+    }
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 1).testo(4), d("44.79").testo(4));  // column 2
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 3).testo(4), d("5.84").testo(4));   // column 4
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), d("50.63").testo(4));  // column 6
+}
+
+// A payslip with no fund bases carries nothing; a table that values the fund on a conventional
+// pay, which this engine does not read yet, stops the payslip rather than leave the fund out.
+TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
+    EXPECT_TRUE(busta(bu::BU_RITENUTE_CE_AZIENDA).zero());
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1558.00").testo(4));
+
+    pds::setIntero(ctx_.busta(), bu::BU_110, 0);
+    std::string convenzionale = tabellaFondo();
+    pds::setIntero(convenzionale, tce::TCE_CODICE, 33);
+    pds::setIntero(convenzionale, tce::TCE_TABELLA_CONVENZIONALE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", convenzionale), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_110, 33);
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
+    EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 1);
+}
+
+// An injured worker's month with band bases: the ordinary gratuity and provision, then the first
+// band (500.00 at 18.50% and 14.20%) and the second (200.00 at 9.25% and 7.10%), which also make
+// the injury gratuity and provision.
+TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 34);
+    pds::setDec(t, tce::TCE_756, d("18.50"), 1);
+    pds::setDec(t, tce::TCE_756, d("9.25"), 2);
+    pds::setDec(t, tce::TCE_791, d("14.20"), 1);
+    pds::setDec(t, tce::TCE_791, d("7.10"), 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_110, 34);
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, d("500.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, d("200.00"));
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    // 318.57 + 92.50 + 18.50; 244.524 + 71.00 + 14.20, rounded.
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("429.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("329.72").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_CE_INFORTUNIO).testo(4), d("111.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), d("85.20").testo(4));
+}
+
+TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
+    char* b = ctx_.busta();
+    char* a = ctx_->anagraficaDipendente;
+    EXPECT_EQ(fnCassaEdileSenzaAliquote(b), 0);  // the table's 2.25%
+    std::string senza = tabellaFondo();
+    pds::setIntero(senza, tce::TCE_CODICE, 32);
+    pds::setDec(senza, tce::TCE_ALIQUOTE_2, Dec{}, 0);
+    pds::setLettera(senza, tce::TCE_1376, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", senza), 0);
+    const struct {
+        int busta, dipendente;
+        int senzaAliquote, opzione;
+        char lettera;
+    } casi[] = {
+        {32, 0, 1, 0, '?'},   // only the payslip names a table, which has no rates
+        {31, 32, 0, 1, 'S'},  // the worker's own table and its option
+        {0, 0, 0, -1, '?'},   // neither
+        {99, 0, 0, 0, '?'},   // a table that is not there counts as one with rates
+        {0, 99, 0, 1, ' '},   // the worker's own table not there: blank option
+    };
+    for (const auto& c : casi) {
+        pds::setIntero(b, bu::BU_110, c.busta);
+        pds::setIntero(a, dip::DIP_CASSA_EDILE, c.dipendente);
+        char opzione = '?';
+        EXPECT_EQ(fnCassaEdileSenzaAliquote(b), c.senzaAliquote) << c.busta;
+        EXPECT_EQ(fnOpzioneTabellaCassaEdileDipendente(a, b, &opzione), c.opzione) << c.busta;
+        EXPECT_EQ(opzione, c.lettera) << c.busta;
+    }
+}
+
+// The contract rows take their hourly share off the three hourly pays by their fund digit.
+TEST_F(CalcoloCassaEdile, PagheOrarieSecondoLAssoggettamentoDellaRiga) {
+    const struct {
+        char cifra;
+        const char *p1, *p2, *p3;
+    } casi[] = {
+        {'0', "9.25", "9.25", "9.25"},    {'2', "9.25", "9.25", "10.25"},
+        {'3', "9.25", "10.25", "9.25"},   {'5', "9.25", "10.25", "10.25"},
+        {'1', "10.25", "10.25", "10.25"},
+    };
+    for (const auto& c : casi) {
+        prova::riga(ctx_.get(), 0, 'T', 7001, "SUPMIN");
+        char* r = ctx_->righeCausali[0];
+        pds::setDec(r, rcb::RCB_IMPORTO, d("173.00"));  // 1.00 an hour over 173 hours
+        pds::setLettera(r, rcb::RCB_CODICE_CASSA_EDILE, c.cifra);
+        char p[3][7];
+        ASSERT_TRUE(sbPagheOrarieCassaEdile(ctx_.get(), p[0], p[1], p[2]));
+        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), d(c.p1).testo(4)) << c.cifra;
+        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), d(c.p2).testo(4)) << c.cifra;
+        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), d(c.p3).testo(4)) << c.cifra;
+    }
+}
+
+// The totals: without the health fund its cells stay out of every column total and its own row
+// total is left as it was.
+TEST_F(CalcoloCassaEdile, TotaliDelleRigheConESenzaFondoSanitario) {
+    std::vector<char> ce(4096, '\0');
+    pds::setDec(ce.data(), be::BE_COLONNA_2, d("10"), 0);
+    pds::setDec(ce.data(), be::BE_COLONNA_4, d("2"), 0);
+    pds::setDec(ce.data(), be::BE_COLONNA_2, d("3"), 15);
+    pds::setDec(ce.data(), be::BE_COLONNA_6, d("99"), 15);
+    sbTotalizzaRigheColonneContributoCassaEdile(ce.data(), 0);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 0).testo(4), d("12").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("99").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("10").testo(4));
+    sbTotalizzaRigheColonneContributoCassaEdile(ce.data(), 1);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("3").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("13").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 5).testo(4), d("15").testo(4));
+}
+
+// A waiting-day row of a fund that pays it: its value per hour or day from the month's pay
+// elements (hourly divisor 173, daily 26, 8 hours a day), at the fund's percentage, less the
+// worker's fund deductions when the fund nets them.
+TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
+    const struct {
+        const char* perche;
+        char unita;
+        const char *pagaBase, *quantita, *percentualeFondo, *ore587;
+        bool netto;
+        const char *unitario, *importo;
+        char segno;
+    } casi[] = {
+        {"an hour at the full value", 'H', "1730.00", "8", "100", "0", false, "10.00", "80.00", 1},
+        {"a day at the full value", 'G', "1664.00", "2", "100", "0", false, "64.00", "128.00", 1},
+        {"half the value", 'H', "1730.00", "8", "50", "0", false, "5.00", "40.00", 1},
+        {"the fund's 4 hours a day", 'H', "1730.00", "8", "100", "4", false, "5.00", "40.00", 1},
+        {"less the worker's 0.375%", 'H', "1730.00", "8", "100", "0", true, "9.96", "79.68", 1},
+        {"no pay: the amount stays", 'H', "0", "8", "100", "0", false, "0", "12.34", 0},
+    };
+    int codice = 40;
+    for (const auto& c : casi) {
+        std::string t = tabellaFondo();
+        pds::setDec(t, tce::TCE_ALIQUOTE, d(c.percentualeFondo), 0);
+        pds::setDec(t, tce::TCE_587, d(c.ore587));
+        pds::setTesto(t, tce::TCE_1173, c.netto ? "N S1" : "N  1");
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        pds::setIntero(ctx_.busta(), bu::BU_110, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, d(c.pagaBase));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI, d("26"));
+        prova::riga(ctx_.get(), 0, 'C', 9101, "MCAREN");
+        char* r = ctx_->righeCausali[0];
+        pds::setLettera(r, rcb::RCB_UNITA, c.unita);
+        pds::setDec(r, rcb::RCB_ORE, d(c.quantita));
+        pds::setDec(r, rcb::RCB_IMPORTO, d("12.34"));
+        for (int k = 0; k < 4; ++k)
+            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, d("100"), k);
+        sbCausaleCassaEdileMalattia(ctx_.get(), altri_.data(), 0);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(4), d(c.unitario).testo(4))
+            << c.perche;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(pds::lettera(r, rcb::RCB_BLOCCATA), c.segno) << c.perche;
+    }
+}
+
+// The health fund charges the company 0.60% of the hourly pay (7.25 base and 3.00 cost of living)
+// over the month's hours, at least 120 hours on the month's last payslip.
+TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
+    const struct {
+        const char* perche;
+        const char* ore;
+        int giornoBusta;
+        const char *addebitate, *importo;
+    } casi[] = {
+        {"the month's only payslip, 100 hours: 120 charged", "100", 31, "120", "7.38"},
+        {"152 hours are above the minimum", "152", 31, "152", "9.35"},
+        {"a payslip before the month's end charges its hours", "100", 15, "100", "6.15"},
+    };
+    for (const auto& c : casi) {
+        std::memset(bustece_.data(), 0, bustece_.size());
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_PAGA_BASE, d("7.25"));
+        pds::setDec(b, bu::BU_CONTINGENZA, d("3.00"));
+        pds::setDec(b, bu::BU_39, d(c.ore));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.giornoBusta));
+        char a[7];
+        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 1), 0);
+        EXPECT_EQ(Dec::carica(a, 7).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(pds::dec(sbuste_.data(), pds::sbuste::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(4),
+                  d(c.addebitate).testo(4))
+            << c.perche;
+        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_2, 2).testo(4), d(c.importo).testo(4))
+            << c.perche;
+        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 2), 0);
+        EXPECT_TRUE(Dec::carica(a, 7).zero()) << c.perche;  // no worker's share in this fund
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
