@@ -48,6 +48,10 @@
 #include "payslip_engine/quota_tredicesima.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
+// The month's holiday rows from the calendar counts.
+#include "payslip_engine/festivita_contratto.hpp"
+// The attendance sheet deleted with its payslip.
+#include "payslip_engine/cancella_foglio_presenze.hpp"
 
 namespace kal::payslip {
 
@@ -245,6 +249,15 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
 inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                 char* datiBusteCE) {
     return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+// The month's holiday rows from the calendar day counts of the month.
+inline void sbFestivitaMese(CalcoloBustaContext* ctx) {
+    sbCausaliFestivitaDaContratto(ctx);
+}
+// The attendance sheet of a deleted payslip, on the user's confirmation.
+inline void sbCancellaPresenzeBusta(CalcoloBustaContext* ctx) {
+    fnCancellaFoglioPresenzeBusta(ctx);
 }
 
 }  // namespace kal::payslip
