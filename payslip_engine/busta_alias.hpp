@@ -57,6 +57,10 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 // The construction workers' health fund.
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
+// The month's holiday rows from the calendar counts.
+#include "payslip_engine/festivita_contratto.hpp"
+// The attendance sheet deleted with its payslip.
+#include "payslip_engine/cancella_foglio_presenze.hpp"
 
 namespace kal::payslip {
 
@@ -301,6 +305,15 @@ inline void sbCalcolaContributoSaniceCassaEdile(CalcoloBustaContext* ctx, int, c
 inline void sbImpostaCausaleCassaEdile(CalcoloBustaContext* ctx, const char* importo,
                                        const char* personalizzazione) {
     sbImpostaRigaCausaleFondoSanitario(ctx, importo, personalizzazione);
+}
+
+// The month's holiday rows from the calendar day counts of the month.
+inline void sbFestivitaMese(CalcoloBustaContext* ctx) {
+    sbCausaliFestivitaDaContratto(ctx);
+}
+// The attendance sheet of a deleted payslip, on the user's confirmation.
+inline void sbCancellaPresenzeBusta(CalcoloBustaContext* ctx) {
+    fnCancellaFoglioPresenzeBusta(ctx);
 }
 
 }  // namespace kal::payslip

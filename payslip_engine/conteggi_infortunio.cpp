@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -153,6 +154,8 @@ void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
             pds::lettera(tabella.data(), pds::tabcae::TCE_1298) != 'S')
             g.quattroNovembre = 0;
     }
+    // The month's holiday rows from these counts.
+    sbFestivitaMese(ctx);
 }
 
 int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {

@@ -13,6 +13,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/quote_tfr_presenze.hpp"
 #include "payslip_engine/riga_evento_tfr.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -229,8 +230,10 @@ bool ElementiFissi::meseTeorico(const char* importo, const char* descrizione, bo
         int giorni = 0;
         fnGiorniLavorativiCalendarioMese(ctx_, &giorni);
         if (ctx_->gestionePresenze == 1) {
-            nonDisponibile("fnOreGiorniLavorativiPresenze");
-            return false;
+            char presenze[7];
+            fnOreGiorniLavorativiPresenze(ctx_, presenze);
+            ore = carica(presenze);
+            return true;
         }
         ore = Dec::daIntero(giorni) * r_.oreGiornaliere;
         return true;
@@ -443,8 +446,9 @@ int ElementiFissi::esegui() {
     }
 
     if (!carica(H_).zero() && quotaEventiAmmessa(ctx_, r_)) {
-        nonDisponibile("sbQuotaTfrEventiPresenze");
-        esito = 1;
+        char orario[7];
+        salva(orario, quoziente(carica(H_), r_.divisoreOrario));
+        sbQuotaTfrEventiPresenze(ctx_, dip_, busta_, orario, nullptr);
     }
 
     const Dec mensile = pds::dec(busta_, bu::BU_RETRIBUZIONE_MENSILE);
@@ -469,16 +473,16 @@ int ElementiFissi::esegui() {
         pds::setDec(busta_, bu::BU_PAGA_ORARIA, orariaMensile);
     }
     // The TFR quotas of the attendance events and of the solidarity days come from the sheet.
-    if (!evento_ && quotaEventiAmmessa(ctx_, r_)) {
-        nonDisponibile("sbQuotaTfrEventiPresenze");
-        esito = 1;
-    }
+    if (!evento_ && quotaEventiAmmessa(ctx_, r_))
+        sbQuotaTfrEventiPresenze(ctx_, dip_, busta_, pds::posto(busta_, bu::BU_PAGA_ORARIA),
+                                 pds::posto(busta_, bu::BU_PAGA_GIORNALIERA));
     if (ctx_->gestionePresenze != 0 && r_.schema == '2') {
         if (r_.base == '1' || (r_.fisso && r_.modoFisso == 'R')) {
             quotaTfrSolidarietaOre();
         } else if (r_.base == '2' || (r_.base == '3' && r_.modoMese != 'S')) {
-            nonDisponibile("sbQuotaTfrSolidarietaPresenze");
-            esito = 1;
+            sbQuotaTfrSolidarietaPresenze(ctx_, dip_, busta_,
+                                          pds::posto(busta_, bu::BU_PAGA_ORARIA),
+                                          pds::posto(busta_, bu::BU_PAGA_GIORNALIERA));
         }
     }
 

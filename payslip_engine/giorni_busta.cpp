@@ -13,6 +13,7 @@
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_calendario_busta.hpp"
+#include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -749,6 +750,12 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    // The attendance sheet's event days of the month (a split-month company whose month test is
+    // missing stops the calculation).
+    if (ctx->gestionePresenze != 0 &&
+        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
+            GIORNI_EVENTI_SENZA_MESE_DIVISO)
+        return -1;
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')

@@ -16,7 +16,10 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -272,6 +275,43 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
     sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta());
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
     EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), "19.00");
+}
+
+// A company that keeps attendance sheets: the unjustified absence of Wednesday 17 April on the
+// sheet leaves the month's paid days; the family-allowance days stay.
+TEST_F(GiorniBusta, AssenzaIngiustificataDalFoglioPresenze) {
+    namespace pr = pds::pres;
+    namespace ev = pds::eventi;
+    prova::scriviDefinizioni({prova::definizione(10455, "ASSING")});
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+    pds::setLettera(e, ev::EV_TIPO, 'A');
+    pds::setIntero(e, ev::EV_CODICE, 3);
+    pds::setTesto(e, ev::EV_MARCA, "ASS");
+    pds::setLettera(e, ev::EV_GENERE, 'A');
+    pds::setIntero(e, ev::EV_CAUSALE, 10455);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+    pds::setLettera(r, pr::PR_TIPO, 'A');
+    pds::setIntero(r, pr::PR_ANNO, 2024);
+    pds::setIntero(r, pr::PR_MESE, 4);
+    pds::setIntero(r, pr::PR_GIORNO, 17);
+    pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, "MER");
+    pds::setLettera(r, pr::PR_FESTIVO, 'N');
+    pds::setIntero(r, pr::PR_EVENTO, 3, 0);
+    pds::setDec(r, pr::PR_ORE_EVENTO, dec("8"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    ASSERT_EQ(calcola(), 0);
+    const int pagati = pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE);
+    const int assegni = pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI);
+    ctx_->gestionePresenze = 1;
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), pagati - 1);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), assegni);
 }
 
 }  // namespace

@@ -615,4 +615,8 @@ inline constexpr Campo DA_ESCLUSO_CONTEGGIO_CARENZE{"DA_ESCLUSO_CONTEGGIO_CARENZ
 inline constexpr Campo DA_QUOTA_TREDICESIMA{"DA_QUOTA_TREDICESIMA", 1355, 7,
                                             TipoCampo::Decimale,    5,    "DA_CODICE_483"};
 
+// The attendance event whose days INPS pays the employee's family allowance for (0 none).
+// Outside the field list.
+inline constexpr Campo DA_EVENTO_ASSEGNI{"DA_EVENTO_ASSEGNI", 289, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dipa

@@ -347,4 +347,9 @@ inline constexpr Campo DT_QUIR_SOSPENSIONE_AL{"DT_QUIR_SOSPENSIONE_AL", 451, 4, 
 // 'S': the year's adjustment is looked for in the December additional payslips too.
 inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388, 1, TipoCampo::Testo, 0};
 
+// How the family-allowance days of an attendance-sheet payslip are counted: 2 the payslip's own
+// days stand, 3 they stand unless the employee is paid a fixed amount. Outside the field list.
+inline constexpr Campo DT_MODO_GIORNI_ASSEGNI{"DT_MODO_GIORNI_ASSEGNI", 1453, 2, TipoCampo::Intero,
+                                              0};
+
 }  // namespace kal::pds::ditte

@@ -46,4 +46,7 @@ static_assert(tracciatoValido(tracciato));
 // 'S': a day with the event counts as a day of attendance for the board of a domestic worker.
 inline constexpr Campo EV_PRESENZA_VITTO{"EV_PRESENZA_VITTO", 124, 1, TipoCampo::Testo, 0};
 
+// 'S': an unjustified absence of this event does not take the day off the payslip's days.
+inline constexpr Campo EV_44{"EV_44", 44, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::eventi

@@ -1,0 +1,235 @@
+// The event days of an attendance-sheet month: April 2024 of a clerk on a five-day week (8 hours
+// a day) with Easter Monday and 25 April as holidays, a sickness from Friday 12 to Monday 15, an
+// unjustified absence on Wednesday 17 and a wage supplement whose allowance INPS pays from
+// Thursday 18 to Monday 22; a month wholly under the employee's own allowance event; the release
+// gates and the split-month company.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payslip_engine/giorni_eventi_presenze.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace ev = pds::eventi;
+namespace pr = pds::pres;
+namespace rp = pds::ripres;
+using testing::dec;
+
+// Event codes of the sheet.
+constexpr int FESTIVITA = 1, MALATTIA = 2, ASSENZA_INGIUSTIFICATA = 3, CIG_ASSEGNI = 4,
+              CONGEDO_ASSEGNI = 5;
+
+const char* nomeGiorno(int anno, int mese, int g) {
+    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
+    return nomi[core::giornoSettimana(core::numeroGiorno(anno, mese, g))];
+}
+
+void evento(int codice, const char* classe, char genere, int causale) {
+    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+    pds::setLettera(e, ev::EV_TIPO, 'A');
+    pds::setIntero(e, ev::EV_CODICE, codice);
+    pds::setTesto(e, ev::EV_MARCA, classe);
+    pds::setLettera(e, ev::EV_GENERE, genere);
+    pds::setIntero(e, ev::EV_CAUSALE, causale);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+}
+
+// One day of employee `dipendente`'s April 2024 sheet: rest days on the weekend, otherwise the
+// hours worked or the hours of one event.
+void giorno(int dipendente, int g, const char* ore, int codice = 0, const char* oreEvento = "0") {
+    const char* nome = nomeGiorno(2024, 4, g);
+    const bool riposo = std::string(nome) == "SAB" || std::string(nome) == "DOM";
+    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+    pds::setLettera(r, pr::PR_TIPO, 'A');
+    pds::setIntero(r, pr::PR_ANNO, 2024);
+    pds::setIntero(r, pr::PR_MESE, 4);
+    pds::setIntero(r, pr::PR_GIORNO, g);
+    pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
+    pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
+    pds::setDec(r, pr::PR_ORE, dec(riposo ? "0" : ore));
+    if (codice != 0) {
+        pds::setIntero(r, pr::PR_EVENTO, codice, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec(oreEvento), 0);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+}
+
+class GiorniEventiPresenze : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(10455, "ASSING"),
+                                  prova::definizione(471, "CIGFIH"),
+                                  prova::definizione(520, "CONOR ")});
+        testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+        evento(FESTIVITA, "FES", ' ', 0);
+        evento(MALATTIA, "MAL", 'A', 0);
+        evento(ASSENZA_INGIUSTIFICATA, "ASS", 'A', 10455);
+        evento(CIG_ASSEGNI, "CIG", 'A', 471);
+        evento(CONGEDO_ASSEGNI, "CON", 'A', 520);
+        testing::creaArchivio("pres", "/usr/pag/0001/pres");
+        testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+        for (int g = 1; g <= 30; ++g) {
+            switch (g) {
+                case 1:
+                case 25:
+                    giorno(12, g, "0", FESTIVITA, "8");
+                    break;
+                case 12:
+                case 15:
+                    giorno(12, g, "0", MALATTIA, "8");
+                    break;
+                case 17:
+                    giorno(12, g, "0", ASSENZA_INGIUSTIFICATA, "8");
+                    break;
+                case 18:
+                case 19:
+                case 22:
+                    giorno(12, g, "0", CIG_ASSEGNI, "8");
+                    break;
+                default:
+                    giorno(12, g, "8");
+                    break;
+            }
+            // Employee 13 spends the month on his own allowance event, entered as a periodic
+            // event of the month's summary.
+            giorno(13, g, "0");
+        }
+        std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
+        pds::setLettera(s, rp::RP_TIPO, 'R');
+        pds::setIntero(s, rp::RP_ANNO, 2024);
+        pds::setIntero(s, rp::RP_MESE, 4);
+        pds::setIntero(s, rp::RP_DIPENDENTE, 13);
+        pds::setIntero(s, rp::RP_EVP_INIZIO, 1, 0);
+        pds::setData(s, rp::RP_EVP_FINE, core::numeroGiorno(2024, 5, 31), 0);
+        pds::setIntero(s, rp::RP_EVP_CODICE, CONGEDO_ASSEGNI, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
+
+        ctx_->gestionePresenze = 1;
+        ctx_->meseRiferimento = 4;
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 4);
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 4, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 4, 30));
+        pds::setIntero(b, bu::BU_NUMERO_POSIZIONE, 26);
+        pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+        pds::setIntero(b, bu::BU_GIORNI_FONDO, 9);
+    }
+    void TearDown() override {
+        serviziGiorniEventiPresenze() = {};
+        env::impostaCartellaCorrente("");
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    char supplementari_[2 * DIMENSIONE_RECORD] = {};
+};
+
+TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
+    struct Caso {
+        const char* nome;
+        int dipendente;
+        int familiari;      // family members the allowance is paid for
+        int rilascio;       // minor number of release 14.x.0 stamped on the payslip (0 none)
+        int eventoProprio;  // the employee's own allowance event
+        int giorni, giorniAssegni, giorniFondo;
+    };
+    const Caso casi[] = {
+        // Five days of wage supplement (the weekend between Friday and Monday with them) and the
+        // unjustified absence leave the payslip; the four weekdays of the supplement leave the
+        // allowance days; the sickness and the holidays stay.
+        {"con assegno", 12, 2, 0, 0, 20, 22, 4},
+        {"senza assegno", 12, 0, 0, 0, 20, 26, 0},
+        // A current release counts only the days with supplement hours, and leaves the allowance
+        // days to the wage-supplement items.
+        {"rilascio corrente", 12, 2, 31, 0, 22, 26, 0},
+        {"rilascio sotto la soglia", 12, 2, 30, 0, 20, 22, 4},
+        // The whole month under his own allowance event: every allowance day goes.
+        {"mese intero", 13, 1, 0, CONGEDO_ASSEGNI, 0, 0, 0},
+        {"evento non suo", 13, 1, 0, 0, 26, 26, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_DIPENDENTE, c.dipendente);
+        pds::setIntero(b, bu::BU_NUMERO_POSIZIONE, 26);
+        pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+        pds::setIntero(b, bu::BU_RILASCIO, c.rilascio == 0 ? 0 : 14, 0);
+        pds::setIntero(b, bu::BU_RILASCIO, c.rilascio, 1);
+        pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_NUMERO_FAMILIARI, c.familiari);
+        pds::setIntero(supplementari_, pds::dipa::DA_EVENTO_ASSEGNI, c.eventoProprio);
+        EXPECT_EQ(fnGiorniEventiPresenzeMese(ctx_.get(), ctx_->anagraficaDipendente, supplementari_,
+                                             b, 0),
+                  0);
+        EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), c.giorni);
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.giorniAssegni);
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_FONDO), c.giorniFondo);
+    }
+}
+
+TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
+    char* b = ctx_.busta();
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    // Without the month test a split-month company cannot tell its events apart: the calculation
+    // stops and nothing is taken off.
+    EXPECT_EQ(
+        fnGiorniEventiPresenzeMese(ctx_.get(), ctx_->anagraficaDipendente, supplementari_, b, 0),
+        GIORNI_EVENTI_SENZA_MESE_DIVISO);
+    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 26);
+    // Cut-off on the 20th: the supplement's Monday goes to May's payslip, so the weekend before it
+    // stays; the month before has no sheet.
+    static int chiamateP = 0;
+    serviziGiorniEventiPresenze().fnIsVocePresenzeCigSolidarieta = [](int ditta, int g, const char*,
+                                                                      char modo) {
+        EXPECT_EQ(ditta, 1);
+        if (modo == 'P') ++chiamateP;
+        return modo == 'C' ? (g <= 20 ? 1 : 0) : (g > 20 ? 1 : 0);
+    };
+    pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_NUMERO_FAMILIARI, 1);
+    EXPECT_EQ(
+        fnGiorniEventiPresenzeMese(ctx_.get(), ctx_->anagraficaDipendente, supplementari_, b, 0),
+        0);
+    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 23);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 24);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_FONDO), 2);
+    EXPECT_EQ(chiamateP, 0);
+}
+
+TEST_F(GiorniEventiPresenze, ClassiDegliEventi) {
+    struct Caso {
+        int codice;
+        int classe;
+    };
+    // Sickness and a protected leave by its item are covered; an unjustified absence is a plain
+    // absence; a holiday is none of them.
+    for (const Caso& c :
+         {Caso{MALATTIA, CLASSE_EVENTO_TUTELATO}, Caso{CONGEDO_ASSEGNI, CLASSE_EVENTO_TUTELATO},
+          Caso{ASSENZA_INGIUSTIFICATA, CLASSE_EVENTO_ASSENZA},
+          Caso{FESTIVITA, CLASSE_EVENTO_NESSUNA}, Caso{0, CLASSE_EVENTO_NESSUNA}}) {
+        SCOPED_TRACE(c.codice);
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        EXPECT_EQ(fnClasseEventoDaCodice(c.codice, e.data()), c.classe);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
