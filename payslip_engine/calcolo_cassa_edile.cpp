@@ -13,6 +13,7 @@
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -9,6 +9,7 @@
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/campi.hpp"

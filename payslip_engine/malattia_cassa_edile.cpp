@@ -5,10 +5,10 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -25,7 +25,6 @@ namespace {
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace tce = pds::tabcae;
-namespace cal = pds::calenda;
 namespace s5 = labor::svc5;
 
 constexpr int DIMENSIONE_TABELLA = 2048;
@@ -137,28 +136,6 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
     scrivi(p2, paga[1]);
     scrivi(p3, paga[2]);
     return true;
-}
-
-int fnOreLavorabiliMeseDaCalendario(CalcoloBustaContext* ctx, char* ore) {
-    scrivi(ore, Dec{});
-    char calendario[LUNGHEZZA_CALENDARIO] = {};
-    if (fnLeggiCalendarioAnno(ctx, calendario) != 0) return -1;
-    const int m = pds::intero(ctx->recordBusta, bu::BU_MESE) - 1;
-    if (m < 0 || m > 11) return 0;
-    const int giorni = pds::intero(calendario, cal::CA_LAVORATIVI, m) +
-                       pds::intero(calendario, cal::CA_FESTIVI, m) +
-                       pds::intero(calendario, cal::CA_4_NOVEMBRE, m) +
-                       pds::intero(calendario, cal::CA_84, m);
-    const Dec oreGiorno = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
-    Dec h = Dec::daIntero(giorni) * oreGiorno;
-    // The hours of the notional-pay rows are not workable hours of the fund.
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
-        if (!personalizzazione(r, "RETFIG")) continue;
-        h -= unita(r) == 'H' ? quantita(r) : quantita(r) * oreGiorno;
-    }
-    scrivi(ore, h);
-    return 0;
 }
 
 void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const char* t) {

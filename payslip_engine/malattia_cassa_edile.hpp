@@ -30,10 +30,6 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
 // names a conventional-pay table, whose hourly pay this engine does not read.
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3);
 
-// The month's workable hours from the worker's calendar less the hours of the RETFIG rows, into
-// `ore`; 0, or -1 when the calendar cannot be read (message shown, `ore` zero).
-int fnOreLavorabiliMeseDaCalendario(CalcoloBustaContext* ctx, char* ore);
-
 // The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518); it
 // belongs to the contract-level computation. Null: the sickness step stops with the engine's
 // "not available" message.
