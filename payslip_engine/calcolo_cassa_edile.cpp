@@ -20,7 +20,6 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/caeazi.hpp"
-#include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"

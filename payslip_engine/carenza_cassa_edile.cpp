@@ -15,7 +15,6 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"

@@ -16,7 +16,6 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
-#include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"

@@ -9,7 +9,6 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/campi_cassa_edile.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/svc4.hpp"

@@ -28,7 +28,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
-#include "platform/descriptors/pag/campi_cassa_edile.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"

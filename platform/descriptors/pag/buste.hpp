@@ -1228,4 +1228,10 @@ inline constexpr Campo BU_CIL_IMPORTO_1679{"BU_CIL_IMPORTO_1679", 1679, 7, TipoC
 // the work part of the payslip slot, never stored).
 inline constexpr Campo BU_CREDITO_SENZA_RATE{"BU_CREDITO_SENZA_RATE", 2352, 1, TipoCampo::Testo, 0};
 
+// The sickness gratuity of the month and the hours the fund's gratuity and provision bases were
+// computed on.
+inline constexpr Campo BU_GRATIFICA_MALATTIA_CE{"BU_GRATIFICA_MALATTIA_CE", 1789, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE_CASSA_EDILE{"BU_ORE_CASSA_EDILE", 1840, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste

@@ -874,4 +874,12 @@ inline constexpr Campo DIP_1796{"DIP_1796", 1796, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NUCLEO_ASSEGNI_553{"DIP_NUCLEO_ASSEGNI_553", 553, 2, TipoCampo::Intero,
                                               0};
 
+// 'S': a month without hours worked owes no health-fund minimum when its absences are covered.
+inline constexpr Campo DIP_ESENTE_MINIMO_FONDO_SANITARIO{"DIP_ESENTE_MINIMO_FONDO_SANITARIO", 2012,
+                                                         1, TipoCampo::Testo, 0};
+// The monthly hours that value a sickness waiting day of the building fund (0: five sixths of
+// the daily hours, or the fund table's hours).
+inline constexpr Campo DIP_ORE_CARENZA_CASSA_EDILE{"DIP_ORE_CARENZA_CASSA_EDILE", 677, 7,
+                                                   TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dip

@@ -229,4 +229,21 @@ inline constexpr Campo SB_CREDITO_EROGATO{"SB_CREDITO_EROGATO", 698, 7, TipoCamp
 inline constexpr Campo SB_CREDITO_RESIDUO_RECUPERATO{"SB_CREDITO_RESIDUO_RECUPERATO", 910, 7,
                                                     TipoCampo::Decimale, 5};
 
+// Under the new fund calculation: the company fund contribution that counts as taxable income,
+// the notional pay of the RETFIG items, its provision and the second notional total.
+inline constexpr Campo SB_CONTRIBUTO_AZIENDA_IRPEF_CE{"SB_CONTRIBUTO_AZIENDA_IRPEF_CE", 505, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE{"SB_IMPONIBILE_VIRTUALE_CE", 512, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ACCANTONAMENTO_VIRTUALE_CE{"SB_ACCANTONAMENTO_VIRTUALE_CE", 519, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_VIRTUALE_CE_2{"SB_IMPONIBILE_VIRTUALE_CE_2", 526, 7,
+                                                   TipoCampo::Decimale, 5};
+// The construction workers' health fund: the payslip's hours counted for the fund and the hours
+// charged (the monthly minimum of hours is shared among the month's payslips).
+inline constexpr Campo SB_ORE_FONDO_SANITARIO{"SB_ORE_FONDO_SANITARIO", 363, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo SB_ORE_ADDEBITATE_FONDO_SANITARIO{"SB_ORE_ADDEBITATE_FONDO_SANITARIO", 370,
+                                                         7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

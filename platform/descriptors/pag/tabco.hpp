@@ -285,6 +285,10 @@ inline constexpr Campo TC_CARENZA_PERCENTUALE_EVENTI{
 inline constexpr Campo TC_CARENZA_DURATA_MASSIMA{"TC_CARENZA_DURATA_MASSIMA", 811, 2,
                                                  TipoCampo::Intero, 0};
 
+// The INPS indemnity record (kind '3', level 'I'): '2' when the additional-pay header items
+// that value a sickness day are those of the additional pays only.
+inline constexpr Campo TC_MENSILITA_CARENZA{"TC_MENSILITA_CARENZA", 466, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
