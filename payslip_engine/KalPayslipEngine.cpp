@@ -144,6 +144,14 @@ int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t f
     return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
 }
 
+int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsDelegaElaborata(azienda, busta);
+}
+
+int32_t fnCancellaProspetti(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCancellaProspetti(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -200,6 +208,9 @@ const VoceEsportazione esportazioni[] = {
     {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
     // The month's UniEmens declaration already made.
     {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
+    {"fnMFIsDelegaElaborataW32", voce(&::fnMFIsDelegaElaborataW32)},
+    {"fnCancellaProspetti", voce(&::fnCancellaProspetti)},
+    {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
 };
 
 

@@ -78,6 +78,14 @@ KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriD
 // payslip without amounts.
 KAL_ESPORTA int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag);
 
+// Whether the unified payment form of the month the payslip's withholdings are paid in is already
+// in the company's archive (company, payslip): 1 it is, else 0.
+KAL_ESPORTA int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta);
+
+// The sickness and injury statements linked to a new payslip deleted (environment, host record):
+// answers 0.
+KAL_ESPORTA int32_t fnCancellaProspetti(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/unific.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -229,6 +232,45 @@ int fnLeggiUltimaBustaBaseAnno(const char* busta, char* ultima) {
         pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
         pds::intero(busta, bu::BU_NUMERO), 0, &copiaUltima, &u);
     return u.letta;
+}
+
+MeseVersamento fnMeseVersamentoRitenute(const char* ditta, const char* busta) {
+    namespace dt = pds::ditte;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    // Byte 153 of the company record carries the option for every payslip (the catalogue names it
+    // by its other reading), byte 568 the option an additional payslip may take in its place.
+    const char generale = pds::lettera(ditta, dt::DT_MESE_SECONDO_ACCONTO);
+    const char aggiuntive = pds::lettera(ditta, dt::DT_VERSAMENTO_AGGIUNTIVE);
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    auto opzione = [&](char o) { return generale == o || (aggiuntiva && aggiuntive == o); };
+    if (opzione('1')) return {anno, mese};
+    if (opzione('2'))
+        return mese == 12 ? MeseVersamento{anno + 1, 1} : MeseVersamento{anno, mese + 1};
+    if (generale == '3') return {anno, mese == 12 ? 12 : mese + 1};
+    return {0, 0};
+}
+
+int fnIsDelegaElaborata(int azienda, const char* busta) {
+    namespace un = pds::unific;
+    std::vector<char> ditta(static_cast<std::size_t>(DIMENSIONE_RECORD), '\0');
+    if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0) return 0;
+    const MeseVersamento v = fnMeseVersamentoRitenute(ditta.data(), busta);
+    isam::ArchivioAperto unific(percorsoDitta("pag", azienda, "unific"), 'r', 'm');
+    if (!unific) return 0;
+    std::vector<char> r(static_cast<std::size_t>(unific.lunghezzaRecord()), '\0');
+    for (const char* tipo : {"E", "I", "R", "V", "L", "A"}) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setTesto(r.data(), un::SCTIRE, tipo);
+        pds::setIntero(r.data(), un::SCANNO, v.anno);
+        pds::setIntero(r.data(), un::SCMESE, v.mese);
+        pds::setIntero(r.data(), un::SCNUMEL, 0);
+        if (unific.leggiDaChiave(r) == 0 && pds::lettera(r.data(), un::SCTIRE) == tipo[0] &&
+            pds::intero(r.data(), un::SCANNO) == v.anno &&
+            pds::intero(r.data(), un::SCMESE) == v.mese)
+            return 1;
+    }
+    return 0;
 }
 
 }  // namespace kal::payslip

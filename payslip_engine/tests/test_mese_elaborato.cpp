@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/unific.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -232,6 +235,64 @@ TEST_F(MeseElaborato, UltimaBustaBaseDellAnno) {
     EXPECT_EQ(pds::lettera(ultima.data(), bu::BU_GENERE), 'B');
     EXPECT_EQ(pds::dec(ultima.data(), bu::BU_TOTALE_LORDO).testo(2), "2002.00");
     EXPECT_EQ(fnLeggiUltimaBustaBaseAnno(busta('B', 1).data(), ultima.data()), 0);
+}
+
+// The month whose unified payment form carries the payslip's withholdings, by the company's
+// options for all payslips and for the additional ones, and whether that form is filed.
+TEST(DelegaElaborata, MeseDelVersamentoEDelegaGiaPresente) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    for (const char* percorso : {"/usr/pag/base/ditte", "/usr/pag/0001/unific"})
+        isam::rilasciaArchivio(percorso);
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("unific", "/usr/pag/0001/unific");
+    // The form of April 2024 is filed: its INPS section line (DM10 code, office 7000 of Rome).
+    pds::Record riga(pds::unific::tracciato);
+    riga.setTesto(pds::unific::SCTIRE, "I");
+    riga.setIntero(pds::unific::SCANNO, 2024);
+    riga.setIntero(pds::unific::SCMESE, 4);
+    riga.setIntero(pds::unific::SCNUMEL, 1);
+    riga.setTesto(pds::unific::SCCACON, "DM10");
+    riga.setTesto(pds::unific::SCCOSED, "7000 ");
+    riga.setDec(pds::unific::SCPAGA, *core::Dec::daTesto("1764"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/unific", riga.immagine()), 0);
+
+    struct Caso {
+        char opzione, opzioneAggiuntive, genere;
+        int mese;
+        int annoAtteso, meseAtteso, elaborata;
+    };
+    const Caso casi[] = {
+        {'1', ' ', 'B', 4, 2024, 4, 1}, {'1', ' ', 'B', 3, 2024, 3, 0},
+        {'2', ' ', 'B', 3, 2024, 4, 1}, {'2', ' ', 'B', 12, 2025, 1, 0},
+        {'3', ' ', 'B', 3, 2024, 4, 1}, {'3', ' ', 'B', 12, 2024, 12, 0},
+        {'2', '1', 'A', 4, 2024, 4, 1}, {'2', '1', 'B', 4, 2024, 5, 0},
+        {'X', '2', 'A', 3, 2024, 4, 1}, {'X', ' ', 'B', 4, 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("opzione ") + c.opzione + c.opzioneAggiuntive + c.genere + " " +
+                     std::to_string(c.mese));
+        pds::Record ditta(pds::ditte::tracciato);
+        ditta.setTesto(pds::ditte::DT_TIPO, "A");
+        ditta.setIntero(pds::ditte::DT_DITTA, 1);
+        pds::setLettera(ditta.dati(), pds::ditte::DT_MESE_SECONDO_ACCONTO, c.opzione);
+        pds::setLettera(ditta.dati(), pds::ditte::DT_VERSAMENTO_AGGIUNTIVE, c.opzioneAggiuntive);
+        isam::rilasciaArchivio("/usr/pag/base/ditte");
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+        const std::string b = busta(c.genere, c.mese);
+        const MeseVersamento v = fnMeseVersamentoRitenute(ditta.immagine().data(), b.data());
+        EXPECT_EQ(v.anno, c.annoAtteso);
+        EXPECT_EQ(v.mese, c.meseAtteso);
+        EXPECT_EQ(fnIsDelegaElaborata(1, b.data()), c.elaborata);
+    }
+    // Without the archive nothing is filed.
+    isam::rilasciaArchivio("/usr/pag/0001/unific");
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(
+            env::percorsoReale(std::string("/usr/pag/0001/unific") + estensione));
+    EXPECT_EQ(fnIsDelegaElaborata(1, busta('B', 4).data()), 0);
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace
