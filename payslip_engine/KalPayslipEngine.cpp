@@ -152,6 +152,14 @@ int32_t fnCancellaProspetti(void** ambiente, char* hostRecord) {
     return kal::payslip::fnCancellaProspetti(ambiente, hostRecord);
 }
 
+int32_t fnMFIsEdileElaboratoW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsEdileElaborato(azienda, busta);
+}
+
+int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsRilevCostiSalariElaborata(azienda, busta);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -211,6 +219,8 @@ const VoceEsportazione esportazioni[] = {
     {"fnMFIsDelegaElaborataW32", voce(&::fnMFIsDelegaElaborataW32)},
     {"fnCancellaProspetti", voce(&::fnCancellaProspetti)},
     {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
+    {"fnMFIsEdileElaboratoW32", voce(&::fnMFIsEdileElaboratoW32)},
+    {"fnIsRilevCostiSalariElaborataW32", voce(&::fnIsRilevCostiSalariElaborataW32)},
 };
 
 

@@ -13,11 +13,14 @@
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/caeuni.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/edile.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
 #include "platform/descriptors/pag/unific.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -271,6 +274,84 @@ int fnIsDelegaElaborata(int azienda, const char* busta) {
             return 1;
     }
     return 0;
+}
+
+int fnIsEdileElaborato(int azienda, const char* busta) {
+    namespace cu = pds::caeuni;
+    namespace ed = pds::edile;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    // The payslip's fund code, and the employee's own.
+    const int codiceBusta = pds::intero(busta, bu::BU_110);
+    int codiceDipendente = 0;
+    {
+        std::vector<char> anagrafica(static_cast<std::size_t>(DIMENSIONE_RECORD), '\0');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+                percorsoDitta("pag", azienda, "dip").c_str(), anagrafica.data(), anno, dipendente,
+                1, 0) == 0)
+            codiceDipendente = pds::intero(anagrafica.data(), dip::DIP_CASSA_EDILE);
+    }
+    if (codiceBusta == 0 && codiceDipendente == 0) return -1;
+
+    isam::ArchivioAperto caeuni(percorsoDitta("pag", azienda, "caeuni"), 'r', 'm');
+    if (caeuni) {
+        std::vector<char> r(static_cast<std::size_t>(caeuni.lunghezzaRecord()), '\0');
+        for (const int codice :
+             {codiceBusta, codiceDipendente != codiceBusta ? codiceDipendente : 0}) {
+            if (codice == 0) continue;
+            std::fill(r.begin(), r.end(), '\0');
+            pds::setTesto(r.data(), cu::CU_TIPO, "D");
+            pds::setIntero(r.data(), cu::CU_ANNO, anno);
+            pds::setIntero(r.data(), cu::CU_MESE, mese);
+            pds::setIntero(r.data(), cu::CU_CASSA_EDILE, codice);
+            pds::setIntero(r.data(), cu::CU_DIPENDENTE, dipendente);
+            if (caeuni.leggiDaChiave(r) == 0 && pds::intero(r.data(), cu::CU_ANNO) == anno &&
+                pds::intero(r.data(), cu::CU_MESE) == mese &&
+                pds::intero(r.data(), cu::CU_CASSA_EDILE) == codice &&
+                pds::intero(r.data(), cu::CU_DIPENDENTE) == dipendente)
+                return 0;
+        }
+    }
+
+    isam::ArchivioAperto edile(percorsoDitta("pag", azienda, "edile"), 'r', 'm');
+    if (!edile) return 0;
+    std::vector<char> r(static_cast<std::size_t>(edile.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), ed::ED_TIPO, "C");
+    pds::setIntero(r.data(), ed::ED_MESE, mese);
+    pds::setIntero(r.data(), ed::ED_ANNO, anno);
+    pds::setIntero(r.data(), ed::ED_CASSA_EDILE, codiceBusta);
+    pds::setIntero(r.data(), ed::ED_DIPENDENTE, dipendente);
+    for (int rc = edile.leggiDaChiave(r); rc == 0; rc = edile.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), ed::ED_TIPO) != 'C' ||
+            pds::intero(r.data(), ed::ED_MESE) != mese ||
+            pds::intero(r.data(), ed::ED_ANNO) != anno ||
+            pds::intero(r.data(), ed::ED_CASSA_EDILE) != codiceBusta)
+            break;
+        if (pds::intero(r.data(), ed::ED_DIPENDENTE) == dipendente) return 1;
+    }
+    return 0;
+}
+
+int fnIsRilevCostiSalariElaborata(int azienda, const char* busta) {
+    namespace rs = pds::rilsa;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = severanza(pds::lettera(busta, bu::BU_GENERE))
+                              ? pds::intero(busta, bu::BU_NUMERO_POSIZIONE)
+                              : pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    isam::ArchivioAperto rilsa(percorsoDitta("pag", azienda, "rilsa"), 'r', 'm');
+    if (!rilsa) return 0;
+    std::vector<char> r(static_cast<std::size_t>(rilsa.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), rs::RS_TIPO, "RS");
+    pds::setIntero(r.data(), rs::RS_ANNO, anno);
+    pds::setIntero(r.data(), rs::RS_MESE, mese);
+    pds::setIntero(r.data(), rs::RS_POSIZIONE, posizione);
+    return rilsa.leggiDaChiave(r) == 0 && pds::intero(r.data(), rs::RS_ANNO) == anno &&
+                   pds::intero(r.data(), rs::RS_MESE) == mese &&
+                   pds::intero(r.data(), rs::RS_POSIZIONE) == posizione
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

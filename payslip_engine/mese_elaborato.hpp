@@ -46,4 +46,14 @@ MeseVersamento fnMeseVersamentoRitenute(const char* ditta, const char* busta);
 // month), else 0 (also when the company record or the archive cannot be read).
 int fnIsDelegaElaborata(int azienda, const char* busta);
 
+// 1 when the company's building workers' fund declaration ("edile") of the payslip's month holds
+// the employee under the payslip's fund code; 0 when it does not, or when the unified declaration
+// ("caeuni") already holds him under the payslip's or his own code; -1 when neither the payslip
+// nor the employee has a fund code.
+int fnIsEdileElaborato(int azienda, const char* busta);
+
+// 1 when the company's wage-cost survey ("rilsa") holds the month of the payslip's INPS position,
+// else 0.
+int fnIsRilevCostiSalariElaborata(int azienda, const char* busta);
+
 }  // namespace kal::payslip

@@ -15,11 +15,14 @@
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/caeuni.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/edile.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
 #include "platform/descriptors/pag/unific.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -235,6 +238,58 @@ TEST_F(MeseElaborato, UltimaBustaBaseDellAnno) {
     EXPECT_EQ(pds::lettera(ultima.data(), bu::BU_GENERE), 'B');
     EXPECT_EQ(pds::dec(ultima.data(), bu::BU_TOTALE_LORDO).testo(2), "2002.00");
     EXPECT_EQ(fnLeggiUltimaBustaBaseAnno(busta('B', 1).data(), ultima.data()), 0);
+}
+
+// The building workers' fund declaration of March 2024 (fund code 21) holds employees 11 and 12;
+// the unified declaration holds employee 12 under his own code 35 in April. The survey holds
+// March for position 1.
+TEST_F(MeseElaborato, CassaEdileERilevazioneCostiDelMese) {
+    for (const auto& [layout, percorso] :
+         {std::pair{"caeuni", "/usr/pag/0001/caeuni"}, std::pair{"edile", "/usr/pag/0001/edile"},
+          std::pair{"rilsa", "/usr/pag/0001/rilsa"}}) {
+        isam::rilasciaArchivio(percorso);
+        testing::creaArchivio(layout, percorso);
+    }
+    anagrafica([](char* a) { pds::setIntero(a, dip::DIP_CASSA_EDILE, 35); });
+    for (int dipendente : {11, 12}) {
+        pds::Record e(pds::edile::tracciato);
+        e.setTesto(pds::edile::ED_TIPO, "C");
+        e.setIntero(pds::edile::ED_MESE, 3);
+        e.setIntero(pds::edile::ED_ANNO, 2024);
+        e.setIntero(pds::edile::ED_CASSA_EDILE, 21);
+        e.setIntero(pds::edile::ED_DIPENDENTE, dipendente);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/edile", e.immagine()), 0);
+    }
+    pds::Record u(pds::caeuni::tracciato);
+    u.setTesto(pds::caeuni::CU_TIPO, "D");
+    u.setIntero(pds::caeuni::CU_ANNO, 2024);
+    u.setIntero(pds::caeuni::CU_MESE, 4);
+    u.setIntero(pds::caeuni::CU_CASSA_EDILE, 35);
+    u.setIntero(pds::caeuni::CU_DIPENDENTE, DIPENDENTE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/caeuni", u.immagine()), 0);
+    pds::Record r(pds::rilsa::tracciato);
+    r.setTesto(pds::rilsa::RS_TIPO, "RS");
+    r.setIntero(pds::rilsa::RS_ANNO, 2024);
+    r.setIntero(pds::rilsa::RS_MESE, 3);
+    r.setIntero(pds::rilsa::RS_POSIZIONE, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/rilsa", r.immagine()), 0);
+
+    struct Caso {
+        int mese, codice;
+        int edile, rilevazione;
+    };
+    for (const Caso& c : {Caso{3, 21, 1, 1}, Caso{3, 22, 0, 1}, Caso{4, 21, 0, 0}, Caso{4, 0, 0, 0},
+                          Caso{5, 21, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.mese) + " codice " + std::to_string(c.codice));
+        std::string b = busta('B', c.mese);
+        pds::setIntero(b.data(), bu::BU_110, c.codice);
+        EXPECT_EQ(fnIsEdileElaborato(1, b.data()), c.edile);
+        EXPECT_EQ(fnIsRilevCostiSalariElaborata(1, b.data()), c.rilevazione);
+    }
+    // Without a fund code on the payslip or the employee nothing can be looked for.
+    std::string b = busta('B', 3);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, 13);
+    EXPECT_EQ(fnIsEdileElaborato(1, b.data()), -1);
 }
 
 // The month whose unified payment form carries the payslip's withholdings, by the company's

@@ -229,6 +229,10 @@
 #include "platform/descriptors/pag/enbilnum.hpp"
 // The lines of the company's unified payment forms.
 #include "platform/descriptors/pag/unific.hpp"
+// The building workers' fund declarations and the wage-cost survey of a company.
+#include "platform/descriptors/pag/caeuni.hpp"
+#include "platform/descriptors/pag/edile.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
 
 namespace kal::pds {
 
@@ -499,6 +503,10 @@ constexpr const Tracciato* catalogo[] = {
     &enbilnum::tracciato,
     // The lines of the company's unified payment forms.
     &unific::tracciato,
+    // The building workers' fund declarations and the wage-cost survey of a company.
+    &caeuni::tracciato,
+    &edile::tracciato,
+    &rilsa::tracciato,
 };
 
 }  // namespace
