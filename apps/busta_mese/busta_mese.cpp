@@ -9,10 +9,7 @@
 
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_notax.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
@@ -114,15 +111,13 @@ struct OspiteBusta {
 // told before it is changed, since the declaration must then be made again.
 void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
     // The unified payment form of the month the payslip's withholdings are paid in.
-    if (fnMFIsDelegaElaborataW32(ditta, busta) == 1) {
-        std::vector<char> azienda(static_cast<std::size_t>(payslip::DIMENSIONE_RECORD), '\0');
-        payslip::fnLeggiArchivioBaseAzienda(ditta, azienda.data(), "pag", "ditte", 0);
-        const payslip::MeseVersamento v = payslip::fnMeseVersamentoRitenute(azienda.data(), busta);
+    if (fnMFIsDelegaElaborataW32(ditta, busta) == 1)
         std::fprintf(uscita,
-                     "Attenzione: la delega F24 di %02d/%04d, che versa le ritenute della busta, "
-                     "risulta gia' elaborata; modificata la busta, la delega va rivista.\n",
-                     v.mese, v.anno);
-    }
+                     "Attenzione: la delega F24 che versa le ritenute della busta %02d/%04d del "
+                     "dipendente %d risulta gia' elaborata; modificata la busta, la delega va "
+                     "rivista.\n",
+                     pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                     pds::intero(busta, bu::BU_DIPENDENTE));
     const int esito = fnMFIsUniEmensElaboratoW32(ditta, busta, 1);
     if (esito != 1 && esito != -2) return;
     std::fprintf(uscita,

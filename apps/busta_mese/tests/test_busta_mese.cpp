@@ -449,7 +449,7 @@ TEST_F(BustaCampione, UnaDelegaGiaElaborataVieneSegnalata) {
         pds::setLettera(d.data(), pds::ditte::DT_MESE_SECONDO_ACCONTO, '2');
         ASSERT_EQ(ditte.riscrivi(d), 0);
     }
-    const char* avviso = "la delega F24 di 04/2024, che versa le ritenute della busta";
+    const char* avviso = "la delega F24 che versa le ritenute della busta 03/2024 del dipendente 1";
     const Esecuzione prima = azione("RIAPRI");
     EXPECT_EQ(prima.testo.find(avviso), std::string::npos) << prima.testo;
     isam::rilasciaArchivio("/usr/pag/0001/unific");
