@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
@@ -312,30 +313,30 @@ TEST(DelegaElaborata, MeseDelVersamentoEDelegaGiaPresente) {
     riga.setDec(pds::unific::SCPAGA, *core::Dec::daTesto("1764"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/unific", riga.immagine()), 0);
 
+    // The company's option, its option for additional payslips and the payslip's kind.
     struct Caso {
-        char opzione, opzioneAggiuntive, genere;
+        std::string_view opzioni;
         int mese;
         int annoAtteso, meseAtteso, elaborata;
     };
     const Caso casi[] = {
-        {'1', ' ', 'B', 4, 2024, 4, 1}, {'1', ' ', 'B', 3, 2024, 3, 0},
-        {'2', ' ', 'B', 3, 2024, 4, 1}, {'2', ' ', 'B', 12, 2025, 1, 0},
-        {'3', ' ', 'B', 3, 2024, 4, 1}, {'3', ' ', 'B', 12, 2024, 12, 0},
-        {'2', '1', 'A', 4, 2024, 4, 1}, {'2', '1', 'B', 4, 2024, 5, 0},
-        {'X', '2', 'A', 3, 2024, 4, 1}, {'X', ' ', 'B', 4, 0, 0, 0},
+        {"1 B", 4, 2024, 4, 1},  {"1 B", 3, 2024, 3, 0}, {"2 B", 3, 2024, 4, 1},
+        {"2 B", 12, 2025, 1, 0}, {"3 B", 3, 2024, 4, 1}, {"3 B", 12, 2024, 12, 0},
+        {"21A", 4, 2024, 4, 1},  {"21B", 4, 2024, 5, 0}, {"X2A", 3, 2024, 4, 1},
+        {"X B", 4, 0, 0, 0},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string("opzione ") + c.opzione + c.opzioneAggiuntive + c.genere + " " +
+        SCOPED_TRACE(std::string("opzioni ") + std::string(c.opzioni) + " " +
                      std::to_string(c.mese));
         pds::Record ditta(pds::ditte::tracciato);
         ditta.setTesto(pds::ditte::DT_TIPO, "A");
         ditta.setIntero(pds::ditte::DT_DITTA, 1);
-        pds::setLettera(ditta.dati(), pds::ditte::DT_MESE_SECONDO_ACCONTO, c.opzione);
-        pds::setLettera(ditta.dati(), pds::ditte::DT_VERSAMENTO_AGGIUNTIVE, c.opzioneAggiuntive);
+        ditta.setTesto(pds::ditte::DT_MESE_SECONDO_ACCONTO, c.opzioni.substr(0, 1));
+        ditta.setTesto(pds::ditte::DT_VERSAMENTO_AGGIUNTIVE, c.opzioni.substr(1, 1));
         isam::rilasciaArchivio("/usr/pag/base/ditte");
         testing::creaArchivio("ditte", "/usr/pag/base/ditte");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
-        const std::string b = busta(c.genere, c.mese);
+        const std::string b = busta(c.opzioni[2], c.mese);
         const MeseVersamento v = fnMeseVersamentoRitenute(ditta.immagine().data(), b.data());
         EXPECT_EQ(v.anno, c.annoAtteso);
         EXPECT_EQ(v.mese, c.meseAtteso);
