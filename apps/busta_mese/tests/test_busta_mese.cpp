@@ -373,6 +373,19 @@ class BustaDiRiferimento : public ::testing::Test {
                 pds::setDec(a, pds::dip::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto("35415.90"));
             }),
             0);
+        // The sample's own save carried the clerk's March deductions onto his numeric sheet, where
+        // a later calculation keeps them; the payslip is worked here from his new data, so the
+        // sheet holds no recorded deduction.
+        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+        ASSERT_TRUE(dip);
+        std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        pds::setLettera(scheda.data(), pds::numerica::NU_TIPO, 'N');
+        pds::setIntero(scheda.data(), pds::numerica::NU_NUMERO, 1);
+        pds::setIntero(scheda.data(), pds::numerica::NU_ANNO, 2024);
+        ASSERT_EQ(dip.leggiEsatto(scheda), 0);
+        pds::setIntero(scheda.data(), pds::numerica::NU_GIORNI_DETRAZIONE, 0);
+        pds::setDec(scheda.data(), pds::numerica::NU_DETRAZIONE_LAVORO, core::Dec());
+        ASSERT_EQ(dip.riscrivi(scheda), 0);
     }
     kal::testing::RadiceTemporanea radice_;
 };
