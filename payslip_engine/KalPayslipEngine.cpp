@@ -166,6 +166,22 @@ int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char* percorso, i
     return kal::payslip::fnScriviResiduiContributiviBusta(percorso, azienda, busta);
 }
 
+int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsDelegaElaborata(azienda, busta);
+}
+
+int32_t fnCancellaProspetti(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCancellaProspetti(ambiente, hostRecord);
+}
+
+int32_t fnMFIsEdileElaboratoW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsEdileElaborato(azienda, busta);
+}
+
+int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsRilevCostiSalariElaborata(azienda, busta);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -232,6 +248,11 @@ const VoceEsportazione esportazioni[] = {
     // The contribution residues of holidays and leave.
     {"ResiduiContributiviBustaPaga_fnScriviFileTempW32",
      voce(&::ResiduiContributiviBustaPaga_fnScriviFileTempW32)},
+    {"fnMFIsDelegaElaborataW32", voce(&::fnMFIsDelegaElaborataW32)},
+    {"fnCancellaProspetti", voce(&::fnCancellaProspetti)},
+    {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
+    {"fnMFIsEdileElaboratoW32", voce(&::fnMFIsEdileElaboratoW32)},
+    {"fnIsRilevCostiSalariElaborataW32", voce(&::fnIsRilevCostiSalariElaborataW32)},
 };
 
 

@@ -97,6 +97,19 @@ KAL_ESPORTA int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char*
                                                                      int32_t azienda,
                                                                      const char* busta);
 
+// Whether the unified payment form of the month the payslip's withholdings are paid in is already
+// in the company's archive (company, payslip): 1 it is, else 0.
+KAL_ESPORTA int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta);
+
+// The sickness and injury statements linked to a new payslip deleted (environment, host record):
+// answers 0.
+KAL_ESPORTA int32_t fnCancellaProspetti(void** ambiente, char* hostRecord);
+
+// Whether the payslip's month is already in the company's building workers' fund declaration
+// (1, 0, -1 without a fund code) and in its wage-cost survey (1 or 0): company, payslip.
+KAL_ESPORTA int32_t fnMFIsEdileElaboratoW32(int32_t azienda, const char* busta);
+KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/caeuni.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/edile.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
+#include "platform/descriptors/pag/unific.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -229,6 +235,123 @@ int fnLeggiUltimaBustaBaseAnno(const char* busta, char* ultima) {
         pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
         pds::intero(busta, bu::BU_NUMERO), 0, &copiaUltima, &u);
     return u.letta;
+}
+
+MeseVersamento fnMeseVersamentoRitenute(const char* ditta, const char* busta) {
+    namespace dt = pds::ditte;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    // Byte 153 of the company record carries the option for every payslip (the catalogue names it
+    // by its other reading), byte 568 the option an additional payslip may take in its place.
+    const char generale = pds::lettera(ditta, dt::DT_MESE_SECONDO_ACCONTO);
+    const char aggiuntive = pds::lettera(ditta, dt::DT_VERSAMENTO_AGGIUNTIVE);
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    auto opzione = [&](char o) { return generale == o || (aggiuntiva && aggiuntive == o); };
+    if (opzione('1')) return {anno, mese};
+    if (opzione('2'))
+        return mese == 12 ? MeseVersamento{anno + 1, 1} : MeseVersamento{anno, mese + 1};
+    if (generale == '3') return {anno, mese == 12 ? 12 : mese + 1};
+    return {0, 0};
+}
+
+int fnIsDelegaElaborata(int azienda, const char* busta) {
+    namespace un = pds::unific;
+    std::vector<char> ditta(static_cast<std::size_t>(DIMENSIONE_RECORD), '\0');
+    if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0) return 0;
+    const MeseVersamento v = fnMeseVersamentoRitenute(ditta.data(), busta);
+    isam::ArchivioAperto unific(percorsoDitta("pag", azienda, "unific"), 'r', 'm');
+    if (!unific) return 0;
+    std::vector<char> r(static_cast<std::size_t>(unific.lunghezzaRecord()), '\0');
+    for (const char* tipo : {"E", "I", "R", "V", "L", "A"}) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setTesto(r.data(), un::SCTIRE, tipo);
+        pds::setIntero(r.data(), un::SCANNO, v.anno);
+        pds::setIntero(r.data(), un::SCMESE, v.mese);
+        pds::setIntero(r.data(), un::SCNUMEL, 0);
+        if (unific.leggiDaChiave(r) == 0 && pds::lettera(r.data(), un::SCTIRE) == tipo[0] &&
+            pds::intero(r.data(), un::SCANNO) == v.anno &&
+            pds::intero(r.data(), un::SCMESE) == v.mese)
+            return 1;
+    }
+    return 0;
+}
+
+int fnIsEdileElaborato(int azienda, const char* busta) {
+    namespace cu = pds::caeuni;
+    namespace ed = pds::edile;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    // The payslip's fund code, and the employee's own.
+    const int codiceBusta = pds::intero(busta, bu::BU_110);
+    int codiceDipendente = 0;
+    {
+        std::vector<char> anagrafica(static_cast<std::size_t>(DIMENSIONE_RECORD), '\0');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+                percorsoDitta("pag", azienda, "dip").c_str(), anagrafica.data(), anno, dipendente,
+                1, 0) == 0)
+            codiceDipendente = pds::intero(anagrafica.data(), dip::DIP_CASSA_EDILE);
+    }
+    if (codiceBusta == 0 && codiceDipendente == 0) return -1;
+
+    isam::ArchivioAperto caeuni(percorsoDitta("pag", azienda, "caeuni"), 'r', 'm');
+    if (caeuni) {
+        std::vector<char> r(static_cast<std::size_t>(caeuni.lunghezzaRecord()), '\0');
+        for (const int codice :
+             {codiceBusta, codiceDipendente != codiceBusta ? codiceDipendente : 0}) {
+            if (codice == 0) continue;
+            std::fill(r.begin(), r.end(), '\0');
+            pds::setTesto(r.data(), cu::CU_TIPO, "D");
+            pds::setIntero(r.data(), cu::CU_ANNO, anno);
+            pds::setIntero(r.data(), cu::CU_MESE, mese);
+            pds::setIntero(r.data(), cu::CU_CASSA_EDILE, codice);
+            pds::setIntero(r.data(), cu::CU_DIPENDENTE, dipendente);
+            if (caeuni.leggiDaChiave(r) == 0 && pds::intero(r.data(), cu::CU_ANNO) == anno &&
+                pds::intero(r.data(), cu::CU_MESE) == mese &&
+                pds::intero(r.data(), cu::CU_CASSA_EDILE) == codice &&
+                pds::intero(r.data(), cu::CU_DIPENDENTE) == dipendente)
+                return 0;
+        }
+    }
+
+    isam::ArchivioAperto edile(percorsoDitta("pag", azienda, "edile"), 'r', 'm');
+    if (!edile) return 0;
+    std::vector<char> r(static_cast<std::size_t>(edile.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), ed::ED_TIPO, "C");
+    pds::setIntero(r.data(), ed::ED_MESE, mese);
+    pds::setIntero(r.data(), ed::ED_ANNO, anno);
+    pds::setIntero(r.data(), ed::ED_CASSA_EDILE, codiceBusta);
+    pds::setIntero(r.data(), ed::ED_DIPENDENTE, dipendente);
+    for (int rc = edile.leggiDaChiave(r); rc == 0; rc = edile.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), ed::ED_TIPO) != 'C' ||
+            pds::intero(r.data(), ed::ED_MESE) != mese ||
+            pds::intero(r.data(), ed::ED_ANNO) != anno ||
+            pds::intero(r.data(), ed::ED_CASSA_EDILE) != codiceBusta)
+            break;
+        if (pds::intero(r.data(), ed::ED_DIPENDENTE) == dipendente) return 1;
+    }
+    return 0;
+}
+
+int fnIsRilevCostiSalariElaborata(int azienda, const char* busta) {
+    namespace rs = pds::rilsa;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int posizione = severanza(pds::lettera(busta, bu::BU_GENERE))
+                              ? pds::intero(busta, bu::BU_NUMERO_POSIZIONE)
+                              : pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    isam::ArchivioAperto rilsa(percorsoDitta("pag", azienda, "rilsa"), 'r', 'm');
+    if (!rilsa) return 0;
+    std::vector<char> r(static_cast<std::size_t>(rilsa.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), rs::RS_TIPO, "RS");
+    pds::setIntero(r.data(), rs::RS_ANNO, anno);
+    pds::setIntero(r.data(), rs::RS_MESE, mese);
+    pds::setIntero(r.data(), rs::RS_POSIZIONE, posizione);
+    return rilsa.leggiDaChiave(r) == 0 && pds::intero(r.data(), rs::RS_ANNO) == anno &&
+                   pds::intero(r.data(), rs::RS_MESE) == mese &&
+                   pds::intero(r.data(), rs::RS_POSIZIONE) == posizione
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

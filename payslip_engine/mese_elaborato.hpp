@@ -31,4 +31,29 @@ int fnIsUniEmensElaborato(int azienda, const char* busta, int flag);
 // the payslip's month), copied into the 2,048-byte `ultima`: 1 read, else 0.
 int fnLeggiUltimaBustaBaseAnno(const char* busta, char* ultima);
 
+// The month the payslip's withholdings are paid in, by the company's option (byte 153, or 568
+// for an additional payslip): '1' the payslip's month, '2' the following month (December gives
+// January of the next year), '3' the following month except December; any other option gives
+// month 0 of year 0.
+struct MeseVersamento {
+    int anno;
+    int mese;
+};
+MeseVersamento fnMeseVersamentoRitenute(const char* ditta, const char* busta);
+
+// 1 when the unified payment form of the month the payslip's withholdings are paid in is already
+// in the company's "unific" (a line of kind "E", "I", "R", "V", "L" or "A" of that year and
+// month), else 0 (also when the company record or the archive cannot be read).
+int fnIsDelegaElaborata(int azienda, const char* busta);
+
+// 1 when the company's building workers' fund declaration ("edile") of the payslip's month holds
+// the employee under the payslip's fund code; 0 when it does not, or when the unified declaration
+// ("caeuni") already holds him under the payslip's or his own code; -1 when neither the payslip
+// nor the employee has a fund code.
+int fnIsEdileElaborato(int azienda, const char* busta);
+
+// 1 when the company's wage-cost survey ("rilsa") holds the month of the payslip's INPS position,
+// else 0.
+int fnIsRilevCostiSalariElaborata(int azienda, const char* busta);
+
 }  // namespace kal::payslip

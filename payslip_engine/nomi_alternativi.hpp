@@ -16,6 +16,14 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+// The save's carrying onto the employee's records and the deletion's steps.
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/fine_apprendistato.hpp"
+#include "payslip_engine/riporto_scheda_numerica.hpp"
+#include "payslip_engine/salva_busta.hpp"
+#include "payslip_engine/scadenze_dipendente.hpp"
+#include "payslip_engine/ulteriore_detrazione.hpp"
+#include "payslip_engine/variazione_busta.hpp"
 
 namespace kal::payslip {
 
@@ -103,6 +111,38 @@ inline int sbAzzeraFlagConguaglio(CalcoloBustaContext* ctx) {
 }
 inline int fnRileggiVariazioneBusta(CalcoloBustaContext* ctx, int selettore) {
     return fnRileggiVarbu(ctx, selettore);
+}
+
+// The save's and the deletion's names for the routines they call.
+inline int fnRiportaFiscaliSuNumericaPre2007(CalcoloBustaContext* ctx, const char* busta) {
+    return fnRiportaBustaSchedaNumerica(ctx, busta);
+}
+inline int fnConfermaCancellazioneBusta(CalcoloBustaContext* ctx) {
+    return fnConfermaCancellazioneConProspetti(ctx);
+}
+inline void sbCancellaScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta,
+                                         char* anagrafica, const char* ditta) {
+    sbRipristinoScadenzeDipendente(ctx, busta, anagrafica, ditta);
+}
+inline int sbRipristinaVariazioneBusta(CalcoloBustaContext* ctx, char* altriDati) {
+    return fnAnnullaVariazioneBusta(ctx, altriDati);
+}
+inline int fnCopiaRecordBusAnfpBusta(const char* sorgente, const char* destinazione,
+                                     const char* busta) {
+    return fnCopiaRecordLavoroBusta(sorgente, destinazione, busta,
+                                    pds::lettera(busta, pds::buste::BU_TIPO));
+}
+inline void sbAvvisoRimborsoFamiglieNumerose(CalcoloBustaContext* ctx) {
+    sbAvvisoRimborsoDetrazioneFamiglieNumerose(ctx);
+}
+inline void sbAvvisoRimborsoCreditiAssistenza(CalcoloBustaContext* ctx) {
+    sbAvvisoRimborsoAssistenzaFiscale(ctx);
+}
+inline int fnAggiornaQualificaFineApprendistato(CalcoloBustaContext* ctx, char* busta, int azienda,
+                                                char* secondaCopia, int modo, int* prosegui,
+                                                int fase) {
+    return fnCambioQualificaFineApprendistato(ctx, busta, azienda, secondaCopia, modo, prosegui,
+                                              fase);
 }
 
 }  // namespace kal::payslip

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/avvisi_registrazione.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
@@ -482,6 +484,18 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             annullaRegistrazione(ctx, prima, buste, true);
             return 0;
         }
+        // The reminders of what the consultant still has to check (not for a rebuilt payslip).
+        if (modo == 0 && (ctx->modoHost == 0 || ctx->modoHost == 2)) {
+            int prosegui = 1;
+            fnAggiornaQualificaFineApprendistato(ctx, busta, ditta, nullptr, ctx->modoHost,
+                                                 &prosegui, FASE_REGISTRAZIONE);
+        }
+        if (modo != 3) {
+            sbAvvisoRimborsoFamiglieNumerose(ctx);
+            sbAvvisoRimborsoCreditiAssistenza(ctx);
+            sbAvvisoCausaliApast(ctx);
+            if (modo == 0) sbAvvisoIntermittenteSenzaLavoro(ctx);
+        }
         if (sbScriviRecordCompagniBusta(ctx, altriDati, aggiunta ? 0 : 1) != 0) {
             annullaRegistrazione(ctx, prima, buste, true);
             return 0;
@@ -497,9 +511,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         riportaArchivioLavoro(
             fnPathArchivioBusAnfp, ditta,
             [&](const char* p) { fnCancellaRecordBusAnfpBusta(p, busta); },
-            [&](const char* t, const char* p) {
-                fnCopiaRecordLavoroBusta(t, p, busta, pds::lettera(busta, bu::BU_TIPO));
-            });
+            [&](const char* t, const char* p) { fnCopiaRecordBusAnfpBusta(t, p, busta); });
         riportaArchivioLavoro(
             servizi.fnNuovaCig_SetPathArc, ditta,
             [&](const char* p) {

@@ -14,6 +14,7 @@
 #include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/eventi_periodici_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -22,6 +23,7 @@
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/scadenze_dipendente.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
@@ -318,13 +320,20 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
     s.sbArrotondaTotaliBusta(ctx, altriDati);
     if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
+    // The payslip's tax figures onto the employee's records, the old way before 2007.
+    if (pds::intero(busta, bu::BU_ANNO) < 2007) {
+        fnRiportaFiscaliSuNumericaPre2007(ctx, busta);
+        fnRiportaNoTaxFamilySuNumerica(ctx);
+    } else {
+        fnRiportaDetrazioniSuDatiDipendente(ctx, busta);
+    }
     if (ctx->modoCalcolo == 0) fnScriviFileDipeTmp(ctx);
     return -1;
 }
 
 int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
     if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
-    if (fnAnnullaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
+    if (sbRipristinaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
     // The calculation log goes back to the copy the opening took, so that it describes the
     // payslip put back and not the variation.
     // The restore answers 1 when its archives cannot be opened (-1 lines put back, 0 none).
@@ -348,6 +357,12 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     if (s.fnCancellaPrestitiBusta == nullptr) return nonDisponibile("fnCancellaPrestitiBusta");
     if ((malattia || infortunio) && s.fnCancellaDatiMalattiaBusta == nullptr)
         return nonDisponibile("fnCancellaDatiMalattiaBusta");
+    if (s.fnAggiornaArchivioEventiCig == nullptr)
+        return nonDisponibile("fnAggiornaArchivioEventiCig");
+    if (s.fnGestioneEventiSOLID == nullptr) return nonDisponibile("fnGestioneEventiSOLID");
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    if (!aggiuntiva && s.sbCancellaPresenzeBusta == nullptr)
+        return nonDisponibile("sbCancellaPresenzeBusta");
     // Nor does anything go when the payslip's own archives cannot all be opened.
     {
         std::deque<isam::ArchivioAperto> aperti;
@@ -362,7 +377,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
                                     pds::intero(busta, bu::BU_MESE), &passaggio);
     std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
 
-    if (fnConfermaCancellazioneConProspetti(ctx) != -1) {
+    if (fnConfermaCancellazioneBusta(ctx) != -1) {
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
         return 0;
     }
@@ -385,11 +400,13 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
             pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
             pds::intero(busta, bu::BU_DIPENDENTE), 1);
 
-    sbRipristinoScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
+    sbCancellaScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
     s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
     sbCancellaEntiBilateraliBusta(ctx);
     if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
     if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+    s.fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, 0);
+    s.fnGestioneEventiSOLID(ctx, copia.data(), 1);
 
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
@@ -405,8 +422,29 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
 
     const int esito = fnCancellaBustaArchivio(copia.data());
+    // The payslip's calculation log goes with it.
+    calclog::cancella_db_log(fnLogCalcoliContesto(ctx), copia.data());
+    if (!aggiuntiva) s.sbCancellaPresenzeBusta(ctx);
+    sbAvvisoEventiSaldati(ctx, 0);
+    sbAvvisoEventiSaldati(ctx, 1);
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
     return esito == 0 ? -1 : 0;
+}
+
+int fnCancellaProspettiContesto(CalcoloBustaContext* ctx) {
+    if (ctx->modoCalcolo != 0) return 0;
+    const char* busta = ctx->recordBusta;
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    if (!malattia && !infortunio) return 0;
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    if (s.fnCancellaDatiMalattiaBusta == nullptr) {
+        nonDisponibile("fnCancellaDatiMalattiaBusta");
+        return 0;
+    }
+    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+    return 0;
 }
 
 int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
@@ -424,6 +462,11 @@ int fnCancellaBusta(void** ambiente, char* hostRecord) {
     return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnCancellaBustaContesto(ctx, hostRecord);
     });
+}
+
+int fnCancellaProspetti(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0,
+                   [](CalcoloBustaContext* ctx) { return fnCancellaProspettiContesto(ctx); });
 }
 
 }  // namespace kal::payslip

@@ -23,6 +23,12 @@ struct ServiziSalvataggio {
     int (*fnCancellaRecordCigsolBusta)(CalcoloBustaContext*, const char*, const char*,
                                        char*) = nullptr;
     int (*fnNuovaCig_SetPathArc)(int, char*) = nullptr;
+    // The deleted payslip's wage-supplement events taken off the event archive (context,
+    // payslip, other data, 3, 32, 0) and its solidarity-fund events (context, payslip, 1): 0 done.
+    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int, int) = nullptr;
+    int (*fnGestioneEventiSOLID)(CalcoloBustaContext*, char*, int) = nullptr;
+    // The attendance transfer of a deleted payslip that is not additional removed (context).
+    void (*sbCancellaPresenzeBusta)(CalcoloBustaContext*) = nullptr;
 };
 
 ServiziSalvataggio& serviziSalvataggio();
@@ -54,5 +60,8 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord);
 int fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 int fnAnnullaVariazione(void** ambiente, char* hostRecord);
 int fnCancellaBusta(void** ambiente, char* hostRecord);
+// The sickness and injury statements of a new payslip deleted: answers 0.
+int fnCancellaProspettiContesto(CalcoloBustaContext* ctx);
+int fnCancellaProspetti(void** ambiente, char* hostRecord);
 
 }  // namespace kal::payslip

@@ -71,6 +71,13 @@ char letteraStampabile(char c) {
 
 }  // namespace
 
+void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio, char* fine) {
+    const char periodo = pds::lettera(busta, bu::BU_218);
+    std::memcpy(codice, periodo == '2' ? "As" : periodo == '4' ? "Ml" : "  ", 2);
+    std::memcpy(inizio, testoData(pds::data(busta, bu::BU_DATA_EVENTO)).data(), 8);
+    std::memcpy(fine, testoData(pds::data(busta, bu::BU_DATA_EVENTO_2)).data(), 8);
+}
+
 int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
     const std::string percorso = env::KalGetEnv32("HOME") + "/DIPE.TMP";
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
@@ -86,13 +93,8 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
     const bool periodoImpostato = fnPeriodoBustaGiaImpostato(ctx, 1) == 1;
     if (periodoImpostato)
         pds::setLettera(busta, bu::BU_218, pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
-    const char periodo = pds::lettera(busta, bu::BU_218);
-    const char* codiceAssenza = periodo == '2' ? "As" : periodo == '4' ? "Ml" : "  ";
-    const bool conPeriodo = periodo == '2' || periodo == '4';
-    const std::string inizio =
-        conPeriodo ? testoData(pds::data(busta, bu::BU_DATA_EVENTO)) : std::string(8, ' ');
-    const std::string fine =
-        conPeriodo ? testoData(pds::data(busta, bu::BU_DATA_EVENTO_2)) : std::string(8, ' ');
+    char codiceAssenza[3] = {}, inizio[9] = {}, fine[9] = {};
+    sbCodiceAssenzaPeriodo(busta, codiceAssenza, inizio, fine);
     if (periodoImpostato) pds::setLettera(busta, bu::BU_218, '1');
 
     const int32_t dataTestata = core::caricaInt32(testata.data33);  // the header's date
@@ -115,7 +117,7 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
         letteraStampabile(ctx->segnoConguaglioFiscale), pds::intero(busta, bu::BU_ANNO_FISCALE),
         ' ', ' ', letteraStampabile(pds::lettera(busta, bu::BU_TIPO_FINE_RAPPORTO)),
         pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114));
-    std::fprintf(f, "%2.2s%8.8s%8.8s%c", codiceAssenza, inizio.c_str(), fine.c_str(),
+    std::fprintf(f, "%2.2s%8.8s%8.8s%c", codiceAssenza, inizio, fine,
                  letteraStampabile(pds::lettera(busta, bu::BU_1572)));
     const bool scritto = std::ferror(f) == 0;
     if (std::fclose(f) != 0 || !scritto) {

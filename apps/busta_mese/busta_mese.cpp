@@ -110,6 +110,14 @@ struct OspiteBusta {
 // A stored payslip whose month the company's UniEmens declaration already holds: the consultant is
 // told before it is changed, since the declaration must then be made again.
 void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
+    // The unified payment form of the month the payslip's withholdings are paid in.
+    if (fnMFIsDelegaElaborataW32(ditta, busta) == 1)
+        std::fprintf(uscita,
+                     "Attenzione: la delega F24 che versa le ritenute della busta %02d/%04d del "
+                     "dipendente %d risulta gia' elaborata; modificata la busta, la delega va "
+                     "rivista.\n",
+                     pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                     pds::intero(busta, bu::BU_DIPENDENTE));
     const int esito = fnMFIsUniEmensElaboratoW32(ditta, busta, 1);
     if (esito != 1 && esito != -2) return;
     std::fprintf(uscita,

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
@@ -14,10 +16,15 @@
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/caeuni.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/edile.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
+#include "platform/descriptors/pag/unific.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -232,6 +239,116 @@ TEST_F(MeseElaborato, UltimaBustaBaseDellAnno) {
     EXPECT_EQ(pds::lettera(ultima.data(), bu::BU_GENERE), 'B');
     EXPECT_EQ(pds::dec(ultima.data(), bu::BU_TOTALE_LORDO).testo(2), "2002.00");
     EXPECT_EQ(fnLeggiUltimaBustaBaseAnno(busta('B', 1).data(), ultima.data()), 0);
+}
+
+// The building workers' fund declaration of March 2024 (fund code 21) holds employees 11 and 12;
+// the unified declaration holds employee 12 under his own code 35 in April. The survey holds
+// March for position 1.
+TEST_F(MeseElaborato, CassaEdileERilevazioneCostiDelMese) {
+    for (const auto& [layout, percorso] :
+         {std::pair{"caeuni", "/usr/pag/0001/caeuni"}, std::pair{"edile", "/usr/pag/0001/edile"},
+          std::pair{"rilsa", "/usr/pag/0001/rilsa"}}) {
+        isam::rilasciaArchivio(percorso);
+        testing::creaArchivio(layout, percorso);
+    }
+    anagrafica([](char* a) { pds::setIntero(a, dip::DIP_CASSA_EDILE, 35); });
+    for (int dipendente : {11, 12}) {
+        pds::Record e(pds::edile::tracciato);
+        e.setTesto(pds::edile::ED_TIPO, "C");
+        e.setIntero(pds::edile::ED_MESE, 3);
+        e.setIntero(pds::edile::ED_ANNO, 2024);
+        e.setIntero(pds::edile::ED_CASSA_EDILE, 21);
+        e.setIntero(pds::edile::ED_DIPENDENTE, dipendente);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/edile", e.immagine()), 0);
+    }
+    pds::Record u(pds::caeuni::tracciato);
+    u.setTesto(pds::caeuni::CU_TIPO, "D");
+    u.setIntero(pds::caeuni::CU_ANNO, 2024);
+    u.setIntero(pds::caeuni::CU_MESE, 4);
+    u.setIntero(pds::caeuni::CU_CASSA_EDILE, 35);
+    u.setIntero(pds::caeuni::CU_DIPENDENTE, DIPENDENTE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/caeuni", u.immagine()), 0);
+    pds::Record r(pds::rilsa::tracciato);
+    r.setTesto(pds::rilsa::RS_TIPO, "RS");
+    r.setIntero(pds::rilsa::RS_ANNO, 2024);
+    r.setIntero(pds::rilsa::RS_MESE, 3);
+    r.setIntero(pds::rilsa::RS_POSIZIONE, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/rilsa", r.immagine()), 0);
+
+    struct Caso {
+        int mese, codice;
+        int edile, rilevazione;
+    };
+    for (const Caso& c : {Caso{3, 21, 1, 1}, Caso{3, 22, 0, 1}, Caso{4, 21, 0, 0}, Caso{4, 0, 0, 0},
+                          Caso{5, 21, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.mese) + " codice " + std::to_string(c.codice));
+        std::string b = busta('B', c.mese);
+        pds::setIntero(b.data(), bu::BU_110, c.codice);
+        EXPECT_EQ(fnIsEdileElaborato(1, b.data()), c.edile);
+        EXPECT_EQ(fnIsRilevCostiSalariElaborata(1, b.data()), c.rilevazione);
+    }
+    // Without a fund code on the payslip or the employee nothing can be looked for.
+    std::string b = busta('B', 3);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, 13);
+    EXPECT_EQ(fnIsEdileElaborato(1, b.data()), -1);
+}
+
+// The month whose unified payment form carries the payslip's withholdings, by the company's
+// options for all payslips and for the additional ones, and whether that form is filed.
+TEST(DelegaElaborata, MeseDelVersamentoEDelegaGiaPresente) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    for (const char* percorso : {"/usr/pag/base/ditte", "/usr/pag/0001/unific"})
+        isam::rilasciaArchivio(percorso);
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("unific", "/usr/pag/0001/unific");
+    // The form of April 2024 is filed: its INPS section line (DM10 code, office 7000 of Rome).
+    pds::Record riga(pds::unific::tracciato);
+    riga.setTesto(pds::unific::SCTIRE, "I");
+    riga.setIntero(pds::unific::SCANNO, 2024);
+    riga.setIntero(pds::unific::SCMESE, 4);
+    riga.setIntero(pds::unific::SCNUMEL, 1);
+    riga.setTesto(pds::unific::SCCACON, "DM10");
+    riga.setTesto(pds::unific::SCCOSED, "7000 ");
+    riga.setDec(pds::unific::SCPAGA, *core::Dec::daTesto("1764"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/unific", riga.immagine()), 0);
+
+    // The company's option, its option for additional payslips and the payslip's kind.
+    struct Caso {
+        std::string_view opzioni;
+        int mese;
+        int annoAtteso, meseAtteso, elaborata;
+    };
+    const Caso casi[] = {
+        {"1 B", 4, 2024, 4, 1},  {"1 B", 3, 2024, 3, 0}, {"2 B", 3, 2024, 4, 1},
+        {"2 B", 12, 2025, 1, 0}, {"3 B", 3, 2024, 4, 1}, {"3 B", 12, 2024, 12, 0},
+        {"21A", 4, 2024, 4, 1},  {"21B", 4, 2024, 5, 0}, {"X2A", 3, 2024, 4, 1},
+        {"X B", 4, 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("opzioni ") + std::string(c.opzioni) + " " +
+                     std::to_string(c.mese));
+        pds::Record ditta(pds::ditte::tracciato);
+        ditta.setTesto(pds::ditte::DT_TIPO, "A");
+        ditta.setIntero(pds::ditte::DT_DITTA, 1);
+        ditta.setTesto(pds::ditte::DT_MESE_SECONDO_ACCONTO, c.opzioni.substr(0, 1));
+        ditta.setTesto(pds::ditte::DT_VERSAMENTO_AGGIUNTIVE, c.opzioni.substr(1, 1));
+        isam::rilasciaArchivio("/usr/pag/base/ditte");
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+        const std::string b = busta(c.opzioni[2], c.mese);
+        const MeseVersamento v = fnMeseVersamentoRitenute(ditta.immagine().data(), b.data());
+        EXPECT_EQ(v.anno, c.annoAtteso);
+        EXPECT_EQ(v.mese, c.meseAtteso);
+        EXPECT_EQ(fnIsDelegaElaborata(1, b.data()), c.elaborata);
+    }
+    // Without the archive nothing is filed.
+    isam::rilasciaArchivio("/usr/pag/0001/unific");
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(
+            env::percorsoReale(std::string("/usr/pag/0001/unific") + estensione));
+    EXPECT_EQ(fnIsDelegaElaborata(1, busta('B', 4).data()), 0);
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace

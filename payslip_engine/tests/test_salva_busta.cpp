@@ -72,6 +72,17 @@ int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
 int copiaCigsol(const char*, const char*, const char*) {
     return 0;
 }
+int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, int) {
+    chiamate.push_back("eventi cig " + std::to_string(azione));
+    return 0;
+}
+int solidProva(CalcoloBustaContext*, char*, int azione) {
+    chiamate.push_back("solid " + std::to_string(azione));
+    return 0;
+}
+void presenzeProva(CalcoloBustaContext*) {
+    chiamate.emplace_back("presenze");
+}
 
 class SalvaBusta : public ::testing::Test {
   protected:
@@ -84,7 +95,7 @@ class SalvaBusta : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
         env::impostaImpostazione("HOME", radice_.home());
         for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
-                              "buscausa", "busanfp", "busres30", "evcigbs", "feper"})
+                              "buscausa", "busanfp", "busres30", "evcigbs", "feper", "infor"})
             testing::creaArchivio(a, CARTELLA + a);
         for (const char* a : {"buscausa", "busanfp", "busres30"})
             testing::creaArchivio(a, temp_ + "/" + a);
@@ -106,6 +117,9 @@ class SalvaBusta : public ::testing::Test {
         serviziSalvataggio() = {};
         serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
         serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;
+        serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
+        serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
+        serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
     }
     void TearDown() override {
         serviziRegistrazione() = registrazione_;
@@ -185,7 +199,8 @@ TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro
     }
     EXPECT_EQ(anfpDi(1), 0);
     EXPECT_EQ(anfpDi(0), 2);
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti"}));
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
+                                                  "eventi cig 3", "solid 1", "presenze"}));
 }
 
 TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
@@ -195,11 +210,21 @@ TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
         prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
         EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
     }
-    {
-        serviziSalvataggio().fnCancellaPrestitiBusta = nullptr;
+    // Each routine the deletion needs, taken out, stops it before anything goes.
+    for (const char* nome : {"fnAggiornaArchivioEventiCig", "fnGestioneEventiSOLID",
+                             "sbCancellaPresenzeBusta", "fnCancellaPrestitiBusta"}) {
+        SCOPED_TRACE(nome);
+        const ServiziSalvataggio completi = serviziSalvataggio();
+        ServiziSalvataggio& s = serviziSalvataggio();
+        const std::string n = nome;
+        if (n == "fnAggiornaArchivioEventiCig") s.fnAggiornaArchivioEventiCig = nullptr;
+        if (n == "fnGestioneEventiSOLID") s.fnGestioneEventiSOLID = nullptr;
+        if (n == "sbCancellaPresenzeBusta") s.sbCancellaPresenzeBusta = nullptr;
+        if (n == "fnCancellaPrestitiBusta") s.fnCancellaPrestitiBusta = nullptr;
         testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, "fnCancellaPrestitiBusta");
+        prompt.atteso(GenereMessaggio::Errore, nome);
         EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+        serviziSalvataggio() = completi;
     }
     for (const Archivio& a : ARCHIVI)
         EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;

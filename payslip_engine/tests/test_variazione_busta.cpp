@@ -185,5 +185,28 @@ TEST_F(VariazioneBusta, IlFileDipeTmpHaLeColonneFisse) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
+// The absence period as the hand-over file gives it, by the period kind and the dates set.
+TEST(CodiceAssenzaPeriodo, CodiceEDateDelPeriodo) {
+    struct Caso {
+        char periodo;
+        bool date;
+        const char* atteso;
+    };
+    for (const Caso& c :
+         {Caso{'2', true, "As2024030420240308"}, Caso{'4', true, "Ml2024030420240308"},
+          Caso{'1', true, "  2024030420240308"}, Caso{'4', false, "Ml                "}}) {
+        SCOPED_TRACE(std::string(1, c.periodo) + (c.date ? " con date" : " senza date"));
+        prova::Contesto ctx;
+        pds::setLettera(ctx.busta(), bu::BU_218, c.periodo);
+        if (c.date) {
+            pds::setData(ctx.busta(), bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 4));
+            pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 8));
+        }
+        char testo[18];
+        sbCodiceAssenzaPeriodo(ctx.busta(), testo, testo + 2, testo + 10);
+        EXPECT_EQ(std::string(testo, 18), c.atteso);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

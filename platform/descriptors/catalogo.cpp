@@ -229,6 +229,12 @@
 #include "platform/descriptors/pag/enbilnum.hpp"
 // The contribution residues of holidays and leave of a payslip.
 #include "platform/descriptors/pag/residui_contributivi.hpp"
+// The lines of the company's unified payment forms.
+#include "platform/descriptors/pag/unific.hpp"
+// The building workers' fund declarations and the wage-cost survey of a company.
+#include "platform/descriptors/pag/caeuni.hpp"
+#include "platform/descriptors/pag/edile.hpp"
+#include "platform/descriptors/pag/rilsa.hpp"
 
 namespace kal::pds {
 
@@ -499,6 +505,12 @@ constexpr const Tracciato* catalogo[] = {
     &enbilnum::tracciato,
     // The contribution residues of holidays and leave of a payslip.
     &residui_contributivi::tracciato,
+    // The lines of the company's unified payment forms.
+    &unific::tracciato,
+    // The building workers' fund declarations and the wage-cost survey of a company.
+    &caeuni::tracciato,
+    &edile::tracciato,
+    &rilsa::tracciato,
 };
 
 }  // namespace

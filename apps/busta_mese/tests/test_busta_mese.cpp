@@ -13,19 +13,24 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/registra_busta.hpp"
+#include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/unific.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -41,9 +46,9 @@ namespace {
 using namespace kal;
 namespace fs = std::filesystem;
 
+using app::prova::diversi;
 using app::prova::Esecuzione;
 using app::prova::eseguiCatturando;
-using app::prova::diversi;
 using app::prova::recordAzienda;
 
 // Every archive of the company's payroll folder: its file's bytes and its records, one after the
@@ -119,6 +124,9 @@ bool dellaBusta(const std::string& archivio, const std::string& r) {
                pds::intero(r.data(), fp::FP_DIPENDENTE) == 1 &&
                pds::intero(r.data(), fp::FP_NUMERO) == 0;
     }
+    // The payslip's calculation log, in the log of its year.
+    if (archivio.starts_with("bustelog") && archivio != "bustelog")
+        return r.compare(0, 10, chiaveBusta('B', 10)) == 0;
     for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
         if (archivio != a) continue;
         return r.compare(1, pds::chiave_lavoro_busta::KLB_PRIMO_CAMPO.offset - 1,
@@ -276,7 +284,27 @@ TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
 TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     ASSERT_EQ(salva("DIP").esito, 0);
     const auto prima = recordAzienda();
+    // The wage-supplement, solidarity-fund and attendance steps of the deletion, which the sample
+    // company does not use, stand here as routines that only say they were called.
+    static std::vector<std::string> passi;
+    passi.clear();
+    const payslip::ServiziSalvataggio servizi = payslip::serviziSalvataggio();
+    payslip::serviziSalvataggio().fnAggiornaArchivioEventiCig = [](payslip::CalcoloBustaContext*,
+                                                                   char*, char*, int, int, int) {
+        passi.emplace_back("cig");
+        return 0;
+    };
+    payslip::serviziSalvataggio().fnGestioneEventiSOLID = [](payslip::CalcoloBustaContext*, char*,
+                                                             int) {
+        passi.emplace_back("solid");
+        return 0;
+    };
+    payslip::serviziSalvataggio().sbCancellaPresenzeBusta = [](payslip::CalcoloBustaContext*) {
+        passi.emplace_back("presenze");
+    };
     const Esecuzione e = azione("CANCELLA");
+    payslip::serviziSalvataggio() = servizi;
+    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "presenze"}));
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: -1 (busta cancellata)"), std::string::npos);
     const auto dopo = recordAzienda();
@@ -345,6 +373,19 @@ class BustaDiRiferimento : public ::testing::Test {
                 pds::setDec(a, pds::dip::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto("35415.90"));
             }),
             0);
+        // The sample's own save carried the clerk's March deductions onto his numeric sheet, where
+        // a later calculation keeps them; the payslip is worked here from his new data, so the
+        // sheet holds no recorded deduction.
+        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+        ASSERT_TRUE(dip);
+        std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        pds::setLettera(scheda.data(), pds::numerica::NU_TIPO, 'N');
+        pds::setIntero(scheda.data(), pds::numerica::NU_NUMERO, 1);
+        pds::setIntero(scheda.data(), pds::numerica::NU_ANNO, 2024);
+        ASSERT_EQ(dip.leggiEsatto(scheda), 0);
+        pds::setIntero(scheda.data(), pds::numerica::NU_GIORNI_DETRAZIONE, 0);
+        pds::setDec(scheda.data(), pds::numerica::NU_DETRAZIONE_LAVORO, core::Dec());
+        ASSERT_EQ(dip.riscrivi(scheda), 0);
     }
     kal::testing::RadiceTemporanea radice_;
 };
@@ -374,6 +415,67 @@ TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
         SCOPED_TRACE(std::string(a.campo.nome));
         EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
     }
+}
+
+// Saved, the payslip carries its deductions onto the clerk's records: the work deduction of the
+// year worked by hand above (1,266.14) and its days onto the 2024 numeric sheet, the income the
+// deductions were worked on into the master.
+TEST_F(BustaDiRiferimento, IlSalvataggioPortaLeDetrazioniSullaSchedaNumerica) {
+    const Esecuzione e = salva("DIP");
+    ASSERT_EQ(e.esito, 0) << e.testo;
+    namespace bu = pds::buste;
+    namespace nu = pds::numerica;
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty()) << e.testo;
+    isam::ArchivioAperto dip("/usr/pag/0001/dip", 'r', 'm');
+    ASSERT_TRUE(dip);
+    std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    pds::setLettera(scheda.data(), nu::NU_TIPO, 'N');
+    pds::setIntero(scheda.data(), nu::NU_NUMERO, 1);
+    pds::setIntero(scheda.data(), nu::NU_ANNO, 2024);
+    ASSERT_EQ(dip.leggiEsatto(scheda), 0);
+    EXPECT_EQ(pds::dec(scheda.data(), nu::NU_DETRAZIONE_LAVORO).testo(2), "1266.14");
+    EXPECT_GT(pds::intero(b.data(), bu::BU_GIORNI_NOTAX), 0);
+    EXPECT_EQ(pds::intero(scheda.data(), nu::NU_GIORNI_DETRAZIONE),
+              pds::intero(b.data(), bu::BU_GIORNI_NOTAX));
+    std::string anagrafica(scheda.size(), '\0');
+    pds::setLettera(anagrafica.data(), pds::dip::DIP_TIPO, 'A');
+    pds::setIntero(anagrafica.data(), pds::dip::DIP_NUMERO, 1);
+    pds::setIntero(anagrafica.data(), pds::dip::DIP_ANNO, 2024);
+    ASSERT_EQ(dip.leggiEsatto(anagrafica), 0);
+    EXPECT_EQ(pds::dec(anagrafica.data(), pds::dip::DIP_REDDITO_PRESUNTO),
+              pds::dec(b.data(), bu::BU_REDDITO_NOTAX));
+    EXPECT_EQ(pds::lettera(anagrafica.data(), pds::dip::DIP_USA_REDDITO_PRESUNTO), 'S');
+}
+
+// A company that pays the withholdings in the following month: once the April 2024 payment form
+// is filed, an action on the March payslip warns that the form must be looked at again; before it
+// is filed, nothing is said.
+TEST_F(BustaCampione, UnaDelegaGiaElaborataVieneSegnalata) {
+    ASSERT_EQ(salva("DIP").esito, 0);
+    {
+        isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+        std::string d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+        pds::setLettera(d.data(), pds::ditte::DT_TIPO, 'A');
+        pds::setIntero(d.data(), pds::ditte::DT_DITTA, 1);
+        ASSERT_EQ(ditte.leggiEsatto(d), 0);
+        pds::setLettera(d.data(), pds::ditte::DT_MESE_SECONDO_ACCONTO, '2');
+        ASSERT_EQ(ditte.riscrivi(d), 0);
+    }
+    const char* avviso = "la delega F24 che versa le ritenute della busta 03/2024 del dipendente 1";
+    const Esecuzione prima = azione("RIAPRI");
+    EXPECT_EQ(prima.testo.find(avviso), std::string::npos) << prima.testo;
+    isam::rilasciaArchivio("/usr/pag/0001/unific");
+    kal::testing::creaArchivio("unific", "/usr/pag/0001/unific");
+    pds::Record riga(pds::unific::tracciato);
+    riga.setTesto(pds::unific::SCTIRE, "I");
+    riga.setIntero(pds::unific::SCANNO, 2024);
+    riga.setIntero(pds::unific::SCMESE, 4);
+    riga.setIntero(pds::unific::SCNUMEL, 1);
+    riga.setTesto(pds::unific::SCCACON, "DM10");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/unific", riga.immagine()), 0);
+    const Esecuzione dopo = azione("RIAPRI");
+    EXPECT_NE(dopo.testo.find(avviso), std::string::npos) << dopo.testo;
 }
 
 }  // namespace

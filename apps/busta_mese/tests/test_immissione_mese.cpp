@@ -119,8 +119,14 @@ TEST_F(ImmissioneMese, OgniBustaDelMeseRicalcolataERegistrata) {
         ASSERT_FALSE(b.empty());
         EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
     }
-    // The payslips processed again hold what the new payslips held, in every archive.
-    EXPECT_EQ(diversi(prima, recordAzienda()), "");
+    // The payslips processed again hold what the new payslips held, in every archive; their
+    // calculation log now tells the deductions taken from the numeric sheet, where the save of
+    // the new payslips recorded them, instead of their computation.
+    auto senzaLog = [](app::prova::RecordArchivi r) {
+        std::erase_if(r, [](const auto& a) { return a.first.starts_with("bustelog"); });
+        return r;
+    };
+    EXPECT_EQ(diversi(senzaLog(prima), senzaLog(recordAzienda())), "");
     EXPECT_EQ(app::prova::bustaMemorizzata(101, 3), cessato);
 }
 

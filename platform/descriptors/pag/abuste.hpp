@@ -915,4 +915,18 @@ inline constexpr Campo AB_IMPONIBILE_LORDO_DEDUZIONI{"AB_IMPONIBILE_LORDO_DEDUZI
 inline constexpr Campo AB_RICALCOLA_GIORNI_DETRAZIONE{"AB_RICALCOLA_GIORNI_DETRAZIONE", 435, 1,
                                                       TipoCampo::Testo, 0};
 
+// New-adjustment data ('E') of a payslip of 2006 or earlier: the no-tax family deduction of the
+// year as the numeric sheet takes it on save, its percentage (1840), total (1847), children "M"
+// (1868) and disabled children (1882), beside the spouse (1854), children "F" (1861), further
+// flag (1875) and other dependants (1889) shares the later years read as deductions due. Out of
+// campi[].
+inline constexpr Campo AB_NC_NOTAX_FAMILY_PERCENTUALE{"AB_NC_NOTAX_FAMILY_PERCENTUALE", 1840, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NOTAX_FAMILY_TOTALE{"AB_NC_NOTAX_FAMILY_TOTALE", 1847, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_M{"AB_NC_NOTAX_FAMILY_FIGLI_M", 1868, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_H{"AB_NC_NOTAX_FAMILY_FIGLI_H", 1882, 7,
+                                                  TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

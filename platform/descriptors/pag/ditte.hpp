@@ -352,4 +352,10 @@ inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388,
 inline constexpr Campo DT_MODO_GIORNI_ASSEGNI{"DT_MODO_GIORNI_ASSEGNI", 1453, 2, TipoCampo::Intero,
                                               0};
 
+// The month the withholdings of the company's additional payslips are paid in, as byte 153 for
+// the other payslips: '1' the payslip's month, '2' the following month, '3' the following month
+// except December. Out of campi[].
+inline constexpr Campo DT_VERSAMENTO_AGGIUNTIVE{"DT_VERSAMENTO_AGGIUNTIVE", 568, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

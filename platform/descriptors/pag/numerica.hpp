@@ -200,4 +200,32 @@ inline constexpr Campo NU_ACCANTONAMENTO_FERIE{"NU_ACCANTONAMENTO_FERIE", 740, 7
 inline constexpr Campo NU_ACCANTONAMENTO_PERMESSI{"NU_ACCANTONAMENTO_PERMESSI", 747, 7,
                                                   TipoCampo::Decimale, 5};
 
+// The tax figures of a payslip of 2006 or earlier carried onto the card on its save: the no-tax
+// area percentage (1246) and deduction (1253) with its base and additional shares (1603, 1610);
+// the no-tax family deduction's percentage (1059), total (1073), spouse (1080), children "F"
+// (1087), children "M" (1094), the further flag's share (1101), disabled children (1108) and
+// other dependants (1365). Outside the field list.
+inline constexpr Campo NU_NOTAX_PERCENTUALE{"NU_NOTAX_PERCENTUALE", 1246, 7, TipoCampo::Decimale,
+                                            5};
+inline constexpr Campo NU_NOTAX_DEDUZIONE{"NU_NOTAX_DEDUZIONE", 1253, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_QUOTA_BASE{"NU_NOTAX_QUOTA_BASE", 1603, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_QUOTA_AGGIUNTIVA{"NU_NOTAX_QUOTA_AGGIUNTIVA", 1610, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_PERCENTUALE{"NU_NOTAX_FAMILY_PERCENTUALE", 1059, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_TOTALE{"NU_NOTAX_FAMILY_TOTALE", 1073, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_CONIUGE{"NU_NOTAX_FAMILY_CONIUGE", 1080, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_FIGLI{"NU_NOTAX_FAMILY_FIGLI", 1087, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_NOTAX_FAMILY_FIGLI_M{"NU_NOTAX_FAMILY_FIGLI_M", 1094, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_ULTERIORE{"NU_NOTAX_FAMILY_ULTERIORE", 1101, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_FIGLI_H{"NU_NOTAX_FAMILY_FIGLI_H", 1108, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_NOTAX_FAMILY_ALTRI{"NU_NOTAX_FAMILY_ALTRI", 1365, 7, TipoCampo::Decimale,
+                                             5};
+
 }  // namespace kal::pds::numerica
