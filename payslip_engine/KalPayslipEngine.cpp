@@ -7,6 +7,7 @@
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
+#include "payslip_engine/controllo_mensilita_esportato.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
@@ -144,6 +145,11 @@ int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t f
     return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
 }
 
+int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32_t /*nonUsato*/,
+                                       int32_t chiedi) {
+    return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -200,6 +206,9 @@ const VoceEsportazione esportazioni[] = {
     {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
     // The month's UniEmens declaration already made.
     {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
+    // The settings check before an additional payslip of the 13th to 16th pay is created.
+    {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
+    {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
 };
 
 

@@ -78,6 +78,11 @@ KAL_ESPORTA int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriD
 // payslip without amounts.
 KAL_ESPORTA int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag);
 
+// Whether an additional payslip of the 13th to 16th pay may be created (payslip, company, an
+// argument not used, ask switch): 1 it may, 0 refused or the company not read.
+KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
+                                                   int32_t nonUsato, int32_t chiedi);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {
