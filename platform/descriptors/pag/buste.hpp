@@ -1228,4 +1228,8 @@ inline constexpr Campo BU_CIL_IMPORTO_1679{"BU_CIL_IMPORTO_1679", 1679, 7, TipoC
 // the work part of the payslip slot, never stored).
 inline constexpr Campo BU_CREDITO_SENZA_RATE{"BU_CREDITO_SENZA_RATE", 2352, 1, TipoCampo::Testo, 0};
 
+// The notional-pay (RETFIG) quantity of the month that the attendance import gathers and the
+// RETFIG row carries (2228). Out of the field list.
+inline constexpr Campo BU_QUANTITA_RETFIG{"BU_QUANTITA_RETFIG", 2228, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste
