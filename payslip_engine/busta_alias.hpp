@@ -48,6 +48,8 @@
 #include "payslip_engine/quota_tredicesima.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
+// The accruals covered by the insurer's indemnity of the injury statements.
+#include "payslip_engine/ratei_prospetto_infortunio.hpp"
 
 namespace kal::payslip {
 
@@ -245,6 +247,13 @@ inline int fnImpostaCausaleAnfDaCodice(CalcoloBustaContext* ctx, const char* bus
 inline int fnImmissioneBustaBIM(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                 char* datiBusteCE) {
     return fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+// The accruals of the additional pays that the injury statements' indemnity already covers.
+inline void sbRateiDetrazioneProspettoInfortunio(CalcoloBustaContext* ctx, const char* ditta,
+                                                 const char* anagrafica, const char* busta,
+                                                 char* altriDati) {
+    sbRateiProspettiInfortunio(ctx, ditta, anagrafica, busta, altriDati);
 }
 
 }  // namespace kal::payslip
