@@ -918,8 +918,8 @@ inline constexpr Campo AB_IMPONIBILE_LORDO_DEDUZIONI{"AB_IMPONIBILE_LORDO_DEDUZI
 inline constexpr Campo AB_EX_FESTIVITA_GODUTO_PRECEDENTE{"AB_EX_FESTIVITA_GODUTO_PRECEDENTE", 1483,
                                                          7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_EX_FESTIVITA_MATURATO{"AB_EX_FESTIVITA_MATURATO", 1490, 7,
-                                                TipoCampo::Decimale,        5,    "AB_QUOTA_TFR_1"};
-inline constexpr Campo AB_EX_FESTIVITA_GODUTO_ANNO{
-    "AB_EX_FESTIVITA_GODUTO_ANNO", 1497, 7, TipoCampo::Decimale, 5, "AB_QUOTA_TFR_2"};
+                                                TipoCampo::Decimale, 5, "AB_QUOTA_TFR_1"};
+inline constexpr Campo AB_EX_FESTIVITA_GODUTO_ANNO{"AB_EX_FESTIVITA_GODUTO_ANNO", 1497, 7,
+                                                   TipoCampo::Decimale, 5, "AB_QUOTA_TFR_2"};
 
 }  // namespace kal::pds::abuste

@@ -151,8 +151,8 @@ inline constexpr Campo IF_PERCENTUALE_LORDIZZAZIONE{"IF_PERCENTUALE_LORDIZZAZION
 inline constexpr Campo IF_INDENNITA_LORDIZZATA{"IF_INDENNITA_LORDIZZATA", 567, 7,
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo IF_RATEO_MENSILITA{"IF_RATEO_MENSILITA", 701, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo IF_GIORNI_INDENNIZZABILI{
-    "IF_GIORNI_INDENNIZZABILI", 1112, 2, TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo IF_GIORNI_INDENNIZZABILI{"IF_GIORNI_INDENNIZZABILI", 1112, 2,
+                                                TipoCampo::Intero, 0, "", 5, 2};
 inline constexpr Campo IF_FESTIVITA_INTEGRAZIONE{"IF_FESTIVITA_INTEGRAZIONE", 1438, 7,
                                                  TipoCampo::Decimale, 5};
 
