@@ -8,6 +8,7 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/domanda_assegni.hpp"
+#include "payslip_engine/controllo_mensilita_esportato.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
@@ -182,6 +183,11 @@ int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta) {
     return kal::payslip::fnIsRilevCostiSalariElaborata(azienda, busta);
 }
 
+int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32_t /*nonUsato*/,
+                                       int32_t chiedi) {
+    return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -253,6 +259,9 @@ const VoceEsportazione esportazioni[] = {
     {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
     {"fnMFIsEdileElaboratoW32", voce(&::fnMFIsEdileElaboratoW32)},
     {"fnIsRilevCostiSalariElaborataW32", voce(&::fnIsRilevCostiSalariElaborataW32)},
+    // The settings check before an additional payslip of the 13th to 16th pay is created.
+    {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
+    {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
 };
 
 

@@ -110,6 +110,11 @@ KAL_ESPORTA int32_t fnCancellaProspetti(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnMFIsEdileElaboratoW32(int32_t azienda, const char* busta);
 KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta);
 
+// Whether an additional payslip of the 13th to 16th pay may be created (payslip, company, an
+// argument not used, ask switch): 1 it may, 0 refused or the company not read.
+KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
+                                                   int32_t nonUsato, int32_t chiedi);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -61,6 +61,8 @@
 #include "payslip_engine/festivita_contratto.hpp"
 // The attendance sheet deleted with its payslip.
 #include "payslip_engine/cancella_foglio_presenze.hpp"
+// The accruals covered by the insurer's indemnity of the injury statements.
+#include "payslip_engine/ratei_prospetto_infortunio.hpp"
 
 namespace kal::payslip {
 
@@ -314,6 +316,13 @@ inline void sbFestivitaMese(CalcoloBustaContext* ctx) {
 // The attendance sheet of a deleted payslip, on the user's confirmation.
 inline void sbCancellaPresenzeBusta(CalcoloBustaContext* ctx) {
     fnCancellaFoglioPresenzeBusta(ctx);
+}
+
+// The accruals of the additional pays that the injury statements' indemnity already covers.
+inline void sbRateiDetrazioneProspettoInfortunio(CalcoloBustaContext* ctx, const char* ditta,
+                                                 const char* anagrafica, const char* busta,
+                                                 char* altriDati) {
+    sbRateiProspettiInfortunio(ctx, ditta, anagrafica, busta, altriDati);
 }
 
 }  // namespace kal::payslip

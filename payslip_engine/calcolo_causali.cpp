@@ -632,6 +632,9 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
     // The accruals that the maternity statements' indemnity already covers.
     sbRateiDetrazioneProspettoMaternita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                         altriDati);
+    // The accruals that the injury statements' indemnity already covers.
+    sbRateiDetrazioneProspettoInfortunio(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                         altriDati);
     sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
     sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
     sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);

@@ -293,4 +293,9 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     return pronto ? 1 : 0;
 }
 
+// The company read of a context built by a frame of its own.
+bool fnLeggiDittaContesto(CalcoloBustaContext* ctx, int azienda) {
+    return leggiDitta(ctx, azienda);
+}
+
 }  // namespace kal::payslip

@@ -706,6 +706,28 @@ struct InfortunioEdileContesto {
     char opzioneProspettoCassaEdile;
 };
 
+// The accrual progressives of the four additional pays while a payslip after the month of
+// leaving takes that month's base payslips out of them: the month counts (each in the bytes of
+// its 32-bit counter, so that the block stays byte-aligned) and the four quantities of each pay,
+// put back once the instalments are computed; 1 while a copy is held.
+struct RateiCessazioneContesto {
+    unsigned char mesiPartTime[4][4];
+    unsigned char mesiTempoPieno[4][4];
+    char maturatoPartTime[4][7];
+    char nonMaturatoPartTime[4][7];
+    char maturatoTempoPieno[4][7];
+    char nonMaturatoTempoPieno[4][7];
+    char salvati;
+};
+
+// The ex-holiday balances carried in from the earlier payslips, as the payslip's set-up left them
+// on its other data: residue of earlier years, taken from it, accrued in the year, taken in the
+// year and residue (7-byte decimals); 1 once loaded in the operation.
+struct ExFestivitaContesto {
+    char riportati[5][7];
+    char caricati;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -752,6 +774,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     InfortunioEdileContesto infortunioEdile;
     // The additional IVS contribution on the corrected base.
     ContributoAggiuntivoCorrettoContesto aggiuntivoCorretto;
+    // The accrual progressives kept across a leaver's instalments; the ex-holidays carried in.
+    RateiCessazioneContesto rateiCessazione;
+    ExFestivitaContesto exFestivita;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -784,7 +809,9 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ScattiEsclusiTFRContesto) -
                                     sizeof(AperturaBustaContesto) -
                                     sizeof(InfortunioEdileContesto) -
-                                    sizeof(ContributoAggiuntivoCorrettoContesto) - CODA];
+                                    sizeof(ContributoAggiuntivoCorrettoContesto) -
+                                    sizeof(RateiCessazioneContesto) -
+                                    sizeof(ExFestivitaContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;
@@ -799,5 +826,9 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
 void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord);
 // Mirrors header fields of the payslip (and the No-Tax amount of the rows) into the context.
 void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx);
+
+// The company read of the frames that build a context of their own: the company record into the
+// context, with the initialisation's messages on failure; true when read.
+bool fnLeggiDittaContesto(CalcoloBustaContext* ctx, int azienda);
 
 }  // namespace kal::payslip

@@ -9,6 +9,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/ex_festivita_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_cig.hpp"
@@ -533,6 +534,7 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
         sbMaturazioneFerieMese(ctx, annuale);
         sbMaturazionePermessiMese(ctx, annuale);
         sbMaturazioneAltriPermessiMese(ctx, annuale);
+        sbMaturazioneExFestivitaMese(ctx, altriDati, annuale);
     }
     sbRiportaFeriePermessiInBusta(ctx, altriDati);
     // The reduction for the month's wage-supplement hours, which the ledger month records.

@@ -45,13 +45,9 @@ bool famigliaMensilita(std::string_view personalizzazione, const char* causale) 
     return std::find(std::begin(FAMIGLIE), std::end(FAMIGLIE), p) != std::end(FAMIGLIE);
 }
 
-struct RicercaDipCau {
-    const char* causale;
-    int trovata;
-    char importo[7];
-};
+}  // namespace
 
-int cercaCausaleDipCau(char* record, void* dati) {
+int fnCercaCausaleDipCau_Callback(char* record, void* dati) {
     auto* ricerca = static_cast<RicercaDipCau*>(dati);
     const int codice = pds::intero(record, pds::dipcau::DC_CAUSALE);
     char definizione[DIMENSIONE_RECORD] = {};
@@ -65,8 +61,6 @@ int cercaCausaleDipCau(char* record, void* dati) {
     std::memcpy(ricerca->importo, pds::posto(record, pds::dipcau::DC_IMPORTO_UNITARIO), 7);
     return labor::svc5::VISITA_CAUSALE_FERMA;
 }
-
-}  // namespace
 
 int fnCausaliBustaConMensilitaAggiuntiva(const char* busta, const char* causale) {
     char causali[2100] = {};
@@ -113,7 +107,7 @@ int fnImportoCausaleDipCau(const char* causale, const CalcoloBustaContext* ctx, 
     if (labor::svc5::fnImpostaStruttura_ArchDipCauW32(&s, ditta, ctx->anagraficaDipendente) != 0)
         return 0;
     RicercaDipCau ricerca{causale, 0, {}};
-    labor::svc5::fnLetturaArchivioDipCAU_W32(&s, cercaCausaleDipCau, &ricerca);
+    labor::svc5::fnLetturaArchivioDipCAU_W32(&s, fnCercaCausaleDipCau_Callback, &ricerca);
     if (ricerca.trovata == 0) return 0;
     std::memcpy(importoOut, ricerca.importo, 7);
     return -1;

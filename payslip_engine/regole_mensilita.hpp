@@ -18,6 +18,17 @@ int fnBustePrecedentiMeseConMensilitaAggiuntiva(const char* busta, const char* c
 // -1 and the amount (7-byte decimal) when the employee's standing items hold an item of that
 // personalisation (five characters); 0 otherwise.
 int fnImportoCausaleDipCau(const char* causale, const CalcoloBustaContext* ctx, char* importo);
+// The search of `fnImportoCausaleDipCau`: the item's personalisation and, once found, its code
+// and the standing item's amount (7-byte decimal).
+struct RicercaDipCau {
+    const char* causale;
+    int trovata;
+    char importo[7];
+};
+// The visit of one standing item (`ricerca` a `RicercaDipCau`): an item whose definition cannot
+// be read or whose personalisation (five characters) is not the one searched goes on; the first
+// match keeps its code and amount and stops the reading.
+int fnCercaCausaleDipCau_Callback(char* record, void* ricerca);
 // 1 when the month of leaving does not accrue: rule '2' fewer than 30 days between the hiring
 // month's days and the termination day, any other rule a termination before the 15th.
 int fnMeseCessazioneNonMaturato(const CalcoloBustaContext* ctx, char regola);

@@ -214,6 +214,34 @@ void logCopia(CalcoloBustaContext* ctx, int campo, Dec valore, const std::string
 
 }  // namespace
 
+void sbSalvaRateiPerCessazione(CalcoloBustaContext* ctx) {
+    RateiCessazioneContesto& c = ctx->rateiCessazione;
+    c.salvati = 0;
+    if (!cessataPrimaDelMese(ctx->recordBusta)) return;
+    const MensilitaAggiuntiveContesto& m = ctx->mensilitaAggiuntive;
+    std::memcpy(c.mesiPartTime, m.mesiPartTime, sizeof c.mesiPartTime);
+    std::memcpy(c.mesiTempoPieno, m.mesiTempoPieno, sizeof c.mesiTempoPieno);
+    std::memcpy(c.maturatoPartTime, m.maturatoPartTime, sizeof c.maturatoPartTime);
+    std::memcpy(c.nonMaturatoPartTime, m.nonMaturatoPartTime, sizeof c.nonMaturatoPartTime);
+    std::memcpy(c.maturatoTempoPieno, m.maturatoTempoPieno, sizeof c.maturatoTempoPieno);
+    std::memcpy(c.nonMaturatoTempoPieno, m.nonMaturatoTempoPieno, sizeof c.nonMaturatoTempoPieno);
+    c.salvati = 1;
+    sbTogliRateiBusteMeseCessazione(ctx);
+}
+
+void sbRipristinaRateiPerCessazione(CalcoloBustaContext* ctx) {
+    RateiCessazioneContesto& c = ctx->rateiCessazione;
+    if (c.salvati == 0 || !cessataPrimaDelMese(ctx->recordBusta)) return;
+    MensilitaAggiuntiveContesto& m = ctx->mensilitaAggiuntive;
+    std::memcpy(m.mesiPartTime, c.mesiPartTime, sizeof c.mesiPartTime);
+    std::memcpy(m.mesiTempoPieno, c.mesiTempoPieno, sizeof c.mesiTempoPieno);
+    std::memcpy(m.maturatoPartTime, c.maturatoPartTime, sizeof c.maturatoPartTime);
+    std::memcpy(m.nonMaturatoPartTime, c.nonMaturatoPartTime, sizeof c.nonMaturatoPartTime);
+    std::memcpy(m.maturatoTempoPieno, c.maturatoTempoPieno, sizeof c.maturatoTempoPieno);
+    std::memcpy(m.nonMaturatoTempoPieno, c.nonMaturatoTempoPieno, sizeof c.nonMaturatoTempoPieno);
+    c.salvati = 0;
+}
+
 int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* rateiPartTime,
                            char* rateiTempoPieno, int campoLog, int lato) {
     const char* busta = ctx->recordBusta;
@@ -221,12 +249,8 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     const char* a = ctx->anagraficaDipendente;
     MensilitaAggiuntiveContesto& m = ctx->mensilitaAggiuntive;
     sbCaricaProgressiviRatei(ctx);
-    const MensilitaAggiuntiveContesto salvati = m;
-    const bool cessata = cessataPrimaDelMese(busta);
-    if (cessata) sbTogliRateiBusteMeseCessazione(ctx);
-    auto ripristina = [&] {
-        if (cessata) m = salvati;
-    };
+    sbSalvaRateiPerCessazione(ctx);
+    auto ripristina = [ctx] { sbRipristinaRateiPerCessazione(ctx); };
     const bool silenzioso = campoLog < 0;
     if (silenzioso || lato == 1) scrivi(rateiPartTime, Dec{});
     if (silenzioso || lato == 2) scrivi(rateiTempoPieno, Dec{});

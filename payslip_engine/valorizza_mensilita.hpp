@@ -21,6 +21,12 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
 // payslip of that month gives back its month count, its quantity and its absence of the pays
 // whose month of leaving does not accrue.
 void sbTogliRateiBusteMeseCessazione(CalcoloBustaContext* ctx);
+// On a payslip after the month of leaving: the progressives' month counts and quantities are kept
+// in the context's work copies and the month of leaving is taken out of them; the restore puts the
+// copies back, so that the progressives come out of the instalments as they went in. Nothing on
+// any other payslip.
+void sbSalvaRateiPerCessazione(CalcoloBustaContext* ctx);
+void sbRipristinaRateiPerCessazione(CalcoloBustaContext* ctx);
 // The last base payslip (highest number) of the payslip's year, month and employee into `record`:
 // 1 found; 0 none, the record then holding the current payslip's key.
 int fnLeggiUltimaBustaBaseMese(const CalcoloBustaContext* ctx, char* record);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
@@ -199,6 +200,35 @@ TEST_F(MensilitaAggiuntive, TredicesimaPagataADicembre) {
     EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
     EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1993.04");
     EXPECT_EQ(rigaDi("QUATT "), nullptr);
+}
+
+TEST_F(MensilitaAggiuntive, AssuntoIlSediciDiUnMeseDiTrentaGiorni) {
+    // April has 30 days: hired on the 16th, the 15 days to the month's end accrue the month; on
+    // the 17th, 14 days do not.
+    mese(4);
+    for (const auto& [giorno, quantita, rateo] :
+         {std::tuple{16, "1.00", "166.09"}, std::tuple{17, "0.00", "0.00"}}) {
+        SCOPED_TRACE(giorno);
+        assunto(2024, 4, giorno);
+        EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+        EXPECT_EQ(quantitaMese(0), quantita);
+        EXPECT_EQ(rateoMese(0), rateo);
+    }
+}
+
+TEST_F(MensilitaAggiuntive, TredicesimaDiDicembreDiUnAssuntoInAprile) {
+    // Hired on 16 April 2024 at the level's June 2024 minimum of 2,130.56 with a superminimum of
+    // 156.96: April to November are eight months in the progressives, December is the ninth, so
+    // the 13th is 2,287.52 x 9 / 12 = 1,715.64.
+    assunto(2024, 4, 16);
+    progressivi(8, 8);
+    mese(12);
+    pds::setDec(ctx.busta(), bu::BU_PAGA_BASE, dec("2287.52"));
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
+    const char* r = rigaDi("TREDI ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(importo(r, f::RCB_ORE), "9.00");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1715.64");
 }
 
 TEST_F(MensilitaAggiuntive, QuattordicesimaAGiugnoEProgressiviAzzeratiALuglio) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
@@ -95,6 +96,41 @@ TEST_F(RateiMaturati, MeseDiCessazioneTolto) {
         EXPECT_EQ(rateiTempoPieno("QUIND"), giorno < 15 ? "10.00" : "11.00");
         EXPECT_EQ(core::Dec::carica(ctx->mensilitaAggiuntive.maturatoTempoPieno[2], 7).testo(2),
                   "11.00");
+    }
+}
+
+TEST_F(RateiMaturati, RateiDelCessatoSalvatiERipristinati) {
+    // Left on 10 November: on the December payslip the November base payslip (one month of each
+    // pay, two days of absence) leaves the 15th and 16th progressives while the instalments are
+    // computed, and the restore gives them back; a payslip without leaving keeps them as they are.
+    struct Caso {
+        int cessazione;  // day of leaving in November, 0 none
+        int mesi;
+        const char* maturato;
+        const char* nonMaturato;
+    };
+    for (const Caso& c : {Caso{10, 10, "10.00", "-2.00"}, Caso{0, 11, "11.00", "0.00"}}) {
+        SCOPED_TRACE(c.cessazione);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        bustaBase(11, 'S', "1", "2");
+        ctx->mensilitaAggiuntive.progressiviCaricati = 0;
+        sbCaricaProgressiviRatei(ctx.get());
+        pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione == 0 ? 0 : core::numeroGiorno(2024, 11, c.cessazione));
+        const MensilitaAggiuntiveContesto& m = ctx->mensilitaAggiuntive;
+        sbSalvaRateiPerCessazione(ctx.get());
+        for (const int k : {2, 3}) {
+            EXPECT_EQ(m.mesiTempoPieno[k], c.mesi);
+            EXPECT_EQ(core::Dec::carica(m.maturatoTempoPieno[k], 7).testo(2), c.maturato);
+            EXPECT_EQ(core::Dec::carica(m.nonMaturatoTempoPieno[k], 7).testo(2), c.nonMaturato);
+        }
+        sbRipristinaRateiPerCessazione(ctx.get());
+        for (const int k : {2, 3}) {
+            EXPECT_EQ(m.mesiTempoPieno[k], 11);
+            EXPECT_EQ(core::Dec::carica(m.maturatoTempoPieno[k], 7).testo(2), "11.00");
+            EXPECT_EQ(core::Dec::carica(m.nonMaturatoTempoPieno[k], 7).testo(2), "0.00");
+        }
     }
 }
 

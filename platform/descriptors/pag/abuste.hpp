@@ -929,4 +929,16 @@ inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_M{"AB_NC_NOTAX_FAMILY_FIGLI_M", 
 inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_H{"AB_NC_NOTAX_FAMILY_FIGLI_H", 1882, 7,
                                                   TipoCampo::Decimale, 5};
 
+// Other data ('D'): the ex-holiday balances of the payslip. The residue of earlier years (1476),
+// the ex-holidays taken in the month (1504) and the residue (1511) are the bytes of
+// AB_ORE_RIPOSO_COMPENSATIVO, AB_ORE_BANCA_ORE and AB_ORE_RIPOSO_COMPENSATIVO_2; here the taken
+// from the earlier residue (1483), and the accrued and the taken in the year (1490, 1497, the
+// bytes the new-adjustment data use for the TFR shares). Out of the field list.
+inline constexpr Campo AB_EX_FESTIVITA_GODUTO_PRECEDENTE{"AB_EX_FESTIVITA_GODUTO_PRECEDENTE", 1483,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_EX_FESTIVITA_MATURATO{"AB_EX_FESTIVITA_MATURATO", 1490, 7,
+                                                TipoCampo::Decimale, 5, "AB_QUOTA_TFR_1"};
+inline constexpr Campo AB_EX_FESTIVITA_GODUTO_ANNO{"AB_EX_FESTIVITA_GODUTO_ANNO", 1497, 7,
+                                                   TipoCampo::Decimale, 5, "AB_QUOTA_TFR_2"};
+
 }  // namespace kal::pds::abuste

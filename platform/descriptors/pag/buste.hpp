@@ -1234,4 +1234,8 @@ inline constexpr Campo BU_GRATIFICA_MALATTIA_CE{"BU_GRATIFICA_MALATTIA_CE", 1789
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE_CASSA_EDILE{"BU_ORE_CASSA_EDILE", 1840, 7, TipoCampo::Decimale, 5};
 
+// The notional-pay (RETFIG) quantity of the month that the attendance import gathers and the
+// RETFIG row carries (2228). Out of the field list.
+inline constexpr Campo BU_QUANTITA_RETFIG{"BU_QUANTITA_RETFIG", 2228, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::buste

@@ -138,4 +138,22 @@ inline constexpr Campo IF_IMPORTO_FESTIVI_INAIL{"IF_IMPORTO_FESTIVI_INAIL", 1459
 // statement. Out of campi[], like the statement's other fields.
 inline constexpr Campo IF_GIORNI_FONDO{"IF_GIORNI_FONDO", 448, 2, TipoCampo::Intero, 0};
 
+// Injury statement: what the additional pays' accruals covered by the insurer's indemnity need:
+// 'S' when the insurer's percentages count at two fifths (72), the employer's integration (553),
+// the grossing-up coefficient (560), the insurer's indemnity grossed up (567), the daily amount of
+// the additional pays (701), the indemnified days of the five periods (1112) and the holiday
+// integration (1438). Out of campi[], like the statement's other fields.
+inline constexpr Campo IF_DUE_QUINTI{"IF_DUE_QUINTI", 72, 1, TipoCampo::Testo, 0};
+inline constexpr Campo IF_TOTALE_INTEGRAZIONE{"IF_TOTALE_INTEGRAZIONE", 553, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo IF_PERCENTUALE_LORDIZZAZIONE{"IF_PERCENTUALE_LORDIZZAZIONE", 560, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo IF_INDENNITA_LORDIZZATA{"IF_INDENNITA_LORDIZZATA", 567, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo IF_RATEO_MENSILITA{"IF_RATEO_MENSILITA", 701, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IF_GIORNI_INDENNIZZABILI{"IF_GIORNI_INDENNIZZABILI", 1112, 2,
+                                                TipoCampo::Intero, 0, "", 5, 2};
+inline constexpr Campo IF_FESTIVITA_INTEGRAZIONE{"IF_FESTIVITA_INTEGRAZIONE", 1438, 7,
+                                                 TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::infor

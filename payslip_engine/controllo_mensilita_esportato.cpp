@@ -1,0 +1,43 @@
+#include "payslip_engine/controllo_mensilita_esportato.hpp"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/controlli_mensilita.hpp"
+#include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bh = pds::busta_host;
+
+struct LiberaContesto {
+    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
+};
+
+}  // namespace
+
+int32_t fnControllaMensilitaAggiuntivaEsportato(const char* busta, int32_t azienda,
+                                                int32_t chiedi) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (busta == nullptr) return 0;
+    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
+        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    // A host record of the frame's own: the payslip in its slot, the company, no callback.
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    scriviParola(host.data(), bh::BH_AZIENDA, azienda);
+    if (fnInizializzaContestoBusta(ctx, host.data(), 0) == 0) return 0;
+    if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
+    return fnControllaBustaMensilitaAggiuntiva(ctx, chiedi);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,163 @@
+#include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/aliquota_tfr.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/valori_riga.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace rcb = pds::riga_causale_busta;
+namespace sb = pds::sbuste;
+using namespace valori;
+
+bool indennitaTFR(const char* r) {
+    const std::string_view p = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
+    return p.substr(0, 5) == "PREAV" || p.substr(0, 6) == "PREESO" || p.substr(0, 6) == "RITTFR";
+}
+
+}  // namespace
+
+int fnTotaleImponibileInpsMese(CalcoloBustaContext* ctx, const char* busta, char* totale) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreAperturaArchivio("buste", buste.errore());
+        return 0;
+    }
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const bool senzaBase = genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N' &&
+                           ctx->segnalazioni.bustaCodificata != 0 &&
+                           pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 0;
+    std::vector<char> r(
+        std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
+        '\0');
+    const std::span<char> immagine(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
+    std::memcpy(r.data(), busta, static_cast<std::size_t>(bu::BU_GENERE.offset));
+    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    Dec t = leggi(totale);
+    for (int rc = buste.leggiDaChiave(immagine); rc == 0; rc = buste.leggiSuccessivo(immagine)) {
+        const char* l = r.data();
+        if (std::memcmp(l, busta, static_cast<std::size_t>(bu::BU_GENERE.offset)) != 0) break;
+        const char g = pds::lettera(l, bu::BU_GENERE);
+        if (g != 'A' && g != 'B') continue;
+        if (g == genere && pds::intero(l, bu::BU_NUMERO) >= numero) continue;
+        if (g == 'B' && senzaBase) continue;
+        t += pds::dec(l, bu::BU_IMPONIBILE_CONTRIBUTI);
+    }
+    scrivi(totale, t);
+    return 0;
+}
+
+void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx) {
+    char* sbuste = ctx->datiSBuste;
+    const char* busta = ctx->recordBusta;
+    if (sbuste == nullptr) return;
+    const char stato = pds::lettera(sbuste, sb::SB_STATO_ALTRE_INDENNITA_TFR);
+    if (stato != 'S' && stato != 'N') return;
+    char inps[DIMENSIONE_RECORD] = {};
+    if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_ANNO), 0, 'A', "/usr/pag/base/dinps", inps,
+                            1) != 1)
+        return;
+    const bool aggiuntivaConguaglio = pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+                                      pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
+                                      pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
+                                      ctx->modoCalcolo != 5;
+    const Dec massimale =
+        pds::dec(inps, aggiuntivaConguaglio ? pds::dinps::DI_VALORE_41 : pds::dinps::DI_COPPIA_B);
+    const Dec aliquotaEccedenza = pds::dec(inps, pds::dinps::DI_ALIQUOTA_BUSTA);
+    char altreBuste[7];
+    scrivi(altreBuste, Dec{});
+    fnTotaleImponibileInpsMese(ctx, busta, altreBuste);
+
+    Dec b = pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) +
+            pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE);
+    Dec w = pds::dec(sbuste, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR);
+    Dec imponibileMese = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + leggi(altreBuste) -
+                         pds::dec(sbuste, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR);
+    Dec precedente, ridottaPrecedente;
+    const Dec e = leggi(ctx->valutazione.aliquotaContributiva) -
+                  leggi(ctx->valutazione.riduzioneAliquotaContributiva);
+    const Dec aliquotaRidotta = pds::dec(busta, bu::BU_ALIQUOTA_DIPENDENTE_MASSIMALE);
+    const bool fineAnno =
+        pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+        (pds::lettera(busta, bu::BU_1920) == 'S' || pds::intero(busta, bu::BU_MESE) == 12);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
+    auto ritenuta = [&](const char* r, Dec importo) {
+        if (stato != 'S') return;
+        char a[7], rit[7];
+        scrivi(a, importo);
+        sbRitenutaAltraIndennita(rit, busta, anno, dipendente, annoFiscale, a,
+                                 pds::lettera(r, rcb::RCB_CODICE_FISCALE),
+                                 pds::posto(r, rcb::RCB_VALORE_165));
+        aggiungi(sbuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, leggi(rit));
+    };
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (!indennitaTFR(r)) continue;
+        const Dec a = pds::dec(r, rcb::RCB_IMPORTO);
+        if (pds::lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) != '1') {
+            ritenuta(r, a);
+            continue;
+        }
+        w -= precedente;
+        Dec netto = a - arrotonda(Dec::dividi(a * e, cento()), 0);
+        b -= ridottaPrecedente;
+        if (b.segno() > 0) {
+            Dec x;
+            if (b >= w)
+                x = a;
+            else if (a > w - b)
+                x = a - (w - b);
+            ridottaPrecedente = x;
+            const Dec restituita = arrotonda(Dec::dividi(x * (e - aliquotaRidotta), cento()), 0);
+            netto += restituita;
+            aggiungi(sbuste, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, restituita);
+        }
+        Dec eccedenza;
+        if (fineAnno) {
+            const Dec fascia = pds::dec(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA);
+            if (pds::dec(busta, bu::BU_384).segno() > 0 && fascia.segno() > 0) {
+                if (fascia > w)
+                    eccedenza = a;
+                else if (a > w - fascia)
+                    eccedenza = a - (w - fascia);
+            }
+        } else if (pds::dec(busta, bu::BU_IMPORTO_DATI_INPS).segno() > 0) {
+            if (imponibileMese >= massimale) {
+                eccedenza = a;
+            } else {
+                imponibileMese += a;
+                if (imponibileMese >= massimale) eccedenza = imponibileMese - massimale;
+            }
+        }
+        const Dec trattenuta = arrotonda(Dec::dividi(eccedenza * aliquotaEccedenza, cento()), 0);
+        netto -= trattenuta;
+        aggiungi(sbuste, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, -trattenuta);
+        ritenuta(r, netto);
+        precedente = a;
+    }
+}
+
+}  // namespace kal::payslip
