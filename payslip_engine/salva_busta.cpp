@@ -9,6 +9,7 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_anfp.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/controlli_buste_anno.hpp"
 #include "payslip_engine/dati_malattia_busta.hpp"
@@ -161,6 +162,8 @@ ServiziSalvataggio& serviziSalvataggio() {
         r.fnCancellaRecordBusDimdBusta = servizi::fnCancellaRecordBusDimdBusta;
         r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
         r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        // The attendance sheet goes with its payslip.
+        r.sbCancellaPresenzeBusta = sbCancellaPresenzeBusta;
         return r;
     }();
     return s;
