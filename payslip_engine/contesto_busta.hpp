@@ -679,6 +679,13 @@ struct ScattiEsclusiTFRContesto {
     char riservato[3];
 };
 
+// The wage-supplement rows of the operation: the question on the TFR of a CIGS period at zero
+// hours is asked for the first CIGS row only (1 once asked).
+struct IntegrazioneSalarialeContesto {
+    int32_t domandaCigsFatta;
+    int32_t riservato;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -702,6 +709,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    // The wage-supplement rows of the operation.
+    IntegrazioneSalarialeContesto integrazioneSalariale;
     AperturaBustaContesto apertura;
     // The seniority increments and the accrual months the contract hands to the host.
     ScattiAnzianitaContesto scattiAnzianita;
@@ -751,7 +760,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(FondiPensioneContesto) -
                                     sizeof(BonusPartTimeMensilita) -
                                     sizeof(ScattiEsclusiTFRContesto) -
-                                    sizeof(AperturaBustaContesto) - CODA];
+                                    sizeof(AperturaBustaContesto) -
+                                    sizeof(IntegrazioneSalarialeContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -227,6 +227,8 @@
 #include "platform/descriptors/lav/fedsind.hpp"
 // The bilateral-body rows of the numeric sheets.
 #include "platform/descriptors/pag/enbilnum.hpp"
+// The yearly ceilings of the wage supplement.
+#include "platform/descriptors/pag/masscig.hpp"
 
 namespace kal::pds {
 
@@ -495,6 +497,8 @@ constexpr const Tracciato* catalogo[] = {
     &fedsind::tracciato,
     // The bilateral-body rows of the numeric sheets.
     &enbilnum::tracciato,
+    // The yearly ceilings of the wage supplement.
+    &masscig::tracciato,
 };
 
 }  // namespace

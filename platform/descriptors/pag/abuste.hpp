@@ -910,4 +910,11 @@ inline constexpr Campo AB_TFR_NETTO_FONDO{"AB_TFR_NETTO_FONDO", 1644, 7, TipoCam
 inline constexpr Campo AB_IMPONIBILE_LORDO_DEDUZIONI{"AB_IMPONIBILE_LORDO_DEDUZIONI", 942, 7,
                                                     TipoCampo::Decimale, 5};
 
+// New-adjustment record: the first and last day of the CIGS period at zero hours whose TFR share
+// the company reclaims through the month's UniEmens. Outside the field list.
+inline constexpr Campo AB_NC_INIZIO_CIGS_ZERO_ORE{"AB_NC_INIZIO_CIGS_ZERO_ORE", 1449, 4,
+                                                  TipoCampo::Data, 0};
+inline constexpr Campo AB_NC_FINE_CIGS_ZERO_ORE{"AB_NC_FINE_CIGS_ZERO_ORE", 1453, 4,
+                                                TipoCampo::Data, 0};
+
 }  // namespace kal::pds::abuste

@@ -347,4 +347,9 @@ inline constexpr Campo DT_QUIR_SOSPENSIONE_AL{"DT_QUIR_SOSPENSIONE_AL", 451, 4, 
 // 'S': the year's adjustment is looked for in the December additional payslips too.
 inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388, 1, TipoCampo::Testo, 0};
 
+// The cut-off day of a split attendance month (byte 569 'V'): the sheet's items after it go to
+// the next payslip; 0 none.
+inline constexpr Campo DT_GIORNO_LIMITE_PRESENZE{"DT_GIORNO_LIMITE_PRESENZE", 1016, 2,
+                                                 TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::ditte
