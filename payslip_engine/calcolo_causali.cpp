@@ -6,6 +6,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
@@ -626,6 +627,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     sbCompattaRigheCausali(ctx);
     causale10528(ctx);
     seguitoMensilitaAggiuntive(ctx, altriDati);
+    // Wage supplement in derogation: the CIGDR rows of the payslip's CIGDE links.
+    sbAggiornaCausaliCIGDeroga(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
     sbArretratiAnfChiusura(ctx);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);

@@ -206,6 +206,72 @@ int fnEventoCigFebAprile2020(int azienda, const char* busta, const char* legame,
     return 1;
 }
 
+namespace {
+
+struct DatiCIGDR {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+};
+
+}  // namespace
+
+void sbAggiornaCausaliCIGDeroga(CalcoloBustaContext* ctx, char* altriDati) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(0, percorso) < 1) return;
+    char* busta = ctx->recordBusta;
+    // 2. The CIGDR rows of an earlier pass go.
+    bool tolta = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx, n) == 0 || !personalizzazione(riga(ctx, n), "CIGDR")) continue;
+        fnEliminaRigaCausale(ctx, n);
+        tolta = true;
+    }
+    if (tolta) sbCompattaRigheCausali(ctx);
+    // 3. The derogation share of each CIGDE row on its link.
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (!personalizzazione(r, "CIGDE")) continue;
+        if (fnLeggiRecordEvCigBs(percorso, busta, codiceRiga(ctx, n), legame.data()) != 1) continue;
+        const Dec percentuale = dec(legame.data(), eb::EB_PERCENTUALE_DEROGA);
+        setDec(legame.data(), eb::EB_IMPORTO,
+               percentuale.zero() ? Dec{} : arrotonda(perc(importo(r), percentuale), 0));
+        fnScriviRecordEvCigBs(percorso, legame.data());
+    }
+    // 4. One CIGDR row per link with a share.
+    DatiCIGDR dati{ctx, altriDati};
+    fnScorriRecordEvCigBs(percorso, busta, fnInserisciCausaleCIGDR, &dati);
+}
+
+int fnInserisciCausaleCIGDR(const char* legame, void* dati) {
+    auto* d = static_cast<DatiCIGDR*>(dati);
+    CalcoloBustaContext* ctx = d->ctx;
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(legame, eb::EB_CAUSALE), 0, ' ',
+                                            ARCHIVIO_CAUSA, definizione.data(), 0) != 1)
+        return 1;
+    const std::string_view classe = pds::testo(definizione.data(), ca::CA_CLASSE);
+    const Dec quota = dec(legame, eb::EB_IMPORTO);
+    if (!classe.starts_with("CIGDE") || quota.zero()) return 1;
+    const char nome[] = {'C', 'I', 'G', 'D', 'R', classe.size() > 5 ? classe[5] : ' ', '\0'};
+    int libera = 0;
+    while (libera < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, libera) != 0)
+        ++libera;
+    if (libera >= riga_causale::NUMERO_RIGHE) return 1;
+    std::vector<char> deroga(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazione(nome, deroga.data()) != 1) return 1;
+    if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(deroga.data(), ca::CA_CODICE)) != 0) return 1;
+    sbImpostaRigaDaDefinizione(ctx, libera, deroga.data(), 'C');
+    char* r = riga(ctx, libera);
+    const Dec valore = lettera(deroga.data(), ca::CA_SEGNO) == '-' ? -quota : quota;
+    setDec(r, rcb::RCB_IMPORTO_UNITARIO, quota);
+    setDec(r, rcb::RCB_IMPORTO, valore);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+    sbCompattaRigheCausali(ctx);
+    if (d->altriDati != nullptr) aggiungi(d->altriDati, ab::AB_INDENNITA_CIG_DEROGA, valore);
+    return 1;
+}
+
 void sbEliminaRigheCollegateEventoCig(CalcoloBustaContext* ctx, int azienda, int causale,
                                       const char* busta) {
     char percorso[LUNGHEZZA_PERCORSO] = {};

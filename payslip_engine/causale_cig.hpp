@@ -43,4 +43,11 @@ int fnEventoCigFebAprile2020(int azienda, const char* busta, const char* legame,
 void sbEliminaRigheCollegateEventoCig(CalcoloBustaContext* ctx, int azienda, int causale,
                                       const char* busta);
 
+// The CIGDR rows: one per CIGDE link of the payslip with a derogation share, the share being the
+// CIGDE row's amount at the link's percentage; their amounts go into the other data's CIG in
+// derogation total. Nothing without the payslip's work archive of links.
+void sbAggiornaCausaliCIGDeroga(CalcoloBustaContext* ctx, char* altriDati);
+// The walk's callback of one link (`dati`: the context and the other data); 1.
+int fnInserisciCausaleCIGDR(const char* legame, void* dati);
+
 }  // namespace kal::payslip

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,6 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/masscig.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
-#include "platform/isam/archivio_aperto.hpp"
-#include "platform/isam/isam.hpp"
-#include "platform/labor/festivita_calendario.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -116,49 +112,6 @@ const ValoriIntegrazioneCig& valoriIntegrazioneCig() {
 int fnLeggiMassimaliCig(int anno, const char* flag, char* record) {
     if (flag != nullptr && flag[0] != 'S' && anno > 2021) anno = 2021;
     return labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'A', ARCHIVIO_MASSCIG, record, 1);
-}
-
-int fnLeggiCalendarioMese(CalcoloBustaContext* ctx, char* calendario, int anno, int mese) {
-    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
-    char testo[160];
-    if (!calenda) {
-        std::snprintf(testo, sizeof testo,
-                      "Errore <%d> in apertura archivio: /usr/pag/base/calenda",
-                      isam::get_iserrno());
-        sbErroreBusta(99, testo);
-        return 1;
-    }
-    const int codice = fnCodiceCalendarioDipendente(
-        ctx, pds::intero(ctx->anagraficaDipendente, di::DIP_CODICE_ORARIO));
-    std::memset(calendario, 0, DIMENSIONE_RECORD);
-    pds::setIntero(calendario, cal::CA_CODICE, codice);
-    pds::setIntero(calendario, cal::CA_ANNO, anno);
-    const int esito = calenda.leggiEsatto(
-        std::span<char>(calendario, static_cast<std::size_t>(calenda.lunghezzaRecord())));
-    if (esito != 0) {
-        if (esito == isam::ENOREC)
-            std::snprintf(testo, sizeof testo,
-                          " Attenzione !! Cod.Calendario <%d> Anno <%d> non e' piu' presente in "
-                          "archivio ",
-                          codice, anno);
-        else
-            std::snprintf(testo, sizeof testo,
-                          " Errore %d in lettura archivio : /usr/pag/base/calenda", esito);
-        sbErroreBusta(99, testo);
-        return 1;
-    }
-    labor::svc5::sbSettaFestivitaSantoPatronoW32(calendario, ctx->recordDitta, mese,
-                                                 ctx->anagraficaDipendente, -1, -1);
-    ctx->tabelle.meseVistaCalendario = mese;
-    return 0;
-}
-
-void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calendario, int* risultato) {
-    const int mese = ctx->tabelle.meseVistaCalendario;
-    if (mese < 1 || mese > 12) return;
-    const char* celle = pds::posto(calendario, cal::CA_GRIGLIA, mese - 1);
-    for (int s = 0; s < SETTIMANE; ++s)
-        if (celle[s * GIORNI_SETTIMANA + 5] == 'L') *risultato = 1;
 }
 
 void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore, int settimana,
@@ -315,12 +268,12 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
     }
     std::vector<char> calendario(DIMENSIONE_RECORD, '\0');
     if (meseEvento < 1 || meseEvento > 12 ||
-        fnLeggiCalendarioMese(ctx, calendario.data(), annoEvento, meseEvento) != 0)
+        fnLeggiCalendarioAnnoMese(ctx, calendario.data(), annoEvento, meseEvento) != 0)
         return 1;
 
     // 10. The workable hours of the month, each week within the weekly ceiling.
     int sabato = 0;
-    fnSabatoLavorativoMese(ctx, calendario.data(), &sabato);
+    sbCercaSabatoLavorativo(ctx, calendario.data(), &sabato);
     Dec orarioGiorno = dec(a, di::DIP_ORE_GIORNALIERE);
     if (pds::intero(a, di::DIP_CON_ORE_ULTERIORI) != 0 &&
         pds::data(a, di::DIP_DATA_2023) <= pds::data(busta, bu::BU_DATA))

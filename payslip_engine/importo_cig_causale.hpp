@@ -36,13 +36,6 @@ const ValoriIntegrazioneCig& valoriIntegrazioneCig();
 // read's answer: 1 read, 0 or less not read.
 int fnLeggiMassimaliCig(int anno, const char* flag, char* record);
 
-// The employee's calendar record of `anno` (2,048 bytes) with the company's patron-saint holiday,
-// and the context's month view set to `mese`. 0 read; 1 when the calendar archive cannot be
-// opened, the record is missing or unreadable (told).
-int fnLeggiCalendarioMese(CalcoloBustaContext* ctx, char* calendario, int anno, int mese);
-// Sets `risultato` to 1 when the sixth day of a week of the viewed month is a working day ('L');
-// otherwise leaves it untouched.
-void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calendario, int* risultato);
 // Adds to `contatore` (7-byte decimal) one for every day of week `settimana` (0-5) of the viewed
 // month whose letter is not 'D', 'E', 'N' or 'S'; the sixth day counts only when `sabato` is 1.
 void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore, int settimana,

@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/masscig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -271,6 +272,56 @@ TEST_F(ImportoCig, CigsSenzaRoutineDelPeriodo) {
     sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(ctx_->integrazioneSalariale.domandaCigsFatta, 0);
+}
+
+// A CIGDE row of 500.00 whose link asks for a 20% derogation share: one CIGDR row of 100.00,
+// also in the other data's CIG in derogation total.
+TEST_F(ImportoCig, CausaleCIGDeroga) {
+    constexpr int CIGDE = 603;
+    constexpr int CIGDR = 604;
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGDE, "CIGDE1"), prova::definizione(CIGDR, "CIGDR1")});
+    char* r = rigaCig(0, CIGDE, "CIGDE1", "40", 5);
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("500"));
+    std::vector<char> l = legame(CIGDE);
+    pds::setDec(l.data(), eb::EB_PERCENTUALE_DEROGA, dec("20"));
+    ASSERT_EQ(fnScriviRecordEvCigBs(evcigbs_, l.data()), 0);
+    for (int volta = 0; volta < 2; ++volta) {
+        sbAggiornaCausaliCIGDeroga(ctx_.get(), ctx_->altriDatiBusta);
+        // A second pass replaces the CIGDR row instead of adding one.
+        ASSERT_EQ(codiceRiga(ctx_.get(), 1), CIGDR) << volta;
+        EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[1], rcb::RCB_IMPORTO).testo(2), "100.00");
+        if (volta == 0) {
+            EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_INDENNITA_CIG_DEROGA).testo(2),
+                      "100.00");
+        }
+    }
+    EXPECT_EQ(pds::dec(legame(CIGDE).data(), eb::EB_IMPORTO).testo(2), "100.00");
+}
+
+// A SOLID2 row takes the second slot of the RBuste record: its ceiling override and the month of
+// its event, and the hourly pay frozen there.
+TEST_F(ImportoCig, SolidarietaSecondoSlot) {
+    namespace rb = pds::rbuste;
+    std::vector<char> rbuste(DIMENSIONE_RECORD, '\0');
+    ctx_->recordRBuste = rbuste.data();
+    pds::setDec(rbuste.data(), rb::RB_MASSIMALE_SOLIDARIETA, dec("1176"), 1);
+    prova::riga(ctx_.get(), 0, 'C', 702, "SOLID2");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, rcb::RCB_UNITA, 'H');
+    pds::setDec(r, rcb::RCB_ORE, dec("42"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+    sbCausaleSolidarieta(ctx_.get(), ctx_->altriDatiBusta, 0);
+    EXPECT_TRUE(prompt.esaurito());
+    // 1,176.00 / 168 = 7.00000 an hour, below 10.23810: 42 hours make 294.00.
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), "7.00000");
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "294.00");
+    EXPECT_EQ(pds::intero(rbuste.data(), rb::RB_MESE_SOLIDARIETA, 1), 3);
+    EXPECT_EQ(pds::intero(rbuste.data(), rb::RB_ANNO_SOLIDARIETA, 1), 2024);
+    EXPECT_EQ(pds::dec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, 1).testo(5), "12.42775");
+    EXPECT_TRUE(pds::dec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, 0).zero());
 }
 
 }  // namespace

@@ -71,5 +71,8 @@ inline constexpr Campo EB_MESE_EVENTO{"EB_MESE_EVENTO", 76, 2, TipoCampo::Intero
 inline constexpr Campo EB_ANNO_EVENTO{"EB_ANNO_EVENTO", 78, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_ORE_CAUSALE{"EB_ORE_CAUSALE", 82, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo EB_IMPORTO_CAUSALE{"EB_IMPORTO_CAUSALE", 89, 7, TipoCampo::Decimale, 5};
+// The percentage of a CIGDE row's amount that is the derogation share at 53 (0 none).
+inline constexpr Campo EB_PERCENTUALE_DEROGA{"EB_PERCENTUALE_DEROGA", 60, 7, TipoCampo::Decimale,
+                                             5};
 
 }  // namespace kal::pds::evcigbs
