@@ -325,4 +325,16 @@ inline void sbRateiDetrazioneProspettoInfortunio(CalcoloBustaContext* ctx, const
     sbRateiProspettiInfortunio(ctx, ditta, anagrafica, busta, altriDati);
 }
 
+// The calendar of a wage-supplement event's month: the employee's calendar record of the year
+// with the month's view, and its working Saturday (declared with the calendar's routines).
+int fnLeggiCalendarioAnnoMese(CalcoloBustaContext* ctx, char* record, int anno, int mese);
+void sbCercaSabatoLavorativo(const CalcoloBustaContext* ctx, const char* record, int* trovato);
+inline int fnLeggiCalendarioMese(CalcoloBustaContext* ctx, char* calendario, int anno, int mese) {
+    return fnLeggiCalendarioAnnoMese(ctx, calendario, anno, mese);
+}
+inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calendario,
+                                   int* risultato) {
+    sbCercaSabatoLavorativo(ctx, calendario, risultato);
+}
+
 }  // namespace kal::payslip

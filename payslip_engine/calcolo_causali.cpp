@@ -6,6 +6,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/causali_infortunio_edile.hpp"
 #include "payslip_engine/effetti_causale.hpp"
@@ -656,6 +657,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     sbCompattaRigheCausali(ctx);
     causale10528(ctx);
     seguitoMensilitaAggiuntive(ctx, altriDati);
+    // Wage supplement in derogation: the CIGDR rows of the payslip's CIGDE links.
+    sbAggiornaCausaliCIGDeroga(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
     sbArretratiAnfChiusura(ctx);
     // The construction workers' health fund (its message shown when a part is missing).
     sbFondoSanitarioCausali(ctx);

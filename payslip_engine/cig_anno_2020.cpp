@@ -95,8 +95,9 @@ void valutaVoce(Valutazione& v, int causale, Dec quantita, Dec importo) {
     if (valore > Dec{}) v.totale += valore;
 }
 
-// The earlier payslip's stored items.
-int visitaBusta(char* busta, void* dati) {
+}  // namespace
+
+int fnImportiCigBustaAnno2020(char* busta, void* dati) {
     auto* v = static_cast<Valutazione*>(dati);
     std::vector<char> causali(2048, 0);
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 3;
@@ -110,8 +111,6 @@ int visitaBusta(char* busta, void* dati) {
     v->totale += propria.totale;
     return 1;
 }
-
-}  // namespace
 
 int fnIsTipoEventoCigEscluso(const char* tipo) {
     if (tipo == nullptr || std::strlen(tipo) < 2) return 0;
@@ -154,7 +153,7 @@ int fnImportiCigAnno2020(CalcoloBustaContext* ctx, char* busta, const char* ditt
     if (ultimoMese >= 1)
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(
             2020, 1, pds::intero(busta, bu::BU_DIPENDENTE), "B", 0, ultimoMese, ' ', 0, 0,
-            visitaBusta, &v);
+            fnImportiCigBustaAnno2020, &v);
     if (ctx != nullptr) {
         for (int n = 0; n < RIGHE_CONTESTO; ++n) {
             const char* riga = ctx->righeCausali[n];

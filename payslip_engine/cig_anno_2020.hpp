@@ -15,6 +15,11 @@ struct CalcoloBustaContext;
 int fnImportiCigAnno2020(CalcoloBustaContext* ctx, char* busta, const char* ditta, char* anagrafica,
                          char* totale, int memorizza);
 
+// The reader's visitor of one earlier payslip of `fnImportiCigAnno2020`: its stored items valued
+// the same way and added to the total that `dati` (the visitor data of that routine) carries. 3
+// when the payslip's items cannot be read, 1 otherwise.
+int fnImportiCigBustaAnno2020(char* busta, void* dati);
+
 // 1 for the event types that count: "56" to "64" and "80" to "99".
 int fnIsTipoEventoCigEscluso(const char* tipo);
 // 1 for the CONOR codes and the item codes of items that need no event.

@@ -728,6 +728,13 @@ struct ExFestivitaContesto {
     char caricati;
 };
 
+// The wage-supplement rows of the operation: the question on the TFR of a CIGS period at zero
+// hours is asked for the first CIGS row only (1 once asked).
+struct IntegrazioneSalarialeContesto {
+    int32_t domandaCigsFatta;
+    int32_t riservato;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -751,6 +758,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    // The wage-supplement rows of the operation.
+    IntegrazioneSalarialeContesto integrazioneSalariale;
     AperturaBustaContesto apertura;
     // The seniority increments and the accrual months the contract hands to the host.
     ScattiAnzianitaContesto scattiAnzianita;
@@ -811,7 +820,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(InfortunioEdileContesto) -
                                     sizeof(ContributoAggiuntivoCorrettoContesto) -
                                     sizeof(RateiCessazioneContesto) -
-                                    sizeof(ExFestivitaContesto) - CODA];
+                                    sizeof(ExFestivitaContesto) -
+                                    sizeof(IntegrazioneSalarialeContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

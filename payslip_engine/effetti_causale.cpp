@@ -1,6 +1,7 @@
 #include "payslip_engine/effetti_causale.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/carenza_malattia.hpp"
+#include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
@@ -127,12 +129,26 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         effettoNonDisponibile(r, "paga oraria netta Cassa Edile");
     if (personalizzazione(r, "RIPEN") && lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P')
         sbCausaleRIPEN(ctx, n);
-    if ((unaDelle(r, {"CIGOR", "CIGST", "CIGOS", "CIGSS", "CIGDE", "CIGFI", "CGSFI", "CGDFI",
-                      "ASSCI"})) &&
-        lettera(busta, bu::BU_106) == 'S')
-        effettoNonDisponibile(r, "importo della cassa integrazione");
+    // Wage supplement: the rows a 2020 emergency event of the item generated go, then the row is
+    // valued and booked.
+    if (lettera(busta, bu::BU_106) == 'S') {
+        if (unaDelle(r, {"CIGOR", "CIGST", "CIGOS", "CIGSS", "CIGDE", "CIGFI", "CGSFI", "CGDFI"})) {
+            const int codice = codiceRiga(ctx, n);
+            sbEliminaRigheCollegateEventoCig(ctx, std::atoi(ctx->codiceDittaTesto), codice, busta);
+            // Rows removed before this one move it up the grid.
+            int m = n;
+            while (m > 0 && codiceRiga(ctx, m) != codice) --m;
+            if (codiceRiga(ctx, m) != codice) return;
+            n = m;
+            r = riga(ctx, n);
+            sbCausaleCIG(ctx, altriDati, n);
+        } else if (personalizzazione(r, "ASSCI")) {
+            sbCausaleCIG(ctx, altriDati, n);
+        }
+    }
+    // Solidarity contracts: SOLID1 to SOLID3 valued on their slot, SOLFIG by its development.
     if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3", "SOLFIG"}))
-        effettoNonDisponibile(r, "importo della solidarietà");
+        sbCausaleSolidarieta(ctx, altriDati, n);
     if (unaDelle(r, {"GORIP", "NGORI", "AGORI", "MGORI"}) && altriDati != nullptr)
         aggiungi(altriDati, ab::AB_ORE_BANCA_ORE, quantita(r));
     sbImponibileTFRCausale(ctx, altriDati, n);

@@ -235,6 +235,8 @@
 #include "platform/descriptors/pag/caeuni.hpp"
 #include "platform/descriptors/pag/edile.hpp"
 #include "platform/descriptors/pag/rilsa.hpp"
+// The yearly ceilings of the wage supplement.
+#include "platform/descriptors/pag/masscig.hpp"
 
 namespace kal::pds {
 
@@ -511,6 +513,8 @@ constexpr const Tracciato* catalogo[] = {
     &caeuni::tracciato,
     &edile::tracciato,
     &rilsa::tracciato,
+    // The yearly ceilings of the wage supplement.
+    &masscig::tracciato,
 };
 
 }  // namespace

@@ -941,4 +941,11 @@ inline constexpr Campo AB_EX_FESTIVITA_MATURATO{"AB_EX_FESTIVITA_MATURATO", 1490
 inline constexpr Campo AB_EX_FESTIVITA_GODUTO_ANNO{"AB_EX_FESTIVITA_GODUTO_ANNO", 1497, 7,
                                                    TipoCampo::Decimale, 5, "AB_QUOTA_TFR_2"};
 
+// New-adjustment record: the first and last day of the CIGS period at zero hours whose TFR share
+// the company reclaims through the month's UniEmens. Outside the field list.
+inline constexpr Campo AB_NC_INIZIO_CIGS_ZERO_ORE{"AB_NC_INIZIO_CIGS_ZERO_ORE", 1449, 4,
+                                                  TipoCampo::Data, 0};
+inline constexpr Campo AB_NC_FINE_CIGS_ZERO_ORE{"AB_NC_FINE_CIGS_ZERO_ORE", 1453, 4,
+                                                TipoCampo::Data, 0};
+
 }  // namespace kal::pds::abuste

@@ -225,4 +225,9 @@ inline constexpr Campo DC_ULTERIORE_DA_RECUPERARE{"DC_ULTERIORE_DA_RECUPERARE", 
 inline constexpr Campo DC_RATE_ULTERIORE{"DC_RATE_ULTERIORE", 1968, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DC_RATA_ULTERIORE{"DC_RATA_ULTERIORE", 1952, 7, TipoCampo::Decimale, 5};
 
+// 'S': the 14th month pay's base is the fixed elements less the seniority increments, and the
+// monthly reference pay of the wage supplement adds that base once. Outside the field list.
+inline constexpr Campo DC_BASE_14_SENZA_SCATTI{"DC_BASE_14_SENZA_SCATTI", 1764, 1,
+                                               TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipc

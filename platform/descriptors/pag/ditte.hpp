@@ -358,4 +358,9 @@ inline constexpr Campo DT_MODO_GIORNI_ASSEGNI{"DT_MODO_GIORNI_ASSEGNI", 1453, 2,
 inline constexpr Campo DT_VERSAMENTO_AGGIUNTIVE{"DT_VERSAMENTO_AGGIUNTIVE", 568, 1,
                                                 TipoCampo::Testo, 0};
 
+// The cut-off day of a split attendance month (byte 569 'V'): the sheet's items after it go to
+// the next payslip; 0 none.
+inline constexpr Campo DT_GIORNO_LIMITE_PRESENZE{"DT_GIORNO_LIMITE_PRESENZE", 1016, 2,
+                                                 TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::ditte

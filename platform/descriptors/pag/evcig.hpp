@@ -148,4 +148,8 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, ch
 inline constexpr Tracciato tracciato{"evcig", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The amount of the event that the saved payslips paid, kept by their save and deletion beside
+// the hours at 60. Outside the field list.
+inline constexpr Campo EC_IMPORTO_BUSTE{"EC_IMPORTO_BUSTE", 76, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::evcig

@@ -62,4 +62,17 @@ static_assert(tracciatoValido(tracciato));
 // Out of the field list, so that an empty record keeps its zeros.
 inline constexpr Campo EB_MATURAZIONE_RATEI{"EB_MATURAZIONE_RATEI", 100, 1, TipoCampo::Testo, 0};
 
+// The valuation of the item's row: a monthly ceiling that replaces the yearly table's (0 none),
+// the hourly pay frozen for the event, the event's month and year, and the hours and amount the
+// row paid. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo EB_MASSIMALE{"EB_MASSIMALE", 46, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EB_PAGA_ORARIA{"EB_PAGA_ORARIA", 69, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EB_MESE_EVENTO{"EB_MESE_EVENTO", 76, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EB_ANNO_EVENTO{"EB_ANNO_EVENTO", 78, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EB_ORE_CAUSALE{"EB_ORE_CAUSALE", 82, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EB_IMPORTO_CAUSALE{"EB_IMPORTO_CAUSALE", 89, 7, TipoCampo::Decimale, 5};
+// The percentage of a CIGDE row's amount that is the derogation share at 53 (0 none).
+inline constexpr Campo EB_PERCENTUALE_DEROGA{"EB_PERCENTUALE_DEROGA", 60, 7, TipoCampo::Decimale,
+                                             5};
+
 }  // namespace kal::pds::evcigbs

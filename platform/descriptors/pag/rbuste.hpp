@@ -60,4 +60,16 @@ inline constexpr Campo RB_IMPORTI_ENTI_BILATERALI{"RB_IMPORTI_ENTI_BILATERALI", 
 inline constexpr Campo RB_RITENUTE_NETTO{"RB_RITENUTE_NETTO", 1843, 7, TipoCampo::Decimale, 5, "", 4,
                                          7};
 
+// The three solidarity-contract slots (SOLID1 to SOLID3) of the wage-supplement valuation: a
+// monthly ceiling that replaces the yearly table's (0 none), the hourly pay frozen for the slot,
+// and the year and month of its event. Outside the field list.
+inline constexpr Campo RB_MASSIMALE_SOLIDARIETA{"RB_MASSIMALE_SOLIDARIETA", 614, 7,
+                                                TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_PAGA_ORARIA_SOLIDARIETA{"RB_PAGA_ORARIA_SOLIDARIETA", 1095, 7,
+                                                  TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_ANNO_SOLIDARIETA{"RB_ANNO_SOLIDARIETA", 1116, 2, TipoCampo::Intero, 0,
+                                           "", 3, 2};
+inline constexpr Campo RB_MESE_SOLIDARIETA{"RB_MESE_SOLIDARIETA", 1122, 2, TipoCampo::Intero, 0,
+                                           "", 3, 2};
+
 }  // namespace kal::pds::rbuste

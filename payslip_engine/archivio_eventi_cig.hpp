@@ -1,0 +1,42 @@
+#pragma once
+// The company's wage-supplement (CIG) events kept in step with its payslips: at the save of a
+// payslip the hours and amount its CIG items paid are taken off the events of its previous version
+// and put on those of the saved one, with each employee's share; at its deletion they are taken
+// off. Also the deletion of a payslip's links in the company's work archive evcigbs.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Modes of `fnAggiornaArchivioEventiCig`.
+inline constexpr int EVENTI_CIG_VOCE = 0;           // the event of the CIG item's window
+inline constexpr int EVENTI_CIG_APRI = 1;           // opens and closes the archive
+inline constexpr int EVENTI_CIG_REGISTRAZIONE = 2;  // the saved payslip
+inline constexpr int EVENTI_CIG_CANCELLAZIONE = 3;  // the deleted payslip
+
+// `busta` is the payslip (modes 2 and 3) or the window's entry (mode 0); `flagRiferimento` 'X'
+// and the three integers of `riferimento` mark an event created with a caller's reference (mode
+// 0). Mode 2 takes the payslip's previous version off its events (the links of the company's
+// evcigbs, the items of the variation copy) when the payslip was opened and the host is not a
+// batch run, replaces the company's links by the work archive's and puts the saved items on
+// their events; mode 3 takes the payslip off. 0 done; 1 when "evcig" cannot be opened or an event
+// cannot be written (told). A locked event is told and left as it was. Mode 0 needs the layout of
+// the host's event window, which this engine does not have: it is told and answers 1.
+int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* altriDati, int modo,
+                                int flagRiferimento, const int* riferimento);
+
+// The solidarity events of the payslip's four RBuste slots kept in step: the previous version of
+// an opened payslip (its RBuste and pay items from the variation copy) comes off its events, and
+// with `modo` 0 (save) the saved items go on theirs; 1 is the deletion. 0 done; 1 when the
+// variation copy cannot be read or "evcig" opened or written (told).
+int fnGestioneEventiSOLID(CalcoloBustaContext* ctx, char* busta, int modo);
+
+// Deletes the payslip's links in the company's evcigbs: 0 done (also when there were none), 1
+// when the archive cannot be opened or its path built.
+int fnCancellaTuttiEvCigBsBusta(int azienda, const char* busta);
+
+// 1 when the company's "buste" holds a payslip of the same year, employee, month and kind with
+// number 1; else 0.
+int fnEsisteBustaSuccessiva(int azienda, const char* busta);
+
+}  // namespace kal::payslip

@@ -1,0 +1,49 @@
+#pragma once
+// The amount of a wage-supplement (CIG) row and of a solidarity-contract row: the row's hours at
+// the lower of the worker's net hourly pay (the contract's hourly pay at the integration
+// percentage) and the hourly share of the year's monthly CIG ceiling over the workable hours of
+// the event's month. Also the yearly ceilings, the calendar of a month and its week counts.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Routines of other parts of the engine that the valuation calls only in some cases; tests set
+// their own. When the row needs one that is missing, the valuation stops with a message naming
+// it and the row is left as it was.
+struct ServiziImportoCig {
+    // The workable hours of the month from the attendance archive (context, hours out, weekly
+    // ceiling): for the employees whose hours come from attendance.
+    void (*sbOreLavorabiliDaPresenze)(CalcoloBustaContext* ctx, char* ore,
+                                      const char* massimaleSettimanale) = nullptr;
+    // The pay item linked to an item in the attendance sheet; 0 when none.
+    int (*fnCausaleCollegataPresenze)(CalcoloBustaContext* ctx, int causale) = nullptr;
+};
+ServiziImportoCig& serviziImportoCig();
+
+// The statutory figures of the supplement that the valuation uses when the general table gives
+// none: the integration percentage (80) and the weekly hours ceiling (40, also for building
+// workers). 7-byte decimals.
+struct ValoriIntegrazioneCig {
+    char percentuale[7];
+    char massimaleSettimanale[7];
+    char massimaleSettimanaleEdili[7];
+};
+const ValoriIntegrazioneCig& valoriIntegrazioneCig();
+
+// The ceilings record of `anno` of "/usr/pag/base/masscig" into `record` (2,048 bytes). With a
+// flag whose first character is not 'S', a year after 2021 reads the record of 2021. The table
+// read's answer: 1 read, 0 or less not read.
+int fnLeggiMassimaliCig(int anno, const char* flag, char* record);
+
+// Adds to `contatore` (7-byte decimal) one for every day of week `settimana` (0-5) of the viewed
+// month whose letter is not 'D', 'E', 'N' or 'S'; the sixth day counts only when `sabato` is 1.
+void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore, int settimana,
+                                      const char* calendario, int sabato);
+
+// Values row n: `solidarieta` -1 for a CIG item, 1 to 3 for SOLID1 to SOLID3. 0 valued; 1 when
+// the ceilings of the payslip's year or the calendar of the event's month cannot be read, or a
+// routine the row needs is missing (the row is left as it was).
+int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int solidarieta);
+
+}  // namespace kal::payslip

@@ -1,0 +1,216 @@
+// The company's CIG events kept in step with the payslips: a saved March 2024 payslip with 40
+// hours of ordinary CIG puts its hours and amount on its event and the employee's share, a
+// second save of the opened payslip replaces its figures, and its deletion takes them off; the
+// payslip's links in the company's work archive follow the saved payslip and go with it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/archivio_eventi_cig.hpp"
+#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/evento_cig_dipendente.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
+namespace ed = pds::evcigdip;
+using testing::dec;
+
+constexpr int CIGOR = 601;
+constexpr int POSIZIONE = 3;
+constexpr int EVENTO = 7;
+
+class ArchivioEventiCig : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        std::strcpy(ctx_->codiceDittaTesto, "   1");
+        pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, POSIZIONE);
+        testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+        pds::Record e(ec::tracciato);
+        e.setIntero(ec::EC_ANNO, 2024);
+        e.setIntero(ec::EC_MESE, 3);
+        e.setIntero(ec::EC_POSIZIONE, POSIZIONE);
+        e.setIntero(ec::EC_EVENTO, EVENTO);
+        e.setIntero(ec::EC_TIPO, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+        testing::creaArchivio("evcigdip", "/usr/pag/0001/evcigdip");
+        pds::Record d(ed::tracciato);
+        d.setIntero(ed::ED_ANNO, 2024);
+        d.setIntero(ed::ED_MESE, 3);
+        d.setIntero(ed::ED_POSIZIONE, POSIZIONE);
+        d.setIntero(ed::ED_EVENTO, EVENTO);
+        d.setIntero(ed::ED_DIPENDENTE, 12);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcigdip", d.immagine()), 0);
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        ASSERT_GT(fnPathArchivioEvCigBs(1, aziendale_), 0);
+        ASSERT_EQ(fnCreaArchivioEvCigBs(aziendale_), 1);
+        ASSERT_GT(fnPathArchivioEvCigBs(0, lavoro_), 0);
+        ASSERT_EQ(fnCreaArchivioEvCigBs(lavoro_), 1);
+        std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+        sbChiaveEvCigBs(ctx_.busta(), legame.data());
+        pds::setIntero(legame.data(), eb::EB_TIPO_CIG, 1);
+        pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, 1);
+        pds::setIntero(legame.data(), eb::EB_EVENTO, EVENTO);
+        pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGOR);
+        ASSERT_EQ(fnScriviRecordEvCigBs(lavoro_, legame.data()), 0);
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The payslip's stored pay items: the CIG item with its hours and amount.
+    std::string voci(const char* ore, const char* importo, int codice = CIGOR) {
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        for (const pds::Campo* k :
+             {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
+            std::memcpy(pds::posto(c.dati(), *k), ctx_.busta() + k->offset, k->lunghezza);
+        pds::setIntero(c.dati(), cb::CB_CODICE, codice, 0);
+        pds::setDec(c.dati(), cb::CB_QUANTITA, dec(ore), 0);
+        pds::setDec(c.dati(), cb::CB_IMPORTO, dec(importo), 0);
+        return c.immagine();
+    }
+    void salvaVoci(const char* ore, const char* importo, int codice = CIGOR) {
+        isam::rilasciaArchivio("/usr/pag/0001/cbuste");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci(ore, importo, codice)), 0);
+    }
+    // The variation copy of the opened payslip's items (and of its RBuste record).
+    void copiaVariazione(const char* ore, const char* importo, int codice = CIGOR,
+                         const char* rbuste = nullptr) {
+        isam::rilasciaArchivio(fnPercorsoVarbu().c_str());
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'u', 'm');
+        ASSERT_TRUE(varbu);
+        const std::string c = voci(ore, importo, codice);
+        for (const auto& [lettera, dati] :
+             {std::pair<char, const char*>{'C', c.data()}, {'R', rbuste}}) {
+            if (dati == nullptr) continue;
+            std::vector<char> immagine = fnRecordVarbu(lettera, ctx_.busta(), dati, 2048);
+            immagine.resize(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            ASSERT_EQ(varbu.aggiungi(std::span<const char>(immagine.data(), immagine.size())), 0);
+        }
+    }
+    // Hours and amount of the event, and the employee's hours on it.
+    std::string evento() {
+        std::vector<char> e(DIMENSIONE_RECORD, '\0');
+        isam::ArchivioAperto a("/usr/pag/0001/evcig", 'r', 'm');
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, POSIZIONE);
+        pds::setIntero(e.data(), ec::EC_EVENTO, EVENTO);
+        EXPECT_EQ(
+            a.leggiEsatto(std::span<char>(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()))),
+            0);
+        std::vector<char> quota(1024, '\0');
+        EXPECT_EQ(fnLeggiEventoCigDipendente(1, 12, e.data(), quota.data()), 1);
+        return pds::dec(e.data(), ec::EC_IMPORTO).testo(2) + " " +
+               pds::dec(e.data(), ec::EC_IMPORTO_BUSTE).testo(2) + " " +
+               pds::dec(quota.data(), ed::ED_ORE_INTEGRATE).testo(2);
+    }
+    int legamiAziendali() {
+        std::vector<char> l(DIMENSIONE_RECORD, '\0');
+        return fnLeggiRecordEvCigBs(aziendale_, ctx_.busta(), CIGOR, l.data());
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    prova::Contesto ctx_;
+    char aziendale_[LUNGHEZZA_PERCORSO] = {};
+    char lavoro_[LUNGHEZZA_PERCORSO] = {};
+};
+
+TEST_F(ArchivioEventiCig, RegistrazioneECancellazione) {
+    // A new payslip saved: its link goes to the company and its item on the event.
+    salvaVoci("40", "331.64");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(evento(), "40.00 331.64 40.00");
+    EXPECT_EQ(legamiAziendali(), 1);
+
+    // Opened again and saved with 32 hours: the 40 come off, the 32 go on.
+    ctx_->modoCalcolo = 1;
+    copiaVariazione("40", "331.64");
+    salvaVoci("32", "265.31");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(evento(), "32.00 265.31 32.00");
+
+    // Deleted: the stored version comes off the event and the employee's share.
+    copiaVariazione("32", "265.31");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_CANCELLAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(evento(), "0.00 0.00 0.00");
+    EXPECT_EQ(fnCancellaTuttiEvCigBsBusta(1, ctx_.busta()), 0);
+    EXPECT_EQ(legamiAziendali(), 0);
+}
+
+// A batch run of an opened payslip puts the saved items on without taking the previous ones off;
+// without the company's events the update is refused with the archive's message.
+TEST_F(ArchivioEventiCig, ModiEArchivioMancante) {
+    salvaVoci("40", "331.64");
+    ctx_->modoCalcolo = 1;
+    ctx_->modoHost = 2;
+    copiaVariazione("40", "331.64");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(evento(), "40.00 331.64 40.00");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_APRI, ' ', nullptr),
+              0);
+    isam::rilasciaArchivio("/usr/pag/0001/evcig");
+    std::filesystem::remove(env::percorsoReale("/usr/pag/0001/evcig.dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: evcig");
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// A solidarity-contract slot of the RBuste record: the saved SOLID1 item goes on the slot's
+// event; the deleted payslip takes it off again.
+TEST_F(ArchivioEventiCig, EventiSolidarieta) {
+    constexpr int SOLID1 = 701;
+    std::vector<char> rbuste(DIMENSIONE_RECORD, '\0');
+    ctx_->recordRBuste = rbuste.data();
+    pds::setIntero(rbuste.data(), pds::rbuste::RB_EVENTO_FONDO, EVENTO, 0);
+    pds::setIntero(rbuste.data(), pds::rbuste::RB_CAUSALE_FONDO, SOLID1, 0);
+    salvaVoci("24", "198.98", SOLID1);
+    EXPECT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 0), 0);
+    EXPECT_EQ(evento(), "24.00 198.98 0.00");
+    ctx_->modoCalcolo = 1;
+    copiaVariazione("24", "198.98", SOLID1, rbuste.data());
+    EXPECT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 1), 0);
+    EXPECT_EQ(evento(), "0.00 0.00 0.00");
+}
+
+}  // namespace
+}  // namespace kal::payslip
