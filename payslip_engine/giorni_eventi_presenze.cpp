@@ -15,6 +15,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -187,7 +188,7 @@ class ConteggioEventi {
           m_(m),
           eventoProprio_(pds::intero(supplementari, da::DA_EVENTO_ASSEGNI)),
           meseDiviso_(pds::lettera(ctx->recordDitta, dt::DT_569) == 'V'),
-          ditta_(pds::intero(ctx->recordDitta, dt::DT_DITTA)) {}
+          ditta_(ctx->recordDitta) {}
 
     // FERMA_CALCOLO when the split-month test is needed and not available.
     int esegui(isam::ArchivioAperto& pres, Conteggio* esito) {
@@ -331,7 +332,7 @@ class ConteggioEventi {
     MeseConteggio m_;
     int eventoProprio_;
     bool meseDiviso_;
-    int ditta_;
+    const char* ditta_;
     bool cigVista_ = false;
     EventiLetti eventi_;
     std::array<GiornoEventi, 32> giorni_{};
@@ -360,7 +361,7 @@ int giornoNelMese(int32_t data, int anno, int mese, int altrimenti) {
 }  // namespace
 
 ServiziGiorniEventiPresenze& serviziGiorniEventiPresenze() {
-    static ServiziGiorniEventiPresenze servizi;
+    static ServiziGiorniEventiPresenze servizi{fnIsVocePresenzeCigSolidarieta};
     return servizi;
 }
 

@@ -51,10 +51,11 @@ int fnGiorniEventiPresenzeMesePrecedente(CalcoloBustaContext* ctx, const char* a
                                          const char* supplementari, char* busta);
 
 // The split-month test of the attendance sheet, built with the wage-supplement events: 1 when the
-// event (record of the events table) of day `giorno` is paid in the payslip being built, mode 'C'
-// the sheet of the payslip's own month, 'P' the sheet of the month before.
+// event (record of the events table) of day `giorno` of the company (its record) is paid in the
+// payslip being built, mode 'C' the sheet of the payslip's own month, 'P' the sheet of the month
+// before.
 struct ServiziGiorniEventiPresenze {
-    int (*fnIsVocePresenzeCigSolidarieta)(int ditta, int giorno, const char* evento,
+    int (*fnIsVocePresenzeCigSolidarieta)(const char* ditta, int giorno, const char* evento,
                                           char modo) = nullptr;
 };
 ServiziGiorniEventiPresenze& serviziGiorniEventiPresenze();

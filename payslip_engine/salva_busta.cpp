@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -164,6 +165,9 @@ ServiziSalvataggio& serviziSalvataggio() {
         r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
         // The attendance sheet goes with its payslip.
         r.sbCancellaPresenzeBusta = sbCancellaPresenzeBusta;
+        // The payslip's hours and amounts come off its wage-supplement and solidarity events.
+        r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
+        r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
         return r;
     }();
     return s;
@@ -408,7 +412,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     sbCancellaEntiBilateraliBusta(ctx);
     if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
     if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
-    s.fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, 0);
+    s.fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, nullptr);
     s.fnGestioneEventiSOLID(ctx, copia.data(), 1);
 
     char percorso[LUNGHEZZA_PERCORSO];

@@ -25,7 +25,8 @@ struct ServiziSalvataggio {
     int (*fnNuovaCig_SetPathArc)(int, char*) = nullptr;
     // The deleted payslip's wage-supplement events taken off the event archive (context,
     // payslip, other data, 3, 32, 0) and its solidarity-fund events (context, payslip, 1): 0 done.
-    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int, int) = nullptr;
+    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int,
+                                       const int*) = nullptr;
     int (*fnGestioneEventiSOLID)(CalcoloBustaContext*, char*, int) = nullptr;
     // The attendance transfer of a deleted payslip that is not additional removed (context).
     void (*sbCancellaPresenzeBusta)(CalcoloBustaContext*) = nullptr;

@@ -189,6 +189,9 @@ TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
 TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     char* b = ctx_.busta();
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    auto& servizi = serviziGiorniEventiPresenze();
+    const auto prova = servizi.fnIsVocePresenzeCigSolidarieta;
+    servizi.fnIsVocePresenzeCigSolidarieta = nullptr;
     // Without the month test a split-month company cannot tell its events apart: the calculation
     // stops and nothing is taken off.
     EXPECT_EQ(
@@ -198,9 +201,8 @@ TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     // Cut-off on the 20th: the supplement's Monday goes to May's payslip, so the weekend before it
     // stays; the month before has no sheet.
     static int chiamateP = 0;
-    serviziGiorniEventiPresenze().fnIsVocePresenzeCigSolidarieta = [](int ditta, int g, const char*,
-                                                                      char modo) {
-        EXPECT_EQ(ditta, 1);
+    servizi.fnIsVocePresenzeCigSolidarieta = [](const char* ditta, int g, const char*, char modo) {
+        EXPECT_EQ(pds::intero(ditta, pds::ditte::DT_DITTA), 1);
         if (modo == 'P') ++chiamateP;
         return modo == 'C' ? (g <= 20 ? 1 : 0) : (g > 20 ? 1 : 0);
     };
@@ -212,6 +214,7 @@ TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 24);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_FONDO), 2);
     EXPECT_EQ(chiamateP, 0);
+    servizi.fnIsVocePresenzeCigSolidarieta = prova;
 }
 
 TEST_F(GiorniEventiPresenze, ClassiDegliEventi) {

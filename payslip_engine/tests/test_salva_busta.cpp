@@ -72,7 +72,7 @@ int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
 int copiaCigsol(const char*, const char*, const char*) {
     return 0;
 }
-int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, int) {
+int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, const int*) {
     chiamate.push_back("eventi cig " + std::to_string(azione));
     return 0;
 }

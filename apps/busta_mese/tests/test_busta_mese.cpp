@@ -289,11 +289,11 @@ TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     static std::vector<std::string> passi;
     passi.clear();
     const payslip::ServiziSalvataggio servizi = payslip::serviziSalvataggio();
-    payslip::serviziSalvataggio().fnAggiornaArchivioEventiCig = [](payslip::CalcoloBustaContext*,
-                                                                   char*, char*, int, int, int) {
-        passi.emplace_back("cig");
-        return 0;
-    };
+    payslip::serviziSalvataggio().fnAggiornaArchivioEventiCig =
+        [](payslip::CalcoloBustaContext*, char*, char*, int, int, const int*) {
+            passi.emplace_back("cig");
+            return 0;
+        };
     payslip::serviziSalvataggio().fnGestioneEventiSOLID = [](payslip::CalcoloBustaContext*, char*,
                                                              int) {
         passi.emplace_back("solid");
