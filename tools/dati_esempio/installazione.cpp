@@ -13,7 +13,6 @@
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
-#include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
@@ -99,7 +98,6 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
-    if (int esito = scriviCalendario2024(); esito != 0) return esito;
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (int esito = scriviImposte2024(); esito != 0) return esito;
