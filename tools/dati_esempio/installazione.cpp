@@ -12,8 +12,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
-#include "tools/dati_esempio/calendario_2024.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
@@ -99,8 +99,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         lavoratori > 0 ? generatore::aziendaGenerata(lavoratori, partTime) : aziendaInstallazione();
     if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
+    // The 730 tax-assistance items next to the other pay items.
+    if (int esito = scriviVociAssistenzaFiscale2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
-    if (int esito = scriviCalendario2024(); esito != 0) return esito;
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (int esito = scriviImposte2024(); esito != 0) return esito;

@@ -32,7 +32,6 @@
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
@@ -67,6 +66,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "tools/generatore/archivi.hpp"
+#include "tools/generatore/calendari.hpp"
 
 namespace kal::generatore {
 
@@ -165,8 +165,8 @@ std::vector<Record> codiciRiduzioneIVS() {
     return righe;
 }
 
-// The payroll calendar of the part-time clerks' week, Monday to Friday (the sample installation
-// writes it next to the six-day calendar 0 of the others).
+// The payroll calendar of the part-time clerks' week, Monday to Friday (written with the year's
+// other calendars, next to the six-day calendar 0 of the full-timers).
 constexpr int CALENDARIO_CINQUE_GIORNI = 1;
 
 // The industry sector of the sector-identification table, which the company's qualification
@@ -834,8 +834,9 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato, codici);
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
                             {anagraficaUnica(a.codice, a.codiceFiscale)});
-    // The payroll's calendars and timetables: none, the workers follow the default calendar.
-    esito |= scriviArchivio("/usr/pag/base/calenda", pds::calenda::tracciato, {});
+    // The payroll's calendars of the year, by which a monthly worker's month counts the 26 days
+    // his pay is divided by; the timetables: none, the workers follow their calendar.
+    esito |= scriviCalendari(a.anno);
     esito |= scriviArchivio("/usr/pag/base/orari", pds::orari::tracciato, {});
     // INPS's table of the bilateral-convention causals: none.
     esito |= scriviArchivio("/usr/base/cauinps", pds::cauinps::tracciato, {});

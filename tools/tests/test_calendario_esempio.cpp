@@ -15,7 +15,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
-#include "tools/dati_esempio/calendario_2024.hpp"
+#include "tools/generatore/calendari.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ int lavorativi(const std::string& calendario, int mese) {
 TEST(CalendarioEsempio, CodiceZeroDel2024) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
-    ASSERT_EQ(strumenti::scriviCalendario2024(), 0);
+    ASSERT_EQ(generatore::scriviCalendari(2024), 0);
     isam::ArchivioAperto archivio(payslip::ARCHIVIO_CALENDA, 'r', 'm');
     ASSERT_TRUE(archivio);
     std::string calendario(static_cast<std::size_t>(ca::tracciato.lunghezza), '\0');

@@ -39,6 +39,7 @@
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
+#include "tools/generatore/archivi.hpp"
 #include "tools/generatore/azienda.hpp"
 
 namespace {
@@ -142,12 +143,13 @@ class BustaMese : public ::testing::Test {
         ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
         ASSERT_EQ(generatore::creaAzienda(generatore::aziendaEsempio()), 0);
         ASSERT_EQ(strumenti::scriviTabellePaghe2024(), 0);
-        // The standard 2024 work calendar (Saturdays off), code 0 as the employees name it.
-        char calendario[768];
-        ASSERT_EQ(payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
-        pds::setIntero(calendario, pds::calenda::CA_CODICE, 0);
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/calenda",
-                                               std::string(calendario, sizeof calendario)),
+        // The standard 2024 work calendar (Saturdays off), code 0 as the employees name it, in
+        // place of the calendars the company was created with.
+        pds::Record calendario(pds::calenda::tracciato);
+        ASSERT_EQ(payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario.dati()), 0);
+        calendario.setIntero(pds::calenda::CA_CODICE, 0);
+        ASSERT_EQ(generatore::scriviArchivio("/usr/pag/base/calenda", pds::calenda::tracciato,
+                                             {calendario}),
                   0);
         prima_ = archiviAzienda();
         ASSERT_FALSE(prima_.empty());
