@@ -6,6 +6,7 @@
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -59,7 +60,7 @@ Dec orarioELDIS(const CalcoloBustaContext* ctx) {
 
 }  // namespace
 
-PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS = nullptr;
+PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS = sbPagaOrariaNettaELDIS;
 
 bool leggiTabellaCassaEdile(int codice, char* tabella) {
     std::memset(tabella, 0, DIMENSIONE_TABELLA);
@@ -200,7 +201,9 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
                       "ancora disponibile. La busta non e' stata calcolata e non va registrata.");
         return 1;
     }
-    hookPagaOrariaNettaELDIS(ctx);
+    char malattia[7];
+    scrivi(malattia, oreMalattia);
+    hookPagaOrariaNettaELDIS(ctx, malattia);
     const Dec effettivo = pds::dec(busta, bu::BU_IMPORTO_ORDINARIO_EFFETTIVO);
     const Dec f = dividi(effettivo, lavorate);
     if (f != p1 && !p1.zero())

@@ -30,10 +30,10 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
 // names a conventional-pay table, whose hourly pay this engine does not read.
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3);
 
-// The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518); it
-// belongs to the contract-level computation. Null: the sickness step stops with the engine's
-// "not available" message.
-using PagaOrariaNettaELDIS = void (*)(CalcoloBustaContext* ctx);
+// The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518), with
+// the month's sickness hours; it belongs to the contract-level computation and is bound to
+// sbPagaOrariaNettaELDIS. Null: the sickness step stops with the engine's "not available" message.
+using PagaOrariaNettaELDIS = void (*)(CalcoloBustaContext* ctx, const char* oreMalattia);
 extern PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS;
 
 // The sickness step, after the sickness integration: `ore` holds the month's sickness hours and

@@ -102,8 +102,6 @@ std::string tabellaFondo() {
     return t;
 }
 
-void senzaRetribuzioneOrariaNettaEldis(CalcoloBustaContext*) {}
-
 class CalcoloCassaEdile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -145,11 +143,9 @@ class CalcoloCassaEdile : public ::testing::Test {
         for (const pds::Campo* f : {&bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, &bu::BU_TOTALE_LORDO,
                                     &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
             pds::setDec(b, *f, d("1558.00"));
-        hookPagaOrariaNettaELDIS = senzaRetribuzioneOrariaNettaEldis;
         valoriModulo().flagValuta = 1;  // euro
     }
     void TearDown() override {
-        hookPagaOrariaNettaELDIS = nullptr;
         valoriModulo().flagValuta = 0;
     }
     Dec busta(const pds::Campo& f) { return pds::dec(ctx_.busta(), f); }
