@@ -397,7 +397,9 @@ int fnCaricaAssistenzaFiscaleTestata(CalcoloBustaContext* ctx, const char* altri
     auto record = [&](char r) { return r == 'O' ? altriDati : supplementari; };
 
     for (int k = 0; k < 14; ++k)
-        salva(a.crediti[k], pds::dec(record(CREDITI[k].record), *CREDITI[k].credito));
+        salva(a.crediti[k], CREDITI[k].record == 'S'
+                                ? creditoSupplementare730(supplementari, *CREDITI[k].credito)
+                                : pds::dec(altriDati, *CREDITI[k].credito));
     a.carattereAltriDati134 = pds::lettera(altriDati, a7::A7_CARATTERE_134);
 
     // Second advances, in the company's month.
@@ -698,6 +700,13 @@ char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazion
     return nullptr;
 }
 
+Dec creditoSupplementare730(const char* supplementari, const Campo& campo) {
+    const Dec credito = pds::dec(supplementari, campo);
+    constexpr Dec::Grezzo CENTESIMO = Dec::SCALA / 100;
+    if (credito.segno() < 0 || credito.scalato() % CENTESIMO != 0) return Dec{};
+    return credito;
+}
+
 int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, char* credito,
                             char* debito) {
     static constexpr const Campo* DEBITI_ALTRI[] = {
@@ -729,7 +738,7 @@ int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, ch
     for (const Campo* c : CREDITI_ALTRI)
         crediti += pds::dec(altriDati, *c);
     for (const Campo* c : CREDITI_SUPPLEMENTARI)
-        crediti += pds::dec(supplementari, *c);
+        crediti += creditoSupplementare730(supplementari, *c);
     salva(credito, crediti > debiti ? crediti - debiti : Dec{});
     salva(debito, debiti > crediti ? debiti - crediti : Dec{});
     return crediti > debiti ? 1 : 0;

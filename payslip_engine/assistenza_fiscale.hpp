@@ -5,9 +5,18 @@
 // account are withheld whole in the month the company chose. When the office asks for it, the
 // credits are first set against the debts so that only what remains is spread over the plan.
 
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+
+// A 730 credit of the employee's supplementary data. Some of those bytes also carry the worker's
+// IBAN, association code and e-mail addresses, so they hold a credit only when they read as an
+// amount of the 730-4 result: not negative and in whole cents. Anything else (blanks, text) is no
+// credit, 0.
+core::Dec creditoSupplementare730(const char* supplementari, const pds::Campo& campo);
 
 // The forty indexes of the 730 amounts: the twenty-two items and the eighteen codes of their
 // instalment interest (see the item table in the source).

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -114,7 +115,7 @@ bool creditiAssistenza(const char* altri, const char* supplementari) {
     for (const pds::Campo* c : altriDati)
         if (!pds::dec(altri, *c).zero()) return true;
     for (const pds::Campo* c : supplementare)
-        if (!pds::dec(supplementari, *c).zero()) return true;
+        if (!creditoSupplementare730(supplementari, *c).zero()) return true;
     return false;
 }
 

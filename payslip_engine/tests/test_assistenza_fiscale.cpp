@@ -17,6 +17,7 @@
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -505,6 +506,47 @@ TEST_F(IncapienzaAssistenzaFiscale, UnaRitenutaSenzaRigaTornaNelNettoERestaDaTra
     EXPECT_EQ(netto(), "1300.00");
     EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_IRPVER), "0.00");
     EXPECT_EQ(campo(a7::A7_NC_NON_TRATTENUTO_ADDREG), "300.00");
+}
+
+// The supplementary data carry the worker's IBAN, association code and e-mail addresses over
+// bytes that also hold four of the 730 credits: only an amount of the 730-4 result is a credit.
+TEST_F(AssistenzaFiscale, CreditiDeiDatiSupplementariSoloSeSonoImporti) {
+    namespace da = pds::dipa;
+    // The context's credits: municipal advance D, TAS C, IMP D, IMP C.
+    enum : int { ACC_D = 6, TAS_C = 9, IMP_D = 10, IMP_C = 11 };
+    struct Caso {
+        const char* nome;
+        bool recapiti;
+        const char* credito;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"IBAN, associazione ed e-mail, nessun 730", true, nullptr, "0.00"},
+        {"credito del 730-4", false, "58.40", "58.40"},
+        {"credito con millesimi", false, "58.405", "0.00"},
+        {"importo negativo", false, "-58.40", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::memset(supplementari_, 0, sizeof supplementari_);
+        if (c.recapiti) {
+            pds::setTesto(supplementari_, da::DA_IBAN, "IT60X0542811101000000123456");
+            pds::setTesto(supplementari_, da::DA_ASSOCIAZIONE, "CNA001");
+            pds::setTesto(supplementari_, da::DA_EMAIL, "giulia.ferraro@postacert.it");
+        }
+        for (const pds::Campo* f : {&da::DA_CREDITO_ASSISTENZA_201, &da::DA_CREDITO_ASSISTENZA_531,
+                                    &da::DA_CREDITO_ASSISTENZA_650, &da::DA_CREDITO_ASSISTENZA_692})
+            if (c.credito != nullptr) pds::setDec(supplementari_, *f, dec(c.credito));
+        ASSERT_EQ(carica(), 0);
+        for (int k : {ACC_D, TAS_C, IMP_D, IMP_C})
+            EXPECT_EQ(testo(ctx_->assistenza730.crediti[k]), c.atteso) << k;
+        char credito[7], debito[7];
+        const bool rimborso = std::string(c.atteso) != "0.00";
+        EXPECT_EQ(fnSaldoCreditiDebiti730(altri_, supplementari_, credito, debito),
+                  rimborso ? 1 : 0);
+        // The netting counts the municipal advance and both IMP credits, not the spouse's TAS one.
+        EXPECT_EQ(testo(credito), rimborso ? "175.20" : "0.00");
+    }
 }
 
 }  // namespace

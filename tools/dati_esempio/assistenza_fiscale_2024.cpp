@@ -63,20 +63,19 @@ constexpr Voce730 VOCI[] = {
     {9146, "CEINSC", '-', "Int. rate cedolare con."},
     {9147, "CEINS1", '-', "Int. rate acc. ced. dich."},
     {9148, "CEINS3", '-', "Int. rate acc. ced. con."},
-    // Refunds of the credits, paid with the net pay. The refunds of the declarant's municipal
-    // surcharge advance, of the spouse's separately taxed income and of the substitute taxes are
-    // left out: the payslip reads those four credits from the bytes of the supplementary data
-    // that hold the worker's IBAN, association code and e-mail addresses, so with their items
-    // every payslip would refund the text of those fields as an amount (about 90 billion euros
-    // for a blank e-mail address).
+    // Refunds of the credits, paid with the net pay.
     {9201, "IRPVER", '+', "Rimborso IRPEF 730 dich."},
     {9202, "IRPVEC", '+', "Rimborso IRPEF 730 con."},
     {9203, "ADDREG", '+', "Rimb. add. regionale 730 dich."},
     {9204, "ADCREG", '+', "Rimb. add. regionale 730 con."},
     {9205, "ADDCOM", '+', "Rimb. add. comunale 730 dich."},
     {9206, "ADCCOM", '+', "Rimb. add. comunale 730 con."},
+    {9207, "AACOMD", '+', "Rimb. acc. add. com. 730 dich."},
     {9208, "AACOMC", '+', "Rimb. acc. add. com. 730 con."},
     {9209, "TASACC", '+', "Rimb. tass. separata 730 dich."},
+    {9210, "TASACO", '+', "Rimb. tass. separata 730 con."},
+    {9211, "IMPVER", '+', "Rimb. imp. sostit. 730 dich."},
+    {9212, "IMPVEC", '+', "Rimb. imp. sostit. 730 con."},
     {9213, "CEDVER", '+', "Rimb. cedolare secca 730 dich."},
     {9214, "CEDVEC", '+', "Rimb. cedolare secca 730 con."},
 };

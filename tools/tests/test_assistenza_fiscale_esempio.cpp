@@ -70,11 +70,11 @@ TEST(AssistenzaFiscaleEsempio, VociPerPersonalizzazioneESegno) {
         {"INAACC", '-', 9140},
         {"CEDVEC", '+', 9214},
         {"AACOMC", '+', 9208},
-        // Credits read over the IBAN, the association code and the e-mail addresses.
-        {"AACOMD", '+', 0},
-        {"TASACO", '+', 0},
-        {"IMPVER", '+', 0},
-        {"IMPVEC", '+', 0},
+        {"AACOMD", '+', 9207},
+        {"TASACO", '+', 9210},
+        {"IMPVER", '+', 9211},
+        {"IMPVEC", '+', 9212},
+        {"IRPAC1", '+', 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.personalizzazione) + c.segno);
