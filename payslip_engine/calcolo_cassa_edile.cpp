@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
@@ -44,7 +45,6 @@ namespace sb = pds::sbuste;
 namespace tce = pds::tabcae;
 namespace s5 = labor::svc5;
 
-constexpr int DIMENSIONE_TABELLA = 2048;
 constexpr int RIGHE = 15;
 constexpr int RIGA_FSN = 15;
 constexpr int ASSOGGETTAMENTO_FSN = 4;
@@ -148,7 +148,7 @@ Dec importoFOSACE(const CalcoloBustaContext* ctx) {
     Dec f;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
-        char d[DIMENSIONE_TABELLA] = {};
+        char d[DIMENSIONE_RECORD] = {};
         if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA, d, 0) !=
             1)
             continue;
@@ -648,7 +648,7 @@ int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char*
     }
     pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
     pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (etichette && leggiTabellaCassaEdile(dellaBusta, t))
         for (int i = 0; i < RIGHE; ++i)
             pds::setTesto(record, be::BE_ETICHETTA_RIGA, pds::testo(t, tce::TCE_V00, i), i);
@@ -695,9 +695,9 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     (void)fonte;
     if (modo != 0 && modo != 3) return fermo("il ricalcolo delle righe contributive Cassa Edile");
     fnCaricaVociVersamentoCassaEdile(ditta, busta, bustece, anagrafica);
-    char tabella[DIMENSIONE_TABELLA];
+    char tabella[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(bustece, be::BE_TABELLA), tabella)) return 0;
-    char qualifica[DIMENSIONE_TABELLA] = {};
+    char qualifica[DIMENSIONE_RECORD] = {};
     pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
                                             "/usr/pag/base/tabqu", qualifica, 0) != 1)
@@ -760,10 +760,10 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     char* bustece = ctx->datiBusteCE;
     const char* anagrafica = ctx->anagraficaDipendente;
     const Dec s = pds::dec(busta, bu::BU_663);
-    char generale[DIMENSIONE_TABELLA] = {};
+    char generale[DIMENSIONE_RECORD] = {};
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
         return 0;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
     for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
                                 &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,

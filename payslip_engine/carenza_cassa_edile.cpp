@@ -32,8 +32,6 @@ namespace tce = pds::tabcae;
 namespace tc = pds::tabco;
 namespace s5 = labor::svc5;
 
-constexpr int DIMENSIONE_TABELLA = 2048;
-
 char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
     return pds::testo(t, f)[i];
 }
@@ -46,7 +44,7 @@ Dec oreRiga(const CalcoloBustaContext* ctx, const char* r) {
 
 // 1 when the worker's INPS indemnity record asks for the additional-pay header items only.
 int soloMensilita(const CalcoloBustaContext* ctx) {
-    char r[DIMENSIONE_TABELLA];
+    char r[DIMENSIONE_RECORD];
     std::memset(r, ' ', sizeof r);
     pds::setLettera(r, tc::TC_TIPO, '3');
     pds::setIntero(r, tc::TC_CONTRATTO_NUMERO,
@@ -59,7 +57,7 @@ int soloMensilita(const CalcoloBustaContext* ctx) {
 }  // namespace
 
 void sbNettoTrattenuteCassaEdile(CalcoloBustaContext* ctx, const char* importo, int n) {
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return;
     char* r = riga(ctx, n);
     const Dec confronto = leggi(importo);
@@ -90,7 +88,7 @@ void sbNettoTrattenuteCassaEdile(CalcoloBustaContext* ctx, const char* importo, 
 void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattore) {
     char* r = riga(ctx, n);
     const char* a = ctx->anagraficaDipendente;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t);
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const Dec proprie = pds::dec(a, dip::DIP_305);
@@ -156,7 +154,7 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
 
 void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
     const Dec oreRigaN = oreRiga(ctx, riga(ctx, n));
     pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
@@ -179,7 +177,7 @@ void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int 
 void sbCausaleCassaEdileMalattia(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_110) == 0 || fnCassaEdileSenzaAliquote(busta) != 0) return;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
     char* r = riga(ctx, n);
     const Dec carenza = pds::dec(t, tce::TCE_ALIQUOTE, 0);

@@ -37,7 +37,6 @@ namespace sb = pds::sbuste;
 namespace tce = pds::tabcae;
 namespace s5 = labor::svc5;
 
-constexpr int DIMENSIONE_TABELLA = 2048;
 constexpr int ORE_MINIME = 120;
 constexpr int LOG_FONDO_AZIENDA = 210;
 constexpr int LOG_FONDO_DIPENDENTE = 212;
@@ -93,7 +92,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
     // rate for white-collar workers.
     const int dellaBusta = pds::intero(busta, bu::BU_110);
     const int propria = pds::intero(a, dip::DIP_CASSA_EDILE);
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     const bool tabellaPropria = !(dellaBusta != 0 && propria == 0);
     if (!tabellaPropria) {
         if (!leggiTabellaCassaEdile(dellaBusta, t)) return 0;
@@ -195,7 +194,7 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
     int n = fnTrovaRigaPersonalizzazione(ctx, p.c_str());
     if (n < 0) {
         if (p == "SANICE") {
-            char t[DIMENSIONE_TABELLA];
+            char t[DIMENSIONE_RECORD];
             const bool opzione =
                 pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
                 leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t) &&

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
@@ -27,7 +28,6 @@ namespace dip = pds::dip;
 namespace tce = pds::tabcae;
 namespace s5 = labor::svc5;
 
-constexpr int DIMENSIONE_TABELLA = 2048;
 constexpr int LUNGHEZZA_CALENDARIO = 768;
 
 char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
@@ -63,14 +63,14 @@ Dec orarioELDIS(const CalcoloBustaContext* ctx) {
 PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS = sbPagaOrariaNettaELDIS;
 
 bool leggiTabellaCassaEdile(int codice, char* tabella) {
-    std::memset(tabella, 0, DIMENSIONE_TABELLA);
+    std::memset(tabella, 0, DIMENSIONE_RECORD);
     if (codice == 0) return false;
     return labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE,
                                                ARCHIVIO_TABELLA_CASSA_EDILE, tabella, 1) == 1;
 }
 
 int fnCassaEdileSenzaAliquote(const char* busta) {
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
     for (int i = 0; i < 3; ++i)
         if (!pds::dec(t, tce::TCE_ALIQUOTE, i).zero() ||
@@ -82,7 +82,7 @@ int fnCassaEdileSenzaAliquote(const char* busta) {
 int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* busta, char* opzione) {
     const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
     if (propria != 0) {
-        char t[DIMENSIONE_TABELLA];
+        char t[DIMENSIONE_RECORD];
         *opzione = leggiTabellaCassaEdile(propria, t) ? pds::lettera(t, tce::TCE_1376) : ' ';
         return 1;
     }
@@ -123,7 +123,7 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
                 break;
         }
     }
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) &&
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0) {
         sbErroreBusta(99,
@@ -154,7 +154,7 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
 
 int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     char* busta = ctx->recordBusta;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
     const bool regola = regolaMalattia(t);
     const Dec oreMalattia = leggi(ore);
@@ -216,7 +216,7 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
 
 int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {
     scrivi(risultato, Dec{});
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return 0;
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;

@@ -13,7 +13,8 @@ struct CalcoloBustaContext;
 
 inline constexpr const char* ARCHIVIO_TABELLA_CASSA_EDILE = "/usr/pag/base/tabcae";
 
-// The fund table `codice` (main record) into `tabella` (2,048 bytes): true when found. Silent.
+// The fund table `codice` (main record) into `tabella` (DIMENSIONE_RECORD bytes): true when
+// found. Silent.
 bool leggiTabellaCassaEdile(int codice, char* tabella);
 
 // 1 when the payslip's table (code at 110) is found and its six rates are all zero; else 0 (a

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -22,8 +23,6 @@ namespace {
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace tce = pds::tabcae;
-
-constexpr int DIMENSIONE_TABELLA = 2048;
 
 // The sickness gratuity is accrued on the sickness gratuity base.
 constexpr char GRATIFICA_SU_BASE_MALATTIA = '2';
@@ -64,7 +63,7 @@ void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente) {
 
 void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx, const char* oreMalattia) {
     char* busta = ctx->recordBusta;
-    char t[DIMENSIONE_TABELLA];
+    char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
     if (byteTabella(t, tce::TCE_1173, 3) != GRATIFICA_SU_BASE_MALATTIA) return;
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
@@ -25,13 +24,11 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
-#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
-#include "tools/generatore/archivi.hpp"
 #include "tools/generatore/azienda.hpp"
 
 namespace kal::filing {
@@ -94,20 +91,6 @@ class QuadraturaDenunciaAziendale : public ::testing::TestWithParam<int> {
     kal::testing::RegistroReport registro_;
 };
 
-// The 2024 calendars of the installation: code 0, the six-day week of the full-timers, and code 1,
-// Monday to Friday, of the part-timers.
-int scriviCalendari() {
-    namespace ca = pds::calenda;
-    std::vector<pds::Record> calendari;
-    for (const auto& [codice, predefinito] : {std::pair{0, 2}, std::pair{1, 1}}) {
-        pds::Record r(ca::tracciato);
-        sbCreaCalendarioPredefinito(2024, predefinito, 0, 0, r.dati());
-        r.setIntero(ca::CA_CODICE, codice);
-        calendari.push_back(r);
-    }
-    return generatore::scriviArchivio("/usr/pag/base/calenda", ca::tracciato, calendari);
-}
-
 std::vector<Caso> casi() {
     return {{"esempio", generatore::aziendaEsempio(), 2},
             // 45 full time and 15 part time at 30 to 80 %: 5,385 % in all.
@@ -118,7 +101,6 @@ TEST_P(QuadraturaDenunciaAziendale, PosizioneUgualeAllaSommaDeiLavoratori) {
     const Caso caso = casi().at(static_cast<std::size_t>(GetParam()));
     const generatore::Azienda& a = caso.azienda;
     ASSERT_EQ(generatore::creaAzienda(a), 0);
-    ASSERT_EQ(scriviCalendari(), 0);
     ASSERT_EQ(calcola(), 0);
     for (const std::string& riga : registro_.righe())
         ADD_FAILURE() << "riga del report: " << riga;
