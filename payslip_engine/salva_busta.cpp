@@ -11,6 +11,7 @@
 #include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/controlli_buste_anno.hpp"
 #include "payslip_engine/dati_malattia_busta.hpp"
@@ -375,6 +376,14 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         std::deque<isam::ArchivioAperto> aperti;
         if (!apriCatena(aperti)) return 0;
     }
+    // The month's commit record goes with the employee's last payslip of the month.
+    const bool ultimaDelMese = fnEsisteAltraBustaTipi(busta, "AB") == 0;
+    if (ultimaDelMese && serviziCancellazione().fnCancellaRecord_BusCommitW32 == nullptr)
+        return nonDisponibile("fnCancellaRecord_BusCommitW32");
+    // A payslip with statements or already on the numeric sheet is deleted record by record.
+    const bool conProspetti =
+        malattia || infortunio || pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
+    if (!conProspetti && fnServiziSistemazioneBuste(ctx, busta) == 0) return 0;
 
     PassaggioDirettoEsito passaggio{};
     passaggio.cosaRaccogliere = 1;
@@ -428,7 +437,21 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
         s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
 
-    const int esito = fnCancellaBustaArchivio(copia.data());
+    if (ultimaDelMese)
+        serviziCancellazione().fnCancellaRecord_BusCommitW32(
+            pds::intero(copia.data(), bu::BU_ANNO), pds::intero(copia.data(), bu::BU_MESE),
+            pds::intero(copia.data(), bu::BU_DIPENDENTE), ditta, 0);
+    int esito = 0;
+    if (conProspetti) {
+        esito = fnCancellaBustaArchiviLetti(ctx);
+        std::memcpy(busta, copia.data(), copia.size());
+    } else {
+        esito = fnCancellaBustaArchivi(ctx, copia.data(), ctx->altriDatiBusta, ctx->datiSBuste,
+                                       ctx->datiBusteCE) == 1
+                    ? 0
+                    : 1;
+        std::memcpy(busta, copia.data(), copia.size());
+    }
     // The payslip's calculation log goes with it.
     calclog::cancella_db_log(fnLogCalcoliContesto(ctx), copia.data());
     if (!aggiuntiva) s.sbCancellaPresenzeBusta(ctx);

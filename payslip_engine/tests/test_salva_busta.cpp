@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -24,6 +25,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -83,6 +85,16 @@ int solidProva(CalcoloBustaContext*, char*, int azione) {
 void presenzeProva(CalcoloBustaContext*) {
     chiamate.emplace_back("presenze");
 }
+int commitProva(int, int mese, int dipendente, int, int) {
+    chiamate.push_back("commit " + std::to_string(dipendente) + "/" + std::to_string(mese));
+    return 0;
+}
+void incentivoProva(CalcoloBustaContext*, char*, char* busta, char*, char*) {
+    chiamate.push_back("incentivo " + std::to_string(pds::intero(busta, bu::BU_NUMERO)));
+}
+void ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
+    chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
+}
 
 class SalvaBusta : public ::testing::Test {
   protected:
@@ -120,10 +132,13 @@ class SalvaBusta : public ::testing::Test {
         serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
         serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
         serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
+        cancellazione_ = serviziCancellazione();
+        serviziCancellazione() = {commitProva, incentivoProva, ricalcoloProva};
     }
     void TearDown() override {
         serviziRegistrazione() = registrazione_;
         serviziSalvataggio() = salvataggio_;
+        serviziCancellazione() = cancellazione_;
         if (tmp_.empty())
             unsetenv("TMPDIR");
         else
@@ -132,20 +147,24 @@ class SalvaBusta : public ::testing::Test {
         env::impostaImpostazione("HOME", "");
     }
     // A record of payslip `numero` (employee 12, March 2024, base).
-    static std::string record(const Archivio& a, int numero) {
+    static std::string record(const Archivio& a, int numero, int mese = 3) {
         pds::Record r(*a.tracciato);
         pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, a.lettera);
         pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_ANNO, 2024);
         pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_DIPENDENTE, 12);
-        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, 3);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, mese);
         pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
         pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, numero);
         return r.immagine();
     }
-    static bool presente(const Archivio& a, int numero) {
+    static bool presente(const Archivio& a, int numero, int mese = 3) {
+        return !memorizzata(a, numero, mese).empty();
+    }
+    // The stored record of payslip `numero` in the archive; empty when it is not stored.
+    static std::string memorizzata(const Archivio& a, int numero, int mese = 3) {
         isam::ArchivioAperto f(CARTELLA + a.nome, 'r', 'm');
-        std::string r = record(a, numero);
-        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
+        std::string r = record(a, numero, mese);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0 ? r : std::string();
     }
     static std::string anfp(int numero, int progressivo) {
         pds::Record r(pds::busanfp::tracciato);
@@ -183,6 +202,7 @@ class SalvaBusta : public ::testing::Test {
     std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
     ServiziRegistrazione registrazione_;
     ServiziSalvataggio salvataggio_;
+    ServiziCancellazione cancellazione_;
 };
 
 TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro) {
@@ -285,6 +305,96 @@ TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) 
     // Saved again as a new payslip, the key now stored is refused.
     prompt.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
     EXPECT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), 0);
+}
+
+// The deletion of a payslip that is not the month's main one settles the payslips before it: the
+// one before is reopened (its superseded mark cleared) and, in the adjustment month, the payslip
+// that carried the year-end adjustment hands it to the nearest earlier base payslip, which is
+// marked recalculable and calculated again. Other payslips' records stay byte for byte.
+TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
+    struct Caso {
+        const char* nome;
+        int mese;
+        int meseConguaglio;  // the company's (0: December)
+        std::vector<int> memorizzate;
+        int cancellata;
+        char conguaglio;  // the deleted payslip's tax-adjustment mark
+        int ricevente;    // the payslip that receives the adjustment (-1 none)
+        int riaperta;     // the payslip whose superseded mark is cleared (-1 none)
+        std::vector<std::string> chiamate;
+    };
+    const Caso casi[] = {
+        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, {"commit 12/3"}},
+        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, {}},
+        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, {}},
+        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
+        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, {"ricalcolo 1"}},
+        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
+        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Each case starts from empty payslip archives.
+        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
+            isam::rilasciaArchivio(env::percorsoReale(CARTELLA + a).c_str());
+            testing::creaArchivio(a, CARTELLA + a);
+        }
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseConguaglio);
+        ctx_->modoHost = 1;
+        for (int n : c.memorizzate) {
+            for (const Archivio& a : ARCHIVI) {
+                std::string r = record(a, n, c.mese);
+                if (a.lettera == 'B') {
+                    // Every earlier payslip is superseded by the one after it.
+                    pds::setLettera(r.data(), bu::BU_NON_ATTIVO, n < c.cancellata ? 'S' : ' ');
+                    pds::setLettera(r.data(), bu::BU_106, 'N');
+                    if (n == c.cancellata)
+                        pds::setLettera(r.data(), bu::BU_CONTRIBUTIVA, c.conguaglio);
+                }
+                ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, r), 0);
+            }
+        }
+        std::vector<std::string> prima;
+        for (int n : c.memorizzate)
+            prima.push_back(memorizzata(ARCHIVI[0], n, c.mese));
+        const std::string b = memorizzata(ARCHIVI[0], c.cancellata, c.mese);
+        std::memcpy(ctx_.busta(), b.data(), b.size());
+
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        if (c.ricevente >= 0)
+            prompt.atteso(GenereMessaggio::Avviso,
+                          c.mese == 12 ? "il conguaglio fiscale ed il conguaglio previdenziale "
+                                         "verranno effettuati sulla busta precedente"
+                                       : "il conguaglio fiscale verrà effettuato sulla busta "
+                                         "precedente");
+        chiamate.clear();
+        ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+        EXPECT_TRUE(prompt.esaurito());
+        std::vector<std::string> attese = {"feper F1", "feper P1",     "feper A1",
+                                           "prestiti", "eventi cig 3", "solid 1"};
+        for (const std::string& x : c.chiamate)
+            attese.push_back(x);
+        attese.push_back("presenze");
+        EXPECT_EQ(chiamate, attese);
+
+        for (const Archivio& a : ARCHIVI)
+            EXPECT_FALSE(presente(a, c.cancellata, c.mese)) << a.nome << " " << a.lettera;
+        for (std::size_t i = 0; i < c.memorizzate.size(); ++i) {
+            const int n = c.memorizzate[i];
+            if (n == c.cancellata) continue;
+            SCOPED_TRACE(n);
+            std::string atteso = prima[i];
+            if (n == c.riaperta) pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
+            if (n == c.ricevente) {
+                pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
+                pds::setLettera(atteso.data(), bu::BU_106, 'S');
+                pds::setLettera(atteso.data(), bu::BU_CONTRIBUTIVA, 'C');
+            }
+            EXPECT_EQ(memorizzata(ARCHIVI[0], n, c.mese), atteso);
+        }
+    }
 }
 
 }  // namespace
