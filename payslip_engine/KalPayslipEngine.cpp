@@ -188,6 +188,10 @@ int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32
     return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
 }
 
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneEsc(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -262,6 +266,9 @@ const VoceEsportazione esportazioni[] = {
     // The settings check before an additional payslip of the 13th to 16th pay is created.
     {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
     {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
+    // The exit from the payslip window without saving.
+    {"fnGestioneEsc", voce(&::fnGestioneEsc)},
+    {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
 };
 
 

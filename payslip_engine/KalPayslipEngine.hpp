@@ -115,6 +115,10 @@ KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char
 KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
                                                    int32_t nonUsato, int32_t chiedi);
 
+// The exit from the payslip window without saving (environment, host record): 0 the payslip was
+// left, 1 the user chose to stay.
+KAL_ESPORTA int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

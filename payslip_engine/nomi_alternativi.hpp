@@ -24,6 +24,8 @@
 #include "payslip_engine/scadenze_dipendente.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/variazione_busta.hpp"
+#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/controlli_passaggio_diretto.hpp"
 
 namespace kal::payslip {
 
@@ -143,6 +145,19 @@ inline int fnAggiornaQualificaFineApprendistato(CalcoloBustaContext* ctx, char* 
                                                 int fase) {
     return fnCambioQualificaFineApprendistato(ctx, busta, azienda, secondaCopia, modo, prosegui,
                                               fase);
+}
+
+// The exit and the immission name the routines of the payslip's key and of the direct transfer,
+// and the undo from the variation archive, by these names.
+inline void sbRipristinaChiaveBusta(CalcoloBustaContext* ctx) {
+    sbImpostaChiaveNuovaBusta(ctx);
+}
+inline int fnControllaBustaPrimaPassaggioDiretto(CalcoloBustaContext* ctx, const char* busta,
+                                                 const char* ditta) {
+    return fnControlloBustaPrimaPassaggioDiretto(ctx, busta, ditta);
+}
+inline int fnRipristinaBustaDaVarbu(CalcoloBustaContext* ctx, char* altriDati) {
+    return fnAnnullaVariazioneBusta(ctx, altriDati);
 }
 
 }  // namespace kal::payslip

@@ -30,6 +30,7 @@
 #include "payslip_engine/scadenze_dipendente.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/uscita_busta.hpp"
 #include "payslip_engine/variazione_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -497,6 +498,20 @@ int fnCancellaBusta(void** ambiente, char* hostRecord) {
 int fnCancellaProspetti(void** ambiente, char* hostRecord) {
     return cornice(ambiente, hostRecord, 0,
                    [](CalcoloBustaContext* ctx) { return fnCancellaProspettiContesto(ctx); });
+}
+
+int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    const int esito = fnGestioneEscBusta(
+        ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE,
+        leggiParola(hostRecord, bh::BH_ARGOMENTO_1), leggiParola(hostRecord, bh::BH_ARGOMENTO_2));
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    return esito;
+}
+
+int fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnGestioneEscContesto(ctx, hostRecord);
+    });
 }
 
 }  // namespace kal::payslip

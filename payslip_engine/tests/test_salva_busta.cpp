@@ -11,10 +11,14 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/uscita_busta.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/varbu.hpp"
+#include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -395,6 +399,86 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
             EXPECT_EQ(memorizzata(ARCHIVI[0], n, c.mese), atteso);
         }
     }
+}
+
+// Leaving a new payslip undoes what it wrote and reopens the payslip before it; a linked sickness
+// statement goes only when the user confirms the exit.
+TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
+    dueBuste(0);
+    std::string principale = memorizzata(ARCHIVI[0], 0);
+    pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, 'S');
+    {
+        isam::ArchivioAperto f(CARTELLA + "buste", 'u', 'm');
+        ASSERT_EQ(f.riscrivi(principale), 0);
+    }
+    // The new payslip number 2 is not stored: the exit leaves the stored ones but the reopened
+    // payslip 0 as they were.
+    std::string nuova = record(ARCHIVI[0], 2);
+    pds::setLettera(nuova.data(), bu::BU_MALATTIA, 'S');
+    std::memcpy(ctx_.busta(), nuova.data(), nuova.size());
+    ctx_->modoCalcolo = 0;
+    const std::string primaDellUscita = memorizzata(ARCHIVI[0], 1);
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verrà eliminato", 1);
+        EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                     bustece_.data(), 0, 0),
+                  1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_TRUE(chiamate.empty());
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verrà eliminato", 0);
+        EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                     bustece_.data(), 0, 0),
+                  0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"prestiti"}));
+    pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, ' ');
+    EXPECT_EQ(memorizzata(ARCHIVI[0], 0), principale);
+    EXPECT_EQ(memorizzata(ARCHIVI[0], 1), primaDellUscita);
+    // The new payslip stays the context's.
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO), 2);
+}
+
+// Leaving an opened payslip puts it and its companions back from the variation copy, byte for
+// byte, whatever the variation changed in the archives.
+TEST_F(SalvaBusta, LUscitaDaUnaBustaApertaLaRimetteComEra) {
+    dueBuste(0);
+    ctx_->modoCalcolo = 1;
+    std::vector<std::string> prima;
+    for (const Archivio& a : ARCHIVI)
+        prima.push_back(memorizzata(a, 0));
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        ASSERT_EQ(pds::generaModello(radice_.dati(), pds::varbu::tracciato), 0);
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        ASSERT_EQ(fnSalvaCopiaBustaVarbu(ctx_.get(), ctx_.busta()), 0);
+    }
+    const std::string copiata = memorizzata(ARCHIVI[0], 0);
+    // The variation rewrote the payslip and every companion.
+    for (const Archivio& a : ARCHIVI) {
+        std::string r = memorizzata(a, 0);
+        r.back() = 'V';
+        isam::ArchivioAperto f(CARTELLA + a.nome, 'u', 'm');
+        ASSERT_EQ(f.riscrivi(r), 0) << a.nome;
+    }
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    EXPECT_EQ(
+        fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(), bustece_.data(), 0, 0),
+        0);
+    for (std::size_t i = 0; i < std::size(ARCHIVI); ++i) {
+        SCOPED_TRACE(std::string(ARCHIVI[i].nome) + " " + ARCHIVI[i].lettera);
+        // The payslip's copy carries the adjustment kind the context had.
+        EXPECT_EQ(memorizzata(ARCHIVI[i], 0), i == 0 ? copiata : prima[i]);
+    }
+    EXPECT_TRUE(chiamate.empty());
 }
 
 }  // namespace
