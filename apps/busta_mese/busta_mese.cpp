@@ -256,6 +256,18 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
         fatto = esito == 0;
     } else {
         const bool cancella = std::strcmp(azione, "CANCELLA") == 0;
+        if (cancella) {
+            // A payslip is deleted from its window, as the payroll program does it: opened for a
+            // variation first, so that the deletion finds the copy of what it takes away.
+            payslip::scriviParola(record.data(), bh::BH_FLAG_VARIAZIONE, 1);
+            const int apertura = fnGestioneBusta(&puntatoreAmbiente, record.data());
+            std::fflush(stdout);
+            if (apertura != 0) {
+                std::fprintf(uscita, "Esito: %d (busta non riaperta)\n", apertura);
+                uscitaHost = nullptr;
+                return 1;
+            }
+        }
         const int esito = cancella ? fnCancellaBusta(&puntatoreAmbiente, record.data())
                                    : fnAnnullaVariazione(&puntatoreAmbiente, record.data());
         std::fflush(stdout);

@@ -32,8 +32,8 @@ int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
 
 // The month's stored base payslip number 0: "RIAPRI" opens it for a variation through the
 // engine and prints its rows and figures, "ANNULLA" undoes its variation from the HOME folder's
-// copies, "CANCELLA" deletes it with everything that hangs on it. Prints the engine's messages and
-// the outcome; 0 done, 1 not.
+// copies, "CANCELLA" opens it for a variation and deletes it with everything that hangs on it.
+// Prints the engine's messages and the outcome; 0 done, 1 not.
 int operaSuBustaMese(const RichiestaBusta& richiesta, const char* azione, std::FILE* uscita);
 
 // The employees of the company with a stored base payslip number 0 of the month, in key order;

@@ -18,6 +18,7 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -304,9 +305,20 @@ TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     payslip::serviziSalvataggio().sbCancellaPresenzeBusta = [](payslip::CalcoloBustaContext*) {
         passi.emplace_back("presenze");
     };
+    // The month's commit record goes with the clerk's only payslip of the month.
+    const payslip::ServiziCancellazione cancellazione = payslip::serviziCancellazione();
+    payslip::serviziCancellazione().fnCancellaRecord_BusCommitW32 =
+        [](int anno, int mese, int dipendente, int ditta, int) {
+            passi.push_back("commit " + std::to_string(ditta) + " " + std::to_string(dipendente) +
+                            " " + std::to_string(mese) + "/" + std::to_string(anno));
+            return 0;
+        };
     const Esecuzione e = azione("CANCELLA");
     payslip::serviziSalvataggio() = servizi;
-    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "presenze"}));
+    payslip::serviziCancellazione() = cancellazione;
+    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "commit 1 1 3/2024", "presenze"}));
+    // The payslip is deleted from its window: opened first, its variation copy is there.
+    EXPECT_EQ(e.testo.find("varbu"), std::string::npos) << e.testo;
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: -1 (busta cancellata)"), std::string::npos);
     const auto dopo = recordAzienda();
