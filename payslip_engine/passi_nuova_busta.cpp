@@ -89,6 +89,8 @@
 // The building workers' fund.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+// The year-end adjustment check on entry.
+#include "payslip_engine/conguaglio_fine_anno.hpp"
 
 namespace kal::payslip {
 
@@ -631,6 +633,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                                                  ctx->anagraficaDipendente);
                 sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
                 return 0;
+            });
+    // The year-end adjustment check of a payslip entered after the one that carries it.
+    imposta(t, P::ControllaBustaConConguaglioFineAnno,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnControllaBustaConConguaglioFineAnno(ctx, ctx->datiNuovoConguaglio,
+                                                             a.altriDati);
             });
     return t;
 }
