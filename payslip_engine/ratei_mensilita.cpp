@@ -9,6 +9,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
@@ -597,7 +598,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
         const int selettore = mensilita + 1;
         Dec primo = pds::dec(busta, bu::BU_PAGA_BASE);
         char base[7] = {};
-        if (fnBaseFerieTabellaQualifica(ctx, d, a, busta, base, selettore) != 0)
+        if (fnPagaPrimoElementoMaturazione(ctx, d, a, busta, base, selettore) != 0)
             primo = leggi(base);
         m = primo + pds::dec(busta, bu::BU_SUPERMINIMO) + pds::dec(busta, bu::BU_CONTINGENZA);
         if (!senzaScatti14) m += pds::dec(busta, bu::BU_SCATTI);
@@ -605,8 +606,8 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
             const char* r = riga(ctx, n);
             if (lettera(r, rcb::RCB_TIPO) == 'T') {
                 const int codice = codiceRiga(ctx, n);
-                if (fnElementoEsclusoBaseFerie(ctx, d, a, busta, codice, selettore) == 0 &&
-                    fnElementoEsclusoBaseFerieContratto(ctx, d, a, busta, codice, selettore) == 0)
+                if (fnCausaleEsclusaMaturazione(ctx, d, a, busta, codice, selettore) == 0 &&
+                    fnCausaleEsclusaMaturazioneLivello(ctx, d, a, busta, codice, selettore) == 0)
                     m += importo(r);
             } else if (lettera(r, rcb::RCB_TIPO) == 'C' &&
                        byteDi(a, di::DIP_LAVORATORE_DOMESTICO) == 'S' &&
