@@ -25,6 +25,8 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -373,6 +375,46 @@ TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
         EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), c.assenza);
     }
+}
+
+TEST_F(MensilitaAggiuntive, VoceEsclusaDallaBaseDellaTredicesima) {
+    // The clerk also has two fixed items: a function allowance of 120.00 that the contract
+    // (level progressive 4) leaves out of the 13th-pay base (selector 1) but not out of the
+    // 14th's, and a personal allowance of 60.00 in both. 13th: (1,993.04 + 60.00) / 12 =
+    // 171.09; 14th: (1,993.04 + 120.00 + 60.00) / 12 = 181.09.
+    namespace td = pds::tabco_dettaglio;
+    namespace tv = pds::tabco_voci;
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, CONTRATTO);
+    pds::setLettera(b, bu::BU_LIVELLO, '3');
+    pds::setIntero(b, bu::BU_QUALIFICA, 2);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_PROGRESSIVO_LIVELLO, 4);
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    std::string qualifica(2048, '\0');
+    pds::setLettera(qualifica, pds::tabqu::TQ_TIPO, '2');
+    pds::setIntero(qualifica, pds::tabqu::TQ_CODICE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");
+    testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
+    std::string voce(tv::LUNGHEZZA, '\0');
+    pds::setLettera(voce.data(), td::TD_TIPO, '2');
+    pds::setIntero(voce.data(), td::TD_CONTRATTO, CONTRATTO);
+    pds::setLettera(voce.data(), td::TD_VARIANTE, '3');
+    pds::setLettera(voce.data(), td::TD_GENERE, 'N');
+    pds::setIntero(voce.data(), td::TD_PROGRESSIVO, 4);
+    pds::setIntero(voce.data(), td::TD_NUMERO, 1);
+    pds::setIntero(voce.data(), tv::TV_CAU_CAUSALE, 30);
+    pds::setLettera(voce.data(), tv::TV_CAU_TIPO_RIGA, 'T');
+    pds::setIntero(voce.data(), tv::TV_CAU_INTERVALLO, 1);
+    pds::setLettera(voce.data(), tv::TV_CAU_ESCLUSA_FERIE, 'S', 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcocau", voce), 0);
+    prova::riga(ctx.get(), 0, 'T', 30, "INDFUN");
+    pds::setDec(riga(ctx.get(), 0), f::RCB_IMPORTO, dec("120"));
+    prova::riga(ctx.get(), 1, 'T', 31, "SUPERM");
+    pds::setDec(riga(ctx.get(), 1), f::RCB_IMPORTO, dec("60"));
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(rateoMese(0), "171.09");
+    EXPECT_EQ(rateoMese(1), "181.09");
 }
 
 TEST_F(MensilitaAggiuntive, DueCausaliCigConMaturazioneDiversa) {
