@@ -362,3 +362,14 @@ inline int fnCausaleEsclusaMaturazioneLivello(CalcoloBustaContext* ctx, const ch
 }
 
 }  // namespace kal::payslip
+
+// The hours row of the month that the fixed pay refreshes: the reduced-hours item.
+#include "payslip_engine/ore_periodo_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbCausaleOrePeriodoBusta(CalcoloBustaContext* ctx, char* busta) {
+    fnInserisciCausaleOREPER(ctx, busta);
+}
+
+}  // namespace kal::payslip
