@@ -338,3 +338,38 @@ inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calenda
 }
 
 }  // namespace kal::payslip
+
+// The contractual first element and the items left out of the monthly base of the 13th (mode 1)
+// and 14th (mode 2) accrual: the holiday-pay base of the contract under the same selector.
+#include "payslip_engine/base_ferie.hpp"
+
+namespace kal::payslip {
+
+inline int fnPagaPrimoElementoMaturazione(CalcoloBustaContext* ctx, const char* ditta,
+                                          const char* anagrafica, const char* busta,
+                                          char* risultato, int modo) {
+    return fnBaseFerieTabellaQualifica(ctx, ditta, anagrafica, busta, risultato, modo);
+}
+inline int fnCausaleEsclusaMaturazione(CalcoloBustaContext* ctx, const char* ditta,
+                                       const char* anagrafica, const char* busta, int codice,
+                                       int modo) {
+    return fnElementoEsclusoBaseFerie(ctx, ditta, anagrafica, busta, codice, modo);
+}
+inline int fnCausaleEsclusaMaturazioneLivello(CalcoloBustaContext* ctx, const char* ditta,
+                                              const char* anagrafica, const char* busta,
+                                              int codice, int modo) {
+    return fnElementoEsclusoBaseFerieContratto(ctx, ditta, anagrafica, busta, codice, modo);
+}
+
+}  // namespace kal::payslip
+
+// The hours row of the month that the fixed pay refreshes: the reduced-hours item.
+#include "payslip_engine/ore_periodo_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbCausaleOrePeriodoBusta(CalcoloBustaContext* ctx, char* busta) {
+    fnInserisciCausaleOREPER(ctx, busta);
+}
+
+}  // namespace kal::payslip

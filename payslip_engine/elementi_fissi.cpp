@@ -516,6 +516,9 @@ int ElementiFissi::esegui() {
     int risposta = 0;
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
         esito = 1;
+    // The reduced-hours row of the month, on a base payslip that refreshes it.
+    if (pds::lettera(busta_, bu::BU_106) != 'N' && pds::lettera(busta_, bu::BU_GENERE) == 'B')
+        sbCausaleOrePeriodoBusta(ctx_, busta_);
     // The working-time figures of the reference month in the new-adjustment record.
     if (ctx_->datiNuovoConguaglio != nullptr &&
         sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, dip_, busta_,

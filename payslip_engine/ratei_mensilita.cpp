@@ -7,25 +7,33 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/avviso_ratei_cig.hpp"
 #include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -129,41 +137,84 @@ bool leggiContratto(const CalcoloBustaContext* ctx, char* record) {
     return labor::svc4::LeggiArchivioLire_Euro(contratto, 0, '1', ARCHIVIO_TABCO, record, 1) == 1;
 }
 
-// The stop of an accrual step whose routine is not available here: the same message as a step
-// of the calculation that does not exist yet.
-int nonDisponibile(const char* nome) {
-    const std::string testo =
-        std::string("Calcolo della busta interrotto: il passo ") + nome +
-        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
-
-// Wage-supplement events of the month: they reduce the accrual through the holiday and
-// additional-pay reduction of the CIG events, which answers here only when there is nothing to
-// reduce (no wage-supplement item on the payslip).
-int assenzeCig(CalcoloBustaContext* ctx, const char* altriDati) {
+// Wage-supplement events of the month: the CIG items of the earlier payslips of the month and of
+// this payslip, each turned into absence by its event's accrual class; the events of other
+// months gather apart and are added after the ceiling.
+void assenzeCig(CalcoloBustaContext* ctx, const char* altriDati, char* altriMesi) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return;
     const core::DataCivile fine = dataDi(busta, bu::BU_PERIODO_FINE);
     const bool fineMese =
         fine.giorno == fnGiorniMese(fine.mese, fine.anno) ||
         (pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0 &&
          pds::data(busta, bu::BU_DATA_CESSAZIONE) == pds::data(busta, bu::BU_PERIODO_FINE));
-    if (!fineMese) return 0;
+    if (!fineMese) return;
     bool quantita = false;
     for (int k = 0; k < 4; ++k)
         quantita = quantita || !pds::dec(altriDati, ab::AB_IMPORTI_CONTATI, k).zero();
-    if (!quantita) return 0;
+    if (!quantita) return;
     if (ctx->datiNuovoConguaglio != nullptr)
         for (int k = 0; k < 4; ++k)
-            if (!pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_DEDUZIONI, k).zero()) return 0;
-    bool cig = pds::intero(busta, bu::BU_NUMERO) > 0;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const std::string p(pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE));
-        cig = cig || fnIsCausaleCIG(p.c_str()) != 0;
+            if (!pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_DEDUZIONI, k).zero()) return;
+    char classe = ' ';
+    char oreCig[7] = {};
+    int avviso = 0;
+    BloccoGratificheBusta blocco;
+    blocco.ditta = ctx->recordDitta;
+    blocco.anagrafica = ctx->anagraficaDipendente;
+    blocco.assenza = assenza(ctx);
+    blocco.altriMesi = altriMesi;
+    blocco.classe = &classe;
+    blocco.oreCig = oreCig;
+    blocco.avvisoMostrato = &avviso;
+    blocco.ctx = ctx;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    // Only the payslips of the month before this one: the walk stops at the payslip in work.
+    if (numero >= 1)
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, pds::intero(busta, bu::BU_MESE),
+            pds::lettera(busta, bu::BU_GENERE), numero, 0, fnGratificheBusta_Callback, &blocco);
+
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    pds::recordVuoto(pds::cbuste::tracciato, causali.data());
+    sbCompilaRecordCausaliBusta(ctx, causali.data());
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    const bool archivio = fnPathArchivioEvCigBs(0, percorso) > 0;
+    const core::DataCivile inizio = dataDi(busta, bu::BU_PERIODO_INIZIO);
+    const int partTime = fnPartTimeRatei(ctx) ? 1 : 0;
+    std::vector<char> definizione(DIMENSIONE_RECORD), evento(DIMENSIONE_RECORD);
+    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), pds::cbuste::CB_CODICE, i);
+        if (codice == 0) break;
+        std::fill(definizione.begin(), definizione.end(), '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa",
+                                                definizione.data(), 1) != 1)
+            continue;
+        const std::string p(pds::testo(definizione.data(), pds::causa::CA_CLASSE));
+        if (fnIsCausaleCIG(p.c_str()) == 0 || !archivio ||
+            fnLeggiRecordEvCigBs(percorso, busta, codice, evento.data()) != 1 ||
+            pds::lettera(evento.data(), pds::evcigbs::EB_FLAG_96) == 'S')
+            continue;
+        const core::DataCivile data = dataDi(evento.data(), pds::evcigbs::EB_DATA_INIZIO);
+        const char propria = pds::lettera(evento.data(), pds::evcigbs::EB_MATURAZIONE_RATEI);
+        if (data.mese == inizio.mese && data.anno == inizio.anno) {
+            if (classe == ' ' || classe == '\0' || classe == propria) {
+                classe = propria;
+                aggiungi(oreCig, pds::dec(causali.data(), pds::cbuste::CB_QUANTITA, i));
+            } else {
+                classe = '3';
+                sbAvvisoMaturazioneRateiCig(&avviso);
+            }
+            sbMaturazioneGratifiche_MensilitaAggiuntive(
+                ctx->recordDitta, ctx->anagraficaDipendente, busta, causali.data(), i,
+                definizione.data(), classe, partTime, assenza(ctx), 0, oreCig, ctx);
+        } else {
+            sbMaturazioneGratifiche_MensilitaAggiuntive(
+                ctx->recordDitta, ctx->anagraficaDipendente, busta, causali.data(), i,
+                definizione.data(), propria, partTime, altriMesi, 1, oreCig, nullptr);
+        }
     }
-    return cig ? nonDisponibile("sbMaturazioneGratifiche_MensilitaAggiuntive") : 0;
 }
 
 // A monthly-paid worker's days of the month's sickness statements of type 3, at most 30 each.
@@ -253,7 +304,7 @@ void assenzeRighe(CalcoloBustaContext* ctx) {
 }
 
 // The whole month for a worker on leave, the ceiling of the field and the adjustment flags.
-void assenzeMeseECeiling(CalcoloBustaContext* ctx) {
+void assenzeMeseECeiling(CalcoloBustaContext* ctx, const char* altriMesi) {
     const char* a = ctx->anagraficaDipendente;
     const char tipo = byteDi(a, di::DIP_TIPO_TREDICESIMA);
     const bool partTime = fnPartTimeRatei(ctx);
@@ -270,6 +321,8 @@ void assenzeMeseECeiling(CalcoloBustaContext* ctx) {
     if (stato == '2' || stato == '4') aggiungiAssenza(ctx, intero, "Mese intero di assenza");
     if ((partTime || tipo == 'H' || tipo == 'G' || tipo == 'M') && leggi(assenza(ctx)) > intero)
         impostaAssenza(ctx, intero, "Limite mensile");
+    if (!leggi(altriMesi).zero())
+        aggiungiAssenza(ctx, leggi(altriMesi), "Ore/Giorni assenza gratifica buste precedenti");
     const char* nc = ctx->datiNuovoConguaglio;
     if (nc != nullptr)
         for (int i = 0; i < 3; ++i)
@@ -387,9 +440,10 @@ int sbCalcolaMaturazioneRatei(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(altriDati, ab::AB_IMPORTI_FSTA, importoRateo, k);
     }
 
-    if (assenzeCig(ctx, altriDati) != 0) return 1;
+    char altriMesi[7] = {};
+    assenzeCig(ctx, altriDati, altriMesi);
     assenzeRighe(ctx);
-    assenzeMeseECeiling(ctx);
+    assenzeMeseECeiling(ctx, altriMesi);
 
     for (int k = 0; k < 4; ++k)
         std::memcpy(m.quantitaMese[k], pds::posto(altriDati, ab::AB_IMPORTI_CONTATI, k), 7);
@@ -597,7 +651,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
         const int selettore = mensilita + 1;
         Dec primo = pds::dec(busta, bu::BU_PAGA_BASE);
         char base[7] = {};
-        if (fnBaseFerieTabellaQualifica(ctx, d, a, busta, base, selettore) != 0)
+        if (fnPagaPrimoElementoMaturazione(ctx, d, a, busta, base, selettore) != 0)
             primo = leggi(base);
         m = primo + pds::dec(busta, bu::BU_SUPERMINIMO) + pds::dec(busta, bu::BU_CONTINGENZA);
         if (!senzaScatti14) m += pds::dec(busta, bu::BU_SCATTI);
@@ -605,8 +659,8 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
             const char* r = riga(ctx, n);
             if (lettera(r, rcb::RCB_TIPO) == 'T') {
                 const int codice = codiceRiga(ctx, n);
-                if (fnElementoEsclusoBaseFerie(ctx, d, a, busta, codice, selettore) == 0 &&
-                    fnElementoEsclusoBaseFerieContratto(ctx, d, a, busta, codice, selettore) == 0)
+                if (fnCausaleEsclusaMaturazione(ctx, d, a, busta, codice, selettore) == 0 &&
+                    fnCausaleEsclusaMaturazioneLivello(ctx, d, a, busta, codice, selettore) == 0)
                     m += importo(r);
             } else if (lettera(r, rcb::RCB_TIPO) == 'C' &&
                        byteDi(a, di::DIP_LAVORATORE_DOMESTICO) == 'S' &&

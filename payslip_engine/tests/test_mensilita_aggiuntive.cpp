@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
@@ -21,7 +22,11 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -370,6 +375,91 @@ TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
         EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), c.assenza);
     }
+}
+
+TEST_F(MensilitaAggiuntive, VoceEsclusaDallaBaseDellaTredicesima) {
+    // The clerk also has two fixed items: a function allowance of 120.00 that the contract
+    // (level progressive 4) leaves out of the 13th-pay base (selector 1) but not out of the
+    // 14th's, and a personal allowance of 60.00 in both. 13th: (1,993.04 + 60.00) / 12 =
+    // 171.09; 14th: (1,993.04 + 120.00 + 60.00) / 12 = 181.09.
+    namespace td = pds::tabco_dettaglio;
+    namespace tv = pds::tabco_voci;
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, CONTRATTO);
+    pds::setLettera(b, bu::BU_LIVELLO, '3');
+    pds::setIntero(b, bu::BU_QUALIFICA, 2);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_PROGRESSIVO_LIVELLO, 4);
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    std::string qualifica(2048, '\0');
+    pds::setLettera(qualifica, pds::tabqu::TQ_TIPO, '2');
+    pds::setIntero(qualifica, pds::tabqu::TQ_CODICE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
+    testing::creaArchivio("tcontazp", "/usr/pag/base/tcontazp");
+    testing::creaArchivio("tabcocau", "/usr/pag/base/tabcocau");
+    std::string voce(tv::LUNGHEZZA, '\0');
+    pds::setLettera(voce.data(), td::TD_TIPO, '2');
+    pds::setIntero(voce.data(), td::TD_CONTRATTO, CONTRATTO);
+    pds::setLettera(voce.data(), td::TD_VARIANTE, '3');
+    pds::setLettera(voce.data(), td::TD_GENERE, 'N');
+    pds::setIntero(voce.data(), td::TD_PROGRESSIVO, 4);
+    pds::setIntero(voce.data(), td::TD_NUMERO, 1);
+    pds::setIntero(voce.data(), tv::TV_CAU_CAUSALE, 30);
+    pds::setLettera(voce.data(), tv::TV_CAU_TIPO_RIGA, 'T');
+    pds::setIntero(voce.data(), tv::TV_CAU_INTERVALLO, 1);
+    pds::setLettera(voce.data(), tv::TV_CAU_ESCLUSA_FERIE, 'S', 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcocau", voce), 0);
+    prova::riga(ctx.get(), 0, 'T', 30, "INDFUN");
+    pds::setDec(riga(ctx.get(), 0), f::RCB_IMPORTO, dec("120"));
+    prova::riga(ctx.get(), 1, 'T', 31, "SUPERM");
+    pds::setDec(riga(ctx.get(), 1), f::RCB_IMPORTO, dec("60"));
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(rateoMese(0), "171.09");
+    EXPECT_EQ(rateoMese(1), "181.09");
+}
+
+TEST_F(MensilitaAggiuntive, DueCausaliCigConMaturazioneDiversa) {
+    // Two ordinary CIG items of March: the first event reduces the whole month (class 2), the
+    // second by the item's hours (class 4). The second is handled by the 15-day rule, with the
+    // warning shown once; the sheet holds 16 CIG days, so the month is out: 30 days.
+    pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
+    prova::scriviDefinizioni(
+        {prova::definizione(20, "CIGORH", '+', 'H'), prova::definizione(21, "CIGOSH", '+', 'H')});
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+    testing::creaArchivio("evcigbs", percorso);
+    for (const auto& [codice, classe] : {std::pair{20, '2'}, std::pair{21, '4'}}) {
+        std::string e(2048, '\0');
+        prova::copiaChiave(e.data(), ctx.busta(), 'A');
+        pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, codice);
+        pds::setIntero(e.data(), pds::evcigbs::EB_PROGRESSIVO, codice);
+        pds::setData(e.data(), pds::evcigbs::EB_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
+        pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, classe);
+        ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    }
+    prova::riga(ctx.get(), 0, 'C', 20, "CIGORH");
+    pds::setDec(riga(ctx.get(), 0), f::RCB_ORE, dec("64"));
+    prova::riga(ctx.get(), 1, 'C', 21, "CIGOSH");
+    pds::setDec(riga(ctx.get(), 1), f::RCB_ORE, dec("64"));
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int g : {4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 25}) {
+        std::string r(static_cast<std::size_t>(pds::pres::tracciato.lunghezza), '\0');
+        pds::setLettera(r.data(), pds::pres::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pds::pres::PR_ANNO, 2024);
+        pds::setIntero(r.data(), pds::pres::PR_MESE, 3);
+        pds::setIntero(r.data(), pds::pres::PR_GIORNO, g);
+        pds::setIntero(r.data(), pds::pres::PR_DIPENDENTE, 12);
+        pds::setDec(r.data(), pds::pres::PR_ORE_EVENTO, dec("8"), 0);
+        pds::setTesto(r.data(), pds::pres::PR_MARCA_EVENTO, "CIG", 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "In base ai 15 giorni");
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "30.00");
+    // The month's accrual itself stands: one month of the 13th, 166.09.
+    EXPECT_EQ(quantitaMese(0), "1.00");
+    EXPECT_EQ(rateoMese(0), "166.09");
 }
 
 TEST_F(MensilitaAggiuntive, TredicesimaDiDicembreConDetrazioniNellaFinestraFerie) {

@@ -75,4 +75,8 @@ inline constexpr Campo EB_IMPORTO_CAUSALE{"EB_IMPORTO_CAUSALE", 89, 7, TipoCampo
 inline constexpr Campo EB_PERCENTUALE_DEROGA{"EB_PERCENTUALE_DEROGA", 60, 7, TipoCampo::Decimale,
                                              5};
 
+// The event's accrual class for holidays and leave, read like the option of the additional pays
+// at 100. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo EB_MATURAZIONE_FERIE{"EB_MATURAZIONE_FERIE", 99, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::evcigbs

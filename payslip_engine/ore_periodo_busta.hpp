@@ -1,0 +1,25 @@
+#pragma once
+// The reduced-hours item of the month ("OREPPT" for a part-time employee, "OREPER" for the
+// others): for an employee with a reduced-hours agreement (a number on the payslip's RBuste record
+// and, from a date of the master, hours per working day), the hours of the working days of the
+// payslip's period valued at the payslip's hourly pay.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The working days and the other days (neither working nor outside the month) of the payslip's
+// period by the employee's calendar. The period starts on the hiring day when the hiring falls in
+// the payslip's month, else on the 1st; with `daDecorrenza` 1, on the day of the master's
+// reduced-hours date when that falls in the month. It ends on the termination day when that
+// falls in the month, else on its last day. 0; -1 when the calendar cannot be read.
+int fnContaGiorniLavorativiPeriodo(CalcoloBustaContext* ctx, int* lavorativi, int* altri,
+                                   int daDecorrenza);
+
+// Inserts or refreshes the item's row: 0 done or nothing to change (a row fixed by entry stays as
+// it is, an item the payslip kind does not admit is left out), -1 not applicable (attendance
+// management, no reduced-hours agreement, or one not yet in force on the payslip's date) or not
+// possible (no definition, no free row).
+int fnInserisciCausaleOREPER(CalcoloBustaContext* ctx, char* busta);
+
+}  // namespace kal::payslip
