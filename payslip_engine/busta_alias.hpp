@@ -337,4 +337,9 @@ inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calenda
     sbCercaSabatoLavorativo(ctx, calendario, risultato);
 }
 
+// The 730 rows valued with the month's amounts of the plan.
+inline void sbValorizzaCausaliAssistenzaFiscale(CalcoloBustaContext* ctx) {
+    sbRigheAssistenzaFiscaleNumerica(ctx);
+}
+
 }  // namespace kal::payslip
