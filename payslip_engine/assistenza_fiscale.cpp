@@ -1158,4 +1158,83 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
         scriviRighe(ctx, elenco, tipo);
 }
 
+namespace {
+
+// The refunds the desk carries into the operation, by the index of the carried amount: the '+'
+// item each one pays. Indexes 12, 13, 17 and 18 carry no refund of a row.
+struct RimborsoRiportato {
+    int indice;
+    const char* codice;
+};
+constexpr RimborsoRiportato RIMBORSI_RIPORTATI[] = {
+    {0, "IRPVER"},  {1, "IRPVEC"},  {2, "ADDREG"}, {3, "ADDCOM"},  {4, "TASACC"},
+    {5, "TASACO"},  {6, "ADCREG"},  {7, "ADCCOM"}, {8, "AACOMD"},  {9, "AACOMC"},
+    {10, "IMPVER"}, {11, "IMPVEC"}, {14, "UDATT"}, {15, "CEDVER"}, {16, "CEDVEC"},
+};
+
+// The first advances have no refund row: their rows take the month's amount whatever their sign.
+// Every other item's row takes it only when it withholds ('-'): its '+' row refunds a credit.
+bool soloTrattenuta(const Indice730& voce) {
+    if (voce.interesse) return false;
+    const std::string_view c = voce.codice;
+    return c != "IRPAC1" && c != "IRPAC3" && c != "CEDAC1" && c != "CEDAC3";
+}
+
+}  // namespace
+
+int fnEsistonoRimborsiRiportati(const CalcoloBustaContext* ctx) {
+    for (int i = 0; i < host::NUMERO_IMPORTI_RIPORTATI && i < 19; ++i) {
+        if (i == 6 || i == 7) continue;
+        if (!decimale(ctx->importiRiportati[i]).zero()) return 1;
+    }
+    return 0;
+}
+
+int fnRigheAssistenzaFiscale(CalcoloBustaContext* ctx, char* /*altriDati*/, int salta) {
+    if (ctx == nullptr || salta != 0) return 0;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        char definizione[DIMENSIONE_RECORD] = {};
+        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA,
+                                                definizione, 0) != 1)
+            continue;
+        if (pds::lettera(definizione, pds::causa::CA_SEGNO) != '+') continue;
+        const std::string_view nome = pds::testo(definizione, pds::causa::CA_CLASSE);
+        for (const RimborsoRiportato& r : RIMBORSI_RIPORTATI) {
+            if (nome != r.codice || r.indice >= host::NUMERO_IMPORTI_RIPORTATI) continue;
+            char* riportato = ctx->importiRiportati[r.indice];
+            const Dec importo = decimale(riportato);
+            if (importo > Dec{}) {
+                char* rr = riga(ctx, n);
+                pds::setDec(rr, pds::riga_causale_busta::RCB_IMPORTO_UNITARIO, importo);
+                pds::setDec(rr, pds::riga_causale_busta::RCB_IMPORTO, importo);
+                salva(riportato, Dec{});
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
+void sbRigheAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx) {
+    if (ctx == nullptr) return;
+    namespace f = pds::riga_causale_busta;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        char* r = riga(ctx, n);
+        const std::string_view nome = personalizzazioneRiga(r);
+        int indice = -1;
+        for (int i = 0; i < INDICI_730; ++i)
+            if (nome == INDICI[i].codice) indice = i;
+        if (indice < 0) continue;
+        if (soloTrattenuta(INDICI[indice]) && pds::lettera(r, f::RCB_SEGNO) != '-') continue;
+        char importo[7], interesse_[7], tasso[7];
+        if (fnImportoAssistenzaFiscaleNumerica(ctx, indice, importo, interesse_, tasso) == 0)
+            continue;
+        pds::setDec(r, f::RCB_IMPORTO_UNITARIO, arrotondato(decimale(importo)));
+        if (fnCausaleImportoConPercentuale(INDICI[indice].codice) == 1) {
+            pds::setDec(r, f::RCB_IMPORTO, arrotondato(decimale(interesse_)));
+            pds::setDec(r, f::RCB_PERCENTUALE, decimale(tasso));
+        }
+    }
+}
+
 }  // namespace kal::payslip

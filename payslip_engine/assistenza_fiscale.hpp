@@ -122,4 +122,20 @@ void sbAccodaNonTrattenutiAlPiano(CalcoloBustaContext* ctx);
 // withholdings and of the interest are written again.
 void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx);
 
+// The refunds the desk hands over with the operation (the carried amounts of the host record, by
+// the index of the table in the source) go into the payslip's '+' rows of their items: the row's
+// unit value and amount take the amount, and the carried amount is cleared, so that it is paid
+// once. Nothing with `salta` set. Always 0.
+int fnRigheAssistenzaFiscale(CalcoloBustaContext* ctx, char* altriDati, int salta);
+
+// 1 when any of the carried refunds that start fnRigheAssistenzaFiscale is set (the regional and
+// municipal refunds of the spouse alone do not).
+int fnEsistonoRimborsiRiportati(const CalcoloBustaContext* ctx);
+
+// Values the payslip's 730 rows with the month's amounts of their items
+// (fnImportoAssistenzaFiscaleNumerica): a withholding row ('-') its instalment, an
+// instalment-interest row its base, interest and rate; amounts rounded to the currency. A row
+// whose item has nothing for the month is left as it is.
+void sbRigheAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

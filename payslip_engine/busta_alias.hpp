@@ -337,6 +337,11 @@ inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calenda
     sbCercaSabatoLavorativo(ctx, calendario, risultato);
 }
 
+// The 730 rows valued with the month's amounts of the plan.
+inline void sbValorizzaCausaliAssistenzaFiscale(CalcoloBustaContext* ctx) {
+    sbRigheAssistenzaFiscaleNumerica(ctx);
+}
+
 }  // namespace kal::payslip
 
 // The contractual first element and the items left out of the monthly base of the 13th (mode 1)

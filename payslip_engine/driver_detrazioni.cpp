@@ -12,10 +12,12 @@
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ripartizione_detrazioni.hpp"
 #include "payslip_engine/scorri_buste_anno.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -188,6 +190,106 @@ void sbImportiBonusSenzaDetrazioneLavoro(CalcoloBustaContext* ctx, StrutturaCalc
     pds::setDec(sbuste, sb::SB_ULTERIORE_SPETTANTE, Dec::carica(importi->ulterioreDL32020, 7));
 }
 
+// The log fields of the month's amounts: employment, spouse, child in the spouse's place,
+// children, other members, further deduction.
+constexpr int LOG_DETRAZIONI_MESE[] = {27, 28, 31, 32, 33, 346};
+
+// Kind 12: the recalculation data cleared, the days, codes and year's days only when they are
+// to be worked out again, and the log of the month's amounts.
+void sbAzzeraDatiRicalcolo(CalcoloBustaContext* ctx, char* uscita, bool ricalcola) {
+    for (const pds::Campo& c : dr::campi) {
+        const bool conservato =
+            c.nome == dr::DRD_GIORNI.nome || c.nome == dr::DRD_CODICE_MINIMO.nome ||
+            c.nome == dr::DRD_GIORNI_ANNO.nome || c.nome == dr::DRD_CODICE_REDDITO.nome ||
+            c.nome == dr::DRD_CODICE_REDDITO_ANAGRAFICA.nome;
+        if (conservato && !ricalcola) continue;
+        for (int k = 0; k < c.ripetizioni; ++k)
+            std::memset(pds::posto(uscita, c, k), c.tipo == pds::TipoCampo::Testo ? ' ' : 0,
+                        c.lunghezza);
+        if (c.tipo == pds::TipoCampo::Decimale)
+            for (int k = 0; k < c.ripetizioni; ++k)
+                Dec{}.salva(pds::posto(uscita, c, k), 7);
+    }
+    for (int campo : LOG_DETRAZIONI_MESE)
+        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), campo);
+}
+
+// Whether a member is dependent in the payslip's month (spouse, child in the spouse's place,
+// children, other members).
+bool aCaricoNelMese(const StrutturaCalcoloDetrazioni* s, RecordDetrazioni* r, char* busta,
+                    int membro, int tipo) {
+    const int mese = pds::intero(busta, bu::BU_MESE) - 1;
+    if (mese < 0 || mese >= 12) return false;
+    switch (membro) {
+        case 0:
+            return marcato(pds::lettera(s->familiari, fa::FA_MESI_CONIUGE, mese));
+        case 1:
+            return marcato(pds::lettera(s->familiari, fa::FA_MESI_FIGLIO_CONIUGE, mese));
+        case 2:
+            return fnFamiliareACaricoMese(r->anagrafica, busta, mese, 'F', tipo) == 1;
+        default:
+            return fnFamiliareACaricoMese(r->anagrafica, busta, mese, 'A', tipo) == 1;
+    }
+}
+
+// Kind 12: the amounts due for the year, recomputed, beside those recorded on the employee's
+// data, into the recalculation data, and the recomputed ones into the payslip too.
+void sbSpettantiRicalcolo(StrutturaCalcoloDetrazioni* s, RecordDetrazioni* r, char* busta,
+                          char* uscita, int bustaUlteriore) {
+    const ImportiDetrazioni* importi = s->importi;
+    auto importo = [](const char* v) { return Dec::carica(v, 7); };
+    if (pds::lettera(r->anagrafica, di::DIP_DETRAZIONI_LAVORATORE) == 'S') {
+        pds::setDec(uscita, dr::DRD_LAVORO_RICALCOLATA, importo(importi->lavoroDipendente));
+        pds::setDec(busta, bu::BU_RICALCOLO_LAVORO, importo(importi->lavoroDipendente));
+        pds::setDec(uscita, dr::DRD_LAVORO_REGISTRATA,
+                    pds::dec(r->numerica, nu::NU_DETRAZIONE_LAVORO));
+    }
+    pds::setDec(uscita, dr::DRD_BONUS_RICALCOLATO, importo(importi->bonusIrpef));
+    pds::setDec(busta, bu::BU_RICALCOLO_BONUS, importo(importi->bonusIrpef));
+    pds::setDec(uscita, dr::DRD_BONUS_REGISTRATO,
+                pds::dec(r->supplementari, da::DA_BONUS_REGISTRATO));
+    pds::setDec(uscita, dr::DRD_CREDITO_RICALCOLATO, importo(importi->creditoDL32020));
+    pds::setDec(busta, bu::BU_RICALCOLO_CREDITO, importo(importi->creditoDL32020));
+    pds::setDec(uscita, dr::DRD_CREDITO_REGISTRATO, pds::dec(r->datiC, dc::DC_CREDITO_DL32020));
+    pds::setDec(uscita, dr::DRD_ULTERIORE_RICALCOLATA, importo(importi->ulterioreDL32020));
+    pds::setDec(busta, bu::BU_RICALCOLO_ULTERIORE, importo(importi->ulterioreDL32020));
+    pds::setDec(uscita, dr::DRD_ULTERIORE_REGISTRATA,
+                pds::dec(r->datiC, dc::DC_ULTERIORE_DETRAZIONE));
+
+    if (pds::lettera(r->anagrafica, di::DIP_DETRAZIONI_FAMILIARI) != 'S') return;
+    struct Membro {
+        const pds::Campo& scheda;
+        const pds::Campo& busta;
+        const pds::Campo& ricalcolata;
+        const pds::Campo& registrata;
+        const char* importo;
+    };
+    const Membro membri[] = {
+        {nu::NU_DETRAZIONE_CONIUGE, bu::BU_RICALCOLO_CONIUGE, dr::DRD_CONIUGE_RICALCOLATA,
+         dr::DRD_CONIUGE_REGISTRATA, importi->coniuge},
+        {nu::NU_DETRAZIONE_FIGLIO_CONIUGE, bu::BU_RICALCOLO_FIGLIO_CONIUGE,
+         dr::DRD_FIGLIO_CONIUGE_RICALCOLATA, dr::DRD_FIGLIO_CONIUGE_REGISTRATA,
+         importi->figlioAlPostoConiuge},
+        {nu::NU_DETRAZIONE_FIGLI, bu::BU_RICALCOLO_FIGLI, dr::DRD_FIGLI_RICALCOLATA,
+         dr::DRD_FIGLI_REGISTRATA, importi->figli},
+        {nu::NU_DETRAZIONE_ALTRI, bu::BU_RICALCOLO_ALTRI, dr::DRD_ALTRI_RICALCOLATA,
+         dr::DRD_ALTRI_REGISTRATA, importi->altriFamiliari},
+    };
+    for (int m = 0; m < 4; ++m) {
+        const Membro& x = membri[m];
+        const Dec registrato = pds::dec(r->numerica, x.scheda);
+        if (bustaUlteriore != 0) {
+            pds::setDec(busta, x.busta, registrato);
+            continue;
+        }
+        if (!aCaricoNelMese(s, r, busta, m, DETRAZIONI_RICALCOLO)) continue;
+        s->aCaricoMese[m] = 1;
+        pds::setDec(uscita, x.ricalcolata, importo(x.importo));
+        pds::setDec(busta, x.busta, importo(x.importo));
+        pds::setDec(uscita, x.registrata, registrato);
+    }
+}
+
 }  // namespace
 
 int fnGiorniAltraBustaMese(char* busta, void* dati) {
@@ -317,7 +419,7 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
 int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                RecordDetrazioni* r, char* destinazione, char* altro,
                                int bustaUlteriore, int valoreChiamante, int tipo, int spostamento,
-                               int ultimoMese) {
+                               int ultimoMese, char* uscita, int ricalcola, int contaGiorni) {
     char* busta = ctx->recordBusta;
     char* nuovoConguaglio = ctx->datiNuovoConguaglio;
     char* sbuste = ctx->datiSBuste;
@@ -336,11 +438,18 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
         }
     }
     fnImpostaStrutturaCalcoloDetrazioni(ctx, s, r, destinazione, altro, valoreChiamante,
-                                        bustaUlteriore, tipo, importi);
-    const int indiceMese = tipo == DETRAZIONI_BUSTA ? pds::intero(busta, bu::BU_MESE) - 1 : -1;
+                                        bustaUlteriore, tipo, importi, uscita, ricalcola,
+                                        contaGiorni);
+    const int indiceMese = tipo == DETRAZIONI_BUSTA || tipo == DETRAZIONI_RICALCOLO
+                               ? pds::intero(busta, bu::BU_MESE) - 1
+                               : -1;
     const int esito =
         fnCalcolaDetrazioni(ctx, s, r->anagrafica, indiceMese, spostamento, ultimoMese);
     if (esito == -2) return DETRAZIONI_INTERROTTE;
+    if (tipo == DETRAZIONI_RICALCOLO && uscita != nullptr) {
+        sbSpettantiRicalcolo(s, r, busta, uscita, bustaUlteriore);
+        return 0;
+    }
     if (tipo != DETRAZIONI_BUSTA) return esito;
 
     const bool registrati = importiRegistratiValidi(busta, r->anagrafica);
@@ -423,16 +532,9 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
 int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* destinazione,
                                            char* uscita, char* altro, int /*anno*/, int ricalcola,
                                            int bustaUlteriore, int valoreChiamante, int tipo,
-                                           int /*contaGiorni*/) {
+                                           int contaGiorni) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || destinazione == nullptr) return 0;
-    (void)uscita;
-    (void)ricalcola;
-    if (tipo == DETRAZIONI_RICALCOLO) {
-        sbErroreBusta(99,
-                      "Calcolo delle detrazioni interrotto: il ricalcolo delle detrazioni per "
-                      "l'host non e' ancora disponibile.");
-        return DETRAZIONI_INTERROTTE;
-    }
+    if (tipo == DETRAZIONI_RICALCOLO && uscita == nullptr) return 0;
     char* busta = ctx->recordBusta;
     const char* ditta = ctx->recordDitta;
 
@@ -450,8 +552,12 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
     }
     int ultimoMese = 11;
 
-    // 4-5. The field group of the kind cleared; a fresh work structure and amounts.
-    sbAzzeraCampiGruppoBusta(destinazione, ctx->datiSBuste, gruppoDelTipo(tipo));
+    // 4-5. The field group of the kind cleared (kind 12: the recalculation data and the log of
+    // the month's amounts); a fresh work structure and amounts.
+    if (tipo == DETRAZIONI_RICALCOLO)
+        sbAzzeraDatiRicalcolo(ctx, uscita, ricalcola != 0);
+    else
+        sbAzzeraCampiGruppoBusta(destinazione, ctx->datiSBuste, gruppoDelTipo(tipo));
     StrutturaCalcoloDetrazioni s;
     ImportiDetrazioni importi;
     sbInizializzaStrutturaDetrazioni(&s);
@@ -502,6 +608,17 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
                 const int giorni = fnGiorniDeduzioneConfermati(ctx, busta);
                 if (giorni != -1) pds::setIntero(busta, bu::BU_GIORNI_NOTAX, giorni);
             }
+        } else if (tipo == DETRAZIONI_RICALCOLO && ricalcola != 0) {
+            const char minimo = pds::lettera(busta, bu::BU_MINIMO_DETRAZIONE);
+            pds::setLettera(uscita, dr::DRD_CODICE_MINIMO,
+                            minimo != ' ' && minimo != '\0'
+                                ? minimo
+                                : pds::lettera(r.numerica, nu::NU_MINIMO_DETRAZIONE));
+            const char codice = pds::lettera(busta, bu::BU_SGRAVIO_L);
+            pds::setLettera(uscita, dr::DRD_CODICE_REDDITO,
+                            codice != ' ' && codice != '\0'
+                                ? codice
+                                : pds::lettera(r.anagrafica, di::DIP_CODICE_DETRAZIONI));
         } else if (tipo != DETRAZIONI_RIPROPORZIONAMENTO && tipo != DETRAZIONI_CONGUAGLIO) {
             pds::setIntero(busta, bu::BU_GIORNI_NOTAX, giorniScheda);
         }
@@ -526,7 +643,8 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
 
     // 11. The amounts due, then the month's share of them.
     const int esito = sbDetrazioniSpettantiBusta(ctx, &s, &r, destinazione, altro, bustaUlteriore,
-                                                 valoreChiamante, tipo, spostamento, ultimoMese);
+                                                 valoreChiamante, tipo, spostamento, ultimoMese,
+                                                 uscita, ricalcola, contaGiorni);
     if (esito == DETRAZIONI_INTERROTTE) return esito;
     return sbRipartisciDetrazioniMese(ctx, &s, destinazione, busta, ctx->datiNuovoConguaglio,
                                       r.anagrafica, r.numerica, r.datiC, spostamento, ultimoMese,

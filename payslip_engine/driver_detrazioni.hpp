@@ -29,8 +29,8 @@ using CalcolaDetrazioniDipendenteFamiliari = int (*)(CalcoloBustaContext* ctx, c
 // (a message names it): the calculation of the payslip must stop.
 inline constexpr int DETRAZIONI_INTERROTTE = -2;
 
-// The driver. The recalculation data for the host (kind 12) are not produced here yet: that kind
-// stops with the "not available" message and DETRAZIONI_INTERROTTE.
+// The driver. Kind 12 fills the recalculation data `uscita` for the host and the payslip's
+// recomputed amounts (2141 and the following fields) instead of the field group of the month.
 int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* destinazione,
                                            char* uscita, char* altro, int anno, int ricalcola,
                                            int bustaUlteriore, int valoreChiamante, int tipo,
@@ -74,11 +74,13 @@ int fnSommaGiorniRapportoPrecedente(char* record, void* dati);
 void sbGiorniRapportiPrecedenti(int ditta, const char* numerica, int* giorni);
 
 // Computes the amounts due for the year and stores them where the kind keeps them (kind 1: the
-// payslip, the new-adjustment data and the SBuste record). The formulas' result.
+// payslip, the new-adjustment data and the SBuste record; kind 12: the recalculation data
+// `uscita` and the payslip's recomputed amounts). The formulas' result.
 int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                RecordDetrazioni* r, char* destinazione, char* altro,
                                int bustaUlteriore, int valoreChiamante, int tipo, int spostamento,
-                               int ultimoMese);
+                               int ultimoMese, char* uscita = nullptr, int ricalcola = 0,
+                               int contaGiorni = 0);
 
 // The bonus upper income limit of the year: 26,000.00 before 2018, 26,600.00 from 2018.
 core::Dec fnLimiteSuperioreBonus(int anno);

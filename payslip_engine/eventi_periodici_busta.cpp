@@ -11,6 +11,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/importo_fisso_qualifica.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/servizi_busta.hpp"
@@ -212,7 +213,7 @@ int fnGiorniCarenzaEvento(CalcoloBustaContext* ctx, const char* anagrafica,
     const int32_t fine = pds::data(prospetto, pm::PM_FINE_PERIODO);
     const int32_t ultimo = std::min(pds::data(prospetto, pm::PM_INIZIO_EVENTO) + 2, fine);
     if (inizio <= 0 || inizio > ultimo) return 0;
-    const bool importoFisso = fnDipendenteConImportoFisso(ctx) == 1;
+    const bool importoFisso = fnDipendenteImportoFissoQualifica(anagrafica, recordQualifica) == 1;
     const bool sabatoConta = importoFisso && pds::dec(anagrafica, di::DIP_ORE_MENSILI) !=
                                                  Dec::daIntero(22) &&
                              fnIsPartTime(anagrafica, recordQualifica) == 0;

@@ -8,6 +8,7 @@
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -81,6 +82,119 @@ int fnSommaDetrazioniBustaPrecedente(char* busta, void* dati) {
     return 1;
 }
 
+// Kind 12: the payslip's recomputed amounts of the year, and the month's share of them in the
+// recalculation data the host is shown (s->bufferUscita), the same way the payslip takes them.
+int sbRipartisciRicalcolo(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* busta,
+                          const char* anagrafica, const char* numerica, int spostamento,
+                          int ultimoMese, int bustaUlteriore) {
+    namespace dr = pds::dati_ricalcolo_detrazioni;
+    char* uscita = s != nullptr ? s->bufferUscita : nullptr;
+    if (uscita == nullptr) return 0;
+    const bool lavoro = pds::lettera(anagrafica, di::DIP_DETRAZIONI_LAVORATORE) == 'S';
+    const bool familiari =
+        bustaUlteriore == 0 && pds::lettera(anagrafica, di::DIP_DETRAZIONI_FAMILIARI) == 'S';
+    const bool ulteriore =
+        fnUlterioreDetrazioneDL32020Spettante(ctx->datiSupplementariDipendente) != 0;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int mesiRimanenti = ultimoMese + 2 - mese - spostamento +
+                              pds::intero(anagrafica, di::DIP_MESI_DETRAZIONE_AGGIUNTIVI);
+    const int giorniAnno = pds::intero(uscita, dr::DRD_GIORNI);
+    const int giorniBusta = pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    const auto passi = [&](int k) { return PassiDetrazioni(s->log, CAMPI_LOG[k]); };
+    struct Membro {
+        const pds::Campo& busta;
+        const pds::Campo& uscita;
+        const char* descrizione;
+    };
+    const Membro membri[4] = {
+        {bu::BU_RICALCOLO_CONIUGE, dr::DRD_CONIUGE_RICALCOLATA, "Detrazione coniuge ricalcolata"},
+        {bu::BU_RICALCOLO_FIGLIO_CONIUGE, dr::DRD_FIGLIO_CONIUGE_RICALCOLATA,
+         "Detrazione figlio sostituzione coniuge ricalcolata"},
+        {bu::BU_RICALCOLO_FIGLI, dr::DRD_FIGLI_RICALCOLATA, "Detrazione figli ricalcolata"},
+        {bu::BU_RICALCOLO_ALTRI, dr::DRD_ALTRI_RICALCOLATA,
+         "Detrazione altri familiari ricalcolata"},
+    };
+    // The year's amounts into the payslip.
+    if (lavoro)
+        pds::setDec(busta, bu::BU_RICALCOLO_LAVORO, pds::dec(uscita, dr::DRD_LAVORO_RICALCOLATA));
+    if (familiari)
+        for (int m = 0; m < 4; ++m)
+            if (s->aCaricoMese[m] != 0)
+                pds::setDec(busta, membri[m].busta,
+                            passi(m + 1).sposta("", pds::dec(uscita, membri[m].uscita), "",
+                                                membri[m].descrizione));
+    if (ulteriore)
+        pds::setDec(busta, bu::BU_RICALCOLO_ULTERIORE,
+                    pds::dec(uscita, dr::DRD_ULTERIORE_RICALCOLATA));
+
+    // The employment deduction of the month by the payslip's days.
+    const auto perGiorni = [&](int k, const pds::Campo& annuo, int giorni) {
+        if (giorni == 0) return Dec{};
+        PassiDetrazioni p = passi(k);
+        Dec v = p.divisoIntero("", pds::dec(busta, annuo), "", giorni,
+                               "Giorni per il calcolo delle detrazioni", "");
+        v = p.perIntero("", v, "", giorniBusta, "Giorni detrazioni", "");
+        return fnArrotondaValutaDetrazioni(v);
+    };
+    if (lavoro)
+        pds::setDec(uscita, dr::DRD_LAVORO_RICALCOLATA,
+                    perGiorni(0, bu::BU_RICALCOLO_LAVORO, giorniAnno));
+
+    // The family deductions: the year's remainder over the months left.
+    if (familiari) {
+        ImportiDetrazioni precedenti;
+        sbAzzeraImportiDetrazioni(&precedenti);
+        fnSommaDetrazioniMesiPrecedenti(busta, &precedenti);
+        const pds::Campo* erogati[4] = {&nu::NU_TOTALE_CONIUGE, &nu::NU_TOTALE_FIGLIO_CONIUGE,
+                                        &nu::NU_TOTALE_FIGLI, &nu::NU_TOTALE_ALTRI};
+        const char* mesiPrecedenti[4] = {precedenti.coniuge, precedenti.figlioAlPostoConiuge,
+                                         precedenti.figli, precedenti.altriFamiliari};
+        for (int m = 0; m < 4; ++m) {
+            if (s->aCaricoMese[m] == 0) continue;
+            PassiDetrazioni p = passi(m + 1);
+            Dec v = pds::dec(uscita, membri[m].uscita);
+            v = p.meno("", v, "", pds::dec(numerica, *erogati[m]),
+                       "Importo erogato scheda numerica", "");
+            v = p.meno("", v, "", Dec::carica(mesiPrecedenti[m], 7),
+                       "Importo erogato mesi precedenti", "");
+            if (mesiRimanenti > 0)
+                v = p.divisoIntero("", v, "", mesiRimanenti, "Mesi detrazione rimanenti", "");
+            pds::setDec(uscita, membri[m].uscita, fnArrotondaValutaDetrazioni(v));
+        }
+    }
+
+    // The further deduction of D.L. 3/2020 by the payslip's days.
+    if (ulteriore)
+        pds::setDec(uscita, dr::DRD_ULTERIORE_RICALCOLATA,
+                    perGiorni(5, bu::BU_RICALCOLO_ULTERIORE,
+                              pds::intero(busta, bu::BU_ANNO) == 2020 ? 184 : giorniAnno));
+
+    // Nothing negative or zero stays, nor its log lines.
+    const pds::Campo* destinazioni[6] = {
+        &bu::BU_RICALCOLO_LAVORO, &bu::BU_RICALCOLO_CONIUGE, &bu::BU_RICALCOLO_FIGLIO_CONIUGE,
+        &bu::BU_RICALCOLO_FIGLI,  &bu::BU_RICALCOLO_ALTRI,   &bu::BU_RICALCOLO_ULTERIORE};
+    for (int k = 0; k < 6; ++k) {
+        if (pds::dec(busta, *destinazioni[k]) > Dec{}) continue;
+        pds::setDec(busta, *destinazioni[k], Dec{});
+        passi(k).azzeraSezione();
+    }
+    struct Uscita {
+        const pds::Campo& campo;
+        int log;  // -1 none
+    };
+    const Uscita uscite[] = {
+        {dr::DRD_LAVORO_RICALCOLATA, 0},         {dr::DRD_BONUS_RICALCOLATO, -1},
+        {dr::DRD_CREDITO_RICALCOLATO, -1},       {dr::DRD_CONIUGE_RICALCOLATA, 1},
+        {dr::DRD_FIGLIO_CONIUGE_RICALCOLATA, 2}, {dr::DRD_FIGLI_RICALCOLATA, 3},
+        {dr::DRD_ALTRI_RICALCOLATA, 4},          {dr::DRD_ULTERIORE_RICALCOLATA, 5}};
+    for (const Uscita& u : uscite) {
+        if (pds::dec(uscita, u.campo) > Dec{}) continue;
+        pds::setDec(uscita, u.campo, Dec{});
+        if (u.log >= 0) passi(u.log).azzeraSezione();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int fnUlterioreDetrazioneDL32020Spettante(const char* anagraficaSupplementare) {
@@ -104,6 +218,9 @@ int sbRipartisciDetrazioniMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                                char* destinazione, char* busta, char* nuovoConguaglio,
                                char* anagrafica, char* numerica, char* datiC, int spostamento,
                                int ultimoMese, int tipo, int bustaUlteriore) {
+    if (tipo == DETRAZIONI_RICALCOLO)
+        return sbRipartisciRicalcolo(ctx, s, busta, anagrafica, numerica, spostamento, ultimoMese,
+                                     bustaUlteriore);
     const Destinazione* d = destinazioneDi(tipo);
     if (d == nullptr || s == nullptr || s->importi == nullptr) return 0;
     char sbusteVuoto[4096] = {};

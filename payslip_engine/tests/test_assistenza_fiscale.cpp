@@ -549,5 +549,60 @@ TEST_F(AssistenzaFiscale, CreditiDeiDatiSupplementariSoloSeSonoImporti) {
     }
 }
 
+TEST_F(AssistenzaFiscale, RigheDelMeseDalPianoERimborsiDellaScrivania) {
+    // August 2024, the second of three instalments of an IRPEF balance of 412.80 (137.60 each,
+    // 0.33 % interest a month), and a regional-surcharge credit of 58.00 the desk hands over.
+    prova::scriviDefinizioni(
+        {prova::definizione(9101, "IRPVER", '-', 'M'), prova::definizione(9131, "IRPINS", '-', 'M'),
+         prova::definizione(9107, "ADDREG", '-', 'M'), prova::definizione(9201, "IRPVER", '+', 'M'),
+         prova::definizione(9203, "ADDREG", '+', 'M')});
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
+    piano(7, 3, "412.80", "137.60");
+    ASSERT_EQ(carica(), 0);
+    sbCalcolaRateAssistenzaFiscale(ctx_.get());
+    struct Riga {
+        int codice;
+        const char* voce;
+        char segno;
+    };
+    const Riga righe[] = {{9101, "IRPVER", '-'},
+                          {9131, "IRPINS", '-'},
+                          {9107, "ADDREG", '-'},
+                          {9201, "IRPVER", '+'},
+                          {9203, "ADDREG", '+'}};
+    for (int n = 0; n < 5; ++n) {
+        prova::riga(ctx_.get(), n, 'C', righe[n].codice, righe[n].voce);
+        pds::setLettera(riga(ctx_.get(), n), f::RCB_SEGNO, righe[n].segno);
+    }
+    auto colonne = [&](int n) {
+        const char* r = riga(ctx_.get(), n);
+        return pds::dec(r, f::RCB_IMPORTO_UNITARIO).testo(2) + " " +
+               pds::dec(r, f::RCB_IMPORTO).testo(2) + " " +
+               pds::dec(r, f::RCB_PERCENTUALE).testo(2);
+    };
+
+    // The withholdings of the month: 137.60 and its interest 137.60 x 0.33 % = 0.45; the
+    // surcharge has no plan, and the refund rows are no withholding.
+    sbRigheAssistenzaFiscaleNumerica(ctx_.get());
+    EXPECT_EQ(colonne(0), "137.60 0.00 0.00");
+    EXPECT_EQ(colonne(1), "137.60 0.45 0.33");
+    EXPECT_EQ(colonne(2), "0.00 0.00 0.00");
+    EXPECT_EQ(colonne(3), "0.00 0.00 0.00");
+
+    // The refund goes into the '+' row once; the spouse's surcharge refunds alone do not start it.
+    dec("58.00").salva(ctx_->importiRiportati[2], 7);
+    EXPECT_EQ(fnEsistonoRimborsiRiportati(ctx_.get()), 1);
+    EXPECT_EQ(fnRigheAssistenzaFiscale(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+    EXPECT_EQ(colonne(4), "0.00 0.00 0.00");
+    EXPECT_EQ(fnRigheAssistenzaFiscale(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_EQ(colonne(4), "58.00 58.00 0.00");
+    EXPECT_EQ(colonne(2), "0.00 0.00 0.00");
+    EXPECT_EQ(colonne(0), "137.60 0.00 0.00");
+    EXPECT_EQ(testo(ctx_->importiRiportati[2]), "0.00");
+    EXPECT_EQ(fnEsistonoRimborsiRiportati(ctx_.get()), 0);
+    dec("12.00").salva(ctx_->importiRiportati[6], 7);
+    EXPECT_EQ(fnEsistonoRimborsiRiportati(ctx_.get()), 0);
+}
+
 }  // namespace
 }  // namespace kal::payslip

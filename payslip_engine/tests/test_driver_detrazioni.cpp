@@ -18,11 +18,13 @@
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/reddito_detrazioni.hpp"
+#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -435,6 +437,48 @@ TEST_F(DriverDetrazioni, RedditoDelConguaglioAlLordoDelleDeduzioni) {
         EXPECT_EQ(Dec::carica(s.reddito, 7).testo(2), c.atteso);
         EXPECT_EQ(Dec::carica(s.redditoBonus, 7).testo(2), c.atteso);
     }
+}
+
+// The recalculation the desk asks for on the same March payslip, whose employee's data record a
+// work deduction of 1,200.00 over 365 days: the year's deduction recomputed (1,567.60) stands
+// beside the recorded one, the month's share of it (133.14) beside what the payslip took
+// (101.92), which stays as it is; the payslip keeps the recomputed year's figure for the
+// write-back.
+TEST_F(DriverDetrazioni, RicalcoloPerLaScrivaniaAccantoAiDatiRegistrati) {
+    namespace dr = pds::dati_ricalcolo_detrazioni;
+    pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("32691.60"));
+    pds::setIntero(numerica_.data(), nu::NU_GIORNI_DETRAZIONE, 365);
+    pds::setDec(numerica_.data(), nu::NU_DETRAZIONE_LAVORO, dec("1200.00"));
+    pds::setDec(ctx_.busta(), bu::BU_REDDITO_NOTAX, dec("32691.61"));
+    ASSERT_EQ(calcola(), 0);
+    pds::setDec(ctx_.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("101.92"));
+    pds::setDec(ctx_.busta(), bu::BU_REDDITO_NOTAX, dec("32691.60"));
+    std::string uscita(static_cast<std::size_t>(dr::tracciato.lunghezza), '\0');
+
+    ASSERT_EQ(fnDatiRicalcoloDetrazioni(ctx_.get(), uscita.data(), 1, 0), 0);
+    const auto u = [&](const pds::Campo& c, int k = 0) {
+        return pds::dec(uscita.data(), c, k).testo(2);
+    };
+    EXPECT_EQ(pds::intero(uscita.data(), dr::DRD_GIORNI), 365);
+    EXPECT_EQ(u(dr::DRD_LAVORO_RICALCOLATA), "133.14");
+    EXPECT_EQ(u(dr::DRD_LAVORO_REGISTRATA), "1200.00");
+    EXPECT_EQ(u(dr::DRD_44, 0), "1567.60");
+    EXPECT_EQ(u(dr::DRD_124, 0), "1200.00");
+    EXPECT_EQ(u(dr::DRD_0), "32691.60");
+    EXPECT_EQ(u(dr::DRD_CONIUGE_RICALCOLATA), "0.00");
+    EXPECT_EQ(campo(bu::BU_RICALCOLO_LAVORO), "1567.60");
+    EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "101.92");
+
+    // Without the days worked out again the record's days and codes stay as the desk sent them:
+    // over 300 days the year's deduction is 1,567.60 x 300 / 365 = 1,288.44, the month's share
+    // the same 133.14.
+    pds::setIntero(uscita.data(), dr::DRD_GIORNI, 300);
+    pds::setLettera(uscita.data(), dr::DRD_CODICE_REDDITO, 'P');
+    ASSERT_EQ(fnDatiRicalcoloDetrazioni(ctx_.get(), uscita.data(), 0, 0), 0);
+    EXPECT_EQ(pds::intero(uscita.data(), dr::DRD_GIORNI), 300);
+    EXPECT_EQ(pds::lettera(uscita.data(), dr::DRD_CODICE_REDDITO), 'P');
+    EXPECT_EQ(campo(bu::BU_RICALCOLO_LAVORO), "1288.44");
+    EXPECT_EQ(u(dr::DRD_LAVORO_RICALCOLATA), "133.14");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
@@ -165,6 +166,22 @@ TEST_F(CarenzaECatena, GiorniDiCarenza) {
     pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 4, 15));
     EXPECT_EQ(fnGiorniCarenzaEvento(ctx.get(), ctx->anagraficaDipendente, q, p.data(), giorni), 0);
     EXPECT_EQ(core::Dec::carica(giorni, 7).testo(2), "0.00");
+}
+
+TEST_F(CarenzaECatena, GiorniDiCarenzaDiUnImportoFisso) {
+    // A fixed monthly amount (pay code "O2", 1,850.00) counts Easter Monday 1 April too.
+    std::string p(2048, '\0');
+    pds::setData(p, pm::PM_INIZIO_EVENTO, core::numeroGiorno(2024, 4, 10));
+    pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 4, 1));
+    pds::setData(p, pm::PM_FINE_PERIODO, core::numeroGiorno(2024, 4, 30));
+    char* a = ctx->anagraficaDipendente;
+    pds::setDec(a, pds::dip::DIP_305, testing::dec("1850.00"));
+    pds::setLettera(a, pds::dip::DIP_TIPO_PART_TIME, 'I');
+    std::string q(2048, ' ');
+    pds::setTesto(q.data(), pds::tabqu::TQ_70, "O2");
+    char giorni[7];
+    EXPECT_EQ(fnGiorniCarenzaEvento(ctx.get(), a, q.data(), p.data(), giorni), 0);
+    EXPECT_EQ(core::Dec::carica(giorni, 7).testo(2), "10.00");
 }
 
 TEST_F(CarenzaECatena, CatenaDegliEventiDelMese) {
