@@ -63,6 +63,8 @@
 #include "payslip_engine/cancella_foglio_presenze.hpp"
 // The accruals covered by the insurer's indemnity of the injury statements.
 #include "payslip_engine/ratei_prospetto_infortunio.hpp"
+// The empty payslip of the hiring month under the shifted month.
+#include "payslip_engine/busta_mese_assunzione.hpp"
 
 namespace kal::payslip {
 
@@ -335,6 +337,10 @@ inline int fnLeggiCalendarioMese(CalcoloBustaContext* ctx, char* calendario, int
 inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calendario,
                                    int* risultato) {
     sbCercaSabatoLavorativo(ctx, calendario, risultato);
+}
+// The empty payslip of the hiring month under the shifted month.
+inline int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati) {
+    return fnBustaVuotaMeseSfalsato(ctx, altriDati);
 }
 
 // The 730 rows valued with the month's amounts of the plan.

@@ -11,7 +11,7 @@
 
 namespace kal::payslip {
 
-int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati) {
+int fnBustaVuotaMeseSfalsato(CalcoloBustaContext* ctx, char* altriDati) {
     if (fnOpzioneDittaDataDipendenteMese(ctx) != 1) return 0;
     sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
     const core::Dec giorni = pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI);

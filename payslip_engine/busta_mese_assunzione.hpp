@@ -11,6 +11,6 @@ struct CalcoloBustaContext;
 // the master (650) become the context's days before the hiring and after the termination, the
 // period starts on the first day of the context month and the five calendar counts of the month
 // go back to "not computed" (-1). -1 when that was done, else 0.
-int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati);
+int fnBustaVuotaMeseSfalsato(CalcoloBustaContext* ctx, char* altriDati);
 
 }  // namespace kal::payslip

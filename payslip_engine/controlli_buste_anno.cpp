@@ -79,29 +79,6 @@ int scorriBusteChiusura(isam::ArchivioAperto& buste, const CalcoloBustaContext* 
     return 0;
 }
 
-// Visitors of the payslip walks: the first payslip seen, an additional payslip of a reopened
-// adjustment not yet posted, and one already posted.
-int visitaPrimaBusta(char*, void* dati) {
-    *static_cast<int*>(dati) = 1;
-    return 2;
-}
-int visitaRiaperturaNonAggiornata(char* busta, void* dati) {
-    if (pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 5 &&
-        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) != 'S') {
-        *static_cast<int*>(dati) = 1;
-        return 2;
-    }
-    return 1;
-}
-int visitaRiaperturaAggiornata(char* busta, void* dati) {
-    if (pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 5 &&
-        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') {
-        *static_cast<int*>(dati) = 1;
-        return 2;
-    }
-    return 1;
-}
-
 bool aggiuntivaAltro(const char* busta) {
     return pds::lettera(busta, bu::BU_GENERE) == 'A' &&
            pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
@@ -163,13 +140,36 @@ int fnEsisteBustaAggiuntivaAltroCessazione(CalcoloBustaContext* ctx, const char*
     return 0;
 }
 
+// Visitors of the payslip walks: the first payslip seen, an additional payslip of a reopened
+// adjustment not yet posted, and one already posted.
+int fnCallbackPrimaBusta(char*, void* dati) {
+    *static_cast<int*>(dati) = 1;
+    return 2;
+}
+int fnCallbackRiaperturaNonAggiornata(char* busta, void* dati) {
+    if (pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 5 &&
+        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) != 'S') {
+        *static_cast<int*>(dati) = 1;
+        return 2;
+    }
+    return 1;
+}
+int fnCallbackRiaperturaAggiornata(char* busta, void* dati) {
+    if (pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 5 &&
+        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') {
+        *static_cast<int*>(dati) = 1;
+        return 2;
+    }
+    return 1;
+}
+
 int fnEsisteAltraBustaTipi(const char* busta, const char* generi) {
     int trovata = 0;
     const int mese = pds::intero(busta, bu::BU_MESE);
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), generi, -1,
         mese, pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), 0,
-        visitaPrimaBusta, &trovata);
+        fnCallbackPrimaBusta, &trovata);
     return trovata;
 }
 
@@ -181,8 +181,9 @@ int fnRiaperturaConguaglioFiscale(CalcoloBustaContext* ctx) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'B') {
         int trovata = 0;
-        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-            anno, 1, dipendente, "A", 0, mese, 'A', 0, -1, visitaRiaperturaNonAggiornata, &trovata);
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 1, dipendente, "A", 0, mese, 'A',
+                                                           0, -1, fnCallbackRiaperturaNonAggiornata,
+                                                           &trovata);
         if (trovata == 0) return 0;
         avviso(
             "E' necessario eseguire l'aggiornamento della busta aggiuntiva di riapertura "
@@ -220,7 +221,7 @@ int fnRiaperturaConguaglioFiscale(CalcoloBustaContext* ctx) {
     if (mese == 2) {
         int trovata = 0;
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 1, dipendente, "AB", 0, 1, ' ', 0,
-                                                           -1, visitaPrimaBusta, &trovata);
+                                                           -1, fnCallbackPrimaBusta, &trovata);
         if (trovata != 0) {
             avviso(
                 "Non \xe8"
@@ -255,9 +256,9 @@ int fnControlloNumericaAggiornata(CalcoloBustaContext* ctx) {
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     if (mese <= 2) {
         int aggiornata = 0;
-        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, dipendente, "A", 0, mese,
-                                                           'A', 0, 0, visitaRiaperturaAggiornata,
-                                                           &aggiornata);
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            anno, mese, dipendente, "A", 0, mese, 'A', 0, 0, fnCallbackRiaperturaAggiornata,
+            &aggiornata);
         if (aggiornata != 0) return 0;
     }
     const char* nome = NomiMesiNumerica[mese];

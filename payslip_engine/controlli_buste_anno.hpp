@@ -29,4 +29,11 @@ int fnEsisteAltraBustaTipi(const char* busta, const char* generi);
 int fnRiaperturaConguaglioFiscale(CalcoloBustaContext* ctx);
 int fnControlloNumericaAggiornata(CalcoloBustaContext* ctx);
 
+// Visitors of the payslip walks (payslip read, the caller's int flag set to 1 where the walk
+// stops; they answer 2 to stop, 1 to go on): the first payslip seen; an additional payslip of a
+// reopened adjustment (kind 5) not yet posted; one already posted.
+int fnCallbackPrimaBusta(char* busta, void* trovata);
+int fnCallbackRiaperturaNonAggiornata(char* busta, void* trovata);
+int fnCallbackRiaperturaAggiornata(char* busta, void* trovata);
+
 }  // namespace kal::payslip

@@ -32,7 +32,7 @@ TEST(BustaMeseAssunzione, SoloConLOpzioneENelMeseDiAssunzione) {
         pds::setIntero(ctx.busta(), bu::BU_GIORNI, 15);
         pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 11));
         ctx->giorniCalendario.festivi = 2;
-        EXPECT_EQ(fnAzzeraBustaMeseAssunzione(ctx.get(), nullptr), c.esito) << c.opzione;
+        EXPECT_EQ(fnBustaVuotaMeseSfalsato(ctx.get(), nullptr), c.esito) << c.opzione;
         if (c.esito == 0) {
             EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_GIORNI), 15);
             EXPECT_EQ(ctx->giorniCalendario.festivi, 2);

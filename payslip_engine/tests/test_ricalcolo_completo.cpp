@@ -1,0 +1,258 @@
+// The complete recalculation of an open payslip: which steps run, in which order, for a payslip
+// of each kind, that a payslip posted to the numeric sheet is left alone unless manual amounts are
+// being kept, and that a routine not built yet stops the recalculation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+using P = PassoNuovaBusta;
+
+constexpr std::size_t NUMERO_PASSI = static_cast<std::size_t>(P::NumeroPassi);
+
+std::vector<std::string> eseguiti;
+std::array<int, NUMERO_PASSI> risposte{};
+
+template <std::size_t N>
+int passoDiProva(CalcoloBustaContext*, ArgomentiPasso& a) {
+    std::string nome = nomePassoNuovaBusta(static_cast<P>(N));
+    if (static_cast<P>(N) == P::CalcolaCausaliBusta) nome += "(" + std::to_string(a.numero) + ")";
+    eseguiti.push_back(nome);
+    return risposte[N];
+}
+template <std::size_t... N>
+TabellaPassiNuovaBusta tuttiIPassi(std::index_sequence<N...>) {
+    return {&passoDiProva<N>...};
+}
+
+RoutineRicalcoloCompleto routineDiProva() {
+    RoutineRicalcoloCompleto r;
+    r.fnCalcolaAssistenzaFiscale730 = [](CalcoloBustaContext*, char*, int, int) {
+        eseguiti.emplace_back("fnCalcolaAssistenzaFiscale730");
+        return 1;
+    };
+    r.fnControllaEsitoRimborsiAssistenzaFiscale = [](CalcoloBustaContext*, int) { return 0; };
+    r.sbCalcolaElementiFissiGiorniLavorati = [](CalcoloBustaContext*) {
+        eseguiti.emplace_back("sbCalcolaElementiFissiGiorniLavorati");
+        return 0;
+    };
+    r.fnRigheAssistenzaFiscale = [](CalcoloBustaContext*, char*, int) {
+        eseguiti.emplace_back("fnRigheAssistenzaFiscale");
+        return 0;
+    };
+    r.fnIsBustaAggiuntivaEsclusa = [](const char*, const char*) { return 0; };
+    r.sbFeriePermessiGodutiInBusta = [](CalcoloBustaContext*, int, int) {
+        eseguiti.emplace_back("sbFeriePermessiGodutiInBusta");
+        return 0;
+    };
+    r.sbValorizzaCausaliAssistenzaFiscale = [](CalcoloBustaContext*) {
+        eseguiti.emplace_back("sbValorizzaCausaliAssistenzaFiscale");
+    };
+    r.sbValorizzaCausaliAssenzeTipo = [](CalcoloBustaContext*, char tipo) {
+        eseguiti.push_back(std::string("assenze ") + tipo);
+    };
+    r.sbCalcolaOreMensiliPartTime = [](CalcoloBustaContext*, const char*, const char*, char*,
+                                       char*) {
+        eseguiti.emplace_back("sbCalcolaOreMensiliPartTime");
+        return 0;
+    };
+    r.sbCalcolaTrattenutaSindacale = [](CalcoloBustaContext*, char*) {
+        eseguiti.emplace_back("sbCalcolaTrattenutaSindacale");
+    };
+    r.sbTotalizzaCausaliFondoPensione = [](CalcoloBustaContext*) {
+        eseguiti.emplace_back("sbTotalizzaCausaliFondoPensione");
+    };
+    return r;
+}
+
+class RicalcoloCompleto : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        passi_ = passiNuovaBusta();
+        routine_ = routineRicalcoloCompleto();
+        release_ = passiBusta().fnReleaseMewCorrente;
+        passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
+        routineRicalcoloCompleto() = routineDiProva();
+        passiBusta().fnReleaseMewCorrente = [](CalcoloBustaContext*, char*) {
+            eseguiti.emplace_back("fnReleaseMewCorrente");
+            return 0;
+        };
+        eseguiti.clear();
+        risposte.fill(0);
+        pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
+        pds::setLettera(busta(), bu::BU_106, 'S');
+        pds::setLettera(busta(), bu::BU_218, '1');
+    }
+    void TearDown() override {
+        passiNuovaBusta() = passi_;
+        routineRicalcoloCompleto() = routine_;
+        passiBusta().fnReleaseMewCorrente = release_;
+    }
+    char* busta() { return ctx_.busta(); }
+    int ricalcola(int manuali) {
+        return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                        ce_.data(), manuali);
+    }
+
+    prova::Contesto ctx_;
+    std::vector<char> sbuste_ = std::vector<char>(4096, '\0');
+    std::vector<char> ce_ = std::vector<char>(4096, '\0');
+    TabellaPassiNuovaBusta passi_{};
+    RoutineRicalcoloCompleto routine_;
+    int (*release_)(CalcoloBustaContext*, char*) = nullptr;
+};
+
+const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "fnCalcolaAssistenzaFiscale730",
+                                         "sbCalcolaElementiFissiGiorniLavorati"};
+std::vector<std::string> conInizio(std::vector<std::string> resto) {
+    std::vector<std::string> tutto = INIZIO;
+    tutto.insert(tutto.end(), resto.begin(), resto.end());
+    tutto.emplace_back("fnReleaseMewCorrente");
+    return tutto;
+}
+// The road of a payslip computed again from its rows, with `annuale` the yearly IVS base.
+std::vector<std::string> ricalcolo(bool annuale) {
+    std::vector<std::string> v = {"sbCalcolaPagaGiornalieraTFR",
+                                  "assenze F",
+                                  "assenze P",
+                                  "assenze A",
+                                  "sbAzzeraRigheContributoCassaEdile",
+                                  "fnCalcolaCausaliBusta(0)",
+                                  "sbMinimaleConvenzionale",
+                                  "sbCalcolaContributiINPS"};
+    if (annuale) v.emplace_back("sbImponibileAnnualeIVS");
+    for (const char* s :
+         {"sbCalcolaQuotaMensileMassima", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
+          "sbCalcolaTrattenutaSindacale", "sbTotalizzaCausaliFondoPensione",
+          "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})
+        v.emplace_back(s);
+    return conInizio(v);
+}
+
+TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
+    struct Caso {
+        const char* nome;
+        char genere;
+        char opzione;
+        int mese;
+        char posizione;
+        char nonAttivo;  // payslip byte 108
+        std::vector<std::string> attesi;
+    };
+    const std::vector<Caso> casi = {
+        {"base di marzo", 'B', ' ', 3, '1', ' ', ricalcolo(false)},
+        {"base di dicembre: imponibile annuo IVS", 'B', ' ', 12, '1', ' ', ricalcolo(true)},
+        {"dicembre con 108 'S': niente imponibile annuo", 'B', ' ', 12, '1', 'S', ricalcolo(false)},
+        {"posizione 4: conguaglio, causali, ritenute, arrotondamento", 'B', ' ', 3, '4', ' ',
+         conInizio({"sbConguaglioFiscaleBusta", "fnCalcolaCausaliBusta(0)",
+                    "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})},
+        {"posizione 7: solo il conguaglio", 'B', ' ', 3, '7', ' ',
+         conInizio({"sbConguaglioFiscaleBusta"})},
+        {"aggiuntiva di tredicesima in posizione 2: ricalcolata", 'A', 'T', 12, '2', 'S',
+         ricalcolo(false)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        eseguiti.clear();
+        pds::setLettera(busta(), bu::BU_GENERE, c.genere);
+        pds::setLettera(busta(), bu::BU_SOTTOGENERE, c.opzione);
+        ctx_->datiBusta.letteraOpzione = c.opzione;
+        pds::setIntero(busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(busta(), bu::BU_218, c.posizione);
+        pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
+        ASSERT_EQ(ricalcola(0), 0);
+        EXPECT_EQ(eseguiti, c.attesi);
+    }
+}
+
+// A payslip posted to the numeric sheet stays as it is, unless the manual amounts are kept: then
+// it is computed again, with the rounding it carried in.
+TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
+    risposte[static_cast<std::size_t>(P::IsBustaAggiornata)] = 1;
+    pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
+    pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(eseguiti, std::vector<std::string>{"fnIsBustaAggiornata"});
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'S');
+
+    ASSERT_EQ(ricalcola(1), 0);
+    EXPECT_EQ(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7), testing::dec("0.37"));
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_AGGIORNA_SCHEDA_2), 'N');
+    // With manual amounts the termination, sickness and statement steps are not run again.
+    EXPECT_EQ(eseguiti.back(), "fnReleaseMewCorrente");
+    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 1);
+}
+
+// The host's 730 amounts become rows; a termination payslip computes its additional pays, takings,
+// allowance and 730 items; an injury statement recomputes the monthly part-time hours.
+TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
+    testing::dec("120.00").salva(ctx_->importiRiportati[3], 7);
+    pds::setLettera(busta(), bu::BU_1920, 'S');
+    pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
+    std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+    ASSERT_EQ(ricalcola(0), 0);
+    const std::vector<std::string> inizio = {"fnIsBustaAggiornata",
+                                             "fnCalcolaAssistenzaFiscale730",
+                                             "sbCalcolaElementiFissiGiorniLavorati",
+                                             "fnRigheAssistenzaFiscale",
+                                             "sbCalcolaPagaGiornalieraTFR",
+                                             "fnTipiBusteAggiuntiveMese",
+                                             "sbCalcolaMensilitaAggiuntiveBusta",
+                                             "sbAggiornaRigheASTFR",
+                                             "sbFeriePermessiGodutiInBusta",
+                                             "sbCalcolaAssegniNucleoFamiliare",
+                                             "sbValorizzaCausaliAssistenzaFiscale",
+                                             "sbValorizzaCausaliAddizionali",
+                                             "sbProspettiMalattiaInfortunio",
+                                             "assenze F",
+                                             "assenze P",
+                                             "assenze A",
+                                             "sbAzzeraRigheContributoCassaEdile",
+                                             "fnCalcolaCausaliBusta(0)",
+                                             "sbCalcolaOreMensiliPartTime"};
+    ASSERT_GE(eseguiti.size(), inizio.size());
+    EXPECT_EQ(std::vector<std::string>(eseguiti.begin(), eseguiti.begin() + inizio.size()), inizio);
+    // A termination payslip recomputes its yearly IVS base.
+    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbImponibileAnnualeIVS"), 1);
+}
+
+// A worker paid by the building fund gets only the fund's fields cleared.
+TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_232, 'C');
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(eseguiti,
+              (std::vector<std::string>{"fnIsBustaAggiornata", "sbAzzeraCampiCassaEdileBusta"}));
+}
+
+TEST_F(RicalcoloCompleto, RoutineMancanteFermaIlRicalcolo) {
+    routineRicalcoloCompleto().sbValorizzaCausaliAssenzeTipo = nullptr;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliAssenzeTipo");
+    EXPECT_EQ(ricalcola(0), 1);
+    EXPECT_EQ(eseguiti.back(), "sbCalcolaPagaGiornalieraTFR");
+}
+
+}  // namespace
+}  // namespace kal::payslip
