@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/avvisi_registrazione.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
@@ -176,6 +177,30 @@ int scriviCompagno(isam::ArchivioAperto& a, const char* record, int lunghezza, b
     return rc != 0 ? 1 : 0;
 }
 
+// The personalisations of the wage-supplement and solidarity items, whose events a final
+// registration checks.
+constexpr std::string_view VOCI_INTEGRAZIONE[] = {"CIGOR ", "CIGST ", "CIGOS ", "CIGSS ", "CIGDE ",
+                                                  "CIGFI ", "CGSFI ", "CGDFI ", "ASSCI ", "SOLID1",
+                                                  "SOLID2", "SOLID3", "SOLFIG"};
+
+bool conVociIntegrazione(CalcoloBustaContext* ctx) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx, n) == 0) break;
+        const std::string_view p = pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE);
+        for (std::string_view v : VOCI_INTEGRAZIONE)
+            if (p == v) return true;
+    }
+    return false;
+}
+
+// The saved payslip's wage-supplement and solidarity events (the solidarity ones not for a
+// batch recalculation of the attendance).
+void aggiornaEventi(CalcoloBustaContext* ctx, char* busta, char* altriDati) {
+    const ServiziRegistrazione& s = serviziRegistrazione();
+    s.fnAggiornaArchivioEventiCig(ctx, busta, altriDati, 2, 32, nullptr);
+    if (ctx->modoHost != 2) s.fnGestioneEventiSOLID(ctx, busta, 0);
+}
+
 constexpr const char* COMPAGNI[] = {"cbuste", "abuste", "rbuste", "sbuste", "bustece"};
 
 // The three ledger kinds, in the order the registration updates them.
@@ -266,6 +291,8 @@ ServiziRegistrazione& serviziRegistrazione() {
         r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
         r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
         r.fnApriArchivioCigsol = fnApriArchivioCigsol;
+        r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
+        r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
         return r;
     }();
     return s;
@@ -408,12 +435,24 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         sbMessaggioDiagnostico("Attenzione!! Si sta scartando una registrazione con Mese vuoto");
         return 0;
     }
+    const bool integrazione = finale && conVociIntegrazione(ctx);
+    if (integrazione) {
+        if (servizi.fnCausaleCigSenzaEvento == nullptr)
+            return nonDisponibile("fnCausaleCigSenzaEvento");
+        if (servizi.sbAzzeraImportiCigConguaglio == nullptr)
+            return nonDisponibile("sbAzzeraImportiCigConguaglio");
+        if (servizi.fnCausaleCigSenzaEvento(ctx, busta, ditta, ctx->recordRBuste) == 1) return 0;
+    }
     if (finale && fnVerificaCausaleANTAUT(ctx, busta) == 0) return 0;
 
     // Everything the registration will call or write must be there before the first write.
     if (modo != 2) {
         if (servizi.fnAggiornaFeperDaBusta == nullptr)
             return nonDisponibile("fnAggiornaFeperDaBusta");
+        if (modo != 3 && servizi.fnAggiornaArchivioEventiCig == nullptr)
+            return nonDisponibile("fnAggiornaArchivioEventiCig");
+        if (modo != 3 && ctx->modoHost != 2 && servizi.fnGestioneEventiSOLID == nullptr)
+            return nonDisponibile("fnGestioneEventiSOLID");
         for (const char* nome : COMPAGNI) {
             isam::ArchivioAperto a(nome, 'u', 'm');
             if (!a) {
@@ -484,6 +523,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             annullaRegistrazione(ctx, prima, buste, true);
             return 0;
         }
+        if (modo != 3) aggiornaEventi(ctx, busta, altriDati);
         // The reminders of what the consultant still has to check (not for a rebuilt payslip).
         if (modo == 0 && (ctx->modoHost == 0 || ctx->modoHost == 2)) {
             int prosegui = 1;
@@ -517,7 +557,11 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             [&](const char* p) {
                 servizi.fnCancellaRecordCigsolBusta(ctx, p, busta, ctx->datiNuovoConguaglio);
             },
-            [&](const char* t, const char* p) { servizi.fnApriArchivioCigsol(t, p, busta); });
+            [&](const char* t, const char* p) {
+                // Without cigsol records the payslip keeps no wage-supplement amounts.
+                if (servizi.fnApriArchivioCigsol(t, p, busta) == 0 && integrazione)
+                    servizi.sbAzzeraImportiCigConguaglio(ctx, ctx->datiNuovoConguaglio);
+            });
         riportaCantieri(ctx, busta, ditta);
         riportaArchivioLavoro(
             fnPathArchivioBusRes30, ditta,

@@ -39,6 +39,19 @@ struct ServiziRegistrazione {
     int (*GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32)(const char*, const char*,
                                                                         int, int, int, char,
                                                                         int) = nullptr;
+    // The wage-supplement checks of a final registration: 1 when a wage-supplement or solidarity
+    // item of the payslip has no event (context, payslip, company, RBuste record; the routine
+    // showed why), and the wage-supplement amounts of the new-adjustment record cleared when the
+    // payslip has no cigsol record (context, new-adjustment record). A payslip without such items
+    // needs neither.
+    int (*fnCausaleCigSenzaEvento)(CalcoloBustaContext*, char*, int, char*) = nullptr;
+    void (*sbAzzeraImportiCigConguaglio)(CalcoloBustaContext*, char*) = nullptr;
+    // The company's wage-supplement events and the solidarity events kept in step with the saved
+    // payslip (context, payslip, other data, mode 2, reference flag 32, no reference; context,
+    // payslip, mode 0): 0 done.
+    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int,
+                                       const int*) = nullptr;
+    int (*fnGestioneEventiSOLID)(CalcoloBustaContext*, char*, int) = nullptr;
 };
 
 ServiziRegistrazione& serviziRegistrazione();

@@ -51,6 +51,19 @@ int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
     return esitoFeper;
 }
 
+// The event updates the registration asked for: 'C' wage supplement (with its mode), 'S'
+// solidarity (with its mode).
+std::vector<std::pair<char, int>> chiamateEventi;
+int eventiCigProva(CalcoloBustaContext*, char*, char*, int modo, int riferimento, const int*) {
+    EXPECT_EQ(riferimento, 32);
+    chiamateEventi.emplace_back('C', modo);
+    return 0;
+}
+int eventiSolidProva(CalcoloBustaContext*, char*, int modo) {
+    chiamateEventi.emplace_back('S', modo);
+    return 0;
+}
+
 class RegistraBusta : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -78,6 +91,9 @@ class RegistraBusta : public ::testing::Test {
         salvati_ = serviziRegistrazione();
         serviziRegistrazione() = {};
         serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
+        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
+        serviziRegistrazione().fnGestioneEventiSOLID = eventiSolidProva;
+        chiamateEventi.clear();
     }
     void TearDown() override {
         serviziRegistrazione() = salvati_;
@@ -378,6 +394,102 @@ TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
         EXPECT_EQ(trovati, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 7}}));
     }
     EXPECT_EQ(chiamateCigsol, (std::vector<std::string>{"cancella ditta", "copia temp ditta"}));
+}
+
+// The saved payslip's events: the wage-supplement ones with mode 2 for a new and an opened
+// payslip, the solidarity ones with mode 0 unless a batch recalculation of the attendance
+// registers it; a batch rebuild (mode 3) touches no event.
+TEST_F(RegistraBusta, LaRegistrazioneAggiornaGliEventiDellaBusta) {
+    struct Caso {
+        const char* nome;
+        int modo;
+        int modoHost;
+        bool memorizzata;
+        std::vector<std::pair<char, int>> attese;
+    };
+    const Caso casi[] = {
+        {"nuova busta", 0, 0, false, {{'C', 2}, {'S', 0}}},
+        {"presenze in elaborazione collettiva", 0, 2, false, {{'C', 2}}},
+        {"busta aperta", 1, 1, true, {{'C', 2}, {'S', 0}}},
+        {"ricostruzione collettiva", 3, 3, false, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        const pds::Record b = busta('B', 0);
+        if (c.memorizzata) metti(b);
+        inContesto(b);
+        ctx_->modoHost = c.modoHost;
+        chiamateEventi.clear();
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, c.modo), 1);
+        EXPECT_EQ(chiamateEventi, c.attese);
+    }
+}
+
+// The wage-supplement checks of a final registration, for a payslip with a CIG item.
+int rispostaSenzaEvento = 0;
+int causaleSenzaEventoProva(CalcoloBustaContext*, char*, int azienda, char*) {
+    EXPECT_EQ(azienda, AZIENDA);
+    return rispostaSenzaEvento;
+}
+int azzeramenti = 0;
+void azzeraCigProva(CalcoloBustaContext* ctx, char* conguaglio) {
+    EXPECT_EQ(conguaglio, ctx->datiNuovoConguaglio);
+    ++azzeramenti;
+}
+int nessunCigsol(const char*, const char*, const char*) {
+    return 0;
+}
+
+TEST_F(RegistraBusta, UnaCausaleDiCigSenzaEventoFermaLaRegistrazioneFinale) {
+    serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
+    serviziRegistrazione().fnCancellaRecordCigsolBusta = cancellaCigsol;
+    serviziRegistrazione().fnApriArchivioCigsol = nessunCigsol;
+    for (const char* archivio : {"busanfp", "busres30"}) {
+        testing::creaArchivio(archivio, temp_ + "/" + archivio);
+        testing::creaArchivio(archivio, CARTELLA + archivio);
+    }
+    struct Caso {
+        const char* nome;
+        bool servizi;
+        int risposta;
+        int esito;
+        int azzeramenti;
+    };
+    const Caso casi[] = {
+        {"servizi di cig non disponibili", false, 0, 0, 0},
+        {"causale senza evento", true, 1, 0, 0},
+        {"evento associato, nessun record cigsol", true, 0, 1, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        const pds::Record b = busta('B', 0);
+        inContesto(b);
+        prova::riga(ctx_.get(), 0, 'C', 1, "VOCE  ");
+        prova::riga(ctx_.get(), 1, 'C', 1400, "CIGOR ");
+        serviziRegistrazione().fnCausaleCigSenzaEvento =
+            c.servizi ? causaleSenzaEventoProva : nullptr;
+        serviziRegistrazione().sbAzzeraImportiCigConguaglio = c.servizi ? azzeraCigProva : nullptr;
+        rispostaSenzaEvento = c.risposta;
+        azzeramenti = 0;
+        chiamateCigsol.clear();
+        testing::PromptScriptato prompt;
+        if (c.servizi)
+            prompt.tolleraDiagnostiche();
+        else
+            prompt.atteso(GenereMessaggio::Errore,
+                          "fnCausaleCigSenzaEvento non e' ancora disponibile");
+        EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE),
+                  c.esito);
+        EXPECT_EQ(letto("buste", 'B', b).empty(), c.esito == 0);
+        EXPECT_EQ(azzeramenti, c.azzeramenti);
+        if (!c.servizi) {
+            EXPECT_TRUE(prompt.esaurito());
+        }
+    }
 }
 
 }  // namespace

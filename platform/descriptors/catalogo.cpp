@@ -237,6 +237,8 @@
 #include "platform/descriptors/pag/rilsa.hpp"
 // The yearly ceilings of the wage supplement.
 #include "platform/descriptors/pag/masscig.hpp"
+// The committed pay items of the finished payslips.
+#include "platform/descriptors/pag/buscommit.hpp"
 
 namespace kal::pds {
 
@@ -515,6 +517,8 @@ constexpr const Tracciato* catalogo[] = {
     &rilsa::tracciato,
     // The yearly ceilings of the wage supplement.
     &masscig::tracciato,
+    // The committed pay items of the finished payslips.
+    &buscommit::tracciato,
 };
 
 }  // namespace

@@ -58,6 +58,8 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+// The committed pay items of the finished payslips.
+#include "platform/descriptors/pag/buscommit.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -853,6 +855,8 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(lavoro + "dip", pds::lavdip::tracciato, schede);
     if (!a.collaboratori.empty()) esito |= sub::scrivi(a);
     if (!a.percipienti.empty()) esito |= cin::scrivi(a);
+    // The committed pay items of the finished payslips: none yet.
+    esito |= scriviArchivio(paghe + "buscommit", pds::buscommit::tracciato, {});
     return esito;
 }
 
