@@ -15,19 +15,24 @@
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -238,6 +243,57 @@ int fnRiduzioneMaturazioneCig(CalcoloBustaContext* ctx, const char* riportata, c
     return 1;
 }
 
+namespace {
+
+// The hours of the month's CIG events for holidays and leave: the items of the earlier payslips
+// of the month and of this payslip, each by its event's holiday class (class 4 counts the item's
+// hours, days at the daily hours).
+Dec oreEventiCig(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    char classe = ' ', classeOut = ' ';
+    char accumulatore[7] = {};
+    BloccoGratificheBusta blocco;
+    blocco.ditta = ctx->recordDitta;
+    blocco.anagrafica = ctx->anagraficaDipendente;
+    blocco.classeOut = &classeOut;
+    blocco.accumulatoreFerie = accumulatore;
+    blocco.classe = &classe;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    if (numero >= 1)
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, pds::intero(busta, bu::BU_MESE),
+            pds::lettera(busta, bu::BU_GENERE), numero, 0, fnGratificheBusta_Callback, &blocco);
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    pds::recordVuoto(pds::cbuste::tracciato, causali.data());
+    sbCompilaRecordCausaliBusta(ctx, causali.data());
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(0, percorso) <= 0) return Dec::carica(accumulatore, 7);
+    std::vector<char> definizione(DIMENSIONE_RECORD), evento(DIMENSIONE_RECORD);
+    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), pds::cbuste::CB_CODICE, i);
+        if (codice == 0) break;
+        std::fill(definizione.begin(), definizione.end(), '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa",
+                                                definizione.data(), 1) != 1)
+            continue;
+        const std::string p(pds::testo(definizione.data(), pds::causa::CA_CLASSE));
+        if (fnIsCausaleCIG(p.c_str()) == 0 ||
+            fnLeggiRecordEvCigBs(percorso, busta, codice, evento.data()) != 1 ||
+            pds::lettera(evento.data(), pds::evcigbs::EB_FLAG_96) == 'S')
+            continue;
+        const char propria = pds::lettera(evento.data(), pds::evcigbs::EB_MATURAZIONE_FERIE);
+        const char usata = classe != ' ' && classe != '\0' && classe != propria ? '3' : propria;
+        sbMaturazioneGratifiche_FeriePermessi(ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                              causali.data(), i, definizione.data(), usata,
+                                              &classeOut, accumulatore);
+        classe = usata;
+    }
+    return Dec::carica(accumulatore, 7);
+}
+
+}  // namespace
+
 int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, char* altriDati) {
     if (esclusa(ctx)) return 0;
     // A month without wage-supplement items: nothing to reduce.
@@ -304,11 +360,11 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
             return 0;
         }
         if (opzione == '4') {
-            // The event's own hours come from the accrual of the additional pays.
-            nonDisponibile("sbMaturazioneGratifiche_FeriePermessi");
-            return 1;
+            // The events' own hours, as the accrual of the additional pays counts them.
+            (oreRigheCig(ctx) + oreEventiCig(ctx)).salva(ore, 7);
+        } else {
+            oreRigheCig(ctx).salva(ore, 7);
         }
-        oreRigheCig(ctx).salva(ore, 7);
     }
     bool ridotta = false;
     for (int k = 0; k < 3; ++k) {

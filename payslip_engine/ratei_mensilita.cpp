@@ -13,6 +13,7 @@
 #include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
+#include "payslip_engine/categoria_assenza.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
@@ -250,7 +251,10 @@ void assenzeRighe(CalcoloBustaContext* ctx) {
         if (codiceRiga(ctx, n) == 0) continue;
         const char* r = riga(ctx, n);
         const bool infamt = personalizzazione(r, "INFAMT");
-        if (!infamt && !personalizzazione(r, "RICMIL")) continue;
+        // A month wholly in solidarity: its rows count as the whole month of a monthly-paid
+        // worker.
+        const bool meseIntero = !infamt && fnCategoriaPersonalizzazioneAssenza(ctx, n, 1, 1) != 0;
+        if (!infamt && !meseIntero && !personalizzazione(r, "RICMIL")) continue;
         if (infamt && (anno >= 2023 || (anno == 2022 && mese >= 8))) {
             // The contract's type-3 record may stop the reduction from August 2022.
             char r3[DIMENSIONE_RECORD] = {};
@@ -284,6 +288,10 @@ void assenzeRighe(CalcoloBustaContext* ctx) {
                 }
                 break;
             case 'M':
+                if (meseIntero) {
+                    aggiungiAssenza(ctx, Dec::daIntero(30), d);
+                    continue;
+                }
                 if (infamt) {
                     giorniDenunceMalattia(ctx);
                     continue;

@@ -298,3 +298,29 @@ TEST(CategoriaAssenza, SoloCigOSolidarieta) {
 
 }  // namespace
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+TEST_F(MaturazioneCig, EventoPerOreContaAncheLeOreDellEvento) {
+    // The event reduces by hours (option 4, holiday class 4): the 80 CIG hours of the row and the
+    // 80 hours the event counts for holidays and leave, 160 hours: 20 of 26 days over the year's
+    // 26 days (1.667) and 160 of 173 hours over the year's 104 hours (8.015).
+    prova::scriviDefinizioni({prova::definizione(20, "CIGORH", '+', 'H')});
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+    testing::creaArchivio("evcigbs", percorso);
+    std::string e(2048, '\0');
+    prova::copiaChiave(e.data(), ctx_.busta(), 'A');
+    pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, 20);
+    pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, '4');
+    pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_FERIE, '4');
+    ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    righeCig("80");
+    riduzioniRiportate("0", "0");
+    EXPECT_EQ(riduci(), 0);
+    EXPECT_EQ(riduzioni(), "1.667 8.015 0.000");
+}
+
+}  // namespace
+}  // namespace kal::payslip

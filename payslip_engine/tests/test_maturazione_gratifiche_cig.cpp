@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -178,6 +181,48 @@ TEST_F(GratificheCig, ClasseDeiQuindiciGiorni) {
     foglio(sedici, {});
     EXPECT_EQ(riduci('M', '3', 'H', "128", 0, "128", "4"), "30.00") << "16 days: the month";
     EXPECT_EQ(riduci('M', ' ', 'H', "128", 0, "128", "0"), "30.00") << "blank as class 3";
+    env::impostaCartellaCorrente("");
+}
+
+TEST_F(GratificheCig, GiorniCigDagliEventi) {
+    // The item's event runs from Friday 8 to Monday 11 March; its 16 hours are 2 days of 8
+    // hours, and the weekend it spans adds Saturday and Sunday when the calendar can be read.
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    prova::scriviDefinizioni({prova::definizione(20, "CIGORH", '+', 'H')});
+    pds::setLettera(busta_.data(), bu::BU_GENERE, 'B');
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+    testing::creaArchivio("evcigbs", percorso);
+    std::string legame(2048, '\0');
+    prova::copiaChiave(legame.data(), busta_.data(), 'A');
+    pds::setIntero(legame.data(), pds::evcigbs::EB_CAUSALE, 20);
+    pds::setIntero(legame.data(), pds::evcigbs::EB_EVENTO, 5);
+    ASSERT_EQ(testing::aggiungiRecord(percorso, legame), 0);
+    testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    std::string evento(static_cast<std::size_t>(pds::evcig::tracciato.lunghezza), '\0');
+    pds::setIntero(evento.data(), pds::evcig::EC_ANNO, 2024);
+    pds::setIntero(evento.data(), pds::evcig::EC_MESE, 3);
+    pds::setIntero(evento.data(), pds::evcig::EC_EVENTO, 5);
+    pds::setData(evento.data(), pds::evcig::EC_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 8));
+    pds::setData(evento.data(), pds::evcig::EC_PERIODO_FINE, core::numeroGiorno(2024, 3, 11));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", evento), 0);
+    pds::setDec(causali_.data(), cb::CB_QUANTITA, dec("16"), 0);
+    int giorni = -1;
+    EXPECT_EQ(fnGiorniCigEventi(ditta_.data(), anagrafica_.data(), busta_.data(), causali_.data(),
+                                0, &giorni),
+              2)
+        << "without the calendar archive";
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    EXPECT_EQ(fnGiorniCigEventi(ditta_.data(), anagrafica_.data(), busta_.data(), causali_.data(),
+                                0, &giorni),
+              4);
+    EXPECT_EQ(giorni, 4);
+    // An item without an event: no days.
+    pds::setIntero(causali_.data(), cb::CB_CODICE, 21, 0);
+    EXPECT_EQ(fnGiorniCigEventi(ditta_.data(), anagrafica_.data(), busta_.data(), causali_.data(),
+                                0, &giorni),
+              0);
     env::impostaCartellaCorrente("");
 }
 

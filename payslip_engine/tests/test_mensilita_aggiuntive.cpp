@@ -26,8 +26,8 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
-#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
@@ -375,6 +375,23 @@ TEST_F(MensilitaAggiuntive, AssenzeCheRiduconoIRatei) {
         EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), c.assenza);
     }
+}
+
+TEST_F(MensilitaAggiuntive, MeseInteroDiSolidarieta) {
+    // A monthly-paid clerk whose March is wholly under a solidarity contract (no day or hour
+    // worked): the first solidarity row makes the whole 30-day month, the ceiling keeps it there
+    // with the second; one day worked and the rows no longer count.
+    prova::riga(ctx.get(), 0, 'C', 80, "SOLID1");
+    pds::setLettera(riga(ctx.get(), 0), f::RCB_UNITA, 'H');
+    pds::setDec(riga(ctx.get(), 0), f::RCB_ORE, dec("120"));
+    prova::riga(ctx.get(), 1, 'C', 81, "SOLID2");
+    pds::setLettera(riga(ctx.get(), 1), f::RCB_UNITA, 'H');
+    pds::setDec(riga(ctx.get(), 1), f::RCB_ORE, dec("53"));
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "30.00");
+    pds::setIntero(ctx.busta(), bu::BU_GIORNI, 1);
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "0.00");
 }
 
 TEST_F(MensilitaAggiuntive, VoceEsclusaDallaBaseDellaTredicesima) {
