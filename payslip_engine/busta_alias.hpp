@@ -65,6 +65,10 @@
 #include "payslip_engine/ratei_prospetto_infortunio.hpp"
 // The empty payslip of the hiring month under the shifted month.
 #include "payslip_engine/busta_mese_assunzione.hpp"
+// The family-allowance increase of July 2021 to February 2022 from the F data.
+#include "payslip_engine/incremento_assegni_dati_f.hpp"
+// The 2023 contribution difference (item 10624).
+#include "payslip_engine/differenza_contributiva_2023.hpp"
 
 namespace kal::payslip {
 
@@ -381,6 +385,27 @@ namespace kal::payslip {
 
 inline void sbCausaleOrePeriodoBusta(CalcoloBustaContext* ctx, char* busta) {
     fnInserisciCausaleOREPER(ctx, busta);
+}
+
+// The ceilings of the family-allowance increase items 10445 and 10446 in a month: the monthly
+// amounts of the F data (the second output takes the daily amount).
+inline int fnMassimaleCausale10445(int anno, int mese, int dipendente, char* massimale,
+                                   char* giornaliero) {
+    return fnImportiIncrementoDatiF(anno, mese, dipendente, massimale, giornaliero);
+}
+inline int fnMassimaleCausale10446(int anno, int mese, int dipendente, char* massimale,
+                                   char* giornaliero) {
+    return fnImportiIncrementoDatiFSecondaVoce(anno, mese, dipendente, massimale, giornaliero);
+}
+
+// The 2023 contribution difference of the November payslip (item 10624).
+inline int fnCausale10624Applicabile(CalcoloBustaContext* ctx, const char* anagrafica,
+                                     const char* busta) {
+    return fnDifferenzaContributivaDovuta(ctx, anagrafica, busta);
+}
+inline void sbImpostaCausale10624(CalcoloBustaContext* ctx, const char* anagrafica,
+                                  const char* busta) {
+    sbCalcolaDifferenzaContributiva(ctx, anagrafica, busta);
 }
 
 }  // namespace kal::payslip

@@ -162,13 +162,33 @@ void arrotondaRiga(CalcoloBustaContext* ctx, char* r) {
     setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
 }
 
+// The family-allowance increase items 10445 and 10446 never pay more than the month's amount
+// that INPS communicated; a whole month (26 days) pays exactly that amount. The amount is
+// compared by its size, so that an item with the sign '-' is held to the ceiling too.
+void massimaleDelPeriodo(CalcoloBustaContext* ctx, char* r, int codice) {
+    const char* busta = ctx->recordBusta;
+    char massimale[7] = {};
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int trovato = codice == 10445
+                            ? fnMassimaleCausale10445(anno, mese, dipendente, massimale, nullptr)
+                            : fnMassimaleCausale10446(anno, mese, dipendente, massimale, nullptr);
+    if (trovato == 0) return;
+    const Dec tetto = leggi(massimale);
+    const Dec a = importo(r);
+    const Dec grandezza = a < Dec{} ? -a : a;
+    if (quantita(r) == Dec::daIntero(26) || tetto < grandezza)
+        setDec(r, rcb::RCB_IMPORTO, lettera(r, rcb::RCB_SEGNO) == '-' ? -tetto : tetto);
+}
+
 // Step C: the completion of a row valued by the main pass.
 void completaRiga(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* r = riga(ctx, n);
     if (!personalizzazione(r, "RECRAT") && lettera(r, rcb::RCB_SEGNO) == '-')
         setDec(r, rcb::RCB_IMPORTO, -importo(r));
     const int codice = codiceRiga(ctx, n);
-    if (codice == 10445 || codice == 10446) nonDisponibile(r, "massimale del periodo");
+    if (codice == 10445 || codice == 10446) massimaleDelPeriodo(ctx, r, codice);
     sbAggiornaRigaCausaleTabco(ctx, ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
                                n);
     arrotondaRiga(ctx, r);
@@ -638,6 +658,9 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
                                          altriDati);
     sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
     sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
+    // The 2023 contribution difference of the November payslip.
+    if (fnCausale10624Applicabile(ctx, ctx->anagraficaDipendente, busta) != 0)
+        sbImpostaCausale10624(ctx, ctx->anagraficaDipendente, busta);
     sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);
     fnRateiMensilitaAggiuntiveInBusta(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                       ctx->datiSupplementariDipendente, busta,

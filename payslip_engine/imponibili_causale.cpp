@@ -8,6 +8,7 @@
 #include "payslip_engine/altre_indennita_tfr.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "payslip_engine/tredicesima_riga.hpp"
@@ -655,6 +656,8 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n
     if (pds::intero(busta, bu::BU_110) != 0) sbImponibileCassaEdileCausale(ctx, n);
     sbTotaliClassiCausale(ctx, n);
     sbSommaElementoCausale(ctx, n);
+    // The reduced-hours item's TFR share net of the pension fund.
+    sbEsenzioneInpsFondoPensione(ctx);
 }
 
 }  // namespace kal::payslip

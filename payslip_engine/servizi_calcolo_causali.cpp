@@ -1,9 +1,12 @@
 #include "payslip_engine/servizi_calcolo_causali.hpp"
 
+#include "payslip_engine/causale_foint.hpp"
+
 namespace kal::payslip {
 
 ServiziCalcoloCausali& serviziCausaliBusta() {
-    static ServiziCalcoloCausali servizi;
+    // The FOINT supplement.
+    static ServiziCalcoloCausali servizi{&sbValorizzaFOINT};
     return servizi;
 }
 

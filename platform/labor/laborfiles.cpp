@@ -348,7 +348,7 @@ int fnLAVAccessoDatiSupplementariDipcDipendentiExW32(const char* percorso, char*
 
 int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int /*flag*/) {
-    return accediDipendente("dipf", dati, anno, numero, modo);
+    return accediDipc("dipf", dati, anno, numero, modo);
 }
 
 int fnLAVFunzioneStandardLetturaBusteW32(int anno, int daMese, int dipendente, const char* generi,

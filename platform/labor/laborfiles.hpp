@@ -131,6 +131,7 @@ int fnLAVAccessoDatiSupplementariDipcDipendentiW32(char* dati, int anno, int num
                                                    int flag);
 int fnLAVAccessoDatiSupplementariDipcDipendentiExW32(const char* percorso, char* dati, int anno,
                                                      int numero, int modo, int flag);
+// The employee's F data (dipf): modes as for the C data (5 and 7 the whole 4,096-byte record).
 int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int numero, int modo,
                                                    int flag);
 // The employee's other data of the year (archive dipd, 2,048 bytes), keyed by the year at 0 and

@@ -619,4 +619,18 @@ inline constexpr Campo DA_QUOTA_TREDICESIMA{"DA_QUOTA_TREDICESIMA", 1355, 7,
 // Outside the field list.
 inline constexpr Campo DA_EVENTO_ASSEGNI{"DA_EVENTO_ASSEGNI", 289, 2, TipoCampo::Intero, 0};
 
+// The FOINT supplement of the employee: 'S' at 1392 switches it on; its kind at 1393 ('I' the
+// fixed hourly amount at 1394, 'P' computed), the way it is computed at 1401 ('1' the payslip's
+// hourly pay, '2' the contractual pay of a level, '3' the pay of an apprentice level). 'P' at 908
+// gives the item the percentage at 909; those two lie over the ALTSOS suspension's paid amount of
+// the years that carried it. Outside the field list.
+inline constexpr Campo DA_FOINT{"DA_FOINT", 1392, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_FOINT_TIPO{"DA_FOINT_TIPO", 1393, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_FOINT_IMPORTO{"DA_FOINT_IMPORTO", 1394, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_FOINT_CALCOLO{"DA_FOINT_CALCOLO", 1401, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908, 1,
+                                                TipoCampo::Testo, 0, "DA_ALTSOS_PAGATO"};
+inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,
+                                            5, "DA_ALTSOS_PAGATO"};
+
 }  // namespace kal::pds::dipa

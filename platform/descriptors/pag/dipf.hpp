@@ -57,4 +57,28 @@ inline constexpr Campo DF_LIMITE_BENEFIT{"DF_LIMITE_BENEFIT", 280, 1, TipoCampo:
 inline constexpr Campo DF_INDENNITA_NOVEMBRE_2022{"DF_INDENNITA_NOVEMBRE_2022", 257, 1,
                                                   TipoCampo::Testo, 0};
 
+// The temporary increase of the family allowance (July 2021 to February 2022): the amounts INPS
+// communicated for each month, as pairs of a monthly and a daily amount, the first pair for item
+// 10445, the second for item 10446. July to December lie in the record of the same year (one slot
+// a month from July), January and February in the record of the year before. The record of 2022
+// keeps its own flag at 221 (DF_ESCLUSO_L233), where the record of 2021 holds the second pair's
+// February amount. Out of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DF_INCREMENTO_MENSILE{"DF_INCREMENTO_MENSILE", 5, 7, TipoCampo::Decimale,
+                                             5, {}, 6, 7};
+inline constexpr Campo DF_INCREMENTO_GIORNALIERO{
+    "DF_INCREMENTO_GIORNALIERO", 47, 7, TipoCampo::Decimale, 5, {}, 6, 7};
+inline constexpr Campo DF_SECONDO_INCREMENTO_MENSILE{
+    "DF_SECONDO_INCREMENTO_MENSILE", 89, 7, TipoCampo::Decimale, 5, {}, 6, 7};
+inline constexpr Campo DF_SECONDO_INCREMENTO_GIORNALIERO{
+    "DF_SECONDO_INCREMENTO_GIORNALIERO", 131, 7, TipoCampo::Decimale, 5, {}, 6, 7};
+inline constexpr Campo DF_INCREMENTO_MENSILE_GENNAIO{
+    "DF_INCREMENTO_MENSILE_GENNAIO", 182, 7, TipoCampo::Decimale, 5, {}, 2, 7};
+inline constexpr Campo DF_INCREMENTO_GIORNALIERO_GENNAIO{
+    "DF_INCREMENTO_GIORNALIERO_GENNAIO", 196, 7, TipoCampo::Decimale, 5, {}, 2, 7};
+inline constexpr Campo DF_SECONDO_INCREMENTO_MENSILE_GENNAIO{
+    "DF_SECONDO_INCREMENTO_MENSILE_GENNAIO", 210, 7, TipoCampo::Decimale, 5, "DF_ESCLUSO_L233", 2,
+    7};
+inline constexpr Campo DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO{
+    "DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO", 224, 7, TipoCampo::Decimale, 5, {}, 2, 7};
+
 }  // namespace kal::pds::dipf

@@ -72,4 +72,10 @@ inline constexpr Campo RB_ANNO_SOLIDARIETA{"RB_ANNO_SOLIDARIETA", 1116, 2, TipoC
 inline constexpr Campo RB_MESE_SOLIDARIETA{"RB_MESE_SOLIDARIETA", 1122, 2, TipoCampo::Intero, 0,
                                            "", 3, 2};
 
+// The reduced-hours item's share of the TFR base: the reference amount of the hours, and the TFR
+// share of the OREPER/OREPPT item net of the pension fund's share. Outside the field list.
+inline constexpr Campo RB_RIFERIMENTO_OREPER{"RB_RIFERIMENTO_OREPER", 1061, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo RB_QUOTA_TFR_OREPER{"RB_QUOTA_TFR_OREPER", 1068, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::rbuste
