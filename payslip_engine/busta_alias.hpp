@@ -69,6 +69,9 @@
 #include "payslip_engine/incremento_assegni_dati_f.hpp"
 // The 2023 contribution difference (item 10624).
 #include "payslip_engine/differenza_contributiva_2023.hpp"
+// The solidarity fund's test of the company record.
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::payslip {
 
@@ -406,6 +409,30 @@ inline int fnCausale10624Applicabile(CalcoloBustaContext* ctx, const char* anagr
 inline void sbImpostaCausale10624(CalcoloBustaContext* ctx, const char* anagrafica,
                                   const char* busta) {
     sbCalcolaDifferenzaContributiva(ctx, anagrafica, busta);
+}
+
+// The registration's check that every CIG and solidarity item has its event, and the clearing of
+// the payslip's CIG ceilings when no cigsol record of it was carried to the company.
+int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int anno,
+                              const char* rbuste);
+int sbAzzeraMassimaliCig(CalcoloBustaContext* ctx, char* datiNuovoConguaglio);
+inline int fnCausaleCigSenzaEvento(CalcoloBustaContext* ctx, const char* busta, int azienda,
+                                   const char* rbuste) {
+    return fnControllaEventiCigBusta(ctx, busta, azienda, rbuste);
+}
+inline void sbAzzeraImportiCigConguaglio(CalcoloBustaContext* ctx, char* datiNuovoConguaglio) {
+    sbAzzeraMassimaliCig(ctx, datiNuovoConguaglio);
+}
+
+// The solidarity fund of the pay-item computation: 0 unless the payslip is the settlement payslip
+// of codes 10018 and 10019, and then the settlement item 10452.
+int fnIsMeseRegolarizzazioneFondo(const char* ditta, const char* busta, int azienda);
+void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati);
+inline int fnTestFondoSolidarietaBusta(const char* ditta, const char* busta) {
+    return fnIsMeseRegolarizzazioneFondo(ditta, busta, pds::intero(ditta, pds::ditte::DT_DITTA));
+}
+inline void sbCalcolaFondoSolidarietaBusta(CalcoloBustaContext* ctx, char* altriDati) {
+    sbCausaleFondoSolidarieta10452(ctx, altriDati);
 }
 
 }  // namespace kal::payslip

@@ -1,5 +1,6 @@
 #include "payslip_engine/calcolo_causali.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/righe_cig_2020.hpp"
+#include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/causali_infortunio_edile.hpp"
 #include "payslip_engine/effetti_causale.hpp"
@@ -682,9 +685,18 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     seguitoMensilitaAggiuntive(ctx, altriDati);
     // Wage supplement in derogation: the CIGDR rows of the payslip's CIGDE links.
     sbAggiornaCausaliCIGDeroga(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+    // The rows of the 2020 emergency CIG events linked to the payslip.
+    sbVerificaEventiCigBusta(ctx, std::atoi(ctx->codiceDittaTesto), busta,
+                             altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
     sbArretratiAnfChiusura(ctx);
     // The construction workers' health fund (its message shown when a part is missing).
     sbFondoSanitarioCausali(ctx);
+    // The solidarity fund's settlement item 10452, unless the payslip settles the fund's months
+    // itself (codes 10018 and 10019, in the contribution step).
+    if (fnTestFondoSolidarietaBusta(ctx->recordDitta, busta) == 0) {
+        sbCancellaDettaglioCausale10452(std::atoi(ctx->codiceDittaTesto), nullptr, busta);
+        sbCalcolaFondoSolidarietaBusta(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+    }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);
     baseContributivaNegativa(ctx);

@@ -3,6 +3,7 @@
 // and 2021, for one deduction computation; and the credit of the month when the year's adjustment
 // lies in another payslip.
 
+#include "payslip_engine/fondo_solidarieta_semestri.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
@@ -19,12 +20,12 @@ inline constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
 
 // The routine of the solidarity-fund days that the 2020 adjustment takes into the first
 // half-year: (company record, payslip, employee, year, reading mode, last month, first-half
-// total out, second-half total out or null, bound flag). When it is missing the 2020 adjustment
-// stops with the engine's message.
+// total out, second-half total out or null, bound flag): the company's payslips of the year. When
+// it is missing the 2020 adjustment stops with the engine's message.
 struct AgganciCreditoDL32020 {
-    int (*fnGiorniFondoSolidarietaSemestri)(const char* ditta, const char* busta, int dipendente,
-                                            int anno, int modo, int ultimoMese, int* primo,
-                                            int* secondo, int vincolo) = nullptr;
+    int (*fnGiorniFondoSolidarietaSemestri)(
+        const char* ditta, const char* busta, int dipendente, int anno, int modo, int ultimoMese,
+        int* primo, int* secondo, int vincolo) = &::kal::payslip::fnGiorniFondoSolidarietaSemestri;
 };
 AgganciCreditoDL32020& agganciCreditoDL32020();
 

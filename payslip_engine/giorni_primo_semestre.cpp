@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -11,6 +13,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/rapporti_precedenti.hpp"
 
@@ -29,6 +32,9 @@ const int32_t RIFERIMENTO = core::numeroGiorno(2020, 7, 1);
 void percorsoBuste(int ditta, char* percorso, std::size_t lunghezza) {
     std::snprintf(percorso, lunghezza, "/usr/pag/%04d/buste", ditta);
 }
+
+// The employee records and the numeric sheets of the employee archive.
+constexpr std::size_t LUNGHEZZA_SCHEDA = 2048;
 
 struct StatoRapporti {
     int modo;
@@ -137,7 +143,60 @@ int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
     if (labor::svc5::fnLetturaArchivioDipPREC_W32(&struttura, fnGiorniPrimoSemestreRapportoPrecedente,
                                                   &stato) < 0)
         return 0;
+    // None of them gave days: the other employee records of the same person may hold them.
+    if (stato.massimo == 0) return fnGiorniPrimoSemestreAltriRapporti(ditta, numerica, opzione);
     return stato.massimo;
+}
+
+int fnGiorniPrimoSemestreAltriRapporti(int ditta, const char* numerica, int opzione) {
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", ditta);
+    const int anno = pds::intero(numerica, di::DIP_ANNO);
+    const int dipendente = pds::intero(numerica, di::DIP_NUMERO);
+    std::vector<char> corrente(LUNGHEZZA_SCHEDA, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(percorso, corrente.data(), anno,
+                                                            dipendente, 1, 0) != 0)
+        return 0;
+    const std::string persona(pds::testo(corrente.data(), di::DIP_CODICE_LAVORATORE));
+    const int32_t assunzione = pds::data(corrente.data(), di::DIP_DATA_ASSUNZIONE);
+    // The other employee codes of the person, hired by the current record's start.
+    std::vector<int> altri;
+    {
+        isam::ArchivioAperto dipendenti(percorso, 'r', 'm');
+        if (!dipendenti || dipendenti.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return 0;
+        std::vector<char> r(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
+        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), di::DIP_ANNO, anno);
+        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
+        for (int rc = dipendenti.leggiDaChiave(r); rc == 0; rc = dipendenti.leggiSuccessivo(r)) {
+            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
+                pds::intero(r.data(), di::DIP_ANNO) != anno ||
+                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
+                break;
+            const int altro = pds::intero(r.data(), di::DIP_NUMERO);
+            const int32_t inizio = pds::data(r.data(), di::DIP_DATA_ASSUNZIONE);
+            if (altro != dipendente && inizio != 0 && inizio <= assunzione) altri.push_back(altro);
+        }
+    }
+    char azienda[2048] = {};
+    fnLeggiArchivioBaseAzienda(ditta, azienda, "pag", "ditte", 0);
+    int massimo = 0;
+    std::vector<char> scheda(LUNGHEZZA_SCHEDA, '\0');
+    for (const int altro : altri) {
+        if (labor::files::fnLAVAccessoNumericaDipendentiExW32(percorso, scheda.data(), anno, altro,
+                                                              1, 0) != 0)
+            continue;
+        labor::svc5::StrutturaArchDipPrec struttura;
+        if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&struttura, "pag", ditta,
+                                                           scheda.data()) != 0)
+            continue;
+        StatoRapporti stato{opzione, azienda, 0};
+        if (labor::svc5::fnLetturaArchivioDipPREC_W32(
+                &struttura, fnGiorniPrimoSemestreRapportoPrecedente, &stato) < 0)
+            continue;
+        massimo = std::max(massimo, stato.massimo);
+    }
+    return massimo;
 }
 
 int fnGiorniDetrazionePrimoSemestre(CalcoloBustaContext* ctx, const char* numerica,

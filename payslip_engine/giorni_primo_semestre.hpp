@@ -28,6 +28,10 @@ int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
                                             CalcoloBustaContext* ctx, int opzione);
 // Its visitor of the previous employments.
 int fnGiorniPrimoSemestreRapportoPrecedente(char* record, void* stato);
+// When the previous employments give no days: the highest count among the previous employments
+// of the person's other employee records in the company ("/usr/pag/%04d/dip" of `ditta`, same
+// worker code, hired by the current record's hiring date), each read from its numeric sheet.
+int fnGiorniPrimoSemestreAltriRapporti(int ditta, const char* numerica, int opzione);
 
 // The deduction days of the base payslips of another company of the installation
 // ("/usr/pag/%04d/buste" of `ditta`), for its employee, in the months from `daMese` to `aMese` of

@@ -404,4 +404,10 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     return contati;
 }
 
+int fnLAVAccessoNumericaDipendentiExW32(const char* percorso, char* scheda, int anno, int numero,
+                                        int modo, int /*flag*/) {
+    if (percorso == nullptr) return -1;
+    return accediDipendente(percorso, scheda, anno, numero, modo, 'N');
+}
+
 }  // namespace kal::labor::files

@@ -161,4 +161,9 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
                                            int aMese, int genere, int numero, int flag,
                                            VisitatoreBusta visitatore, void* dati);
 
+// The numeric sheet of an employee from the employee archive `percorso` (a company's "dip"):
+// modes 1 read and 3 write, as fnLAVAccessoNumericaDipendentiW32.
+int fnLAVAccessoNumericaDipendentiExW32(const char* percorso, char* scheda, int anno, int numero,
+                                        int modo, int flag);
+
 }  // namespace kal::labor::files

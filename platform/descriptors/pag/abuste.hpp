@@ -948,4 +948,11 @@ inline constexpr Campo AB_NC_INIZIO_CIGS_ZERO_ORE{"AB_NC_INIZIO_CIGS_ZERO_ORE", 
 inline constexpr Campo AB_NC_FINE_CIGS_ZERO_ORE{"AB_NC_FINE_CIGS_ZERO_ORE", 1453, 4,
                                                 TipoCampo::Data, 0};
 
+// New-adjustment data ('E'): the employee's share of the solidarity-fund contributions settled on
+// the payslip by item 10452 (the total amount is AB_NC_IMPORTO_FONDO), over the other data's
+// second entity contributions (out of the field list).
+inline constexpr Campo AB_NC_IMPORTO_FONDO_DIPENDENTE{"AB_NC_IMPORTO_FONDO_DIPENDENTE", 335, 7,
+                                                      TipoCampo::Decimale, 5,
+                                                      "AB_CONTRIBUTI_ENTI_2"};
+
 }  // namespace kal::pds::abuste

@@ -71,4 +71,7 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
 inline constexpr Tracciato tracciato{"busanfp", 1024, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The family-allowance days of the record's period (out of the field list).
+inline constexpr Campo BA_GIORNI{"BA_GIORNI", 14, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::busanfp
