@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -108,6 +113,52 @@ TEST_F(ImpostaDopoModificaDetrazioni, SenzaIlRicalcoloCompletoLaBustaNonCambia) 
                                                           sbuste_.data(), nullptr));
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "300.00");
+}
+
+// The three operations the host calls, by their exported names: without the complete
+// recalculation, or without a company to set the context up with, the caller's grid and record
+// stay as they were.
+TEST(RicalcoliDopoModifica, SenzaRicalcoloOContestoGrigliaERecordNonCambiano) {
+    testing::RadiceTemporanea radice;
+    const ServiziRicalcoliDopoModifica salvati = serviziRicalcoliDopoModifica();
+    std::vector<char> righe(sizeof(TabellaRigheCausali), '\x5a');
+    const uint32_t handle =
+        core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe.data()));
+    std::vector<char> ambiente(ambiente_host::DIMENSIONE_MINIMA, '\0');
+    scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                 static_cast<int32_t>(handle));
+    void* puntatore = ambiente.data();
+    std::vector<char> record(host::DIMENSIONE, '\x33');
+    scriviParola(record.data(), pds::busta_host::BH_AZIENDA, 7);
+    scriviParola(record.data(), pds::busta_host::BH_MODO, 1);
+    scriviParola(record.data(), pds::busta_host::BH_CALLBACK, 0);
+    const std::vector<char> righePrima = righe, recordPrima = record;
+    for (const char* nome : {"sbCalcolaImportiCalcMan", "_sbRicalcolaDopoModificaDetrazioniW32@8",
+                             "sbRicalcolaDopoModificaOreQuotaTFRcINPS"}) {
+        SCOPED_TRACE(nome);
+        auto* operazione = reinterpret_cast<void (*)(void**, char*)>(trovaEsportazione(nome));
+        ASSERT_NE(operazione, nullptr);
+        for (bool conRicalcolo : {false, true}) {
+            serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta =
+                conRicalcolo ? completoProva : nullptr;
+            ricalcoli.clear();
+            testing::PromptScriptato prompt;
+            prompt.tolleraDiagnostiche();
+            if (!conRicalcolo)
+                prompt.atteso(base::GenereMessaggio::Errore,
+                              "sbRicalcoloCompletoBusta non e' ancora disponibile");
+            else
+                prompt.atteso(base::GenereMessaggio::Errore,
+                              "in apertura archivio /usr/pag/base/ditte");
+            operazione(&puntatore, record.data());
+            EXPECT_TRUE(prompt.esaurito());
+            EXPECT_TRUE(ricalcoli.empty());
+            EXPECT_EQ(righe, righePrima);
+            EXPECT_EQ(record, recordPrima);
+        }
+    }
+    serviziRicalcoliDopoModifica() = salvati;
+    core::rilasciaHandle(handle);
 }
 
 }  // namespace
