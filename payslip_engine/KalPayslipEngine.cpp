@@ -7,8 +7,8 @@
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
-#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/controllo_mensilita_esportato.hpp"
+#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
@@ -23,6 +23,8 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
+// The recalculations after a change of the open payslip.
+#include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -192,6 +194,17 @@ int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneEsc(ambiente, hostRecord);
 }
 
+// The recalculations after a change of the open payslip.
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    kal::payslip::sbCalcolaImportiCalcMan(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaDetrazioni(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaOreQuotaTFRcINPS(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -269,8 +282,15 @@ const VoceEsportazione esportazioni[] = {
     // The exit from the payslip window without saving.
     {"fnGestioneEsc", voce(&::fnGestioneEsc)},
     {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
+    // The recalculations after a change of the open payslip.
+    {"sbCalcolaImportiCalcMan", voce(&::sbCalcolaImportiCalcMan)},
+    {"_sbCalcolaImportiCalcManW32@8", voce(&::sbCalcolaImportiCalcMan)},
+    {"sbRicalcolaDopoModificaDetrazioni", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"_sbRicalcolaDopoModificaDetrazioniW32@8", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"sbRicalcolaDopoModificaOreQuotaTFRcINPS", voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
+    {"_sbRicalcolaDopoModificaOreQuotaTFRcINPSW32@8",
+     voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
 };
-
 
 }  // namespace
 

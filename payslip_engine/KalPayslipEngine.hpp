@@ -119,6 +119,12 @@ KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t az
 // left, 1 the user chose to stay.
 KAL_ESPORTA int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 
+// The recalculations of an open payslip after the user changed the manual amounts, the tax
+// deductions or the TFR hours quota (host structure, host record).
+KAL_ESPORTA void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

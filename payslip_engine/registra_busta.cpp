@@ -193,8 +193,8 @@ bool conVociIntegrazione(CalcoloBustaContext* ctx) {
     return false;
 }
 
-// The saved payslip's wage-supplement and solidarity events (the solidarity ones not for a
-// batch recalculation of the attendance).
+// The saved payslip's wage-supplement and solidarity events (the solidarity ones not while the
+// host runs over its employees, host mode 2).
 void aggiornaEventi(CalcoloBustaContext* ctx, char* busta, char* altriDati) {
     const ServiziRegistrazione& s = serviziRegistrazione();
     s.fnAggiornaArchivioEventiCig(ctx, busta, altriDati, 2, 32, nullptr);

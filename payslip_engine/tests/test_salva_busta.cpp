@@ -130,6 +130,9 @@ class SalvaBusta : public ::testing::Test {
         serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
         serviziRegistrazione().fnCancellaRecordCigsolBusta = cigsolProva;
         serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
+        // The saved payslip's events.
+        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
+        serviziRegistrazione().fnGestioneEventiSOLID = solidProva;
         serviziSalvataggio() = {};
         serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
         serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;

@@ -96,6 +96,8 @@ constexpr LayoutPaghe layoutPaghe[] = {
     {"pagbus02", 36, "cigsol"},
     {"pagbus02", 37, "prestiti"},
     {"pagbus03", 8, "busdimd"},
+    // The payslip's pay-item record.
+    {"pagbus02", 1, "cbuste"},
 };
 
 const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLayout) {

@@ -57,6 +57,7 @@ TEST(LayoutBusta, OgniLayoutNumeratoEIlRecordVuotoDelSuoArchivio) {
         {"pagbus03", 1, "evcigbs", 2048},  {"pagbus03", 4, "busanfp", 1024},
         {"pagbus03", 7, "busconfs", 1024}, {"pagbus03", 9, "buscausa", 2048},
         {"pagbus03", 10, "busres30", 100},  // cut at the buffer's end
+        {"pagbus02", 1, "cbuste", 2100},    // the pay-item record, as its writer clears it
     };
     for (const Caso& c : casi) {
         std::vector<char> record(static_cast<std::size_t>(c.lunghezza) + 1, 'x');
@@ -90,7 +91,7 @@ TEST(LayoutBusta, LayoutODescrittoreSconosciutoNonScriveNulla) {
     struct Caso {
         const char* descrittore;
         int layout;
-    } casi[] = {{"pagbus02", 1}, {"pagbus03", 0}, {"pagbus04", 1}, {"pagbus0", 1}, {nullptr, 1}};
+    } casi[] = {{"pagbus02", 2}, {"pagbus03", 0}, {"pagbus04", 1}, {"pagbus0", 1}, {nullptr, 1}};
     for (const Caso& c : casi) {
         std::vector<char> record(64, 'x');
         EXPECT_EQ(svc4::fnLAVAzzeraBufferConLimiteExW32(c.descrittore, record.data(), 64, c.layout),

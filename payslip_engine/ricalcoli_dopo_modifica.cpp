@@ -1,0 +1,179 @@
+#include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/guardie_fiscali.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/ricalcolo_finale.hpp"
+#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/ulteriore_detrazione.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+using core::Dec;
+
+// The log sections of the TFR hours quota and of the INPS contributions, carried back one by one
+// after the quota was changed.
+constexpr int SEZIONE_LOG_QUOTA_TFR = 76;
+constexpr int SEZIONE_LOG_CONTRIBUTI_INPS = 96;
+
+bool disponibile(const void* routine, const char* nome) {
+    if (routine != nullptr) return true;
+    const std::string testo = std::string("Ricalcolo della busta interrotto: la routine ") + nome +
+                              " non e' ancora disponibile. La busta non e' stata ricalcolata.";
+    sbErroreBusta(99, testo.c_str());
+    return false;
+}
+
+char* tabellaRighe(void** ambiente) {
+    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
+    const auto handle = static_cast<uint32_t>(
+        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
+    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
+    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
+}
+
+struct LiberaContesto {
+    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
+};
+
+// The frame of the recalculations: the routines they need checked, the context built from the
+// host record with its loads and the grid, the payslip's header reloaded, the body, the grid
+// copied back. A context that cannot be set up copies nothing back.
+template <typename Corpo>
+void cornice(void** ambiente, char* hostRecord, Corpo corpo) {
+    GuardiaModalitaWeb guardiaWeb;
+    const ServiziRicalcoliDopoModifica& s = serviziRicalcoliDopoModifica();
+    if (hostRecord == nullptr ||
+        !disponibile(reinterpret_cast<const void*>(s.sbRicalcoloCompletoBusta),
+                     "sbRicalcoloCompletoBusta") ||
+        !disponibile(reinterpret_cast<const void*>(s.sbRicalcoloFinaleBusta),
+                     "sbRicalcoloFinaleBusta"))
+        return;
+    char* tabella = tabellaRighe(ambiente);
+    if (tabella == nullptr) return;
+    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
+        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    if (!contesto) return;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return;
+    if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, pds::intero(ctx->recordBusta, bu::BU_ANNO),
+                             0) == 0)
+        corpo(ctx);
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+}
+
+// The complete recalculation keeping the manual amounts, the host's flag, the final
+// recalculation.
+void ricalcoloConImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
+    const ServiziRicalcoliDopoModifica& s = serviziRicalcoliDopoModifica();
+    s.sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, 1);
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    s.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+}
+
+// The allowance total of the payslip.
+void totaleAssegni(char* busta) {
+    pds::setDec(busta, bu::BU_2073,
+                pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
+                    pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
+}
+
+}  // namespace
+
+ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica() {
+    static ServiziRicalcoliDopoModifica s = [] {
+        ServiziRicalcoliDopoModifica r;
+        r.sbRicalcoloFinaleBusta = sbRicalcoloFinaleBusta;
+        return r;
+    }();
+    return s;
+}
+
+bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
+                                              char* sbuste, char* bustece) {
+    char* busta = ctx->recordBusta;
+    if (fnIsBustaAggiornata(busta) != 0) return true;
+    if (pds::lettera(busta, bu::BU_106) != 'S') {
+        totaleAssegni(busta);
+        return true;
+    }
+    auto* completo = serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta;
+    if (!disponibile(reinterpret_cast<const void*>(completo), "sbRicalcoloCompletoBusta"))
+        return false;
+    const Dec lorda = pds::dec(busta, bu::BU_IMPOSTA_LORDA);
+    char detrazioni[7];
+    Dec{}.salva(detrazioni, 7);
+    sbSommaCampiGruppoBusta(busta, sbuste, detrazioni, 1);
+    char netta[7];
+    lorda.salva(netta, 7);
+    sbSottraiCampiGruppoBusta(busta, sbuste, netta, 1);
+    if (lorda > Dec::carica(detrazioni, 7)) {
+        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{});
+        pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec::carica(netta, 7));
+    } else {
+        // The deductions the gross tax cannot absorb.
+        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{} - Dec::carica(netta, 7));
+        pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+    }
+    pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
+    sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
+    totaleAssegni(busta);
+    sbAllineaCampiImpostaBusta(ctx);
+    completo(ctx, altriDati, sbuste, bustece, 0);
+    return true;
+}
+
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord,
+            [&](CalcoloBustaContext* ctx) { ricalcoloConImportiManuali(ctx, hostRecord); });
+}
+
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        ctx->interruttore = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
+        if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
+                                                      ctx->datiBusteCE))
+            return;
+        serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+        scriviParola(hostRecord, bh::BH_INTERRUTTORE, 0);
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    });
+}
+
+void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        ricalcoloConImportiManuali(ctx, hostRecord);
+        const int ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
+        for (int sezione : {SEZIONE_LOG_QUOTA_TFR, SEZIONE_LOG_CONTRIBUTI_INPS})
+            calclog::riporta_db_logSingoloIndice(fnLogCalcoliContesto(ctx), ctx->recordBusta, 0, 0,
+                                                 sezione, ditta);
+    });
+}
+
+}  // namespace kal::payslip

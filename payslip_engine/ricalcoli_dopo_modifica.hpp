@@ -1,0 +1,37 @@
+#pragma once
+// The recalculations the host asks for after the user changed a figure of an open payslip that
+// the calculation derives: the manually calculated amounts, the tax deductions and the TFR hours
+// quota. Each builds its own context from the host record, reloads the payslip's header, runs the
+// recalculation and the final recalculation of the payslip, and hands the grid and the host's
+// flags back.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The routines of other parts of the engine that these recalculations call. A null entry stops
+// the operation before the payslip is touched, with the engine's "not available" message; tests
+// and the engine's wiring fill them.
+struct ServiziRicalcoliDopoModifica {
+    // The complete recalculation of an open payslip (context, other data, SBuste, BusteCE, 1 when
+    // the manual amounts are kept).
+    void (*sbRicalcoloCompletoBusta)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
+    // The final recalculation (context, other data, mode).
+    int (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
+};
+ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica();
+
+// The net tax of the month from the changed deductions: for a payslip computed with its formulas
+// and not yet on the numeric sheet the net tax is the gross tax less the month's deductions (what
+// they cannot absorb goes to the other data), the further deduction and the tax fields are
+// settled and the payslip is recalculated; a payslip computed by hand only gets its allowance
+// total rebuilt. False when the complete recalculation is not available (told).
+bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
+                                              char* sbuste, char* bustece);
+
+// The host operations (host structure, host record); they answer nothing.
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
+void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
+
+}  // namespace kal::payslip
