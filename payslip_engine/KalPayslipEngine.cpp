@@ -23,6 +23,8 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
+// The transfer of TFR-like indemnities onto a TFR record.
+#include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -188,6 +190,10 @@ int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32
     return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
 }
 
+void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32(char* busta, char* tfr) {
+    kal::payslip::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta, tfr);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -262,6 +268,9 @@ const VoceEsportazione esportazioni[] = {
     // The settings check before an additional payslip of the 13th to 16th pay is created.
     {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
     {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
+    // The transfer of a stored payslip's TFR-like indemnities onto a TFR record.
+    {"sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32",
+     voce(&::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32)},
 };
 
 

@@ -115,6 +115,10 @@ KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char
 KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
                                                    int32_t nonUsato, int32_t chiedi);
 
+// The transfer of a stored payslip's TFR-like indemnities onto a TFR record (payslip record,
+// TFR record), once per record; the payslip's separately taxed fields change in place.
+KAL_ESPORTA void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32(char* busta, char* tfr);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {
