@@ -25,6 +25,10 @@
 #include "platform/labor/laborfiles.hpp"
 // The recalculations after a change of the open payslip.
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+// The transfer of TFR-like indemnities onto a TFR record.
+#include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
+// The CIG absences that reduce the accruals.
+#include "payslip_engine/maturazione_gratifiche_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -205,6 +209,31 @@ void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) 
     kal::payslip::sbRicalcolaDopoModificaOreQuotaTFRcINPS(ambiente, hostRecord);
 }
 
+void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32(char* busta, char* tfr) {
+    kal::payslip::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta, tfr);
+}
+
+void sbMaturazioneGratifiche_FeriePermessiW32(const char* ditta, const char* anagrafica,
+                                              const char* busta, const char* causali,
+                                              int32_t indice, const char* definizione,
+                                              int32_t classe, char* classeOut,
+                                              char* accumulatore) {
+    kal::payslip::sbMaturazioneGratifiche_FeriePermessi(ditta, anagrafica, busta, causali, indice,
+                                                        definizione, static_cast<char>(classe),
+                                                        classeOut, accumulatore);
+}
+
+void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(const char* ditta, const char* anagrafica,
+                                                    const char* busta, const char* causali,
+                                                    int32_t indice, const char* definizione,
+                                                    int32_t classe, int32_t partTime,
+                                                    char* assenza, int32_t giorniDaEventi,
+                                                    const char* oreCig) {
+    kal::payslip::sbMaturazioneGratifiche_MensilitaAggiuntive(
+        ditta, anagrafica, busta, causali, indice, definizione, static_cast<char>(classe),
+        partTime, assenza, giorniDaEventi, oreCig, nullptr);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -290,6 +319,14 @@ const VoceEsportazione esportazioni[] = {
     {"sbRicalcolaDopoModificaOreQuotaTFRcINPS", voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
     {"_sbRicalcolaDopoModificaOreQuotaTFRcINPSW32@8",
      voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
+    // The transfer of a stored payslip's TFR-like indemnities onto a TFR record.
+    {"sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32",
+     voce(&::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32)},
+    // The CIG absences of one pay item, for holidays and leave and for the additional pays.
+    {"sbMaturazioneGratifiche_FeriePermessiW32",
+     voce(&::sbMaturazioneGratifiche_FeriePermessiW32)},
+    {"sbMaturazioneGratifiche_MensilitaAggiuntiveW32",
+     voce(&::sbMaturazioneGratifiche_MensilitaAggiuntiveW32)},
 };
 
 }  // namespace

@@ -125,6 +125,25 @@ KAL_ESPORTA void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
 
+// The transfer of a stored payslip's TFR-like indemnities onto a TFR record (payslip record,
+// TFR record), once per record; the payslip's separately taxed fields change in place.
+KAL_ESPORTA void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32(char* busta, char* tfr);
+
+// The CIG absences of one pay item (company record, master, payslip, its pay-item record, the
+// item's index, its definition, the event's accrual class): for holidays and leave, the out class
+// and the hours accumulator; for the additional pays, the part-time switch, the absence
+// accumulator, the event-days switch and the month's CIG hours (no calculation log).
+KAL_ESPORTA void sbMaturazioneGratifiche_FeriePermessiW32(const char* ditta,
+                                                          const char* anagrafica,
+                                                          const char* busta, const char* causali,
+                                                          int32_t indice, const char* definizione,
+                                                          int32_t classe, char* classeOut,
+                                                          char* accumulatore);
+KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
+    const char* ditta, const char* anagrafica, const char* busta, const char* causali,
+    int32_t indice, const char* definizione, int32_t classe, int32_t partTime, char* assenza,
+    int32_t giorniDaEventi, const char* oreCig);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

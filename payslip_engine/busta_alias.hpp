@@ -436,3 +436,17 @@ inline void sbCalcolaFondoSolidarietaBusta(CalcoloBustaContext* ctx, char* altri
 }
 
 }  // namespace kal::payslip
+
+// The taxable base and contribution part of one TFR-like indemnity row, under the name the
+// transfer of a stored payslip's indemnities onto a TFR record uses (its last argument is not
+// read).
+#include "payslip_engine/altre_indennita_tfr.hpp"
+
+namespace kal::payslip {
+
+inline void sbImponibileRitenutaIndennitaTFR(char* imponibile, char* base, const char* aliquota,
+                                             const char* importo, char codicePrevidenziale, int) {
+    sbImponibileRitenutaAltraIndennita(imponibile, base, aliquota, importo, codicePrevidenziale);
+}
+
+}  // namespace kal::payslip

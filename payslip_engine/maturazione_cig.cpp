@@ -17,15 +17,12 @@
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/causa.hpp"
-#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -245,11 +242,13 @@ int fnRiduzioneMaturazioneCig(CalcoloBustaContext* ctx, const char* riportata, c
 
 namespace {
 
-// The hours of the month's CIG events for holidays and leave: the items of the earlier payslips
-// of the month and of this payslip, each by its event's holiday class (class 4 counts the item's
-// hours, days at the daily hours).
+// The hours of the CIG events of the earlier payslips of the month for holidays and leave, each
+// item by its event's holiday class (class 4 counts the item's hours, days at the daily hours).
+// This payslip's own items are its CIG rows, already counted.
 Dec oreEventiCig(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    if (numero < 1) return Dec{};
     char classe = ' ', classeOut = ' ';
     char accumulatore[7] = {};
     BloccoGratificheBusta blocco;
@@ -258,37 +257,10 @@ Dec oreEventiCig(CalcoloBustaContext* ctx) {
     blocco.classeOut = &classeOut;
     blocco.accumulatoreFerie = accumulatore;
     blocco.classe = &classe;
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero >= 1)
-        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
-            pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, pds::intero(busta, bu::BU_MESE),
-            pds::lettera(busta, bu::BU_GENERE), numero, 0, fnGratificheBusta_Callback, &blocco);
-    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
-    pds::recordVuoto(pds::cbuste::tracciato, causali.data());
-    sbCompilaRecordCausaliBusta(ctx, causali.data());
-    char percorso[LUNGHEZZA_PERCORSO] = {};
-    if (fnPathArchivioEvCigBs(0, percorso) <= 0) return Dec::carica(accumulatore, 7);
-    std::vector<char> definizione(DIMENSIONE_RECORD), evento(DIMENSIONE_RECORD);
-    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni; ++i) {
-        const int codice = pds::intero(causali.data(), pds::cbuste::CB_CODICE, i);
-        if (codice == 0) break;
-        std::fill(definizione.begin(), definizione.end(), '\0');
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa",
-                                                definizione.data(), 1) != 1)
-            continue;
-        const std::string p(pds::testo(definizione.data(), pds::causa::CA_CLASSE));
-        if (fnIsCausaleCIG(p.c_str()) == 0 ||
-            fnLeggiRecordEvCigBs(percorso, busta, codice, evento.data()) != 1 ||
-            pds::lettera(evento.data(), pds::evcigbs::EB_FLAG_96) == 'S')
-            continue;
-        const char propria = pds::lettera(evento.data(), pds::evcigbs::EB_MATURAZIONE_FERIE);
-        const char usata = classe != ' ' && classe != '\0' && classe != propria ? '3' : propria;
-        sbMaturazioneGratifiche_FeriePermessi(ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                              causali.data(), i, definizione.data(), usata,
-                                              &classeOut, accumulatore);
-        classe = usata;
-    }
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+        pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, pds::intero(busta, bu::BU_MESE),
+        pds::lettera(busta, bu::BU_GENERE), numero, 0, fnGratificheBusta_Callback, &blocco);
     return Dec::carica(accumulatore, 7);
 }
 
@@ -360,7 +332,8 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
             return 0;
         }
         if (opzione == '4') {
-            // The events' own hours, as the accrual of the additional pays counts them.
+            // With the events' hours of the earlier payslips of the month, as the accrual of the
+            // additional pays counts them.
             (oreRigheCig(ctx) + oreEventiCig(ctx)).salva(ore, 7);
         } else {
             oreRigheCig(ctx).salva(ore, 7);

@@ -7,24 +7,34 @@
 #include <vector>
 
 #include "payslip_engine/aliquota_tfr.hpp"
+#include "payslip_engine/altre_indennita_tfr.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
 namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
 namespace rcb = pds::riga_causale_busta;
 namespace sb = pds::sbuste;
 using namespace valori;
@@ -157,6 +167,84 @@ void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx) {
         aggiungi(sbuste, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, -trattenuta);
         ritenuta(r, netto);
         precedente = a;
+    }
+}
+
+void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(char* busta, char* tfr) {
+    if (busta == nullptr || tfr == nullptr) return;
+    const char stato = pds::lettera(tfr, sb::SB_STATO_ALTRE_INDENNITA_TFR);
+    if (stato == 'S' || stato == 'N') return;
+    pds::setLettera(tfr, sb::SB_STATO_ALTRE_INDENNITA_TFR, 'N');
+    for (const pds::Campo* c :
+         {&sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, &sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR,
+          &sb::SB_RITENUTA_ALTRE_INDENNITA_TFR})
+        pds::setDec(tfr, *c, Dec{});
+    // Called from outside a payslip calculation: the currency of the payslip's year.
+    labor::svc4::fnSettaGestioneEuro_LireW32(0, pds::intero(busta, bu::BU_ANNO),
+                                             &valoriModulo().flagValuta);
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0'), causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), 1, 1) != 0 ||
+        labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0)
+        return;
+    char aliquota[7];
+    scrivi(aliquota, dec(busta, bu::BU_ALIQUOTA) +
+                         dec(conguaglio.data(), pds::abuste::AB_NC_ALIQUOTA_LAVORATORE));
+
+    std::vector<std::vector<char>> definizioni;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice <= 0) break;
+        std::vector<char> d(DIMENSIONE_RECORD, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", d.data(),
+                                                1) != 1)
+            std::fill(d.begin(), d.end(), '\0');
+        definizioni.push_back(std::move(d));
+    }
+    auto classeDi = [](const std::vector<char>& d) { return pds::testo(d.data(), ca::CA_CLASSE); };
+    bool altre = false;
+    for (const std::vector<char>& d : definizioni) {
+        if (lettera(d.data(), ca::CA_CODICE_FISCALE) == '6' && classeDi(d) != "RITTFR") {
+            altre = true;
+            break;
+        }
+    }
+    bool divise = false;
+    for (std::size_t i = 0; i < definizioni.size(); ++i) {
+        const std::vector<char>& d = definizioni[i];
+        const std::string_view p = classeDi(d);
+        const char previdenziale = lettera(d.data(), ca::CA_ASSOGGETTAMENTO);
+        char importo[7];
+        std::memcpy(importo, pds::posto(causali.data(), cb::CB_IMPORTO, static_cast<int>(i)), 7);
+        if (p.substr(0, 5) == "PREAV" || p == "PREESO") {
+            sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR(busta, tfr, aliquota, importo,
+                                                              previdenziale);
+            continue;
+        }
+        if (p != "RITTFR" || lettera(d.data(), ca::CA_CODICE_FISCALE) != '6') continue;
+        if (altre) {
+            char m[7], x[7];
+            sbImponibileRitenutaIndennitaTFR(m, x, aliquota, importo, previdenziale, 54);
+            aggiungi(tfr, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, leggi(m));
+            aggiungi(tfr, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, leggi(x));
+            aggiungi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, -leggi(m));
+            const Dec ritenuta = arrotonda(perc(leggi(m), dec(busta, bu::BU_1504)), 0);
+            aggiungi(tfr, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, ritenuta);
+            aggiungi(busta, bu::BU_1265, -ritenuta);
+            divise = true;
+        } else {
+            const Dec imponibile = dec(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6);
+            aggiungi(tfr, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, imponibile);
+            if (previdenziale == '1')
+                aggiungi(tfr, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, imponibile);
+            aggiungi(tfr, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, dec(busta, bu::BU_1265));
+            pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, Dec{});
+            pds::setDec(busta, bu::BU_1265, Dec{});
+        }
+        pds::setLettera(tfr, sb::SB_STATO_ALTRE_INDENNITA_TFR, 'S');
+    }
+    if (divise) {
+        for (const pds::Campo* c : {&bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_1265})
+            if (dec(busta, *c) < Dec{}) pds::setDec(busta, *c, Dec{});
     }
 }
 

@@ -20,4 +20,13 @@ int fnTotaleImponibileInpsMese(CalcoloBustaContext* ctx, const char* busta, char
 // is found.
 void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx);
 
+// The transfer of a stored payslip's TFR-like indemnities onto a TFR record (its state byte,
+// taxable base, withholding and contribution part at the SBuste record's places), once: a record
+// already adjusted ('S' or 'N') is left alone. The notice items add their parts; a RITTFR item
+// taxed separately moves the payslip's separately taxed base and withholding, split by the
+// item's own parts when further separately taxed indemnities stand on the payslip (the payslip's
+// two fields then keep the rest, not below zero). Nothing moves when the payslip's new-adjustment
+// data or pay-item record cannot be read.
+void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(char* busta, char* tfr);
+
 }  // namespace kal::payslip

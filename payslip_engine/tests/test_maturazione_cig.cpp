@@ -20,6 +20,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -303,23 +304,49 @@ namespace kal::payslip {
 namespace {
 
 TEST_F(MaturazioneCig, EventoPerOreContaAncheLeOreDellEvento) {
-    // The event reduces by hours (option 4, holiday class 4): the 80 CIG hours of the row and the
-    // 80 hours the event counts for holidays and leave, 160 hours: 20 of 26 days over the year's
-    // 26 days (1.667) and 160 of 173 hours over the year's 104 hours (8.015).
+    // The events reduce by hours (option 4, holiday class 4). The second payslip of March has 80
+    // CIG hours of its own; the first, stored, paid 40 more: 120 hours, 15 of 26 days over the
+    // year's 26 days (1.250) and 120 of 173 hours over the year's 104 hours (6.012). The
+    // payslip's own item counts once, as its row.
     prova::scriviDefinizioni({prova::definizione(20, "CIGORH", '+', 'H')});
-    char percorso[260] = {};
-    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
-    testing::creaArchivio("evcigbs", percorso);
-    std::string e(2048, '\0');
-    prova::copiaChiave(e.data(), ctx_.busta(), 'A');
-    pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, 20);
-    pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, '4');
-    pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_FERIE, '4');
-    ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    auto legame = [](const char* busta, const char* percorso) {
+        std::string e(2048, '\0');
+        prova::copiaChiave(e.data(), busta, 'A');
+        pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, 20);
+        pds::setData(e.data(), pds::evcigbs::EB_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
+        pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, '4');
+        pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_FERIE, '4');
+        ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    };
+    char lavoro[260] = {}, azienda[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, lavoro), 0);
+    ASSERT_GT(fnPathArchivioEvCigBs(1, azienda), 0);
+    testing::creaArchivio("evcigbs", lavoro);
+    testing::creaArchivio("evcigbs", azienda);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    legame(ctx_.busta(), lavoro);
+    // The first payslip of the month, stored with its item of 40 hours.
+    std::string prima(ctx_.busta(), 2048);
+    pds::setIntero(prima.data(), bu::BU_NUMERO, 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", prima), 0);
+    pds::Record c(pds::cbuste::tracciato);
+    c.setTesto(pds::cbuste::CB_TIPO, "C");
+    c.setIntero(pds::cbuste::CB_ANNO, 2024);
+    c.setIntero(pds::cbuste::CB_DIPENDENTE, DIPENDENTE);
+    c.setIntero(pds::cbuste::CB_MESE, 3);
+    c.setTesto(pds::cbuste::CB_GENERE, "B");
+    pds::setIntero(c.dati(), pds::cbuste::CB_CODICE, 20, 0);
+    pds::setDec(c.dati(), pds::cbuste::CB_QUANTITA, dec("40"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    legame(prima.data(), azienda);
     righeCig("80");
     riduzioniRiportate("0", "0");
     EXPECT_EQ(riduci(), 0);
-    EXPECT_EQ(riduzioni(), "1.667 8.015 0.000");
+    EXPECT_EQ(riduzioni(), "1.250 6.012 0.000");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -148,6 +149,37 @@ TEST_F(GratificheCig, OreOGiorniPerClasseETipoDiPaga) {
     // A part-time payslip without its own monthly hours adds the master's part-time figure.
     pds::setDec(busta_.data(), bu::BU_ORE, dec("0"));
     EXPECT_EQ(riduci('H', '2', 'H', "40", 1, "40", "10"), "96.50");
+}
+
+TEST_F(GratificheCig, EsportateSottoIlLoroNome) {
+    // The two routines as other programs reach them: a whole-month class for a monthly-paid
+    // worker gives 30 days; an hourly event class for holidays adds the item's 3 days at 8
+    // hours.
+    using Mensilita = void (*)(const char*, const char*, const char*, const char*, int32_t,
+                               const char*, int32_t, int32_t, char*, int32_t, const char*);
+    using Ferie = void (*)(const char*, const char*, const char*, const char*, int32_t, const char*,
+                           int32_t, char*, char*);
+    const auto mensilita = reinterpret_cast<Mensilita>(
+        trovaEsportazione("sbMaturazioneGratifiche_MensilitaAggiuntiveW32"));
+    const auto ferie =
+        reinterpret_cast<Ferie>(trovaEsportazione("sbMaturazioneGratifiche_FeriePermessiW32"));
+    ASSERT_NE(mensilita, nullptr);
+    ASSERT_NE(ferie, nullptr);
+    pds::setLettera(anagrafica_.data(), di::DIP_TIPO_TREDICESIMA, 'M');
+    char assenza[7] = {}, ore[7] = {};
+    Dec{}.salva(assenza, 7);
+    Dec{}.salva(ore, 7);
+    mensilita(ditta_.data(), anagrafica_.data(), busta_.data(), causali_.data(), 0,
+              definizione_.data(), '2', 0, assenza, 0, ore);
+    EXPECT_EQ(Dec::carica(assenza, 7).testo(2), "30.00");
+    pds::setLettera(definizione_.data(), ca::CA_UNITA, 'G');
+    pds::setDec(causali_.data(), cb::CB_QUANTITA, dec("3"), 0);
+    char classe = ' ', accumulatore[7];
+    Dec{}.salva(accumulatore, 7);
+    ferie(ditta_.data(), anagrafica_.data(), busta_.data(), causali_.data(), 0, definizione_.data(),
+          '4', &classe, accumulatore);
+    EXPECT_EQ(classe, '4');
+    EXPECT_EQ(Dec::carica(accumulatore, 7).testo(2), "24.00");
 }
 
 TEST_F(GratificheCig, GiorniCigDalFoglioPresenze) {

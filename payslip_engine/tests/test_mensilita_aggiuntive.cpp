@@ -394,6 +394,50 @@ TEST_F(MensilitaAggiuntive, MeseInteroDiSolidarieta) {
     EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "0.00");
 }
 
+TEST_F(MensilitaAggiuntive, CigDiUnAltroMeseNelleBustePrecedenti) {
+    // The clerk's second March payslip (number 1). The first one, stored, paid CIG hours of an
+    // event of February that reduces the whole month (class 2): 30 days from the earlier
+    // payslips. The second payslip's own stored copy carries the same kind of item and is not
+    // an earlier payslip: it must not count again.
+    prova::scriviDefinizioni({prova::definizione(20, "CIGORH", '+', 'H')});
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(1, percorso), 0);
+    testing::creaArchivio("evcigbs", percorso);
+    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    isam::rilasciaArchivio("/usr/pag/0001/buste");
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    for (int numero : {0, 1}) {
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, 12);
+        b.setIntero(bu::BU_MESE, 3);
+        b.setTesto(bu::BU_GENERE, "B");
+        b.setIntero(bu::BU_NUMERO, numero);
+        pds::setData(b.dati(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        pds::Record c(pds::cbuste::tracciato);
+        c.setTesto(pds::cbuste::CB_TIPO, "C");
+        c.setIntero(pds::cbuste::CB_ANNO, 2024);
+        c.setIntero(pds::cbuste::CB_DIPENDENTE, 12);
+        c.setIntero(pds::cbuste::CB_MESE, 3);
+        c.setTesto(pds::cbuste::CB_GENERE, "B");
+        c.setIntero(pds::cbuste::CB_NUMERO, numero);
+        pds::setIntero(c.dati(), pds::cbuste::CB_CODICE, 20, 0);
+        pds::setDec(c.dati(), pds::cbuste::CB_QUANTITA, dec("40"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+        std::string e(2048, '\0');
+        prova::copiaChiave(e.data(), b.dati(), 'A');
+        pds::setIntero(e.data(), pds::evcigbs::EB_CAUSALE, 20);
+        pds::setData(e.data(), pds::evcigbs::EB_DATA_INIZIO, core::numeroGiorno(2024, 2, 19));
+        pds::setLettera(e.data(), pds::evcigbs::EB_MATURAZIONE_RATEI, '2');
+        ASSERT_EQ(testing::aggiungiRecord(percorso, e), 0);
+    }
+    pds::setIntero(ctx.busta(), bu::BU_NUMERO, 1);
+    EXPECT_EQ(sbCalcolaMaturazioneRatei(ctx.get(), ctx->altriDatiBusta), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_TRATTENUTA_TREDICESIMA), "30.00");
+}
+
 TEST_F(MensilitaAggiuntive, VoceEsclusaDallaBaseDellaTredicesima) {
     // The clerk also has two fixed items: a function allowance of 120.00 that the contract
     // (level progressive 4) leaves out of the 13th-pay base (selector 1) but not out of the

@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -83,6 +86,108 @@ TEST(TassazioneAltreIndennitaTFR, PreavvisoTassatoSeparatamente) {
         EXPECT_EQ(importo(sbuste.data(), sb::SB_RITENUTA_ALTRE_INDENNITA_TFR), c.ritenuta);
     }
     valoriModulo().flagValuta = 0;
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// A stored March 2024 payslip of a leaver whose separately taxed indemnities (the TFR advance
+// RITTFR of 3,000.00 and, in the second case, the notice pay PREAV of 1,000.00 subject to the
+// 9.19 % INPS withholding: 908.10 taxed) stand at the TFR rate of 23 %; their taxable base and
+// withholding move onto the TFR record once.
+class AltreIndennitaTFRSuRecordTFR : public ::testing::Test {
+  protected:
+    AltreIndennitaTFRSuRecordTFR() : busta_(pds::buste::tracciato), tfr_(4096, '\0') {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"abuste", "cbuste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        auto indennita = [](int codice, const char* nome, char previdenziale) {
+            pds::Record d = prova::definizione(codice, nome, '+', 'M');
+            pds::setLettera(d.dati(), pds::causa::CA_CODICE_FISCALE, '6');
+            pds::setLettera(d.dati(), pds::causa::CA_ASSOGGETTAMENTO, previdenziale);
+            return d;
+        };
+        prova::scriviDefinizioni({indennita(60, "PREAV ", '1'), indennita(61, "RITTFR", '0')});
+        char* b = busta_.dati();
+        busta_.setTesto(bu::BU_TIPO, "B");
+        busta_.setIntero(bu::BU_ANNO, 2024);
+        busta_.setIntero(bu::BU_DIPENDENTE, 12);
+        busta_.setIntero(bu::BU_MESE, 3);
+        busta_.setTesto(bu::BU_GENERE, "B");
+        pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+        pds::setDec(b, bu::BU_1504, dec("23"));
+        std::vector<char> e(DIMENSIONE_RECORD, '\0');
+        EXPECT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b, e.data(), 3, 0), 0);
+    }
+    ~AltreIndennitaTFRSuRecordTFR() override { env::impostaCartellaCorrente(""); }
+
+    void voci(std::vector<std::pair<int, const char*>> righe, const char* imponibile,
+              const char* ritenuta) {
+        namespace cb = pds::cbuste;
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        c.setIntero(cb::CB_ANNO, 2024);
+        c.setIntero(cb::CB_DIPENDENTE, 12);
+        c.setIntero(cb::CB_MESE, 3);
+        c.setTesto(cb::CB_GENERE, "B");
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            pds::setIntero(c.dati(), cb::CB_CODICE, righe[i].first, static_cast<int>(i));
+            pds::setDec(c.dati(), cb::CB_IMPORTO, dec(righe[i].second), static_cast<int>(i));
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+        pds::setDec(busta_.dati(), bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, dec(imponibile));
+        pds::setDec(busta_.dati(), bu::BU_1265, dec(ritenuta));
+    }
+    std::string tfr() {
+        return importo(tfr_.data(), sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR) + " " +
+               importo(tfr_.data(), sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) + " " +
+               importo(tfr_.data(), sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR) + " " +
+               std::string(1, pds::lettera(tfr_.data(), sb::SB_STATO_ALTRE_INDENNITA_TFR));
+    }
+    std::string busta() {
+        return importo(busta_.dati(), bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6) + " " +
+               importo(busta_.dati(), bu::BU_1265);
+    }
+
+    testing::RadiceTemporanea radice_;
+    pds::Record busta_;
+    std::vector<char> tfr_;
+};
+
+TEST_F(AltreIndennitaTFRSuRecordTFR, SoloAnticipoTFR) {
+    voci({{61, "3000"}}, "3000", "690");
+    pds::setLettera(tfr_.data(), sb::SB_STATO_ALTRE_INDENNITA_TFR, ' ');
+    // Through the export, under its name.
+    using Routine = void (*)(char*, char*);
+    const auto esportata = reinterpret_cast<Routine>(
+        trovaEsportazione("sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32"));
+    ASSERT_NE(esportata, nullptr);
+    esportata(busta_.dati(), tfr_.data());
+    EXPECT_EQ(tfr(), "3000.00 690.00 0.00 S");
+    EXPECT_EQ(busta(), "0.00 0.00");
+    // Once only: a second transfer finds the record adjusted.
+    pds::setDec(busta_.dati(), bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, dec("3000"));
+    sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta_.dati(), tfr_.data());
+    EXPECT_EQ(tfr(), "3000.00 690.00 0.00 S");
+}
+
+TEST_F(AltreIndennitaTFRSuRecordTFR, PreavvisoEAnticipoTFR) {
+    // 3,908.10 taxed with 898.86 withheld on the payslip: the notice pay adds its 908.10 and its
+    // 1,000.00 of contribution base; the advance moves its own 3,000.00 and 690.00, and the
+    // payslip keeps the notice pay's 908.10 and 208.86.
+    voci({{60, "1000"}, {61, "3000"}}, "3908.10", "898.86");
+    sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta_.dati(), tfr_.data());
+    EXPECT_EQ(tfr(), "3908.10 690.00 1000.00 S");
+    EXPECT_EQ(busta(), "908.10 208.86");
+}
+
+TEST_F(AltreIndennitaTFRSuRecordTFR, SenzaVociNienteSiSposta) {
+    // The payslip's pay-item record is missing: the record is only marked as looked at.
+    sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta_.dati(), tfr_.data());
+    EXPECT_EQ(tfr(), "0.00 0.00 0.00 N");
 }
 
 }  // namespace
