@@ -91,8 +91,13 @@ void sbCalcolaDifferenzaContributiva(CalcoloBustaContext* ctx, const char* anagr
     if (s.totale.zero()) return;
     char totale[7];
     scrivi(totale, s.totale);
-    fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_DIFFERENZA_CONTRIBUTIVA, 'C', nullptr, totale,
-                                 totale, 1);
+    if (fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_DIFFERENZA_CONTRIBUTIVA, 'C', nullptr,
+                                     totale, totale, 1) != 0)
+        return;
+    // The item is the engine's own figure: locked, as a recalculation sets it again.
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (codiceRiga(ctx, n) == CAUSALE_DIFFERENZA_CONTRIBUTIVA)
+            pds::setLettera(riga(ctx, n), rcb::RCB_BLOCCATA, 1);
 }
 
 }  // namespace kal::payslip

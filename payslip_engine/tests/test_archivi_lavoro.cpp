@@ -510,5 +510,27 @@ TEST_F(ArchiviLavoro, DettaglioFondoPerLettera) {
     EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'G'), 8);
 }
 
+// The solidarity-fund records of a payslip go on their own, from the company's busconfs when no
+// path is given; the other letters stay.
+TEST_F(ArchiviLavoro, CancellazioneDelDettaglioFondoDellaBusta) {
+    radice_.cartellaDati("/usr/pag/0001");
+    char confs[LUNGHEZZA_PERCORSO];
+    ASSERT_GT(fnPathArchivioBusConfs(1, confs), 0);
+    ASSERT_EQ(fnCreaArchivioLavoro(confs, "busconfs"), 1);
+    const std::string b = busta(1);
+    for (const char lettera : {'C', 'C', 'F'}) {
+        std::vector<char> r(bus_confs::LUNGHEZZA);
+        ASSERT_EQ(fnAzzeraRecordBusConfs(r.data()), 0);
+        sbChiaveBusConfs(b.data(), lettera, r.data());
+        pds::setIntero(r.data(), pds::busconfs::BF_PROGRESSIVO,
+                       fnScorriRecordBusConfs(confs, b.data(), lettera));
+        ASSERT_EQ(fnScriviRecordBusConfs(confs, r.data()), 0);
+    }
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'C'), 3);
+    sbCancellaBusConfsBusta(1, nullptr, b.data());
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'C'), 1);
+    EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'F'), 2);
+}
+
 }  // namespace
 }  // namespace kal::payslip

@@ -271,6 +271,7 @@ TEST_F(VociValutazione, DifferenzaContributivaDiNovembre2023) {
         ASSERT_EQ(codiceRiga(ctx.get(), 0), 10624) << c.perche;
         EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), c.atteso) << c.perche;
         EXPECT_EQ(pds::lettera(riga(ctx.get(), 0), f::RCB_TIPO), 'C') << c.perche;
+        EXPECT_EQ(pds::lettera(riga(ctx.get(), 0), f::RCB_BLOCCATA), 1) << c.perche;
     }
 }
 
