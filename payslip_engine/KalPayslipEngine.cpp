@@ -17,6 +17,7 @@
 #include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/residui_contributivi_busta.hpp"
+#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/riposo_compensativo.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -188,6 +189,10 @@ int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32
     return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
 }
 
+int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -262,6 +267,9 @@ const VoceEsportazione esportazioni[] = {
     // The settings check before an additional payslip of the 13th to 16th pay is created.
     {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
     {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
+    // The deductions worked out again for the desk.
+    {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
 };
 
 

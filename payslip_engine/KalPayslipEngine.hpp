@@ -115,6 +115,10 @@ KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char
 KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
                                                    int32_t nonUsato, int32_t chiedi);
 
+// The deductions of the host record's payslip worked out again into its first operation buffer
+// (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
+KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {
