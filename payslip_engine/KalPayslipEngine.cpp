@@ -17,6 +17,7 @@
 #include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/residui_contributivi_busta.hpp"
+#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/riposo_compensativo.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -234,6 +235,10 @@ void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(const char* ditta, const cha
         partTime, assenza, giorniDaEventi, oreCig, nullptr);
 }
 
+int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -327,6 +332,9 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbMaturazioneGratifiche_FeriePermessiW32)},
     {"sbMaturazioneGratifiche_MensilitaAggiuntiveW32",
      voce(&::sbMaturazioneGratifiche_MensilitaAggiuntiveW32)},
+    // The deductions worked out again for the desk.
+    {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
 };
 
 }  // namespace

@@ -144,6 +144,10 @@ KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
     int32_t indice, const char* definizione, int32_t classe, int32_t partTime, char* assenza,
     int32_t giorniDaEventi, const char* oreCig);
 
+// The deductions of the host record's payslip worked out again into its first operation buffer
+// (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
+KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

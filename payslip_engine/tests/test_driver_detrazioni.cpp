@@ -21,12 +21,14 @@
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
@@ -479,6 +481,52 @@ TEST_F(DriverDetrazioni, RicalcoloPerLaScrivaniaAccantoAiDatiRegistrati) {
     EXPECT_EQ(pds::lettera(uscita.data(), dr::DRD_CODICE_REDDITO), 'P');
     EXPECT_EQ(campo(bu::BU_RICALCOLO_LAVORO), "1288.44");
     EXPECT_EQ(u(dr::DRD_LAVORO_RICALCOLATA), "133.14");
+}
+
+// The dependent spouse of the same March payslip worked out again: 690 + 20 on an income of
+// 32,691.60 gives 710.00 for the year (the payslip keeps it), and the month's share is what is
+// left over the ten months from March to December, 71.00; the recorded 600.00 stands beside it.
+TEST_F(DriverDetrazioni, RicalcoloDelConiugeACaricoPerLaScrivania) {
+    namespace dr = pds::dati_ricalcolo_detrazioni;
+    namespace df = pds::detrfam;
+    std::string t = tabella(2024);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_BASE, dec("690"));
+    pds::setDec(t.data(), dz::DZ_CONIUGE_AGGIUNTIVA, dec("110"));
+    pds::setDec(t.data(), dz::DZ_CONIUGE_LIMITE, dec("15000"), 0);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_LIMITE, dec("40000"), 1);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_LIMITE, dec("80000"), 2);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_FASCIA_DA, dec("29200.01"), 1);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_FASCIA_A, dec("34700"), 1);
+    pds::setDec(t.data(), dz::DZ_CONIUGE_CORRETTIVO, dec("20"), 1);
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t), 0);
+    std::string c(static_cast<std::size_t>(df::tracciato.lunghezza), '\0');
+    pds::setLettera(c, df::DF_TIPO, 'A');
+    pds::setIntero(c, df::DF_ANNO, 2024);
+    pds::setIntero(c, df::DF_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(c, df::DF_PROGRESSIVO, 1);
+    pds::setLettera(c, df::DF_PARENTELA, 'C');
+    pds::setTesto(c, df::DF_CODICE_FISCALE, "BNCLRA75D42F205X");
+    pds::setData(c, df::DF_DATA_NASCITA, core::numeroGiorno(1975, 4, 2));
+    pds::setLettera(c, df::DF_STATO, ' ');
+    pds::setDec(c, df::DF_PERCENTUALE, dec("100"));
+    for (int m = 0; m < 12; ++m)
+        pds::setLettera(c, df::DF_MESI, 'S', m);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/detrfam", c), 0);
+    pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI_FAMILIARI, 'S');
+    pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("32691.60"));
+    pds::setIntero(numerica_.data(), nu::NU_GIORNI_DETRAZIONE, 365);
+    pds::setDec(numerica_.data(), nu::NU_DETRAZIONE_CONIUGE, dec("600.00"));
+    pds::setDec(ctx_.busta(), bu::BU_REDDITO_NOTAX, dec("32691.60"));
+    ASSERT_EQ(calcola(), 0);
+
+    std::string uscita(static_cast<std::size_t>(dr::tracciato.lunghezza), '\0');
+    ASSERT_EQ(fnDatiRicalcoloDetrazioni(ctx_.get(), uscita.data(), 1, 0), 0);
+    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_CONIUGE_RICALCOLATA).testo(2), "71.00");
+    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_CONIUGE_REGISTRATA).testo(2), "600.00");
+    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_44, 1).testo(2), "710.00");
+    EXPECT_EQ(campo(bu::BU_RICALCOLO_CONIUGE), "710.00");
+    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_FIGLI_RICALCOLATA).testo(2), "0.00");
 }
 
 }  // namespace
