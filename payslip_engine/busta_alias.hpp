@@ -65,6 +65,8 @@
 #include "payslip_engine/ratei_prospetto_infortunio.hpp"
 // The empty payslip of the hiring month under the shifted month.
 #include "payslip_engine/busta_mese_assunzione.hpp"
+// A payslip made from a statement loaded again.
+#include "payslip_engine/ricalcolo_completo.hpp"
 
 namespace kal::payslip {
 
@@ -341,6 +343,10 @@ inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calenda
 // The empty payslip of the hiring month under the shifted month.
 inline int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati) {
     return fnBustaVuotaMeseSfalsato(ctx, altriDati);
+}
+// A payslip made from a statement loaded again ("BIMVM", "BIMVI").
+inline int fnCaricaVariazioneBIM(CalcoloBustaContext* ctx, char* altriDati, int tipoProspetto) {
+    return fnRicaricaBustaProspetto(ctx, altriDati, tipoProspetto);
 }
 
 }  // namespace kal::payslip

@@ -89,6 +89,8 @@
 // The building workers' fund.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+// The paid period of the payslip.
+#include "payslip_engine/periodo_retribuito.hpp"
 
 namespace kal::payslip {
 
@@ -632,6 +634,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                 sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
                 return 0;
             });
+    // The paid period of a suspended or ending relationship, asked of the host.
+    imposta(t, P::ChiediPeriodoRetribuito, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnChiediPeriodoRetribuito(ctx);
+    });
     return t;
 }
 
