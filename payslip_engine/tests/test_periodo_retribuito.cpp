@@ -22,7 +22,7 @@ int32_t azioneVista = -1;
 // The host's paid-period window: the worker on leave is paid from the 1st to the 15th of March.
 int32_t hostPeriodo(char* record, int32_t azione) {
     azioneVista = azione;
-    char* busta = record + pds::busta_host::BH_SLOT_BUSTA.offset;
+    char* busta = pds::posto(record, pds::busta_host::BH_SLOT_BUSTA);
     pds::setLettera(busta, bu::BU_LETTERA_EVENTO, 'P');
     pds::setData(busta, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 1));
     pds::setData(busta, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 15));
