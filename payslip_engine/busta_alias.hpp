@@ -72,6 +72,8 @@
 // The solidarity fund's test of the company record.
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+// A payslip made from a statement loaded again.
+#include "payslip_engine/ricalcolo_completo.hpp"
 
 namespace kal::payslip {
 
@@ -348,6 +350,10 @@ inline void fnSabatoLavorativoMese(CalcoloBustaContext* ctx, const char* calenda
 // The empty payslip of the hiring month under the shifted month.
 inline int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati) {
     return fnBustaVuotaMeseSfalsato(ctx, altriDati);
+}
+// A payslip made from a statement loaded again ("BIMVM", "BIMVI").
+inline int fnCaricaVariazioneBIM(CalcoloBustaContext* ctx, char* altriDati, int tipoProspetto) {
+    return fnRicaricaBustaProspetto(ctx, altriDati, tipoProspetto);
 }
 
 // The 730 rows valued with the month's amounts of the plan.

@@ -91,6 +91,8 @@
 #include "payslip_engine/malattia_cassa_edile.hpp"
 // The year-end adjustment check on entry.
 #include "payslip_engine/conguaglio_fine_anno.hpp"
+// The paid period of the payslip.
+#include "payslip_engine/periodo_retribuito.hpp"
 
 namespace kal::payslip {
 
@@ -640,6 +642,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                 return fnControllaBustaConConguaglioFineAnno(ctx, ctx->datiNuovoConguaglio,
                                                              a.altriDati);
             });
+    // The paid period of a suspended or ending relationship, asked of the host.
+    imposta(t, P::ChiediPeriodoRetribuito, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnChiediPeriodoRetribuito(ctx);
+    });
     return t;
 }
 

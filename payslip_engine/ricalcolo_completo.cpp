@@ -1,32 +1,46 @@
 #include "payslip_engine/ricalcolo_completo.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/busta_mese_assunzione.hpp"
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/compagni_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/date_cessazione.hpp"
+#include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/giorni_calendario_busta.hpp"
+#include "payslip_engine/impostazione_busta.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/sequenza_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
@@ -37,6 +51,17 @@ constexpr int FERMO = 1;
 // The calculation-log field of the month's pay cleared on an additional payslip.
 constexpr int LOG_IMPORTO_EVENTI = 12;
 constexpr int TIPO_DECIMALE = 5;
+// The calculation-log fields of the building fund's amounts (four from 17), of the sickness base
+// and of the payslip's INPS base.
+constexpr int LOG_CASSA_EDILE_PRIMO = 17;
+constexpr int LOG_IMPONIBILE_MALATTIA = 964;
+constexpr int LOG_IMPONIBILE_CONTRIBUTI = 677;
+
+// Copies a field into one of the same width in another record.
+void copia(char* verso, const pds::Campo& a, const char* da, const pds::Campo& campo) {
+    std::memcpy(pds::posto(verso, a), pds::posto(da, campo),
+                static_cast<std::size_t>(std::min(a.lunghezza, campo.lunghezza)));
+}
 
 LogCalcoliArg campoLog(const pds::Campo& c) {
     return {c.offset, 0, calclog::ARG_NUMERO};
@@ -56,23 +81,20 @@ int manca(const char* nome) {
     return FERMO;
 }
 
-class Ricalcolo {
+// The steps of the new payslip's table, run over the payslip and companions of the context.
+class Passi {
   public:
-    Ricalcolo(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE,
-              int importiManuali)
+    Passi(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
         : ctx_(ctx),
           busta_(ctx->recordBusta),
           anagrafica_(ctx->anagraficaDipendente),
-          manuali_(importiManuali != 0),
           r_(routineRicalcoloCompleto()) {
         a_.altriDati = altriDati;
         a_.datiSBuste = datiSBuste;
         a_.datiBusteCE = datiBusteCE;
     }
 
-    int esegui();
-
-  private:
+  protected:
     bool fai(P p, int numero = 0) {
         int r = 0;
         return chiedi(p, r, numero);
@@ -87,8 +109,54 @@ class Ricalcolo {
     }
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
-    bool statoEscluso() const { return tra(byteDi(busta_, bu::BU_218), "247"); }
     bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_232), "SC"); }
+    // The building fund: the old regime with a table on the payslip, else the new one.
+    bool cassaEdile() {
+        if (pds::intero(busta_, bu::BU_110) != 0) return completo(P::CalcolaContributiCassaEdile);
+        if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
+        int nuovo = 0;
+        if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
+        return nuovo != 1 || fai(P::ContributiCassaEdileNuovoCalcolo);
+    }
+    bool minimale() {
+        int minimale = 0;
+        if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
+        return minimale == 0 || fai(P::MinimaleConvenzionale, 1);
+    }
+    // The second pass of the pay items, the union dues, the pension funds, the withholdings and
+    // the rounding of the totals.
+    bool chiusuraCalcolo() {
+        if (!fai(P::CalcolaCausaliBusta, 1)) return false;
+        if (r_.sbCalcolaTrattenutaSindacale == nullptr)
+            return manca("sbCalcolaTrattenutaSindacale") == 0;
+        if (r_.sbTotalizzaCausaliFondoPensione == nullptr)
+            return manca("sbTotalizzaCausaliFondoPensione") == 0;
+        r_.sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
+        r_.sbTotalizzaCausaliFondoPensione(ctx_);
+        return completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+    }
+    void azzeraImportoEventi() {
+        cfinit_log(ctx_, LOG_IMPORTO_EVENTI, "", busta_, campoLog(bu::BU_IMPORTO_EVENTI),
+                   bu::BU_IMPORTO_EVENTI.lunghezza, TIPO_DECIMALE);
+    }
+
+    CalcoloBustaContext* ctx_;
+    char* busta_;
+    char* anagrafica_;
+    const RoutineRicalcoloCompleto& r_;
+    ArgomentiPasso a_;
+};
+
+class Ricalcolo : Passi {
+  public:
+    Ricalcolo(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE,
+              int importiManuali)
+        : Passi(ctx, altriDati, datiSBuste, datiBusteCE), manuali_(importiManuali != 0) {}
+
+    int esegui();
+
+  private:
+    bool statoEscluso() const { return tra(byteDi(busta_, bu::BU_218), "247"); }
     bool importiAssistenzaHost() const {
         for (const auto& importo : ctx_->importiRiportati)
             if (!Dec::carica(importo, 7).zero()) return true;
@@ -98,17 +166,11 @@ class Ricalcolo {
     bool assistenzaFiscale();
     bool cessazione();
     bool malattiaInfortunio(bool& oreParttime);
-    bool cassaEdile();
     bool ricalcolo();
     bool senzaRicalcolo();
 
-    CalcoloBustaContext* ctx_;
-    char* busta_;
-    char* anagrafica_;
     bool manuali_;
     bool aggiornata_ = false;
-    const RoutineRicalcoloCompleto& r_;
-    ArgomentiPasso a_;
 };
 
 // The 730 credits, the fixed elements and the host's 730 amounts as rows.
@@ -172,15 +234,6 @@ bool Ricalcolo::malattiaInfortunio(bool& oreParttime) {
     return true;
 }
 
-// The building fund: the old regime with a table on the payslip, else the new one.
-bool Ricalcolo::cassaEdile() {
-    if (pds::intero(busta_, bu::BU_110) != 0) return completo(P::CalcolaContributiCassaEdile);
-    if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
-    int nuovo = 0;
-    if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
-    return nuovo != 1 || fai(P::ContributiCassaEdileNuovoCalcolo);
-}
-
 // The payslip computed again from its rows to its rounded totals.
 bool Ricalcolo::ricalcolo() {
     if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
@@ -198,16 +251,11 @@ bool Ricalcolo::ricalcolo() {
         r_.sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
                                        ctx_->datiNuovoConguaglio);
     }
-    if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQDS"))
-        cfinit_log(ctx_, LOG_IMPORTO_EVENTI, "", busta_, campoLog(bu::BU_IMPORTO_EVENTI),
-                   bu::BU_IMPORTO_EVENTI.lunghezza, TIPO_DECIMALE);
+    if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQDS")) azzeraImportoEventi();
     if (!cassaEdile()) return false;
     if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
         return false;
-    int minimale = 0;
-    if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
-    if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return false;
-    if (!completo(P::CalcolaContributiINPS)) return false;
+    if (!minimale() || !completo(P::CalcolaContributiINPS)) return false;
 
     const bool dicembre = pds::intero(busta_, bu::BU_MESE) == 12;
     const bool cessazione = byteDi(busta_, bu::BU_1920) == 'S';
@@ -217,16 +265,8 @@ bool Ricalcolo::ricalcolo() {
             !fai(P::ImponibileAnnualeIVS, 0))
             return false;
     }
-    if (!fai(P::CalcolaQuotaMensileMassima) || !completo(P::CalcolaImponibileIRPEF) ||
-        !fai(P::CalcolaCausaliBusta, 1))
-        return false;
-    if (r_.sbCalcolaTrattenutaSindacale == nullptr)
-        return manca("sbCalcolaTrattenutaSindacale") == 0;
-    if (r_.sbTotalizzaCausaliFondoPensione == nullptr)
-        return manca("sbTotalizzaCausaliFondoPensione") == 0;
-    r_.sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
-    r_.sbTotalizzaCausaliFondoPensione(ctx_);
-    return completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+    return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
+           chiusuraCalcolo();
 }
 
 // A payslip whose status keeps it out of the recalculation: the tax adjustment, and the bases
@@ -285,6 +325,216 @@ int Ricalcolo::esegui() {
     return 0;
 }
 
+// An opened payslip computed again from the header it stored: the master takes back the values
+// the payslip was made with, then the payslip is computed by its status.
+class RicalcoloAperta : Passi {
+  public:
+    using Passi::Passi;
+    int esegui();
+    int ricaricaProspetto(int tipoProspetto);
+
+  private:
+    void ripristinaAnagrafica(bool regolaOrario = true);
+    void intestazioneNelContesto();
+    void azzeraCassaEdile();
+    bool preparazione();
+    bool ordinaria();
+    bool imponibileContributi();
+    bool senzaAggiuntiva() const { return !tra(ctx_->datiBusta.letteraOpzione, "TQSD"); }
+};
+
+// The header values the payslip was made with go back into the master and supplementary data.
+void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
+    char* a = anagrafica_;
+    const char* altri = a_.altriDati;
+    copia(a, dip::DIP_QUALIFICA, busta_, bu::BU_QUALIFICA);
+    copia(a, dip::DIP_CODICE_331, busta_, bu::BU_CODICE_1455);
+    copia(a, dip::DIP_POSIZIONE, busta_, bu::BU_218);
+    copia(a, dip::DIP_DATA_ASSUNZIONE, busta_, bu::BU_DATA_ASSUNZIONE);
+    copia(a, dip::DIP_FLAG_1874, busta_, bu::BU_224);
+    copia(a, dip::DIP_SETTORE, busta_, bu::BU_SETTORE);
+    copia(a, dip::DIP_CODICE_FONDO, busta_, bu::BU_CODICE_FONDO);
+    copia(a, dip::DIP_SOTTOCODICE_FONDO, busta_, bu::BU_SOTTOCODICE_FONDO);
+    if (altri != nullptr) copia(a, dip::DIP_CATEGORIA, altri, ab::AB_CATEGORIA);
+    copia(a, dip::DIP_237, busta_, bu::BU_110);
+    copia(a, dip::DIP_POSIZIONE_INAIL, busta_, bu::BU_POSIZIONE_INAIL);
+    if (altri != nullptr) copia(a, dip::DIP_CODICE_2006, altri, ab::AB_CODICE_961);
+    copia(a, dip::DIP_POSIZIONE_INPS, busta_, bu::BU_POSIZIONE_INPS);
+    copia(a, dip::DIP_CODICE_1240, busta_, bu::BU_CODICE_168);
+    copia(a, dip::DIP_CODICE_260, busta_, bu::BU_CODICE_1481);
+    copia(ctx_->datiSupplementariDipendente, pds::dipa::DA_CODICE_1357, ctx_->datiNuovoConguaglio,
+          ab::AB_NC_CODICE_1747);
+    if (ctx_->recordRBuste != nullptr)
+        copia(a, dip::DIP_CON_ORE_ULTERIORI, ctx_->recordRBuste, pds::rbuste::RB_TABELLA_FONDO);
+    // A part-timer paid by the hour ('3') or by the vertical week ('5').
+    if (regolaOrario && byteDi(busta_, bu::BU_PART_TIME) == 'P') {
+        const char codice = byteDi(busta_, bu::BU_CODICE_PART_TIME_CONTRIBUTI);
+        if (codice == '3') pds::setLettera(a, dip::DIP_TIPO_ORARIO, 'O');
+        if (codice == '5') pds::setLettera(a, dip::DIP_TIPO_ORARIO, 'V');
+    }
+}
+
+// A payslip without a building-fund code carries none of its amounts; the reduced bases and the
+// fiscal totals are worked out again in any case.
+void RicalcoloAperta::azzeraCassaEdile() {
+    if (pds::intero(busta_, bu::BU_110) == 0) {
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_FERIE_CE,
+              &bu::BU_ANTICIPAZIONE_CE, &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_RITENUTE_CE_AZIENDA,
+              &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+              &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_971})
+            pds::setDec(busta_, *c, Dec{});
+        const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
+        for (int sezione :
+             {LOG_CASSA_EDILE_PRIMO, LOG_CASSA_EDILE_PRIMO + 1, LOG_CASSA_EDILE_PRIMO + 2,
+              LOG_CASSA_EDILE_PRIMO + 3, LOG_IMPONIBILE_MALATTIA})
+            calclog::cancella_campo_log(log, sezione);
+    }
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_TOTALE_TIPO_1, &bu::BU_TOTALE_TIPO_2,
+          &bu::BU_LIMITE_QUOTA, &bu::BU_ECCEDENZA_QUOTA, &bu::BU_TOTALE_FISCALE_3})
+        pds::setDec(busta_, *c, Dec{});
+}
+
+// The header rates the payslip stored, into the context.
+void RicalcoloAperta::intestazioneNelContesto() {
+    TabellePeriodo& t = ctx_->tabelle;
+    std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
+                pds::posto(busta_, bu::BU_ALIQUOTA), 7);
+    std::memcpy(t.aliquotaQualifica, pds::posto(busta_, bu::BU_ALIQUOTA_2), 7);
+    std::memcpy(t.aliquotaSgravio[0], pds::posto(busta_, bu::BU_726), 7);
+}
+
+int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
+    ripristinaAnagrafica(false);
+    sbAllineaFlagBustaDipendente(busta_, anagrafica_, ctx_->datiSupplementariDipendente, 1);
+    if (!fai(P::CaricaTabelleBase)) return FERMO;
+    intestazioneNelContesto();
+    if (ctx_->gestionePresenze == 0) {
+        std::vector<char> prospetto(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        int trovati = 0;
+        if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && tipoProspetto == 0)
+            trovati = fnProspettoMalattiaInfortunioMese(ctx_, prospetto.data(), 0);
+        else if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && tipoProspetto == 1)
+            trovati = fnProspettoMalattiaInfortunioMese(ctx_, prospetto.data(), 1);
+        if (trovati != 0) {
+            if (r_.sbCalcolaGiorniOreBustaProspetto == nullptr)
+                return manca("sbCalcolaGiorniOreBustaProspetto");
+            r_.sbCalcolaGiorniOreBustaProspetto(ctx_, busta_, prospetto.data(), trovati);
+        } else if (byteDi(anagrafica_, dip::DIP_297) == 'S' &&
+                   byteDi(anagrafica_, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
+            fnGiorniCalendarioBusta(ctx_);
+        }
+    }
+    fnBustaVuotaMeseSfalsato(ctx_, a_.altriDati);
+    if (r_.fnCaricaDatiCompagniBusta == nullptr) return manca("fnCaricaDatiCompagniBusta");
+    r_.fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1);
+    return 0;
+}
+
+// The master data, the fund, the contract, the tables, the companions and the worked days.
+bool RicalcoloAperta::preparazione() {
+    ripristinaAnagrafica();
+    if (!fai(P::RegistraEntiBilateraliBusta)) return false;
+    sbAllineaFlagBustaDipendente(busta_, anagrafica_, ctx_->datiSupplementariDipendente, 1);
+    if (r_.fnAllineaDatiAnagraficiBusta == nullptr)
+        return manca("fnAllineaDatiAnagraficiBusta") == 0;
+    if (r_.fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return false;
+    int r = 0;
+    if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
+    azzeraCassaEdile();
+    if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return false;
+    if (byteDi(busta_, bu::BU_121) == 'N' && (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
+                                              r == DOCUMENTAZIONE_NON_DISPONIBILE))
+        return false;
+    if (!fai(P::CaricaDatiContrattoBusta) || !fai(P::MesiMaturazioneDaTabco) ||
+        !fai(P::CaricaTabelleBase))
+        return false;
+    intestazioneNelContesto();
+    if (r_.fnCaricaDatiCompagniBusta == nullptr) return manca("fnCaricaDatiCompagniBusta") == 0;
+    if (r_.fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0) {
+        sbErroreBusta(99,
+                      "Ricalcolo della busta interrotto: i dati collegati della busta memorizzata "
+                      "non sono leggibili. La busta non e' stata ricalcolata.");
+        return false;
+    }
+    return completo(P::CalcolaElementiFissiGiorniLavorati);
+}
+
+// The payslip of an ordinary relationship (or an additional payslip out of the reduced road).
+bool RicalcoloAperta::ordinaria() {
+    if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
+    if (byteDi(busta_, bu::BU_MALATTIA) == 'S') {
+        if (!fai(P::IntegrazioneMalattia)) return false;
+        if (pds::intero(busta_, bu::BU_110) != 0 &&
+            !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
+            return false;
+    }
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !fai(P::ProspettiMalattiaInfortunio))
+        return false;
+    if (genere() == 'A' && !senzaAggiuntiva()) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
+    if (!completo(P::CalcolaAssegniNucleoFamiliare) || !fai(P::AzzeraRigheContributoCassaEdile) ||
+        !fai(P::CalcolaCausaliBusta, 0) || !fai(P::MaturazioneFeriePermessi) || !cassaEdile())
+        return false;
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
+        return false;
+    if (!minimale() || !completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo))
+        return false;
+    const bool dicembre = genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
+    if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
+        (dicembre || byteDi(busta_, bu::BU_1920) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        return false;
+    return completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
+}
+
+// The contribution base of the month written into the payslip's INPS base, logged.
+bool RicalcoloAperta::imponibileContributi() {
+    if (senzaAggiuntiva())
+        movebyte_log(ctx_, LOG_IMPONIBILE_CONTRIBUTI, "", busta_,
+                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_, campoLog(bu::BU_677),
+                     bu::BU_677.lunghezza);
+    return true;
+}
+
+int RicalcoloAperta::esegui() {
+    if (!preparazione()) return FERMO;
+    if (cassaEdileAnagrafica()) return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+
+    const char stato = byteDi(busta_, bu::BU_218);
+    const bool base0 = genere() == 'B' && pds::intero(busta_, bu::BU_NUMERO) == 0;
+    if (r_.fnIsBustaAggiuntivaEsclusa == nullptr) return manca("fnIsBustaAggiuntivaEsclusa");
+    const bool esclusa = r_.fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;
+    bool ok = true;
+    if (esclusa || !tra(stato, "2457") || (stato == '5' && !base0)) {
+        ok = ordinaria();
+    } else if (stato == '5') {
+        ok = fai(P::EliminaRigheRICODE);
+        if (ok) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
+        ok = ok && completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
+    } else if (stato == '2') {
+        if (r_.sbImponibileINPSAltriRapporti == nullptr)
+            return manca("sbImponibileINPSAltriRapporti");
+        if (r_.sbContributoINPSAltriRapporti == nullptr)
+            return manca("sbContributoINPSAltriRapporti");
+        ok = completo(P::ImponibileFondoSolidarietaRapporti);
+        if (ok) {
+            char* nc = ctx_->datiNuovoConguaglio;
+            r_.sbImponibileINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                             a_.altriDati, nc);
+            r_.sbContributoINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                             a_.altriDati, nc);
+            ok = sbRicalcoloCompletoBusta(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE, 0) ==
+                     0 &&
+                 imponibileContributi();
+        }
+    } else {
+        ok = completo(P::ImponibileFondoSolidarietaRapporti) &&
+             (stato != '4' || fai(P::MaturazioneFeriePermessi)) && imponibileContributi() &&
+             fai(P::ConguaglioFiscaleBusta);
+    }
+    return ok ? 0 : FERMO;
+}
+
 }  // namespace
 
 RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
@@ -298,6 +548,8 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbCalcolaOreMensiliPartTime = sbCalcolaOreMensiliPartTime;
         s.sbCalcolaTrattenutaSindacale = sbCalcolaTrattenutaSindacale;
         s.sbTotalizzaCausaliFondoPensione = sbTotalizzaCausaliFondoPensione;
+        s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
+        s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
         return s;
     }();
     return r;
@@ -307,6 +559,17 @@ int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
                              char* datiBusteCE, int importiManuali) {
     Ricalcolo ricalcolo(ctx, altriDati, datiSBuste, datiBusteCE, importiManuali);
     return ricalcolo.esegui();
+}
+
+int fnRicalcoloCompletoBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                   char* datiBusteCE) {
+    RicalcoloAperta ricalcolo(ctx, altriDati, datiSBuste, datiBusteCE);
+    return ricalcolo.esegui();
+}
+
+int fnRicaricaBustaProspetto(CalcoloBustaContext* ctx, char* altriDati, int tipoProspetto) {
+    RicalcoloAperta ricarica(ctx, altriDati, ctx->datiSBuste, ctx->datiBusteCE);
+    return ricarica.ricaricaProspetto(tipoProspetto);
 }
 
 }  // namespace kal::payslip

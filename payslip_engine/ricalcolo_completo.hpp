@@ -37,6 +37,21 @@ struct RoutineRicalcoloCompleto {
     // The union dues (context, other data) and the pension-fund totals (context).
     void (*sbCalcolaTrattenutaSindacale)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbTotalizzaCausaliFondoPensione)(CalcoloBustaContext*) = nullptr;
+    // The INPS base and contribution of the employee's other relationships of the same person,
+    // totalled into the payslip of a position-'2' worker (context, company, master, payslip, other
+    // data, new-adjustment record).
+    void (*sbImponibileINPSAltriRapporti)(CalcoloBustaContext*, const char*, const char*, char*,
+                                          char*, char*) = nullptr;
+    void (*sbContributoINPSAltriRapporti)(CalcoloBustaContext*, const char*, const char*, char*,
+                                          char*, char*) = nullptr;
+    // The master data aligned into the payslip (context, other data; non-zero: stopped) and the
+    // stored companions and pay items loaded into the context (context, other data, with the
+    // new-adjustment record; non-zero: not readable).
+    int (*fnAllineaDatiAnagraficiBusta)(CalcoloBustaContext*, char*) = nullptr;
+    int (*fnCaricaDatiCompagniBusta)(CalcoloBustaContext*, char*, int) = nullptr;
+    // The day and hour counters of a payslip made from a sickness or injury statement (context,
+    // payslip, statement record, number of statements found).
+    int (*sbCalcolaGiorniOreBustaProspetto)(CalcoloBustaContext*, char*, char*, int) = nullptr;
 };
 RoutineRicalcoloCompleto& routineRicalcoloCompleto();
 
@@ -47,5 +62,20 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto();
 // before it made it).
 int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                              char* datiBusteCE, int importiManuali);
+
+// The full road of an opened payslip that asks for it (byte 106 'S', not posted, not opened for a
+// variation): the master takes back the header the payslip was made with, the contract, tables,
+// companions and worked days are loaded again and the payslip is computed by its status
+// (ordinary; the deceased worker's main payslip; position 2 over the other relationships; 4 and
+// 7 with the tax adjustment). 0 done; 1 stopped (told).
+int fnRicalcoloCompletoBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                   char* datiBusteCE);
+
+// A payslip made from a sickness or injury statement ("BIMVM", "BIMVI") loaded again: the master
+// takes back the header the payslip was made with, the base tables and header rates are loaded,
+// the days are counted from the statement of the month (`tipoProspetto` 0 sickness, 1 injury) or
+// from the calendar, the empty payslip of a hiring month under the shifted month is applied and
+// the companions and pay items are loaded. 0 done; 1 stopped (told).
+int fnRicaricaBustaProspetto(CalcoloBustaContext* ctx, char* altriDati, int tipoProspetto);
 
 }  // namespace kal::payslip

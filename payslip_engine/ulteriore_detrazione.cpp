@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -102,6 +104,52 @@ bool rigaDaRimborsare(const CalcoloBustaContext* ctx,
     return false;
 }
 
+// A payslip of the walk that closed the employment.
+int bustaDiCessazione(char* busta, void* dati) {
+    if (pds::lettera(busta, bu::BU_1920) != 'S') return 1;
+    *static_cast<bool*>(dati) = true;
+    return 2;
+}
+
+// The UDATT items of the person's other positions in the company: every position of the year
+// with the same tax code, hired no later than the employee, that ended (status '3') or closed the
+// employment on one of its payslips of the months counted.
+void sommaAltrePosizioni(const char* anagrafica, int anno, int annoMesi, int ultimoMese,
+                         Dec& somma) {
+    const std::string_view persona(pds::posto(anagrafica, dip::DIP_CODICE_LAVORATORE),
+                                   dip::DIP_CODICE_LAVORATORE.lunghezza);
+    if (persona.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return;
+    const int dipendente = pds::intero(anagrafica, dip::DIP_NUMERO);
+    const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    std::vector<int> altri;
+    {
+        isam::ArchivioAperto dipendenti("dip", 'r', 'm');
+        if (!dipendenti || dipendenti.selezionaChiave(dip::CHIAVE_LAVORATORE) != 0) return;
+        std::vector<char> r(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
+        pds::setLettera(r.data(), dip::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), dip::DIP_ANNO, anno);
+        pds::setTesto(r.data(), dip::DIP_CODICE_LAVORATORE, persona);
+        for (int rc = dipendenti.leggiDaChiave(r); rc == 0; rc = dipendenti.leggiSuccessivo(r)) {
+            const char* a = r.data();
+            if (pds::lettera(a, dip::DIP_TIPO) != 'A' || pds::intero(a, dip::DIP_ANNO) != anno ||
+                std::string_view(pds::posto(a, dip::DIP_CODICE_LAVORATORE),
+                                 dip::DIP_CODICE_LAVORATORE.lunghezza) != persona)
+                break;
+            const int altro = pds::intero(a, dip::DIP_NUMERO);
+            if (altro == dipendente || pds::data(a, dip::DIP_DATA_ASSUNZIONE) > assunzione)
+                continue;
+            bool chiusa = pds::lettera(a, dip::DIP_POSIZIONE) == '3';
+            if (!chiusa)
+                labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+                    annoMesi, 1, altro, "AB", 0, ultimoMese, ' ', 0, 0, bustaDiCessazione, &chiusa);
+            if (chiusa) altri.push_back(altro);
+        }
+    }
+    for (const int altro : altri)
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(annoMesi, 1, altro, "AB", 0, ultimoMese,
+                                                           ' ', 0, 0, sommaUdatt, &somma);
+}
+
 bool promemoriaSilenziati(const char* busta) {
     return fnIsBustaAggiornata(busta) != 0 ||
            pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S';
@@ -155,6 +203,8 @@ void sbTotaleUlterioreDetrazioneAnno(CalcoloBustaContext* ctx, char* totale) {
     else
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 1, dipendente, "AB", -1, mese,
                                                            genere, numero, 0, sommaUdatt, &somma);
+    sommaAltrePosizioni(ctx->anagraficaDipendente, anno, annoPrecedente ? anno - 1 : anno,
+                        annoPrecedente ? 12 : mese, somma);
     valori::scrivi(totale, somma);
 }
 

@@ -83,6 +83,11 @@ RoutineRicalcoloCompleto routineDiProva() {
     r.sbTotalizzaCausaliFondoPensione = [](CalcoloBustaContext*) {
         eseguiti.emplace_back("sbTotalizzaCausaliFondoPensione");
     };
+    r.fnAllineaDatiAnagraficiBusta = [](CalcoloBustaContext*, char*) { return 0; };
+    r.fnCaricaDatiCompagniBusta = [](CalcoloBustaContext*, char*, int) {
+        eseguiti.emplace_back("fnCaricaDatiCompagniBusta");
+        return 0;
+    };
     return r;
 }
 
@@ -252,6 +257,107 @@ TEST_F(RicalcoloCompleto, RoutineMancanteFermaIlRicalcolo) {
     prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliAssenzeTipo");
     EXPECT_EQ(ricalcola(0), 1);
     EXPECT_EQ(eseguiti.back(), "sbCalcolaPagaGiornalieraTFR");
+}
+
+// The preparation of an opened payslip recomputed in full, up to the worked days.
+const std::vector<std::string> PREPARAZIONE = {
+    "sbRegistraEntiBilateraliBusta", "fnImpostaCassaEdileBusta",
+    "fnControllaFondoNegri",         "sbCaricaDatiContrattoBusta",
+    "fnMesiMaturazioneDaTabco",      "fnCaricaTabelleBase",
+    "fnCaricaDatiCompagniBusta",     "sbCalcolaElementiFissiGiorniLavorati"};
+std::vector<std::string> preparati(std::vector<std::string> resto) {
+    std::vector<std::string> tutto = PREPARAZIONE;
+    tutto.insert(tutto.end(), resto.begin(), resto.end());
+    return tutto;
+}
+const std::vector<std::string> ORDINARIA =
+    preparati({"sbCalcolaPagaGiornalieraTFR", "sbCalcolaAssegniNucleoFamiliare",
+               "sbAzzeraRigheContributoCassaEdile", "fnCalcolaCausaliBusta(0)",
+               "sbMaturazioneFeriePermessi", "sbMinimaleConvenzionale", "sbCalcolaContributiINPS",
+               "fnAvvisoRiposoCompensativo", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
+               "sbCalcolaTrattenutaSindacale", "sbTotalizzaCausaliFondoPensione",
+               "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"});
+
+TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
+    struct Caso {
+        const char* nome;
+        char posizione;
+        int numero;
+        std::vector<std::string> attesi;
+        bool imponibileContributi;  // the INPS base taken from the month's base
+    };
+    const std::vector<Caso> casi = {
+        {"rapporto in corso", '1', 0, ORDINARIA, false},
+        {"deceduto, busta principale", '5', 0,
+         preparati({"sbEliminaRighePersonalizzazione", "sbCalcolaImponibileIRPEF",
+                    "fnCalcolaCausaliBusta(1)", "sbCalcolaTrattenutaSindacale",
+                    "sbTotalizzaCausaliFondoPensione", "sbCalcolaCausaliRitenuteAddizionali",
+                    "sbArrotondaTotaliBusta"}),
+         false},
+        {"deceduto, seconda busta del mese: via ordinaria", '5', 1, ORDINARIA, false},
+        {"posizione 4", '4', 0,
+         preparati({"sbImponibileFondoSolidarietaRapporti", "sbMaturazioneFeriePermessi",
+                    "sbConguaglioFiscaleBusta"}),
+         true},
+        {"posizione 7", '7', 0,
+         preparati({"sbImponibileFondoSolidarietaRapporti", "sbConguaglioFiscaleBusta"}), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        eseguiti.clear();
+        pds::setLettera(busta(), bu::BU_218, c.posizione);
+        pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
+        pds::setDec(busta(), bu::BU_677, testing::dec("1850.00"));
+        pds::setDec(busta(), bu::BU_IMPONIBILE_CONTRIBUTI, core::Dec{});
+        ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                                 ce_.data()),
+                  0);
+        EXPECT_EQ(eseguiti, c.attesi);
+        EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI),
+                  c.imponibileContributi ? "1850.00" : "0.00");
+    }
+}
+
+// Before the calculation the master takes back the header the payslip was made with; a
+// part-timer paid by the hour gets the hourly timetable.
+TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
+    pds::setIntero(busta(), bu::BU_QUALIFICA, 12);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA, 30);
+    pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
+    pds::setLettera(busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3');
+    pds::setDec(busta(), bu::BU_IMPONIBILE_CASSA_EDILE, testing::dec("2150.00"));
+    ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                             ce_.data()),
+              0);
+    EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
+    EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'O');
+    // Without a building-fund code the payslip carries none of the fund's amounts.
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
+}
+
+// A position-2 worker needs the totals of his other relationships, which are not built yet.
+TEST_F(RicalcoloCompleto, BustaApertaPosizione2SenzaAltriRapportiSiFerma) {
+    pds::setLettera(busta(), bu::BU_218, '2');
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbImponibileINPSAltriRapporti");
+    EXPECT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                             ce_.data()),
+              1);
+    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
+}
+
+// A payslip made from a statement is only loaded again: the header goes back into the master
+// (without the part-timer's timetable rule), the tables and the companions are loaded.
+TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
+    pds::setIntero(busta(), bu::BU_QUALIFICA, 12);
+    pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
+    pds::setLettera(busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO, 'N');
+    ASSERT_EQ(fnRicaricaBustaProspetto(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    EXPECT_EQ(eseguiti,
+              (std::vector<std::string>{"fnCaricaTabelleBase", "fnCaricaDatiCompagniBusta"}));
+    EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
+    EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'N');
 }
 
 }  // namespace

@@ -318,6 +318,66 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConDicembrePrecedente) {
     }
 }
 
+// The person's other positions in the company add their UDATT items when they ended or closed
+// the employment on one of the months' payslips, and only when hired no later than the employee.
+TEST_F(UlterioreDetrazione, TotaleAnnoConAltrePosizioni) {
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    const char* codice = "RSSMRA80A01H501U";
+    auto posizione = [&](int numero, int32_t assunzione, char stato) {
+        pds::Record d(dip::tracciato);
+        d.setTesto(dip::DIP_TIPO, "A");
+        d.setIntero(dip::DIP_NUMERO, numero);
+        d.setIntero(dip::DIP_ANNO, 2021);
+        d.setTesto(dip::DIP_CODICE_LAVORATORE, codice);
+        pds::setData(d.dati(), dip::DIP_DATA_ASSUNZIONE, assunzione);
+        pds::setLettera(d.dati(), dip::DIP_POSIZIONE, stato);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    };
+    auto bustaPagata = [&](int dipendente, int mese, const char* udatt, char cessazione) {
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2021);
+        b.setIntero(bu::BU_DIPENDENTE, dipendente);
+        b.setIntero(bu::BU_MESE, mese);
+        b.setTesto(bu::BU_GENERE, "B");
+        pds::setLettera(b.dati(), bu::BU_1920, cessazione);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        c.setIntero(cb::CB_ANNO, 2021);
+        c.setIntero(cb::CB_DIPENDENTE, dipendente);
+        c.setIntero(cb::CB_MESE, mese);
+        c.setTesto(cb::CB_GENERE, "B");
+        pds::setIntero(c.dati(), cb::CB_CODICE, CODICE_UDATT, 0);
+        pds::setDec(c.dati(), cb::CB_IMPORTO, dec(udatt), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    };
+    // Employee 12 hired in March 2021; 20 ended in February (status 3); 21 closed its employment
+    // on its April payslip; 22 is still in force; 23 was hired after employee 12.
+    posizione(DIPENDENTE, core::numeroGiorno(2021, 3, 1), '1');
+    posizione(20, core::numeroGiorno(2021, 1, 4), '3');
+    posizione(21, core::numeroGiorno(2021, 1, 4), '1');
+    posizione(22, core::numeroGiorno(2021, 1, 4), '1');
+    posizione(23, core::numeroGiorno(2021, 5, 3), '3');
+    bustaPagata(DIPENDENTE, 4, "25", ' ');
+    bustaPagata(20, 2, "40", ' ');
+    bustaPagata(21, 4, "15", 'S');
+    bustaPagata(22, 4, "60", ' ');
+    bustaPagata(23, 5, "70", ' ');
+    char* m = ctx_->anagraficaDipendente;
+    pds::setTesto(m, dip::DIP_CODICE_LAVORATORE, codice);
+    pds::setData(m, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2021, 3, 1));
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2021);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_MESE, 6);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
+    char totale[7];
+    Dec{}.salva(totale, 7);
+    sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
+    EXPECT_EQ(testo(totale), "80.00");  // 25 of his own, 40 of position 20, 15 of position 21
+}
+
 TEST_F(UlterioreDetrazione, PromemoriaDeiRimborsi) {
     prova::riga(ctx_.get(), 0, 'C', 1, "PAGBAS");
     prova::riga(ctx_.get(), 1, 'C', CODICE_UDATT, "UDATT ");
