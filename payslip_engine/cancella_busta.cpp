@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/commit_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -104,7 +105,11 @@ int fnServiziSistemazioneBuste(const CalcoloBustaContext* ctx, const char* immag
 }
 
 ServiziCancellazione& serviziCancellazione() {
-    static ServiziCancellazione s;
+    static ServiziCancellazione s = [] {
+        ServiziCancellazione v;
+        v.fnCancellaRecord_BusCommitW32 = &labor::svc5::fnCancellaRecord_BusCommitW32;
+        return v;
+    }();
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "payslip_engine/assegni_familiari.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/commit_causali_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
@@ -250,6 +251,9 @@ int RicalcoloFinale::esegui() {
     sbiancaInN();
     sbFondoPensione_RicalcoloTotali(busta_, nuovoConguaglio_);
     statoDopoAssenza();
+    // The pay items go to the payroll services' store; a store that cannot take them does not
+    // change the payslip's result.
+    fnScriviCommitCausaliBusta(ctx_);
     return 0;
 }
 
