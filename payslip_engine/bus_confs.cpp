@@ -32,13 +32,4 @@ int fnLeggiRecordBusConfsSuccessivo(const char* percorso, const char* busta, cha
                                    lettera);
 }
 
-void sbCancellaBusConfsBusta(int azienda, const char* percorso, const char* busta) {
-    char proprio[LUNGHEZZA_PERCORSO];
-    if (percorso == nullptr) {
-        if (fnPathArchivioBusConfs(azienda, proprio) <= 0) return;
-        percorso = proprio;
-    }
-    fnCancellaRecordBusConfsBusta(percorso, busta, 'C');
-}
-
 }  // namespace kal::payslip

@@ -27,8 +27,5 @@ int fnScorriRecordBusConfs(const char* percorso, const char* busta, char lettera
 // 4 characters at 56 are cleared in the search key.
 int fnLeggiRecordBusConfsSuccessivo(const char* percorso, const char* busta, char lettera,
                                     int* handle, char* record, int chiave = -1);
-// Deletes the payslip's solidarity-fund records ('C') from the archive at `percorso`, or, when no
-// path is given, from the company's own busconfs.
-void sbCancellaBusConfsBusta(int azienda, const char* percorso, const char* busta);
 
 }  // namespace kal::payslip

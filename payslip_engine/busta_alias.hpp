@@ -35,8 +35,8 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
-#include "payslip_engine/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
+#include "payslip_engine/tipo_conguaglio.hpp"
 // The batch immission.
 #include "payslip_engine/rielabora_busta.hpp"
 #include "payslip_engine/scatti_esclusi_tfr.hpp"
@@ -65,6 +65,8 @@
 #include "payslip_engine/ratei_prospetto_infortunio.hpp"
 // The empty payslip of the hiring month under the shifted month.
 #include "payslip_engine/busta_mese_assunzione.hpp"
+// The removal of the payslip's solidarity-fund detail.
+#include "payslip_engine/fondo_solidarieta_voce.hpp"
 // The family-allowance increase of July 2021 to February 2022 from the F data.
 #include "payslip_engine/incremento_assegni_dati_f.hpp"
 // The 2023 contribution difference (item 10624).
@@ -380,8 +382,8 @@ inline int fnCausaleEsclusaMaturazione(CalcoloBustaContext* ctx, const char* dit
     return fnElementoEsclusoBaseFerie(ctx, ditta, anagrafica, busta, codice, modo);
 }
 inline int fnCausaleEsclusaMaturazioneLivello(CalcoloBustaContext* ctx, const char* ditta,
-                                              const char* anagrafica, const char* busta,
-                                              int codice, int modo) {
+                                              const char* anagrafica, const char* busta, int codice,
+                                              int modo) {
     return fnElementoEsclusoBaseFerieContratto(ctx, ditta, anagrafica, busta, codice, modo);
 }
 
@@ -419,7 +421,7 @@ inline void sbImpostaCausale10624(CalcoloBustaContext* ctx, const char* anagrafi
 
 // The registration's check that every CIG and solidarity item has its event, and the clearing of
 // the payslip's CIG ceilings when no cigsol record of it was carried to the company.
-int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int anno,
+int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int azienda,
                               const char* rbuste);
 int sbAzzeraMassimaliCig(CalcoloBustaContext* ctx, char* datiNuovoConguaglio);
 inline int fnCausaleCigSenzaEvento(CalcoloBustaContext* ctx, const char* busta, int azienda,
@@ -453,6 +455,11 @@ namespace kal::payslip {
 inline void sbImponibileRitenutaIndennitaTFR(char* imponibile, char* base, const char* aliquota,
                                              const char* importo, char codicePrevidenziale, int) {
     sbImponibileRitenutaAltraIndennita(imponibile, base, aliquota, importo, codicePrevidenziale);
+}
+
+// The pay-item closing step names the removal of the payslip's solidarity-fund detail by this name.
+inline void sbCancellaBusConfsBusta(int azienda, const char* percorso, const char* busta) {
+    sbCancellaDettaglioCausale10452(azienda, percorso, busta);
 }
 
 }  // namespace kal::payslip

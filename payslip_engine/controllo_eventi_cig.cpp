@@ -51,7 +51,7 @@ void avvisoSenzaEvento(const char* busta, int causale, const char* r) {
 
 }  // namespace
 
-int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int anno,
+int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int azienda,
                               const char* rbuste) {
     std::vector<char> evento(LUNGHEZZA_EVENTO, '\0');
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -63,8 +63,8 @@ int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int a
         const bool solidarieta =
             personalizzazione.starts_with("SOLID") || personalizzazione == "SOLFIG";
         if (!solidarieta && fnIsCausaleCIG(personalizzazione.c_str()) == 0) continue;
-        if (fnLeggiEventoCIG_AssociatoAllaCausale(anno, causale, busta, 0, rbuste, evento.data()) >=
-            1)
+        if (fnLeggiEventoCIG_AssociatoAllaCausale(azienda, causale, busta, 0, rbuste,
+                                                  evento.data()) >= 1)
             continue;
         avvisoSenzaEvento(busta, causale, r);
         return 1;

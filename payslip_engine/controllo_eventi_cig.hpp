@@ -11,7 +11,7 @@ struct CalcoloBustaContext;
 // items by their link in the payslip's work archive evcigbs, the solidarity items by the RBuste
 // record `rbuste`, in both cases with the event itself in "evcig"); 0 when every item is linked.
 // ASSCI items need no event. `anno` goes to the reading of the link unchanged.
-int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int anno,
+int fnControllaEventiCigBusta(CalcoloBustaContext* ctx, const char* busta, int azienda,
                               const char* rbuste);
 
 }  // namespace kal::payslip

@@ -12,6 +12,7 @@
 #include "payslip_engine/avvisi_registrazione.hpp"
 #include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
@@ -293,6 +294,13 @@ ServiziRegistrazione& serviziRegistrazione() {
         r.fnApriArchivioCigsol = fnApriArchivioCigsol;
         r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
         r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
+        r.fnCausaleCigSenzaEvento = [](CalcoloBustaContext* ctx, char* busta, int azienda,
+                                       char* rbuste) {
+            return fnCausaleCigSenzaEvento(ctx, busta, azienda, rbuste);
+        };
+        r.sbAzzeraImportiCigConguaglio = [](CalcoloBustaContext* ctx, char* nuovoConguaglio) {
+            sbAzzeraImportiCigConguaglio(ctx, nuovoConguaglio);
+        };
         return r;
     }();
     return s;

@@ -14,6 +14,7 @@
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/bus_res30.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
