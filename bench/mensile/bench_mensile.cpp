@@ -278,6 +278,17 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
     if (conAgricoli) recordSezioni[dipendenti] = contaRecordSezioni();
+    // KAL_BENCH_COPIA_ARCHIVI names a folder that keeps the company's archives as the runs left
+    // them, one subfolder per size and kind, to compare two builds record by record.
+    if (const char* copia = std::getenv("KAL_BENCH_COPIA_ARCHIVI"); copia != nullptr && *copia) {
+        const std::string destinazione =
+            fmt::format("{}/{}{}", copia, dipendenti, conAgricoli ? "_misto" : "");
+        std::error_code e;
+        std::filesystem::remove_all(destinazione, e);
+        std::filesystem::create_directories(destinazione, e);
+        std::filesystem::copy(radice.cartella(), destinazione,
+                              std::filesystem::copy_options::recursive, e);
+    }
     base::impostaServizioMessaggi(nullptr);
     const double perLavoratore = totale / static_cast<double>(stato.iterations()) / dipendenti;
     tempi[dipendenti] = perLavoratore;

@@ -1,7 +1,5 @@
 #include "filing_engine/calendar/tabelle_eventi_mese.hpp"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
@@ -21,15 +19,21 @@ void sbPreparaTabelleEventiMese(const char* parametri, const char* azienda, cons
                                 bool conEventiBusta, int* flagClassi, char* classi) {
     // The three tables start as the same calendar of the relationship: it is built once and
     // copied, unless building it met an error, which each table then meets and shows again.
-    // The calendar sets only the days' states of the cleared rows: each copy is the first
-    // table as it stands, written in one sweep.
+    // The calendar sets only the days' states of the cleared rows, so each copy is written as
+    // cleared rows carrying the first table's states: the rows are only written, never read
+    // back whole.
     RigaEvento* prima = fnTabellaEventiMese(0);
     sbAzzeraRigheEventi(prima, RIGHE_FINESTRA);
     const bool copiabile = sbPreparaCalendarioMese(prima, parametri, dipendente, busta) == 0;
     if (copiabile) {
-        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i)
-            std::memcpy(static_cast<void*>(fnTabellaEventiMese(i)), prima,
-                        static_cast<std::size_t>(RIGHE_FINESTRA) * sizeof(RigaEvento));
+        static const RigaEvento vuota{};
+        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i) {
+            RigaEvento* t = fnTabellaEventiMese(i);
+            for (int k = 0; k < RIGHE_FINESTRA; ++k) {
+                t[k] = vuota;
+                t[k].stato = prima[k].stato;
+            }
+        }
     }
     // The first table loses the event days before the hiring.
     sbSbiancaGiorniEventiAntecedenti(prima, parametri, azienda, dipendente, busta);
