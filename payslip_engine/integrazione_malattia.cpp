@@ -272,8 +272,11 @@ bool Integrazione::accumula(const char* p) {
         char giorni[7];
         Dec::daIntero(pds::intero(p, pm::PM_GIORNI_INTEGRAZIONE)).salva(giorni, 7);
         if (sbRiduciGiorniCarenzaEdili(ctx_, giorni, p) == 1) return false;
+        // The building fund's sickness step takes the month's sickness hours: the integration
+        // days at the employee's hours a day, less the first day's hours, which have a row of
+        // their own.
         lavoro = Dec::carica(giorni, 7) + pds::dec(p, pm::PM_GIORNI_AGGIUNTI);
-        lavoro = lavoro * pds::dec(p, pm::PM_PAGA_GIORNALIERA) - pds::dec(p, pm::PM_ORE_PRIMO_GIORNO);
+        lavoro = lavoro * oreGiorno() - pds::dec(p, pm::PM_ORE_PRIMO_GIORNO);
         (Dec::carica(accumulatore_, 7) + lavoro).salva(accumulatore_, 7);
         return true;
     }

@@ -160,8 +160,8 @@ TEST_F(IntegrazioneMalattia, MalattiaDiMarzo2024ConCarenzaEQuoteInps) {
     EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMaternita), "0.00");
     EXPECT_EQ(totale(ctx->malattiaFondi.percentualeIntegrazione), "33.34");
     EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_MALATTIA), 'S');
-    // At immission the accumulator takes the integration days at the statement's daily pay.
-    EXPECT_EQ(totale(accumulatore), "2000.00");
+    // At immission the accumulator takes the sickness hours: 25 integration days x 8 hours.
+    EXPECT_EQ(totale(accumulatore), "200.00");
     // Each day is paid once: INPS and the employer together give 75 % and then 100 %.
     // 4-20: 680.00 + 340.00 = 1,020.00 = 17 x 80.00 x 75 %; 21-25: 266.64 + 133.36 = 400.00.
 
@@ -186,7 +186,8 @@ TEST_F(IntegrazioneMalattia, MalattiaDiCinqueGiorniDelImpiegatoDelCommercio) {
     EXPECT_EQ(righe(),
               (Righe{"310 INTMAL 2.00 25.00 71.67 35.83", "402 INMLRP 2.00 0.00 0.00 71.67"}));
     EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "71.67");
-    EXPECT_EQ(totale(accumulatore), "143.33");
+    // The two integrated days at 8 hours: 16 hours of sickness for the building fund's step.
+    EXPECT_EQ(totale(accumulatore), "16.00");
 }
 
 TEST_F(IntegrazioneMalattia, MaternitaIntegrataAlCentoPerCento) {
@@ -234,6 +235,8 @@ TEST_F(IntegrazioneMalattia, IndennitaNonInBustaRicadutaEOrePrimoGiorno) {
                               "403 INRCSP 5.00 0.00 0.00 266.64",
                               "407 GGLMAL 0.50 0.00 0.00 0.00"}));
     EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "266.64");
+    // Sickness hours: 17 x 8 = 136, then 5 x 8 less the 4 hours of the first day = 36.
+    EXPECT_EQ(totale(accumulatore), "172.00");
 }
 
 TEST_F(IntegrazioneMalattia, SenzaLetturaDelleBusteDelMeseNessunaRiga) {

@@ -28,6 +28,7 @@
 #include "tools/dati_esempio/ferie_2024.hpp"
 #include "tools/dati_esempio/opzioni_cig_2024.hpp"
 #include "tools/dati_esempio/personalizzazione_studio.hpp"
+#include "tools/dati_esempio/festivita_2024.hpp"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +102,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The 730 tax-assistance items next to the other pay items.
     if (int esito = scriviVociAssistenzaFiscale2024(); esito != 0) return esito;
+    // The public-holiday items next to the other pay items.
+    if (int esito = scriviVociFestivita2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
