@@ -948,4 +948,8 @@ inline constexpr Campo AB_NC_INIZIO_CIGS_ZERO_ORE{"AB_NC_INIZIO_CIGS_ZERO_ORE", 
 inline constexpr Campo AB_NC_FINE_CIGS_ZERO_ORE{"AB_NC_FINE_CIGS_ZERO_ORE", 1453, 4,
                                                 TipoCampo::Data, 0};
 
+// New-adjustment data ('E'): the scheduled working days of the month outside the employment,
+// counted by the attendance import. Over the amounts of the fund table.
+inline constexpr Campo AB_NC_GIORNI_FUORI_RAPPORTO{"AB_NC_GIORNI_FUORI_RAPPORTO", 46, 2,
+                                                   TipoCampo::Intero, 0, "AB_IMPORTI_FSTA"};
 }  // namespace kal::pds::abuste
