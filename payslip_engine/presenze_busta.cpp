@@ -1439,4 +1439,35 @@ int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta) {
     return esito;
 }
 
+int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int slot,
+                               core::Dec* oreAssenza, core::Dec* orePresenza) {
+    std::vector<char> evento(ev::tracciato.lunghezza, '\0');
+    if (fnLeggiTabellaEventi(pds::intero(giorno, pr::PR_EVENTO, slot), evento.data()) != 1)
+        return 0;
+    const char* e = evento.data();
+    if (pds::lettera(e, ev::EV_GENERE) != 'A') return 0;
+    const Dec ore = pds::dec(giorno, pr::PR_ORE_EVENTO, slot);
+    const bool segnato = pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' ||
+                         pds::lettera(anagrafica, dip::DIP_1831) == 'S';
+    if (segnato) {
+        const bool coperto =
+            unoDi(pds::testo(e, ev::EV_MARCA),
+                  {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON",
+                   "CIG", "IDS", "CIS", "ALL", "RID", "RIN", "PEP"}) ||
+            pds::lettera(e, ev::EV_ASSENZA_NON_MATURATA) == 'S';
+        if (coperto) return 1;
+    }
+    std::vector<char> definizione;
+    const bool con151 = !segnato && leggiCausale(pds::intero(e, ev::EV_CAUSALE), definizione) &&
+                        personalizzazione(definizione) == "CON151";
+    if ((!segnato && pds::lettera(e, ev::EV_ASSENZA_NON_MATURATA) == 'N' &&
+         pds::testo(e, ev::EV_47) == "As") ||
+        con151) {
+        if (oreAssenza != nullptr) *oreAssenza += ore;
+        return 2;
+    }
+    if (orePresenza != nullptr) *orePresenza += ore;
+    return 0;
+}
+
 }  // namespace kal::payslip

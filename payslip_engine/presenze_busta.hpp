@@ -122,4 +122,11 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
 // The end of employment of a deceased worker taken from the attendance sheet: 1 when taken.
 int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta);
 
+// The class of the event in slot `slot` of a sheet day for the days that do not accrue: 0 an
+// event missing from the table, not an absence, or one whose hours go to `orePresenza`; 1 a
+// covered absence of an employee flagged at master 530 or 1831; 2 an absence whose hours go to
+// `oreAssenza` (leave of absence "As" not covered, the CON151 leave).
+int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int slot,
+                               core::Dec* oreAssenza, core::Dec* orePresenza);
+
 }  // namespace kal::payslip

@@ -375,5 +375,46 @@ TEST_F(PresenzeBusta, AccorpamentoDelleVociDatate) {
     EXPECT_EQ(v[2].evento, 0);
 }
 
+TEST_F(PresenzeBusta, ClasseDegliEventiPerIGiorniNonMaturati) {
+    constexpr int ASPETTATIVA = 5, RIPOSO = 6;
+    std::string aspettativa = evento(ASPETTATIVA, "ASP", 0);
+    pds::setLettera(aspettativa, ev::EV_ASSENZA_NON_MATURATA, 'N');
+    pds::setTesto(aspettativa, ev::EV_47, "As");
+    std::string riposo = evento(RIPOSO, "RIP", 0);
+    pds::setLettera(riposo, ev::EV_GENERE, ' ');
+    for (const std::string& e : {aspettativa, riposo})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    struct Caso {
+        const char* nome;
+        int evento;
+        char segnato;  // master 1831
+        int classe;
+        const char* assenza;
+        const char* presenza;
+    };
+    const Caso casi[] = {
+        {"malattia coperta", MALATTIA, 'S', 1, "0.00", "0.00"},
+        {"malattia di un altro", MALATTIA, ' ', 0, "0.00", "8.00"},
+        {"aspettativa", ASPETTATIVA, ' ', 2, "8.00", "0.00"},
+        {"aspettativa di un segnato", ASPETTATIVA, 'S', 0, "0.00", "8.00"},
+        {"non un'assenza", RIPOSO, ' ', 0, "0.00", "0.00"},
+        {"evento assente", 99, ' ', 0, "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1831, c.segnato);
+        const std::string r = giorno(14, c.evento);
+        Dec assenza, presenza;
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        if (c.evento == 99) prompt.atteso(base::GenereMessaggio::Errore, "99");
+        EXPECT_EQ(fnClassificaEventoPresenza(ctx_->anagraficaDipendente, r.data(), 0, &assenza,
+                                             &presenza),
+                  c.classe);
+        EXPECT_EQ(assenza.testo(2), c.assenza);
+        EXPECT_EQ(presenza.testo(2), c.presenza);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

@@ -71,5 +71,9 @@ inline constexpr Campo EV_RIPOSO_SETTIMANALE{"EV_RIPOSO_SETTIMANALE", 64, 1, Tip
 // 'S': the event's quantity is brought to a six-day week.
 inline constexpr Campo EV_SETTIMANA_SEI_GIORNI{"EV_SETTIMANA_SEI_GIORNI", 126, 1, TipoCampo::Testo,
                                                0};
+// 'S': an absence that counts among the days the employment does not accrue for the
+// unemployment benefit; 'N' with code "As" an absence that adds to the absence hours.
+inline constexpr Campo EV_ASSENZA_NON_MATURATA{"EV_ASSENZA_NON_MATURATA", 85, 1, TipoCampo::Testo,
+                                               0};
 
 }  // namespace kal::pds::eventi
