@@ -735,6 +735,30 @@ struct IntegrazioneSalarialeContesto {
     int32_t riservato;
 };
 
+// The attendance sheet of the month as the import found it: one entry per event slot of a day
+// (the pay item it produces, its valued quantity, the hours entered and, for dated items, the
+// days), with the day counters of the period.
+struct VoceEventoMese {
+    int32_t evento;   // 0: a free entry
+    int32_t causale;  // negative: an overtime code
+    char quantita[7];
+    char oreGrezze[7];
+    int32_t primaData;  // day numbers; 0 for an item without dates
+    int32_t ultimaData;
+};
+inline constexpr int VOCI_EVENTI_MESE = 155;
+struct PresenzeMeseContesto {
+    VoceEventoMese voci[VOCI_EVENTI_MESE];
+    int32_t giorniLavorativi;        // days of kind 'N' met in the period
+    int32_t giorniRiposo;            // days of kind 'S'
+    int32_t nonCopertiPrima;         // scheduled working days before the period
+    int32_t nonCopertiDopo;          // and after it, once the employment ended
+    int32_t meseParziale;            // 1: the payslip does not cover the whole month
+    int32_t posizioniCalendario[7];  // the month's calendar counters, by record offset
+    char oreGrezzeTotali[7];         // hours of the classified events
+    char riservato[1];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -767,6 +791,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     MensilitaAggiuntiveContesto mensilitaAggiuntive;
     AddizionaleComunaleContesto addizionaleComunale;
     NettoBustaContesto netto;
+    // The attendance sheet of the month.
+    PresenzeMeseContesto presenzeMese;
     // Byte-aligned, so kept after the blocks that hold 4-byte counters.
     PreparazioneCausali preparazione;
     ConguaglioCollegato conguaglioCollegato;
@@ -821,7 +847,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ContributoAggiuntivoCorrettoContesto) -
                                     sizeof(RateiCessazioneContesto) -
                                     sizeof(ExFestivitaContesto) -
-                                    sizeof(IntegrazioneSalarialeContesto) - CODA];
+                                    sizeof(IntegrazioneSalarialeContesto) -
+                                    sizeof(PresenzeMeseContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

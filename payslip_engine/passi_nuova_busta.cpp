@@ -44,6 +44,7 @@
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
+#include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
@@ -645,6 +646,14 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The paid period of a suspended or ending relationship, asked of the host.
     imposta(t, P::ChiediPeriodoRetribuito, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnChiediPeriodoRetribuito(ctx);
+    });
+    // The attendance sheet: the end of a deceased worker's employment, the import and the day
+    // quantities of the month.
+    imposta(t, P::ControllaFineRapportoDaPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControllaFineRapportoDaPresenze(ctx, ctx->recordBusta);
+    });
+    imposta(t, P::GestionePresenzeBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
     return t;
 }

@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -121,6 +122,18 @@ int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp,
     if (archivio.leggiEsatto(record) != 0) return 1;
     std::memcpy(elemento, r, record.size());
     return 0;
+}
+
+int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const char* giorno) {
+    if (anagrafica == nullptr || giorno == nullptr) return 0;
+    namespace pr = pds::pres;
+    // The sheet's end-of-employment mark shares its byte with the reference-day mark.
+    if (pds::lettera(giorno, pr::PR_GIORNO_RIFERIMENTO) != 'S') return 0;
+    const int32_t data = core::numeroGiorno(pds::intero(giorno, pr::PR_ANNO),
+                                            pds::intero(giorno, pr::PR_MESE),
+                                            pds::intero(giorno, pr::PR_GIORNO));
+    const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
+    return data > 0 && (assunzione == 0 || data >= assunzione) ? 1 : 0;
 }
 
 }  // namespace kal::labor::svc5

@@ -60,4 +60,9 @@ int fnDeterminaTipoContribuzioneW32(const char* anagrafica, const char* suppleme
 // set). 0 found; 1 no such record or the archive cannot be read (`elemento` cleared).
 int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp, char* elemento);
 
+// Whether a day of the attendance sheet (a "pres" record) ends the employee's current employment:
+// the day carries the end-of-employment mark and is not before the master's hiring date (an end
+// entered before the current hiring belongs to an earlier employment). 1 yes, 0 no.
+int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const char* giorno);
+
 }  // namespace kal::labor::svc5

@@ -955,4 +955,8 @@ inline constexpr Campo AB_NC_IMPORTO_FONDO_DIPENDENTE{"AB_NC_IMPORTO_FONDO_DIPEN
                                                       TipoCampo::Decimale, 5,
                                                       "AB_CONTRIBUTI_ENTI_2"};
 
+// New-adjustment data ('E'): the scheduled working days of the month outside the employment,
+// counted by the attendance import. Over the amounts of the fund table.
+inline constexpr Campo AB_NC_GIORNI_FUORI_RAPPORTO{"AB_NC_GIORNI_FUORI_RAPPORTO", 46, 2,
+                                                   TipoCampo::Intero, 0, "AB_IMPORTI_FSTA"};
 }  // namespace kal::pds::abuste

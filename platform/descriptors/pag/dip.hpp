@@ -882,4 +882,9 @@ inline constexpr Campo DIP_ESENTE_MINIMO_FONDO_SANITARIO{"DIP_ESENTE_MINIMO_FOND
 inline constexpr Campo DIP_ORE_CARENZA_CASSA_EDILE{"DIP_ORE_CARENZA_CASSA_EDILE", 677, 7,
                                                    TipoCampo::Decimale, 5};
 
+// 'S': a construction worker paid a fixed amount still takes the notional pay of the attendance
+// sheet.
+inline constexpr Campo DIP_RETFIG_IMPORTO_FISSO{"DIP_RETFIG_IMPORTO_FISSO", 2003, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

@@ -49,4 +49,31 @@ inline constexpr Campo EV_PRESENZA_VITTO{"EV_PRESENZA_VITTO", 124, 1, TipoCampo:
 // 'S': an unjustified absence of this event does not take the day off the payslip's days.
 inline constexpr Campo EV_44{"EV_44", 44, 1, TipoCampo::Testo, 0};
 
+// The attendance import's marks of an event, outside the field list.
+// 'S': the event's hours are raised by a fifth on a six-day calendar whose Saturday is no holiday.
+inline constexpr Campo EV_MAGGIORAZIONE_SABATO{"EV_MAGGIORAZIONE_SABATO", 45, 1, TipoCampo::Testo,
+                                               0};
+// A further pay item of the event, for split-month companies.
+inline constexpr Campo EV_CAUSALE_MESE_DIVISO{"EV_CAUSALE_MESE_DIVISO", 49, 2, TipoCampo::Intero,
+                                              0};
+// 'S': the event's hours feed the notional pay (RETFIG).
+inline constexpr Campo EV_RETRIBUZIONE_FIGURATIVA{"EV_RETRIBUZIONE_FIGURATIVA", 51, 1,
+                                                  TipoCampo::Testo, 0};
+// The item of a part-time employee's fixed month.
+inline constexpr Campo EV_CAUSALE_MESE_FISSO{"EV_CAUSALE_MESE_FISSO", 52, 2, TipoCampo::Intero, 0};
+// The rate the produced row takes instead of the item's own.
+inline constexpr Campo EV_ALIQUOTA{"EV_ALIQUOTA", 54, 7, TipoCampo::Decimale, 5};
+// The overtime class: "STD", "STN", "MGD", "MGN", "LSP", "LSN".
+inline constexpr Campo EV_CLASSE_STRAORDINARIO{"EV_CLASSE_STRAORDINARIO", 61, 3, TipoCampo::Testo,
+                                               0};
+// 'S': overtime on the weekly rest day.
+inline constexpr Campo EV_RIPOSO_SETTIMANALE{"EV_RIPOSO_SETTIMANALE", 64, 1, TipoCampo::Testo, 0};
+// 'S': the event's quantity is brought to a six-day week.
+inline constexpr Campo EV_SETTIMANA_SEI_GIORNI{"EV_SETTIMANA_SEI_GIORNI", 126, 1, TipoCampo::Testo,
+                                               0};
+// 'S': an absence that counts among the days the employment does not accrue for the
+// unemployment benefit; 'N' with code "As" an absence that adds to the absence hours.
+inline constexpr Campo EV_ASSENZA_NON_MATURATA{"EV_ASSENZA_NON_MATURATA", 85, 1, TipoCampo::Testo,
+                                               0};
+
 }  // namespace kal::pds::eventi

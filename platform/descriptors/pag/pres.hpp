@@ -48,4 +48,7 @@ static_assert(tracciatoValido(tracciato));
 // Outside the field list.
 inline constexpr Campo PR_GIORNO_RIFERIMENTO{"PR_GIORNO_RIFERIMENTO", 19, 1, TipoCampo::Testo, 0};
 
+// The end-of-employment type entered on the day the employment ends ('4' death). Outside the
+// field list.
+inline constexpr Campo PR_TIPO_CESSAZIONE{"PR_TIPO_CESSAZIONE", 92, 1, TipoCampo::Testo, 0};
 }  // namespace kal::pds::pres

@@ -37,4 +37,6 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"ripres", 512, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The end-of-employment type entered with the date at 358 ('4' death). Outside the field list.
+inline constexpr Campo RP_TIPO_CESSAZIONE{"RP_TIPO_CESSAZIONE", 362, 1, TipoCampo::Testo, 0};
 }  // namespace kal::pds::ripres

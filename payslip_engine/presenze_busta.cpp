@@ -1,0 +1,1473 @@
+#include "payslip_engine/presenze_busta.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/assenze_malattia_mensili.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/cig_anno_2020.hpp"
+#include "payslip_engine/codice_fine_rapporto.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/controllo_aspi_fine_rapporto.hpp"
+#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_busta.hpp"
+#include "payslip_engine/giorni_eventi_presenze.hpp"
+#include "payslip_engine/giorni_mese.hpp"
+#include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/periodo_busta.hpp"
+#include "payslip_engine/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/rielabora_busta.hpp"
+#include "payslip_engine/riepilogo_presenze.hpp"
+#include "payslip_engine/servizi_busta.hpp"
+#include "payslip_engine/settimana_sei_giorni.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/tipo_conguaglio.hpp"
+#include "payslip_engine/variazione_busta.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/congedo_paternita.hpp"
+#include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cal = pds::calenda;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
+namespace ev = pds::eventi;
+namespace orr = pds::orari;
+namespace pr = pds::pres;
+namespace rp = pds::ripres;
+namespace tc = pds::tabco;
+using core::Dec;
+
+constexpr int SLOT_EVENTI = 5;
+constexpr int MASSIMO_GIORNI = 26;
+constexpr int CLASSE_NON_DISPONIBILE = -2;
+constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
+constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
+constexpr int SEZIONE_BASE_TFR = 0;
+constexpr int SEZIONE_TFR_PRESUNTO = 328;
+constexpr int DECIMALI_LOG = 5;
+
+// The engine's message for a routine the payslip needs and this installation lacks.
+void nonDisponibile(const char* nome) {
+    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
+                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
+                              "va registrata.";
+    sbErroreBusta(99, testo.c_str());
+}
+
+void errore(const char* formato, int valore) {
+    char testo[160];
+    std::snprintf(testo, sizeof testo, formato, valore);
+    sbErroreBusta(99, testo);
+}
+
+bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
+    return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
+}
+
+bool iniziaCon(std::string_view v, std::initializer_list<std::string_view> elenco) {
+    for (std::string_view c : elenco)
+        if (v.substr(0, c.size()) == c) return true;
+    return false;
+}
+
+int giornoNelMese(int32_t data, int anno, int mese) {
+    if (data <= 0) return 0;
+    const core::DataCivile c = core::dataDaNumero(data);
+    return c.anno == anno && c.mese == mese ? c.giorno : 0;
+}
+
+// The pay item's definition; false when it cannot be read.
+bool leggiCausale(int codice, std::vector<char>& definizione) {
+    definizione.assign(DIMENSIONE_RECORD, '\0');
+    if (codice <= 0) return false;
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
+                                               1) >= 1;
+}
+
+std::string_view personalizzazione(const std::vector<char>& definizione) {
+    return pds::testo(definizione.data(), ca::CA_CLASSE);
+}
+
+// Items whose rows carry the days they were taken on.
+bool causaleDatata(const std::vector<char>& definizione) {
+    const std::string_view p = personalizzazione(definizione);
+    return iniziaCon(p, {"DOSAN", "DOSAH", "CONOR"}) ||
+           unoDi(p, {"MCAREN", "CARRIM", "INFED2", "INFED3", "RICMIL", "CDVVGG", "CDVVHH"}) ||
+           pds::lettera(definizione.data(), ca::CA_RICHIESTA_PREPARAZIONE) == 'S';
+}
+
+bool formaOraria(const CalcoloBustaContext* ctx) {
+    const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
+    return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+}
+
+// The employee's days in the attendance sheet of one month, read by their exact key.
+class Foglio {
+  public:
+    Foglio(isam::ArchivioAperto& pres, int dipendente, int anno, int mese)
+        : pres_(pres),
+          dipendente_(dipendente),
+          anno_(anno),
+          mese_(mese),
+          record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
+    // The day's record, or nullptr when the sheet has none.
+    char* giorno(int g) {
+        std::fill(record_.begin(), record_.end(), '\0');
+        pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(record_.data(), pr::PR_ANNO, anno_);
+        pds::setIntero(record_.data(), pr::PR_MESE, mese_);
+        pds::setIntero(record_.data(), pr::PR_GIORNO, g);
+        pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
+        return pres_.leggiEsatto(immagine()) == 0 ? record_.data() : nullptr;
+    }
+    std::span<char> immagine() {
+        return {record_.data(), static_cast<std::size_t>(pres_.lunghezzaRecord())};
+    }
+    int anno() const { return anno_; }
+    int mese() const { return mese_; }
+
+  private:
+    isam::ArchivioAperto& pres_;
+    int dipendente_, anno_, mese_;
+    std::vector<char> record_;
+};
+
+bool apriPres(isam::ArchivioAperto& pres) {
+    if (pres) return true;
+    errore("Errore <%d> in apertura archivio: pres", pres.errore());
+    return false;
+}
+
+int dipendenteBusta(const CalcoloBustaContext* ctx) {
+    return pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+}
+
+// The events read during one import, each read (and reported when missing) once.
+class Eventi {
+  public:
+    const char* evento(int codice) {
+        if (codice == 0) return nullptr;
+        auto [it, nuovo] = letti_.try_emplace(codice);
+        if (nuovo) {
+            it->second.assign(ev::tracciato.lunghezza, '\0');
+            if (fnLeggiTabellaEventi(codice, it->second.data()) != 1) it->second.clear();
+        }
+        return it->second.empty() ? nullptr : it->second.data();
+    }
+
+  private:
+    std::map<int, std::vector<char>> letti_;
+};
+
+Dec dec7(const char* p) {
+    return Dec::carica(p, 7);
+}
+void salva7(char* p, Dec d) {
+    d.salva(p, 7);
+}
+
+VoceEventoMese* vocaLibera(CalcoloBustaContext* ctx) {
+    for (VoceEventoMese& v : ctx->presenzeMese.voci)
+        if (v.evento == 0) return &v;
+    return nullptr;
+}
+
+void azzeraTabella(CalcoloBustaContext* ctx) {
+    for (VoceEventoMese& v : ctx->presenzeMese.voci) {
+        v = VoceEventoMese{};
+        salva7(v.quantita, Dec{});
+        salva7(v.oreGrezze, Dec{});
+    }
+    salva7(ctx->presenzeMese.oreGrezzeTotali, Dec{});
+}
+
+// The Saturday of the week of a date (the day before for a Sunday).
+int32_t sabatoSettimana(int32_t data) {
+    return data + (6 - core::giornoSettimana(data));
+}
+
+int32_t dataGiorno(const char* giorno) {
+    return core::numeroGiorno(pds::intero(giorno, pr::PR_ANNO), pds::intero(giorno, pr::PR_MESE),
+                              pds::intero(giorno, pr::PR_GIORNO));
+}
+
+// The employee's calendar record of the payslip year, with the patron-saint holiday, viewed at
+// the context month.
+struct OrarioCalendario {
+    std::vector<char> orario;
+    std::vector<char> calendario;
+};
+
+bool leggiOrarioCalendario(CalcoloBustaContext* ctx, int codiceOrario, OrarioCalendario& oc) {
+    isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
+    if (!orari) {
+        errore("Errore <%d> in apertura archivio: /usr/pag/base/orari", orari.errore());
+        return false;
+    }
+    oc.orario.assign(static_cast<std::size_t>(std::max(orari.lunghezzaRecord(), 1024)), '\0');
+    pds::setLettera(oc.orario.data(), orr::OR_TIPO, 'A');
+    pds::setIntero(oc.orario.data(), orr::OR_CODICE, codiceOrario);
+    if (const int rc = orari.leggiEsatto(
+            std::span<char>(oc.orario.data(), static_cast<std::size_t>(orari.lunghezzaRecord())));
+        rc != 0) {
+        errore("Errore <%d> in lettura archivio: /usr/pag/base/orari", rc);
+        return false;
+    }
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) {
+        errore("Errore <%d> in apertura archivio: /usr/pag/base/calenda", calenda.errore());
+        return false;
+    }
+    const int codice = pds::intero(oc.orario.data(), orr::OR_CALENDARIO);
+    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    oc.calendario.assign(static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), 768)), '\0');
+    pds::setIntero(oc.calendario.data(), cal::CA_CODICE, codice);
+    pds::setIntero(oc.calendario.data(), cal::CA_ANNO, anno);
+    if (const int rc = calenda.leggiEsatto(std::span<char>(
+            oc.calendario.data(), static_cast<std::size_t>(calenda.lunghezzaRecord())));
+        rc != 0) {
+        char testo[160];
+        if (rc == isam::ENOREC)
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Cod.Calendario <%d> Anno <%d> non e' piu' presente in "
+                          "archivio ",
+                          codice, anno);
+        else
+            std::snprintf(testo, sizeof testo,
+                          " Errore %d in lettura archivio : /usr/pag/base/calenda", rc);
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(oc.calendario.data(), ctx->recordDitta,
+                                                 ctx->meseRiferimento, ctx->anagraficaDipendente,
+                                                 -1, -1);
+    ctx->tabelle.meseVistaCalendario = ctx->meseRiferimento;
+    return true;
+}
+
+char tipoGiornoCalendario(const CalcoloBustaContext* ctx, int giorno, const char* calendario) {
+    char t = ' ';
+    fnTipoGiornoOrario(ctx, giorno, &t, calendario);
+    return t;
+}
+
+bool lavorativoInCalendario(char t) {
+    return t != 'D' && t != 'S' && t != 'E';
+}
+
+// The hand-over to the attendance program: the employee file and the host command.
+int consegnaAllePresenze(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                         char* datiBusteCE) {
+    fnScriviFileDipeTmp(ctx);
+    const bool calcoloMassivo = std::strncmp(ctx->codiceProgramma, "pagcalbu", 8) == 0;
+    return fnEseguiComandoHost(
+        ctx, altriDati, datiSBuste, datiBusteCE,
+        calcoloMassivo ? "paggespr pagvispr CALGES" : "paggespr pagvispr NEWGES");
+}
+
+// The period of the payslip and the counts of the import shared with the day quantities.
+struct EsitoImport {
+    int giorniConteggiati = 0;
+    char fine = ' ';
+    Dec oreGiornaliere;
+    const char* calendario = nullptr;
+};
+
+// The month field of the employee's calendar: the days of the month the calendar pays.
+int giorniCalendarioMese(const CalcoloBustaContext* ctx, const char* calendario) {
+    return calendario != nullptr
+               ? pds::intero(calendario, cal::CA_GIORNI_STANDARD, ctx->meseRiferimento - 1)
+               : 0;
+}
+
+// The divisor of the contribution base of the master's minimum table (its monthly days, else the
+// conventional minimum's quantity); 0 without.
+Dec divisoreMinimale(const CalcoloBustaContext* ctx) {
+    const int tabella = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
+    if (tabella == 0) return Dec{};
+    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
+    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO, tabella);
+    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '4', ARCHIVIO_TABCO, minimi.data(), 0) != 1)
+        return Dec{};
+    const Dec giorni = pds::dec(minimi.data(), tc::TC_SEZIONE_M_73, 0);
+    return !giorni.zero() ? giorni : pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
+}
+
+struct Periodo {
+    int giorniMese = 0;        // M
+    int lunghezzaPropria = 0;  // P
+    int lunghezza = 0;         // the payslip period
+    int giornoFinePeriodo = 0;
+    int giornoCessazione = 0;
+    int giornoAssunzione = 0;  // the hiring day when hired in the context month
+    bool parziale = false;
+};
+
+Periodo periodo(const CalcoloBustaContext* ctx, char fine) {
+    const char* busta = ctx->recordBusta;
+    Periodo p;
+    p.giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
+    const int32_t propriaInizio = pds::data(busta, bu::BU_DATA_EVENTO);
+    const int32_t propriaFine = pds::data(busta, bu::BU_DATA_EVENTO_2);
+    p.lunghezzaPropria = propriaInizio > 0 && propriaFine > 0 ? propriaFine - propriaInizio + 1 : 0;
+    p.lunghezza =
+        pds::data(busta, bu::BU_PERIODO_FINE) - pds::data(busta, bu::BU_PERIODO_INIZIO) + 1;
+    p.giornoFinePeriodo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE)).giorno;
+    p.giornoCessazione = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE),
+                                       ctx->annoRiferimento, ctx->meseRiferimento);
+    p.giornoAssunzione =
+        giornoNelMese(pds::data(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE),
+                      ctx->annoRiferimento, ctx->meseRiferimento);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    p.parziale = (fine == 'S' && p.giornoCessazione > 0 && p.giornoCessazione < p.giorniMese) ||
+                 ctx->presenzeMese.meseParziale != 0 || p.lunghezza < p.giorniMese ||
+                 (p.lunghezza == p.giorniMese && numero > 0);
+    return p;
+}
+
+// The paid quantity (48) and the second day quantity (71) of the period.
+void quantitaRetribuite(CalcoloBustaContext* ctx, const EsitoImport& e, const Periodo& p) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const bool oraria = formaOraria(ctx);
+    const Dec s = Dec::daIntero(e.giorniConteggiati);
+    const Dec r = s * e.oreGiornaliere;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const int campoMese = giorniCalendarioMese(ctx, e.calendario);
+    if (p.parziale)
+        pds::setDec(busta, bu::BU_48, oraria ? r : s);
+    else if (numero == 0)
+        pds::setDec(
+            busta, bu::BU_48,
+            oraria ? Dec::daIntero(campoMese) * e.oreGiornaliere : Dec::daIntero(campoMese));
+    else
+        pds::setDec(busta, bu::BU_48, oraria ? r : s);
+
+    const Dec mensile = pds::dec(anagrafica, dip::DIP_305);
+    if (mensile.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
+        pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+    if (oraria && !mensile.zero() && pds::dec(busta, bu::BU_48) > mensile)
+        pds::setDec(busta, bu::BU_48, mensile);
+
+    if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0) return;
+    const Dec divisore = divisoreMinimale(ctx);
+    if (p.parziale) {
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, pds::dec(busta, bu::BU_48));
+    } else {
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
+        if (oraria && e.fine != 'S' && divisore.zero() && numero == 0) {
+            const Dec ore =
+                !mensile.zero() ? mensile : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+            pds::setDec(busta, bu::BU_48, ore);
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
+        }
+    }
+    if (mensile.zero() && !divisore.zero() && pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > divisore)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
+    if (pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+        pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N' &&
+        pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+}
+
+// The end of employment taken into the payslip: date, type, code, checks, adjustment marks.
+void registraCessazione(CalcoloBustaContext* ctx, int32_t data, char tipo, bool conguaglio) {
+    char* busta = ctx->recordBusta;
+    pds::setData(busta, bu::BU_DATA_CESSAZIONE, data);
+    pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, tipo);
+    fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
+                               pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE),
+                               ctx->anagraficaDipendente, busta, ctx->datiNuovoConguaglio);
+    fnControllaASpIFineRapporto(ctx->anagraficaDipendente, busta, ctx->datiNuovoConguaglio);
+    pds::setLettera(busta, bu::BU_1920, 'S');
+    if (conguaglio) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    fnDeterminaFlagTipoConguaglio(ctx, busta);
+}
+
+bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo) {
+    riepilogo.assign(2 * DIMENSIONE_RECORD, '\0');
+    fnLeggiRipres(dipendenteBusta(ctx), ctx->annoRiferimento, ctx->meseRiferimento,
+                  riepilogo.data());
+    return pds::lettera(riepilogo.data(), rp::RP_TIPO) == 'R';
+}
+
+}  // namespace
+
+ServiziPresenzeBusta& serviziPresenzeBusta() {
+    static ServiziPresenzeBusta servizi;
+    return servizi;
+}
+
+int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    if (pds::intero(ctx->recordBusta, bu::BU_110) == 0) return 0;
+    if (pds::intero(anagrafica, dip::DIP_CASSA_EDILE) != 0) return 0;
+    return fnDipendenteConImportoFisso(ctx) == 0 ||
+                   pds::lettera(anagrafica, dip::DIP_RETFIG_IMPORTO_FISSO) == 'S'
+               ? 1
+               : 0;
+}
+
+int fnClassificaEventoCausale(CalcoloBustaContext* ctx, int codice, int* causale, int modo,
+                              char* evento, char* unita, int causaleVoce) {
+    if (fnLeggiTabellaEventi(codice, evento) != 1) return 0;
+    const std::string_view classe = pds::testo(evento, ev::EV_MARCA);
+    const bool straordinario = unoDi(pds::testo(evento, ev::EV_CLASSE_STRAORDINARIO),
+                                     {"STD", "STN", "MGD", "MGN", "LSP", "LSN"});
+    int voce = pds::intero(evento, ev::EV_CAUSALE);
+    if (straordinario && (voce == 0 || causaleVoce < 0)) return CLASSE_PRESENZA_STRAORDINARIO;
+    if (unoDi(classe,
+              {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "RIN"}))
+        return CLASSE_PRESENZA_MALATTIA;
+    std::vector<char> definizione;
+    if (voce == 0) {
+        if (!straordinario || !leggiCausale(causaleVoce, definizione))
+            return CLASSE_PRESENZA_INUTILIZZABILE;
+        voce = causaleVoce;
+    } else if (!leggiCausale(voce, definizione)) {
+        return CLASSE_PRESENZA_ORDINARIA;
+    }
+    if (fnCausaleEsclusaTipoBusta(ctx, voce) == 1) return CLASSE_PRESENZA_INUTILIZZABILE;
+    *causale = voce;
+    if (modo == 0 && unita != nullptr) *unita = pds::lettera(definizione.data(), ca::CA_UNITA);
+    const std::string_view p = personalizzazione(definizione);
+    if (iniziaCon(p, {"STFIG", "GORIP", "NGORI", "AGORI", "MGORI"})) {
+        const auto controllo = serviziPresenzeBusta().fnControllaCausaleBancaOre;
+        if (controllo == nullptr) {
+            nonDisponibile("fnControllaCausaleBancaOre");
+            return CLASSE_NON_DISPONIBILE;
+        }
+        if (controllo(ctx, definizione.data(), 0) == -1) return CLASSE_PRESENZA_INUTILIZZABILE;
+    }
+    if (modo != 1) return CLASSE_PRESENZA_ORDINARIA;
+    if (iniziaCon(p, {"CIGO"})) return CLASSE_PRESENZA_CIGO;
+    if (iniziaCon(p, {"CIGS", "CIGDE"})) return CLASSE_PRESENZA_CIGS;
+    if (unoDi(classe, {"DON", "IDS"})) return CLASSE_PRESENZA_DONAZIONE;
+    if (classe == "SOL") return CLASSE_PRESENZA_SOLIDARIETA;
+    if (iniziaCon(p, {"CGDFI", "CGSFI", "CIGFI"})) return CLASSE_PRESENZA_CIG_ASSEGNI;
+    if (classe == "COP") return CLASSE_PRESENZA_COP;
+    if (iniziaCon(p, {"ASSCI"})) return CLASSE_PRESENZA_ASSCI;
+    if (iniziaCon(p, {"CON151"})) return CLASSE_PRESENZA_CON151;
+    if (iniziaCon(p, {"CONOR"})) return CLASSE_PRESENZA_CONOR;
+    return CLASSE_PRESENZA_ORDINARIA;
+}
+
+namespace {
+
+int sabatoFestivo(CalcoloBustaContext* ctx, const char* giorno, const char* calendario) {
+    const int32_t sabato = sabatoSettimana(dataGiorno(giorno));
+    const core::DataCivile s = core::dataDaNumero(sabato);
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (pres) {
+        Foglio foglio(pres, pds::intero(giorno, pr::PR_DIPENDENTE), s.anno, s.mese);
+        if (const char* r = foglio.giorno(s.giorno)) {
+            for (int k = 0; k < SLOT_EVENTI; ++k)
+                if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES" &&
+                    !pds::dec(r, pr::PR_ORE_EVENTO, k).zero())
+                    return 1;
+            return 0;
+        }
+    }
+    if (calendario == nullptr || s.anno != ctx->annoRiferimento || s.mese != ctx->meseRiferimento)
+        return 0;
+    return tipoGiornoCalendario(ctx, s.giorno, calendario) == 'F' ? 1 : 0;
+}
+
+}  // namespace
+
+int fnSabatoSettimanaFestivo(CalcoloBustaContext* ctx, const char* giorno) {
+    return sabatoFestivo(ctx, giorno, nullptr);
+}
+
+int fnLicenziatoNeiMesiPrecedenti(CalcoloBustaContext* ctx) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return -1;
+    int anno = ctx->annoRiferimento;
+    int mese = ctx->meseRiferimento;
+    bool trovato = false;
+    for (int n = 0; n < 12; ++n) {
+        if (--mese == 0) {
+            mese = 12;
+            --anno;
+        }
+        Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
+        for (int g = 1; g <= core::giorniNelMese(anno, mese); ++g) {
+            const char* r = foglio.giorno(g);
+            if (r == nullptr) continue;
+            trovato = true;
+            if (labor::svc5::fnLicenziamentoRapportoCorrentePresenzeW32(ctx->anagraficaDipendente,
+                                                                        r) == 1)
+                return 1;
+        }
+    }
+    return trovato ? 0 : -1;
+}
+
+int fnEsisteGiornoCessazionePresenze(CalcoloBustaContext* ctx, int primo, int ultimo) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    Foglio foglio(pres, dipendenteBusta(ctx), ctx->annoRiferimento, ctx->meseRiferimento);
+    for (int g = std::max(primo, 1); g <= ultimo; ++g)
+        if (const char* r = foglio.giorno(g);
+            r && pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S')
+            return 1;
+    return 0;
+}
+
+int fnEsisteEventoTipoBustaPresenze(CalcoloBustaContext* ctx, int primo, int ultimo) {
+    const std::string_view cercato =
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE) == '2' ? "As" : "Ml";
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    Foglio foglio(pres, dipendenteBusta(ctx), ctx->annoRiferimento, ctx->meseRiferimento);
+    Eventi eventi;
+    for (int g = std::max(primo, 1); g <= ultimo; ++g) {
+        const char* r = foglio.giorno(g);
+        if (r == nullptr) continue;
+        for (int k = 0; k < SLOT_EVENTI; ++k) {
+            const char* e = eventi.evento(pds::intero(r, pr::PR_EVENTO, k));
+            if (e != nullptr && pds::lettera(e, ev::EV_GENERE) == 'A' &&
+                pds::testo(e, ev::EV_47) == cercato)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int fnCancellaGiorniPresenzePeriodo(CalcoloBustaContext* ctx, int soloAltriGeneri) {
+    const char* busta = ctx->recordBusta;
+    const int primo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_INIZIO), ctx->annoRiferimento,
+                                    ctx->meseRiferimento);
+    const int ultimo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_FINE), ctx->annoRiferimento,
+                                     ctx->meseRiferimento);
+    isam::ArchivioAperto pres("pres", 'u', 'm');
+    if (!apriPres(pres)) return 0;
+    Foglio foglio(pres, dipendenteBusta(ctx), ctx->annoRiferimento, ctx->meseRiferimento);
+    bool cancellato = false;
+    for (int g = std::max(primo, 1); g <= ultimo; ++g) {
+        const char* r = foglio.giorno(g);
+        if (r == nullptr) continue;
+        if (pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S') break;
+        const char genere = pds::lettera(r, pr::PR_FESTIVO);
+        if (soloAltriGeneri != 0 && (genere == 'N' || genere == 'S')) continue;
+        if (pres.cancella(foglio.immagine()) != 0) {
+            sbErroreBusta(2, "CANCELLAZIONE");
+            return 0;
+        }
+        cancellato = true;
+    }
+    return cancellato ? 1 : 0;
+}
+
+int fnRicalcoloOrarioDiverso(CalcoloBustaContext* ctx, char* riepilogo) {
+    static bool offerta = true;
+    if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+    if (!offerta) return 0;
+    const char* busta = ctx->recordBusta;
+    const core::DataCivile i = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
+    const core::DataCivile f = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    bool eventoOltre = false;
+    for (int k = 0; k < rp::EVENTI_PERIODICI; ++k) {
+        if (pds::intero(riepilogo, rp::RP_EVP_INIZIO, k) == 0) break;
+        if (pds::data(riepilogo, rp::RP_EVP_FINE, k) > inizio) eventoOltre = true;
+    }
+    char testo[900];
+    if (eventoOltre) {
+        std::snprintf(testo, sizeof testo,
+                      "Il foglio presenze è stato calcolato con un orario diverso rispetto a "
+                      "quello presente in Anagrafica Dipendente.\nE' possibile ricalcolare i "
+                      "giorni da %2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario, ma è "
+                      "stata riscontrata la presenza di eventi periodici nella busta precedente "
+                      "che finiscono successivamente alla data di inizio retribuzione della busta "
+                      "in corso. Prima di attivare la funzione di ricalcolo è necessario "
+                      "modificare gli eventi periodici per fare in modo che ricadano totalmente "
+                      "entro le date del prospetto precedente.",
+                      i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
+        fnMessaggioBusta(12, 18, 0, 12, testo);
+        return 0;
+    }
+    std::snprintf(testo, sizeof testo,
+                  "Il foglio presenze è stato calcolato con un orario diverso rispetto a quello "
+                  "presente in Anagrafica Dipendente.\nSi desidera ricalcolare i giorni da "
+                  "%2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario?",
+                  i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
+    if (fnMessaggioBusta(9, 21, 0, 76, testo) != 0) {
+        offerta = false;
+        return 0;
+    }
+    if (fnCancellaGiorniPresenzePeriodo(ctx, 0) != 1) return 0;
+    isam::ArchivioAperto ripres("ripres", 'u', 'm');
+    if (!ripres) {
+        sbErroreBusta(2, "AGGIORNAMENTO [RIPRES]");
+        return 0;
+    }
+    pds::setIntero(riepilogo, rp::RP_CODICE_ORARIO,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
+    if (ripres.riscrivi(std::span<const char>(
+            riepilogo, static_cast<std::size_t>(ripres.lunghezzaRecord()))) != 0) {
+        sbErroreBusta(2, "AGGIORNAMENTO [RIPRES]");
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+struct Giornata {
+    CalcoloBustaContext* ctx;
+    const char* giorno;
+    int numeroGiorno;
+    const char* calendario;
+};
+
+Dec maggiorazioneSabato(const Giornata& g, const char* evento, Dec q) {
+    if (pds::lettera(evento, ev::EV_MAGGIORAZIONE_SABATO) != 'S') return q;
+    if (fnCalendarioHaGiorniS(
+            g.ctx, pds::intero(g.ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO)) != 1)
+        return q;
+    if (sabatoFestivo(g.ctx, g.giorno, g.calendario) != 0) return q;
+    return Dec::dividi(q * Dec::daIntero(12), Dec::daIntero(10));
+}
+
+int causaliAggiuntive(const Giornata& g, int slot, Dec oreGiorno, int senzaMeseFisso) {
+    CalcoloBustaContext* ctx = g.ctx;
+    std::vector<char> evento(ev::tracciato.lunghezza, '\0');
+    if (fnLeggiTabellaEventi(pds::intero(g.giorno, pr::PR_EVENTO, slot), evento.data()) != 1)
+        return 0;
+    const char* e = evento.data();
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const std::string_view classe = pds::testo(e, ev::EV_MARCA);
+    const int meseGiorno = pds::intero(g.giorno, pr::PR_MESE);
+    const bool meseContesto = meseGiorno == ctx->meseRiferimento;
+    struct Campo {
+        const pds::Campo* campo;
+        int ripetizione;
+    };
+    std::vector<Campo> campi;
+    for (int k = 0; k < 5; ++k)
+        campi.push_back({&ev::EV_CAUSALI, k});
+    campi.push_back({&ev::EV_CAUSALE_MESE_DIVISO, 0});
+    campi.push_back({&ev::EV_CAUSALE_MESE_FISSO, 0});
+    for (const Campo& c : campi) {
+        if (diviso) {
+            const char modo = meseContesto ? 'C' : 'P';
+            if (fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, g.numeroGiorno, e, modo) == 0)
+                return 0;
+        }
+        if (c.campo == &ev::EV_CAUSALE_MESE_DIVISO && (!diviso || classe == "COP")) continue;
+        if (c.campo == &ev::EV_CAUSALE_MESE_FISSO) {
+            if (senzaMeseFisso != 0 || classe == "COP" ||
+                fnDipendenteConImportoFissoMese(ctx) != 1 || pds::testo(e, *c.campo) == "  ")
+                continue;
+        }
+        const int voce = pds::intero(e, *c.campo, c.ripetizione);
+        if (voce == 0 || fnCausaleEsclusaTipoBusta(ctx, voce) == 1) continue;
+        std::vector<char> definizione;
+        if (!leggiCausale(voce, definizione)) continue;
+        VoceEventoMese* v = nullptr;
+        for (VoceEventoMese& x : ctx->presenzeMese.voci)
+            if (x.evento == 0 && x.causale == 0) {
+                v = &x;
+                break;
+            }
+        if (v == nullptr) return 0;
+        v->evento = pds::intero(g.giorno, pr::PR_EVENTO, slot);
+        v->causale = voce;
+        if (causaleDatata(definizione)) {
+            v->primaData = dataGiorno(g.giorno);
+            v->ultimaData = v->primaData;
+        }
+        Dec q = pds::dec(g.giorno, pr::PR_ORE_EVENTO, slot);
+        if (pds::lettera(definizione.data(), ca::CA_UNITA) == 'G') {
+            q = Dec::dividi(q, oreGiorno);
+            q = maggiorazioneSabato(g, e, q);
+        }
+        salva7(v->quantita, dec7(v->quantita) + q);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnCausaliAggiuntiveEvento(CalcoloBustaContext* ctx, const char* giorno, int slot,
+                              core::Dec oreGiorno, int senzaMeseFisso) {
+    return causaliAggiuntive(Giornata{ctx, giorno, pds::intero(giorno, pr::PR_GIORNO), nullptr},
+                             slot, oreGiorno, senzaMeseFisso);
+}
+
+namespace {
+
+// 1 when every sheet day strictly between the two dates that has a record is a rest day.
+bool soloRiposiTra(CalcoloBustaContext* ctx, int32_t dopo, int32_t prima) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return false;
+    bool visto = false;
+    for (int32_t d = dopo + 1; d < prima; ++d) {
+        const core::DataCivile c = core::dataDaNumero(d);
+        Foglio foglio(pres, dipendenteBusta(ctx), c.anno, c.mese);
+        const char* r = foglio.giorno(c.giorno);
+        if (r == nullptr) continue;
+        visto = true;
+        if (pds::lettera(r, pr::PR_FESTIVO) != 'S') return false;
+    }
+    return visto;
+}
+
+bool causaleConorCdvv(int causale) {
+    std::vector<char> definizione;
+    if (!leggiCausale(causale, definizione)) return false;
+    const std::string_view p = personalizzazione(definizione);
+    return iniziaCon(p, {"CONOR"}) || unoDi(p, {"CDVVGG", "CDVVHH"});
+}
+
+}  // namespace
+
+void sbAccorpaEventiMese(CalcoloBustaContext* ctx) {
+    std::vector<VoceEventoMese> nuove;
+    for (const VoceEventoMese& v : ctx->presenzeMese.voci) {
+        if (v.evento == 0 && v.causale == 0) continue;
+        VoceEventoMese* unita = nullptr;
+        if (v.causale >= 0) {
+            for (VoceEventoMese& k : nuove) {
+                if (k.causale != v.causale) continue;
+                const int32_t fineK = k.ultimaData;
+                const int32_t inizioV = v.primaData;
+                const bool senzaDate = fineK == 0 && inizioV == 0;
+                if (senzaDate || (fineK != 0 && fineK + 1 == inizioV) ||
+                    (fineK != 0 && inizioV > fineK && soloRiposiTra(ctx, fineK, inizioV)) ||
+                    causaleConorCdvv(v.causale)) {
+                    unita = &k;
+                    break;
+                }
+            }
+        }
+        if (unita == nullptr) {
+            nuove.push_back(v);
+            continue;
+        }
+        salva7(unita->quantita, dec7(unita->quantita) + dec7(v.quantita));
+        salva7(unita->oreGrezze, dec7(unita->oreGrezze) + dec7(v.oreGrezze));
+        if (v.primaData != 0) unita->ultimaData = v.primaData;
+    }
+    azzeraTabella(ctx);
+    for (std::size_t i = 0; i < nuove.size(); ++i)
+        ctx->presenzeMese.voci[i] = nuove[i];
+}
+
+int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* giorniConteggiati,
+                             char* fineRapporto, char* calendarioOut, int modo,
+                             core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
+                             char* datiBusteCE) {
+    ServiziPresenzeBusta& servizi = serviziPresenzeBusta();
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    PresenzeMeseContesto& pm = ctx->presenzeMese;
+    const int anno = ctx->annoRiferimento;
+    const int mese = ctx->meseRiferimento;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    auto consegna = [&] { return consegnaAllePresenze(ctx, altriDati, datiSBuste, datiBusteCE); };
+
+    // 1. The notional pay of the sheet.
+    const bool retfig = fnIsRetfigApplicabile(ctx) == 1;
+    char unitaRetfig = 'H';
+    if (retfig) {
+        pds::setDec(busta, bu::BU_QUANTITA_RETFIG, Dec{});
+        std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+        if (fnLeggiCausalePersonalizzazione("RETFIG", definizione.data()) == 1)
+            unitaRetfig = pds::lettera(definizione.data(), ca::CA_UNITA);
+    }
+
+    // 2. The employee's contract.
+    std::vector<char> contratto(DIMENSIONE_RECORD, ' ');
+    pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
+    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
+                pds::posto(anagrafica, dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(anagrafica, dip::DIP_LIVELLO));
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 1) != 1)
+        return 0;
+
+    // 3. A worker the sheet of an earlier month already dismissed.
+    pm.giorniLavorativi = 0;
+    pm.giorniRiposo = 0;
+    if (fnLicenziatoNeiMesiPrecedenti(ctx) == 1) {
+        fnMessaggioBusta(12, 20, 0, 12,
+                         "Per il dipendente selezionato non può essere inserita la busta del "
+                         "mese, poichè risulta già licenziato.");
+        return 0;
+    }
+
+    // 4-5. The month's summary: without it the sheet was never computed for the payslip.
+    azzeraTabella(ctx);
+    pm.meseParziale = 0;
+    std::vector<char> riepilogo;
+    if (!leggiRiepilogo(ctx, riepilogo)) return consegna();
+    const int orarioRiepilogo = pds::intero(riepilogo.data(), rp::RP_CODICE_ORARIO);
+    const int orarioDipendente = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
+    const int assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    const int giornoAssunzione = giornoNelMese(assunzione, anno, mese);
+
+    // 6. A later base payslip of the month whose sheet no longer fits it.
+    if (base && numero > 0) {
+        if (orarioRiepilogo != orarioDipendente) {
+            if (fnRicalcoloOrarioDiverso(ctx, riepilogo.data()) == 1) return consegna();
+        } else if (giornoAssunzione > 0 &&
+                   fnEsisteGiornoCessazionePresenze(ctx, 1, giornoAssunzione) == 1) {
+            if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+            if (fnCancellaGiorniPresenzePeriodo(ctx, 1) == 1) return consegna();
+        } else if (posizione == '2' || posizione == '4') {
+            if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+            const int primo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_INIZIO), anno, mese);
+            const int ultimo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_FINE), anno, mese);
+            if (fnEsisteEventoTipoBustaPresenze(ctx, primo, ultimo) == 0 &&
+                fnCancellaGiorniPresenzePeriodo(ctx, 0) == 1)
+                return consegna();
+        }
+    }
+
+    // 7. The agricultural day tracking.
+    const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S';
+    if (agricolo) {
+        if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
+            servizi.fnGiorniAgricoliContati == nullptr ||
+            servizi.sbLimiteGiorniAgricoli == nullptr) {
+            nonDisponibile("sbAvviaGiorniAgricoli");
+            return 0;
+        }
+        servizi.sbAvviaGiorniAgricoli(ctx);
+    }
+
+    // 8. Timetable and calendar of the sheet.
+    OrarioCalendario oc;
+    if (!leggiOrarioCalendario(ctx, orarioRiepilogo != 0 ? orarioRiepilogo : orarioDipendente, oc))
+        return 0;
+    const pds::Campo* campiMese[7] = {
+        &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
+        &cal::CA_84,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+    for (int i = 0; i < 7; ++i)
+        pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
+    const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);
+    if (oreGiornaliere != nullptr) *oreGiornaliere = oreGiorno;
+    if (calendarioOut != nullptr)
+        std::memcpy(calendarioOut, oc.calendario.data(),
+                    std::min<std::size_t>(oc.calendario.size(), cal::tracciato.lunghezza));
+
+    // 9. The sheet and the payslip period.
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!apriPres(pres)) return 0;
+    if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    const int giorniMese = core::giorniNelMese(anno, mese);
+    if (inizio > pds::data(busta, bu::BU_DATA)) {
+        const core::DataCivile c = core::dataDaNumero(inizio);
+        return c.giorno < giorniMese && c.anno == anno && c.mese == mese ? 0 : 1;
+    }
+
+    // 11. The days the import walks.
+    if (numero == 0 && giornoAssunzione > 0) pm.meseParziale = 1;
+    const int primo = giornoAssunzione > 0 ? giornoAssunzione : 1;
+    int ultimo = giorniMese;
+    pds::setIntero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
+    pds::setIntero(busta, bu::BU_FESTIVITA_MESE, 0);
+
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool seiGiorni = pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
+    Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
+    Eventi eventi;
+    bool visto = false;
+    bool conOre = false;
+    int giornoFine = 0;
+    char tipoFine = ' ';
+    int giorniConOre = 0, sabati = 0, contati = 0;
+    Dec oreTotali;
+    *fineRapporto = ' ';
+
+    for (int d = 1; d <= giorniMese; ++d) {
+        const char* r = foglio.giorno(d);
+        if (r == nullptr) continue;
+        const char tipoCal = tipoGiornoCalendario(ctx, d, oc.calendario.data());
+        // 12. Outside the employment.
+        if (d < primo || d > ultimo) {
+            if (lavorativoInCalendario(tipoCal))
+                pds::setIntero(
+                    ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO,
+                    pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO) + 1);
+            continue;
+        }
+        const int32_t data = core::numeroGiorno(anno, mese, d);
+        auto nonCoperto = [&] {
+            pm.meseParziale = 1;
+            if (lavorativoInCalendario(tipoCal))
+                ++(*fineRapporto == 'S' ? pm.nonCopertiDopo : pm.nonCopertiPrima);
+        };
+        // 13. Outside the payslip period.
+        if (data < inizio || data > fine) {
+            nonCoperto();
+            continue;
+        }
+        // 14. A day of the period.
+        visto = true;
+        if (pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S' && *fineRapporto == ' ') {
+            giornoFine = d;
+            tipoFine = pds::lettera(r, pr::PR_TIPO_CESSAZIONE);
+            *fineRapporto = 'S';
+            ultimo = d;
+        }
+        const char genere = pds::lettera(r, pr::PR_FESTIVO);
+        if (genere == 'N') ++pm.giorniLavorativi;
+        if (genere == 'S') ++pm.giorniRiposo;
+        if (genere == '1' || genere == '2') {
+            nonCoperto();
+            continue;
+        }
+        // 15. Sundays, counted days and Saturdays.
+        const Dec ore = pds::dec(r, pr::PR_ORE);
+        const int settimana = core::giornoSettimana(data);
+        if (genere == 'S' && settimana == 7 && tipoCal == 'E')
+            pds::setIntero(busta, bu::BU_FESTIVITA_MESE,
+                           pds::intero(busta, bu::BU_FESTIVITA_MESE) + 1);
+        if (settimana != 7 || !ore.zero()) ++contati;
+        if (settimana == 6 &&
+            (conOre || (pm.meseParziale == 0 && *fineRapporto != 'S') ||
+             (pm.meseParziale != 0 && *fineRapporto != 'S' && d >= giornoAssunzione)))
+            ++sabati;
+        // 16. Worked hours.
+        if (!ore.zero()) {
+            ++giorniConOre;
+            conOre = true;
+            if (agricolo && genere == 'N') servizi.sbGiornoAgricolo(ctx, r);
+        }
+        oreTotali += ore;
+
+        // 17-18. The day's hours with its absences, the notional hours, the hours moved to the
+        // next payslip.
+        Dec h = ore, figurative, spostate;
+        for (int k = 0; k < SLOT_EVENTI; ++k) {
+            const char* e = eventi.evento(pds::intero(r, pr::PR_EVENTO, k));
+            if (e == nullptr || pds::lettera(e, ev::EV_GENERE) != 'A') continue;
+            const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
+            h += oreSlot;
+            if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, d, e, 'C') == 0)
+                spostate += oreSlot;
+            if (retfig && pds::lettera(e, ev::EV_RETRIBUZIONE_FIGURATIVA) == 'S')
+                figurative += oreSlot;
+        }
+        if (retfig) {
+            if (unitaRetfig == 'G' && !h.zero() && !figurative.zero())
+                figurative = Dec::dividi(figurative, h);
+            pds::setDec(busta, bu::BU_QUANTITA_RETFIG,
+                        pds::dec(busta, bu::BU_QUANTITA_RETFIG) + figurative);
+        }
+        if (diviso) {
+            if (!spostate.zero() && ore.zero()) ++giorniConOre;
+            oreTotali += spostate;
+        }
+        // 19. A day counts at most its timetable hours.
+        if (h > oreGiorno || h.zero()) h = oreGiorno;
+        const Dec hLimitate = h;
+
+        // 20. One entry per event slot.
+        const Giornata giornata{ctx, r, d, oc.calendario.data()};
+        for (int k = 0; k < SLOT_EVENTI; ++k) {
+            const int codice = pds::intero(r, pr::PR_EVENTO, k);
+            if (codice == 0) continue;
+            VoceEventoMese* v = vocaLibera(ctx);
+            if (v == nullptr) break;
+            std::vector<char> evento(ev::tracciato.lunghezza, '\0');
+            int causale = 0;
+            char unita = 'H';
+            const int classe =
+                fnClassificaEventoCausale(ctx, codice, &causale, 0, evento.data(), &unita, 0);
+            if (classe == CLASSE_NON_DISPONIBILE) return 0;
+            const char* e = evento.data();
+            if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, d, e, 'C') == 0)
+                continue;
+            const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
+            salva7(v->oreGrezze, dec7(v->oreGrezze) + oreSlot);
+            if (classe > 0) salva7(pm.oreGrezzeTotali, dec7(pm.oreGrezzeTotali) + oreSlot);
+            std::vector<char> definizione;
+            const bool letta = leggiCausale(pds::intero(e, ev::EV_CAUSALE), definizione);
+            if (letta) {
+                if (causaleDatata(definizione)) {
+                    v->primaData = data;
+                    v->ultimaData = v->primaData;
+                }
+                const Dec conor = pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_IMPORTO_CONOR);
+                const std::string p(personalizzazione(definizione));
+                if (iniziaCon(p, {"CONOR"}) && !conor.zero() &&
+                    fnIsCodiceConorSenzaEventoCig(p.c_str()) == 0 &&
+                    fnIsCausaleConorSenzaEventoCig(pds::intero(e, ev::EV_CAUSALE)) == 0)
+                    h = conor;
+            }
+            v->evento = codice;
+            v->causale = causale;
+            if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
+                const auto codiceStraordinario = servizi.fnCodiceStraordinarioDaPresenze;
+                if (codiceStraordinario == nullptr) {
+                    nonDisponibile("fnCodiceStraordinarioDaPresenze");
+                    return 0;
+                }
+                const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
+                v->causale = codiceStraordinario(ctx, classeStr.c_str(),
+                                                 pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                v->primaData = data;
+                salva7(v->quantita, oreSlot);
+                continue;
+            }
+            Dec q = oreSlot;
+            if (!letta || fnIsCausaleCIG(std::string(personalizzazione(definizione)).c_str()) == 1)
+                q = q.arrotondato(2);
+            if (unita == 'G') q = Dec::dividi(q, h);
+            q = maggiorazioneSabato(giornata, e, q);
+            if (pds::lettera(e, ev::EV_SETTIMANA_SEI_GIORNI) == 'S' && seiGiorni) {
+                if (servizi.fnGiorniContatiSettimana == nullptr) {
+                    nonDisponibile("sbGiorniEventoSettimanaDaPresenze");
+                    return 0;
+                }
+                // A week in which no day counts leaves the quantity as it is.
+                if (const int w = servizi.fnGiorniContatiSettimana(ctx, r); w > 0)
+                    q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
+            }
+            if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES") {
+                const char orario = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
+                const bool doppia = anno == 2011 && mese == 4 && d == 25;
+                if (orario == '1') {
+                    if (servizi.sbValorizzaFestivoLavorato == nullptr) {
+                        nonDisponibile("sbValorizzaFestivoLavorato");
+                        return 0;
+                    }
+                    const Dec slot = q;
+                    servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
+                                                       settimana == 7, &q);
+                    if (doppia && settimana < 6) {
+                        Dec domenica = slot;
+                        servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1,
+                                                           &domenica);
+                        q += domenica;
+                    }
+                } else if ((orario == '2' ||
+                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_664) != 'S')) &&
+                           doppia) {
+                    q = q * Dec::daIntero(2);
+                }
+            }
+            salva7(v->quantita, q);
+            const bool paternita = labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(
+                                       pds::intero(e, ev::EV_CAUSALE)) == 1;
+            causaliAggiuntive(giornata, k, paternita ? hLimitate : h, 0);
+        }
+    }
+
+    // 22. The agricultural limit.
+    if (agricolo) {
+        const int giorni = servizi.fnGiorniAgricoliContati(ctx);
+        if (giorni >= 370) servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
+    }
+    // 23. A sheet without any day of the period is computed again.
+    if (!visto) return consegna();
+
+    // 24-25. The end of employment.
+    if (*fineRapporto == 'S') {
+        const bool principale = !(posizione == '5' && fnIsBustaSecondaria(busta) == 1);
+        registraCessazione(ctx, core::numeroGiorno(anno, mese, giornoFine), tipoFine, principale);
+    } else {
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+        pds::setLettera(busta, bu::BU_1920, ' ');
+        pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
+        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
+        pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "  ");
+        pds::setLettera(busta, bu::BU_1572, 'N');
+        int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+        if (meseConguaglio == 0) meseConguaglio = 12;
+        if (mese == meseConguaglio) {
+            const bool annoAssunzione =
+                assunzione > 0 && core::dataDaNumero(assunzione).anno == anno;
+            auto senzaConguaglio = [&] {
+                ctx->segnoConguaglioFiscale = ' ';
+                ctx->segnoConguaglioPrevidenziale = ' ';
+                pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+                pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, ' ');
+            };
+            if ((meseConguaglio == 1 || meseConguaglio == 2) && annoAssunzione) {
+                senzaConguaglio();
+            } else if (ctx->terzoSegnoConguaglio != 'S') {
+                if (pds::lettera(anagrafica, dip::DIP_TRASFERIMENTO) == ' ') {
+                    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+                } else {
+                    fnMessaggioBusta(12, 18, 0, 12,
+                                     "Con la valorizzazione del campo <Passaggio diretto> "
+                                     "presente in anagrafica il dipendente risulta trasferito ad "
+                                     "altra azienda tramite passaggio diretto e pertanto nella "
+                                     "busta non verrà sviluppato il conguaglio fiscale.");
+                    senzaConguaglio();
+                }
+            }
+        }
+    }
+
+    // 26. A termination needs every payslip of the year on the numeric sheet.
+    if (const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE); cessazione > 0) {
+        if (fnEsisteAltraBustaPrecedenteAnno(ctx) == 1) {
+            fnMessaggioBusta(12, 18, 0, 12,
+                             "La scheda numerica del dipendente non risulta aggiornata con i "
+                             "progressivi di tutte le buste elaborate nell'anno.\nSi consiglia "
+                             "prima d'affrontare la fase di conguaglio fine rapporto, di compiere "
+                             "un controllo ed eventualmente eseguire l'aggiornamento ciclo "
+                             "mensile.");
+            return 0;
+        }
+        if (fnAvvisoPassaggioDiretto(anagrafica, busta, 1) == 1) return 0;
+        if (cessazione < pds::data(busta, bu::BU_PERIODO_FINE))
+            pds::setData(busta, bu::BU_PERIODO_FINE, cessazione);
+    }
+
+    // 27. Hired on the 1st and covered to the month's end: a whole month.
+    if (assunzione == core::numeroGiorno(anno, mese, 1) && primo == giornoAssunzione &&
+        ultimo == giorniMese)
+        pm.meseParziale = 0;
+
+    // 28. The sheet's totals.
+    pds::setDec(busta, bu::BU_39, oreTotali);
+    pds::setIntero(busta, bu::BU_GIORNI, giorniConOre);
+    pds::setIntero(busta, bu::BU_46, sabati);
+    if (conteggio != nullptr) *conteggio = 0;
+    if (giorniConteggiati != nullptr) *giorniConteggiati = contati;
+
+    // 29. The day quantities on request.
+    if (modo == 1) {
+        EsitoImport e{contati, *fineRapporto, oreGiorno, oc.calendario.data()};
+        quantitaRetribuite(ctx, e, periodo(ctx, *fineRapporto));
+        if (numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, *fineRapporto);
+        if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+        if (posizione == '4' || posizione == '2') pds::setIntero(busta, bu::BU_46, 0);
+    }
+    return 1;
+}
+
+int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fineRapporto) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return 1;
+    }
+    const std::size_t lunghezza = static_cast<std::size_t>(buste.lunghezzaRecord());
+    std::vector<char> r(std::max<std::size_t>(lunghezza, DIMENSIONE_RECORD), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    for (const pds::Campo* c : {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE})
+        pds::copia(r.data(), busta, *c);
+    Dec pagati, minimale, rateo;
+    bool conRateo = false;
+    const std::span<char> immagine(r.data(), lunghezza);
+    for (int rc = buste.leggiDaChiave(immagine); rc == 0; rc = buste.leggiSuccessivo(immagine)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
+            pds::intero(r.data(), bu::BU_MESE) != pds::intero(busta, bu::BU_MESE))
+            break;
+        if (pds::lettera(r.data(), bu::BU_GENERE) != 'B') continue;
+        if (pds::intero(r.data(), bu::BU_NUMERO) == pds::intero(busta, bu::BU_NUMERO)) continue;
+        pagati += pds::dec(r.data(), bu::BU_48);
+        minimale += pds::dec(r.data(), bu::BU_GG_ORE_MINIMALE);
+        if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
+        rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
+    }
+    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_305)
+                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
+    const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
+                         pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
+                         ctx->presenzeMese.meseParziale != 0;
+    auto limita = [&](const pds::Campo& campo, Dec altre) {
+        const Dec valore = pds::dec(busta, campo);
+        if (ridotto) {
+            const Dec eccesso = valore + altre - limite;
+            if (eccesso.segno() > 0) pds::setDec(busta, campo, valore - eccesso);
+        } else if (valore > limite - altre) {
+            pds::setDec(busta, campo, limite - altre);
+        }
+    };
+    limita(bu::BU_48, pagati);
+    limita(bu::BU_GG_ORE_MINIMALE, minimale);
+    if (conRateo) pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
+    if (pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI) == 0)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    return 0;
+}
+
+int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                            char* datiBusteCE) {
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    PresenzeMeseContesto& pm = ctx->presenzeMese;
+
+    // 1. The import.
+    pds::setIntero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
+    pm.nonCopertiPrima = 0;
+    pm.nonCopertiDopo = 0;
+    int conteggio = 0;
+    EsitoImport e;
+    std::vector<char> calendario(cal::tracciato.lunghezza, '\0');
+    const int importato =
+        fnImportaPresenzeInBusta(ctx, &conteggio, &e.giorniConteggiati, &e.fine, calendario.data(),
+                                 0, &e.oreGiornaliere, altriDati, datiSBuste, datiBusteCE);
+    if (importato < 1) return importato;
+    e.calendario = calendario.data();
+
+    // 2. An end of employment entered in the month's summary.
+    std::vector<char> riepilogo;
+    if (leggiRiepilogo(ctx, riepilogo) && pds::data(riepilogo.data(), rp::RP_DATA_358) > 0) {
+        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+        registraCessazione(ctx, pds::data(riepilogo.data(), rp::RP_DATA_358),
+                           pds::lettera(riepilogo.data(), rp::RP_TIPO_CESSAZIONE), true);
+        return 1;
+    }
+
+    // 3. Leave of absence and military service keep their quantities.
+    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    if (posizione == '2' || posizione == '4') return 1;
+
+    // 4-6. Paid quantity, family-allowance days and the employment days of the month.
+    const Periodo p = periodo(ctx, e.fine);
+    const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const int campoMese = giorniCalendarioMese(ctx, e.calendario);
+    int giorniRapporto = p.giorniMese;
+    if (p.parziale) {
+        if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, e.giorniConteggiati);
+        if (p.giornoCessazione > 0)
+            giorniRapporto =
+                p.giornoCessazione - (p.giornoAssunzione > 1 ? p.giornoAssunzione - 1 : 0);
+        else if (p.giornoAssunzione > 0)
+            giorniRapporto = p.giorniMese - p.giornoAssunzione + 1;
+    } else if (assegni) {
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, campoMese);
+    }
+    quantitaRetribuite(ctx, e, p);
+    const Dec minimaleImpostato = pds::dec(busta, bu::BU_GG_ORE_MINIMALE);
+
+    // 7. The accrual quantity of a month worked for at least 15 days.
+    if (giorniRapporto - p.lunghezzaPropria >= 15)
+        pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                    pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '3'
+                        ? Dec::daIntero(campoMese) * e.oreGiornaliere
+                        : Dec::daIntero(campoMese));
+    // 8. The calendar days of the period.
+    if (base) pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, p.lunghezza);
+
+    // 9. Family-allowance days against the other payslips of the month.
+    if (assegni) {
+        const int limite = base ? p.lunghezza : giorniRapporto;
+        int altre = 0;
+        if (numero > 0) {
+            int giorni = 0, detrazioni = 0;
+            fnGiorniAltreBusteMese(ctx, &giorni, &altre, &detrazioni);
+        }
+        const int giorniAssegni = pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
+        if (ctx->presenzeMese.meseParziale != 0 || p.lunghezza < limite ||
+            (e.fine == 'S' && (p.giornoFinePeriodo < limite || numero > 0))) {
+            if (giorniAssegni + altre > MASSIMO_GIORNI)
+                pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI - altre);
+        } else if (numero == 0 && giorniAssegni > MASSIMO_GIORNI) {
+            pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+        }
+    }
+
+    // 10. Employees without calendar days, the other payslips' quantities.
+    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, minimaleImpostato);
+    if (numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, e.fine);
+    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+
+    // 11. An employment that ended before any counted day.
+    if (e.giorniConteggiati == 0 && e.fine == 'S') {
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setIntero(busta, bu::BU_GIORNI, 0);
+    }
+
+    // 14. A month without accrual clears the estimated severance pay.
+    if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
+                   LogCalcoliArg{bu::BU_663.offset, 0, calclog::ARG_NUMERO}, bu::BU_663.lunghezza,
+                   DECIMALI_LOG);
+        LogCalcoliArg descrizione{};
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
+    }
+    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+
+    // 15. The month's accrual rules and the six-day week.
+    sbRateoMeseAssunzione(ctx);
+    if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
+
+    // 16. Calendar days of a seasonal worker: worked days and their share of rest days.
+    if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
+        const int lavorati = pds::intero(busta, bu::BU_GIORNI);
+        int giorni = lavorati;
+        if (pm.giorniLavorativi > 0)
+            giorni += (lavorati * pm.giorniRiposo + pm.giorniLavorativi - 1) / pm.giorniLavorativi;
+        else
+            giorni += lavorati * pm.giorniRiposo;
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, std::min(giorni, p.giorniMese));
+    }
+
+    // 17. The event days of the sheet.
+    if (fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
+        GIORNI_EVENTI_SENZA_MESE_DIVISO)
+        return 0;
+
+    // 18. The accrual hours of an hourly accrual, the contract's pay elements.
+    if (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '3' &&
+        pds::dec(busta, bu::BU_GG_ORE_TFR) > pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO))
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+    sbElementiPagaDaContratto(ctx, altriDati);
+    return 1;
+}
+
+int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta) {
+    if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+    const int anno = ctx->annoRiferimento;
+    const int mese = ctx->meseRiferimento;
+    const int primo =
+        pds::intero(busta, bu::BU_NUMERO) == 0
+            ? 1
+            : std::max(1, giornoNelMese(pds::data(busta, bu::BU_PERIODO_INIZIO), anno, mese));
+    const int ultimo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_FINE), anno, mese);
+    int esito = 0;
+    bool avvisato = false;
+    {
+        isam::ArchivioAperto pres("pres", 'r', 'm');
+        if (!apriPres(pres)) return 0;
+        Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
+        for (int g = primo; g <= ultimo; ++g) {
+            const char* r = foglio.giorno(g);
+            if (r == nullptr || labor::svc5::fnLicenziamentoRapportoCorrentePresenzeW32(
+                                    ctx->anagraficaDipendente, r) != 1)
+                continue;
+            if (pds::lettera(r, pr::PR_TIPO_CESSAZIONE) == '4') {
+                registraCessazione(ctx, core::numeroGiorno(anno, mese, g), '4', true);
+                esito = 1;
+            } else {
+                fnMessaggioBusta(0, 0, 0, 12,
+                                 "Il lavoratore risulta deceduto. Inserire nella gestione "
+                                 "presenze la corretta tipologia di fine rapporto, "
+                                 "corrispondente al decesso.");
+                avvisato = true;
+            }
+            break;
+        }
+    }
+    if (esito == 0 && !avvisato) {
+        std::vector<char> riepilogo;
+        const bool conRiepilogo = leggiRiepilogo(ctx, riepilogo);
+        const int32_t data = conRiepilogo ? pds::data(riepilogo.data(), rp::RP_DATA_358) : 0;
+        if (data > 0 && pds::lettera(riepilogo.data(), rp::RP_TIPO_CESSAZIONE) == '4') {
+            registraCessazione(ctx, data, '4', true);
+            esito = 1;
+        } else if (data > 0 || !conRiepilogo) {
+            fnMessaggioBusta(0, 0, 0, 12,
+                             "Il lavoratore risulta deceduto. Per una corretta gestione della "
+                             "busta è obbligatorio inserire nella gestione presenze il fine "
+                             "rapporto e la corretta tipologia, corrispondente al decesso, prima "
+                             "di procedere con l'elaborazione.");
+        } else {
+            fnMessaggioBusta(0, 0, 0, 12,
+                             "Il lavoratore risulta deceduto. Per una corretta gestione della "
+                             "busta è obbligatorio inserire nella gestione presenze il fine "
+                             "rapporto prima di procedere con l'elaborazione.");
+        }
+    }
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    if (cessazione > 0 && cessazione < pds::data(busta, bu::BU_PERIODO_FINE))
+        pds::setData(busta, bu::BU_PERIODO_FINE, cessazione);
+    return esito;
+}
+
+int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int slot,
+                               core::Dec* oreAssenza, core::Dec* orePresenza) {
+    std::vector<char> evento(ev::tracciato.lunghezza, '\0');
+    if (fnLeggiTabellaEventi(pds::intero(giorno, pr::PR_EVENTO, slot), evento.data()) != 1)
+        return 0;
+    const char* e = evento.data();
+    if (pds::lettera(e, ev::EV_GENERE) != 'A') return 0;
+    const Dec ore = pds::dec(giorno, pr::PR_ORE_EVENTO, slot);
+    const bool segnato = pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' ||
+                         pds::lettera(anagrafica, dip::DIP_1831) == 'S';
+    if (segnato) {
+        const bool coperto =
+            unoDi(pds::testo(e, ev::EV_MARCA),
+                  {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON",
+                   "CIG", "IDS", "CIS", "ALL", "RID", "RIN", "PEP"}) ||
+            pds::lettera(e, ev::EV_ASSENZA_NON_MATURATA) == 'S';
+        if (coperto) return 1;
+    }
+    std::vector<char> definizione;
+    const bool con151 = !segnato && leggiCausale(pds::intero(e, ev::EV_CAUSALE), definizione) &&
+                        personalizzazione(definizione) == "CON151";
+    if ((!segnato && pds::lettera(e, ev::EV_ASSENZA_NON_MATURATA) == 'N' &&
+         pds::testo(e, ev::EV_47) == "As") ||
+        con151) {
+        if (oreAssenza != nullptr) *oreAssenza += ore;
+        return 2;
+    }
+    if (orePresenza != nullptr) *orePresenza += ore;
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,132 @@
+#pragma once
+// The attendance sheet of the month brought into the payslip: the import walks the employee's
+// days in "pres", counts worked days, Saturdays, Sundays and the days the payslip does not cover,
+// takes the end of employment entered in the sheet, and fills the month's event table of the
+// context (one entry per event slot of a day, with the pay item the event produces and its
+// quantity); the attendance-driven preparation then sets the payslip's day quantities from it.
+// When the sheet is missing or does not cover the payslip, the employee is handed to the
+// attendance program (host command) instead of guessing.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Event classes of the attendance items (the pay item an event produces).
+inline constexpr int CLASSE_PRESENZA_INUTILIZZABILE = -1;
+inline constexpr int CLASSE_PRESENZA_ORDINARIA = 0;
+inline constexpr int CLASSE_PRESENZA_MALATTIA = 1;
+inline constexpr int CLASSE_PRESENZA_CIGO = 2;
+inline constexpr int CLASSE_PRESENZA_CIGS = 4;
+inline constexpr int CLASSE_PRESENZA_DONAZIONE = 5;
+inline constexpr int CLASSE_PRESENZA_SOLIDARIETA = 6;
+inline constexpr int CLASSE_PRESENZA_CIG_ASSEGNI = 7;
+inline constexpr int CLASSE_PRESENZA_COP = 8;
+inline constexpr int CLASSE_PRESENZA_ASSCI = 9;
+inline constexpr int CLASSE_PRESENZA_CON151 = 10;
+inline constexpr int CLASSE_PRESENZA_STRAORDINARIO = 11;
+inline constexpr int CLASSE_PRESENZA_CONOR = 12;
+
+// What the import needs of routines that live elsewhere. Each is used only on the path that needs
+// it (overtime events, holiday slots of a timetable with holiday provisions, the six-day week of
+// a domestic worker, the agricultural day tracking, hours-bank items); when such a path is met
+// and the routine is not there, the import stops with the engine's "not available" message and
+// answers 0, and the payslip is not computed.
+struct ServiziPresenzeBusta {
+    // The overtime pseudo-code of an event's overtime class (negative), with the weekly-rest flag.
+    int (*fnCodiceStraordinarioDaPresenze)(CalcoloBustaContext* ctx, const char* classe,
+                                           int riposoSettimanale) = nullptr;
+    // The quantity of a holiday slot from the contract's holiday provision: `sabato`/`domenica`
+    // select the provision; `quantita` comes in as the slot quantity and goes out valued.
+    void (*sbValorizzaFestivoLavorato)(CalcoloBustaContext* ctx, const char* contratto,
+                                       const char* giorno, int sabato, int domenica,
+                                       core::Dec* quantita) = nullptr;
+    // The days counted in the week around a sheet day (six-day week of a domestic worker).
+    int (*fnGiorniContatiSettimana)(CalcoloBustaContext* ctx, const char* giorno) = nullptr;
+    // The agricultural day tracking of the last three years: start (the answer is ignored), one
+    // working day with hours, and the limit step with the count and 400 minus the count.
+    void (*sbAvviaGiorniAgricoli)(CalcoloBustaContext* ctx) = nullptr;
+    void (*sbGiornoAgricolo)(CalcoloBustaContext* ctx, const char* giorno) = nullptr;
+    int (*fnGiorniAgricoliContati)(CalcoloBustaContext* ctx) = nullptr;
+    void (*sbLimiteGiorniAgricoli)(CalcoloBustaContext* ctx, int giorni, int residui) = nullptr;
+    // The hours-bank check of an item (STFIG, GORIP, NGORI, AGORI, MGORI): -1 refused.
+    int (*fnControllaCausaleBancaOre)(CalcoloBustaContext* ctx, const char* definizione,
+                                      int modo) = nullptr;
+};
+ServiziPresenzeBusta& serviziPresenzeBusta();
+
+// 1 when the notional pay of the sheet (RETFIG) applies: the payslip carries a building-workers'
+// fund (payslip 110), the master has no fund code of its own (317), and the employee is not paid
+// a fixed amount or the master asks for it anyway (2003 'S').
+int fnIsRetfigApplicabile(CalcoloBustaContext* ctx);
+
+// The class of event `codice` (CLASSE_PRESENZA_...): the event into `evento` (the events layout),
+// its pay item into `causale`, in mode 0 the item's unit into `unita`. `causaleVoce` is the item
+// an entry already holds (used for an overtime event without item of its own). Mode 1 tells the
+// special classes apart; other modes answer 0 for any usable item.
+int fnClassificaEventoCausale(CalcoloBustaContext* ctx, int codice, int* causale, int modo,
+                              char* evento, char* unita, int causaleVoce);
+
+// 1 when the Saturday of the week of the sheet day is a holiday: the sheet holds holiday hours on
+// it or, when it has no record, the calendar marks it 'F'.
+int fnSabatoSettimanaFestivo(CalcoloBustaContext* ctx, const char* giorno);
+
+// 1 at the first sheet day of the twelve months before the context month that ends the current
+// employment; 0 when days were found and none does; -1 when none was found or "pres" cannot be
+// opened.
+int fnLicenziatoNeiMesiPrecedenti(CalcoloBustaContext* ctx);
+
+// 1 when a day from `primo` to `ultimo` of the context month carries the end-of-employment mark.
+int fnEsisteGiornoCessazionePresenze(CalcoloBustaContext* ctx, int primo, int ultimo);
+// 1 when a day of the range has an absence event of the payslip kind of the employee's position
+// ("As" for position '2', "Ml" otherwise).
+int fnEsisteEventoTipoBustaPresenze(CalcoloBustaContext* ctx, int primo, int ultimo);
+// Deletes the employee's sheet days of the payslip period (to the first day that ends the
+// employment); with `soloAltriGeneri` only days whose kind is neither 'N' nor 'S'. 1 when a day
+// was deleted and no deletion failed; 0 otherwise ("CANCELLAZIONE" on a failure).
+int fnCancellaGiorniPresenzePeriodo(CalcoloBustaContext* ctx, int soloAltriGeneri);
+// The offer to compute the period again with the employee's new timetable (`riepilogo`: the
+// month's summary): 1 when the period's days were deleted and the summary rewritten.
+int fnRicalcoloOrarioDiverso(CalcoloBustaContext* ctx, char* riepilogo);
+
+// Adds the entries of the further pay items of slot `slot` of the sheet day; `oreGiorno` divides
+// daily items; `senzaMeseFisso` leaves out the fixed-month item of a part-time employee. 0.
+int fnCausaliAggiuntiveEvento(CalcoloBustaContext* ctx, const char* giorno, int slot,
+                              core::Dec oreGiorno, int senzaMeseFisso);
+
+// Merges the month's event entries of the same pay item that follow one another.
+void sbAccorpaEventiMese(CalcoloBustaContext* ctx);
+
+// The import of the context month's sheet. `conteggio` comes back 0, `giorniConteggiati` the days
+// of the period that are not Sundays without hours; `fineRapporto` (the caller sets it blank)
+// becomes 'S' when the sheet ends the employment inside the period; `calendario` receives the
+// employee's calendar record of the year and `oreGiornaliere` the timetable's daily hours. Mode 1
+// also sets the payslip's day quantities. 1 done; 0 refused or failed (the message was shown);
+// any other value is the host's answer to the attendance command when the sheet had to be
+// computed again.
+int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* giorniConteggiati,
+                             char* fineRapporto, char* calendario, int modo,
+                             core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
+                             char* datiBusteCE);
+
+// Limits the payslip's paid quantity (48) and second day count (71) against the employee's other
+// base payslips of the month. 1 when "buste" cannot be opened, else 0.
+int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fineRapporto);
+
+// The attendance-driven preparation of the payslip: the import, then the day quantities. The
+// import's answer when below 1 (0 stop, -99 the sheet is being computed again), else 1.
+int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                            char* datiBusteCE);
+
+// The end of employment of a deceased worker taken from the attendance sheet: 1 when taken.
+int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta);
+
+// The class of the event in slot `slot` of a sheet day for the days that do not accrue: 0 an
+// event missing from the table, not an absence, or one whose hours go to `orePresenza`; 1 a
+// covered absence of an employee flagged at master 530 or 1831; 2 an absence whose hours go to
+// `oreAssenza` (leave of absence "As" not covered, the CON151 leave).
+int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int slot,
+                               core::Dec* oreAssenza, core::Dec* orePresenza);
+
+}  // namespace kal::payslip

@@ -1,0 +1,420 @@
+// The attendance sheet of March 2024 brought into the payslip of a clerk on a five-day week of
+// 8 hours (timetable 5, calendar 5): worked days, a day of holidays on Friday 8, sickness on
+// Tuesday 12 and Wednesday 13; the day quantities the preparation sets from it; the sheet that
+// ends the employment on the 20th; the hand-over to the attendance program when the month has no
+// summary; the quantities of daily items and of the six-day week; the merge of the entries.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace ev = pds::eventi;
+namespace orr = pds::orari;
+namespace pr = pds::pres;
+namespace rp = pds::ripres;
+using core::Dec;
+using testing::dec;
+
+constexpr int DIPENDENTE = 12;
+constexpr int ORARIO = 5;
+// Event codes of the sheet and the pay items they produce.
+constexpr int FERIE = 1, MALATTIA = 2, PERMESSO = 3, VISITA = 4;
+constexpr int VOCE_FERIE = 310, VOCE_PERMESSO = 320, VOCE_VISITA = 330;
+
+std::string evento(int codice, const char* classe, int causale) {
+    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+    pds::setLettera(e, ev::EV_TIPO, 'A');
+    pds::setIntero(e, ev::EV_CODICE, codice);
+    pds::setTesto(e, ev::EV_MARCA, classe);
+    pds::setLettera(e, ev::EV_GENERE, 'A');
+    pds::setIntero(e, ev::EV_CAUSALE, causale);
+    return e;
+}
+
+const char* nomeGiorno(int g) {
+    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
+    return nomi[core::giornoSettimana(core::numeroGiorno(2024, 3, g))];
+}
+
+// One day of March 2024: 8 hours on a weekday, rest at the weekend; `codice` puts `oreEvento` on
+// an event, beside `oreLavorate` worked.
+std::string giorno(int g, int codice = 0, const char* oreEvento = "8",
+                   const char* oreLavorate = "0") {
+    const std::string nome = nomeGiorno(g);
+    const bool riposo = nome == "SAB" || nome == "DOM";
+    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+    pds::setLettera(r, pr::PR_TIPO, 'A');
+    pds::setIntero(r, pr::PR_ANNO, 2024);
+    pds::setIntero(r, pr::PR_MESE, 3);
+    pds::setIntero(r, pr::PR_GIORNO, g);
+    pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
+    pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
+    pds::setDec(r, pr::PR_ORE, riposo ? Dec{} : dec(codice != 0 ? oreLavorate : "8"));
+    if (codice != 0) {
+        pds::setIntero(r, pr::PR_EVENTO, codice, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec(oreEvento), 0);
+    }
+    return r;
+}
+
+const VoceEventoMese* voce(CalcoloBustaContext* ctx, int evento) {
+    for (const VoceEventoMese& v : ctx->presenzeMese.voci)
+        if (v.evento == evento) return &v;
+    return nullptr;
+}
+
+std::string quantita(const VoceEventoMese* v) {
+    return v == nullptr ? "-" : Dec::carica(v->quantita, 7).testo(3);
+}
+
+class PresenzeBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(VOCE_FERIE, "FERGOD", '+', 'G'),
+                                  prova::definizione(VOCE_PERMESSO, "PERGOD", '+', 'H'),
+                                  prova::definizione(VOCE_VISITA, "VISITA", '+', 'G')});
+        for (const char* a : {"eventi", "orari", "calenda", "tabco"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"pres", "ripres", "buste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        for (const std::string& e :
+             {evento(FERIE, "FER", VOCE_FERIE), evento(MALATTIA, "MAL", 0),
+              evento(PERMESSO, "PER", VOCE_PERMESSO), evento(VISITA, "VIS", VOCE_VISITA)})
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+
+        char calendario[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
+        pds::setIntero(calendario, pds::calenda::CA_CODICE, ORARIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(calendario, 768)),
+                  0);
+        std::string orario(static_cast<std::size_t>(orr::tracciato.lunghezza), '\0');
+        pds::setLettera(orario, orr::OR_TIPO, 'A');
+        pds::setIntero(orario, orr::OR_CODICE, ORARIO);
+        pds::setIntero(orario, orr::OR_CALENDARIO, ORARIO);
+        pds::setDec(orario, orr::OR_ORE_EXTRA, dec("8"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario), 0);
+        std::string contratto(static_cast<std::size_t>(pds::tabco::tracciato.lunghezza), '\0');
+        pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+        pds::setTesto(contratto, pds::tabco::TC_CONTRATTO, "CM");
+        pds::setLettera(contratto, pds::tabco::TC_LIVELLO, '4');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, ORARIO);
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        pds::setTesto(a, dip::DIP_CONTRATTO, "CM");
+        pds::setLettera(a, dip::DIP_LIVELLO, '4');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        ctx_->gestionePresenze = 1;
+        pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+        std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
+    }
+    void TearDown() override {
+        serviziPresenzeBusta() = {};
+        env::impostaCartellaCorrente("");
+    }
+
+    // The month's summary (computed with timetable 5) and the sheet; `modifica` changes days.
+    void foglio(const std::vector<std::pair<int, std::string>>& modifiche = {}) {
+        std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
+        pds::setLettera(s, rp::RP_TIPO, 'R');
+        pds::setIntero(s, rp::RP_ANNO, 2024);
+        pds::setIntero(s, rp::RP_MESE, 3);
+        pds::setIntero(s, rp::RP_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(s, rp::RP_CODICE_ORARIO, ORARIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
+        for (int g = 1; g <= 31; ++g) {
+            std::string r = giorno(g);
+            for (const auto& [n, m] : modifiche)
+                if (n == g) r = m;
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+        }
+    }
+    // The March sheet of the examples: holidays on Friday 8, sickness on the 12th and 13th.
+    void foglioDiMarzo(std::vector<std::pair<int, std::string>> altre = {}) {
+        altre.push_back({8, giorno(8, FERIE)});
+        altre.push_back({12, giorno(12, MALATTIA)});
+        altre.push_back({13, giorno(13, MALATTIA)});
+        foglio(altre);
+    }
+    int importa(char* fine, int* contati) {
+        int conteggio = -1;
+        Dec oreGiorno;
+        std::vector<char> calendario(768, '\0');
+        *fine = ' ';
+        return fnImportaPresenzeInBusta(ctx_.get(), &conteggio, contati, fine, calendario.data(), 0,
+                                        &oreGiorno, ctx_->altriDatiBusta, nullptr, nullptr);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(PresenzeBusta, IlFoglioDiMarzoEntraNellaBusta) {
+    foglioDiMarzo();
+    testing::PromptScriptato prompt;
+    char fine = ' ';
+    int contati = 0;
+    ASSERT_EQ(importa(&fine, &contati), 1);
+    const char* b = ctx_.busta();
+    // 21 weekdays, of which 18 worked at 8 hours; every Saturday counts; the 26 days that are not
+    // Sundays without hours.
+    EXPECT_EQ(pds::dec(b, bu::BU_39).testo(2), "144.00");
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 18);
+    EXPECT_EQ(pds::intero(b, bu::BU_46), 5);
+    EXPECT_EQ(contati, 26);
+    EXPECT_EQ(fine, ' ');
+    EXPECT_EQ(ctx_->presenzeMese.giorniLavorativi, 21);
+    EXPECT_EQ(ctx_->presenzeMese.giorniRiposo, 10);
+    EXPECT_EQ(ctx_->presenzeMese.meseParziale, 0);
+    EXPECT_EQ(pds::data(b, bu::BU_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 1));
+    EXPECT_EQ(pds::data(b, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 31));
+    EXPECT_EQ(pds::lettera(b, bu::BU_1572), 'N');
+    EXPECT_EQ(pds::data(b, bu::BU_DATA_CESSAZIONE), 0);
+    // The holiday day is a daily item: 8 hours of an 8-hour day are one day. The sickness has no
+    // item of its own (its statement values it): one entry per day, hours as entered, counted in
+    // the hours of the classified events.
+    const VoceEventoMese* ferie = voce(ctx_.get(), FERIE);
+    ASSERT_NE(ferie, nullptr);
+    EXPECT_EQ(ferie->causale, VOCE_FERIE);
+    EXPECT_EQ(quantita(ferie), "1.000");
+    EXPECT_EQ(Dec::carica(ferie->oreGrezze, 7).testo(2), "8.00");
+    const VoceEventoMese* malattia = voce(ctx_.get(), MALATTIA);
+    ASSERT_NE(malattia, nullptr);
+    EXPECT_EQ(malattia->causale, 0);
+    EXPECT_EQ(quantita(malattia), "8.000");
+    EXPECT_EQ(Dec::carica(ctx_->presenzeMese.oreGrezzeTotali, 7).testo(2), "16.00");
+    int causale = 0;
+    std::string letto(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+    EXPECT_EQ(
+        fnClassificaEventoCausale(ctx_.get(), MALATTIA, &causale, 1, letto.data(), nullptr, 0),
+        CLASSE_PRESENZA_MALATTIA);
+    EXPECT_EQ(fnClassificaEventoCausale(ctx_.get(), FERIE, &causale, 1, letto.data(), nullptr, 0),
+              CLASSE_PRESENZA_ORDINARIA);
+    EXPECT_EQ(causale, VOCE_FERIE);
+    // The two sickness days become one entry of 16 hours.
+    sbAccorpaEventiMese(ctx_.get());
+    EXPECT_EQ(quantita(voce(ctx_.get(), MALATTIA)), "16.000");
+    EXPECT_EQ(quantita(voce(ctx_.get(), FERIE)), "1.000");
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PresenzeBusta, QuantitaDelMeseDalFoglio) {
+    foglioDiMarzo();
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(sbGestionePresenzeBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 1);
+    const char* b = ctx_.busta();
+    // A whole month: the calendar's paid days of March, the accrual of a month worked through,
+    // the 31 calendar days of the period.
+    EXPECT_EQ(pds::dec(b, bu::BU_48).testo(2), "26.00");
+    EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_TFR).testo(2), "26.00");
+    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 31);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 18);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PresenzeBusta, FineRapportoNelFoglio) {
+    // The employment ends on Wednesday 20 (resignation, type '1'): the seven scheduled working
+    // days after it are outside the employment.
+    std::string ultimo = giorno(20);
+    pds::setLettera(ultimo, pr::PR_GIORNO_RIFERIMENTO, 'S');
+    pds::setLettera(ultimo, pr::PR_TIPO_CESSAZIONE, '1');
+    foglioDiMarzo({{20, ultimo}});
+    // The end-of-employment code looks at the qualification table.
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    testing::PromptScriptato prompt;
+    char fine = ' ';
+    int contati = 0;
+    ASSERT_EQ(importa(&fine, &contati), 1);
+    const char* b = ctx_.busta();
+    EXPECT_EQ(fine, 'S');
+    EXPECT_EQ(pds::data(b, bu::BU_DATA_CESSAZIONE), core::numeroGiorno(2024, 3, 20));
+    EXPECT_EQ(pds::lettera(b, bu::BU_TIPO_FINE_RAPPORTO), '1');
+    EXPECT_EQ(pds::lettera(b, bu::BU_1920), 'S');
+    EXPECT_EQ(pds::lettera(b, bu::BU_CONGUAGLIO_FISCALE), 'C');
+    EXPECT_EQ(pds::data(b, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 20));
+    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO), 7);
+    // Worked: 1, 4-7, 11, 14-15, 18-20 (8 hours each).
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 11);
+    EXPECT_EQ(pds::dec(b, bu::BU_39).testo(2), "88.00");
+}
+
+TEST_F(PresenzeBusta, SenzaRiepilogoIlFoglioVaRicalcolato) {
+    // No summary for the month: the attendance program computes the sheet (host command).
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    char fine = ' ';
+    int contati = 0;
+    EXPECT_EQ(importa(&fine, &contati), -99);
+    EXPECT_EQ(sbGestionePresenzeBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), -99);
+}
+
+int seiGiorniSettimana(CalcoloBustaContext*, const char*) {
+    return 5;
+}
+
+TEST_F(PresenzeBusta, QuantitaDelleVoci) {
+    struct Caso {
+        const char* nome;
+        int evento;
+        const char* ore;
+        const char* lavorate;  // hours worked beside the event
+        bool seiGiorni;        // the event is brought to a six-day week, for a domestic worker
+        const char* quantita;
+    };
+    const Caso casi[] = {
+        // A daily item of 4 hours on a day of 8 timetable hours (4 worked) is half a day.
+        {"giornaliera", VISITA, "4", "4", false, "0.500"},
+        // A day's hours never exceed the timetable's: 6 worked and 4 of the event count as 8.
+        {"giornaliera oltre l'orario", VISITA, "4", "6", false, "0.500"},
+        // An hourly item keeps its hours; on a six-day week with five counted days, 8 x 6 / 5.
+        {"oraria", PERMESSO, "8", "0", false, "8.000"},
+        {"sei giorni", PERMESSO, "8", "0", true, "9.600"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a :
+             {"/usr/pag/base/eventi", "/usr/pag/0001/pres", "/usr/pag/0001/ripres"}) {
+            isam::rilasciaArchivio(a);
+            testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
+        }
+        std::string e = evento(c.evento, "XXX", c.evento == VISITA ? VOCE_VISITA : VOCE_PERMESSO);
+        if (c.seiGiorni) pds::setLettera(e, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO,
+                        c.seiGiorni ? 'S' : ' ');
+        serviziPresenzeBusta().fnGiorniContatiSettimana =
+            c.seiGiorni ? seiGiorniSettimana : nullptr;
+        foglio({{14, giorno(14, c.evento, c.ore, c.lavorate)}});
+        testing::PromptScriptato prompt;
+        char fine = ' ';
+        int contati = 0;
+        ASSERT_EQ(importa(&fine, &contati), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(quantita(voce(ctx_.get(), c.evento)), c.quantita);
+    }
+}
+
+TEST_F(PresenzeBusta, SenzaLaRoutineLaBustaSiFerma) {
+    // A domestic worker's six-day event needs the week count: without it the import stops.
+    std::string e = evento(PERMESSO, "PER", VOCE_PERMESSO);
+    pds::setLettera(e, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, 'S');
+    foglio({{14, giorno(14, PERMESSO)}});
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbGiorniEventoSettimanaDaPresenze");
+    char fine = ' ';
+    int contati = 0;
+    EXPECT_EQ(importa(&fine, &contati), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(PresenzeBusta, AccorpamentoDelleVociDatate) {
+    // Dated entries of one item merge when they follow one another or only rest days lie between
+    // them (Friday 8 and Monday 11); a weekday worked in between keeps them apart (Wednesday 13).
+    auto voceDatata = [&](int evento, int causale, int g) {
+        for (VoceEventoMese& v : ctx_->presenzeMese.voci)
+            if (v.evento == 0) {
+                v.evento = evento;
+                v.causale = causale;
+                v.primaData = v.ultimaData = core::numeroGiorno(2024, 3, g);
+                Dec::daIntero(1).salva(v.quantita, 7);
+                Dec::daIntero(8).salva(v.oreGrezze, 7);
+                return;
+            }
+    };
+    foglio();
+    for (VoceEventoMese& v : ctx_->presenzeMese.voci)
+        v = VoceEventoMese{};
+    voceDatata(FERIE, VOCE_FERIE, 8);
+    voceDatata(FERIE, VOCE_FERIE, 11);
+    voceDatata(FERIE, VOCE_FERIE, 12);
+    voceDatata(FERIE, VOCE_FERIE, 14);
+    sbAccorpaEventiMese(ctx_.get());
+    const VoceEventoMese* v = ctx_->presenzeMese.voci;
+    EXPECT_EQ(v[0].causale, VOCE_FERIE);
+    EXPECT_EQ(quantita(&v[0]), "3.000");
+    EXPECT_EQ(v[0].ultimaData, core::numeroGiorno(2024, 3, 12));
+    EXPECT_EQ(quantita(&v[1]), "1.000");
+    EXPECT_EQ(v[1].primaData, core::numeroGiorno(2024, 3, 14));
+    EXPECT_EQ(v[2].evento, 0);
+}
+
+TEST_F(PresenzeBusta, ClasseDegliEventiPerIGiorniNonMaturati) {
+    constexpr int ASPETTATIVA = 5, RIPOSO = 6;
+    std::string aspettativa = evento(ASPETTATIVA, "ASP", 0);
+    pds::setLettera(aspettativa, ev::EV_ASSENZA_NON_MATURATA, 'N');
+    pds::setTesto(aspettativa, ev::EV_47, "As");
+    std::string riposo = evento(RIPOSO, "RIP", 0);
+    pds::setLettera(riposo, ev::EV_GENERE, ' ');
+    for (const std::string& e : {aspettativa, riposo})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    struct Caso {
+        const char* nome;
+        int evento;
+        char segnato;  // master 1831
+        int classe;
+        const char* assenza;
+        const char* presenza;
+    };
+    const Caso casi[] = {
+        {"malattia coperta", MALATTIA, 'S', 1, "0.00", "0.00"},
+        {"malattia di un altro", MALATTIA, ' ', 0, "0.00", "8.00"},
+        {"aspettativa", ASPETTATIVA, ' ', 2, "8.00", "0.00"},
+        {"aspettativa di un segnato", ASPETTATIVA, 'S', 0, "0.00", "8.00"},
+        {"non un'assenza", RIPOSO, ' ', 0, "0.00", "0.00"},
+        {"evento assente", 99, ' ', 0, "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1831, c.segnato);
+        const std::string r = giorno(14, c.evento);
+        Dec assenza, presenza;
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        if (c.evento == 99) prompt.atteso(base::GenereMessaggio::Errore, "99");
+        EXPECT_EQ(fnClassificaEventoPresenza(ctx_->anagraficaDipendente, r.data(), 0, &assenza,
+                                             &presenza),
+                  c.classe);
+        EXPECT_EQ(assenza.testo(2), c.assenza);
+        EXPECT_EQ(presenza.testo(2), c.presenza);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
