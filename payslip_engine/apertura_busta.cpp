@@ -18,6 +18,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata_busta.hpp"
@@ -136,7 +137,11 @@ void prendiStatoBusta(CalcoloBustaContext* ctx) {
 }  // namespace
 
 ServiziApertura& serviziApertura() {
-    static ServiziApertura s;
+    static ServiziApertura s = [] {
+        ServiziApertura r;
+        r.fnCaricaVariazioneBIM = fnRicaricaBustaProspetto;
+        return r;
+    }();
     return s;
 }
 
@@ -154,7 +159,8 @@ void sbAzzeraContatoriApertura(CalcoloBustaContext* ctx) {
     ctx->apertura.contatoriApertura[1] = 0;
 }
 
-int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char*, char*) {
+int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                           char* datiBusteCE) {
     char* busta = ctx->recordBusta;
     // Refund items of tax assistance carried on the payslip: the part already paid is split out.
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' &&
@@ -170,23 +176,27 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char*, cha
                            ctx->flagVariazione == 0 &&
                            pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) != 'S' &&
                            pds::lettera(busta, bu::BU_106) == 'S';
-    if (ricalcolo) return nonDisponibile("ricalcolo completo della busta aperta");
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
         pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA_2) == 'S')
         return nonDisponibile("totali dei rimborsi di assistenza fiscale della busta aperta");
 
-    // The stored values reloaded: the header rates, the companions and the rows.
-    TabellePeriodo& t = ctx->tabelle;
-    std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
-                pds::posto(busta, bu::BU_ALIQUOTA), 7);
-    std::memcpy(t.aliquotaQualifica, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
-    std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_726), 7);
-    fnCaricaDatiCompagniBusta(ctx, altriDati, 1);
-    pds::setDec(busta, bu::BU_2073, pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_440));
-    Dec ritenute{};
-    for (int i = 0; i < ab::AB_CONTRIBUTI_ENTI_1.ripetizioni && i < 10; ++i)
-        ritenute = ritenute + pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i);
-    pds::setDec(busta, bu::BU_RITENUTE_ALTRI_ENTI, ritenute);
+    if (ricalcolo) {
+        // The payslip is computed again in full from the header it stored.
+        if (fnRicalcoloCompletoBustaAperta(ctx, altriDati, datiSBuste, datiBusteCE) != 0) return 1;
+    } else {
+        // The stored values reloaded: the header rates, the companions and the rows.
+        TabellePeriodo& t = ctx->tabelle;
+        std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
+                    pds::posto(busta, bu::BU_ALIQUOTA), 7);
+        std::memcpy(t.aliquotaQualifica, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
+        std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_726), 7);
+        fnCaricaDatiCompagniBusta(ctx, altriDati, 1);
+        pds::setDec(busta, bu::BU_2073, pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_440));
+        Dec ritenute{};
+        for (int i = 0; i < ab::AB_CONTRIBUTI_ENTI_1.ripetizioni && i < 10; ++i)
+            ritenute = ritenute + pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i);
+        pds::setDec(busta, bu::BU_RITENUTE_ALTRI_ENTI, ritenute);
+    }
 
     if (ctx->flagVariazione == 0) sbTotaliCausaliSospese(ctx);
     prendiStatoBusta(ctx);

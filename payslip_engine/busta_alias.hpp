@@ -357,6 +357,12 @@ inline int fnAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, char* altriDati
 inline int fnCaricaVariazioneBIM(CalcoloBustaContext* ctx, char* altriDati, int tipoProspetto) {
     return fnRicaricaBustaProspetto(ctx, altriDati, tipoProspetto);
 }
+// The absence items of one kind ('F' holidays, 'P' leave, 'A' other absences) valued again on
+// the payslip: the kind's carried-over and residue rows (declared with the residue rows).
+int sbValorizzaResiduiFeriePermessi(CalcoloBustaContext* ctx, char tipo);
+inline void sbValorizzaCausaliAssenzeTipo(CalcoloBustaContext* ctx, char tipo) {
+    sbValorizzaResiduiFeriePermessi(ctx, tipo);
+}
 
 // The 730 rows valued with the month's amounts of the plan.
 inline void sbValorizzaCausaliAssistenzaFiscale(CalcoloBustaContext* ctx) {

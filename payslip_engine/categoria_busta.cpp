@@ -15,18 +15,19 @@ bool vuoto(char c) {
 }
 }  // namespace
 
-void sbImpostaImportoFissoBusta(CalcoloBustaContext* ctx, char* busta, char* altriDati) {
+void sbImpostaImportoFissoBusta(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio) {
     namespace bu = pds::buste;
     if (!vuoto(pds::lettera(busta, bu::BU_PART_TIME))) return;
     if (fnDipendenteConImportoFisso(ctx) != 0) {
         pds::setLettera(busta, bu::BU_PART_TIME, 'P');
-        if (altriDati != nullptr)
-            pds::setLettera(altriDati, pds::abuste::AB_TIPO_PART_TIME,
+        if (nuovoConguaglio != nullptr)
+            pds::setLettera(nuovoConguaglio, pds::abuste::AB_TIPO_PART_TIME,
                             pds::lettera(ctx->anagraficaDipendente, pds::dip::DIP_TIPO_ORARIO));
         return;
     }
     pds::setLettera(busta, bu::BU_PART_TIME, 'F');
-    if (altriDati != nullptr) pds::setLettera(altriDati, pds::abuste::AB_TIPO_PART_TIME, ' ');
+    if (nuovoConguaglio != nullptr)
+        pds::setLettera(nuovoConguaglio, pds::abuste::AB_TIPO_PART_TIME, ' ');
 }
 
 void sbImpostaCategoriaBusta(const char* anagrafica, char* busta) {

@@ -8,8 +8,10 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // Sets byte 187 of the payslip, when blank, to 'P' for an employee paid a fixed amount (and the
-// other data's byte 120 to the master's hours kind), else to 'F' (other data's byte 120 blank).
-void sbImpostaImportoFissoBusta(CalcoloBustaContext* ctx, char* busta, char* altriDati);
+// new-adjustment data's part-time type to the master's hours kind), else to 'F' (the type blank).
+// The type lives in the new-adjustment data: the same byte of the other data is part of a sector
+// body's base.
+void sbImpostaImportoFissoBusta(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio);
 
 // Sets byte 198 of the payslip, when blank, from the employee master: 'S' when its byte 297 is
 // 'S', else 'D' when its byte 1768 is 'S', else 'I'.

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_mese_assunzione.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/compagni_busta.hpp"
@@ -550,6 +551,7 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbTotalizzaCausaliFondoPensione = sbTotalizzaCausaliFondoPensione;
         s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
         s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
+        s.sbValorizzaCausaliAssenzeTipo = sbValorizzaCausaliAssenzeTipo;
         return s;
     }();
     return r;

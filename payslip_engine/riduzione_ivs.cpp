@@ -666,7 +666,7 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
     const bool ente = fnEnteDaTabellaSettore(anagrafica, busta) >= 0;
-    sbImpostaImportoFissoBusta(ctx, busta, altriDati);
+    sbImpostaImportoFissoBusta(ctx, busta, nuovoConguaglio);
     sbImpostaCategoriaBusta(anagrafica, busta);
     const char* testoBase = ente ? "imponibile IVS" : "imponibile INPS";
 
