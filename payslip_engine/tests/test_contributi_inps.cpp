@@ -313,6 +313,7 @@ TEST_F(ContributiInps, RitenuteBaseVolteAliquota) {
         {"1478.62", "1479.00", "135.92"},   // 1,479 x 9.19 % = 135.9201
         {"4621.00", "4621.00", "424.67"},   // 424.6699, at the band: no additional
         {"5000.49", "5000.00", "463.29"},   // 459.50 + 1 % of 379 = 3.79
+        {"2150.00", "2150.00", "197.59"},   // 197.585: the half cent goes up
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.pagato);

@@ -176,6 +176,48 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
 }
 
+// Every step that moves the base moves the payslip's base and the working base together: from a
+// gross fiscal 3,000.00 with 275.70 of INPS withholdings (9.19 %), each case brings in one more
+// amount, and at the end the two bases agree on the figure worked by hand.
+TEST_F(ImpostaIrpef, OgniPassoMuoveInsiemeLeDueBasi) {
+    const struct {
+        const char* perche;
+        const char* cassaEdileEsente;  // Cassa Edile withholdings exempt from IRPEF: taken off
+        const char* gratificaFerie;    // Cassa Edile holiday bonus: added
+        const char* fondi;             // each of the two pension-fund amounts: taken off
+        char conguaglio;               // 'C': the payslip carries the adjustment
+        const char* storno;            // other contributions on notice items: back into the base
+        const char* inpsNette;         // INPS withholdings net of those on notice items
+        const char* atteso;
+    } casi[] = {
+        {"INPS withholdings only", "0", "0", "0", ' ', "0", "0", "2724.30"},
+        {"Cassa Edile exempt withholdings", "50", "0", "0", ' ', "0", "0", "2674.30"},
+        {"Cassa Edile holiday bonus", "0", "40", "0", ' ', "0", "0", "2764.30"},
+        {"pension funds on a payslip without the adjustment", "0", "0", "45", ' ', "0", "0",
+         "2634.30"},
+        {"pension funds left to the adjustment", "0", "0", "45", 'C', "0", "0", "2724.30"},
+        {"other contributions on notice items given back", "0", "0", "0", ' ', "12", "0",
+         "2736.30"},
+        {"INPS withholdings net of the notice items", "0", "0", "0", ' ', "0", "200", "2800.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        char* b = ctx_.busta();
+        base("3000");
+        pds::setDec(b, bu::BU_705, dec("275.70"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_ESENTI_IRPEF, dec(c.cassaEdileEsente));
+        pds::setDec(b, bu::BU_GRATIFICA_FERIE_CE, dec(c.gratificaFerie));
+        pds::setDec(b, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec(c.fondi));
+        pds::setDec(b, bu::BU_FP_RETRIBUZIONE_UTILE_TFR, dec(c.fondi));
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
+        dec(c.storno).salva(ctx_->fondiSettore.stornoAltriContributiPreavviso, 7);
+        dec(c.inpsNette).salva(ctx_->imposta.ritenuteINPSNetteCausaliPreavviso, 7);
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_EQ(campo(b, bu::BU_IMPONIBILE_IRPEF), c.atteso);
+        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.atteso);
+    }
+}
+
 TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
     // The host's fixed amount against the tax due: larger, equal, smaller.
     const struct {
