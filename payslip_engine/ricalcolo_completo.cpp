@@ -552,6 +552,8 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
         s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
         s.sbValorizzaCausaliAssenzeTipo = sbValorizzaCausaliAssenzeTipo;
+        s.fnRigheAssistenzaFiscale = fnRigheAssistenzaFiscale;
+        s.sbValorizzaCausaliAssistenzaFiscale = sbValorizzaCausaliAssistenzaFiscale;
         return s;
     }();
     return r;

@@ -73,6 +73,11 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
     std::fprintf(uscita, "Imponibile TFR: %s\n", importo(busta, bu::BU_663).c_str());
     std::fprintf(uscita, "Imponibile contributivo: %s\n", importo(busta, bu::BU_677).c_str());
     std::fprintf(uscita, "Imponibile IRPEF: %s\n", importo(busta, bu::BU_IMPONIBILE_IRPEF).c_str());
+    std::fprintf(uscita, "Ritenute INPS: %s\n", importo(busta, bu::BU_705).c_str());
+    std::fprintf(uscita, "Imposta lorda: %s\n", importo(busta, bu::BU_IMPOSTA_LORDA).c_str());
+    std::fprintf(uscita, "Detrazione lavoro dipendente: %s\n",
+                 importo(busta, bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).c_str());
+    std::fprintf(uscita, "Imposta netta: %s\n", importo(busta, bu::BU_IMPOSTA_DOVUTA).c_str());
     std::fprintf(uscita, "Netto in euro: %s\n", importo(busta, bu::BU_NETTO_EURO).c_str());
 }
 

@@ -63,9 +63,12 @@ TEST(BustaRiduzioneIVS, MarzoDuemilaventiquattroDelCampioneUnaSolaVolta) {
         SCOPED_TRACE(calcolo);
         const Calcolo c = ricalcolaESalva();
         ASSERT_EQ(c.esito, 0) << c.stampa;
-        for (const char* riga : {"  C  10465        quantita' 1.00 importo 129.00\n",
-                                 "Totale lordo: 2150.00\n", "Imponibile contributivo: 2150.00\n",
-                                 "Imponibile IRPEF: 2081.41\n", "Netto in euro: 1792.12\n"})
+        for (const char* riga :
+             {"  C  10465        quantita' 1.00 importo 129.00\n", "Totale lordo: 2150.00\n",
+              "Imponibile contributivo: 2150.00\n", "Imponibile IRPEF: 2081.41\n",
+              "Ritenute INPS: 68.59\n", "Imposta lorda: 478.72\n",
+              "Detrazione lavoro dipendente: 189.43\n", "Imposta netta: 289.29\n",
+              "Netto in euro: 1792.12\n"})
             EXPECT_NE(c.stampa.find(riga), std::string::npos) << riga << c.stampa;
         const std::string b = app::prova::bustaMemorizzata(1, 3);
         ASSERT_FALSE(b.empty());
