@@ -6,6 +6,7 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/controlli_mensilita.hpp"
+#include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/base/memoria.hpp"
@@ -17,18 +18,13 @@ namespace {
 
 namespace bh = pds::busta_host;
 
-struct LiberaContesto {
-    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
-};
-
 }  // namespace
 
 int32_t fnControllaMensilitaAggiuntivaEsportato(const char* busta, int32_t azienda,
                                                 int32_t chiedi) {
     GuardiaModalitaWeb guardiaWeb;
     if (busta == nullptr) return 0;
-    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
-        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
     if (!contesto) return 0;
     CalcoloBustaContext* ctx = contesto.get();
     // A host record of the frame's own: the payslip in its slot, the company, no callback.

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
@@ -31,11 +32,6 @@ namespace bhc = pds::busta_host_bustece;
 namespace bu = pds::buste;
 namespace cbu = pds::cbuste;
 
-struct LiberaContesto {
-    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
-};
-using ContestoPosseduto = std::unique_ptr<CalcoloBustaContext, LiberaContesto>;
-
 // Refuses, before anything is written, a mode or operation kind that no routine handles and a
 // mode whose routine is not available. True when the operation may start.
 bool operazioneAmmessa(const char* hostRecord) {
@@ -45,7 +41,7 @@ bool operazioneAmmessa(const char* hostRecord) {
     if (modo < 0 || modo > 3) {
         motivo = "modo " + std::to_string(modo) + " non previsto";
     } else if (modo == 0 && !fnTipoOperazioneNuovaBusta(pds::posto(host::operazione(hostRecord),
-                                                           bho::BHO_TIPO_OPERAZIONE))) {
+                                                                   bho::BHO_TIPO_OPERAZIONE))) {
         motivo =
             "tipo operazione [" +
             std::string(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
@@ -60,17 +56,6 @@ bool operazioneAmmessa(const char* hostRecord) {
     if (motivo.empty()) return true;
     base::segnalaDiagnostica("fnGestioneBusta: " + motivo + ", operazione rifiutata");
     return false;
-}
-
-// The caller's grid: in web mode the designated pointer is the grid itself; otherwise the word at
-// byte 12 of the host structure is the grid's handle.
-char* trovaTabellaRighe(void** ambiente) {
-    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
-    if (fnModalitaWeb() != 0) return static_cast<char*>(*ambiente);
-    const auto handle = static_cast<uint32_t>(
-        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
-    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
-    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
 }
 
 // Creates every missing temporary work archive from its template.
@@ -118,13 +103,12 @@ void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
 int fnGestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
-    char* tabella = trovaTabellaRighe(ambiente);
+    char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) {
         base::segnalaDiagnostica("fnGestioneBusta: tabella delle causali mancante");
         return 1;
     }
-    ContestoPosseduto contesto(
-        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
     if (!contesto) return 1;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
@@ -48,18 +49,6 @@ bool disponibile(const void* routine, const char* nome) {
     return false;
 }
 
-char* tabellaRighe(void** ambiente) {
-    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
-    const auto handle = static_cast<uint32_t>(
-        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
-    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
-    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
-}
-
-struct LiberaContesto {
-    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
-};
-
 // The frame of the recalculations: the routines they need checked, the context built from the
 // host record with its loads and the grid, the payslip's header reloaded, the body, the grid
 // copied back. A context that cannot be set up copies nothing back.
@@ -73,10 +62,9 @@ void cornice(void** ambiente, char* hostRecord, Corpo corpo) {
         !disponibile(reinterpret_cast<const void*>(s.sbRicalcoloFinaleBusta),
                      "sbRicalcoloFinaleBusta"))
         return;
-    char* tabella = tabellaRighe(ambiente);
+    char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) return;
-    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
-        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
     if (!contesto) return;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);

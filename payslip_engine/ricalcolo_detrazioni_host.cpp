@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/core/handle.hpp"
@@ -31,10 +32,6 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dr = pds::dati_ricalcolo_detrazioni;
 namespace nu = pds::numerica;
-
-struct LiberaContesto {
-    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
-};
 
 bool vuoto(char c) {
     return c == ' ' || c == '\0';
@@ -106,21 +103,18 @@ int fnDatiRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* uscita, int ricalc
 
 int sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     if (ambiente == nullptr || *ambiente == nullptr || hostRecord == nullptr) return 1;
-    const auto handle = static_cast<uint32_t>(
-        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
-    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
+    char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) return 1;
-    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
-        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
     if (!contesto) return 1;
     CalcoloBustaContext* ctx = contesto.get();
-    std::memcpy(ctx->righeCausali, &tabella->righe[0][0], riga_causale::DIMENSIONE_TABELLA);
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
     if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return 1;
     char* uscita =
         pds::posto(host::operazione(hostRecord), pds::busta_host_operazione::BHO_BUFFER_1);
     fnDatiRicalcoloDetrazioni(ctx, uscita, leggiParola(hostRecord, pds::busta_host::BH_ARGOMENTO_1),
                               1);
-    std::memcpy(&tabella->righe[0][0], ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
     return 0;
 }
 

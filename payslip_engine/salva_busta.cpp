@@ -18,6 +18,7 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/eventi_periodici_busta.hpp"
+#include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -121,18 +122,6 @@ const pds::Campo& meseTipoFeper(char tipo) {
 
 // The caller's grid: in web mode the designated pointer is the grid itself, otherwise the word
 // at byte 12 of the host structure is the grid's handle.
-char* tabellaRighe(void** ambiente) {
-    if (ambiente == nullptr || *ambiente == nullptr) return nullptr;
-    if (fnModalitaWeb() != 0) return static_cast<char*>(*ambiente);
-    const auto handle = static_cast<uint32_t>(
-        leggiParola(static_cast<const char*>(*ambiente), pds::ambiente_host::AH_TABELLA_RIGHE));
-    auto* tabella = core::risolviHandle<TabellaRigheCausali>(handle);
-    return tabella != nullptr ? &tabella->righe[0][0] : nullptr;
-}
-
-struct LiberaContesto {
-    void operator()(CalcoloBustaContext* ctx) const { base::KalGlobalFree(ctx); }
-};
 
 // The frame of the four end-of-work operations: context allocated, the grid copied in, the
 // context set up with its loads; the body; the grid copied back. `fallita` answers when the
@@ -141,10 +130,9 @@ template <typename Corpo>
 int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr) return fallita;
-    char* tabella = tabellaRighe(ambiente);
+    char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) return fallita;
-    std::unique_ptr<CalcoloBustaContext, LiberaContesto> contesto(
-        static_cast<CalcoloBustaContext*>(base::KalGlobalMalloc(sizeof(CalcoloBustaContext))));
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
     if (!contesto) return fallita;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
