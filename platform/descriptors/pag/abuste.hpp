@@ -948,4 +948,12 @@ inline constexpr Campo AB_NC_INIZIO_CIGS_ZERO_ORE{"AB_NC_INIZIO_CIGS_ZERO_ORE", 
 inline constexpr Campo AB_NC_FINE_CIGS_ZERO_ORE{"AB_NC_FINE_CIGS_ZERO_ORE", 1453, 4,
                                                 TipoCampo::Data, 0};
 
+// New-adjustment record: the building fund's APE contribution of the payslip, the ordinary one
+// (rate on the fund base) and the one charged after the month's minimum. Over other-data fields,
+// so out of campi[].
+inline constexpr Campo AB_NC_APE_ORDINARIO{"AB_NC_APE_ORDINARIO", 1048, 7, TipoCampo::Decimale, 5,
+                                           "AB_1046"};
+inline constexpr Campo AB_NC_APE_ADDEBITATO{"AB_NC_APE_ADDEBITATO", 1483, 7, TipoCampo::Decimale,
+                                            5, "AB_EX_FESTIVITA_GODUTO_PRECEDENTE"};
+
 }  // namespace kal::pds::abuste
