@@ -18,6 +18,7 @@
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -910,8 +911,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
         "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
     pds::setDec(busta, bu::BU_663, s);
-    if (!pds::dec(t, tce::TCE_PERC_AGGIUNTIVA).zero())
-        return fermo("la causale dei riposi annui Cassa Edile");
+    sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
     const bool tfr =
