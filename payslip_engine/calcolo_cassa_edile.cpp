@@ -11,13 +11,17 @@
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/incentivo_occupazione_cassa_edile.hpp"
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/caeazi.hpp"
@@ -315,13 +319,84 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
     return true;
 }
 
+// The table's monthly minimum of the APE contribution (the fifth of the table's rate totals).
+Dec minimoAPE(const char* t) {
+    return pds::dec(t, tce::TCE_TOTALI, 4);
+}
+
 // --- The item passes --------------------------------------------------------------------------
 
 // One pass over the table's items: `lato` 2 the worker, 1 the company.
+// The month's APE minimum as the company pass sees it, prepared at its first APE item.
+struct StatoMinimoAPE {
+    bool preparato = false;
+    bool applicabile = false;
+    Dec ordinarioAltre, addebitatoAltre;
+};
+
+StatoMinimoAPE statoMinimoAPE(const char* busta, const char* tabella, const char* ditta,
+                              const char* anagrafica, int modoCalcolo, int mese, int anno) {
+    StatoMinimoAPE s;
+    s.preparato = true;
+    int codice = 0;
+    fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimoAPE(tabella));
+    if (codice != 0 && codice != pds::intero(busta, bu::BU_110)) return s;
+    s.applicabile =
+        fnMinimoAPENonApplicabile(busta, mese, anno, anagrafica, modoCalcolo, ditta) == 0;
+    if (s.applicabile) sbImportiAPEAltreBuste(busta, &s.ordinarioAltre, &s.addebitatoAltre);
+    return s;
+}
+
+// The APE contribution this payslip charges: its ordinary contribution, raised to the month's
+// minimum on the month's first payslip; on a later one the excess of the month's ordinary
+// contributions over what the earlier payslips charged, nothing while the month stays below the
+// minimum. Both amounts go to the new-adjustment record.
+Dec addebitoAPE(CalcoloBustaContext* ctx, int log, const StatoMinimoAPE& s, Dec base,
+                const char* descrizione, Dec v, Dec minimo, char* nuovoConguaglio) {
+    namespace ab = pds::abuste;
+    Dec p;
+    if (!v.zero())
+        p = arrotonda(
+            percento(ctx, log, base, descrizione, v, "Contributo ordinario totale calcolato"), 0);
+    Dec a = p;
+    const char* motivo = nullptr;
+    if (s.ordinarioAltre.zero()) {
+        if (p < minimo) {
+            a = minimo;
+            motivo = "Contributo minimo APE";
+        }
+    } else if (!(s.addebitatoAltre > minimo)) {
+        if (p + s.ordinarioAltre < minimo) {
+            a = Dec{};
+        } else {
+            a = p + s.ordinarioAltre - s.addebitatoAltre;
+            if (a < Dec{}) a = -a;
+            motivo = "Eccedenza contributo minimo APE";
+        }
+    }
+    if (motivo != nullptr && ctx != nullptr) {
+        char x[7];
+        scrivi(x, a);
+        char zero[7] = {};
+        piu_dec_log(ctx, log, "", zero, testoLog(""), x, testoLog(motivo), zero, testoLog(motivo));
+    }
+    if (nuovoConguaglio != nullptr) {
+        pds::setDec(nuovoConguaglio, ab::AB_NC_APE_ORDINARIO, p);
+        pds::setDec(nuovoConguaglio, ab::AB_NC_APE_ADDEBITATO, a);
+    }
+    return a;
+}
+
 bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char* tabella,
                const char* qualifica, const char* ditta, const char* anagrafica, const Dec basi[5],
-               Dec ore, int modoCalcolo, int modo, int lato) {
+               Dec ore, int modoCalcolo, int modo, int lato, char* nuovoConguaglio, int mese,
+               int anno) {
     const bool azienda = lato == 1;
+    if (azienda && modo != 3 && nuovoConguaglio != nullptr) {
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ORDINARIO, Dec{});
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ADDEBITATO, Dec{});
+    }
+    StatoMinimoAPE ape;
     const pds::Campo& campo = azienda ? bu::BU_RITENUTE_CE_AZIENDA : bu::BU_RITENUTE_CE_DIPENDENTE;
     const int log = azienda ? LOG_RITENUTE_AZIENDA : LOG_RITENUTE_DIPENDENTE;
     char elemento[s5::LUNGHEZZA_ELEMENTO_CASSA_EDILE] = {};
@@ -397,11 +472,12 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
                 s5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(*voce(tabella, i, 36));
             if (numero < 1 || basi[numero - 1].zero()) continue;
             base = basi[numero - 1];
-            if (azienda && tipo == 'C' && modoCalcolo != 0) {
-                fermo("il contributo minimo APE del mese");
-                return false;
-            }
-            if (!v.zero())
+            if (azienda && tipo == 'C' && modoCalcolo != 0 && !ape.preparato)
+                ape = statoMinimoAPE(busta, tabella, ditta, anagrafica, modoCalcolo, mese, anno);
+            if (azienda && tipo == 'C' && modoCalcolo != 0 && ape.applicabile)
+                a = addebitoAPE(ctx, log, ape, base, DESCRIZIONE_BASE[numero - 1], v,
+                                minimoAPE(tabella), nuovoConguaglio);
+            else if (!v.zero())
                 a = arrotonda(percento(ctx, log, base, DESCRIZIONE_BASE[numero - 1], v, "Aliquota"),
                               0);
         }
@@ -687,10 +763,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                 char* nuovoConguaglio, const char* ore, char* altriDati,
                                 const char* ditta, const char* anagrafica, int modoCalcolo,
                                 int mese, int anno, int log, int fonte, int modo) {
-    (void)nuovoConguaglio;
     (void)altriDati;
-    (void)mese;
-    (void)anno;
     (void)log;
     (void)fonte;
     if (modo != 0 && modo != 3) return fermo("il ricalcolo delle righe contributive Cassa Edile");
@@ -725,11 +798,11 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
         pds::setDec(bustece, be::BE_IMPONIBILE_TFR, basi[2]);
         pds::setDec(bustece, be::BE_IMPONIBILE_GNM, basi[4]);
         if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h,
-                       modoCalcolo, modo, 2))
+                       modoCalcolo, modo, 2, nuovoConguaglio, mese, anno))
             return 1;
     }
     if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h, modoCalcolo,
-                   modo, 1))
+                   modo, 1, nuovoConguaglio, mese, anno))
         return 1;
     sbTotalizzaRigheColonneContributoCassaEdile(bustece, 1);
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
@@ -838,8 +911,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
         "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
     pds::setDec(busta, bu::BU_663, s);
-    if (!pds::dec(t, tce::TCE_PERC_AGGIUNTIVA).zero())
-        return fermo("la causale dei riposi annui Cassa Edile");
+    sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
     const bool tfr =
@@ -938,14 +1010,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                     return fermo("il recupero dell'imponibile INPS negativo Cassa Edile");
     }
     // The employment-incentive item of the fund's rows.
-    for (int r = 0; r < RIGHE; ++r) {
-        std::string etichetta(pds::testo(bustece, be::BE_ETICHETTA_RIGA, r));
-        for (char& c : etichetta)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (pds::lettera(bustece, be::BE_VOCE_TIPO, r) == 'O' &&
-            etichetta.find("INCENTIVO OCCUPAZION") != std::string::npos)
-            return fermo("la causale FONOCC dell'incentivo all'occupazione Cassa Edile");
-    }
+    sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
     return 0;
 }
 

@@ -251,4 +251,14 @@ int fnRimuoviRigheCodiceCausale(CalcoloBustaContext* ctx, int codice) {
     return 1;
 }
 
+// The row setter of a personalisation: the row stands when it carries the personalisation.
+int fnImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, char* importo,
+                                          const char* personalizzazione) {
+    const int n = rigaDellaPersonalizzazione(ctx, personalizzazione);
+    if (n < 0) return 0;
+    impostaPersonalizzazioneBloccata(ctx, n, personalizzazione, ' ', false, nullptr, nullptr,
+                                     importo);
+    return fnTrovaRigaPersonalizzazione(ctx, personalizzazione) >= 0 ? 1 : 0;
+}
+
 }  // namespace kal::payslip

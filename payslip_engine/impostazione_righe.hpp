@@ -39,4 +39,11 @@ int sbImpostaRigaCausaleCodice(CalcoloBustaContext* ctx, const char* busta, int 
 // Removes every unlocked row of the item code; 1 when one went (rows compacted), else 0.
 int fnRimuoviRigheCodiceCausale(CalcoloBustaContext* ctx, int codice);
 
+// The employment-incentive and other fund items: the row of the personalisation (else the first
+// free row) refilled from the personalisation's definition, locked, with the amount, rounded in
+// place, as unit amount and amount. 1 when the row stands; 0 when no row is free, no definition
+// carries the personalisation or the item may not stand on the payslip's kind.
+int fnImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, char* importo,
+                                          const char* personalizzazione);
+
 }  // namespace kal::payslip

@@ -959,4 +959,12 @@ inline constexpr Campo AB_NC_IMPORTO_FONDO_DIPENDENTE{"AB_NC_IMPORTO_FONDO_DIPEN
 // counted by the attendance import. Over the amounts of the fund table.
 inline constexpr Campo AB_NC_GIORNI_FUORI_RAPPORTO{"AB_NC_GIORNI_FUORI_RAPPORTO", 46, 2,
                                                    TipoCampo::Intero, 0, "AB_IMPORTI_FSTA"};
+// New-adjustment record: the building fund's APE contribution of the payslip, the ordinary one
+// (rate on the fund base) and the one charged after the month's minimum. Over other-data fields,
+// so out of campi[].
+inline constexpr Campo AB_NC_APE_ORDINARIO{"AB_NC_APE_ORDINARIO", 1048, 7, TipoCampo::Decimale, 5,
+                                           "AB_1046"};
+inline constexpr Campo AB_NC_APE_ADDEBITATO{"AB_NC_APE_ADDEBITATO", 1483, 7, TipoCampo::Decimale,
+                                            5, "AB_EX_FESTIVITA_GODUTO_PRECEDENTE"};
+
 }  // namespace kal::pds::abuste
