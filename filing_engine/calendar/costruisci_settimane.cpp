@@ -96,12 +96,20 @@ struct Settimana {
     // of its kinds, a day of the extension every row. Only those go back to their cleared
     // state for the next week (all of them before the first).
     uint64_t righeToccate = ~uint64_t{0};
+    // The kinds of every day folded into the table, extension days included (their kinds stay
+    // out of tipiBassi/tipiAlti): a row takes only its own kind, from a day that carries it, so
+    // no row of the table holds a kind missing here.
+    uint32_t tipiTabellaBassi = 0;
 
     bool conEventi() const { return tipiBassi != 0 || tipiAlti != 0; }
+    // Whether a row of the table may hold a CIG or solidarity kind: without one the week is
+    // no CIG week and its rows need not be read.
+    bool conTipiCig() const { return (tipiTabellaBassi & TIPI_CIG_SETTIMANA) != 0; }
     void aggiungi(const RigaEvento& giorno, int32_t data, bool cinqueGiorni) {
         righeToccate |= giorno.stato == GIORNO_ESTENSIONE
                             ? ~uint64_t{0}
                             : giorno.tipiBassi | (uint64_t{giorno.tipiAlti} << 32);
+        tipiTabellaBassi |= giorno.tipiBassi;
         sbAggiungiGiornoSettimana(tabella.data(), giorno, data, cinqueGiorni);
     }
     void azzera() {
@@ -114,6 +122,7 @@ struct Settimana {
         }
         righeToccate = 0;
         tipiBassi = tipiAlti = 0;
+        tipiTabellaBassi = 0;
         ultimoEvento = 0;
         giorni = 0;
     }
@@ -312,12 +321,13 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
 
         const int32_t dataSettimana = s.ultimoEvento != 0 ? s.ultimoEvento : giorno;
         const bool domicilio = (s.tipiBassi & (1u << TIPO_LAVORO_DOMICILIO)) != 0;
-        const char* tipo = fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda,
-                                                          dipendente, busta, dataSettimana)
-                               ? "CC"
-                           : domicilio              ? "DC"
-                           : dataSettimana < inizio ? tipoRP
-                                                    : tipoRC;
+        const char* tipo =
+            s.conTipiCig() && fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda,
+                                                             dipendente, busta, dataSettimana)
+                ? "CC"
+            : domicilio              ? "DC"
+            : dataSettimana < inizio ? tipoRP
+                                     : tipoRC;
         const int settimana = settimanaDi(dataSettimana);
         if (s.conEventi()) {
             if (core::dataDaNumero(dataSettimana).anno >= ANNO_PRIME_SETTIMANE)
@@ -329,8 +339,9 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                        settimana == SETTIMANA_53) {
                 const int32_t primoGennaio = core::numeroGiorno(ANNO_PRIME_SETTIMANE, 1, 1);
                 const char* tipoGennaio =
-                    fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda, dipendente,
-                                                   busta, primoGennaio)
+                    s.conTipiCig() &&
+                            fnIsSettimanaCigMesePrecedente(s.tabella.data(), parametri, azienda,
+                                                           dipendente, busta, primoGennaio)
                         ? "CC"
                     : domicilio ? "DC"
                                 : tipoRC;

@@ -41,6 +41,11 @@ void sbTotaliSettimana(RigaEvento* tabella, core::Dec* totaleGiorno, core::Dec* 
 // 1 when a row of the table holds a kind of the masks (low and high word).
 int fnSettimanaConEventi(const RigaEvento* tabella, uint32_t mascheraBassa, uint32_t mascheraAlta);
 
+// The kinds (low word) fnIsSettimanaCigMesePrecedente looks for: CIG, solidarity and "SLR".
+constexpr uint32_t TIPI_CIG_SETTIMANA = (1u << TIPO_CIG_ORDINARIA) |
+                                        (1u << TIPO_CIG_STRAORDINARIA) | (1u << TIPO_SOLIDARIETA) |
+                                        (1u << TIPO_CIG_DEROGA) | (1u << TIPO_SOLIDARIETA_SLR);
+
 // 1 when the week of `data` (a day number) lies before the declaration month, not before the
 // worker's hiring date, and holds a CIG or solidarity day ("CGO", "CGS", "SOL", "CGD") not
 // excluded by qualifier bit 1 or, for declarations from March 2017, an "SLR" day of qualifier

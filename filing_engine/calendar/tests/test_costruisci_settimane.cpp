@@ -216,6 +216,18 @@ TEST_F(CostruisciSettimane, SettimaneCigDelMesePrecedenteInCC) {
     EXPECT_EQ(pds::testo(maggio.data(), tr::TR_TIPO_LAVORATORE_C), "0 ");
 }
 
+// A CIG event's extension day is folded into its week with the event's kind: a week of the
+// previous month whose own event days are sickness and whose CIG kind comes only from such a
+// day is still a CIG week.
+TEST_F(CostruisciSettimane, CigDelGiornoDiEstensioneFaLaSettimanaCC) {
+    RigaEvento& estensione = evento(2024, 5, 6, TIPO_CIG_ORDINARIA);
+    estensione.stato = GIORNO_ESTENSIONE;
+    estensione.pagaEvento = *core::Dec::daTesto("40");
+    evento(2024, 5, 7);
+    ASSERT_EQ(costruisci(), 0);
+    EXPECT_EQ(settimane(TELE_R), (std::vector<std::string>{"CC:0:1:19,", "RC:1:0:23,24,25,26,"}));
+}
+
 // Each week starts from an empty table: the events of one week never reach the next one.
 TEST_F(CostruisciSettimane, OgniSettimanaHaSoloISuoiEventi) {
     evento(2024, 6, 4);
