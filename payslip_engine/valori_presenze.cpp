@@ -5,8 +5,11 @@
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -19,6 +22,7 @@ namespace {
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace ev = pds::eventi;
+namespace rcb = pds::riga_causale_busta;
 
 // Personalisations that keep an event's days out of the contribution days. Five letters: every
 // personalisation beginning with them; six letters: that personalisation only.
@@ -92,6 +96,39 @@ void sbMarcaGiorniPeriodo(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
         GiornoPresenze* tabella = meseContesto ? corrente : precedente;
         marca(tabella[d.giorno - 1], modo);
     }
+}
+
+void sbMarcaAttesaCausali(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
+                          GiornoPresenze* precedente, const char* busta) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx, n) < 1) continue;
+        const char* r = riga(ctx, n);
+        if (!valori::personalizzazione(r, "MCAREN") && !valori::personalizzazione(r, "CARRIM"))
+            continue;
+        const int32_t dal = pds::data(r, rcb::RCB_DATA_INIZIO);
+        const int32_t al = pds::data(r, rcb::RCB_DATA_FINE);
+        if (dal <= 0 || al <= 0) continue;
+        sbMarcaGiorniPeriodo(ctx, corrente, precedente, busta, dal, al,
+                             MarcaturaPeriodo::AttesaCausale);
+        sbMarcaGiorniPeriodo(ctx, corrente, precedente, busta, dal, al,
+                             MarcaturaPeriodo::Contributivo);
+        if (pds::dec(r, rcb::RCB_PERCENTUALE) == core::Dec::daIntero(100))
+            sbMarcaGiorniPeriodo(ctx, corrente, precedente, busta, dal, al,
+                                 MarcaturaPeriodo::PagatoIntero);
+    }
+}
+
+int fnGiornoFuoriPeriodoSupplementare(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
+                                      int giorno) {
+    if (inizio <= 0 || fine <= 0) return 0;
+    const char* busta = ctx->recordBusta;
+    const int anno = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).anno;
+    const int mese = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE)).mese;
+    const core::DataCivile i = core::dataDaNumero(inizio);
+    const core::DataCivile f = core::dataDaNumero(fine);
+    if (i.anno == anno && i.mese == mese && giorno < i.giorno) return 1;
+    if (f.anno == anno && f.mese == mese && giorno > f.giorno) return 1;
+    return 0;
 }
 
 int fnIsClasseEventoMalattia(std::string_view classe) {

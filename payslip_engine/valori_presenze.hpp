@@ -52,6 +52,17 @@ void sbMarcaGiorniPeriodo(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
                           GiornoPresenze* precedente, const char* busta, int32_t dal, int32_t al,
                           MarcaturaPeriodo modo);
 
+// The waiting periods of the sickness items on the payslip (MCAREN, CARRIM rows with both dates):
+// item waiting days that count as contribution days, paid whole when the row's percentage is 100.
+void sbMarcaAttesaCausali(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
+                          GiornoPresenze* precedente, const char* busta);
+
+// 1 when `giorno` (day of the payslip month) lies outside the employee's supplementary period
+// `inizio`..`fine`: before a start that falls in the payslip's month, or after an end that falls
+// in it; 0 unless both dates are set.
+int fnGiornoFuoriPeriodoSupplementare(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
+                                      int giorno);
+
 // 1 for the sickness and injury event classes (MAL, MAS, RIC, RIS, EMO, RIE, MAO, MAF, INF, MAP,
 // RIN).
 int fnIsClasseEventoMalattia(std::string_view classe);

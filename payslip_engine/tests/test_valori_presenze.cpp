@@ -9,12 +9,14 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_presenze.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
 namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
+namespace rcb = pds::riga_causale_busta;
 
 // The five marks of days 1..n of a table as one text per mark ("S", "N", "C", "F" or ".").
 std::string segni(const TabellaGiorniMese& t, char GiornoPresenze::*segno, int dal, int al) {
@@ -90,6 +92,56 @@ TEST_F(ValoriPresenze, ModiDiMarcatura) {
         EXPECT_EQ(segni(corrente_, &GiornoPresenze::segno5, 11, 13), c.s5);
         EXPECT_EQ(segni(corrente_, &GiornoPresenze::segno3, 11, 13), "SSS");
     }
+}
+
+// Two sickness waiting rows on the payslip: MCAREN paid at 50 % on 12 to 14 March, CARRIM paid
+// whole on 20 to 21 March; a MCAREN row without dates and an ordinary row mark nothing.
+TEST_F(ValoriPresenze, AttesaDelleVociDiCarenza) {
+    struct Riga {
+        int codice;
+        const char* personalizzazione;
+        int dal, al;
+        int percentuale;
+    };
+    const Riga righe[] = {{1, "ORDINA", 1, 31, 100},
+                          {2, "MCAREN", 12, 14, 50},
+                          {3, "MCAREN", 0, 0, 100},
+                          {4, "CARRIM", 20, 21, 100}};
+    for (int n = 0; n < 4; ++n) {
+        const Riga& r = righe[n];
+        prova::riga(ctx_.get(), n, '+', r.codice, r.personalizzazione);
+        char* c = ctx_->righeCausali[n];
+        if (r.dal > 0) {
+            pds::setData(c, rcb::RCB_DATA_INIZIO, core::numeroGiorno(2024, 3, r.dal));
+            pds::setData(c, rcb::RCB_DATA_FINE, core::numeroGiorno(2024, 3, r.al));
+        }
+        pds::setDec(c, rcb::RCB_PERCENTUALE, core::Dec::daIntero(r.percentuale));
+    }
+    sbMarcaAttesaCausali(ctx_.get(), corrente_.data(), precedente_.data(), ctx_.busta());
+    EXPECT_EQ(segni(corrente_, &GiornoPresenze::segno1, 11, 22), ".CCC.....CC.");
+    EXPECT_EQ(segni(corrente_, &GiornoPresenze::segno5, 11, 22), ".SSS.....SS.");
+    EXPECT_EQ(segni(corrente_, &GiornoPresenze::segno2, 11, 22), ".........SS.");
+}
+
+// The supplementary period 11 to 25 March against the March payslip; a period that starts or ends
+// in another month does not limit the March days on that side.
+TEST_F(ValoriPresenze, GiorniFuoriPeriodoSupplementare) {
+    struct Caso {
+        int mDal, gDal, mAl, gAl, giorno, fuori;
+    };
+    const Caso casi[] = {
+        {3, 11, 3, 25, 10, 1}, {3, 11, 3, 25, 11, 0}, {3, 11, 3, 25, 25, 0},
+        {3, 11, 3, 25, 26, 1}, {2, 1, 3, 25, 2, 0},   {3, 11, 5, 31, 31, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.giorno);
+        EXPECT_EQ(
+            fnGiornoFuoriPeriodoSupplementare(ctx_.get(), core::numeroGiorno(2024, c.mDal, c.gDal),
+                                              core::numeroGiorno(2024, c.mAl, c.gAl), c.giorno),
+            c.fuori);
+    }
+    EXPECT_EQ(fnGiornoFuoriPeriodoSupplementare(ctx_.get(), 0, core::numeroGiorno(2024, 3, 25), 31),
+              0);
 }
 
 TEST(ClassiEPersonalizzazioniPresenze, Tabella) {
