@@ -203,44 +203,50 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     return esito != 0 ? esito : (r.salva && salvataggio != -1 ? 1 : 0);
 }
 
-int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* uscita) {
-    char cartella[32];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
-    env::impostaCartellaCorrente(env::percorsoReale(cartella));
-
-    // The stored payslip and its companions in the slots of a mode-1 request.
-    std::vector<char> record(host::DIMENSIONE, '\0');
-    payslip::scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
-    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
-    payslip::scriviParola(record.data(), bh::BH_MODO, 1);
-    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+bool caricaBustaMemorizzataMese(const RichiestaBusta& r, char* record) {
+    payslip::scriviParola(record, bh::BH_AZIENDA, r.ditta);
+    payslip::scriviParola(record, bh::BH_VALUTA, 1);
+    payslip::scriviParola(record, bh::BH_MODO, 1);
+    char* busta = pds::posto(record, bh::BH_SLOT_BUSTA);
     pds::setTesto(busta, bu::BU_TIPO, "B");
     pds::setIntero(busta, bu::BU_ANNO, r.anno);
     pds::setIntero(busta, bu::BU_DIPENDENTE, r.dipendente);
     pds::setIntero(busta, bu::BU_MESE, r.mese);
     pds::setTesto(busta, bu::BU_GENERE, "B");
     pds::setIntero(busta, bu::BU_NUMERO, 0);
-    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s\n", r.mese,
-                 r.anno, r.ditta, r.dipendente, azione);
     {
         isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (!buste || buste.leggiEsatto(std::span<char>(busta, bu::tracciato.lunghezza)) != 0) {
-            std::fprintf(uscita, "Esito: busta non presente in archivio\n");
-            return 1;
-        }
+        if (!buste || buste.leggiEsatto(std::span<char>(busta, bu::tracciato.lunghezza)) != 0)
+            return false;
     }
-    avvisoDenunciaElaborata(r.ditta, busta, uscita);
-    labor::files::fnLAVAccessoAltriDatiBustaW32(
-        busta, pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), 1, 0);
+    labor::files::fnLAVAccessoAltriDatiBustaW32(busta, pds::posto(record, bh::BH_SLOT_ALTRI_DATI),
+                                                1, 0);
     labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
-        busta, pds::posto(host::operazione(record.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO), 1, 0);
+        busta, pds::posto(host::operazione(record), bho::BHO_SLOT_NUOVO_CONGUAGLIO), 1, 0);
     labor::files::fnLAVAccessoDatiArchivioRBusteW32(
-        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_RBUSTE), 1, 0);
+        busta, pds::posto(host::archivi(record), pds::busta_host_archivi::BHA_RBUSTE), 1, 0);
     labor::files::fnLAVAccessoDatiArchivioSBusteW32(
-        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_SBUSTE), 5, 0);
+        busta, pds::posto(host::archivi(record), pds::busta_host_archivi::BHA_SBUSTE), 5, 0);
     labor::files::fnLAVAccessoDatiArchivioBusteCE_W32(
-        busta, pds::posto(host::bustece(record.data()), pds::busta_host_bustece::BHC_BUSTECE), 5,
-        0);
+        busta, pds::posto(host::bustece(record), pds::busta_host_bustece::BHC_BUSTECE), 5, 0);
+    return true;
+}
+
+int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* uscita) {
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s\n", r.mese,
+                 r.anno, r.ditta, r.dipendente, azione);
+    // The stored payslip and its companions in the slots of a mode-1 request.
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    if (!caricaBustaMemorizzataMese(r, record.data())) {
+        std::fprintf(uscita, "Esito: busta non presente in archivio\n");
+        return 1;
+    }
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    avvisoDenunciaElaborata(r.ditta, busta, uscita);
 
     OspiteBusta ospite;
     auto& righe = ospite.righe;

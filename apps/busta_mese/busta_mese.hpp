@@ -30,6 +30,12 @@ struct RichiestaBusta {
 // asks for (a payslip computed to its end; non-zero when the save did not register it).
 int calcolaBustaMese(const RichiestaBusta& richiesta, std::FILE* uscita);
 
+// Fills a mode-1 host record (host::DIMENSIONE bytes, cleared by the caller) with the company,
+// the euro currency and the month's stored base payslip number 0 of the request's employee with
+// its other data, new-adjustment data, RBuste, SBuste and building-fund records, read from the
+// current company folder. False when the payslip is not stored.
+bool caricaBustaMemorizzataMese(const RichiestaBusta& richiesta, char* record);
+
 // The month's stored base payslip number 0: "RIAPRI" opens it for a variation through the
 // engine and prints its rows and figures, "ANNULLA" undoes its variation from the HOME folder's
 // copies, "CANCELLA" opens it for a variation and deletes it with everything that hangs on it.

@@ -72,37 +72,11 @@ Esiti apriESalva() {
                           : static_cast<void*>(ambiente.data());
 
     std::vector<char> record(host::DIMENSIONE, '\0');
-    payslip::scriviParola(record.data(), bh::BH_AZIENDA, 1);
-    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
-    payslip::scriviParola(record.data(), bh::BH_MODO, 1);
     payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
-    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    pds::setTesto(busta, bu::BU_TIPO, "B");
-    pds::setIntero(busta, bu::BU_ANNO, 2024);
-    pds::setIntero(busta, bu::BU_DIPENDENTE, 1);
-    pds::setIntero(busta, bu::BU_MESE, 3);
-    pds::setTesto(busta, bu::BU_GENERE, "B");
-    pds::setIntero(busta, bu::BU_NUMERO, 0);
     Esiti e;
-    {
-        isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (!buste || buste.leggiEsatto(std::span<char>(busta, bu::tracciato.lunghezza)) != 0)
-            return e;
-    }
-    labor::files::fnLAVAccessoAltriDatiBustaW32(
-        busta, pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), 1, 0);
-    labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
-        busta,
-        pds::posto(host::operazione(record.data()),
-                   pds::busta_host_operazione::BHO_SLOT_NUOVO_CONGUAGLIO),
-        1, 0);
-    labor::files::fnLAVAccessoDatiArchivioRBusteW32(
-        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_RBUSTE), 1, 0);
-    labor::files::fnLAVAccessoDatiArchivioSBusteW32(
-        busta, pds::posto(host::archivi(record.data()), pds::busta_host_archivi::BHA_SBUSTE), 5, 0);
-    labor::files::fnLAVAccessoDatiArchivioBusteCE_W32(
-        busta, pds::posto(host::bustece(record.data()), pds::busta_host_bustece::BHC_BUSTECE), 5,
-        0);
+    if (!app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, 3}, record.data()))
+        return e;
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
 
     e.apertura = fnGestioneBusta(&puntatore, record.data());
     if (e.apertura == 0) e.salvataggio = fnSalvaBustaPaga(&puntatore, record.data());
