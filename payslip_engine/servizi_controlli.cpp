@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "payslip_engine/azzera_campi_fiscali.hpp"
 #include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -19,6 +20,8 @@ ServiziControlliBusta& serviziControlliBusta() {
         };
         // The municipal surcharge table of the termination check.
         s.fnAddizionaleComunaleDelComune = servizi::fnAddizionaleComunaleDelComune;
+        // The clearing of the payslip's tax fields when the termination date is withdrawn.
+        s.sbAzzeraCampiFiscaliBusta = sbAzzeraCampiFiscaliBusta;
         return s;
     }();
     return servizi;

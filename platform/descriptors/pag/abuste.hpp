@@ -967,4 +967,16 @@ inline constexpr Campo AB_NC_APE_ORDINARIO{"AB_NC_APE_ORDINARIO", 1048, 7, TipoC
 inline constexpr Campo AB_NC_APE_ADDEBITATO{"AB_NC_APE_ADDEBITATO", 1483, 7, TipoCampo::Decimale,
                                             5, "AB_EX_FESTIVITA_GODUTO_PRECEDENTE"};
 
+// New-adjustment data ('E'): totals of the adjustment that the clearing of the payslip's tax
+// fields sets to zero. Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo AB_NC_CONGUAGLIO_1265{"AB_NC_CONGUAGLIO_1265", 1265, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CONGUAGLIO_1286{"AB_NC_CONGUAGLIO_1286", 1286, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CONGUAGLIO_2014{"AB_NC_CONGUAGLIO_2014", 2014, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CONGUAGLIO_2033{"AB_NC_CONGUAGLIO_2033", 2033, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CONGUAGLIO_391{"AB_NC_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

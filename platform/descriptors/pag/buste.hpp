@@ -1238,4 +1238,16 @@ inline constexpr Campo BU_ORE_CASSA_EDILE{"BU_ORE_CASSA_EDILE", 1840, 7, TipoCam
 // RETFIG row carries (2228). Out of the field list.
 inline constexpr Campo BU_QUANTITA_RETFIG{"BU_QUANTITA_RETFIG", 2228, 7, TipoCampo::Decimale, 5};
 
+// The tax amounts of a payslip that a withdrawn termination date or an adjustment leaving the
+// payslip clears, with the suspension mark (over the kind M sheet's percentage). Out of the
+// field list, so an empty payslip keeps its zeros.
+inline constexpr Campo BU_FISCALE_1532{"BU_FISCALE_1532", 1532, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FISCALE_2014{"BU_FISCALE_2014", 2014, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FISCALE_2021{"BU_FISCALE_2021", 2021, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FISCALE_2055{"BU_FISCALE_2055", 2055, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FISCALE_2080{"BU_FISCALE_2080", 2080, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
+                                          "BU_M_PERCENTUALE_PROSPETTO"};
+
 }  // namespace kal::pds::buste

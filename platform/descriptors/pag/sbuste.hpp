@@ -246,4 +246,10 @@ inline constexpr Campo SB_ORE_FONDO_SANITARIO{"SB_ORE_FONDO_SANITARIO", 363, 7, 
 inline constexpr Campo SB_ORE_ADDEBITATE_FONDO_SANITARIO{"SB_ORE_ADDEBITATE_FONDO_SANITARIO", 370,
                                                          7, TipoCampo::Decimale, 5};
 
+// Adjustment totals of the SBuste record that the clearing of the payslip's tax fields sets to
+// zero. Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_CONGUAGLIO_719{"SB_CONGUAGLIO_719", 719, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONGUAGLIO_882{"SB_CONGUAGLIO_882", 882, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONGUAGLIO_896{"SB_CONGUAGLIO_896", 896, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
