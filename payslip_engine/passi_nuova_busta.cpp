@@ -29,6 +29,7 @@
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/inps_altri_rapporti.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
@@ -654,6 +655,16 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::GestionePresenzeBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The 2022 recovery passes of a worker on leave over the other companies' payslips.
+    imposta(t, P::CalcoloPosizione2AltreAziende, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        if (sbCalcoloPosizione2AltreAziendeA(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                             ctx->recordBusta, a.altriDati,
+                                             ctx->datiNuovoConguaglio) != 0)
+            return 1;
+        return sbCalcoloPosizione2AltreAziendeB(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                                ctx->recordBusta, a.altriDati,
+                                                ctx->datiNuovoConguaglio);
     });
     return t;
 }

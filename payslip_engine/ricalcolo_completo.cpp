@@ -20,6 +20,7 @@
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
+#include "payslip_engine/inps_altri_rapporti.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -554,6 +555,8 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbValorizzaCausaliAssenzeTipo = sbValorizzaCausaliAssenzeTipo;
         s.fnRigheAssistenzaFiscale = fnRigheAssistenzaFiscale;
         s.sbValorizzaCausaliAssistenzaFiscale = sbValorizzaCausaliAssistenzaFiscale;
+        s.sbImponibileINPSAltriRapporti = sbImponibileINPSAltriRapporti;
+        s.sbContributoINPSAltriRapporti = sbContributoINPSAltriRapporti;
         return s;
     }();
     return r;

@@ -298,7 +298,7 @@ bool Sequenza::ramoRidotto() {
                                    pds::intero(anagrafica_, dip::DIP_FONDO_ASSISTENZA));
             }
         }
-        if (!fai(P::CalcoloPosizione2AltreAziende)) return false;
+        if (!completo(P::CalcoloPosizione2AltreAziende)) return false;
     }
     if (!fai(P::GiorniNonMaturatiMese)) return false;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);

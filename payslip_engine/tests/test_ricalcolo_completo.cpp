@@ -19,8 +19,13 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -335,7 +340,8 @@ TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
     EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
 }
 
-// A position-2 worker needs the totals of his other relationships, which are not built yet.
+// A position-2 worker needs the totals of his other relationships: without their routines the
+// recalculation stops before any contribution step.
 TEST_F(RicalcoloCompleto, BustaApertaPosizione2SenzaAltriRapportiSiFerma) {
     pds::setLettera(busta(), bu::BU_218, '2');
     testing::PromptScriptato prompt;
@@ -358,6 +364,53 @@ TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
               (std::vector<std::string>{"fnCaricaTabelleBase", "fnCaricaDatiCompagniBusta"}));
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
     EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'N');
+}
+
+// A worker on leave in March 2024 whose other relationship in the company (the same tax code
+// under employee code 13) paid him a base of 1,000.00 with 91.90 withheld (9.19 %): recomputed
+// in full, the payslip carries that base as its INPS base and that withholding as its own.
+TEST_F(RicalcoloCompleto, BustaApertaPosizione2ConAltroRapporto) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    const char* codice = "BNCLRA85C41F205P";
+    for (const int numero : {12, 13}) {
+        pds::Record d(dip::tracciato);
+        d.setTesto(dip::DIP_TIPO, "A");
+        d.setIntero(dip::DIP_NUMERO, numero);
+        d.setIntero(dip::DIP_ANNO, 2024);
+        d.setTesto(dip::DIP_CODICE_LAVORATORE, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    }
+    pds::Record altra(bu::tracciato);
+    altra.setTesto(bu::BU_TIPO, "B");
+    altra.setIntero(bu::BU_ANNO, 2024);
+    altra.setIntero(bu::BU_DIPENDENTE, 13);
+    altra.setIntero(bu::BU_MESE, 3);
+    altra.setTesto(bu::BU_GENERE, "B");
+    pds::setDec(altra.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1000.00"));
+    pds::setDec(altra.dati(), bu::BU_705, testing::dec("91.90"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", altra.immagine()), 0);
+
+    routineRicalcoloCompleto().sbImponibileINPSAltriRapporti =
+        routine_.sbImponibileINPSAltriRapporti;
+    routineRicalcoloCompleto().sbContributoINPSAltriRapporti =
+        routine_.sbContributoINPSAltriRapporti;
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
+    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, codice);
+    pds::setLettera(busta(), bu::BU_218, '2');
+    const int esito = fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta,
+                                                     sbuste_.data(), ce_.data());
+    isam::rilasciaArchivio("/usr/pag/0001/dip");
+    isam::rilasciaArchivio("/usr/pag/0001/buste");
+    env::impostaCartellaCorrente("");
+    ASSERT_EQ(esito, 0);
+    EXPECT_EQ(testing::importo(busta(), bu::BU_677), "1000.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1000.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_705), "91.90");
 }
 
 }  // namespace
