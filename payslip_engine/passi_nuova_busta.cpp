@@ -47,6 +47,7 @@
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/qualifica_82_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/retribuzione_parziale.hpp"
@@ -665,6 +666,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         return sbCalcoloPosizione2AltreAziendeB(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                                 ctx->recordBusta, a.altriDati,
                                                 ctx->datiNuovoConguaglio);
+    });
+    // The total rate of a decree contribution of type "82" as in force today.
+    imposta(t, P::ContribuzioneQualifica82, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnContribuzioneQualifica82InVigore(ctx);
     });
     return t;
 }
