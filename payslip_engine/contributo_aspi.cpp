@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/busta_cessazione.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -60,26 +61,13 @@ int giorniRapportoMese(int32_t assunzione, int32_t cessazione, int anno, int mes
 // employee's termination payslip ('C' at 109, kinds 'A' and 'B') of the year up to the payslip's
 // month whose hiring date is this payslip's. 0 when none (or the archive cannot be read).
 int32_t cessazioneBustaCollegata(const char* busta) {
-    isam::ArchivioAperto archivio("buste", 'r', 'm');
-    if (!archivio) return 0;
-    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, anno);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
-    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        const char* b = r.data();
-        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
-            pds::intero(b, bu::BU_DIPENDENTE) != dipendente ||
-            pds::intero(b, bu::BU_MESE) > pds::intero(busta, bu::BU_MESE))
-            break;
-        const char genere = pds::lettera(b, bu::BU_GENERE);
-        if ((genere == 'A' || genere == 'B') && pds::lettera(b, bu::BU_TIPO_CESSAZIONE) == 'C' &&
-            pds::data(b, bu::BU_DATA_ASSUNZIONE) == pds::data(busta, bu::BU_DATA_ASSUNZIONE))
-            return pds::data(b, bu::BU_DATA_CESSAZIONE);
-    }
-    return 0;
+    RicercaBustaCessazione ricerca;
+    ricerca.bustaRiferimento = busta;
+    ricerca.dataAssunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0,
+        pds::intero(busta, bu::BU_MESE), ' ', 0, 0, fnCercaBustaCessazione, &ricerca);
+    return ricerca.trovata != 0 ? pds::data(ricerca.busta, bu::BU_DATA_CESSAZIONE) : 0;
 }
 
 // The days of the termination month that do not accrue, as the employee's other payslips of the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/detrfam_successivo.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -14,6 +15,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
 
@@ -68,7 +70,8 @@ std::string percorsoDetrfam(int azienda) {
 int fnFigliLimiteEtaAssegni(CalcoloBustaContext* ctx, int* conteggio, int modo) {
     const char* busta = ctx->recordBusta;
     if (conteggio != nullptr) *conteggio = 0;
-    const std::string percorso = percorsoDetrfam(pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    const std::string percorso =
+        percorsoDetrfam(pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
     isam::ArchivioAperto archivio(percorso, modo == FIGLI_AGGIORNAMENTO ? 'u' : 'r', 'm');
     if (!archivio) {
         char testo[128];
@@ -109,11 +112,12 @@ int fnFigliLimiteEtaAssegni(CalcoloBustaContext* ctx, int* conteggio, int modo) 
         } else {
             sesso = pds::lettera(m, df::DF_SESSO);
             char riga[160];
-            std::snprintf(riga, sizeof riga, "- Cod.fisc.: %16.16s - %s %s, nat%c il %02d/%02d/%04d;\n",
+            std::snprintf(riga, sizeof riga,
+                          "- Cod.fisc.: %16.16s - %s %s, nat%c il %02d/%02d/%04d;\n",
                           senzaSpazi(pds::testo(m, df::DF_CODICE_FISCALE)).c_str(),
                           senzaSpazi(pds::testo(m, df::DF_COGNOME)).c_str(),
-                          senzaSpazi(pds::testo(m, df::DF_NOME)).c_str(),
-                          sesso == 'M' ? 'o' : 'a', n.giorno, n.mese, n.anno);
+                          senzaSpazi(pds::testo(m, df::DF_NOME)).c_str(), sesso == 'M' ? 'o' : 'a',
+                          n.giorno, n.mese, n.anno);
             elenco += riga;
         }
         ++contati;
@@ -124,36 +128,40 @@ int fnFigliLimiteEtaAssegni(CalcoloBustaContext* ctx, int* conteggio, int modo) 
     if (modo != FIGLI_LETTURA || contati == 0) return 0;
 
     const bool uno = contati == 1;
-    const std::string soggetto =
-        uno ? std::string(sesso == 'M' ? "Il" : "La") + " seguente figli" + (sesso == 'M' ? 'o' : 'a')
-            : std::string("I seguenti figli");
+    const std::string soggetto = uno ? std::string(sesso == 'M' ? "Il" : "La") + " seguente figli" +
+                                           (sesso == 'M' ? 'o' : 'a')
+                                     : std::string("I seguenti figli");
     const char* verbo = uno ? "risulta maggiorenne" : "risultano maggiorenni";
     std::string testo = soggetto + ":\n\n" + elenco + "\n" + verbo + " alla data attuale.\n";
     if (pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_RICALCOLO_NUCLEO_ASSEGNI) ==
         'S') {
-        testo += "Rispondendo \"S\xec\", il numero dei componenti verr\xe0 ricalcolato.\n"
-                 "Si vuole procedere alla modifica dei componenti il nucleo familiare per il "
-                 "calcolo degli assegni?";
+        testo +=
+            "Rispondendo \"S\xec\", il numero dei componenti verr\xe0 ricalcolato.\n"
+            "Si vuole procedere alla modifica dei componenti il nucleo familiare per il "
+            "calcolo degli assegni?";
         if (fnMessaggioBusta(0, 0, 0, STILE_DOMANDA, testo.c_str()) == 0) return 1;
         if (conteggio != nullptr) *conteggio = 0;
         return 0;
     }
-    testo += "Se non pi\xf9 soggetto ad assegni familiari, per una corretta elaborazione della "
-             "busta paga, si consiglia di procedere alla modifica dei componenti il nucleo "
-             "familiare.";
+    testo +=
+        "Se non pi\xf9 soggetto ad assegni familiari, per una corretta elaborazione della "
+        "busta paga, si consiglia di procedere alla modifica dei componenti il nucleo "
+        "familiare.";
     fnMessaggioBusta(0, 0, 0, STILE_INFORMAZIONE, testo.c_str());
     return 0;
 }
 
 void sbAvvisoFigliSenzaDataNascita(int azienda, const char* busta) {
     if (busta == nullptr) return;
-    isam::ArchivioAperto archivio(percorsoDetrfam(azienda), 'r', 'm');
-    if (!archivio) return;
-    percorri(archivio, busta, [&](std::vector<char>& r) {
-        const char* m = r.data();
-        if (!figlio(m) || pds::data(m, df::DF_DATA_NASCITA) > 0 ||
-            !senzaSpazi(pds::testo(m, df::DF_CODICE_FISCALE)).empty())
-            return true;
+    const std::string percorso = percorsoDetrfam(azienda);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    int handle = -1;
+    std::vector<char> m(DIMENSIONE_RECORD, '\0');
+    while (fnLeggiDetrfamSuccessivo(percorso.c_str(), &handle, anno, dipendente, m.data()) == 1) {
+        if (!figlio(m.data()) || pds::data(m.data(), df::DF_DATA_NASCITA) > 0 ||
+            !senzaSpazi(pds::testo(m.data(), df::DF_CODICE_FISCALE)).empty())
+            continue;
         fnMessaggioBusta(
             0, 0, 0, STILE_INFORMAZIONE,
             "Risultano presenti in anagrafica del dipendente familiari identificati come figli "
@@ -161,8 +169,9 @@ void sbAvvisoFigliSenzaDataNascita(int azienda, const char* busta) {
             "il compimento dei 21 anni, a partire dai quali spetta la detrazione per i mesi "
             "successivi a febbraio 2022, non saranno calcolate le detrazioni.\nProcedere "
             "all'inserimento in anagrafica del codice fiscale e/o della data di nascita.");
-        return false;
-    });
+        break;
+    }
+    if (handle >= 0) isam::isamcl(handle);
 }
 
 }  // namespace kal::payslip

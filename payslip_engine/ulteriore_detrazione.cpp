@@ -1,6 +1,7 @@
 #include "payslip_engine/ulteriore_detrazione.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,9 +25,13 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
+#include "platform/labor/registro_azienda.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -38,6 +43,7 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace dip = pds::dip;
+namespace dp = pds::dipprec;
 namespace dt = pds::ditte;
 namespace dz = pds::detraz;
 namespace rcb = pds::riga_causale_busta;
@@ -150,6 +156,45 @@ void sommaAltrePosizioni(const char* anagrafica, int anno, int annoMesi, int ult
                                                            ' ', 0, 0, sommaUdatt, &somma);
 }
 
+// The further deductions for large families the employee's earlier employments of the year
+// refunded with this same employer: the records of his earlier employments (not of kind '4')
+// whose employer tax code is the company's, or that carry none and are marked '2' as this
+// employer's. Nothing when his numeric sheet or the company's register record cannot be read.
+struct UdattPrecedenti {
+    std::string_view codiceAzienda;
+    Dec* somma;
+};
+
+int sommaUdattPrecedente(char* record, void* dati) {
+    const auto* u = static_cast<const UdattPrecedenti*>(dati);
+    if (pds::lettera(record, dp::DPR_TIPO_RAPPORTO) == '4')
+        return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+    const std::string_view datore = pds::testo(record, dp::DPR_CODICE_FISCALE_DATORE);
+    const bool senzaDatore =
+        datore.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+    if (senzaDatore ? pds::lettera(record, dp::DPR_31) == '2' : datore == u->codiceAzienda)
+        *u->somma += pds::dec(record, dp::DPR_ULTERIORE_DETRAZIONE);
+    return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+}
+
+void sommaRapportiPrecedenti(const CalcoloBustaContext* ctx, int anno, Dec& somma) {
+    std::vector<char> numerica(pds::numerica::tracciato.lunghezza, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), anno, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return;
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    std::vector<char> registro(pds::ditte::tracciato.lunghezza, '\0');
+    pds::setLettera(registro.data(), dt::DT_TIPO, 'A');
+    pds::setIntero(registro.data(), dt::DT_DITTA, azienda);
+    if (labor::aziende::fnLeggeUnicaW32(registro.data()) != 0) return;
+    labor::svc5::StrutturaArchDipPrec prec;
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&prec);
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&prec, "pag", azienda, numerica.data()) != 0)
+        return;
+    UdattPrecedenti u{pds::testo(registro.data(), dt::DT_CODICE_FISCALE), &somma};
+    labor::svc5::fnLetturaArchivioDipPREC_W32(&prec, sommaUdattPrecedente, &u);
+}
+
 bool promemoriaSilenziati(const char* busta) {
     return fnIsBustaAggiornata(busta) != 0 ||
            pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S';
@@ -205,6 +250,7 @@ void sbTotaleUlterioreDetrazioneAnno(CalcoloBustaContext* ctx, char* totale) {
                                                            genere, numero, 0, sommaUdatt, &somma);
     sommaAltrePosizioni(ctx->anagraficaDipendente, anno, annoPrecedente ? anno - 1 : anno,
                         annoPrecedente ? 12 : mese, somma);
+    sommaRapportiPrecedenti(ctx, annoPrecedente ? anno - 1 : anno, somma);
     valori::scrivi(totale, somma);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -376,6 +382,70 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConAltrePosizioni) {
     Dec{}.salva(totale, 7);
     sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
     EXPECT_EQ(testo(totale), "80.00");  // 25 of his own, 40 of position 20, 15 of position 21
+}
+
+// The earlier employments of the year with this same employer add what they refunded: those
+// under the company's tax code, and those without an employer code marked as this employer's;
+// another employer's, an unmarked one and one of kind '4' add nothing.
+TEST_F(UlterioreDetrazione, TotaleAnnoConRapportiPrecedenti) {
+    const char* partitaIva = "03124560156     ";
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    pds::Record d(pds::ditte::tracciato);
+    d.setTesto(pds::ditte::DT_TIPO, "A");
+    d.setIntero(pds::ditte::DT_DITTA, 1);
+    d.setTesto(pds::ditte::DT_CODICE_FISCALE, partitaIva);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    pds::Record n(pds::numerica::tracciato);
+    n.setTesto(pds::numerica::NU_TIPO, "N");
+    n.setIntero(pds::numerica::NU_NUMERO, DIPENDENTE);
+    n.setIntero(pds::numerica::NU_ANNO, 2021);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", n.immagine()), 0);
+    testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    struct Precedente {
+        const char* datore;
+        char tipo31;
+        char genere;
+        const char* rimborsata;
+    };
+    const Precedente precedenti[] = {
+        {partitaIva, ' ', '1', "30"},          // this employer: counted
+        {"01234567897     ", '2', '1', "50"},  // another employer
+        {"                ", '2', '1', "20"},  // no employer code, this employer's: counted
+        {"                ", '1', '1', "45"},  // no employer code, not marked
+        {partitaIva, ' ', '4', "65"},          // kind 4
+    };
+    int progressivo = 0;
+    for (const Precedente& p : precedenti) {
+        pds::Record r(pds::dipprec::tracciato);
+        r.setTesto(pds::dipprec::DPR_TIPO, "N");
+        r.setIntero(pds::dipprec::DPR_ANNO, 2021);
+        r.setIntero(pds::dipprec::DPR_DIPENDENTE, DIPENDENTE);
+        r.setIntero(pds::dipprec::DPR_PROGRESSIVO, ++progressivo);
+        r.setTesto(pds::dipprec::DPR_CODICE_FISCALE_DATORE, p.datore);
+        pds::setLettera(r.dati(), pds::dipprec::DPR_31, p.tipo31);
+        pds::setLettera(r.dati(), pds::dipprec::DPR_TIPO_RAPPORTO, p.genere);
+        pds::setDec(r.dati(), pds::dipprec::DPR_ULTERIORE_DETRAZIONE, dec(p.rimborsata));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", r.immagine()), 0);
+    }
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2021);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_MESE, 6);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
+    char totale[7];
+    Dec{}.salva(totale, 7);
+    sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
+    EXPECT_EQ(testo(totale), "50.00");
+    // Without the company's register record nothing of the earlier employments is added.
+    isam::rilasciaArchivio("/usr/pag/base/ditte");
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    Dec{}.salva(totale, 7);
+    sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
+    EXPECT_EQ(testo(totale), "0.00");
+    for (const char* a : {"/usr/pag/base/ditte", "/usr/pag/0001/dip", "/usr/pag/0001/dipprec"})
+        isam::rilasciaArchivio(a);
 }
 
 TEST_F(UlterioreDetrazione, PromemoriaDeiRimborsi) {
