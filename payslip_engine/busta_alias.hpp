@@ -469,3 +469,16 @@ inline void sbCancellaBusConfsBusta(int azienda, const char* percorso, const cha
 }
 
 }  // namespace kal::payslip
+
+// The company set-up of a new payslip (the company's and the general deadlines of the month) by
+// the name the employee preparation calls it; the company code is that of the context.
+#include "payslip_engine/scadenze_azienda.hpp"
+
+namespace kal::payslip {
+
+inline void sbImpostaDittaBusta(CalcoloBustaContext* ctx, int azienda) {
+    (void)azienda;
+    sbScadenzeAziendaMese(ctx);
+}
+
+}  // namespace kal::payslip

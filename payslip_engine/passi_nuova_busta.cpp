@@ -671,6 +671,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::ContribuzioneQualifica82, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnContribuzioneQualifica82InVigore(ctx);
     });
+    // The company set-up of the new payslip under the name the employee preparation calls.
+    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbImpostaDittaBusta(ctx, std::atoi(ctx->codiceDittaTesto));
+        return 0;
+    });
     return t;
 }
 
