@@ -482,3 +482,15 @@ inline void sbImpostaDittaBusta(CalcoloBustaContext* ctx, int azienda) {
 }
 
 }  // namespace kal::payslip
+
+// The deadlines of the month and the apprenticeship expiry at the entry of a new payslip, by the
+// name the immission calls them.
+#include "payslip_engine/scadenze_apprendistato.hpp"
+
+namespace kal::payslip {
+
+inline int fnScadenzeMeseApprendistato(CalcoloBustaContext* ctx) {
+    return fnControlliScadenzaApprendistato(ctx);
+}
+
+}  // namespace kal::payslip

@@ -676,6 +676,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         sbImpostaDittaBusta(ctx, std::atoi(ctx->codiceDittaTesto));
         return 0;
     });
+    // The deadlines of the month and the apprenticeship expiry, under the immission's name.
+    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnScadenzeMeseApprendistato(ctx);
+    });
     return t;
 }
 

@@ -26,7 +26,7 @@ int fnLAVAccessoQualifContribuzDecorrW32(QualificaContribuzioneDecorrenza* richi
     std::vector<char> versione(LUNGHEZZA_QUALIFICA, '\0');
     std::memcpy(pds::posto(versione.data(), tq::TQ_DATA_PERIODO), richiesta->data, 4);
     // The record kind of the qualification the caller read.
-    const int tipo = static_cast<unsigned char>(richiesta->qualifica[tq::TQ_TIPO.offset]);
+    const int tipo = static_cast<unsigned char>(pds::lettera(richiesta->qualifica, tq::TQ_TIPO));
     const int rc = svc4::LeggiArchivioLire_Euro(richiesta->codice, LETTURA_IN_VIGORE, tipo,
                                                 ARCHIVIO_TABQU, versione.data(), 0);
     if (rc < 0) return -1;
