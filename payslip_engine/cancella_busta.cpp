@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/ricalcolo_conguaglio.hpp"
@@ -94,18 +92,6 @@ Sistemazione sistemazione(const CalcoloBustaContext* ctx, const char* immagine) 
     const bool principale = base && numero == 0;
     return {principale,
             !principale && (meseDelConguaglio || cessazione) && (numero > 0 || cessazione)};
-}
-
-// The TEMP copy of the wage-supplement records made anew with the records of the payslip that is
-// about to be computed and rewritten.
-void preparaArchiviLavoroCig(const CalcoloBustaContext* ctx, const char* busta) {
-    char temporaneo[260] = {};
-    char aziendale[260] = {};
-    if (fnNuovaCig_SetPathArc(0, temporaneo) <= 0 ||
-        fnNuovaCig_SetPathArc(pds::intero(ctx->recordDitta, dt::DT_DITTA), aziendale) <= 0 ||
-        fnCreaArchivioCigsol(temporaneo) != 1)
-        return;
-    fnApriArchivioCigsol(aziendale, temporaneo, busta);
 }
 
 }  // namespace
@@ -275,7 +261,7 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
         (core::Dec::carica(totale, 7) - pds::dec(r.data(), *campo)).salva(totale, 7);
 
     // The receiving payslip takes the deleted payslip's adjustment option and kind.
-    preparaArchiviLavoroCig(ctx, r.data());
+    sbPreparaArchiviCigConguaglio(ctx, r.data());
     std::memcpy(busta, r.data(), r.size());
     pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, opzioneConguaglio);
     pds::setLettera(busta, bu::BU_1525, tipoFiscale);

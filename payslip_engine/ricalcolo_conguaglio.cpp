@@ -2,15 +2,18 @@
 
 #include <cstring>
 
+#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/compagni_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace kal::payslip {
 
@@ -127,9 +130,8 @@ int RicalcoloConguaglio::esegui() {
     if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
         return FERMO;
     if (!contributiEImposta()) return FERMO;
-    if (!fai(P::ConguaglioFiscaleBusta) || !fai(P::ControlloMassimaleL335) ||
-        !fai(P::TotaliCausaliSospese))
-        return FERMO;
+    // The withholdings ran the tax adjustment; then the year's ceiling and the suspended items.
+    if (!fai(P::ControlloMassimaleL335) || !fai(P::TotaliCausaliSospese)) return FERMO;
     const char cassa = byteDi(anagrafica_, dip::DIP_232);
     if ((cassa == 'S' || cassa == 'C') && !fai(P::AzzeraCampiCassaEdileBusta)) return FERMO;
     return 0;
@@ -150,6 +152,17 @@ int sbRicalcolaBustaConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* 
     ctx->datiSBuste = sbuste;
     ctx->datiBusteCE = bustece;
     return esito;
+}
+
+void sbPreparaArchiviCigConguaglio(const CalcoloBustaContext* ctx, const char* busta) {
+    char temporaneo[260] = {};
+    char aziendale[260] = {};
+    if (fnNuovaCig_SetPathArc(0, temporaneo) <= 0 ||
+        fnNuovaCig_SetPathArc(pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), aziendale) <=
+            0 ||
+        fnCreaArchivioCigsol(temporaneo) != 1)
+        return;
+    fnApriArchivioCigsol(aziendale, temporaneo, busta);
 }
 
 }  // namespace kal::payslip

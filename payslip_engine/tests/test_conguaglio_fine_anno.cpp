@@ -1,7 +1,7 @@
 // The year-end adjustment check of a payslip entered after the one that carries the adjustment:
 // a payslip already on the numeric sheet refuses the entry, one registered as not recalculable
-// only informs (when the host sent no adjustment code), one that would give up its adjustment
-// stops the entry while that move is not available.
+// only informs (when the host sent no adjustment code) and stays as stored, one that is
+// recalculated gives up its adjustment and is stored without it.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,22 @@
 
 #include "payslip_engine/conguaglio_fine_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,7 +47,9 @@ struct Compagno {
 const Compagno COMPAGNI[] = {{"abuste", &pds::abuste::tracciato, 'D'},
                              {"abuste", &pds::abuste::tracciato, 'E'},
                              {"sbuste", &pds::sbuste::tracciato, 'S'},
-                             {"bustece", &pds::bustece::tracciato, 'F'}};
+                             {"rbuste", &pds::rbuste::tracciato, 'R'},
+                             {"bustece", &pds::bustece::tracciato, 'F'},
+                             {"cbuste", &pds::cbuste::tracciato, 'C'}};
 
 // A December 2024 record of employee 21's base payslip `numero`.
 std::string record(const pds::Tracciato& t, char lettera, int numero) {
@@ -75,23 +85,43 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
          "come busta non ricalcolabile",
          GenereMessaggio::Avviso},
         {"non ricalcolabile col codice", ' ', 'N', ' ', 'C', 0, nullptr, GenereMessaggio::Avviso},
-        {"ricalcolabile", ' ', 'S', ' ', 'C', 1, "sbRimuoviConguaglioBustaPrecedente",
-         GenereMessaggio::Errore},
+        {"ricalcolabile", ' ', 'S', ' ', 'C', 0,
+         "conguaglio fiscale e conguaglio previdenziale di fine anno.\nProseguendo con "
+         "l'inserimento della busta paga il conguaglio precedente verrà annullato.",
+         GenereMessaggio::Avviso},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         testing::RadiceTemporanea radice;
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0005"));
-        for (const char* a : {"buste", "abuste", "sbuste", "bustece"})
+        env::impostaImpostazione("HOME", radice.home());
+        for (const char* a : {"buste", "abuste", "sbuste", "rbuste", "bustece", "cbuste", "dip"})
             testing::creaArchivio(a, CARTELLA + a);
+        pds::Record scheda(pds::numerica::tracciato);
+        pds::setLettera(scheda.dati(), pds::numerica::NU_TIPO, 'N');
+        pds::setIntero(scheda.dati(), pds::numerica::NU_NUMERO, 21);
+        pds::setIntero(scheda.dati(), pds::numerica::NU_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "dip", scheda.immagine()), 0);
         std::string precedente = record(bu::tracciato, 'B', 0);
         pds::setLettera(precedente.data(), bu::BU_CONGUAGLIO_FISCALE, 'C');
+        pds::setLettera(precedente.data(), bu::BU_LETTERA_CONGUAGLIO_2, 'C');
+        // The adjustment's tax and a fund amount that is no part of it.
+        pds::setDec(precedente.data(), bu::BU_1181, testing::dec("-312.40"));
+        pds::setDec(precedente.data(), bu::BU_FONDO_1981, testing::dec("41.32"));
         pds::setLettera(precedente.data(), bu::BU_AGGIORNA_SCHEDA, c.aggiornata);
         pds::setLettera(precedente.data(), bu::BU_106, c.ricalcolabile);
         ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", precedente), 0);
-        for (const Compagno& k : COMPAGNI)
-            ASSERT_EQ(
-                testing::aggiungiRecord(CARTELLA + k.nome, record(*k.tracciato, k.lettera, 0)), 0);
+        for (const Compagno& k : COMPAGNI) {
+            std::string r = record(*k.tracciato, k.lettera, 0);
+            // Totals of the adjustment in its new-adjustment data and SBuste record.
+            if (k.lettera == 'E') {
+                pds::setDec(r.data(), pds::abuste::AB_NC_1181, testing::dec("-312.40"));
+                pds::setDec(r.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, testing::dec("18.75"), 5);
+            }
+            if (k.lettera == 'S')
+                pds::setDec(r.data(), pds::sbuste::SB_CONGUAGLIO_419, testing::dec("27.00"));
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + k.nome, r), 0);
+        }
 
         prova::Contesto ctx;
         const std::string nuova = record(bu::tracciato, 'B', 1);
@@ -105,6 +135,28 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
                                                         ctx->altriDatiBusta),
                   c.esito);
         EXPECT_TRUE(prompt.esaurito());
+        // The earlier payslip as stored after the check.
+        isam::ArchivioAperto buste(CARTELLA + "buste", 'r', 'm');
+        ASSERT_TRUE(buste);
+        std::string letta = record(bu::tracciato, 'B', 0);
+        ASSERT_EQ(buste.leggiEsatto(std::span<char>(letta.data(), letta.size())), 0);
+        const bool tolto = c.ricalcolabile == 'S' && c.aggiornata != 'S';
+        EXPECT_EQ(pds::lettera(letta.data(), bu::BU_CONGUAGLIO_FISCALE), tolto ? ' ' : 'C');
+        EXPECT_EQ(pds::lettera(letta.data(), bu::BU_LETTERA_CONGUAGLIO_2), tolto ? ' ' : 'C');
+        EXPECT_EQ(pds::lettera(letta.data(), bu::BU_NON_ATTIVO), tolto ? 'N' : '\0');
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_1181), tolto ? "0.00" : "-312.40");
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_FONDO_1981), "41.32");
+        std::vector<char> nc(host::DIMENSIONE_SLOT), sb(host::DIMENSIONE_SBUSTE);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta.data(), nc.data(), 1, 0),
+                  0);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(letta.data(), sb.data(), 5, 0),
+                  0);
+        EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_1181), tolto ? "0.00" : "-312.40");
+        EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, 5),
+                  tolto ? "0.00" : "18.75");
+        EXPECT_EQ(testing::importo(sb.data(), pds::sbuste::SB_CONGUAGLIO_419),
+                  tolto ? "0.00" : "27.00");
+        env::impostaImpostazione("HOME", "");
         env::impostaCartellaCorrente("");
     }
 }
