@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/varbu.hpp"
+#include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
@@ -44,12 +48,10 @@ struct Compagno {
     const pds::Tracciato* tracciato;
     char lettera;
 };
-const Compagno COMPAGNI[] = {{"abuste", &pds::abuste::tracciato, 'D'},
-                             {"abuste", &pds::abuste::tracciato, 'E'},
-                             {"sbuste", &pds::sbuste::tracciato, 'S'},
-                             {"rbuste", &pds::rbuste::tracciato, 'R'},
-                             {"bustece", &pds::bustece::tracciato, 'F'},
-                             {"cbuste", &pds::cbuste::tracciato, 'C'}};
+const Compagno COMPAGNI[] = {
+    {"abuste", &pds::abuste::tracciato, 'D'},   {"abuste", &pds::abuste::tracciato, 'E'},
+    {"sbuste", &pds::sbuste::tracciato, 'S'},   {"rbuste", &pds::rbuste::tracciato, 'R'},
+    {"bustece", &pds::bustece::tracciato, 'F'}, {"cbuste", &pds::cbuste::tracciato, 'C'}};
 
 // A December 2024 record of employee 21's base payslip `numero`.
 std::string record(const pds::Tracciato& t, char lettera, int numero) {
@@ -95,6 +97,16 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         testing::RadiceTemporanea radice;
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0005"));
         env::impostaImpostazione("HOME", radice.home());
+        std::filesystem::create_directories(radice.home());
+        ASSERT_EQ(pds::generaModello(radice.dati(), pds::varbu::tracciato), 0);
+        // The TEMP work archives of the payslip being entered.
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string tmpPrima = tmp != nullptr ? tmp : "";
+        const std::string temp = radice.cartella() + "/temp";
+        std::filesystem::create_directories(temp);
+        setenv("TMPDIR", temp.c_str(), 1);
+        for (const char* a : {"buscausa", "busanfp", "busres30"})
+            testing::creaArchivio(a, temp + "/" + a);
         for (const char* a : {"buste", "abuste", "sbuste", "rbuste", "bustece", "cbuste", "dip"})
             testing::creaArchivio(a, CARTELLA + a);
         pds::Record scheda(pds::numerica::tracciato);
@@ -146,6 +158,19 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_NON_ATTIVO), tolto ? 'N' : '\0');
         EXPECT_EQ(testing::importo(letta.data(), bu::BU_1181), tolto ? "0.00" : "-312.40");
         EXPECT_EQ(testing::importo(letta.data(), bu::BU_FONDO_1981), "41.32");
+        // The payslip that gave its adjustment up can be undone from its variation copy, which
+        // still carries the adjustment.
+        if (tolto) {
+            isam::ArchivioAperto varbu(radice.home() + "/varbu", 'r', 'm');
+            ASSERT_TRUE(varbu);
+            std::string copia(static_cast<std::size_t>(pds::varbu::tracciato.lunghezza), '\0');
+            bool trovata = false;
+            for (int rc = varbu.leggiPrimo(copia); rc == 0 && !trovata;
+                 rc = varbu.leggiSuccessivo(copia))
+                trovata = pds::lettera(copia.data(), pds::varbu::VB_TIPO) == 'B' &&
+                          pds::lettera(copia.data(), bu::BU_CONGUAGLIO_FISCALE) == 'C';
+            EXPECT_TRUE(trovata);
+        }
         std::vector<char> nc(host::DIMENSIONE_SLOT), sb(host::DIMENSIONE_SBUSTE);
         ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta.data(), nc.data(), 1, 0),
                   0);
@@ -156,6 +181,10 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
                   tolto ? "0.00" : "18.75");
         EXPECT_EQ(testing::importo(sb.data(), pds::sbuste::SB_CONGUAGLIO_419),
                   tolto ? "0.00" : "27.00");
+        if (tmpPrima.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", tmpPrima.c_str(), 1);
         env::impostaImpostazione("HOME", "");
         env::impostaCartellaCorrente("");
     }
