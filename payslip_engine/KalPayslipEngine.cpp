@@ -238,6 +238,10 @@ void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(const char* ditta, const cha
 int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
 }
+// The recalculation after a change of the parental-leave restitution.
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaRestituzCongedoParentale(ambiente, hostRecord);
+}
 
 namespace kal::payslip {
 
@@ -335,6 +339,11 @@ const VoceEsportazione esportazioni[] = {
     // The deductions worked out again for the desk.
     {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
     {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    // The recalculation after a change of the parental-leave restitution.
+    {"sbRicalcolaDopoModificaRestituzCongedoParentale",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    {"_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
 };
 
 }  // namespace

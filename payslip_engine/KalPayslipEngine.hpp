@@ -148,6 +148,10 @@ KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
 // (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
 KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 
+// The recalculation after a change of the parental-leave restitution of the host record's
+// payslip.
+KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -13,6 +13,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/testata_busta.hpp"
@@ -175,6 +176,13 @@ void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) 
             calclog::riporta_db_logSingoloIndice(fnLogCalcoliContesto(ctx), ctx->recordBusta, 0, 0,
                                                  sezione, ditta);
         return true;
+    });
+}
+
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        sbRestituzioneCongedoParentale(ctx, ctx->recordDitta, ctx->recordBusta);
+        return ricalcoloConImportiManuali(ctx, hostRecord);
     });
 }
 

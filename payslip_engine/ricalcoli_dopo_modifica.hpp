@@ -34,5 +34,8 @@ bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* al
 void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
+// The parental-leave restitution items set again from the payslip's busres30 records, then the
+// complete recalculation keeping the manual amounts and the final recalculation.
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
 
 }  // namespace kal::payslip

@@ -110,7 +110,8 @@ TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta = finale;
     for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
-                             "_sbRicalcolaDopoModificaDetrazioniW32@8"}) {
+                             "_sbRicalcolaDopoModificaDetrazioniW32@8",
+                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8"}) {
         SCOPED_TRACE(nome);
         // The grid as the desk shows it: the payslip's rows.
         std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));
