@@ -152,6 +152,10 @@ KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord)
 // payslip.
 KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
 
+// Whether the month's additional payslips of the company all carry the tax-adjustment mark, for
+// the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.
+KAL_ESPORTA int32_t fnControllaCassa_Competenza(const char* chiave);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -408,4 +408,48 @@ int sbSpostaConguaglioSuBustaAggiuntiva(CalcoloBustaContext* ctx, char* busta,
     return 0;
 }
 
+void sbImpostaMarcaConguaglio(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
+    if (mese == meseDitta || (meseDitta == 0 && mese == 12)) {
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        return;
+    }
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+    ctx->segnoConguaglioFiscale = ' ';
+    ctx->segnoConguaglioPrevidenziale = ' ';
+    ctx->terzoSegnoConguaglio = ' ';
+    Dec{}.salva(ctx->importoConguaglio, 7);
+}
+
+int fnControllaCassa_Competenza(const char* chiave) {
+    if (pds::lettera(chiave, bu::BU_GENERE) != 'B') return 1;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return -1;
+    }
+    const int anno = pds::intero(chiave, bu::BU_ANNO);
+    const int mese = pds::intero(chiave, bu::BU_MESE);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, 0);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'A');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    bool trovate = false;
+    for (int rc = buste.leggiDaChiave(r); rc == 0 && pds::lettera(r.data(), bu::BU_TIPO) == 'B' &&
+                                          pds::intero(r.data(), bu::BU_ANNO) == anno;
+         rc = buste.leggiSuccessivo(r)) {
+        if (pds::intero(r.data(), bu::BU_MESE) != mese ||
+            pds::lettera(r.data(), bu::BU_GENERE) != 'A')
+            continue;
+        trovate = true;
+        if (vuoto(pds::lettera(r.data(), bu::BU_CONGUAGLIO_FISCALE))) return 1;
+    }
+    return trovate ? 0 : 1;
+}
+
 }  // namespace kal::payslip

@@ -44,4 +44,14 @@ void sbRipristinaCausaliConguaglio(CalcoloBustaContext* ctx, char* altriDati, ch
 // The calculation-log field `campo` of `busta` cleared in the log archive of the payslip's year.
 int fnScriviLogBustaConguaglio(CalcoloBustaContext* ctx, const char* busta, int campo);
 
+// The payslip's tax-adjustment mark by its month: 'C' in the company's adjustment month (December
+// when the company names none); otherwise blank, with the context's adjustment marks and amount
+// cleared.
+void sbImpostaMarcaConguaglio(CalcoloBustaContext* ctx);
+
+// For a base payslip (its key), whether the month's additional payslips of the company all carry
+// the tax-adjustment mark: 0 when every one found does; 1 when none is found, the first read
+// fails or one lacks the mark, and for any other kind; -1 when "buste" cannot be opened (told).
+int fnControllaCassa_Competenza(const char* chiave);
+
 }  // namespace kal::payslip

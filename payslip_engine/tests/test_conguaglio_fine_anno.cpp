@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/conguaglio_fine_anno.hpp"
@@ -22,6 +23,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -188,6 +190,77 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         env::impostaImpostazione("HOME", "");
         env::impostaCartellaCorrente("");
     }
+}
+
+// The payslip carries the tax-adjustment mark in the company's adjustment month, December when the
+// company names none; in other months the mark and the context's adjustment marks go.
+TEST(ConguaglioFineAnno, MarcaDelConguaglioPerMese) {
+    struct Caso {
+        int meseDitta;
+        int mese;
+        char atteso;
+    };
+    for (const Caso& c : {Caso{0, 12, 'C'}, Caso{0, 11, ' '}, Caso{2, 2, 'C'}, Caso{2, 12, ' '}}) {
+        SCOPED_TRACE(std::to_string(c.meseDitta) + "/" + std::to_string(c.mese));
+        prova::Contesto ctx;
+        pds::setIntero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseDitta);
+        pds::setIntero(ctx.busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_FISCALE, 'C');
+        ctx->segnoConguaglioFiscale = 'C';
+        testing::dec("-312.40").salva(ctx->importoConguaglio, 7);
+        sbImpostaMarcaConguaglio(ctx.get());
+        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_CONGUAGLIO_FISCALE), c.atteso);
+        EXPECT_EQ(ctx->segnoConguaglioFiscale, c.atteso);
+        EXPECT_EQ(core::Dec::carica(ctx->importoConguaglio, 7).testo(2),
+                  c.atteso == 'C' ? "-312.40" : "0.00");
+    }
+}
+
+// The month's additional payslips of the company (employees 3 and 5, December 2024) against the
+// adjustment mark, for the base payslip of employee 21.
+TEST(ConguaglioFineAnno, AggiuntiveDelMeseColConguaglio) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, char>> aggiuntive;  // employee, mark
+        char genere;                                   // of the key asked about
+        int atteso;
+    };
+    const Caso casi[] = {
+        {"tutte col conguaglio", {{3, 'C'}, {5, 'C'}}, 'B', 0},
+        {"una senza", {{3, 'C'}, {5, ' '}}, 'B', 1},
+        {"nessuna", {}, 'B', 1},
+        {"chiave di un'aggiuntiva", {{3, 'C'}}, 'A', 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::RadiceTemporanea radice;
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0005"));
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        for (auto [dipendente, segno] : c.aggiuntive) {
+            std::string a = record(bu::tracciato, 'B', 0);
+            pds::setIntero(a.data(), bu::BU_DIPENDENTE, dipendente);
+            pds::setLettera(a.data(), bu::BU_GENERE, 'A');
+            pds::setLettera(a.data(), bu::BU_CONGUAGLIO_FISCALE, segno);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", a), 0);
+        }
+        // Another month's additional payslip without the mark takes no part.
+        std::string novembre = record(bu::tracciato, 'B', 0);
+        pds::setIntero(novembre.data(), bu::BU_MESE, 11);
+        pds::setLettera(novembre.data(), bu::BU_GENERE, 'A');
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", novembre), 0);
+        std::string chiave = record(bu::tracciato, 'B', 0);
+        pds::setLettera(chiave.data(), bu::BU_GENERE, c.genere);
+        EXPECT_EQ(fnControllaCassa_Competenza(chiave.data()), c.atteso);
+        env::impostaCartellaCorrente("");
+    }
+    // Without the payslip archive the check answers -1 and says why.
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0005"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
+    EXPECT_EQ(fnControllaCassa_Competenza(record(bu::tracciato, 'B', 0).data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace
