@@ -30,6 +30,8 @@
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
+// The year-end adjustment of the month's payslips.
+#include "payslip_engine/conguaglio_fine_anno.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -238,6 +240,14 @@ void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(const char* ditta, const cha
 int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
 }
+// The recalculation after a change of the parental-leave restitution.
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaRestituzCongedoParentale(ambiente, hostRecord);
+}
+// The check of the month's additional payslips against the year-end adjustment.
+int32_t fnControllaCassa_Competenza(const char* chiave) {
+    return kal::payslip::fnControllaCassa_Competenza(chiave);
+}
 
 namespace kal::payslip {
 
@@ -335,6 +345,14 @@ const VoceEsportazione esportazioni[] = {
     // The deductions worked out again for the desk.
     {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
     {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    // The recalculation after a change of the parental-leave restitution.
+    {"sbRicalcolaDopoModificaRestituzCongedoParentale",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    {"_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    // The check of the month's additional payslips against the year-end adjustment.
+    {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
+    {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},
 };
 
 }  // namespace

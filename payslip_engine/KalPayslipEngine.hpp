@@ -148,6 +148,14 @@ KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
 // (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
 KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 
+// The recalculation after a change of the parental-leave restitution of the host record's
+// payslip.
+KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
+
+// Whether the month's additional payslips of the company all carry the tax-adjustment mark, for
+// the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.
+KAL_ESPORTA int32_t fnControllaCassa_Competenza(const char* chiave);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -494,3 +494,14 @@ inline int fnScadenzeMeseApprendistato(CalcoloBustaContext* ctx) {
 }
 
 }  // namespace kal::payslip
+
+// The check of the month's additional payslips under the name the export table's map gives it.
+#include "payslip_engine/conguaglio_fine_anno.hpp"
+
+namespace kal::payslip {
+
+inline int fnControllaCassaCompetenza(const char* chiave) {
+    return fnControllaCassa_Competenza(chiave);
+}
+
+}  // namespace kal::payslip

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
@@ -11,9 +12,11 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/record_causali.hpp"
+#include "payslip_engine/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -108,6 +111,7 @@ ServiziCancellazione& serviziCancellazione() {
     static ServiziCancellazione s = [] {
         ServiziCancellazione v;
         v.fnCancellaRecord_BusCommitW32 = &labor::svc5::fnCancellaRecord_BusCommitW32;
+        v.sbRicalcolaBustaConguaglio = sbRicalcolaBustaConguaglio;
         return v;
     }();
     return s;
@@ -250,14 +254,22 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
                                   : "Cancellando la busta il conguaglio fiscale verrà effettuato "
                                     "sulla busta precedente.");
 
+    // The month's totals of the context no longer count the receiving payslip.
+    for (auto [totale, campo] :
+         {std::pair{ctx->progressivi.importiMeseConguaglio[1], &bu::BU_IMPONIBILE_CONTRIBUTI},
+          std::pair{ctx->progressivi.importiMeseConguaglio[0], &bu::BU_384}})
+        (core::Dec::carica(totale, 7) - pds::dec(r.data(), *campo)).salva(totale, 7);
+
     // The receiving payslip takes the deleted payslip's adjustment option and kind.
+    sbPreparaArchiviCigConguaglio(ctx, r.data());
     std::memcpy(busta, r.data(), r.size());
     pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, opzioneConguaglio);
     pds::setLettera(busta, bu::BU_1525, tipoFiscale);
     if (fiscale) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
     if (previdenziale) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
 
-    s.sbRicalcolaBustaConguaglio(ctx, altriDati, datiSBuste, datiBusteCE);
+    // A calculation that stopped half-way is not stored: the payslip keeps its stored figures.
+    if (s.sbRicalcolaBustaConguaglio(ctx, altriDati, datiSBuste, datiBusteCE) != 0) return 0;
     if (fiscale) fnScriviRecordCausaliBusta(ctx, 1);
     if (const int rc = buste.riscrivi(std::span<const char>(busta, r.size())); rc != 0) {
         errore("Errore <%d> in aggiornamento archivio: buste", rc);

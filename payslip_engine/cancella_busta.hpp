@@ -18,8 +18,8 @@ struct ServiziCancellazione {
     void (*sbRicalcolaIncentivoGaranziaGiovani)(CalcoloBustaContext*, char*, char*, char*,
                                                 char*) = nullptr;
     // The whole calculation of the payslip that receives the year-end adjustment of a deleted
-    // one (context, other data, SBuste, building-fund record).
-    void (*sbRicalcolaBustaConguaglio)(CalcoloBustaContext*, char*, char*, char*) = nullptr;
+    // one (context, other data, SBuste, building-fund record); 0 done, non-zero stopped.
+    int (*sbRicalcolaBustaConguaglio)(CalcoloBustaContext*, char*, char*, char*) = nullptr;
 };
 
 ServiziCancellazione& serviziCancellazione();
@@ -51,8 +51,10 @@ int fnCancellaBustaArchivi(CalcoloBustaContext* ctx, const char* immagine, char*
 int fnRiapriBustaPrecedenteMese(CalcoloBustaContext* ctx, char* altriDati, int modo);
 
 // Moves the year-end adjustment of the deleted current payslip onto the nearest earlier base
-// payslip of the month, which is marked recalculable, calculated again and rewritten with its
-// companions and log; the receiving payslip is left in the context. 1 (failures are shown).
+// payslip of the month, which is marked recalculable, loses its INPS base and amount 384 from the
+// month's totals of the context, is calculated again and rewritten with its companions and log;
+// the receiving payslip is left in the context. 1 (failures are shown); 0 when its calculation
+// stopped: it is then not rewritten and stays as stored, marked recalculable.
 int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                         char* datiBusteCE);
 

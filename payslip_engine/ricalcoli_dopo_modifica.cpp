@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/griglia_host.hpp"
@@ -12,6 +13,8 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/restituzione_congedo_parentale.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
@@ -52,6 +55,8 @@ bool disponibile(const void* routine, const char* nome) {
 // The frame of the recalculations: the routines they need checked, the context built from the
 // host record with its loads and the grid, the payslip's header reloaded, the body, the grid
 // copied back. A context that cannot be set up copies nothing back.
+// The body answers false when the complete recalculation stopped: the host record and the grid
+// then go back as they came.
 template <typename Corpo>
 void cornice(void** ambiente, char* hostRecord, Corpo corpo) {
     GuardiaModalitaWeb guardiaWeb;
@@ -68,20 +73,28 @@ void cornice(void** ambiente, char* hostRecord, Corpo corpo) {
     if (!contesto) return;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+    // The context works on the host record's slots in place.
+    const std::vector<char> recordPrima(hostRecord, hostRecord + host::DIMENSIONE);
     if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return;
     if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, pds::intero(ctx->recordBusta, bu::BU_ANNO),
-                             0) == 0)
-        corpo(ctx);
+                             0) == 0 &&
+        !corpo(ctx)) {
+        std::memcpy(hostRecord, recordPrima.data(), recordPrima.size());
+        return;
+    }
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
 }
 
 // The complete recalculation keeping the manual amounts, the host's flag, the final
-// recalculation.
-void ricalcoloConImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
+// recalculation; false when the complete recalculation stopped.
+bool ricalcoloConImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
     const ServiziRicalcoliDopoModifica& s = serviziRicalcoliDopoModifica();
-    s.sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, 1);
+    if (s.sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE,
+                                   1) != 0)
+        return false;
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
     s.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+    return true;
 }
 
 // The allowance total of the payslip.
@@ -96,6 +109,7 @@ void totaleAssegni(char* busta) {
 ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica() {
     static ServiziRicalcoliDopoModifica s = [] {
         ServiziRicalcoliDopoModifica r;
+        r.sbRicalcoloCompletoBusta = sbRicalcoloCompletoBusta;
         r.sbRicalcoloFinaleBusta = sbRicalcoloFinaleBusta;
         return r;
     }();
@@ -132,13 +146,12 @@ bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* al
     sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
     totaleAssegni(busta);
     sbAllineaCampiImpostaBusta(ctx);
-    completo(ctx, altriDati, sbuste, bustece, 0);
-    return true;
+    return completo(ctx, altriDati, sbuste, bustece, 0) == 0;
 }
 
 void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord,
-            [&](CalcoloBustaContext* ctx) { ricalcoloConImportiManuali(ctx, hostRecord); });
+            [&](CalcoloBustaContext* ctx) { return ricalcoloConImportiManuali(ctx, hostRecord); });
 }
 
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
@@ -147,20 +160,29 @@ void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
         if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                                       ctx->datiBusteCE))
-            return;
+            return false;
         serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
         scriviParola(hostRecord, bh::BH_INTERRUTTORE, 0);
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        return true;
     });
 }
 
 void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
-        ricalcoloConImportiManuali(ctx, hostRecord);
+        if (!ricalcoloConImportiManuali(ctx, hostRecord)) return false;
         const int ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
         for (int sezione : {SEZIONE_LOG_QUOTA_TFR, SEZIONE_LOG_CONTRIBUTI_INPS})
             calclog::riporta_db_logSingoloIndice(fnLogCalcoliContesto(ctx), ctx->recordBusta, 0, 0,
                                                  sezione, ditta);
+        return true;
+    });
+}
+
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        sbRestituzioneCongedoParentale(ctx, ctx->recordDitta, ctx->recordBusta);
+        return ricalcoloConImportiManuali(ctx, hostRecord);
     });
 }
 

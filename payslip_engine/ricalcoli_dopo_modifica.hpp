@@ -3,7 +3,8 @@
 // the calculation derives: the manually calculated amounts, the tax deductions and the TFR hours
 // quota. Each builds its own context from the host record, reloads the payslip's header, runs the
 // recalculation and the final recalculation of the payslip, and hands the grid and the host's
-// flags back.
+// flags back. A complete recalculation that stops half-way leaves the host's payslip, its
+// companions and the grid as they were: no final recalculation, nothing handed back.
 
 namespace kal::payslip {
 
@@ -14,8 +15,8 @@ struct CalcoloBustaContext;
 // and the engine's wiring fill them.
 struct ServiziRicalcoliDopoModifica {
     // The complete recalculation of an open payslip (context, other data, SBuste, BusteCE, 1 when
-    // the manual amounts are kept).
-    void (*sbRicalcoloCompletoBusta)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
+    // the manual amounts are kept); 0 done, non-zero stopped (told).
+    int (*sbRicalcoloCompletoBusta)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
     // The final recalculation (context, other data, mode).
     int (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
 };
@@ -25,7 +26,7 @@ ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica();
 // and not yet on the numeric sheet the net tax is the gross tax less the month's deductions (what
 // they cannot absorb goes to the other data), the further deduction and the tax fields are
 // settled and the payslip is recalculated; a payslip computed by hand only gets its allowance
-// total rebuilt. False when the complete recalculation is not available (told).
+// total rebuilt. False when the complete recalculation is not available or stopped (told).
 bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
                                               char* sbuste, char* bustece);
 
@@ -33,5 +34,8 @@ bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* al
 void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
+// The parental-leave restitution items set again from the payslip's busres30 records, then the
+// complete recalculation keeping the manual amounts and the final recalculation.
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
 
 }  // namespace kal::payslip

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/assegni_familiari.hpp"
@@ -12,6 +13,7 @@
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
+#include "payslip_engine/massimale_l335.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
@@ -76,6 +78,7 @@ class RicalcoloFinale {
     bool maturazioniDellaBustaAperta();
     void sbiancaInN();
     void statoDopoAssenza();
+    void figureMassimaleL335();
 
     CalcoloBustaContext* ctx_;
     char* busta_;
@@ -219,6 +222,29 @@ bool RicalcoloFinale::maturazioni() {
     return true;
 }
 
+// The numeric card's progressive `nome`, as the header load took it.
+const char* figuraCaricata(const CalcoloBustaContext* ctx, std::string_view nome) {
+    for (int k = 0; k < pds::numerica::NUMERO_PROGRESSIVI; ++k)
+        if (pds::numerica::NU_PROGRESSIVI[k].nome == nome)
+            return ctx->testata.progressivi.scheda[k];
+    return nullptr;
+}
+
+// Step 7: the year's L.335/95 figures of a December base payslip, or of a termination payslip
+// outside the adjustment, for a worker under the ceiling: the card's two amounts as the header
+// load took them. The year's running total at 1986 lies across the fund amount at 1981 of the
+// same record, which keeps its value.
+void RicalcoloFinale::figureMassimaleL335() {
+    const bool dicembre =
+        pds::intero(busta_, bu::BU_MESE) == 12 && pds::lettera(busta_, bu::BU_GENERE) == 'B';
+    const bool cessazione = pds::lettera(busta_, bu::BU_1920) == 'S' && ctx_->tipoConguaglio == 0;
+    if (!(dicembre || cessazione) || fnSoggettoMassimaleL335(ctx_) != 1) return;
+    const char* massimale = figuraCaricata(ctx_, "NU_PROGRESSIVO_1414");
+    const char* contributo = figuraCaricata(ctx_, "NU_PROGRESSIVO_1421");
+    if (massimale != nullptr) pds::setDec(busta_, bu::BU_FISCALE_2021, Dec::carica(massimale, 7));
+    if (contributo != nullptr) pds::setDec(busta_, bu::BU_FISCALE_2014, Dec::carica(contributo, 7));
+}
+
 // Step 9.
 void RicalcoloFinale::sbiancaInN() {
     seVuotoN(busta_, bu::BU_200);
@@ -248,6 +274,7 @@ int RicalcoloFinale::esegui() {
     // The building-site flag is set only where the site management of the payroll services
     // chooses the site by cost centre; without it the payslip has none.
     pds::setLettera(nuovoConguaglio_, ab::AB_NC_CANTIERE, ' ');
+    figureMassimaleL335();
     sbiancaInN();
     sbFondoPensione_RicalcoloTotali(busta_, nuovoConguaglio_);
     statoDopoAssenza();

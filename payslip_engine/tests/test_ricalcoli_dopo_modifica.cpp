@@ -37,8 +37,15 @@ Dec euro(const char* testo) {
 
 // The complete recalculations asked for, by their flag.
 std::vector<int> ricalcoli;
-void completoProva(CalcoloBustaContext*, char*, char*, char*, int conImportiManuali) {
+int completoProva(CalcoloBustaContext*, char*, char*, char*, int conImportiManuali) {
     ricalcoli.push_back(conImportiManuali);
+    return 0;
+}
+// A complete recalculation that stops half-way, after it changed the net tax.
+int completoFermo(CalcoloBustaContext* ctx, char*, char*, char*, int conImportiManuali) {
+    ricalcoli.push_back(conImportiManuali);
+    pds::setDec(ctx->recordBusta, pds::buste::BU_IMPOSTA_DOVUTA, Dec{});
+    return 1;
 }
 
 class ImpostaDopoModificaDetrazioni : public ::testing::Test {
@@ -102,6 +109,15 @@ TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta)
         EXPECT_EQ(importo(b, bu::BU_2073), c.totaleAssegni);
         EXPECT_EQ(ricalcoli, c.ricalcoli);
     }
+}
+
+TEST_F(ImpostaDopoModificaDetrazioni, UnRicalcoloCompletoFermatoRisultaFallito) {
+    serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    EXPECT_FALSE(sbRicalcolaImpostaDopoModificaDetrazioni(ctx_.get(), ctx_->altriDatiBusta,
+                                                          sbuste_.data(), nullptr));
+    EXPECT_EQ(ricalcoli, std::vector<int>{0});
 }
 
 TEST_F(ImpostaDopoModificaDetrazioni, SenzaIlRicalcoloCompletoLaBustaNonCambia) {

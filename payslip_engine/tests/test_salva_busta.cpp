@@ -96,8 +96,9 @@ int commitProva(int, int mese, int dipendente, int, int) {
 void incentivoProva(CalcoloBustaContext*, char*, char* busta, char*, char*) {
     chiamate.push_back("incentivo " + std::to_string(pds::intero(busta, bu::BU_NUMERO)));
 }
-void ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
+int ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
     chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
+    return 0;
 }
 
 class SalvaBusta : public ::testing::Test {

@@ -979,4 +979,15 @@ inline constexpr Campo AB_NC_CONGUAGLIO_2033{"AB_NC_CONGUAGLIO_2033", 2033, 7, T
                                              5};
 inline constexpr Campo AB_NC_CONGUAGLIO_391{"AB_NC_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E'): further totals of the adjustment that its removal from an earlier
+// payslip of the month clears: an amount at 1041, six amounts from 1958 every 7 bytes and one at
+// 2001. Over other-data ('D') fields (1039/1046, the CIGS amount at 1963, the withholdings at 1998
+// and 2005), so out of campi[].
+inline constexpr Campo AB_NC_CONGUAGLIO_1041{"AB_NC_CONGUAGLIO_1041", 1041, 7, TipoCampo::Decimale,
+                                             5, "AB_1039"};
+inline constexpr Campo AB_NC_CONGUAGLIO_1958{
+    "AB_NC_CONGUAGLIO_1958", 1958, 7, TipoCampo::Decimale, 5, "AB_IMPORTO_CIG_STRAORDINARIA", 6, 7};
+inline constexpr Campo AB_NC_CONGUAGLIO_2001{"AB_NC_CONGUAGLIO_2001", 2001, 7, TipoCampo::Decimale,
+                                             5, "AB_RITENUTA_1998"};
+
 }  // namespace kal::pds::abuste

@@ -1,0 +1,205 @@
+// The sample clerk's December 2024 year-end adjustment carried by a second base payslip of the
+// month that is deleted goes back to the month's main payslip, which is computed again and
+// stored with the year's tax and deductions. The year as the monthly update leaves it before
+// December: the eleven months January to November of 2,150.00 each on the numeric card, December
+// paid 2,287.52 (the level's minimum 2,130.56 from June and the personal superminimum 156.96).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/griglia_host.hpp"
+#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace bh = pds::busta_host;
+namespace bu = pds::buste;
+namespace nu = pds::numerica;
+using core::Dec;
+
+const pds::Campo& progressivo(std::string_view nome) {
+    for (const pds::Campo& c : nu::NU_PROGRESSIVI)
+        if (c.nome == nome) return c;
+    return nu::NU_PROGRESSIVI[0];
+}
+
+// Rewrites the stored December base payslip number 0 of the clerk through `cambia`.
+void cambiaBustaDicembre(const std::function<void(char*)>& cambia) {
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
+    ASSERT_TRUE(buste);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, 1);
+    pds::setIntero(r.data(), bu::BU_MESE, 12);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'B');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    ASSERT_EQ(buste.leggiEsatto(r), 0);
+    cambia(r.data());
+    ASSERT_EQ(buste.riscrivi(r), 0);
+}
+
+class ConguaglioBustaCancellata : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+        {
+            isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
+            ASSERT_TRUE(buste);
+            std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+            std::vector<std::vector<char>> lette;
+            for (int rc = buste.leggiPrimo(r); rc == 0; rc = buste.leggiSuccessivo(r))
+                if (pds::intero(r.data(), bu::BU_ANNO) == 2024) lette.push_back(r);
+            for (std::vector<char>& b : lette) {
+                pds::setLettera(b.data(), bu::BU_AGGIORNA_SCHEDA, 'S');
+                ASSERT_EQ(buste.riscrivi(b), 0);
+            }
+        }
+        {
+            isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+            ASSERT_TRUE(dip);
+            std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+            std::vector<std::vector<char>> lette;
+            for (int rc = dip.leggiPrimo(a); rc == 0; rc = dip.leggiSuccessivo(a))
+                if (pds::lettera(a.data(), pds::dip::DIP_TIPO) == 'A' &&
+                    pds::intero(a.data(), pds::dip::DIP_NUMERO) == 1)
+                    lette.push_back(a);
+            for (std::vector<char>& d : lette) {
+                pds::setLettera(d.data(), pds::dip::DIP_664, 'S');
+                ASSERT_EQ(dip.riscrivi(d), 0);
+            }
+        }
+        env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+        std::vector<char> scheda(2048, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
+                                                                  labor::files::MODO_LEGGI, 1),
+                  0);
+        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_0090"), *Dec::daTesto("23650"));
+        pds::setDec(scheda.data(), nu::NU_IMPONIBILE_INPS, *Dec::daTesto("23650"));
+        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_1162"), *Dec::daTesto("1633.61"));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
+                                                                  labor::files::MODO_SCRIVI, 1),
+                  0);
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The tax adjustment of the year is the last step of the receiving payslip's calculation: a
+// stand-in notes the payslip it is asked for.
+std::vector<std::string> conguagli;
+void conguaglioFiscale(payslip::CalcoloBustaContext* ctx, char*, char*) {
+    conguagli.push_back(std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)) + " " +
+                        pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_FISCALE));
+}
+
+// December's figures worked by hand: gross 2,287.52; INPS base 2,288.00 with the 6 % IVS
+// reduction (137.28), so withholding 210.27 - 137.28 = 72.99; IRPEF base 2,214.53, gross tax at
+// 23 % 509.34, the month's work deduction 189.43, net tax 319.91; net before the adjustment
+// 2,287.52 - 72.99 - 319.91 = 1,894.62 (the adjustment's balance then settles the euro net).
+TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcolata) {
+    const app::prova::Esecuzione e = app::prova::eseguiCatturando([] {
+        app::RichiestaBusta r{1, 1, 2024, 12};
+        r.operazione = "IMM";
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
+    ASSERT_EQ(e.esito, 0) << e.testo;
+    const payslip::PassiNettoBusta passi = payslip::passiNettoBusta();
+    struct Caso {
+        const char* nome;
+        void (*conguaglio)(payslip::CalcoloBustaContext*, char*, char*);
+        // The receiving payslip as stored afterwards.
+        char segno;
+        const char* impostaNetta;
+        const char* netto;
+        std::vector<std::string> conguagli;
+    };
+    const Caso casi[] = {
+        {"ricalcolata", conguaglioFiscale, 'C', "319.91", "1894.62", {"0 C"}},
+        // A calculation that stops short of the adjustment stores nothing of it.
+        {"calcolo fermato", nullptr, ' ', "0.00", "0.00", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The second payslip took the adjustment over: the main one was stored without it,
+        // registered as not recalculable and with no tax or net of its own.
+        cambiaBustaDicembre([](char* b) {
+            pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
+            pds::setLettera(b, bu::BU_106, 'N');
+            for (const pds::Campo* f : {&bu::BU_IMPOSTA_DOVUTA, &bu::BU_NETTO_LIRE})
+                pds::setDec(b, *f, Dec{});
+        });
+        // The deleted second payslip stands in the host record: the main one's image as
+        // number 1, with the adjustment.
+        std::vector<char> record(payslip::host::DIMENSIONE, '\0');
+        ASSERT_TRUE(
+            app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, 12}, record.data()));
+        char* cancellata = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+        pds::setIntero(cancellata, bu::BU_NUMERO, 1);
+        pds::setLettera(cancellata, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        payslip::passiNettoBusta().sbEseguiConguaglioFiscale = c.conguaglio;
+        conguagli.clear();
+        int esito = -1;
+        const app::prova::Esecuzione sposta = app::prova::eseguiCatturando([&] {
+            payslip::ContestoBustaPosseduto contesto = payslip::fnNuovoContestoBusta();
+            payslip::CalcoloBustaContext* ctx = contesto.get();
+            if (payslip::fnInizializzaContestoBusta(ctx, record.data(), 1) == 0) return 1;
+            esito = payslip::fnSpostaConguaglioSuBustaPrecedente(ctx, ctx->altriDatiBusta,
+                                                                 ctx->datiSBuste, ctx->datiBusteCE);
+            return 0;
+        });
+        payslip::passiNettoBusta() = passi;
+        ASSERT_EQ(sposta.esito, 0) << sposta.testo;
+        EXPECT_EQ(esito, c.conguaglio != nullptr ? 1 : 0) << sposta.testo;
+        EXPECT_NE(sposta.testo.find("Cancellando la busta il conguaglio fiscale ed il conguaglio "
+                                    "previdenziale verranno effettuati sulla busta precedente."),
+                  std::string::npos)
+            << sposta.testo;
+        EXPECT_EQ(conguagli, c.conguagli) << sposta.testo;
+        const std::string b = app::prova::bustaMemorizzata(1, 12);
+        ASSERT_FALSE(b.empty());
+        // Marked recalculable before it is computed, whatever the calculation's outcome.
+        EXPECT_EQ(pds::lettera(b.data(), bu::BU_106), 'S');
+        EXPECT_EQ(pds::lettera(b.data(), bu::BU_CONGUAGLIO_FISCALE), c.segno);
+        const struct {
+            const pds::Campo& campo;
+            const char* atteso;
+        } cifre[] = {
+            {bu::BU_TOTALE_LORDO, "2287.52"},
+            {bu::BU_705, "72.99"},
+            {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
+            {bu::BU_IMPOSTA_LORDA, "509.34"},
+            {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
+            {bu::BU_IMPOSTA_DOVUTA, c.impostaNetta},
+            {bu::BU_NETTO_LIRE, c.netto},
+        };
+        for (const auto& f : cifre)
+            EXPECT_EQ(pds::dec(b.data(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    }
+}
+
+}  // namespace
