@@ -356,8 +356,7 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                 &ab::AB_NC_CONGUAGLIO_391});
     azzera(
         ctx->datiSBuste,
-        {&sb::SB_CONGUAGLIO_391, &sb::SB_CONGUAGLIO_419, &sb::SB_335, &sb::SB_349, &sb::SB_377,
-         &sb::SB_CONGUAGLIO_405, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
+        {&sb::SB_335, &sb::SB_349, &sb::SB_377, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
          &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CREDITO_EROGATO,
          &sb::SB_CONGUAGLIO_882, &sb::SB_CONGUAGLIO_896, &sb::SB_CREDITO_RESIDUO_RECUPERATO});
     for (int campo : LOG_CONGUAGLIO_RIMOSSO)

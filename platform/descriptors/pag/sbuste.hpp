@@ -252,10 +252,4 @@ inline constexpr Campo SB_CONGUAGLIO_719{"SB_CONGUAGLIO_719", 719, 7, TipoCampo:
 inline constexpr Campo SB_CONGUAGLIO_882{"SB_CONGUAGLIO_882", 882, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONGUAGLIO_896{"SB_CONGUAGLIO_896", 896, 7, TipoCampo::Decimale, 5};
 
-// Adjustment amounts of the SBuste record that the removal of the adjustment from an earlier
-// payslip of the month clears. Out of campi[], so an empty record keeps its zeros.
-inline constexpr Campo SB_CONGUAGLIO_391{"SB_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_CONGUAGLIO_405{"SB_CONGUAGLIO_405", 405, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_CONGUAGLIO_419{"SB_CONGUAGLIO_419", 419, 7, TipoCampo::Decimale, 5};
-
 }  // namespace kal::pds::sbuste
