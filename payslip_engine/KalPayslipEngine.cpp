@@ -30,6 +30,8 @@
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
+// The development of a wage-supplement item.
+#include "payslip_engine/sviluppo_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -239,6 +241,17 @@ int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
 }
 
+int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(int32_t azienda, const char* anagrafica,
+                                                 const char* busta, const char* lavoro,
+                                                 const char* rbuste, char* cigsol,
+                                                 const char* retribuzioneManuale,
+                                                 const char* divisoreManuale, int32_t importoFisso,
+                                                 int32_t mese, int32_t anno) {
+    return kal::payslip::fnNuovaCig_SviluppoCausale_Ricalcola2(
+        azienda, anagrafica, busta, lavoro, rbuste, cigsol, retribuzioneManuale, divisoreManuale,
+        importoFisso, mese, anno);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -335,6 +348,9 @@ const VoceEsportazione esportazioni[] = {
     // The deductions worked out again for the desk.
     {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
     {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    // The development of a wage-supplement item.
+    {"fnNuovaCig_SviluppoCausale_Ricalcola2W32",
+     voce(&::fnNuovaCig_SviluppoCausale_Ricalcola2W32)},
 };
 
 }  // namespace

@@ -148,6 +148,12 @@ KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
 // (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
 KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 
+// The development of one wage-supplement item into its cigsol record, for the host.
+KAL_ESPORTA int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(
+    int32_t azienda, const char* anagrafica, const char* busta, const char* lavoro,
+    const char* rbuste, char* cigsol, const char* retribuzioneManuale,
+    const char* divisoreManuale, int32_t importoFisso, int32_t mese, int32_t anno);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -43,6 +43,7 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -146,6 +147,65 @@ bool maturaMensilita(const char* anagrafica, int k) {
     static const pds::Campo* const flag[] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
                                              &di::DIP_1605, &di::DIP_1606};
     return pds::lettera(anagrafica, *flag[k]) == 'S';
+}
+
+// The reference payslip of a month: the last base payslip of the month of any of the person's
+// employee codes, with its other data and new-adjustment data; the reference pay and the working
+// hours of a later payslip of the month add up with those read before it.
+struct BustaRiferimento {
+    bool trovata = false;
+    std::vector<char> busta = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::vector<char> altri = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::vector<char> lavoro = std::vector<char>(DIMENSIONE_RECORD, '\0');
+};
+
+int bustaRiferimentoLetta(char* busta, void* dati) {
+    auto* rif = static_cast<BustaRiferimento*>(dati);
+    std::vector<char> nc(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), labor::files::MODO_LEGGI,
+                                                         1) != 0)
+        std::fill(nc.begin(), nc.end(), '\0');
+    if (rif->trovata && pds::intero(busta, bu::BU_NUMERO) > 0) {
+        aggiungi(nc.data(), ab::AB_NC_RETRIBUZIONE_TEORICA,
+                 dec(rif->lavoro.data(), ab::AB_NC_RETRIBUZIONE_TEORICA));
+        aggiungi(nc.data(), ab::AB_NC_ORE, dec(rif->lavoro.data(), ab::AB_NC_ORE));
+    }
+    rif->trovata = true;
+    std::memcpy(rif->busta.data(), busta, DIMENSIONE_RECORD);
+    labor::files::fnLAVAccessoAltriDatiBustaW32(busta, rif->altri.data(), labor::files::MODO_LEGGI,
+                                                1);
+    rif->lavoro = nc;
+    return 1;
+}
+
+void cercaBustaRiferimento(const char* anagrafica, int mese, int anno, BustaRiferimento& rif) {
+    std::vector<int> rapporti;
+    {
+        isam::ArchivioAperto dip("dip", 'r', 'm');
+        if (!dip) {
+            char testo[96];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: dip",
+                          dip.errore());
+            sbErroreBusta(99, testo);
+            return;
+        }
+        if (dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return;
+        const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
+        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), di::DIP_ANNO, anno);
+        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
+        for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
+                pds::intero(r.data(), di::DIP_ANNO) != anno ||
+                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
+                break;
+            rapporti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
+        }
+    }
+    for (const int dipendente : rapporti)
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, dipendente, "B", 0, mese,
+                                                           ' ', 0, 0, bustaRiferimentoLetta, &rif);
 }
 
 }  // namespace
@@ -558,6 +618,7 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
     pds::setIntero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO, 0);
     pds::setIntero(cigsol.data(), cs::CS_MESE_RIFERIMENTO, 0);
     int meseRif = ctx->meseRiferimento, annoRif = ctx->annoRiferimento;
+    int importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
     std::vector<char> copiaLavoro = lavoro;
     if (conEvento) {
         // 4. The ceilings of the event's link.
@@ -592,6 +653,36 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
         if (meseEvento != 0 && annoEvento != 0) {
             meseRif = meseEvento;
             annoRif = annoEvento;
+            // 6. The reference payslip: the person's base payslips of that month.
+            BustaRiferimento rif;
+            cercaBustaRiferimento(anagrafica, meseRif, annoRif, rif);
+            if (rif.trovata) {
+                copiaBusta = rif.busta;
+                importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
+                pds::setIntero(cigsol.data(), cs::CS_MESE_RIFERIMENTO, meseRif);
+                pds::setIntero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO, annoRif);
+                if (pds::lettera(ditta, dt::DT_569) == 'S') {
+                    if (--meseRif == 0) {
+                        meseRif = 12;
+                        --annoRif;
+                    }
+                }
+                // The reference month's figures; the ceilings stay the payslip's where the
+                // reference payslip has none.
+                const bool conTabella =
+                    !dec(rif.lavoro.data(), ab::AB_NC_SOGLIA_MASSIMALE_CIG).zero();
+                const bool conFondoRif =
+                    !dec(rif.lavoro.data(), ab::AB_NC_FONDO_PRIMA_SOGLIA).zero();
+                for (const pds::Campo* campo :
+                     {&ab::AB_NC_TIPO_RETRIBUZIONE, &ab::AB_NC_DIVISORE_GIORNALIERO,
+                      &ab::AB_NC_GIORNI_FUORI_RAPPORTO, &ab::AB_NC_ORE_CONTRATTO,
+                      &ab::AB_NC_PERCENTUALE_PART_TIME, &ab::AB_NC_MENSILITA, &ab::AB_NC_ORE,
+                      &ab::AB_NC_SECONDA_PERCENTUALE, &ab::AB_NC_RETRIBUZIONE_TEORICA,
+                      &ab::AB_NC_RIDUCI_ALIQUOTA_FONDO, &ab::AB_TIPO_PART_TIME})
+                    pds::copia(lavoro.data(), rif.lavoro.data(), *campo);
+                sbCopiaMassimaliCig(lavoro.data(), rif.lavoro.data(), conTabella ? 1 : 0,
+                                    conFondoRif ? 1 : 0);
+            }
         }
     }
     // 7. Days of the reference month and of the employment in it.
@@ -612,7 +703,6 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
     if (giorni != giorniPrima || lavorati != lavoratiPrima)
         pds::setLettera(cigsol.data(), cs::CS_MANUALE, ' ');
     // 8. The item.
-    const int importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
     fnNuovaCig_SviluppoCausale_Ricalcola2(azienda, anagrafica, copiaBusta.data(), lavoro.data(),
                                           ctx->recordRBuste, cigsol.data(), nullptr, nullptr,
                                           importoFisso, meseRif, annoRif);

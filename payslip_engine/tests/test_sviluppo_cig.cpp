@@ -25,10 +25,13 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/masscig.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -312,6 +315,75 @@ TEST_F(SviluppoCig, GiorniAssegniDelleCausali) {
     sbRipristinaGiorniAssegniCig(ctx_.busta());
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
     EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(cigsol_, ctx_.busta(), 0), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// An event whose reference month is February 2024 (the link loads the year's single ceiling): the
+// clerk's February payslip gives the
+// reference pay (2,300.00 with an allowance) and the hours (160), the days are February's 29;
+// hourly pay 2,300 x 14 / 12 / 173 = 15.51060, at 80 per cent 12.40848, above the ceiling
+// 1,392.89 / 160 = 8.70556: 40 hours give 348.22240 gross, 327.89 net.
+TEST_F(SviluppoCig, BustaDiRiferimentoDellEvento) {
+    namespace ec = pds::evcig;
+    namespace eb = pds::evcigbs;
+    prova::scriviDefinizioni({prova::definizione(CIGOR, "CIGOR ", '+', 'H')});
+    for (const char* a : {"dip", "buste", "abuste", "evcig"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    char* anagrafica = ctx_->anagraficaDipendente;
+    pds::setLettera(anagrafica, di::DIP_TIPO, 'A');
+    pds::setTesto(anagrafica, di::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(anagrafica, 2048)), 0);
+    std::vector<char> febbraio(ctx_.busta(), ctx_.busta() + 2048);
+    pds::setLettera(febbraio.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(febbraio.data(), bu::BU_MESE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(febbraio.data(), 2048)),
+              0);
+    std::vector<char> nc(ctx_->datiNuovoConguaglio, ctx_->datiNuovoConguaglio + 2048);
+    pds::setDec(nc.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec("2300"));
+    pds::setDec(nc.data(), ab::AB_NC_ORE, dec("160"));
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(febbraio.data(), nc.data(),
+                                                               labor::files::MODO_SCRIVI, 1),
+              0);
+    pds::Record e(ec::tracciato);
+    e.setIntero(ec::EC_ANNO, 2024);
+    e.setIntero(ec::EC_MESE, 3);
+    e.setIntero(ec::EC_EVENTO, 1);
+    e.setIntero(ec::EC_MESE_RIFERIMENTO_CIG, 2);
+    e.setIntero(ec::EC_ANNO_RIFERIMENTO_CIG, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+    char evcigbs[LUNGHEZZA_PERCORSO] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs), 0);
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    sbChiaveEvCigBs(ctx_.busta(), legame.data());
+    pds::setIntero(legame.data(), eb::EB_TIPO_CIG, 1);
+    pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, 1);
+    pds::setIntero(legame.data(), eb::EB_EVENTO, 1);
+    pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGOR);
+    // An event of 2024 under the year's single ceiling.
+    pds::setLettera(legame.data(), eb::EB_MASSIMALE_UNICO, 'S');
+    ASSERT_EQ(fnScriviRecordEvCigBs(evcigbs, legame.data()), 0);
+
+    rigaCig("40");
+    ASSERT_EQ(sbNuovaCig_SviluppoCausali(ctx_.get(), 0, ctx_.busta(), ctx_->datiNuovoConguaglio,
+                                         ctx_->altriDatiBusta),
+              1);
+    const std::vector<char> r = record();
+    EXPECT_EQ(pds::intero(r.data(), cs::CS_MESE_RIFERIMENTO), 2);
+    EXPECT_EQ(pds::intero(r.data(), cs::CS_ANNO_RIFERIMENTO), 2024);
+    EXPECT_EQ(pds::intero(r.data(), cs::CS_GIORNI_PERIODO), 29);
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_RETRIBUZIONE), dec("2300"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_DIVISORE), dec("160"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_PAGA_ORARIA), dec("15.5106"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_MASSIMALE), dec("1392.89"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_MASSIMALE_ORARIO), dec("8.70556"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_LORDA), dec("348.2224"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_NETTA), dec("327.89"));
+    EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("327.89"));
 }
 
 }  // namespace
