@@ -32,6 +32,8 @@
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
 #include "payslip_engine/conguaglio_fine_anno.hpp"
+// The development of a wage-supplement item.
+#include "payslip_engine/sviluppo_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -249,6 +251,17 @@ int32_t fnControllaCassa_Competenza(const char* chiave) {
     return kal::payslip::fnControllaCassa_Competenza(chiave);
 }
 
+int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(int32_t azienda, const char* anagrafica,
+                                                 const char* busta, const char* lavoro,
+                                                 const char* rbuste, char* cigsol,
+                                                 const char* retribuzioneManuale,
+                                                 const char* divisoreManuale, int32_t importoFisso,
+                                                 int32_t mese, int32_t anno) {
+    return kal::payslip::fnNuovaCig_SviluppoCausale_Ricalcola2(
+        azienda, anagrafica, busta, lavoro, rbuste, cigsol, retribuzioneManuale, divisoreManuale,
+        importoFisso, mese, anno);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -353,6 +366,9 @@ const VoceEsportazione esportazioni[] = {
     // The check of the month's additional payslips against the year-end adjustment.
     {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
     {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},
+    // The development of a wage-supplement item.
+    {"fnNuovaCig_SviluppoCausale_Ricalcola2W32",
+     voce(&::fnNuovaCig_SviluppoCausale_Ricalcola2W32)},
 };
 
 }  // namespace

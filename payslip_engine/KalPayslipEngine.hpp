@@ -156,6 +156,12 @@ KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente
 // the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.
 KAL_ESPORTA int32_t fnControllaCassa_Competenza(const char* chiave);
 
+// The development of one wage-supplement item into its cigsol record, for the host.
+KAL_ESPORTA int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(
+    int32_t azienda, const char* anagrafica, const char* busta, const char* lavoro,
+    const char* rbuste, char* cigsol, const char* retribuzioneManuale,
+    const char* divisoreManuale, int32_t importoFisso, int32_t mese, int32_t anno);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -17,6 +17,7 @@
 #include "payslip_engine/importo_cig_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -110,13 +111,16 @@ void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
 }
 
 // A row of the new regime, whose cigsol record holds its development, is valued from that
-// record; this engine does not develop it yet and leaves the row as it was (told).
-bool daSviluppare(CalcoloBustaContext* ctx, int n) {
+// record; its log field of the old valuation goes.
+bool daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char percorso[LUNGHEZZA_PERCORSO] = {};
     if (fnNuovaCig_SetPathArc(0, percorso) <= 0 ||
         fnLeggiRecordCigsol(percorso, codiceRiga(ctx, n), 0, ctx->recordBusta, nullptr) == 0)
         return false;
-    fermaRiga(riga(ctx, n), "sbNuovaCig_SviluppoCausali");
+    if (sbNuovaCig_SviluppoCausali(ctx, n, ctx->recordBusta, ctx->datiNuovoConguaglio, altriDati) ==
+        0)
+        return false;
+    calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), fnCampoLogCausaleCig(ctx, n));
     return true;
 }
 
@@ -132,8 +136,8 @@ void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
     const int causale = codiceRiga(ctx, n);
     // 1.
-    if (daSviluppare(ctx, n)) return;
-    if (fnCalcolaImportoCigCausale(ctx, altriDati, n, -1) != 0) return;
+    if (!daSviluppare(ctx, altriDati, n) && fnCalcolaImportoCigCausale(ctx, altriDati, n, -1) != 0)
+        return;
     // 2. The payslip's totals.
     if (unaDelle(r, {"CIGOR", "CIGOS"}))
         aggiungi(busta, bu::BU_INDENNITA_CIG_ORDINARIA, importo(r));
@@ -160,7 +164,7 @@ void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
 
 void sbCausaleSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n) {
     const char* r = riga(ctx, n);
-    if (daSviluppare(ctx, n)) return;
+    if (daSviluppare(ctx, altriDati, n)) return;
     for (int k = 1; k <= 3; ++k) {
         const char codice[] = {'S', 'O', 'L', 'I', 'D', static_cast<char>('0' + k)};
         if (personalizzazione(r, std::string_view(codice, 6))) {

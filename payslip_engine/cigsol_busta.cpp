@@ -97,6 +97,34 @@ int fnLeggiRecordCigsol(const char* percorso, int causale, int, const char* bust
     return 1;
 }
 
+int fnLeggiRecordCigsolSuccessivo(const char* percorso, int* handle, const char* busta,
+                                  char* record) {
+    std::vector<char> chiave(LUNGHEZZA_RECORD_CIGSOL, 0);
+    sbChiaveBusta(busta, chiave.data());
+    int esito = 0;
+    if (*handle < 0) {
+        *handle = isam::isamoo(percorso, 'r', 'm');
+        if (*handle < 0) {
+            erroreArchivio("Errore <%d> in apertura archivio: %s", percorso);
+            return -1;
+        }
+        std::memcpy(record, chiave.data(), LUNGHEZZA_RECORD_CIGSOL);
+        esito = isam::isamrg(*handle, record, 0);
+    } else {
+        esito = isam::isamrn(*handle, record, 0);
+    }
+    return esito == 0 && fnStessaChiaveBusta(record, chiave.data()) ? 1 : 0;
+}
+
+void sbScriviRecordCigsol(CalcoloBustaContext*, const char* percorso, const char* record) {
+    Cigsol archivio(percorso, 'u');
+    if (!archivio.aperto()) {
+        erroreArchivio("Errore <%d> in apertura archivio: %s", percorso);
+        return;
+    }
+    fnScriviORiscriviRecord(archivio.fd(), record, percorso);
+}
+
 int sbAzzeraMassimaliCig(CalcoloBustaContext*, char* dati) {
     if (dati == nullptr) return 0;
     for (const pds::Campo* campo :
@@ -104,7 +132,8 @@ int sbAzzeraMassimaliCig(CalcoloBustaContext*, char* dati) {
           &ab::AB_NC_CONTRIBUTO_2, &ab::AB_NC_MASSIMALE_EDILE_INFERIORE,
           &ab::AB_NC_MASSIMALE_EDILE_SUPERIORE, &ab::AB_NC_FONDO_PRIMA_SOGLIA,
           &ab::AB_NC_FONDO_SECONDA_SOGLIA, &ab::AB_NC_FONDO_MASSIMALE_1,
-          &ab::AB_NC_FONDO_MASSIMALE_2, &ab::AB_NC_FONDO_MASSIMALE_3})
+          &ab::AB_NC_FONDO_MASSIMALE_2, &ab::AB_NC_FONDO_MASSIMALE_3,
+          &ab::AB_NC_FONDO_PRIMA_SOGLIA_OLTRE, &ab::AB_NC_FONDO_SECONDA_SOGLIA_OLTRE})
         pds::setDec(dati, *campo, core::Dec{});
     return 0;
 }

@@ -25,6 +25,17 @@ int fnCopiaRecordCigsolBusta(const char* sorgente, const char* destinazione, con
 // found or archive not opened.
 int fnLeggiRecordCigsol(const char* percorso, int causale, int, const char* busta, char* record);
 
+// The payslip's records one call at a time: with `*handle` -1 the archive is opened (the handle
+// kept in `*handle`) and the first record read, afterwards the one after the record in `record`.
+// 1 with the record while it belongs to the payslip, 0 at the end, -1 when the archive cannot be
+// opened (told). The caller closes a handle of 0 or more (isam::isamcl).
+int fnLeggiRecordCigsolSuccessivo(const char* percorso, int* handle, const char* busta,
+                                  char* record);
+
+// Writes `record` into the archive at `percorso` (added, or rewritten when its key exists); an
+// archive that cannot be opened is told.
+void sbScriviRecordCigsol(CalcoloBustaContext* ctx, const char* percorso, const char* record);
+
 // Deletes the payslip's records of item `causale`, or of every item when it is below 1; with a
 // filter only those it answers 1 for (or any answer but 2 and 3). When no wage-supplement record
 // of the payslip remains the ceilings of the new-adjustment record are cleared. 0, or the result

@@ -733,6 +733,10 @@ struct ExFestivitaContesto {
 struct IntegrazioneSalarialeContesto {
     int32_t domandaCigsFatta;
     int32_t riservato;
+    // The development of the wage-supplement items: 1 once the fund's missing ceilings were told;
+    // the row the host's entry window is editing, plus one (0: none).
+    int32_t messaggioMassimaliFatto;
+    int32_t rigaInImmissione;
 };
 
 // The attendance sheet of the month as the import found it: one entry per event slot of a day

@@ -1,21 +1,31 @@
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -26,6 +36,38 @@ namespace bu = pds::buste;
 namespace fs = pds::fonsol;
 
 constexpr int CAUSALE_REGOLARIZZAZIONE_FONDO = 10452;
+constexpr const char* ARCHIVIO_FONSOL = "/usr/pag/base/fonsol";
+namespace bf = pds::busconfs;
+namespace di = pds::dip;
+
+// The person's earlier employee records of the year: same fiscal code, another number, left
+// (status '3') and hired not after the current record.
+std::vector<int> rapportiPrecedenti(int azienda, const char* anagrafica) {
+    std::vector<int> rapporti;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
+    isam::ArchivioAperto dip(percorso, 'r', 'm');
+    if (!dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return rapporti;
+    const int anno = pds::intero(anagrafica, di::DIP_ANNO);
+    const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
+    const int numero = pds::intero(anagrafica, di::DIP_NUMERO);
+    const int assunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
+    std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), di::DIP_TIPO, 'A');
+    pds::setIntero(r.data(), di::DIP_ANNO, anno);
+    pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
+    for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
+            pds::intero(r.data(), di::DIP_ANNO) != anno ||
+            pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
+            break;
+        if (pds::intero(r.data(), di::DIP_NUMERO) != numero &&
+            pds::lettera(r.data(), di::DIP_CLASSE_LAVORATORE) == '3' &&
+            pds::data(r.data(), di::DIP_DATA_ASSUNZIONE) <= assunzione)
+            rapporti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
+    }
+    return rapporti;
+}
 
 void nonDisponibile(const char* nome) {
     const std::string testo = std::string(
@@ -48,7 +90,7 @@ void sbCancellaDettaglioCausale10452(int azienda, const char* percorso, const ch
     fnCancellaRecordBusConfsBusta(percorso, busta, 'C');
 }
 
-void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* /*altriDati*/) {
+void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
     char* nc = ctx->datiNuovoConguaglio;
     // 1.
@@ -71,15 +113,126 @@ void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* /*altriDati*
     const bool settembre2022 = anno == 2022 && mese == 9;
     const bool stessoPeriodo = anno == annoBusta && mese == meseBusta;
     // October 2022 settles a September 2022 item period only without detail records of
-    // September; September itself only without those of October: both ask for the records of
-    // the person's payslips of another month.
-    if (settembre2022 && (stessoPeriodo || (annoBusta == 2022 && meseBusta == 10))) {
-        nonDisponibile("fnDettagliFondoPresentiMese");
+    // September; September itself only without those of October.
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const char* ditta = ctx->recordDitta;
+    if (settembre2022 && stessoPeriodo &&
+        fnDettagliFondoPresentiMese(ditta, anagrafica, busta, 10, 2022) == 1)
         return;
+    if (!stessoPeriodo && !(settembre2022 && annoBusta == 2022 && meseBusta == 10 &&
+                            fnDettagliFondoPresentiMese(ditta, anagrafica, busta, 9, 2022) == 0))
+        return;
+    // 3. Whether the payslip carries the settlement.
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    bool porta = false;
+    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
+        porta = true;
+    } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
+        // An additional payslip after the termination payslip of an earlier month.
+        nonDisponibile("fnCercaBustaCessazione");
+        return;
+    } else if (genere == 'B' && numero == 0) {
+        porta = true;
     }
-    if (!stessoPeriodo) return;
-    // 3-7. The payslip of the item period settles the months' payslips.
-    nonDisponibile("sbScorriBusteCausale10452");
+    if (porta && fnDettagliFondoPresentiMese(ditta, anagrafica, busta, meseBusta, annoBusta) == 1)
+        porta = false;
+    // 4. The fund's family.
+    const int codice = pds::intero(fondo.data(), fs::FS_CODICE);
+    const std::string_view secondo = pds::testo(fondo.data(), fs::FS_CODICE_DM10_2);
+    const bool apprendista = fnQualificaTipo6(pds::intero(busta, bu::BU_QUALIFICA)) == 1;
+    const bool categoria =
+        altriDati != nullptr && fnIsCodicePAPCM0M2(pds::posto(altriDati, ab::AB_CATEGORIA)) == 1;
+    if (codice == 10020 || codice == 10021 || secondo == "L029" || secondo == "L030") {
+        if (apprendista || categoria) return;
+    } else if (codice == 10024) {
+        if (!apprendista || !categoria) return;
+    }
+    // 5.
+    if (!porta) return;
+    // 6. The item months of the current relation, then of the person's earlier relations.
+    StatoCausale10452 stato;
+    stato.fondo = fondo.data();
+    stato.busta = busta;
+    stato.azienda = std::atoi(ctx->codiceDittaTesto);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    sbScorriBusteCausale10452(stato.azienda, codice, posizione, dipendente, &stato);
+    for (const int precedente : rapportiPrecedenti(stato.azienda, anagrafica))
+        sbScorriBusteCausale10452(stato.azienda, codice, posizione, precedente, &stato);
+    // 7. The settled totals and the item.
+    if (nc != nullptr) {
+        pds::setDec(nc, ab::AB_NC_IMPORTO_FONDO, stato.totale);
+        pds::setDec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE, stato.dipendente);
+    }
+    char importo[7];
+    stato.dipendente.salva(importo, 7);
+    fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_REGOLARIZZAZIONE_FONDO, 'C', nullptr, importo,
+                                 importo, 1);
+}
+
+void sbScorriBusteCausale10452(int azienda, int codiceFondo, int posizione, int dipendente,
+                               StatoCausale10452* stato) {
+    (void)azienda;
+    (void)posizione;
+    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
+    pds::setLettera(fondo.data(), fs::FS_TIPO, 'F');
+    if (labor::svc4::LeggiArchivioLire_Euro(codiceFondo, 0, 'F', ARCHIVIO_FONSOL, fondo.data(),
+                                            0) != 1)
+        return;
+    for (int k = 0; k < 5; ++k) {
+        const int anno = pds::intero(fondo.data(), fs::FS_ANNI_MESI_VOCE, k);
+        if (anno == 0) continue;
+        std::memcpy(stato->mesi, pds::posto(fondo.data(), fs::FS_MESI_VOCE, k), 12);
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 1, dipendente, "AB", 0, 12, ' ', 0,
+                                                           0, fnSommaBustaCausale10452, stato);
+    }
+}
+
+int fnSommaBustaCausale10452(char* letta, void* dati) {
+    auto* s = static_cast<StatoCausale10452*>(dati);
+    // 1.
+    const int mese = pds::intero(letta, bu::BU_MESE);
+    if (mese < 1 || mese > 12 || s->mesi[mese - 1] == ' ' || s->mesi[mese - 1] == '\0') return 1;
+    std::vector<char> nc(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta, nc.data(), labor::files::MODO_LEGGI,
+                                                         1) != 0)
+        return 1;
+    // 2.
+    const int codice = pds::intero(s->fondo, fs::FS_CODICE);
+    const core::Dec aliquota = pds::dec(nc.data(), ab::AB_NC_ALIQUOTA);
+    const core::Dec quarantacinque = core::Dec::daScalato(core::Dec::SCALA * 45 / 100);
+    const core::Dec sessantacinque = core::Dec::daScalato(core::Dec::SCALA * 65 / 100);
+    if ((codice == 10020 || codice == 10021) && aliquota != quarantacinque &&
+        aliquota != sessantacinque)
+        return 1;
+    // 3.
+    const core::Dec totale = pds::dec(nc.data(), ab::AB_NC_1640);
+    const core::Dec dipendente = pds::dec(nc.data(), ab::AB_NC_1647);
+    s->totale += totale;
+    s->dipendente += dipendente;
+    // 4. The detail record of the month on the settling payslip.
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if ((totale.zero() && dipendente.zero()) || fnPathArchivioBusConfs(s->azienda, percorso) <= 0)
+        return 1;
+    std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+    if (fnAzzeraRecordBusConfs(r.data()) != 0) return 1;
+    sbChiaveBusConfs(s->busta, 'C', r.data());
+    pds::setIntero(r.data(), bf::BF_PROGRESSIVO, fnScorriRecordBusConfs(percorso, s->busta, 'C'));
+    pds::setIntero(r.data(), bf::BF_CODICE_FONDO, codice);
+    std::string dichiarazione(pds::testo(s->fondo, fs::FS_CODICE_DM10_2));
+    if (codice == 10020 || codice == 10021)
+        dichiarazione = aliquota == quarantacinque ? "L029" : "L030";
+    pds::setTesto(r.data(), bf::BF_56, dichiarazione);
+    pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, totale);
+    pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, dipendente);
+    pds::setIntero(r.data(), bf::BF_ANNO_BASE, pds::intero(letta, bu::BU_ANNO));
+    pds::setIntero(r.data(), bf::BF_MESE_BASE, mese);
+    pds::setLettera(r.data(), bf::BF_GENERE_BASE, pds::lettera(letta, bu::BU_GENERE));
+    pds::setIntero(r.data(), bf::BF_NUMERO_BASE, pds::intero(letta, bu::BU_NUMERO));
+    pds::setDec(r.data(), bf::BF_IMPORTO_PRIMO, pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
+    fnScriviRecordBusConfs(percorso, r.data());
+    return 1;
 }
 
 }  // namespace kal::payslip

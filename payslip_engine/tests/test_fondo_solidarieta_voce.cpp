@@ -1,6 +1,6 @@
 // The solidarity fund's settlement item 10452 in the pay-item computation: the settled totals and
-// the item's rows of an earlier calculation go; only a payslip of the fund's item period goes on
-// to settle the months, and the settlement payslip of codes 10018 and 10019 is left to the
+// the item's rows of an earlier calculation go; only a payslip of the fund's item period settles
+// the months, and the settlement payslip of codes 10018 and 10019 is left to the
 // contribution step.
 
 #include <gtest/gtest.h>
@@ -15,9 +15,13 @@
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busconfs.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -69,14 +73,14 @@ TEST_F(VoceFondoSolidarieta, RigheETotaliDellaVoce) {
     struct Caso {
         const char* nome;
         int codice, meseVoce, meseRegolarizzazione;
-        int test;    // the fund test: 0 lets the item be computed
-        bool ferma;  // the payslip settles the months: stops with a message
+        int test;  // the fund test: 0 lets the item be computed
     } casi[] = {
-        {"nessun fondo", 0, 0, 0, 0, false},
-        {"fondo 10020 di febbraio", 10020, 2, 2, 0, false},
-        {"fondo 10020 di marzo", 10020, 3, 3, 0, true},
-        {"fondo 10018 nel mese di regolarizzazione", 10018, 3, 3, 1, false},
-        {"fondo 10018, regolarizzazione in aprile", 10018, 3, 4, 0, true},
+        {"nessun fondo", 0, 0, 0, 0},
+        {"fondo 10020 di febbraio", 10020, 2, 2, 0},
+        // The payslip of the item period settles the fund's months: the fund lists none.
+        {"fondo 10020 di marzo", 10020, 3, 3, 0},
+        {"fondo 10018 nel mese di regolarizzazione", 10018, 3, 3, 1},
+        {"fondo 10018, regolarizzazione in aprile", 10018, 3, 4, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -87,7 +91,6 @@ TEST_F(VoceFondoSolidarieta, RigheETotaliDellaVoce) {
         ASSERT_EQ(fnTestFondoSolidarietaBusta(ctx_->recordDitta, ctx_.busta()), c.test);
         if (c.test != 0) continue;
         testing::PromptScriptato prompt;
-        if (c.ferma) prompt.atteso(GenereMessaggio::Errore, "sbScorriBusteCausale10452");
         sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
@@ -111,6 +114,78 @@ TEST_F(VoceFondoSolidarieta, CancellaSoloIDettagliDellaVoce) {
     sbCancellaDettaglioCausale10452(1, nullptr, ctx_.busta());
     EXPECT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'C'), 1);
     EXPECT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 2);
+}
+
+// A fund of code 10021 that settles January and February 2024 on the March payslip of its item
+// period: January at 0.45 per cent of 2,150.00 (9.68, employee 3.23), February at 0.65 per cent
+// (13.98, employee 4.66), an April payslip not flagged. The March payslip takes the totals
+// (23.66, employee 7.89), item 10452 with the employee share and one detail record per month,
+// declared "L029" and "L030" by the rate. A fund of code 10024 settles only for apprentices.
+TEST_F(VoceFondoSolidarieta, RegolarizzazioneDeiMesi) {
+    namespace bu = pds::buste;
+    namespace bf = pds::busconfs;
+    namespace rcb = pds::riga_causale_busta;
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    ASSERT_GT(fnPathArchivioBusConfs(1, percorso), 0);
+    testing::creaArchivio("busconfs", percorso);
+    struct Mese {
+        int mese;
+        const char *aliquota, *totale, *dipendente;
+    };
+    for (const Mese& m : {Mese{1, "0.45", "9.68", "3.23"}, Mese{2, "0.65", "13.98", "4.66"},
+                          Mese{4, "0.45", "9.68", "3.23"}}) {
+        std::vector<char> b(ctx_.busta(), ctx_.busta() + 2048);
+        pds::setLettera(b.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(b.data(), bu::BU_MESE, m.mese);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)), 0);
+        std::vector<char> nc(2048, '\0');
+        pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec(m.aliquota));
+        pds::setDec(nc.data(), ab::AB_NC_1640, dec(m.totale));
+        pds::setDec(nc.data(), ab::AB_NC_1647, dec(m.dipendente));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(),
+                                                                   labor::files::MODO_SCRIVI, 1),
+                  0);
+    }
+    struct Caso {
+        int codice;
+        bool regola;
+    };
+    for (const Caso& c : {Caso{10021, true}, Caso{10024, false}}) {
+        SCOPED_TRACE(c.codice);
+        fondo(c.codice, 3, 3);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
+        {
+            isam::ArchivioAperto fonsol("/usr/pag/base/fonsol", 'u', 'm');
+            ASSERT_TRUE(fonsol);
+            pds::Record f(fs::tracciato);
+            f.setTesto(fs::FS_TIPO, "F");
+            f.setIntero(fs::FS_CODICE, c.codice);
+            std::string r = f.immagine();
+            ASSERT_EQ(fonsol.leggiEsatto(r), 0);
+            pds::setIntero(r.data(), fs::FS_ANNI_MESI_VOCE, 2024, 0);
+            pds::setTesto(r.data(), fs::FS_MESI_VOCE, "XXX         ", 0);
+            ASSERT_EQ(fonsol.riscrivi(r), 0);
+        }
+        sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
+        const char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec(c.regola ? "23.66" : "0"));
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec(c.regola ? "7.89" : "0"));
+        EXPECT_EQ(codiceRiga(ctx_.get(), 0), c.regola ? VOCE_10452 : 0);
+        if (!c.regola) continue;
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("-7.89"));
+        int handle = -1;
+        std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+        std::vector<std::string> dichiarati;
+        while (fnLeggiRecordBusConfsSuccessivo(percorso, ctx_.busta(), 'C', &handle, r.data()) == 1)
+            dichiarati.push_back(std::to_string(pds::intero(r.data(), bf::BF_MESE_BASE)) + " " +
+                                 std::string(pds::testo(r.data(), bf::BF_56)));
+        if (handle >= 0) isam::isamcl(handle);
+        EXPECT_EQ(dichiarati, (std::vector<std::string>{"1 L029", "2 L030"}));
+        sbCancellaDettaglioCausale10452(1, nullptr, ctx_.busta());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/masscig.hpp"
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
@@ -370,6 +371,33 @@ int tipoPagaMensileDipendenti() {
         [](char* a) { pds::setTesto(a, pds::dip::DIP_TIPO_PAGA, "1"); });
 }
 
+// The wage-supplement ceilings of 2024: a single monthly ceiling of 1,392.89 (the reference-pay
+// threshold of 2,159.48 keeps both bands equal), 1,671.47 for the building and stone trades.
+Record massimaliCig2024() {
+    namespace mc = pds::masscig;
+    Record r(mc::tracciato);
+    r.setTesto(mc::MC_TIPO, "A");
+    r.setIntero(mc::MC_ANNO, 2024);
+    pds::setDec(r.dati(), mc::MC_SOGLIA_RETRIBUZIONE, *Dec::daTesto("2159.48"));
+    pds::setDec(r.dati(), mc::MC_MASSIMALE_INFERIORE, *Dec::daTesto("1392.89"));
+    pds::setDec(r.dati(), mc::MC_MASSIMALE_SUPERIORE, *Dec::daTesto("1392.89"));
+    pds::setDec(r.dati(), mc::MC_MASSIMALE_INFERIORE_STAGIONALE, *Dec::daTesto("1671.47"));
+    pds::setDec(r.dati(), mc::MC_MASSIMALE_SUPERIORE_STAGIONALE, *Dec::daTesto("1671.47"));
+    return r;
+}
+
+// The contribution rate taken off the wage supplement, on the general table's record of the
+// period. 0 done, 1 on failure.
+int aliquotaIntegrazioneSalariale() {
+    namespace te = pds::tabe;
+    isam::ArchivioAperto tabe("/usr/pag/base/tabe", 'u', 'm');
+    if (!tabe) return 1;
+    std::string r = tabellaGenerale().immagine();
+    if (tabe.leggiEsatto(r) != 0) return 1;
+    pds::setDec(r.data(), te::TE_6_ALIQUOTA_INTEGRAZIONE, *Dec::daTesto("5.84"));
+    return tabe.riscrivi(r) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int scriviTabellePaghe2024() {
@@ -402,6 +430,9 @@ int scriviTabellePaghe2024() {
     esito |= comuneResidenzaDipendenti();
     // The employees' kind of pay.
     esito |= tipoPagaMensileDipendenti();
+    // The 2024 wage-supplement ceilings and the 5.84 per cent taken off the supplement.
+    esito |= scriviArchivio("/usr/pag/base/masscig", pds::masscig::tracciato, {massimaliCig2024()});
+    esito |= aliquotaIntegrazioneSalariale();
     return esito;
 }
 

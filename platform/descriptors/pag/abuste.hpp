@@ -990,4 +990,30 @@ inline constexpr Campo AB_NC_CONGUAGLIO_1958{
 inline constexpr Campo AB_NC_CONGUAGLIO_2001{"AB_NC_CONGUAGLIO_2001", 2001, 7, TipoCampo::Decimale,
                                              5, "AB_RITENUTA_1998"};
 
+// New-adjustment data ('E') of the wage-supplement development: 'S' lowers the fund's integration
+// rate; the fund's two pay thresholds plus one cent; the value of the month's rest days taken off
+// the reference pay; the divisor and multiplier that brought the monthly fixed pay to the month,
+// the fixed pay so brought, the positive and the negative pay items counted in the reference pay
+// and three further reference-pay amounts cleared with them. Out of the checked list, like the
+// other new-adjustment fields over bytes the other data's layout may use.
+inline constexpr Campo AB_NC_RIDUCI_ALIQUOTA_FONDO{"AB_NC_RIDUCI_ALIQUOTA_FONDO", 106, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_FONDO_PRIMA_SOGLIA_OLTRE{"AB_NC_FONDO_PRIMA_SOGLIA_OLTRE", 2156, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_FONDO_SECONDA_SOGLIA_OLTRE{"AB_NC_FONDO_SECONDA_SOGLIA_OLTRE", 2163,
+                                                        7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_VALORE_RIPOSI{"AB_NC_VALORE_RIPOSI", 2184, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DIVISORE_RIPROPORZIONE{"AB_NC_DIVISORE_RIPROPORZIONE", 2055, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_MOLTIPLICATORE_RIPROPORZIONE{"AB_NC_MOLTIPLICATORE_RIPROPORZIONE",
+                                                          2062, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_RETRIBUZIONE_FISSA_CIG{"AB_NC_RETRIBUZIONE_FISSA_CIG", 2069, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_VOCI_POSITIVE_CIG{"AB_NC_VOCI_POSITIVE_CIG", 2076, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_VOCI_NEGATIVE_CIG{"AB_NC_VOCI_NEGATIVE_CIG", 2083, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_RIFERIMENTO_CIG_ALTRI{"AB_NC_RIFERIMENTO_CIG_ALTRI", 2090, 7,
+                                                   TipoCampo::Decimale, 5, "", 3, 7};
+
 }  // namespace kal::pds::abuste

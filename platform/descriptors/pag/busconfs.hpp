@@ -25,6 +25,9 @@ inline constexpr Campo BF_IMPORTO_TERZO{"BF_IMPORTO_TERZO", 47, 7, TipoCampo::De
 // Cleared when a search begins on another key.
 inline constexpr Campo BF_56{"BF_56", 56, 4, TipoCampo::Testo, 0};
 
+// The fund code applied to the month (its settlement item's detail records).
+inline constexpr Campo BF_CODICE_FONDO{"BF_CODICE_FONDO", 54, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {BF_TIPO,
                                   BF_ANNO,
                                   BF_DIPENDENTE,

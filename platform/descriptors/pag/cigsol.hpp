@@ -31,6 +31,34 @@ inline constexpr Campo CS_GIORNI_EVENTO{"CS_GIORNI_EVENTO", 142, 2, TipoCampo::I
 inline constexpr Campo CS_PERSONALIZZAZIONE{"CS_PERSONALIZZAZIONE", 12, 6, TipoCampo::Testo, 0};
 inline constexpr Campo CS_MANUALE{"CS_MANUALE", 141, 1, TipoCampo::Testo, 0};
 
+// The development of the item: its hours, the reference pay in use and brought to full time, the
+// ceiling and divisor applied, the hourly ceiling, pay and supplement, the gross and net
+// supplement, the event's own ceiling, the integration rate, the fund flag of the event's entry,
+// the pay re-proportioned to the month and to the additional pays, and the reference pay and
+// divisor as computed (kept beside the values fixed by hand).
+inline constexpr Campo CS_ORE{"CS_ORE", 26, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_RETRIBUZIONE{"CS_RETRIBUZIONE", 37, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_RETRIBUZIONE_TEMPO_PIENO{"CS_RETRIBUZIONE_TEMPO_PIENO", 44, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo CS_MASSIMALE{"CS_MASSIMALE", 51, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_DIVISORE{"CS_DIVISORE", 58, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_MASSIMALE_ORARIO{"CS_MASSIMALE_ORARIO", 65, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_PAGA_ORARIA{"CS_PAGA_ORARIA", 72, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_INTEGRAZIONE_ORARIA{"CS_INTEGRAZIONE_ORARIA", 79, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo CS_INTEGRAZIONE_LORDA{"CS_INTEGRAZIONE_LORDA", 86, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_INTEGRAZIONE_NETTA{"CS_INTEGRAZIONE_NETTA", 93, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_MASSIMALE_EVENTO{"CS_MASSIMALE_EVENTO", 100, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CS_PERCENTUALE_INTEGRAZIONE{"CS_PERCENTUALE_INTEGRAZIONE", 107, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo CS_FLAG_FONDO{"CS_FLAG_FONDO", 114, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CS_RETRIBUZIONE_RIPROPORZIONATA{"CS_RETRIBUZIONE_RIPROPORZIONATA", 119, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo CS_RETRIBUZIONE_CALCOLATA{"CS_RETRIBUZIONE_CALCOLATA", 127, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo CS_DIVISORE_CALCOLATO{"CS_DIVISORE_CALCOLATO", 134, 7, TipoCampo::Decimale,
+                                             5};
+
 inline constexpr Campo campi[] = {CS_TIPO,
                                   CS_ANNO,
                                   CS_DIPENDENTE,
@@ -47,7 +75,24 @@ inline constexpr Campo campi[] = {CS_TIPO,
                                   CS_CAUSALE,
                                   CS_GIORNI_EVENTO,
                                   CS_PERSONALIZZAZIONE,
-                                  CS_MANUALE};
+                                  CS_MANUALE,
+                                  // the development of the item
+                                  CS_ORE,
+                                  CS_RETRIBUZIONE,
+                                  CS_RETRIBUZIONE_TEMPO_PIENO,
+                                  CS_MASSIMALE,
+                                  CS_DIVISORE,
+                                  CS_MASSIMALE_ORARIO,
+                                  CS_PAGA_ORARIA,
+                                  CS_INTEGRAZIONE_ORARIA,
+                                  CS_INTEGRAZIONE_LORDA,
+                                  CS_INTEGRAZIONE_NETTA,
+                                  CS_MASSIMALE_EVENTO,
+                                  CS_PERCENTUALE_INTEGRAZIONE,
+                                  CS_FLAG_FONDO,
+                                  CS_RETRIBUZIONE_RIPROPORZIONATA,
+                                  CS_RETRIBUZIONE_CALCOLATA,
+                                  CS_DIVISORE_CALCOLATO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

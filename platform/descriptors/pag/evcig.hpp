@@ -90,6 +90,13 @@ inline constexpr Campo EC_DEROGA_G811{"EC_DEROGA_G811", 849, 1, TipoCampo::Testo
 // 'S' when the event falls under the single 2022 ceiling.
 inline constexpr Campo EC_MASSIMALE_2022{"EC_MASSIMALE_2022", 857, 1, TipoCampo::Testo, 0};
 
+// The month and year of the payslip whose pay is the supplement's reference, when the event
+// gives one.
+inline constexpr Campo EC_MESE_RIFERIMENTO_CIG{"EC_MESE_RIFERIMENTO_CIG", 250, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo EC_ANNO_RIFERIMENTO_CIG{"EC_ANNO_RIFERIMENTO_CIG", 252, 2, TipoCampo::Intero,
+                                               0};
+
 inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_MESE,
                                   EC_POSIZIONE,

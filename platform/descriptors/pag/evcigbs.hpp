@@ -29,6 +29,9 @@ inline constexpr Campo EB_ANTICIPO{"EB_ANTICIPO", 80, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EB_FLAG_96{"EB_FLAG_96", 96, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EB_STATO{"EB_STATO", 101, 1, TipoCampo::Testo, 0};
 
+// 'S': the event takes the single ceiling of its year (not the 2021 table).
+inline constexpr Campo EB_MASSIMALE_UNICO{"EB_MASSIMALE_UNICO", 102, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {EB_TIPO,
                                   EB_ANNO,
                                   EB_DIPENDENTE,

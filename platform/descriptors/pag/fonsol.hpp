@@ -107,6 +107,16 @@ inline constexpr Campo FS_CODICE_ADDIZIONALE_ORDINARIO_2022{"FS_CODICE_ADDIZIONA
 inline constexpr Campo FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022{"FS_CODICE_ADDIZIONALE_SOLIDARIETA_2022", 397, 4,
                                                               TipoCampo::Testo, 0};
 
+// The fund's own ceilings of the wage supplement: the two monthly pay thresholds, the ceilings up
+// to the first, up to the second and above it, and the contribution rate on the supplement.
+inline constexpr Campo FS_PRIMA_SOGLIA{"FS_PRIMA_SOGLIA", 97, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_SECONDA_SOGLIA{"FS_SECONDA_SOGLIA", 104, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_MASSIMALE_1{"FS_MASSIMALE_1", 111, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_MASSIMALE_2{"FS_MASSIMALE_2", 118, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_MASSIMALE_3{"FS_MASSIMALE_3", 125, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo FS_ALIQUOTA_INTEGRAZIONE{"FS_ALIQUOTA_INTEGRAZIONE", 132, 7,
+                                                TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE_ANF_EVENTI_CIG,
                                   FS_CODICE_ANF_EVENTI_FONDO,
@@ -163,7 +173,14 @@ inline constexpr Campo campi[] = {FS_TIPO,
                                   FS_CODICE_ASR_MASSIMALE,
                                   FS_CODICE_PAGAMENTO_ORDINARIO_2022,
                                   FS_CODICE_PAGAMENTO_SOLIDARIETA_2022,
-                                  FS_ALIQUOTA_DIP_3};
+                                  FS_ALIQUOTA_DIP_3,
+                                  // the fund's ceilings of the wage supplement
+                                  FS_PRIMA_SOGLIA,
+                                  FS_SECONDA_SOGLIA,
+                                  FS_MASSIMALE_1,
+                                  FS_MASSIMALE_2,
+                                  FS_MASSIMALE_3,
+                                  FS_ALIQUOTA_INTEGRAZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

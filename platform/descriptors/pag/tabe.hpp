@@ -210,6 +210,15 @@ inline constexpr Campo TE_ALIQUOTA_FONDO_PENSIONE{"TE_ALIQUOTA_FONDO_PENSIONE", 
 inline constexpr Campo TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI{
     "TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI", 227, 7, TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
 
+// Wage-supplement development. Record kind '6': the contribution rate taken off the supplement
+// (5.84 per cent). The solidarity-contract records (size code 83): the fund's integration rate of
+// the items treated as wage supplement. Out of the checked list, like the other kinds' fields over
+// the same bytes.
+inline constexpr Campo TE_6_ALIQUOTA_INTEGRAZIONE{"TE_6_ALIQUOTA_INTEGRAZIONE", 101, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo TE_ALIQUOTA_SOLIDARIETA_CIG{"TE_ALIQUOTA_SOLIDARIETA_CIG", 132, 7,
+                                                   TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,

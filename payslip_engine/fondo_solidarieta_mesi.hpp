@@ -1,0 +1,22 @@
+#pragma once
+// Look-ups of an employee's month for the solidarity-fund settlement: whether a relation of the
+// person already has fund detail records in a month, whether a qualification is an apprentice's,
+// and the other-data codes that keep an employee out of some funds.
+
+namespace kal::payslip {
+
+// 1 when a relation of the person of master `anagrafica` (same fiscal code in the company's
+// employee archive of the master's year) has a base or additional payslip of `mese`/`anno` with
+// busconfs detail records of kind 'A', 'B' or 'C'; for the employee's own relation in the
+// payslip's own month only the payslips before `busta` count. 0 when none, or when the archive
+// cannot be opened.
+int fnDettagliFondoPresentiMese(const char* ditta, const char* anagrafica, const char* busta,
+                                int mese, int anno);
+
+// 1 when the qualification code is set and its qualification record is of type '6' (apprentice).
+int fnQualificaTipo6(int qualifica);
+
+// 1 when the two characters are "PA", "PC", "M0" or "M2".
+int fnIsCodicePAPCM0M2(const char* codice);
+
+}  // namespace kal::payslip

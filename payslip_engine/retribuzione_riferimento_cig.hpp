@@ -1,0 +1,52 @@
+#pragma once
+// The monthly reference pay of the wage supplement, in the new-adjustment record: the month's
+// fixed pay brought to the working days and hours of the month and of the payslip period, the pay
+// items that count for the supplement, less the pay increases of the standing items that an
+// extraordinary supplement of INPS reason 57 (or a solidarity item whose event was entered) keeps
+// out, and less the value of the month's rest days.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The reference pay into `lavoro` (new-adjustment record; decimal at 92) and the pay increases at
+// 1539. `senzaLog` 1: the development's own count (the month's earlier payslips add their items,
+// the rest days are not taken off); 0: the payslip's count. 0 done; ORE_PART_TIME_NON_DISPONIBILE
+// when the payslip needs a reading this engine does not do yet (message shown).
+int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendario,
+                                 const char* ditta, const char* anagrafica, char* busta,
+                                 char* lavoro, int senzaLog);
+
+// For a building worker, raises the reference pay to the building contract's pay when that is
+// higher. 1 done (or not a building worker), the contract reader's answer when its record is
+// missing.
+int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
+                                   const char* anagrafica, const char* busta, char* lavoro);
+
+// The pay increases of the standing items that the supplement keeps out of the proportioning:
+// header rows into `testata`, counted body rows into `corpo` (7-byte decimals).
+void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditta,
+                                      const char* anagrafica, const char* busta, char* testata,
+                                      char* corpo);
+
+// The working days of the month and of the period and their hours (7-byte decimals `ore*` come
+// cleared) from the month view `calendario`.
+void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario, const char* ditta,
+                               const char* anagrafica, const char* busta, int* giorniMese,
+                               int* giorniPeriodo, char* oreMese, char* orePeriodo, int senzaLog);
+
+// `importo` (7-byte decimal) brought from the master's monthly days and hours to `giorni` and
+// `ore`, by the employee's pay kind; `lavoro` (or null) keeps the divisor and the multiplier.
+void sbProporzionaImportoMensile(CalcoloBustaContext* ctx, const char* anagrafica,
+                                 const char* busta, char* lavoro, char* importo,
+                                 const char* giorniMensili, const char* giorni,
+                                 const char* oreMensili, const char* ore, const char* orePartTime,
+                                 int conserva, int conLog);
+
+// 1 for the ex-holiday items that count for the reference pay ("FERET", "FECSO", "FERSO"; "FEINF"
+// and "FEINT" except for a monthly-paid employee counted by calendar days, unless paid a fixed
+// amount with part-time kind 'R'); else 0.
+int fnVoceExFestivitaInclusa(const char* anagrafica, int importoFisso,
+                             const char* personalizzazione);
+
+}  // namespace kal::payslip
