@@ -96,6 +96,8 @@
 #include "payslip_engine/conguaglio_fine_anno.hpp"
 // The paid period of the payslip.
 #include "payslip_engine/periodo_retribuito.hpp"
+// The reset of a payslip the month's calculation passes over.
+#include "payslip_engine/azzera_imponibili_busta.hpp"
 
 namespace kal::payslip {
 
@@ -522,7 +524,10 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                                                                    : ctx->datiBusteCE);
         return 0;
     });
+    // A worker the month's calculation passes over (building fund 'S' or 'C'): the payslip's
+    // totals and bases reset, then the fund's provision and bonus bases cleared in the log too.
     imposta(t, P::AzzeraCampiCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAzzeraImponibiliBusta(ctx);
         sbAzzeraCampiCassaEdileBusta(ctx);
         return 0;
     });

@@ -1,12 +1,16 @@
 #include "payslip_engine/requisito_dimensionale.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -14,8 +18,12 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -217,7 +225,69 @@ int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const c
     return fnScriviORiscriviRecord(archivio.fd(), r.data(), percorso);
 }
 
-void sbRequisitoDimensionaleImmissione(CalcoloBustaContext* ctx, const char* busta, int, int, int) {
+int fnLeggiTipologiaFondo(const char* tipo, int lunghezza, char* record) {
+    isam::ArchivioAperto archivio("/usr/pag/base/fosoltip", 'r', 'm');
+    if (!archivio) return -1;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(pds::fosoltip::FT_FASCIA2_FONDO.fine())) return -1;
+    pds::setLettera(r.data(), pds::fosoltip::FT_TIPO, 'A');
+    std::memset(pds::posto(r.data(), pds::fosoltip::FT_CODICE), ' ',
+                pds::fosoltip::FT_CODICE.lunghezza);
+    std::memcpy(pds::posto(r.data(), pds::fosoltip::FT_CODICE), tipo,
+                std::min<std::size_t>(static_cast<std::size_t>(lunghezza),
+                                      pds::fosoltip::FT_CODICE.lunghezza));
+    if (archivio.leggiEsatto(r) != 0) return 0;
+    if (record != nullptr) std::memcpy(record, r.data(), r.size());
+    return 1;
+}
+
+int fnControllaTipologiaFondo(const char* fondo) {
+    namespace fs = pds::fonsol;
+    const char* tipo = pds::posto(fondo, fs::FS_TIPO_FONDO);
+    char testo[512];
+    if (std::memcmp(tipo, "  ", 2) != 0 && tipo[0] != '\0') {
+        if (fnLeggiTipologiaFondo(tipo, 2, nullptr) == 1) return 1;
+        std::snprintf(testo, sizeof testo,
+                      "E' obbligatorio compilare i campi relativi alla soglia dimensionale "
+                      "all'interno della \"Tabella tipologia fondi solidariet\xe0\" per la "
+                      "tipologia fondo %2.2s",
+                      tipo);
+    } else {
+        std::string descrizione(pds::posto(fondo, fs::FS_DESCRIZIONE),
+                                fs::FS_DESCRIZIONE.lunghezza);
+        descrizione.erase(descrizione.find_last_not_of(" \0") + 1);
+        std::snprintf(testo, sizeof testo,
+                      "E' obbligatorio compilare il campo \"Tipologia fondo\" all'interno della "
+                      "\"Tabella fondi solidariet\xe0\" con codice %d - %s",
+                      pds::intero(fondo, fs::FS_CODICE), descrizione.c_str());
+    }
+    fnMessaggioBusta(0, 0, 0, 12, testo);
+    return 0;
+}
+
+int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int azienda) {
+    (void)ctx;
+    std::vector<char> ditta(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 1) != 0) return 0;
+    // The workforce detail of an earlier run is stale.
+    const std::string reqdim = env::KalGetEnv32("HOME") + "/reqdim";
+    sbCancellaFileTemp(reqdim.c_str());
+    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiTabellaFondoSolidarieta(
+            azienda, pds::intero(ditta.data(), pds::ditte::DT_FONDO_SOLIDARIETA),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data()) <= 0) {
+        pds::setLettera(busta, bu::BU_1719, 'N');
+        return 0;
+    }
+    pds::setLettera(busta, bu::BU_1719, 'S');
+    fnControllaTipologiaFondo(fondo.data());
+    return 1;
+}
+
+void sbRequisitoDimensionaleImmissione(CalcoloBustaContext* ctx, const char* busta, int azienda,
+                                       int, int) {
+    if (ctx != nullptr && busta == ctx->recordBusta)
+        fnRequisitoDimensionaleAzienda(ctx, ctx->recordBusta, azienda);
     sbRegistraDettaglioSoglia(ctx->recordDitta, ctx->anagraficaDipendente, busta,
                               ctx->datiNuovoConguaglio);
 }

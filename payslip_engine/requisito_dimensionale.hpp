@@ -43,7 +43,23 @@ int fnCancellaRecordBusDimdBusta(int azienda, const char* busta);
 // month other than the payslip itself.
 int fnEsisteBustaTipi(const char* busta, const char* generi);
 
-// The immission's registration of an "IMM" payslip (context, payslip, company, operation mode).
+// The fund-type record of the two-character type `tipo` ("/usr/pag/base/fosoltip") into `record`
+// (may be null): 1 read, 0 none, -1 the table cannot be opened.
+int fnLeggiTipologiaFondo(const char* tipo, int lunghezza, char* record);
+
+// 1 when the solidarity fund's type (fonsol 84) has its threshold bands in the fund-type table;
+// otherwise the message that asks for them (or for the type itself, when blank) and 0.
+int fnControllaTipologiaFondo(const char* fondo);
+
+// Whether the payslip is subject to the solidarity fund of its INPS position: 1 with payslip 1719
+// 'S' when the fund row of the company's fund (company 1189) for the position is found, after the
+// fund-type check; 0 with 1719 'N' when it is not; 0 and nothing changed when the company record
+// cannot be read. The stale workforce detail "reqdim" of the HOME folder is removed.
+int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int azienda);
+
+// The immission of an "IMM" payslip (context, payslip, company, operation mode): the fund
+// subjection of the payslip (fnRequisitoDimensionaleAzienda, when the payslip is the context's),
+// then its registration in the workforce-threshold detail.
 void sbRequisitoDimensionaleImmissione(CalcoloBustaContext* ctx, const char* busta, int azienda,
                                        int modo, int);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/azzera_imponibili_busta.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -60,6 +61,32 @@ TEST(AzzeraImponibiliBusta, TotaliEBasiAzzerati) {
         EXPECT_EQ(pds::dec(b, bu::BU_677).testo(2), c.inps);
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), c.inps);
     }
+}
+
+// The sequences' step for a worker paid by the building fund resets the whole payslip and keeps
+// clearing the fund's provision and bonus bases.
+TEST(AzzeraImponibiliBusta, PassoLavoratoreCassaEdile) {
+    valoriModulo().flagValuta = 1;
+    prova::Contesto ctx;
+    std::vector<char> sbuste(4096, '\0');
+    ctx->datiSBuste = sbuste.data();
+    char* b = ctx.busta();
+    pds::setDec(b, bu::BU_TOTALE_LORDO, dec("1980"));
+    pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1798.17"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1980"));
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec("1650"));
+    pds::setDec(b, bu::BU_IMPONIBILE_GRATIFICA_CE, dec("1650"));
+    pds::setDec(b, bu::BU_677, dec("1980.35"));
+    ArgomentiPasso argomenti{};
+    int risposta = -1;
+    ASSERT_TRUE(fnEseguiPassoNuovaBusta(PassoNuovaBusta::AzzeraCampiCassaEdileBusta, ctx.get(),
+                                        argomenti, risposta));
+    EXPECT_EQ(risposta, 0);
+    for (const pds::Campo* f :
+         {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_CASSA_EDILE,
+          &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, &bu::BU_IMPONIBILE_GRATIFICA_CE})
+        EXPECT_TRUE(pds::dec(b, *f).zero()) << f->nome;
+    EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), "1980.00");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -527,6 +528,66 @@ TEST_F(DriverDetrazioni, RicalcoloDelConiugeACaricoPerLaScrivania) {
     EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_44, 1).testo(2), "710.00");
     EXPECT_EQ(campo(bu::BU_RICALCOLO_CONIUGE), "710.00");
     EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_FIGLI_RICALCOLATA).testo(2), "0.00");
+}
+
+// The December payslip of a company adjusting in November, with the adjustment figures in the
+// payslip and the employee's recorded amounts still valid: the annual bonus of the next year's
+// table is due while the adjustment's income is not above the upper limit (26,000.00 before 2018,
+// 26,600.00 from 2018), so an income equal to the limit still takes all of it; one cent above
+// takes none.
+TEST_F(DriverDetrazioni, BonusDelConguaglioAlLimiteSuperiore) {
+    const struct {
+        int anno;
+        const char* reddito;
+        const char* bonus;
+    } casi[] = {
+        {2017, "26000", "960.00"},
+        {2017, "26000.01", "0.00"},
+        {2018, "26600", "960.00"},
+        {2018, "26600.01", "0.00"},
+    };
+    for (int anno : {2017, 2018, 2019})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella(anno)), 0);
+    for (const auto& c : casi) {
+        for (const char* a : {"dip", "dipa", "dipc"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::string anagrafica = recordDipendente(di::tracciato, 'A', c.anno);
+        pds::setIntero(anagrafica.data(), di::DIP_ANNO_FAMILIARI, c.anno);
+        pds::setLettera(anagrafica.data(), di::DIP_DETRAZIONI_LAVORATORE, 'S');
+        pds::setLettera(anagrafica.data(), di::DIP_USA_REDDITO_PRESUNTO, 'S');
+        pds::setDec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO, dec("25000"));
+        std::string numerica = recordDipendente(di::tracciato, 'N', c.anno);
+        pds::setIntero(numerica.data(), nu::NU_GIORNI_DETRAZIONE, 334);
+        std::string supplementare = recordDipendente(da::tracciato, 'A', c.anno);
+        pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", anagrafica), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc",
+                                          recordDipendente(pds::dipc::tracciato, 'A', c.anno)),
+                  0);
+
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, c.anno);
+        pds::setIntero(b, bu::BU_MESE, 12);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setLettera(b, bu::BU_LETTERA_CONGUAGLIO_2, '1');
+        pds::setDec(b, bu::BU_REDDITO_NOTAX, dec("25000"));
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setDec(nc, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX, dec(c.reddito));
+        pds::setDec(nc, ab::AB_NC_398, Dec{});
+        pds::setDec(nc, ab::AB_NC_1104, dec("4500"));  // the year's tax above the deductions
+        pds::setDec(nc, ab::AB_NC_1546, dec("1500"));
+        pds::setDec(nc, ab::AB_NC_BONUS_SPETTANTE, dec("1"));
+        ASSERT_EQ(
+            sbCalcolaDetrazioniDipendenteFamiliari(ctx_.get(), b, nullptr, ctx_->altriDatiBusta,
+                                                   c.anno, 11, 0, 0, DETRAZIONI_BUSTA, 0),
+            0);
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_BONUS_SPETTANTE).testo(2), c.bonus)
+            << c.anno << " " << c.reddito;
+    }
 }
 
 }  // namespace

@@ -14,10 +14,14 @@
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -126,6 +130,69 @@ TEST(SogliaIntermittenti, CodiciDiContribuzione) {
         EXPECT_EQ(fnIsContribuzioneIntermittente(c), 1) << c;
     for (const char* c : {"H2", "  ", "B1"})
         EXPECT_EQ(fnIsContribuzioneIntermittente(c), 0) << c;
+}
+
+// The payslip's subjection to the solidarity fund of its position: the company's fund 10018 of
+// type "11" with its threshold bands, a fund without bands asks for them, a company without fund
+// or a missing fund row is not subject, a missing company record changes nothing.
+TEST(FondoSolidarietaPosizione, RequisitoDimensionaleAzienda) {
+    testing::RadiceTemporanea radice(true);
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+    testing::creaArchivio("fosoltip", "/usr/pag/base/fosoltip");
+    const struct {
+        int ditta;
+        int fondo;
+    } ditte[] = {{1, 10018}, {2, 10019}, {3, 0}, {4, 10020}};
+    for (const auto& d : ditte) {
+        pds::Record r(pds::ditte::tracciato);
+        r.setTesto(pds::ditte::DT_TIPO, "A");
+        r.setIntero(pds::ditte::DT_DITTA, d.ditta);
+        r.setIntero(pds::ditte::DT_FONDO_SOLIDARIETA, d.fondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", r.immagine()), 0);
+    }
+    for (const auto& [codice, tipo] : {std::pair{10018, "11"}, std::pair{10019, "12"}}) {
+        pds::Record f(pds::fonsol::tracciato);
+        f.setTesto(pds::fonsol::FS_TIPO, "F");
+        f.setIntero(pds::fonsol::FS_CODICE, codice);
+        f.setTesto(pds::fonsol::FS_DESCRIZIONE, "FONDO INTEGRAZIONE SALARIALE");
+        f.setTesto(pds::fonsol::FS_TIPO_FONDO, tipo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    pds::Record t(pds::fosoltip::tracciato);
+    t.setTesto(pds::fosoltip::FT_TIPO, "A");
+    t.setTesto(pds::fosoltip::FT_CODICE, "11");
+    t.setDec(pds::fosoltip::FT_FASCIA0_DA, Dec::daIntero(0));
+    t.setDec(pds::fosoltip::FT_FASCIA0_A, Dec::daIntero(5));
+    t.setDec(pds::fosoltip::FT_FASCIA1_DA, Dec::daScalato(501 * Dec::SCALA / 100));
+    t.setDec(pds::fosoltip::FT_FASCIA1_A, Dec::daIntero(15));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fosoltip", t.immagine()), 0);
+
+    const struct Caso {
+        int ditta;
+        char prima;
+        int esito;
+        char dopo;
+        const char* messaggio;
+        base::GenereMessaggio genere = base::GenereMessaggio::Avviso;
+    } casi[] = {
+        {1, ' ', 1, 'S', nullptr},
+        {2, ' ', 1, 'S', "per la tipologia fondo 12"},
+        {3, ' ', 0, 'N', nullptr},
+        {4, 'S', 0, 'N', nullptr},  // the company's fund has no row
+        {9, ' ', 0, ' ', "Azienda <9>", base::GenereMessaggio::Errore},  // no company record
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ditta);
+        testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(c.genere, c.messaggio);
+        prova::Contesto ctx;
+        pds::setIntero(ctx.busta(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setLettera(ctx.busta(), bu::BU_1719, c.prima);
+        EXPECT_EQ(fnRequisitoDimensionaleAzienda(ctx.get(), ctx.busta(), c.ditta), c.esito);
+        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_1719), c.dopo);
+        EXPECT_TRUE(prompt.esaurito());
+    }
 }
 
 }  // namespace

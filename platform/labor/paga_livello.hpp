@@ -42,4 +42,10 @@ void sbCalcolaPagaLivelloApprendistaW32(StrutturaPagaLivello* struttura, int32_t
 int fnLetturaLivelloDaProgressivoW32(const StrutturaArchTabco* struttura, int32_t progressivo,
                                      char* livello);
 
+// The level record of a progressive under the name the payslip's level look-up uses for it.
+inline int fnLetturaBufferLivelloW32(const StrutturaArchTabco* struttura, int32_t progressivo,
+                                     char* livello) {
+    return fnLetturaLivelloDaProgressivoW32(struttura, progressivo, livello);
+}
+
 }  // namespace kal::labor::accordi
