@@ -130,9 +130,9 @@ void sommaGruppo(const char* rbuste, Dec& costo, CalcoloBustaContext* ctx, const
 
 // Method 1: the employer contributions of the payslip's INPS base, with the NASpI contribution
 // and, from 2015, the sector entities' IVS element.
-Dec fruitoContributi(CalcoloBustaContext* ctx, int ditta, char* busta, char* anagrafica,
-                     const char* qualifica, char* nuovoConguaglio, char* sbuste, char* altriDati,
-                     const VociRilievo& voci, bool* manca) {
+Dec sbIncentivoFruitoContributi(CalcoloBustaContext* ctx, int ditta, char* busta, char* anagrafica,
+                                const char* qualifica, char* nuovoConguaglio, char* sbuste,
+                                char* altriDati, const VociRilievo& voci, bool* manca) {
     const Dec base = rilievo::nonNegativo(
         pds::dec(busta, bu::BU_677) - pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) -
         pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE) + sbTotaleCausaliFerieContributi(voci, 0));
@@ -217,6 +217,12 @@ int fnMetodoIncentivoGaranziaGiovani(CalcoloBustaContext* ctx, const char* suppl
 
 namespace {
 
+// The apprentice's incentive at the percentage of his contribution type on the INPS base.
+void sbIncentivoFruitoPercentualeImponibile(const char* busta, int k, TotaliIncentivo& usato) {
+    usato.percentuale[k] += arrotonda(Dec::dividi(
+        pds::dec(busta, bu::BU_677) * TIPI_PERCENTUALE[k].percentuale, Dec::daIntero(100)));
+}
+
 // The totals of one payslip with its own records.
 void totaliBusta(CalcoloBustaContext* ctx, int ditta, char* anagrafica, char* busta, char* rbuste,
                  char* nuovoConguaglio, char* sbuste, char* altriDati, int metodo,
@@ -233,8 +239,8 @@ void totaliBusta(CalcoloBustaContext* ctx, int ditta, char* anagrafica, char* bu
     const VociRilievo voci = fnVociRilievoSalari(r);
     if (metodo == 1)
         usato.fruitoContributi +=
-            fruitoContributi(ctx, ditta, busta, anagrafica, q.data(), nuovoConguaglio, sbuste,
-                             altriDati, voci, &usato.routineMancante);
+            sbIncentivoFruitoContributi(ctx, ditta, busta, anagrafica, q.data(), nuovoConguaglio,
+                                        sbuste, altriDati, voci, &usato.routineMancante);
     usato.fruitoCausali += sbIncentivoFruitoCausaliArrinCorrin(ctx, busta);
     const int k = indicePercentuale(pds::testo(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE));
     if (pds::lettera(q.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '5' && k >= 0)

@@ -10,6 +10,7 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/rilievo_contributi.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"
@@ -464,7 +465,14 @@ int fnAdeguaBustaPaga_RilSalari(char* anagrafica, int ditta, char* busta, char* 
     std::vector<char> recordDitta;
     RecordRilievo r{ctx,    anagrafica, ditta,   busta, altriDati, nuovoConguaglio,
                     rbuste, sbuste,     busteCE, modo,  nullptr};
-    if (ctx != nullptr) r.recordDitta = ctx->recordDitta;
+    if (ctx != nullptr) {
+        r.recordDitta = ctx->recordDitta;
+    } else {
+        // A stored payslip's company record is read for the steps that ask the company.
+        recordDitta.assign(2048, '\0');
+        if (fnLeggiArchivioBaseAzienda(ditta, recordDitta.data(), "pag", "ditte", 0) == 0)
+            r.recordDitta = recordDitta.data();
+    }
     const VociRilievo voci = fnVociRilievoSalari(r);
     Dec base;
     if (sbRilSalariElementiBusta(r, voci, &base) != 0) return -1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
@@ -280,9 +281,29 @@ Dec sbImportoCausaliINAILGRilSalari(const RecordRilievo&, const VociRilievo& voc
         0);
 }
 
-Dec sbImportoBaseNuovoConguaglioRilSalari(const RecordRilievo& r, const VociRilievo&) {
+namespace {
+
+// The building workers' health-fund items.
+Dec causaliSanice(const VociRilievo& voci) {
+    return somma(
+        voci,
+        [](const VoceRilievo& v) {
+            return unaDelle(v, {"SANICE", "ARFSAE"});
+        },
+        false, false);
+}
+
+}  // namespace
+
+Dec sbImportoBaseNuovoConguaglioRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     if (r.nuovoConguaglio == nullptr) return Dec{};
-    return nonNegativo(arrotonda(pds::dec(r.nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA), 0));
+    Dec t = pds::dec(r.nuovoConguaglio, ab::AB_IMPONIBILE_ASSISTENZA);
+    char opzione = ' ';
+    if (pds::intero(r.busta, bu::BU_ANNO) >= 2019 &&
+        fnOpzioneTabellaCassaEdileDipendente(r.anagrafica, r.busta, &opzione) == 1 &&
+        opzione != 'S')
+        t += causaliSanice(voci);
+    return nonNegativo(arrotonda(t, 0));
 }
 
 Dec sbImportoTredicesimaRilSalari(const RecordRilievo& r, const VociRilievo& voci) {

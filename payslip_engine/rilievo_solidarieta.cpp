@@ -5,7 +5,9 @@
 // (the month's main base payslip takes the part of the whole period, in the months the table
 // lists).
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -68,7 +70,7 @@ Dec quota(Dec importo, const Record& s) {
 }
 
 // The months of a table's period: 1, 3, 4, 6, 12; 0 for an unknown periodicity.
-int mesiPeriodo(const Record& s) {
+int fnMesiPeriodoSolidarieta(const Record& s) {
     switch (pds::lettera(s.data(), ts::TS_PERIODICITA)) {
         case '1':
             return 1;
@@ -97,7 +99,7 @@ struct BustaPeriodo {
 template <class Parte>
 Dec periodica(const RecordRilievo& r, const VociRilievo& voci, const Record& s, Parte parte) {
     const char* busta = r.busta;
-    const int mesi = mesiPeriodo(s);
+    const int mesi = fnMesiPeriodoSolidarieta(s);
     if (mesi <= 1) return parte(BustaPeriodo{busta, r.altriDati, r.nuovoConguaglio, &voci});
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0)
         return Dec{};
@@ -142,7 +144,7 @@ Dec periodica(const RecordRilievo& r, const VociRilievo& voci, const Record& s, 
 
 // 1. Sector entities: the other-data amounts of the positions whose solidarity table has a
 // contribution code.
-Dec entiSettore(const RecordRilievo& r, const VociRilievo& voci) {
+Dec sbSolidarietaEntiSettore(const RecordRilievo& r, const VociRilievo& voci) {
     Record settore;
     if (!leggiTabella(pds::intero(r.busta, bu::BU_SETTORE), 0, 'B', ARCHIVIO_TABAE, settore))
         return Dec{};
@@ -169,53 +171,67 @@ Dec entiSettore(const RecordRilievo& r, const VociRilievo& voci) {
     });
 }
 
-// 2. Bilateral bodies: the rows' amounts whose body's solidarity table has a contribution code.
-Dec entiBilaterali(const RecordRilievo& r, const VociRilievo& voci) {
-    struct Dati {
-        const char* busta;
-        int ditta;
-        bool periodica;
-        Dec totale;
-        Record solidarieta;
-    };
-    auto righe = [](const char* busta, int ditta, Dati& d) {
-        labor::bilaterali::StrutturaENBILBUS s;
-        labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&s);
-        s.TipoRecord = 'E';
-        s.Anno = pds::intero(busta, bu::BU_ANNO);
-        s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-        s.Mese = pds::intero(busta, bu::BU_MESE);
-        s.Genere = pds::lettera(busta, bu::BU_GENERE);
-        s.Numero = pds::intero(busta, bu::BU_NUMERO);
-        s.Ditta = ditta;
-        s.Busta = busta;
-        labor::bilaterali::fnLetturaArchivioENBILBUS_W32(
-            &s,
-            [](char* riga, void* p) -> int {
-                auto* x = static_cast<Dati*>(p);
-                Record ente, tab;
-                const int codice = pds::intero(riga, pds::enbilbus::EN_CODICE_ENTE);
-                if (codice == 0 || !leggiTabella(codice, 0, 'E', ARCHIVIO_TABEBI, ente) ||
-                    !leggiSolidarieta(pds::intero(ente.data(), pds::tabebi::EB_ALIQUOTA), tab))
-                    return labor::bilaterali::VISITA_PROSEGUI;
-                const Dec importo = pds::dec(riga, pds::enbilbus::EN_CONTRIBUTO_SOLIDARIETA);
-                if (!importo.zero() &&
-                    !pds::dec(riga, pds::enbilbus::EN_IMPONIBILE_SOLIDARIETA).zero() &&
-                    conCodiceContributo(tab) && (mesiPeriodo(tab) <= 1) != x->periodica)
-                    x->totale += importo;
-                return labor::bilaterali::VISITA_PROSEGUI;
-            },
-            &d);
-    };
-    (void)voci;
-    // The monthly bodies from the payslip's own rows.
-    Dati mensili{r.busta, r.ditta, false, Dec{}, {}};
-    righe(r.busta, r.ditta, mensili);
-    return mensili.totale;
+// The payslip's bilateral-body rows (of one body when `ente` is not 0), each handed to `visita`.
+void righeEnti(const char* busta, int ditta, int ente,
+               const std::function<void(const char* riga)>& visita) {
+    labor::bilaterali::StrutturaENBILBUS s;
+    labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = 'E';
+    s.Anno = pds::intero(busta, bu::BU_ANNO);
+    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    s.Mese = pds::intero(busta, bu::BU_MESE);
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = ditta;
+    s.CodiceEnte = ente;
+    s.Busta = busta;
+    auto f = visita;
+    labor::bilaterali::fnLetturaArchivioENBILBUS_W32(
+        &s,
+        [](char* riga, void* p) -> int {
+            (*static_cast<std::function<void(const char*)>*>(p))(riga);
+            return labor::bilaterali::VISITA_PROSEGUI;
+        },
+        &f);
+}
+
+// A payslip's part of one body: the rows' solidarity amount, when the row carries both amounts.
+Dec sbSolidarietaRigaEnteBilaterale(const char* busta, int ditta, int ente) {
+    Dec t;
+    righeEnti(busta, ditta, ente, [&](const char* riga) {
+        const Dec importo = pds::dec(riga, pds::enbilbus::EN_CONTRIBUTO_SOLIDARIETA);
+        if (!importo.zero() && !pds::dec(riga, pds::enbilbus::EN_IMPONIBILE_SOLIDARIETA).zero())
+            t += importo;
+    });
+    return t;
+}
+
+// 2. Bilateral bodies: each body of the payslip's rows whose solidarity table has a contribution
+// code, monthly or over its period.
+Dec sbSolidarietaEntiBilaterali(const RecordRilievo& r, const VociRilievo& voci) {
+    std::vector<int> enti;
+    righeEnti(r.busta, r.ditta, 0, [&](const char* riga) {
+        const int codice = pds::intero(riga, pds::enbilbus::EN_CODICE_ENTE);
+        if (codice != 0 && std::find(enti.begin(), enti.end(), codice) == enti.end())
+            enti.push_back(codice);
+    });
+    Dec t;
+    for (const int codice : enti) {
+        Record ente, tab;
+        if (!leggiTabella(codice, 0, 'E', ARCHIVIO_TABEBI, ente) ||
+            !leggiSolidarieta(pds::intero(ente.data(), pds::tabebi::EB_ALIQUOTA), tab) ||
+            !conCodiceContributo(tab))
+            continue;
+        const int ditta = r.ditta;
+        t += periodica(r, voci, tab, [ditta, codice](const BustaPeriodo& b) {
+            return sbSolidarietaRigaEnteBilaterale(b.busta, ditta, codice);
+        });
+    }
+    return t;
 }
 
 // 3. The assistance fund's contribution of the payslip.
-Dec fondoAssistenza(const RecordRilievo& r, const VociRilievo& voci) {
+Dec sbSolidarietaFondoAssistenza(const RecordRilievo& r, const VociRilievo& voci) {
     if (r.nuovoConguaglio == nullptr) return Dec{};
     Record fondo, s;
     if (!leggiTabella(pds::intero(r.nuovoConguaglio, ab::AB_CHIAVE_TCOASS), 0, 'A', ARCHIVIO_TCOASS,
@@ -232,7 +248,7 @@ Dec fondoAssistenza(const RecordRilievo& r, const VociRilievo& voci) {
 
 // 4. The pension fund: the employer's and the employee's contributions and the fund's items, at
 // the rates of the fund's solidarity tables.
-Dec fondoPensione(const RecordRilievo& r, const VociRilievo& voci) {
+Dec sbSolidarietaFondoPensione(const RecordRilievo& r, const VociRilievo& voci) {
     const char* busta = r.busta;
     const int codice = pds::intero(busta, bu::BU_CODICE_FONDO);
     const int secondo = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
@@ -272,7 +288,7 @@ Dec fondoPensione(const RecordRilievo& r, const VociRilievo& voci) {
 }
 
 // 5. The fund items of the context rows, each at the rate of its own fund's table.
-Dec causaliFondoPensione(const RecordRilievo& r, const VociRilievo& voci) {
+Dec sbSolidarietaCausaliFondoPensione(const RecordRilievo& r, const VociRilievo& voci) {
     const char* busta = r.busta;
     if (r.ctx == nullptr || pds::intero(busta, bu::BU_CODICE_FONDO) == 0 ||
         pds::intero(busta, bu::BU_SOTTOCODICE_FONDO) == 0)
@@ -325,15 +341,22 @@ Dec causaliCodiceContributo(const VociRilievo& voci, bool cocont) {
     return t;
 }
 
+Dec sbSolidarietaCOCONT(const VociRilievo& voci) {
+    return causaliCodiceContributo(voci, true);
+}
+Dec sbSolidarietaContributiM9(const VociRilievo& voci) {
+    return causaliCodiceContributo(voci, false);
+}
+
 }  // namespace
 
 Dec sbBaseContributoSolidarieta(const RecordRilievo& r, const VociRilievo& voci, const char*) {
-    Dec t = entiSettore(r, voci) + entiBilaterali(r, voci) + fondoAssistenza(r, voci) +
-            fondoPensione(r, voci);
+    Dec t = sbSolidarietaEntiSettore(r, voci) + sbSolidarietaEntiBilaterali(r, voci) +
+            sbSolidarietaFondoAssistenza(r, voci) + sbSolidarietaFondoPensione(r, voci);
     if (r.modo == 0) {
-        t += causaliFondoPensione(r, voci);
-        t += causaliCodiceContributo(voci, true);
-        t += causaliCodiceContributo(voci, false);
+        t += sbSolidarietaCausaliFondoPensione(r, voci);
+        t += sbSolidarietaCOCONT(voci);
+        t += sbSolidarietaContributiM9(voci);
     }
     return t;
 }
