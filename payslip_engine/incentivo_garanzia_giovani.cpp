@@ -244,8 +244,7 @@ void totaliBusta(CalcoloBustaContext* ctx, int ditta, char* anagrafica, char* bu
     usato.fruitoCausali += sbIncentivoFruitoCausaliArrinCorrin(ctx, busta);
     const int k = indicePercentuale(pds::testo(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE));
     if (pds::lettera(q.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '5' && k >= 0)
-        usato.percentuale[k] += arrotonda(Dec::dividi(
-            pds::dec(busta, bu::BU_677) * TIPI_PERCENTUALE[k].percentuale, Dec::daIntero(100)));
+        sbIncentivoFruitoPercentualeImponibile(busta, k, usato);
 }
 
 }  // namespace

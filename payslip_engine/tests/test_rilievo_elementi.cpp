@@ -10,6 +10,7 @@
 #include "payslip_engine/rilievo_aiuti.hpp"
 #include "payslip_engine/rilievo_costi.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -45,7 +46,9 @@ VoceRilievo voce(const char* personalizzazione, const char* importo, char classe
 struct Busta {
     pds::Record busta{bu::tracciato};
     std::vector<char> altri = std::vector<char>(2048, '\0');
+    const int valuta = valoriModulo().flagValuta;
     Busta() {
+        valoriModulo().flagValuta = 1;  // amounts in euro
         busta.setTesto(bu::BU_GENERE, "B");
         busta.setIntero(bu::BU_ANNO, 2024);
         busta.setIntero(bu::BU_MESE, 3);
@@ -53,6 +56,9 @@ struct Busta {
         busta.setDec(bu::BU_PAGA_ORARIA, dec("12.42775"));
         busta.setDec(bu::BU_PAGA_GIORNALIERA, dec("82.69"));
     }
+    ~Busta() { valoriModulo().flagValuta = valuta; }
+    Busta(const Busta&) = delete;
+    Busta& operator=(const Busta&) = delete;
     RecordRilievo record() {
         RecordRilievo r;
         r.busta = busta.dati();

@@ -28,6 +28,7 @@ namespace tc = pds::tabco;
 // 13.333 x 20 / 173.33333 = 1.538, 1.000 and 0.308.
 TEST(RilievoIntermittente, RateiProporzionatiAlleOreDiDisponibilita) {
     kal::testing::RadiceTemporanea radice;
+    const int valuta = valoriModulo().flagValuta;
     valoriModulo().flagValuta = 1;
     env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
     kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
@@ -66,6 +67,7 @@ TEST(RilievoIntermittente, RateiProporzionatiAlleOreDiDisponibilita) {
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(Dec::carica(ratei[k], 7).testo(5), c.attesi[k]) << k;
     }
+    valoriModulo().flagValuta = valuta;
 }
 
 }  // namespace
