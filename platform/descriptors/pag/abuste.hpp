@@ -1016,4 +1016,32 @@ inline constexpr Campo AB_NC_VOCI_NEGATIVE_CIG{"AB_NC_VOCI_NEGATIVE_CIG", 2083, 
 inline constexpr Campo AB_NC_RIFERIMENTO_CIG_ALTRI{"AB_NC_RIFERIMENTO_CIG_ALTRI", 2090, 7,
                                                    TipoCampo::Decimale, 5, "", 3, 7};
 
+// Wage-cost survey. New-adjustment data ('E'): the TFR of the month and the TFR shares accrued on
+// the accruals of the 13th to 16th pay and of holidays, ex-holidays and permits; the QUIRCO/QUIRFI
+// items of the month; and the four corrections of the payslip's employer contributions (1661 and
+// 1560 added, 1668 and 1574 taken off). Other data ('D'): the building fund's entity amount.
+// Over other-data fields, so out of campi[].
+inline constexpr Campo AB_NC_TFR_MESE{"AB_NC_TFR_MESE", 13, 7, TipoCampo::Decimale, 5,
+                                      "AB_IMPORTI_CONTATI"};
+inline constexpr Campo AB_NC_TFR_RATEO_13{"AB_NC_TFR_RATEO_13", 20, 7, TipoCampo::Decimale, 5,
+                                          "AB_IMPORTI_CONTATI"};
+inline constexpr Campo AB_NC_TFR_RATEO_14{"AB_NC_TFR_RATEO_14", 27, 7, TipoCampo::Decimale, 5,
+                                          "AB_IMPORTI_CONTATI"};
+inline constexpr Campo AB_NC_TFR_RATEO_15{"AB_NC_TFR_RATEO_15", 216, 7, TipoCampo::Decimale, 5,
+                                          "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_TFR_RATEO_16{"AB_NC_TFR_RATEO_16", 1567, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_TFR_RATEI_ASSENZE{"AB_NC_TFR_RATEI_ASSENZE", 1756, 7,
+                                               TipoCampo::Decimale,       5,
+                                               "AB_IMPORTI_ANNUALI",      3,    7};
+inline constexpr Campo AB_NC_QUIRCO{"AB_NC_QUIRCO", 1590, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CORREZIONE_1560{"AB_NC_CORREZIONE_1560", 1560, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CORREZIONE_1574{"AB_NC_CORREZIONE_1574", 1574, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_NC_CORREZIONE_1661{"AB_NC_CORREZIONE_1661", 1661, 7, TipoCampo::Decimale,
+                                             5, "AB_1658"};
+inline constexpr Campo AB_NC_CORREZIONE_1668{"AB_NC_CORREZIONE_1668", 1668, 7, TipoCampo::Decimale,
+                                             5, "AB_ORE_M7XX"};
+inline constexpr Campo AB_ENTI_CASSA_EDILE{"AB_ENTI_CASSA_EDILE", 2040, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -887,4 +887,8 @@ inline constexpr Campo DIP_ORE_CARENZA_CASSA_EDILE{"DIP_ORE_CARENZA_CASSA_EDILE"
 inline constexpr Campo DIP_RETFIG_IMPORTO_FISSO{"DIP_RETFIG_IMPORTO_FISSO", 2003, 1,
                                                 TipoCampo::Testo, 0};
 
+// 'S': the employee's INAIL premium stays out of the wage-cost survey. Outside the field list.
+inline constexpr Campo DIP_ESCLUSO_INAIL_RILIEVO{"DIP_ESCLUSO_INAIL_RILIEVO", 1937, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

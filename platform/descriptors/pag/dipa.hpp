@@ -633,4 +633,11 @@ inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908,
 inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,
                                             5, "DA_ALTSOS_PAGATO"};
 
+// The youth-guarantee incentive: its DM10 code (blank for "GAGI") and the first and last day of
+// its period. Outside the field list.
+inline constexpr Campo DA_CODICE_DM10_GARANZIA{"DA_CODICE_DM10_GARANZIA", 42, 4, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DA_INIZIO_GARANZIA{"DA_INIZIO_GARANZIA", 431, 4, TipoCampo::Data, 0};
+inline constexpr Campo DA_FINE_GARANZIA{"DA_FINE_GARANZIA", 435, 4, TipoCampo::Data, 0};
+
 }  // namespace kal::pds::dipa

@@ -25,4 +25,7 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"inail", 512, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// 'S': the position's premium stays out of the wage-cost survey. Outside the field list.
+inline constexpr Campo IN_ESCLUSO_RILIEVO{"IN_ESCLUSO_RILIEVO", 445, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::inail

@@ -30,6 +30,23 @@ inline constexpr Campo RB_CAUSALE_FONDO{"RB_CAUSALE_FONDO", 1128, 2,
 inline constexpr Campo RB_TABELLA_FONDO{"RB_TABELLA_FONDO", 1757, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_EVENTO_SOLFIG{"RB_EVENTO_SOLFIG", 2041, 2, TipoCampo::Intero, 0};
 inline constexpr Campo RB_CAUSALE_SOLFIG{"RB_CAUSALE_SOLFIG", 2043, 2, TipoCampo::Intero, 0};
+// Wage-cost survey: the other columns of the 22 first-stage slots (A1, A3 the ordinary base and A4
+// the additional-rate base of a contribution element), the 23rd slot's code and four amounts, the
+// total of the second amounts, and the accrual list (code, accrual amount, the base it was worked
+// out on) with its total. The fourth column's slots 12 to 14 lie over the solidarity-contract
+// ceilings above (614), which are kept out of the field list.
+inline constexpr Campo RB_IMPORTO_A1{"RB_IMPORTO_A1", 56, 7, TipoCampo::Decimale, 5, "", 22, 7};
+inline constexpr Campo RB_CODICE_ELEMENTO_23{"RB_CODICE_ELEMENTO_23", 54, 2, TipoCampo::Intero, 0};
+inline constexpr Campo RB_TOTALE_ELEMENTI{"RB_TOTALE_ELEMENTI", 371, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RB_IMPORTO_A3{"RB_IMPORTO_A3", 378, 7, TipoCampo::Decimale, 5, "", 22, 7};
+inline constexpr Campo RB_IMPORTO_A4{"RB_IMPORTO_A4", 532, 7, TipoCampo::Decimale, 5, "", 22, 7};
+inline constexpr Campo RB_IMPORTI_ELEMENTO_23{"RB_IMPORTI_ELEMENTO_23", 1729, 7,
+                                              TipoCampo::Decimale,      5,    "", 4, 7};
+inline constexpr Campo RB_CODICE_RATEO{"RB_CODICE_RATEO", 686, 2, TipoCampo::Intero, 0, "", 23, 2};
+inline constexpr Campo RB_IMPORTO_RATEO{"RB_IMPORTO_RATEO", 732, 7, TipoCampo::Decimale, 5, "", 23,
+                                        7};
+inline constexpr Campo RB_TOTALE_RATEI{"RB_TOTALE_RATEI", 893, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RB_BASE_RATEO{"RB_BASE_RATEO", 900, 7, TipoCampo::Decimale, 5, "", 23, 7};
 inline constexpr Campo campi[] = {RB_TIPO,
                                   RB_ANNO,
                                   RB_DIPENDENTE,
@@ -42,7 +59,17 @@ inline constexpr Campo campi[] = {RB_TIPO,
                                   RB_CAUSALE_SOLFIG,
                                   RB_EVENTO_FONDO,
                                   RB_TABELLA_FONDO,
-                                  RB_EVENTO_SOLFIG};
+                                  RB_EVENTO_SOLFIG,
+                                  RB_IMPORTO_A1,
+                                  RB_CODICE_ELEMENTO_23,
+                                  RB_TOTALE_ELEMENTI,
+                                  RB_IMPORTO_A3,
+                                  RB_IMPORTO_A4,
+                                  RB_IMPORTI_ELEMENTO_23,
+                                  RB_CODICE_RATEO,
+                                  RB_IMPORTO_RATEO,
+                                  RB_TOTALE_RATEI,
+                                  RB_BASE_RATEO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -252,4 +252,14 @@ inline constexpr Campo SB_CONGUAGLIO_719{"SB_CONGUAGLIO_719", 719, 7, TipoCampo:
 inline constexpr Campo SB_CONGUAGLIO_882{"SB_CONGUAGLIO_882", 882, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONGUAGLIO_896{"SB_CONGUAGLIO_896", 896, 7, TipoCampo::Decimale, 5};
 
+// Wage-cost survey: the building fund's item part of its element (health fund, ARROCC, ARRPRE),
+// the fiscalisation of the payslip's own contributions and the TFR share of the further accrual.
+// Outside the field list.
+inline constexpr Campo SB_RILIEVO_CAUSALI_CASSA_EDILE{"SB_RILIEVO_CAUSALI_CASSA_EDILE", 433, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RILIEVO_FISCALIZZAZIONE{"SB_RILIEVO_FISCALIZZAZIONE", 940, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RILIEVO_TFR_RATEO_62{"SB_RILIEVO_TFR_RATEO_62", 754, 7,
+                                               TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste

@@ -198,4 +198,9 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo TQ_SECONDA_PERCENTUALE{"TQ_SECONDA_PERCENTUALE", 107, 7, TipoCampo::Decimale,
                                               5};
 
+// The per-unit contribution of the qualifications of contribution kind "C1" and "C2" (wage-cost
+// survey). Outside the field list.
+inline constexpr Campo TQ_CONTRIBUTO_UNITARIO{"TQ_CONTRIBUTO_UNITARIO", 114, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::tabqu
