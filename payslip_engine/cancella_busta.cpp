@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -112,6 +113,7 @@ ServiziCancellazione& serviziCancellazione() {
         ServiziCancellazione v;
         v.fnCancellaRecord_BusCommitW32 = &labor::svc5::fnCancellaRecord_BusCommitW32;
         v.sbRicalcolaBustaConguaglio = sbRicalcolaBustaConguaglio;
+        v.sbRicalcolaIncentivoGaranziaGiovani = &sbRicalcolaIncentivoGaranziaGiovani;
         return v;
     }();
     return s;
