@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -18,6 +20,7 @@
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -27,6 +30,7 @@
 #include "platform/descriptors/pag/caeazi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -868,6 +872,55 @@ void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
     }
 }
 
+int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,
+                                                  const char* anagrafica, const char* ditta,
+                                                  int messaggio) {
+    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
+    if (propria != 0)
+        pds::setIntero(record, be::BE_TABELLA, propria);
+    else if (dellaBusta != 0)
+        pds::setIntero(record, be::BE_TABELLA, dellaBusta);
+    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
+    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(record, be::BE_TABELLA), t)) return 0;
+    const int32_t decorrenza = pds::data(t, tce::TCE_DECORRENZA);
+    const int32_t registrata = pds::data(record, be::BE_DECORRENZA);
+    if (decorrenza == 0 && registrata != 0) return 0;
+    if (decorrenza != 0 && registrata != 0 && registrata > decorrenza) return 0;
+    std::string azienda(pds::testo(ditta, pds::ditte::DT_RAGIONE_SOCIALE));
+    const std::string_view seconda = pds::testo(ditta, pds::ditte::DT_RAGIONE_SOCIALE_2);
+    if (seconda.find_first_not_of(" \0", 0, 2) != std::string_view::npos)
+        azienda += seconda;
+    else
+        azienda = azienda.substr(0, 35);
+    const std::string dipendente = (std::string(pds::testo(anagrafica, dip::DIP_COGNOME)) +
+                                    std::string(pds::testo(anagrafica, dip::DIP_NOME)))
+                                       .substr(0, 35);
+    const bool ricalcola = !(decorrenza > pds::data(busta, bu::BU_PERIODO_FINE));
+    if (messaggio != 0) {
+        std::string testo(512, '\0');
+        const int n = std::snprintf(
+            testo.data(), testo.size(),
+            "Azienda    [%04d]  [%-35.35s]\n\nDipendente [%04d]  [%-35.35s]\n\nBusta paga "
+            "%c%dLa data di decorrenza dei contributi presente nel cedolino \xe8 %s rispetto a "
+            "quella indicata nella tabella cassa edile. %s",
+            pds::intero(ditta, pds::ditte::DT_DITTA), azienda.c_str(),
+            pds::intero(busta, bu::BU_DIPENDENTE), dipendente.c_str(),
+            pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+            registrata != 0 ? "antecedente" : "vuota",
+            ricalcola ? "Nella busta paga, i contributi cassa edile c/azienda, saranno nuovamente "
+                        "calcolati."
+                      : "In questo caso, nel modello unificato, i contributi cassa edile "
+                        "c/azienda, saranno riportati dalla busta paga.");
+        testo.resize(n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), testo.size() - 1)
+                           : 0);
+        fnMessaggioBusta(13, 18, 0, 12, testo.c_str());
+    }
+    return ricalcola ? 1 : 0;
+}
+
 int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
                                      const char* anagrafica) {
     (void)ditta;
@@ -924,7 +977,29 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     (void)altriDati;
     (void)log;
     (void)fonte;
-    if (modo != 0 && modo != 3) return fermo("il ricalcolo delle righe contributive Cassa Edile");
+    if (modo == 1) {
+        const char stato = pds::lettera(busta, bu::BU_218);
+        if (stato == '2' || stato == '4' || stato == '7') return 0;
+        if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_BASE_N) != 'N')
+            return 0;
+        if (fnIsBustaAggiuntivaEsclusa(anagrafica, busta) != 0) return 0;
+        const char marcatore = pds::lettera(bustece, be::BE_NUOVO_CALCOLO);
+        if (marcatore == '0') return 0;
+        if ((marcatore == ' ' || marcatore == '\0') &&
+            fnIsCondizioneDiRicalcoloContributiCassaEdile(busta, bustece, anagrafica, ditta, 0) ==
+                0) {
+            pds::setLettera(bustece, be::BE_NUOVO_CALCOLO, '0');
+            return 0;
+        }
+    }
+    if (modo == 1 || modo == 2) {
+        const char marcatore = pds::lettera(bustece, be::BE_NUOVO_CALCOLO);
+        if (marcatore == ' ' || marcatore == '\0')
+            sbAzzeraRigheContributoCassaEdile(bustece);
+        else
+            sbAzzeraRigheRicalcolabiliContributoCassaEdile(bustece);
+        if (modo == 1) pds::setLettera(bustece, be::BE_NUOVO_CALCOLO, '1');
+    }
     fnCaricaVociVersamentoCassaEdile(ditta, busta, bustece, anagrafica);
     char tabella[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(bustece, be::BE_TABELLA), tabella)) return 0;
@@ -934,6 +1009,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                             "/usr/pag/base/tabqu", qualifica, 0) != 1)
         return 0;
     const int32_t decorrenza = pds::data(tabella, tce::TCE_DECORRENZA);
+    if (modo == 1 || modo == 2) pds::setData(bustece, be::BE_DECORRENZA, decorrenza);
     if (ctx != nullptr && contestoAvvisato != ctx && decorrenza != 0) {
         const int32_t dataBusta = pds::data(busta, bu::BU_PERIODO_FINE);
         if (dataBusta != pds::data(bustece, be::BE_DECORRENZA)) {

@@ -300,6 +300,71 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
     }
 }
 
+// A reopened payslip (mode 1) and a recalculation of the rows (mode 2): the rows are valued again
+// on the month's base 1,722.00 (worker 0.375% = 6.46, company 1.875% = 32.29), the payslip's own
+// withholdings stay as they are; a reopened payslip is left alone when its state, its fund data's
+// mark or a table starting after the payslip says so.
+TEST_F(CalcoloCassaEdile, BustaRiapertaERicalcoloDelleRighe) {
+    const struct {
+        int modo;
+        char stato, marcatore;
+        int decorrenza;  // day of April 2024 the table starts from; 0 none
+        bool valorizzata;
+        char marcatoreDopo;
+    } casi[] = {
+        {2, ' ', '1', 0, true, '1'},   // rows only, the recomputable ones
+        {2, ' ', ' ', 0, true, ' '},   // rows only, cleared wholly
+        {1, ' ', ' ', 0, true, '1'},   // first reopening: recomputed and marked
+        {1, ' ', '1', 0, true, '1'},   // later reopening
+        {1, ' ', '0', 0, false, '0'},  // refused once, refused for good
+        {1, ' ', ' ', 1, false, '0'},  // the table starts after the payslip
+        {1, '4', ' ', 0, false, ' '},  // payslip state excluded
+    };
+    int codice = 60;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.modo << " '" << c.stato << "' '" << c.marcatore << "' " << c.decorrenza);
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        if (c.decorrenza != 0)
+            pds::setData(t, tce::TCE_DECORRENZA, core::numeroGiorno(2024, 4, c.decorrenza));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, codice);
+        pds::setLettera(b, bu::BU_GENERE, 'M');
+        pds::setLettera(b, bu::BU_218, c.stato);
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_DIPENDENTE, d("5.84"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_AZIENDA, d("44.79"));
+        std::memset(bustece_.data(), 0, bustece_.size());
+        pds::setLettera(bustece_.data(), be::BE_NUOVO_CALCOLO, c.marcatore);
+        pds::setIntero(bustece_.data(), be::BE_TABELLA, codice);
+        // What the payslip carried before: a stale row 0.
+        pds::setDec(bustece_.data(), be::BE_COLONNA_4, d("5.84"), 0);
+        char ore[7];
+        d("168").salva(ore, 7);
+        ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
+                                              ctx_->datiNuovoConguaglio, ore, altri_.data(),
+                                              ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3,
+                                              2024, 1, 0, c.modo),
+                  0);
+        const char* ce = bustece_.data();
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4),
+                  d(c.valorizzata ? "6.46" : "5.84").testo(4));
+        if (c.valorizzata) {
+            EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 0).testo(4), d("32.29").testo(4));
+            EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d("1722.00").testo(4));
+        }
+        EXPECT_EQ(pds::lettera(ce, be::BE_NUOVO_CALCOLO), c.marcatoreDopo);
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("44.79").testo(4));
+    }
+}
+
 // An injured worker's month with band bases: the ordinary gratuity and provision, then the first
 // band (500.00 at 18.50% and 14.20%) and the second (200.00 at 9.25% and 7.10%), which also make
 // the injury gratuity and provision.
