@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -18,6 +20,7 @@
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -27,6 +30,7 @@
 #include "platform/descriptors/pag/caeazi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -192,9 +196,162 @@ Dec importoFOSACE(const CalcoloBustaContext* ctx) {
     return f;
 }
 
+// The pay-item amount of the items marked for the fund contribution, each 'T' row re-proportioned
+// to the time the worker's pay basis counts.
+Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const char* qualifica) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const Dec orario = pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
+    const Dec giornaliero = pds::dec(a, dip::DIP_ORE_MENSILI);
+    const Dec ore = pds::dec(busta, bu::BU_39);
+    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    const Dec fissa = pds::dec(a, dip::DIP_305);
+    Dec divisore, moltiplicatore;
+    switch (pds::lettera(a, dip::DIP_CLASSE_ORARIO)) {
+        case '1':
+            divisore = orario;
+            moltiplicatore = ore;
+            break;
+        case '2':
+            divisore = giornaliero;
+            moltiplicatore = giorni;
+            break;
+        default:
+            if (!fissa.zero() &&
+                ((qualifica != nullptr && pds::lettera(qualifica, pds::tabqu::TQ_71) == '2') ||
+                 pds::lettera(a, dip::DIP_1452) == 'S')) {
+                divisore = orario;
+                moltiplicatore = pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? fissa : ore;
+            } else {
+                switch (pds::lettera(a, dip::DIP_664)) {
+                    case ' ':
+                    case 'N':
+                        divisore = giornaliero;
+                        moltiplicatore = giorni;
+                        break;
+                    case 'R':
+                        divisore = giornaliero;
+                        moltiplicatore = pds::dec(busta, bu::BU_48);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            break;
+    }
+    Dec totale;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        char d[DIMENSIONE_RECORD] = {};
+        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA, d, 0) !=
+            1)
+            continue;
+        if (pds::lettera(d, pds::causa::CA_BYTE_574) != '1') continue;
+        Dec v = importo(r);
+        if (pds::lettera(r, rcb::RCB_TIPO) == 'T' && (!divisore.zero() || !moltiplicatore.zero()))
+            v = dividi(v, divisore) * moltiplicatore;
+        totale += v;
+    }
+    return totale;
+}
+
+// The base of subjection number `numero` built from the components its table entry selects.
+Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char* tabella,
+                                            int numero, Dec virtuale, Dec importoCausali) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const int e = numero - 1;
+    const int log = LOG_BASE[e];
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const bool numeroConVirtuale = numero == 1 || numero == 2 || numero == 5;
+    const Dec piuVirtuale = numeroConVirtuale && conVirtuale ? virtuale : Dec{};
+    const Dec menoVirtuale = numeroConVirtuale && !conVirtuale ? virtuale : Dec{};
+    const char partenza = *entrata(tabella, e, 2);
+    Dec s;
+    switch (partenza) {
+        case '1':
+            s = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE) + piuVirtuale;
+            break;
+        case '2':
+            s = pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+            if (numero == 2 && conVirtuale)
+                s += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+            break;
+        case '3':
+            s = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
+                pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) + piuVirtuale;
+            break;
+        case '4':
+            s = pds::dec(busta, bu::BU_663) - menoVirtuale;
+            break;
+        case '5':
+            s = piuVirtuale;
+            break;
+        case '6':
+            s = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) - menoVirtuale;
+            break;
+        case '7':
+            s = pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) + piuVirtuale;
+            break;
+        default:
+            break;
+    }
+    // The pay elements, whole for a monthly worker paid as such, otherwise re-proportioned.
+    const pds::Campo* const elementi[4] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA, &bu::BU_SCATTI,
+                                           &bu::BU_SUPERMINIMO};
+    const char* const etichette[4] = {"Paga base riproporzionata", "Contingenza riproporzionata",
+                                      "Scatti riproporzionati", "Superminimo riproporzionato"};
+    const char basePaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
+    const char tipoPartTime = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
+    const bool partTime = !pds::dec(a, dip::DIP_305).zero();
+    for (int k = 0; k < 4; ++k) {
+        if (*entrata(tabella, e, 3 + k) != '1') continue;
+        const Dec elemento = pds::dec(busta, *elementi[k]);
+        Dec v;
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S')
+            v = elemento;
+        else if (basePaga == '1' || (partTime && tipoPartTime == 'R'))
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(busta, bu::BU_39);
+        else if (partTime && tipoPartTime == 'I')
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+        else
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_MENSILI)) *
+                Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+        if (!v.zero() && log >= 0) {
+            char x[7], zero[7] = {};
+            scrivi(x, v);
+            piu_dec_log(ctx, log, "", zero, testoLog(""), x, testoLog(etichette[k]), zero,
+                        testoLog(etichette[k]));
+        }
+        s += v;
+    }
+    // The gratuity at the entry's percentage, or the table's.
+    if (*entrata(tabella, e, 8) == '1') {
+        const Dec campo9 = Dec::carica(entrata(tabella, e, 9), 7);
+        const Dec g = campo9.zero() ? percentualeGratifica(tabella) : campo9;
+        if (partenza == '3')
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica", g,
+                          "% gratifica");
+        else if (partenza == '1')
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE), "Gratifica", g,
+                          "% gratifica");
+        else if (percentualeGratifica(tabella) == campo9)
+            s += pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
+        else
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica",
+                          campo9, "% gratifica") +
+                 pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+    }
+    if (*entrata(tabella, e, 7) == '1') s += importoCausali;
+    if (*entrata(tabella, e, 10) == '1') s += pds::dec(busta, bu::BU_ACCANTONAMENTI_CE);
+    return arrotonda(s, 0);
+}
+
 // The five taxable bases by the direct method. False (message shown) for a base the table asks
 // to build from its components, or for subjection-'5' items.
-bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste, Dec basi[5]) {
+bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste,
+                const char* qualifica, Dec basi[5]) {
     char* busta = ctx->recordBusta;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (pds::lettera(riga(ctx, n), rcb::RCB_CODICE_CASSA_EDILE) == '5') {
@@ -219,94 +376,99 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
     };
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
-        if (numero != 3 && *entrata(tabella, e, 0) != 'S') {
-            fermo("l'imponibile Cassa Edile per componenti");
-            return false;
-        }
         Dec r;
-        switch (numero) {
-            case 1:
-                r = gnf();
-                break;
-            case 2: {
-                if (tra(provincia, {"CL00", "AL00", "EN00", "BI00"})) {
-                    r = pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
-                    if (conVirtuale) r += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
-                } else if (tra(provincia,
-                               {"IM00", "AQ00", "LE00", "BA00", "TV00", "FG00", "TP00", "SR00",
-                                "PO00", "VE00", "PG00", "CE00", "CT00", "PE00", "SA00", "SS00",
-                                "TN00", "CU00", "CR00", "MC00", "RC00", "AV00", "RA00", "LU00"})) {
-                    r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
-                    if (conVirtuale) r += virtuale;
-                } else if (provincia == "TO00") {
-                    r = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-                    if (!conVirtuale) r -= virtuale;
-                } else {
-                    const char modo = *entrata(tabella, 1, 2);
-                    if (modo == '1' || modo == '3') {
-                        const Dec b = pds::dec(busta, modo == '1' ? bu::BU_IMPONIBILE_CASSA_EDILE
-                                                                  : bu::BU_IMPONIBILE_GRATIFICA_CE);
-                        Dec g;
-                        if (*entrata(tabella, 1, 8) == '1') {
-                            g = Dec::carica(entrata(tabella, 1, 9), 7);
-                            if (g.zero()) g = percentualeGratifica(tabella);
-                        }
-                        r = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
-                            pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
-                            percento(ctx, LOG_IMPONIBILE_CONTRIBUTI, b, DESCRIZIONE_BASE[1], g,
-                                     "% gratifica");
-                        if (conVirtuale) r += virtuale;
-                    } else if (modo == '4') {
-                        r = pds::dec(busta, bu::BU_663);
-                    } else {
+        if (numero != 3 && *entrata(tabella, e, 0) != 'S') {
+            r = sbCalcolaImponibileComponentiCassaEdile(
+                ctx, tabella, numero, virtuale,
+                fnImportoCausaliContributoCassaEdile(ctx, qualifica));
+            // Number 4 is computed but carries no base of its own.
+            if (numero == 4) r = Dec{};
+        } else
+            switch (numero) {
+                case 1:
+                    r = gnf();
+                    break;
+                case 2: {
+                    if (tra(provincia, {"CL00", "AL00", "EN00", "BI00"})) {
+                        r = pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+                        if (conVirtuale)
+                            r += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+                    } else if (tra(provincia, {"IM00", "AQ00", "LE00", "BA00", "TV00", "FG00",
+                                               "TP00", "SR00", "PO00", "VE00", "PG00", "CE00",
+                                               "CT00", "PE00", "SA00", "SS00", "TN00", "CU00",
+                                               "CR00", "MC00", "RC00", "AV00", "RA00", "LU00"})) {
                         r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
                         if (conVirtuale) r += virtuale;
-                    }
-                }
-                r = arrotonda(r, 0);
-                if (!tra(provincia, {"RM00", "CS00", "BS00", "LU00", "RA00", "EN00", "AV00", "PA00",
-                                     "CL00", "RC00", "CR00", "AL00"})) {
-                    const Dec f = importoFOSACE(ctx);
-                    if (!f.zero()) {
-                        for (int v = 0; v < RIGHE; ++v) {
-                            const char k = *voce(tabella, v, 21);
-                            if ((std::strchr("PGRTC", k) != nullptr && k != '\0' &&
-                                 !decVoce(tabella, v, 1).zero()) ||
-                                (std::strchr("PGRT", k) != nullptr && k != '\0' &&
-                                 !decVoce(tabella, v, 2).zero()))
-                                r += f;
+                    } else if (provincia == "TO00") {
+                        r = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+                        if (!conVirtuale) r -= virtuale;
+                    } else {
+                        const char modo = *entrata(tabella, 1, 2);
+                        if (modo == '1' || modo == '3') {
+                            const Dec b =
+                                pds::dec(busta, modo == '1' ? bu::BU_IMPONIBILE_CASSA_EDILE
+                                                            : bu::BU_IMPONIBILE_GRATIFICA_CE);
+                            Dec g;
+                            if (*entrata(tabella, 1, 8) == '1') {
+                                g = Dec::carica(entrata(tabella, 1, 9), 7);
+                                if (g.zero()) g = percentualeGratifica(tabella);
+                            }
+                            r = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
+                                pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
+                                percento(ctx, LOG_IMPONIBILE_CONTRIBUTI, b, DESCRIZIONE_BASE[1], g,
+                                         "% gratifica");
+                            if (conVirtuale) r += virtuale;
+                        } else if (modo == '4') {
+                            r = pds::dec(busta, bu::BU_663);
+                        } else {
+                            r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+                            if (conVirtuale) r += virtuale;
                         }
-                        r = arrotonda(r, 0);
                     }
-                }
-                break;
-            }
-            case 3: {
-                const char stato = pds::lettera(busta, bu::BU_218);
-                if (stato == '4' || stato == '2') break;
-                if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
-                    pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
-                    pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
-                    pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+                    r = arrotonda(r, 0);
+                    if (!tra(provincia, {"RM00", "CS00", "BS00", "LU00", "RA00", "EN00", "AV00",
+                                         "PA00", "CL00", "RC00", "CR00", "AL00"})) {
+                        const Dec f = importoFOSACE(ctx);
+                        if (!f.zero()) {
+                            for (int v = 0; v < RIGHE; ++v) {
+                                const char k = *voce(tabella, v, 21);
+                                if ((std::strchr("PGRTC", k) != nullptr && k != '\0' &&
+                                     !decVoce(tabella, v, 1).zero()) ||
+                                    (std::strchr("PGRT", k) != nullptr && k != '\0' &&
+                                     !decVoce(tabella, v, 2).zero()))
+                                    r += f;
+                            }
+                            r = arrotonda(r, 0);
+                        }
+                    }
                     break;
-                r = arrotonda(pds::dec(busta, bu::BU_663), 0);
-                break;
+                }
+                case 3: {
+                    const char stato = pds::lettera(busta, bu::BU_218);
+                    if (stato == '4' || stato == '2') break;
+                    if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
+                        pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
+                        pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
+                        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+                        break;
+                    r = arrotonda(pds::dec(busta, bu::BU_663), 0);
+                    break;
+                }
+                case 4:
+                    break;
+                case 5: {
+                    bool mensa = false;
+                    for (int v = 0; v < RIGHE; ++v)
+                        mensa = mensa || *voce(tabella, v, 36) == '5';
+                    if (!mensa) break;
+                    r = gnf();
+                    if (!importi.mensa.zero()) r -= importi.mensa;
+                    if (r < Dec{}) r = Dec{};
+                    break;
+                }
+                default:
+                    break;
             }
-            case 4:
-                break;
-            case 5: {
-                bool mensa = false;
-                for (int v = 0; v < RIGHE; ++v)
-                    mensa = mensa || *voce(tabella, v, 36) == '5';
-                if (!mensa) break;
-                r = gnf();
-                if (!importi.mensa.zero()) r -= importi.mensa;
-                if (r < Dec{}) r = Dec{};
-                break;
-            }
-            default:
-                break;
-        }
         basi[e] = r;
         if (LOG_BASE[e] >= 0 && !r.zero()) {
             char x[7];
@@ -710,6 +872,55 @@ void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
     }
 }
 
+int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,
+                                                  const char* anagrafica, const char* ditta,
+                                                  int messaggio) {
+    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
+    if (propria != 0)
+        pds::setIntero(record, be::BE_TABELLA, propria);
+    else if (dellaBusta != 0)
+        pds::setIntero(record, be::BE_TABELLA, dellaBusta);
+    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
+    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(record, be::BE_TABELLA), t)) return 0;
+    const int32_t decorrenza = pds::data(t, tce::TCE_DECORRENZA);
+    const int32_t registrata = pds::data(record, be::BE_DECORRENZA);
+    if (decorrenza == 0 && registrata != 0) return 0;
+    if (decorrenza != 0 && registrata != 0 && registrata > decorrenza) return 0;
+    std::string azienda(pds::testo(ditta, pds::ditte::DT_RAGIONE_SOCIALE));
+    const std::string_view seconda = pds::testo(ditta, pds::ditte::DT_RAGIONE_SOCIALE_2);
+    if (seconda.find_first_not_of(" \0", 0, 2) != std::string_view::npos)
+        azienda += seconda;
+    else
+        azienda = azienda.substr(0, 35);
+    const std::string dipendente = (std::string(pds::testo(anagrafica, dip::DIP_COGNOME)) +
+                                    std::string(pds::testo(anagrafica, dip::DIP_NOME)))
+                                       .substr(0, 35);
+    const bool ricalcola = !(decorrenza > pds::data(busta, bu::BU_PERIODO_FINE));
+    if (messaggio != 0) {
+        std::string testo(512, '\0');
+        const int n = std::snprintf(
+            testo.data(), testo.size(),
+            "Azienda    [%04d]  [%-35.35s]\n\nDipendente [%04d]  [%-35.35s]\n\nBusta paga "
+            "%c%dLa data di decorrenza dei contributi presente nel cedolino \xe8 %s rispetto a "
+            "quella indicata nella tabella cassa edile. %s",
+            pds::intero(ditta, pds::ditte::DT_DITTA), azienda.c_str(),
+            pds::intero(busta, bu::BU_DIPENDENTE), dipendente.c_str(),
+            pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
+            registrata != 0 ? "antecedente" : "vuota",
+            ricalcola ? "Nella busta paga, i contributi cassa edile c/azienda, saranno nuovamente "
+                        "calcolati."
+                      : "In questo caso, nel modello unificato, i contributi cassa edile "
+                        "c/azienda, saranno riportati dalla busta paga.");
+        testo.resize(n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), testo.size() - 1)
+                           : 0);
+        fnMessaggioBusta(13, 18, 0, 12, testo.c_str());
+    }
+    return ricalcola ? 1 : 0;
+}
+
 int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
                                      const char* anagrafica) {
     (void)ditta;
@@ -766,7 +977,29 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     (void)altriDati;
     (void)log;
     (void)fonte;
-    if (modo != 0 && modo != 3) return fermo("il ricalcolo delle righe contributive Cassa Edile");
+    if (modo == 1) {
+        const char stato = pds::lettera(busta, bu::BU_218);
+        if (stato == '2' || stato == '4' || stato == '7') return 0;
+        if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_BASE_N) != 'N')
+            return 0;
+        if (fnIsBustaAggiuntivaEsclusa(anagrafica, busta) != 0) return 0;
+        const char marcatore = pds::lettera(bustece, be::BE_NUOVO_CALCOLO);
+        if (marcatore == '0') return 0;
+        if ((marcatore == ' ' || marcatore == '\0') &&
+            fnIsCondizioneDiRicalcoloContributiCassaEdile(busta, bustece, anagrafica, ditta, 0) ==
+                0) {
+            pds::setLettera(bustece, be::BE_NUOVO_CALCOLO, '0');
+            return 0;
+        }
+    }
+    if (modo == 1 || modo == 2) {
+        const char marcatore = pds::lettera(bustece, be::BE_NUOVO_CALCOLO);
+        if (marcatore == ' ' || marcatore == '\0')
+            sbAzzeraRigheContributoCassaEdile(bustece);
+        else
+            sbAzzeraRigheRicalcolabiliContributoCassaEdile(bustece);
+        if (modo == 1) pds::setLettera(bustece, be::BE_NUOVO_CALCOLO, '1');
+    }
     fnCaricaVociVersamentoCassaEdile(ditta, busta, bustece, anagrafica);
     char tabella[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(bustece, be::BE_TABELLA), tabella)) return 0;
@@ -776,6 +1009,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                             "/usr/pag/base/tabqu", qualifica, 0) != 1)
         return 0;
     const int32_t decorrenza = pds::data(tabella, tce::TCE_DECORRENZA);
+    if (modo == 1 || modo == 2) pds::setData(bustece, be::BE_DECORRENZA, decorrenza);
     if (ctx != nullptr && contestoAvvisato != ctx && decorrenza != 0) {
         const int32_t dataBusta = pds::data(busta, bu::BU_PERIODO_FINE);
         if (dataBusta != pds::data(bustece, be::BE_DECORRENZA)) {
@@ -792,7 +1026,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     Dec basi[5];
     const Dec h = leggi(ore);
     if (modo != 3) {
-        if (!imponibili(ctx, tabella, sbuste, basi)) return 1;
+        if (!imponibili(ctx, tabella, sbuste, qualifica, basi)) return 1;
         pds::setDec(bustece, be::BE_IMPONIBILE_GNF, basi[0]);
         pds::setDec(bustece, be::BE_IMPONIBILE_CONTRIBUTI, basi[1]);
         pds::setDec(bustece, be::BE_IMPONIBILE_TFR, basi[2]);

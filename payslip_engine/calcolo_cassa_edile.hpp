@@ -48,9 +48,18 @@ void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale);
 void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
                                       int fonte, int log);
 
-// The new calculation's contributions of the payslip (modes 0, the payslip calculation, and 3,
-// only the health-fund amount): the taxable bases, the worker and company passes over the table's
-// items, the rows and their totals. 0 done; 1 stopped (message shown).
+// Whether the company contributions of a reopened payslip are computed again (1) or its own
+// amounts stay (0): the rows' table code and site codes are set as for the labels, then the
+// table's start date is compared with the one stored in the fund data `record` and with the
+// payslip's date; with `messaggio` set the outcome is explained to the user.
+int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,
+                                                  const char* anagrafica, const char* ditta,
+                                                  int messaggio);
+
+// The new calculation's contributions of the payslip (modes 0, the payslip calculation; 1, a
+// reopened payslip; 2, the rows only; 3, only the health-fund amount): the taxable bases, the
+// worker and company passes over the table's items, the rows and their totals. 0 done; 1 stopped
+// (message shown).
 int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbuste, char* bustece,
                                 char* nuovoConguaglio, const char* ore, char* altriDati,
                                 const char* ditta, const char* anagrafica, int modoCalcolo,

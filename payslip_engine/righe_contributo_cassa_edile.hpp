@@ -9,5 +9,8 @@ namespace kal::payslip {
 // totalling), the copies of the table items' fields and the subjection entries cleared, and the
 // block's mark blank. The column totals are left as they are. A null record is left alone.
 void sbAzzeraRigheContributoCassaEdile(char* record);
+// Clears, as above, the rows a recalculation values again: every row whose table item is not of
+// kind 'S' (all 15 when the record's table cannot be read). The health-fund row is kept.
+void sbAzzeraRigheRicalcolabiliContributoCassaEdile(char* record);
 
 }  // namespace kal::payslip

@@ -26,9 +26,9 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
-#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -145,9 +145,7 @@ class CalcoloCassaEdile : public ::testing::Test {
             pds::setDec(b, *f, d("1558.00"));
         valoriModulo().flagValuta = 1;  // euro
     }
-    void TearDown() override {
-        valoriModulo().flagValuta = 0;
-    }
+    void TearDown() override { valoriModulo().flagValuta = 0; }
     Dec busta(const pds::Campo& f) { return pds::dec(ctx_.busta(), f); }
 
     testing::RadiceTemporanea radice_;
@@ -236,6 +234,135 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
     pds::setIntero(ctx_.busta(), bu::BU_110, 33);
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
     EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 1);
+}
+
+// A table whose first subjection entry builds the fund base from its components. The worker is
+// paid 10.25 an hour (base pay 7.29 and cost-of-living allowance 2.96 on a 173-hour divisor) for
+// 152 hours worked of March's 168; the month's gratuity base is 1,722.00 (168 x 10.25), the fund
+// base 1,558.00, the contributions base 1,518.00 and the virtual taxable 40.00.
+TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
+    const struct {
+        char partenza;
+        const char* componenti;  // entry fields set to '1'
+        const char* gratifica;   // entry field 9
+        char baseRetributiva, virtuale1173, tipo664;
+        const char *base, *dipendente;
+    } casi[] = {
+        // Base pay re-proportioned: 7.29 x 152.
+        {'5', "3", "0", '1', 'N', ' ', "1108.08", "4.16"},
+        // A monthly worker paid whole: 1,261.17 + 512.08.
+        {'5', "34", "0", '3', 'N', 'S', "1773.25", "6.65"},
+        // Fund base plus its gratuity at the table's 18.50%: 1,558.00 + 288.23.
+        {'1', "8", "0", '1', 'N', ' ', "1846.23", "6.92"},
+        // ... and the month's provision 244.52 (1,722.00 x 14.20%).
+        {'1', "8A", "0", '1', 'N', ' ', "2090.75", "7.84"},
+        // Gratuity base at the entry's 10%: 1,722.00 + 172.20.
+        {'3', "8", "10", '1', 'N', ' ', "1894.20", "7.10"},
+        // Provision base with the virtual taxable the table adds: 1,722.00 + 40.00.
+        {'7', "", "0", '1', 'S', ' ', "1762.00", "6.61"},
+        // Contributions base less the virtual taxable the table leaves out: 1,518.00 - 40.00.
+        {'6', "", "0", '1', 'N', ' ', "1478.00", "5.54"},
+    };
+    int codice = 40;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(1, c.partenza) + c.componenti);
+        std::memset(bustece_.data(), 0, bustece_.size());
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        *entrata(t, 0, 0) = 'N';
+        *entrata(t, 0, 2) = c.partenza;
+        for (const char* k = c.componenti; *k != '\0'; ++k)
+            *entrata(t, 0, *k == 'A' ? 10 : *k - '0') = '1';
+        d(c.gratifica).salva(entrata(t, 0, 9), 7);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.baseRetributiva);
+        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, codice);
+        pds::setDec(b, bu::BU_PAGA_BASE, d("1261.17"));
+        pds::setDec(b, bu::BU_CONTINGENZA, d("512.08"));
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, d("1518.00"));
+        for (const pds::Campo* f :
+             {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_MALATTIA_CE})
+            pds::setDec(b, *f, Dec{});
+        pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, d("40.00"));
+        ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+        const char* ce = bustece_.data();
+        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d(c.base).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, 0).testo(4), d(c.base).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4), d(c.dipendente).testo(4));
+    }
+}
+
+// A reopened payslip (mode 1) and a recalculation of the rows (mode 2): the rows are valued again
+// on the month's base 1,722.00 (worker 0.375% = 6.46, company 1.875% = 32.29), the payslip's own
+// withholdings stay as they are; a reopened payslip is left alone when its state, its fund data's
+// mark or a table starting after the payslip says so.
+TEST_F(CalcoloCassaEdile, BustaRiapertaERicalcoloDelleRighe) {
+    const struct {
+        int modo;
+        char stato, marcatore;
+        int decorrenza;  // day of April 2024 the table starts from; 0 none
+        bool valorizzata;
+        char marcatoreDopo;
+    } casi[] = {
+        {2, ' ', '1', 0, true, '1'},   // rows only, the recomputable ones
+        {2, ' ', ' ', 0, true, ' '},   // rows only, cleared wholly
+        {1, ' ', ' ', 0, true, '1'},   // first reopening: recomputed and marked
+        {1, ' ', '1', 0, true, '1'},   // later reopening
+        {1, ' ', '0', 0, false, '0'},  // refused once, refused for good
+        {1, ' ', ' ', 1, false, '0'},  // the table starts after the payslip
+        {1, '4', ' ', 0, false, ' '},  // payslip state excluded
+    };
+    int codice = 60;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.modo << " '" << c.stato << "' '" << c.marcatore << "' " << c.decorrenza);
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        if (c.decorrenza != 0)
+            pds::setData(t, tce::TCE_DECORRENZA, core::numeroGiorno(2024, 4, c.decorrenza));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, codice);
+        pds::setLettera(b, bu::BU_GENERE, 'M');
+        pds::setLettera(b, bu::BU_218, c.stato);
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_DIPENDENTE, d("5.84"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_AZIENDA, d("44.79"));
+        std::memset(bustece_.data(), 0, bustece_.size());
+        pds::setLettera(bustece_.data(), be::BE_NUOVO_CALCOLO, c.marcatore);
+        pds::setIntero(bustece_.data(), be::BE_TABELLA, codice);
+        // What the payslip carried before: a stale row 0.
+        pds::setDec(bustece_.data(), be::BE_COLONNA_4, d("5.84"), 0);
+        char ore[7];
+        d("168").salva(ore, 7);
+        ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
+                                              ctx_->datiNuovoConguaglio, ore, altri_.data(),
+                                              ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3,
+                                              2024, 1, 0, c.modo),
+                  0);
+        const char* ce = bustece_.data();
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4),
+                  d(c.valorizzata ? "6.46" : "5.84").testo(4));
+        if (c.valorizzata) {
+            EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 0).testo(4), d("32.29").testo(4));
+            EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d("1722.00").testo(4));
+        }
+        EXPECT_EQ(pds::lettera(ce, be::BE_NUOVO_CALCOLO), c.marcatoreDopo);
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("44.79").testo(4));
+    }
 }
 
 // An injured worker's month with band bases: the ordinary gratuity and provision, then the first
