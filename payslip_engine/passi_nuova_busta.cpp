@@ -94,6 +94,7 @@
 #include "payslip_engine/conguaglio_fine_anno.hpp"
 // The paid period of the payslip.
 #include "payslip_engine/periodo_retribuito.hpp"
+#include "payslip_engine/valorizza_causali_presenze.hpp"
 
 namespace kal::payslip {
 
@@ -654,6 +655,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     imposta(t, P::GestionePresenzeBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The payslip quantities valued from the attendance sheets of the month and the month before.
+    imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                          a.altriDati);
     });
     return t;
 }

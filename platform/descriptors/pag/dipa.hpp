@@ -633,4 +633,9 @@ inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908,
 inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,
                                             5, "DA_ALTSOS_PAGATO"};
 
+// 'S': a Saturday of a six-day calendar is paid from the attendance sheet when the week's worked
+// hours reach the contract's weekly hours. Out of the field list.
+inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 238, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa
