@@ -14,6 +14,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -89,7 +90,7 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
     const int n = *righe;
     char* r = riga(ctx, n);
     sbAzzeraRigaCausale(ctx->righeCausali[0], n);
-    pds::setIntero(r, rcb::RCB_CODICE, causale);
+    scriviParola(r, rcb::RCB_CODICE, causale);
     pds::setLettera(r, rcb::RCB_TIPO, 'C');
     pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
