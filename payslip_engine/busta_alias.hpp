@@ -469,3 +469,14 @@ inline void sbCancellaBusConfsBusta(int azienda, const char* percorso, const cha
 }
 
 }  // namespace kal::payslip
+
+#include "payslip_engine/elementi_contratto.hpp"
+
+namespace kal::payslip {
+
+// The attendance valuation names the days and weeks of a home worker's pay period by this name.
+inline int fnGiorniDaDurataPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
+    return fnGiorniSettimanaSeiGiorniDomicilio(ctx, altriDati);
+}
+
+}  // namespace kal::payslip

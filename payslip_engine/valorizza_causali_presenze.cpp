@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
@@ -596,7 +597,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
     pds::setDec(altriDati, ab::AB_ORE_MESE, Dec{});
     if (conguaglio != nullptr) pds::setDec(conguaglio, ab::AB_NC_ORE_MESE, Dec{});
-    if (fnGiorniSettimanaSeiGiorniDomicilio(ctx, altriDati) == 1) return 0;
+    if (fnGiorniDaDurataPeriodo(ctx, altriDati) == 1) return 0;
 
     TabellaGiorniMese corrente{}, precedente{};
     sbInizializzaGiorniMese(corrente.data(), GIORNI_TABELLA_MESE);

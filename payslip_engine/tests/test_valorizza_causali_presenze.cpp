@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
@@ -321,6 +322,121 @@ TEST(PresenzeHost, FileDelDipendentePrimaDelComando) {
     EXPECT_TRUE(prompt.esaurito());
     env::impostaImpostazione("HOME", "");
 }
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// The statements of the payslip mark the days they cover and their paid waiting days: a sickness
+// statement from Tuesday 12 to Friday 15 March with waiting days to the 14th, and an injury of
+// Monday 18 March with its day and the three waiting days after it.
+struct CasoCertificato {
+    const char* nome;
+    bool infortunio;
+    int percentuale;
+    const char* segni1;  // mark 1 of days 11 to 22
+    const char* segni2;
+    const char* segni5;
+};
+
+class CertificatiPresenze : public ::testing::TestWithParam<CasoCertificato> {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"buste", "infor"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        pds::setLettera(ctx_.busta(), bu::BU_TIPO, 'B');
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+    int32_t marzo(int g) { return core::numeroGiorno(2024, 3, g); }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_P(CertificatiPresenze, GiorniCopertiEAttesa) {
+    const CasoCertificato& c = GetParam();
+    const Dec percentuale = Dec::daIntero(c.percentuale);
+    if (!c.infortunio) {
+        pds::Record m(bu::tracciato);
+        char* r = m.dati();
+        pds::setLettera(r, bu::BU_TIPO, 'B');
+        pds::setIntero(r, bu::BU_ANNO, 2024);
+        pds::setIntero(r, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r, bu::BU_MESE, 3);
+        pds::setLettera(r, bu::BU_GENERE, 'M');
+        pds::setIntero(r, bu::BU_NUMERO, 1);
+        std::memcpy(pds::posto(r, bu::BU_CHIAVE_COLLEGATA), ctx_.busta(), 10);
+        pds::setData(r, bu::BU_PRIMO_GIORNO_PROSPETTO, marzo(12));
+        pds::setData(r, bu::BU_ULTIMO_GIORNO_PROSPETTO, marzo(15));
+        pds::setData(r, bu::BU_INIZIO_FINESTRA, marzo(12));
+        pds::setLettera(r, bu::BU_CARENZA_M, 'S');
+        pds::setIntero(r, bu::BU_M_GIORNI_PROSPETTO, 3);
+        pds::setDec(r, bu::BU_M_PERCENTUALE_PROSPETTO, percentuale);
+        pds::setLettera(r, bu::BU_M_CARENZA_NON_INTEGRATA, 'N');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", m.immagine()), 0);
+    } else {
+        namespace inf = pds::infor;
+        pds::Record i(inf::tracciato);
+        char* r = i.dati();
+        pds::setLettera(r, inf::IF_TIPO, 'B');
+        pds::setIntero(r, inf::IF_ANNO, 2024);
+        pds::setIntero(r, inf::IF_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r, inf::IF_MESE, 3);
+        pds::setLettera(r, inf::IF_GENERE, 'I');
+        pds::setIntero(r, inf::IF_NUMERO, 1);
+        std::memcpy(pds::posto(r, inf::IF_BUSTA_COLLEGATA), ctx_.busta(), 10);
+        pds::setData(r, inf::IF_INIZIO, marzo(18));
+        pds::setData(r, inf::IF_FINE, marzo(22));
+        pds::setData(r, inf::IF_DATA_EVENTO, marzo(18));
+        pds::setLettera(r, inf::IF_REGIME_EVENTO, 'U');
+        pds::setTesto(r, inf::IF_TIPO_EVENTO, "1 ");
+        pds::setDec(r, inf::IF_PERCENTUALE_GIORNO_EVENTO, percentuale);
+        pds::setDec(r, inf::IF_PERCENTUALE, percentuale);
+        pds::setIntero(r, inf::IF_GIORNI_PROSPETTO, 3);
+        pds::setDec(r, inf::IF_IMPORTO_CARENZA, dec("187.50"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/infor", i.immagine()), 0);
+    }
+    TabellaGiorniMese corrente{}, precedente{};
+    sbInizializzaGiorniMese(corrente.data(), GIORNI_TABELLA_MESE);
+    sbInizializzaGiorniMese(precedente.data(), GIORNI_TABELLA_MESE);
+    const int esito = c.infortunio
+                          ? fnMarcaGiorniCertificatiInfortunio(ctx_.get(), corrente.data(),
+                                                               precedente.data(), ctx_.busta())
+                          : fnMarcaGiorniCertificatiMalattia(ctx_.get(), corrente.data(),
+                                                             precedente.data(), ctx_.busta());
+    ASSERT_EQ(esito, 0);
+    std::string s1, s2, s5;
+    for (int g = 11; g <= 22; ++g) {
+        s1 += corrente[static_cast<std::size_t>(g - 1)].segno1;
+        s2 += corrente[static_cast<std::size_t>(g - 1)].segno2;
+        s5 += corrente[static_cast<std::size_t>(g - 1)].segno5;
+    }
+    EXPECT_EQ(s1, c.segni1);
+    EXPECT_EQ(s2, c.segni2);
+    EXPECT_EQ(s5, c.segni5);
+    // Nothing of the month before.
+    for (const GiornoPresenze& g : precedente)
+        EXPECT_EQ(g.segno1, ' ');
+}
+
+// The marks of days 11 to 22 March, one character a day: a waiting day paid at 100 per cent is
+// paid whole (mark 2 "S"), at a lower percentage it stays a covered day.
+const CasoCertificato CERTIFICATI[] = {
+    {"MalattiaIntera", false, 100, " SSSN       ", " SSSN       ", " SSSN       "},
+    {"MalattiaRidotta", false, 50, " SSSN       ", " NNNN       ", " SSSN       "},
+    {"InfortunioIntero", true, 100, "       SSSSN", "       SSSSN", "       SSSSN"},
+    {"InfortunioRidotto", true, 60, "       SSSSN", "       NNNNN", "       SSSSN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Marzo2024, CertificatiPresenze, ::testing::ValuesIn(CERTIFICATI),
+                         [](const ::testing::TestParamInfo<CasoCertificato>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 }  // namespace
 }  // namespace kal::payslip
