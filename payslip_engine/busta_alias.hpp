@@ -505,3 +505,14 @@ inline int fnControllaCassaCompetenza(const char* chiave) {
 }
 
 }  // namespace kal::payslip
+
+#include "payslip_engine/elementi_contratto.hpp"
+
+namespace kal::payslip {
+
+// The attendance valuation names the days and weeks of a home worker's pay period by this name.
+inline int fnGiorniDaDurataPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
+    return fnGiorniSettimanaSeiGiorniDomicilio(ctx, altriDati);
+}
+
+}  // namespace kal::payslip

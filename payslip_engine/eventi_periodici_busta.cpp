@@ -13,12 +13,13 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/importo_fisso_qualifica.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/presenze_host.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/servizi_busta.hpp"
+#include "payslip_engine/valorizza_causali_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/isam/isam.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -26,6 +27,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/eventi_periodici.hpp"
 
 namespace kal::payslip {
@@ -39,7 +41,9 @@ using core::Dec;
 
 constexpr const char* TABELLA_EVENTI = "/usr/pag/base/eventi";
 
-const char* archivio(int infortunio) { return infortunio != 0 ? "infor" : "buste"; }
+const char* archivio(int infortunio) {
+    return infortunio != 0 ? "infor" : "buste";
+}
 
 void erroreApertura(int infortunio, int errore) {
     char testo[96];
@@ -59,16 +63,20 @@ bool genereDelFlag(char genere, int infortunio) {
 
 const char* nomeEvento(const char* prospetto) {
     switch (pds::lettera(prospetto, pm::PM_GENERE)) {
-        case 'M': return "Malattia";
-        case 'N': return "Maternit\xe0";
-        case 'I': return pds::lettera(prospetto, pm::PM_TIPO_EVENTO) == '2' ? "Mal. Prof."
-                                                                           : "Infortunio";
-        default: return nullptr;
+        case 'M':
+            return "Malattia";
+        case 'N':
+            return "Maternit\xe0";
+        case 'I':
+            return pds::lettera(prospetto, pm::PM_TIPO_EVENTO) == '2' ? "Mal. Prof." : "Infortunio";
+        default:
+            return nullptr;
     }
 }
 
 bool bustaAggiuntivaEsclusa(const char* busta) {
-    return pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N';
+    return pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+           pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N';
 }
 
 void mesePrecedente(int& anno, int& mese) {
@@ -90,7 +98,8 @@ void scorriProspetti(isam::ArchivioAperto& a, int anno, int dipendente, int mese
     pds::setIntero(r.data(), pm::PM_MESE, mese);
     pds::setLettera(r.data(), pm::PM_GENERE, infortunio != 0 ? 'I' : 'M');
     pds::setIntero(r.data(), pm::PM_NUMERO, 0);
-    for (int rc = a.leggiDaChiave(immagine(r, a)); rc == 0; rc = a.leggiSuccessivo(immagine(r, a))) {
+    for (int rc = a.leggiDaChiave(immagine(r, a)); rc == 0;
+         rc = a.leggiSuccessivo(immagine(r, a))) {
         const char* p = r.data();
         if (pds::lettera(p, pm::PM_TIPO) != 'B' || pds::intero(p, pm::PM_ANNO) != anno ||
             pds::intero(p, pm::PM_DIPENDENTE) != dipendente || pds::intero(p, pm::PM_MESE) != mese)
@@ -135,8 +144,7 @@ void sbChiediEventiAperti(CalcoloBustaContext* ctx, char* primoRecord, char* sec
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0 ||
-        (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1))
+    if (numero == 0 || (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1))
         mesePrecedente(anno, mese);
     std::vector<char> aperto;
     scorriProspetti(a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio,
@@ -159,15 +167,22 @@ void sbChiediEventiAperti(CalcoloBustaContext* ctx, char* primoRecord, char* sec
     fnSaldaEventoPrecedente(ctx, aperto.data(), primoRecord, secondoRecord, infortunio);
 }
 
-int fnSaldaEventoPrecedente(CalcoloBustaContext* /*ctx*/, const char* prospetto,
-                            char* /*primoRecord*/, char* /*secondoRecord*/, int infortunio) {
-    // The attendance of an opened payslip follows the settled event once the attendance
-    // exchange with the host exists; the statement itself is settled here.
-    return riscriviStato(prospetto, infortunio, 'S', 'C');
+int fnSaldaEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, char* primoRecord,
+                            char* secondoRecord, int infortunio) {
+    if (riscriviStato(prospetto, infortunio, 'S', 'C') != 0) return 1;
+    // An opened payslip of a company that keeps attendance follows the settled event: the sheet
+    // is recomputed by the host and the payslip's quantities valued again from it.
+    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) {
+        sbRicalcolaPresenzeHost(ctx, primoRecord, secondoRecord, secondoRecord);
+        sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta, primoRecord);
+    }
+    return 0;
 }
 
-int fnRiapriEventoPrecedente(CalcoloBustaContext* /*ctx*/, const char* prospetto, int infortunio) {
-    return riscriviStato(prospetto, infortunio, 'A', 'V');
+int fnRiapriEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, int infortunio) {
+    if (riscriviStato(prospetto, infortunio, 'A', 'V') != 0) return 1;
+    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) sbAggiornaPresenzeHost(ctx);
+    return 0;
 }
 
 void sbAvvisoEventiSaldati(CalcoloBustaContext* ctx, int infortunio) {
@@ -182,17 +197,16 @@ void sbAvvisoEventiSaldati(CalcoloBustaContext* ctx, int infortunio) {
     int mese = pds::intero(busta, bu::BU_MESE);
     if (pds::intero(busta, bu::BU_NUMERO) == 0) mesePrecedente(anno, mese);
     std::vector<char> saldato;
-    scorriProspetti(a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio,
-                    [&](const char* p) {
-                        if (!genereDelFlag(pds::lettera(p, pm::PM_GENERE), infortunio))
-                            return false;
-                        if (pds::lettera(p, pm::PM_PERIODICO) != 'P' ||
-                            pds::lettera(p, pm::PM_STATO_PERIODICO) != 'S' ||
-                            pds::data(p, pm::PM_DATA_EVENTO_27) == pds::data(p, pm::PM_FINE_PERIODO))
-                            return false;
-                        saldato.assign(p, p + a.lunghezzaRecord());
-                        return true;
-                    });
+    scorriProspetti(
+        a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio, [&](const char* p) {
+            if (!genereDelFlag(pds::lettera(p, pm::PM_GENERE), infortunio)) return false;
+            if (pds::lettera(p, pm::PM_PERIODICO) != 'P' ||
+                pds::lettera(p, pm::PM_STATO_PERIODICO) != 'S' ||
+                pds::data(p, pm::PM_DATA_EVENTO_27) == pds::data(p, pm::PM_FINE_PERIODO))
+                return false;
+            saldato.assign(p, p + a.lunghezzaRecord());
+            return true;
+        });
     if (saldato.empty()) return;
     char testo[320];
     std::snprintf(testo, sizeof testo,
@@ -214,8 +228,8 @@ int fnGiorniCarenzaEvento(CalcoloBustaContext* ctx, const char* anagrafica,
     const int32_t ultimo = std::min(pds::data(prospetto, pm::PM_INIZIO_EVENTO) + 2, fine);
     if (inizio <= 0 || inizio > ultimo) return 0;
     const bool importoFisso = fnDipendenteImportoFissoQualifica(anagrafica, recordQualifica) == 1;
-    const bool sabatoConta = importoFisso && pds::dec(anagrafica, di::DIP_ORE_MENSILI) !=
-                                                 Dec::daIntero(22) &&
+    const bool sabatoConta = importoFisso &&
+                             pds::dec(anagrafica, di::DIP_ORE_MENSILI) != Dec::daIntero(22) &&
                              fnIsPartTime(anagrafica, recordQualifica) == 0;
     std::vector<char> calendario(DIMENSIONE_RECORD, '\0');
     int annoLetto = 0, meseLetto = 0;

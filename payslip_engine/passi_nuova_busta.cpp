@@ -98,6 +98,7 @@
 #include "payslip_engine/periodo_retribuito.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/azzera_imponibili_busta.hpp"
+#include "payslip_engine/valorizza_causali_presenze.hpp"
 
 namespace kal::payslip {
 
@@ -684,6 +685,11 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     // The deadlines of the month and the apprenticeship expiry, under the immission's name.
     imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnScadenzeMeseApprendistato(ctx);
+    });
+    // The payslip quantities valued from the attendance sheets of the month and the month before.
+    imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                          a.altriDati);
     });
     return t;
 }

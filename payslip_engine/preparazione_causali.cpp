@@ -15,6 +15,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_contratto.hpp"
+#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/causali_ulteriori.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
@@ -27,6 +28,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -38,6 +40,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -487,9 +490,6 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
 int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
                           char* datiBusteCE) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
-    // The attendance sheet's generation of rows is not part of this engine yet.
-    (void)datiSBuste;
-    (void)datiBusteCE;
     char* busta = ctx->recordBusta;
     const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
 
@@ -520,12 +520,24 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
         sbChiediCausaliHostPreparazione(ctx);
     }
 
-    // 7. The absence items of the attendance sheet are not read by this engine yet: a company
-    // that keeps attendance is told, rather than computing the payslip as if there were none.
+    // 7. The absence items of the attendance sheet: the rows of the month's events; a company that
+    // splits the month between two payslips also takes the events of the month before that
+    // belong to this one.
     const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
-    if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7')
-        sbErroreBusta(99, "Attenzione !! Le voci del foglio presenze non sono ancora riportate dal "
-                          "calcolo della busta");
+    if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7') {
+        if (fnGeneraCausaliDaEventiMese(ctx, busta, &conteggio) != 0) return 0;
+        const bool basePrincipale =
+            pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+            (pds::intero(busta, bu::BU_NUMERO) == 0 ||
+             (passaggioDiretto && fnIsBustaSecondaria(busta) == 1));
+        if (basePrincipale && pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V') {
+            ArgomentiPasso argomenti{altriDatiBusta, datiSBuste, datiBusteCE, nullptr, 1};
+            int risposta = 0;
+            if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::GeneraCausaliDaFoglioPresenze, ctx,
+                                         argomenti, risposta))
+                return 0;
+        }
+    }
 
     // 8-9. The work archives are cleared and the rows refilled from their definitions.
     pulisciArchiviLavoro(ctx);

@@ -1044,4 +1044,13 @@ inline constexpr Campo AB_NC_CORREZIONE_1668{"AB_NC_CORREZIONE_1668", 1668, 7, T
                                              5, "AB_ORE_M7XX"};
 inline constexpr Campo AB_ENTI_CASSA_EDILE{"AB_ENTI_CASSA_EDILE", 2040, 7, TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E') from the attendance sheet: the paid days of the month net of the
+// covered days, for an employee paid by the day, and the paid hours net of the covered hours, for
+// one paid by the hour. The bytes lie over other-data fields. Out of the field list.
+inline constexpr Campo AB_NC_GIORNI_NETTI_PRESENZE{"AB_NC_GIORNI_NETTI_PRESENZE", 174, 2,
+                                                   TipoCampo::Intero, 0, "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_ORE_NETTE_PRESENZE{"AB_NC_ORE_NETTE_PRESENZE", 670, 7,
+                                                TipoCampo::Decimale, 5,
+                                                "AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI"};
+
 }  // namespace kal::pds::abuste

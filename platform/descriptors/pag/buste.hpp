@@ -1250,4 +1250,25 @@ inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::De
 inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
                                           "BU_M_PERCENTUALE_PROSPETTO"};
 
+// Sickness statements ('M'): 'N' when the waiting days are not made up by the company, the
+// company's make-up of the waiting days, the further sickness amount and the building fund's
+// amount that let the statement's dated amounts count as paid days, the three dated amounts and
+// the end dates of the second and third of them (their start dates are BU_DATE_EVENTO_M, the
+// first end BU_DATA_589). Over the bytes of the base payslip's fields, so out of the field list.
+inline constexpr Campo BU_M_CARENZA_NON_INTEGRATA{"BU_M_CARENZA_NON_INTEGRATA", 1055, 1,
+                                                  TipoCampo::Testo, 0, "BU_BASE_SGRAVIO_C"};
+inline constexpr Campo BU_M_INTEGRAZIONE_CARENZA{"BU_M_INTEGRAZIONE_CARENZA", 680, 7,
+                                                 TipoCampo::Decimale, 5, "BU_677"};
+inline constexpr Campo BU_M_IMPORTO_ULTERIORE{"BU_M_IMPORTO_ULTERIORE", 574, 7,
+                                              TipoCampo::Decimale, 5,
+                                              "BU_DETRAZIONE_ALTRI_FAMILIARI"};
+inline constexpr Campo BU_M_IMPORTO_CASSA_EDILE{"BU_M_IMPORTO_CASSA_EDILE", 624, 7,
+                                                TipoCampo::Decimale, 5, "BU_GIORNI_FERIE_CAUSALI"};
+inline constexpr Campo BU_M_IMPORTI_DATATI{
+    "BU_M_IMPORTI_DATATI", 532, 7, TipoCampo::Decimale, 5, "BU_PAGA_GIORNALIERA", 3, 7};
+inline constexpr Campo BU_M_FINE_DATA_597{"BU_M_FINE_DATA_597", 597, 4, TipoCampo::Data, 0,
+                                          "BU_GODUTO_ANNO_FERIE"};
+inline constexpr Campo BU_M_FINE_DATA_605{"BU_M_FINE_DATA_605", 605, 4, TipoCampo::Data, 0,
+                                          "BU_MATURATO_FERIE"};
+
 }  // namespace kal::pds::buste

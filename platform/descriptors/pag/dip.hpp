@@ -891,4 +891,10 @@ inline constexpr Campo DIP_RETFIG_IMPORTO_FISSO{"DIP_RETFIG_IMPORTO_FISSO", 2003
 inline constexpr Campo DIP_ESCLUSO_INAIL_RILIEVO{"DIP_ESCLUSO_INAIL_RILIEVO", 1937, 1,
                                                  TipoCampo::Testo, 0};
 
+// How the attendance-derived valuation fills the payslip's day counter (payslip 10) of an employee
+// whose hours are declared: '2' the worked days, '3' the paid quantity, '4' the month's days
+// over the calendar's working days. Out of the field list.
+inline constexpr Campo DIP_GIORNI_ORE_DICHIARATE{"DIP_GIORNI_ORE_DICHIARATE", 1233, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

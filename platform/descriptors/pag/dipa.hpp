@@ -640,4 +640,9 @@ inline constexpr Campo DA_CODICE_DM10_GARANZIA{"DA_CODICE_DM10_GARANZIA", 42, 4,
 inline constexpr Campo DA_INIZIO_GARANZIA{"DA_INIZIO_GARANZIA", 431, 4, TipoCampo::Data, 0};
 inline constexpr Campo DA_FINE_GARANZIA{"DA_FINE_GARANZIA", 435, 4, TipoCampo::Data, 0};
 
+// 'S': a Saturday of a six-day calendar is paid from the attendance sheet when the week's worked
+// hours reach the contract's weekly hours. Out of the field list.
+inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 238, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

@@ -363,4 +363,9 @@ inline constexpr Campo DT_VERSAMENTO_AGGIUNTIVE{"DT_VERSAMENTO_AGGIUNTIVE", 568,
 inline constexpr Campo DT_GIORNO_LIMITE_PRESENZE{"DT_GIORNO_LIMITE_PRESENZE", 1016, 2,
                                                  TipoCampo::Intero, 0};
 
+// 'S': the attendance-derived days of a partial month (hired or leaving in it, or a payslip
+// period entered) are only limited to 26, not completed to the month. Out of the field list.
+inline constexpr Campo DT_GIORNI_MESE_PARZIALE_PRESENZE{"DT_GIORNI_MESE_PARZIALE_PRESENZE", 1461,
+                                                        1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::ditte

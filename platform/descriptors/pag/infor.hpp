@@ -156,4 +156,13 @@ inline constexpr Campo IF_GIORNI_INDENNIZZABILI{"IF_GIORNI_INDENNIZZABILI", 1112
 inline constexpr Campo IF_FESTIVITA_INTEGRAZIONE{"IF_FESTIVITA_INTEGRAZIONE", 1438, 7,
                                                  TipoCampo::Decimale, 5};
 
+// The five dated amounts of the injury (the amount of each band) and the start and end dates of
+// the third to fifth bands (the first two are IF_INIZIO_FASCIA and IF_FINE_FASCIA).
+inline constexpr Campo IF_IMPORTO_FASCIA{"IF_IMPORTO_FASCIA", 388, 7, TipoCampo::Decimale, 5, "",
+                                         5, 7};
+inline constexpr Campo IF_INIZIO_FASCIA_ALTRE{"IF_INIZIO_FASCIA_ALTRE", 1341, 4, TipoCampo::Data,
+                                              0, "", 3, 4};
+inline constexpr Campo IF_FINE_FASCIA_ALTRE{"IF_FINE_FASCIA_ALTRE", 1361, 4, TipoCampo::Data, 0,
+                                            "", 3, 4};
+
 }  // namespace kal::pds::infor

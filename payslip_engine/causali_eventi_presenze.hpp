@@ -1,0 +1,64 @@
+#pragma once
+// The pay-item rows of a payslip from the month's attendance events: each entry of the month's
+// event table that the import filled becomes a row of the pay item its event produces; the
+// wage-supplement, solidarity, compensatory-rest, overtime and parental-leave entries are gathered
+// and handed to the routines that develop them.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Entries of one kind gathered for their development (item, event, summed valued quantity).
+struct VoceRaccolta {
+    int causale = 0;
+    int evento = 0;
+    char quantita[7] = {};
+};
+inline constexpr int VOCI_CIG_RACCOLTE = 15;
+inline constexpr int VOCI_SOLIDARIETA_RACCOLTE = 3;
+struct RaccoltaEventiMese {
+    VoceRaccolta cigo[VOCI_CIG_RACCOLTE];
+    VoceRaccolta cigs[VOCI_CIG_RACCOLTE];
+    VoceRaccolta assci[VOCI_CIG_RACCOLTE];
+    VoceRaccolta solidarieta[VOCI_SOLIDARIETA_RACCOLTE];
+    bool cigAssegni = false;  // a row of an item CIGFI, CGSFI or CGDFI was built
+    int eventoCop = 0;        // the last COP event seen
+    int eventoCon151 = 0;     // the last CON151 event seen
+    char oreCon151[7] = {};   // the raw hours of the CON151 entries
+    bool straordinario = false;
+    bool congedoParentale = false;
+};
+
+// The developments the row builder hands its gathered entries to; each is called only when the
+// month has such entries. When the one needed is not there, the rows stop with the engine's "not
+// available" message and the builder answers -1.
+struct ServiziCausaliPresenze {
+    // The wage-supplement rows of the CIGO, CIGS and ASSCI entries for a month.
+    int (*sbCausaliCigDaPresenze)(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta,
+                                  int anno, int mese, int* righe) = nullptr;
+    int (*sbCausaliSolidarietaDaPresenze)(CalcoloBustaContext* ctx,
+                                          const RaccoltaEventiMese& raccolta, int* righe) = nullptr;
+    // The COP development (mode 1 current month, 0 previous).
+    int (*sbSviluppoCausaliCop)(CalcoloBustaContext* ctx, int evento, int modo,
+                                int* righe) = nullptr;
+    // The CON151 development with the raw hours (mode 0 current month, 1 previous).
+    int (*sbSviluppoCausaliCon151)(CalcoloBustaContext* ctx, int evento, const char* ore, int modo,
+                                   int* righe) = nullptr;
+    // The overtime rows of the month.
+    int (*sbCausaliStraordinarioPresenze)(CalcoloBustaContext* ctx, int* righe) = nullptr;
+    int (*fnSviluppaCongedoParentale)(CalcoloBustaContext* ctx, int flag, int* righe) = nullptr;
+    // Overtime turned into compensatory rest for the row just built (the entry's raw hours).
+    int (*sbStraordinarioARiposo)(CalcoloBustaContext* ctx, int* righe, int evento,
+                                  const char* definizione, const char* ore) = nullptr;
+};
+ServiziCausaliPresenze& serviziCausaliPresenze();
+
+// The rows of the payslip month's event table from row `*righe` on; `*righe` comes back raised by
+// the rows built. 0 done; -1 stopped (the message was shown).
+int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righe);
+
+// Warns when the holidays or leave of item `causale` taken (`quantita`, 7-byte decimal) exceed
+// the residue of the year the item draws on; changes nothing.
+void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita);
+
+}  // namespace kal::payslip

@@ -1,0 +1,31 @@
+#include "payslip_engine/presenze_host.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/rielabora_busta.hpp"
+#include "payslip_engine/variazione_busta.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+constexpr int AZIONE_AGGIORNA_PRESENZE = 21;
+
+}  // namespace
+
+void sbAggiornaPresenzeHost(CalcoloBustaContext* ctx) {
+    if (fnScriviFileDipeTmp(ctx) != 0) return;
+    fnChiamaHost(ctx, AZIONE_AGGIORNA_PRESENZE);
+}
+
+int sbRicalcolaPresenzeHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                            char* datiBusteCE) {
+    if (fnScriviFileDipeTmp(ctx) != 0) return -1;
+    const bool batch = std::strncmp(ctx->codiceProgramma, "pagcalbu", 8) == 0;
+    return fnEseguiComandoHost(ctx, altriDati, datiSBuste, datiBusteCE,
+                               batch ? "paggespr pagvispr CCAGES" : "paggespr pagvispr CIMGES");
+}
+
+}  // namespace kal::payslip
