@@ -8,6 +8,7 @@
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/causale_con151.hpp"
 #include "payslip_engine/righe_cig_2020.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
@@ -517,9 +518,11 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT"}) && segnoBlocco(r) != 1) {
-            if (personalizzazione(r, "FOINT") &&
-                serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
-                serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
+            if (personalizzazione(r, "CON151") || serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
+                if (personalizzazione(r, "CON151"))
+                    sbCalcolaCausaleCON151(ctx, n);
+                else
+                    serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
                 // A row that went leaves a hole: the rows below move up into its place.
                 if (codiceRiga(ctx, n) == 0) {
                     sbCompattaRigheCausali(ctx);
