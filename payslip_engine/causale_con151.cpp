@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/prospetto_congedo.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 
@@ -25,6 +29,11 @@ namespace tc = pds::tabco;
 
 // The host's action that lets the user choose the employee's INPS indemnity table.
 constexpr int AZIONE_TABELLA_INDENNITA = 33;
+
+LogCalcoliArg testoLog(const char* t) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, t);
+}
 
 bool tabellaIndennitaEsiste(int codice) {
     std::vector<char> record(2048, ' ');
@@ -45,20 +54,39 @@ void sbCalcolaCausaleCON151(CalcoloBustaContext* ctx, int n) {
     }
     fnBaseRetributivaCausale(ctx, n);
     fnBaseRetributivaCausaleElementi(ctx, n);
+    // The row's steps go through the calculation log under its own field, cleared first.
     const int campo = fnIndiceCausaleHandicap(ctx, n);
+    CalcoloBustaContext* log = campo >= 0 ? ctx : nullptr;
+    if (log != nullptr) calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), campo);
     char* r = riga(ctx, n);
+    char giornaliera[7];
+    scrivi(giornaliera, Dec{});
+    fnProspettoIndennitaCongedo(ctx, ctx->recordBusta, anagrafica, giornaliera, "CON151", n,
+                                nullptr, campo);
     char valore[7];
     scrivi(valore, Dec{});
-    fnProspettoIndennitaCongedo(ctx, ctx->recordBusta, anagrafica, valore, "CON151", n, nullptr,
-                                campo);
-    Dec unitaria = leggi(valore);
+    movebyte_log(log, campo, "&", valore, testoLog(""), giornaliera, testoLog("Imponibile causale"),
+                 7);
     Dec totale;
-    if (!unitaria.zero()) {
-        if (unita(r) == 'H') unitaria = dividi(unitaria, dec(anagrafica, di::DIP_ORE_GIORNALIERE));
-        setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitaria);
-        totale = unitaria * quantita(r);
-        if (!percentualeRiga(r).zero()) totale = perc(totale, percentualeRiga(r));
-        totale = arrotonda(totale, 0);
+    if (leggi(valore).zero()) {
+        if (log != nullptr) calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), campo);
+    } else {
+        const bool ore = unita(r) == 'H';
+        if (ore)
+            div_buf_log(log, campo, "&", valore, testoLog(""),
+                        pds::posto(anagrafica, di::DIP_ORE_GIORNALIERE),
+                        testoLog("Ore lavorative giornaliere"), valore, testoLog(""));
+        setDec(r, rcb::RCB_IMPORTO_UNITARIO, leggi(valore));
+        char risultato[7];
+        mul_buf_log(log, campo, "&", valore, testoLog(""), pds::posto(r, rcb::RCB_ORE),
+                    testoLog(ore ? "Ore causale" : "Giorni causale"), risultato, testoLog(""));
+        if (!percentualeRiga(r).zero())
+            perc_dec_log(log, campo, "&", risultato, testoLog(""),
+                         pds::posto(r, rcb::RCB_PERCENTUALE), testoLog("Percentuale causale"),
+                         risultato, testoLog(""));
+        ArrotondLire_Euro_log(log, campo, "@", risultato, testoLog(""), 0,
+                              valoriModulo().flagValuta != 0 ? 1 : 0);
+        totale = leggi(risultato);
     }
     setDec(r, rcb::RCB_IMPORTO, totale);
     if (totale.zero()) {

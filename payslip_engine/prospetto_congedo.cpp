@@ -249,47 +249,33 @@ bool qualificaAGiornata(const CalcoloBustaContext* ctx, const char* tabella,
     }
 }
 
-// The logged steps of the daily pay: plain arithmetic when the field is below 0.
+// The steps of the daily pay, through the calculation log when a field is given; without one the
+// same base arithmetic runs on the same fields and nothing is logged.
 struct PassiLog {
     CalcoloBustaContext* ctx;
     int campo;
+    CalcoloBustaContext* log() const { return campo >= 0 ? ctx : nullptr; }
     void per(char* w, Dec fattore, const char* descrizione) const {
         char f[7];
         scrivi(f, fattore);
-        if (campo >= 0)
-            mul_buf_log(ctx, campo, "&", w, testoLog(""), f, testoLog(descrizione), w,
-                        testoLog(""));
-        else
-            scrivi(w, leggi(w) * fattore);
+        mul_buf_log(log(), campo, "&", w, testoLog(""), f, testoLog(descrizione), w, testoLog(""));
     }
     void perc(char* w, const char* percentuale, const char* descrizione) const {
-        if (campo >= 0)
-            perc_dec_log(ctx, campo, "&", w, testoLog(""), percentuale, testoLog(descrizione), w,
-                         testoLog(""));
-        else
-            scrivi(w, valori::perc(leggi(w), leggi(percentuale)));
+        perc_dec_log(log(), campo, "&", w, testoLog(""), percentuale, testoLog(descrizione), w,
+                     testoLog(""));
     }
     void piu(char* w, const char* addendo, const char* descrizione) const {
-        if (campo >= 0)
-            piu_dec_log(ctx, campo, "&", w, testoLog(""), addendo, testoLog(descrizione), w,
-                        testoLog(""));
-        else
-            scrivi(w, leggi(w) + leggi(addendo));
+        piu_dec_log(log(), campo, "&", w, testoLog(""), addendo, testoLog(descrizione), w,
+                    testoLog(""));
     }
     void sposta(char* w, const char* sorgente, const char* descrizione) const {
-        if (campo >= 0)
-            movebyte_log(ctx, campo, "&", w, testoLog(""), sorgente, testoLog(descrizione), 7);
-        else
-            std::memcpy(w, sorgente, 7);
+        movebyte_log(log(), campo, "&", w, testoLog(""), sorgente, testoLog(descrizione), 7);
     }
     void giorni(char* w, int giorniAnno) const {
         char g[7];
         scrivi(g, Dec::daIntero(giorniAnno));
-        if (campo >= 0)
-            div_buf_log(ctx, campo, "&", w, testoLog(""), g, testoLog("Giorni dell'anno"), w,
-                        testoLog(""));
-        else
-            fnDividiDecimalePerIntero(giorniAnno, w, w);
+        div_buf_log(log(), campo, "&", w, testoLog(""), g, testoLog("Giorni dell'anno"), w,
+                    testoLog(""));
     }
 };
 
@@ -627,11 +613,7 @@ int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* ana
                 "151/01 di Euro " +
                 testo + ".";
             fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
-            if (campoLog >= 0)
-                movebyte_log(ctx, campoLog, "&", w, testoLog(""), massimale,
-                             testoLog("Massimale annuo art. 42 c.5 D.Lgs. 151/2001"), 7);
-            else
-                std::memcpy(w, massimale, 7);
+            log.sposta(w, massimale, "Massimale annuo art. 42 c.5 D.Lgs. 151/2001");
         }
     }
     if (giornaliera != nullptr) std::memcpy(giornaliera, w, 7);

@@ -221,7 +221,7 @@ TEST_F(CausaleCon151, RigaSenzaImportoOSenzaTabella) {
     pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, Dec{});
     rigaCongedo('G', "12");
     sbCalcolaCausaleCON151(ctx.get(), 0);
-    EXPECT_EQ(pds::intero(riga(ctx.get(), 0), rcb::RCB_CODICE), 0);
+    EXPECT_EQ(leggiParola(riga(ctx.get(), 0), rcb::RCB_CODICE), 0);
     // Without an indemnity table, and no host to choose one, the row stays as it was.
     pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_INDENNITA, 0);
     char* r = rigaCongedo('G', "12");
