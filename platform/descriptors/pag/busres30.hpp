@@ -54,4 +54,8 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"busres30", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
+// The leave days of the source payslip that the restitution covers, by which the accrual share of
+// the additional pays of one day is multiplied. Out of the field list.
+inline constexpr Campo BR_GIORNI{"BR_GIORNI", 47, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::busres30

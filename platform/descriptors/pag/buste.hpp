@@ -1250,4 +1250,10 @@ inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::De
 inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
                                           "BU_M_PERCENTUALE_PROSPETTO"};
 
+// Base payslip: the Cassa Edile advance mark ('N' or blank: the CASSCE item is worked out; 'C'
+// once it is taken off the payslip, 'M' when entered by hand), over the amount of the kind 'L'
+// payslips.
+inline constexpr Campo BU_SEGNO_CASSCE{"BU_SEGNO_CASSCE", 1558, 1, TipoCampo::Testo, 0,
+                                       "BU_IMPORTO_L"};
+
 }  // namespace kal::pds::buste
