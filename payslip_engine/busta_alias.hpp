@@ -516,3 +516,39 @@ inline int fnGiorniDaDurataPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
 }
 
 }  // namespace kal::payslip
+
+// The 2023 adjustment of the 13th and 14th month's pay, under the names the pay-item closing
+// steps give it (selector 0 the 13th, 1 the 14th).
+#include "payslip_engine/adeguamento_mensilita_2023.hpp"
+
+namespace kal::payslip {
+
+inline int fnCausaleCodiceContratto(CalcoloBustaContext* ctx, const char* ditta,
+                                    const char* anagrafica, const char* busta, int selettore) {
+    return fnAdeguamentoMensilitaDovuto(ctx, ditta, anagrafica, busta, selettore);
+}
+inline void sbValorizzaCausaleBusRes30(CalcoloBustaContext* ctx, const char* ditta,
+                                       const char* anagrafica, const char* busta, int selettore) {
+    sbCalcolaAdeguamentoMensilita(ctx, ditta, anagrafica, busta, selettore);
+}
+
+}  // namespace kal::payslip
+
+// The union-dues posting of one valued row, under the name the side effects of a valued row give
+// it: a TRSIN or TRSFIS row goes into the first free slot of the other data's union-dues table.
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
+    const char* r = ctx->righeCausali[n];
+    if (ctx->altriDatiBusta == nullptr ||
+        !(pds::inizia(r, pds::riga_causale_busta::RCB_PERSONALIZZAZIONE, "TRSIN") ||
+          pds::inizia(r, pds::riga_causale_busta::RCB_PERSONALIZZAZIONE, "TRSFIS")))
+        return;
+    sbRegistraTrattenutaSindacale(ctx, ctx->altriDatiBusta, r);
+}
+
+}  // namespace kal::payslip

@@ -7,7 +7,9 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causale_cassce.hpp"
 #include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/causale_con151.hpp"
 #include "payslip_engine/righe_cig_2020.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
@@ -517,9 +519,11 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT"}) && segnoBlocco(r) != 1) {
-            if (personalizzazione(r, "FOINT") &&
-                serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
-                serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
+            if (personalizzazione(r, "CON151") || serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
+                if (personalizzazione(r, "CON151"))
+                    sbCalcolaCausaleCON151(ctx, n);
+                else
+                    serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
                 // A row that went leaves a hole: the rows below move up into its place.
                 if (codiceRiga(ctx, n) == 0) {
                     sbCompattaRigheCausali(ctx);
@@ -559,9 +563,11 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
 
 // Step F: the percentage items, in both modes.
 void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
-    if (modo == 1 && fnTrovaRigaPersonalizzazione(ctx, "CASSCE") >= 0)
-        nonDisponibile(riga(ctx, fnTrovaRigaPersonalizzazione(ctx, "CASSCE")),
-                       "anticipazione Cassa Edile");
+    if (modo == 1 && fnTrovaRigaPersonalizzazione(ctx, "CASSCE") >= 0) {
+        char* c = riga(ctx, fnTrovaRigaPersonalizzazione(ctx, "CASSCE"));
+        sbCalcolaCausaleCASSCE(ctx->recordBusta, pds::posto(c, rcb::RCB_IMPORTO_UNITARIO),
+                               pds::posto(c, rcb::RCB_PERCENTUALE), pds::posto(c, rcb::RCB_IMPORTO));
+    }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         scrivi(ctx->valutazione.baseRiga, Dec{});
         char* r = riga(ctx, n);
@@ -661,6 +667,13 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
                                          altriDati);
     sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
     sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
+    // The 2023 adjustment of the 13th and of the 14th month's pay for the leave restituted in
+    // October 2023.
+    for (int selettore : {0, 1})
+        if (fnCausaleCodiceContratto(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                     selettore) != 0)
+            sbValorizzaCausaleBusRes30(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                       selettore);
     // The 2023 contribution difference of the November payslip.
     if (fnCausale10624Applicabile(ctx, ctx->anagraficaDipendente, busta) != 0)
         sbImpostaCausale10624(ctx, ctx->anagraficaDipendente, busta);

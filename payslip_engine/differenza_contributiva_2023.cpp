@@ -36,7 +36,9 @@ struct Somma {
     Dec totale;
 };
 
-int sommaDifferenzaBusta(char* busta, void* dati) {
+// The payslip visitor of the difference: one payslip of July to October 2023 withheld at a lower
+// rate adds the difference of the rates on its INPS base, rounded.
+int fnSommaDifferenzaContributivaBusta(char* busta, void* dati) {
     auto* s = static_cast<Somma*>(dati);
     char aliquota[7] = {};
     labor::svc5::GetPercInps_Dip_TotW32(nullptr, busta, aliquota, 0);
@@ -85,9 +87,9 @@ void sbCalcolaDifferenzaContributiva(CalcoloBustaContext* ctx, const char* anagr
     char aliquota[7] = {};
     labor::svc5::GetPercInps_Dip_TotW32(anagrafica, busta, aliquota, 0);
     Somma s{ctx, leggi(aliquota), Dec{}};
-    labor::files::fnLAVFunzioneStandardLetturaBusteW32(2023, 7,
-                                                       pds::intero(busta, bu::BU_DIPENDENTE), "AB",
-                                                       0, 10, ' ', 0, 0, sommaDifferenzaBusta, &s);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        2023, 7, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 10, ' ', 0, 0,
+        fnSommaDifferenzaContributivaBusta, &s);
     if (s.totale.zero()) return;
     char totale[7];
     scrivi(totale, s.totale);

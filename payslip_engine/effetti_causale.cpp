@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causale_cig.hpp"
@@ -176,6 +177,8 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         effettoNonDisponibile(r, "registrazione delle ore non godute");
     if (personalizzazione(r, "FDOAZI")) aggiungi(busta, bu::BU_FONDO_AZIENDA, -importo(r));
     if (personalizzazione(r, "FDODIP")) aggiungi(busta, bu::BU_FONDO_DIPENDENTE, -importo(r));
+    // The union dues of the row into the other data's union-dues table.
+    sbTotaliSindacaliCausale(ctx, n);
 }
 
 void sbSommaSottraiDecimale(const char* obiettivo, const char* importoRiga, char* risultato,

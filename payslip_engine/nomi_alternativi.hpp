@@ -161,3 +161,12 @@ inline int fnRipristinaBustaDaVarbu(CalcoloBustaContext* ctx, char* altriDati) {
 }
 
 }  // namespace kal::payslip
+
+// The FOINT supplement of the pay-item computation, by the name its valuation step gives it.
+#include "payslip_engine/causale_foint.hpp"
+
+namespace kal::payslip {
+
+inline void sbCalcolaCausaleFOINT(CalcoloBustaContext* ctx, int n) { sbValorizzaFOINT(ctx, n); }
+
+}  // namespace kal::payslip

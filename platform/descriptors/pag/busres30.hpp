@@ -54,8 +54,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"busres30", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
 
-// The days of leave to be returned, which the restitution items take as their quantity. Between
-// the code and the amounts; out of campi[], so an empty record keeps its zeros.
+// The leave days to be returned by the restitution: the quantity of its items and the days by
+// which the accrual share of the additional pays of one day is multiplied. Out of campi[], so an
+// empty record keeps its zeros.
 inline constexpr Campo BR_GIORNI{"BR_GIORNI", 47, 7, TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::busres30

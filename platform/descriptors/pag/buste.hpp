@@ -1271,4 +1271,10 @@ inline constexpr Campo BU_M_FINE_DATA_597{"BU_M_FINE_DATA_597", 597, 4, TipoCamp
 inline constexpr Campo BU_M_FINE_DATA_605{"BU_M_FINE_DATA_605", 605, 4, TipoCampo::Data, 0,
                                           "BU_MATURATO_FERIE"};
 
+// Base payslip: the Cassa Edile advance mark ('N' or blank: the CASSCE item is worked out; 'C'
+// once it is taken off the payslip, 'M' when entered by hand), over the amount of the kind 'L'
+// payslips.
+inline constexpr Campo BU_SEGNO_CASSCE{"BU_SEGNO_CASSCE", 1558, 1, TipoCampo::Testo, 0,
+                                       "BU_IMPORTO_L"};
+
 }  // namespace kal::pds::buste

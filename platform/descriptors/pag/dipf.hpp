@@ -81,4 +81,9 @@ inline constexpr Campo DF_SECONDO_INCREMENTO_MENSILE_GENNAIO{
 inline constexpr Campo DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO{
     "DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO", 224, 7, TipoCampo::Decimale, 5, {}, 2, 7};
 
+// The employee's own way of taking the gross pay of a leave statement, in place of the indemnity
+// table's when not blank.
+inline constexpr Campo DF_METODO_PROSPETTO_CONGEDO{"DF_METODO_PROSPETTO_CONGEDO", 279, 1,
+                                                   TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipf

@@ -228,4 +228,8 @@ inline constexpr Campo NU_NOTAX_FAMILY_FIGLI_H{"NU_NOTAX_FAMILY_FIGLI_H", 1108, 
 inline constexpr Campo NU_NOTAX_FAMILY_ALTRI{"NU_NOTAX_FAMILY_ALTRI", 1365, 7, TipoCampo::Decimale,
                                              5};
 
+// The Cassa Edile advance base the year starts from, before the payslips of the year add theirs.
+// Out of the field list.
+inline constexpr Campo NU_CASSCE_INIZIALE{"NU_CASSCE_INIZIALE", 174, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::numerica

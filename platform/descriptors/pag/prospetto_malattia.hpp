@@ -164,4 +164,26 @@ inline constexpr Campo PM_RIDUZIONE_RICOVERO{"PM_RIDUZIONE_RICOVERO", 750, 7, Ti
                                              5};
 inline constexpr Campo PM_DUE_QUINTI{"PM_DUE_QUINTI", 1054, 1, TipoCampo::Testo, 0};
 
+// The leave indemnity statement worked out in memory for a parental, violence-victim or disabled
+// relative's care leave: the reference month and year found going back from the leave month, the
+// INPS position of the payslip, the gross pay of the reference period, the additional monthly pays
+// of a month with their divisor, and the reference payslip's ordinary pay, contribution base,
+// gross pay and header items. Out of the field list.
+inline constexpr Campo PM_MESE_RIFERIMENTO{"PM_MESE_RIFERIMENTO", 52, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_LORDO_RIFERIMENTO{"PM_LORDO_RIFERIMENTO", 105, 7, TipoCampo::Decimale,
+                                            5};
+inline constexpr Campo PM_MENSILITA_MESE{"PM_MENSILITA_MESE", 126, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_DIVISORE_MENSILITA{"PM_DIVISORE_MENSILITA", 133, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo PM_RETRIBUZIONE_RIFERIMENTO{"PM_RETRIBUZIONE_RIFERIMENTO", 645, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo PM_IMPONIBILE_RIFERIMENTO{"PM_IMPONIBILE_RIFERIMENTO", 652, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo PM_LORDO_BUSTA_RIFERIMENTO{"PM_LORDO_BUSTA_RIFERIMENTO", 659, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo PM_ELEMENTI_RIFERIMENTO{"PM_ELEMENTI_RIFERIMENTO", 666, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo PM_POSIZIONE_INPS{"PM_POSIZIONE_INPS", 850, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_ANNO_RIFERIMENTO{"PM_ANNO_RIFERIMENTO", 852, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::prospetto_malattia

@@ -289,6 +289,16 @@ inline constexpr Campo TC_CARENZA_DURATA_MASSIMA{"TC_CARENZA_DURATA_MASSIMA", 81
 // that value a sickness day are those of the additional pays only.
 inline constexpr Campo TC_MENSILITA_CARENZA{"TC_MENSILITA_CARENZA", 466, 1, TipoCampo::Testo, 0};
 
+// The INPS indemnity record (kind '3', level 'I'): how the leave statements take the gross pay of
+// the reference month, for parental and violence-victim leave (365, over the kind '1' leave
+// seniority steps) and for the care leave of a disabled relative (899), and 'S' at 910 when the
+// additional monthly pays join the care leave's base.
+inline constexpr Campo TC_METODO_PROSPETTO_CONGEDO{"TC_METODO_PROSPETTO_CONGEDO", 365, 1,
+                                                   TipoCampo::Testo, 0, "TC_SCATTO_ALTRI"};
+inline constexpr Campo TC_METODO_PROSPETTO_CON151{"TC_METODO_PROSPETTO_CON151", 899, 1,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo TC_MENSILITA_CON151{"TC_MENSILITA_CON151", 910, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabco
 
 // The archives of a collective agreement's detail, beside the contract table in the same folder
