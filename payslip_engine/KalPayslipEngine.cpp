@@ -30,6 +30,8 @@
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
+// The pay-item operations of an open payslip.
+#include "payslip_engine/operazioni_causale_host.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -239,6 +241,20 @@ int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
 }
 
+// The pay-item operations of an open payslip.
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneCausale(ambiente, hostRecord);
+}
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbEliminaCausale(ambiente, hostRecord);
+}
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnVerificaImportoCausale(ambiente, hostRecord);
+}
+int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -335,6 +351,15 @@ const VoceEsportazione esportazioni[] = {
     // The deductions worked out again for the desk.
     {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
     {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    // The pay-item operations of an open payslip.
+    {"fnGestioneCausale", voce(&::fnGestioneCausale)},
+    {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
+    {"sbEliminaCausale", voce(&::sbEliminaCausale)},
+    {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
+    {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
+    {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
+    {"fnGestioneTestata", voce(&::fnGestioneTestata)},
+    {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
 };
 
 }  // namespace

@@ -148,6 +148,15 @@ KAL_ESPORTA void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(
 // (the recalculation data), the grid handed back: 0 done, 1 the context could not be made.
 KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 
+// A pay-item row entered or changed through the item's window (answers 1) and a row deleted from
+// the grid of an open payslip (host structure, host record).
+KAL_ESPORTA int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
+// The amount typed for a surcharge, No-Tax or tax-assistance item checked: answers 1.
+KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+// The payslip's header confirmed (host structure, host record): answers 0.
+KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

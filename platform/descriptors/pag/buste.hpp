@@ -1250,4 +1250,8 @@ inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::De
 inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
                                           "BU_M_PERCENTUALE_PROSPETTO"};
 
+// The No Tax Family deduction's amount mark, as BU_MODO_NOTAX for No Tax Area: 'M' entered by
+// hand, 'C' computed after its row was removed.
+inline constexpr Campo BU_MODO_FNOTAX{"BU_MODO_FNOTAX", 1539, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste
