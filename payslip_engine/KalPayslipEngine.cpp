@@ -34,6 +34,8 @@
 #include "payslip_engine/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
 #include "payslip_engine/sviluppo_cig.hpp"
+// The pay-item operations of an open payslip.
+#include "payslip_engine/operazioni_causale_host.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -262,6 +264,20 @@ int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(int32_t azienda, const char* an
         importoFisso, mese, anno);
 }
 
+// The pay-item operations of an open payslip.
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneCausale(ambiente, hostRecord);
+}
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbEliminaCausale(ambiente, hostRecord);
+}
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnVerificaImportoCausale(ambiente, hostRecord);
+}
+int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -369,6 +385,15 @@ const VoceEsportazione esportazioni[] = {
     // The development of a wage-supplement item.
     {"fnNuovaCig_SviluppoCausale_Ricalcola2W32",
      voce(&::fnNuovaCig_SviluppoCausale_Ricalcola2W32)},
+    // The pay-item operations of an open payslip.
+    {"fnGestioneCausale", voce(&::fnGestioneCausale)},
+    {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
+    {"sbEliminaCausale", voce(&::sbEliminaCausale)},
+    {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
+    {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
+    {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
+    {"fnGestioneTestata", voce(&::fnGestioneTestata)},
+    {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
 };
 
 }  // namespace

@@ -162,6 +162,15 @@ KAL_ESPORTA int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(
     const char* rbuste, char* cigsol, const char* retribuzioneManuale,
     const char* divisoreManuale, int32_t importoFisso, int32_t mese, int32_t anno);
 
+// A pay-item row entered or changed through the item's window (answers 1) and a row deleted from
+// the grid of an open payslip (host structure, host record).
+KAL_ESPORTA int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
+// The amount typed for a surcharge, No-Tax or tax-assistance item checked: answers 1.
+KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+// The payslip's header confirmed (host structure, host record): answers 0.
+KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

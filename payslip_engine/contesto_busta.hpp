@@ -763,6 +763,16 @@ struct PresenzeMeseContesto {
     char riservato[1];
 };
 
+// The pay-item entry of the host's window: the row entered from the item's data window (-1: an
+// entry of the user's grid, whose window is still to be opened) and the sickness and maternity
+// flags of a statement item entered by hand (1 when the entered item is one).
+struct GestioneCausaleContesto {
+    int32_t rigaDaFinestra;
+    int32_t malattiaManuale;
+    int32_t maternitaManuale;
+    int32_t riservato;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -786,6 +796,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     AssenzeInfortunioContesto assenzeInfortunio;
     MalattiaFondiDirigenti malattiaFondi;
     ContributiINPSContesto contributiInps;
+    // The pay-item entry of the host's window.
+    GestioneCausaleContesto gestioneCausale;
     // The wage-supplement rows of the operation.
     IntegrazioneSalarialeContesto integrazioneSalariale;
     AperturaBustaContesto apertura;
@@ -852,7 +864,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(RateiCessazioneContesto) -
                                     sizeof(ExFestivitaContesto) -
                                     sizeof(IntegrazioneSalarialeContesto) -
-                                    sizeof(PresenzeMeseContesto) - CODA];
+                                    sizeof(PresenzeMeseContesto) -
+                                    sizeof(GestioneCausaleContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -87,10 +87,21 @@ Record riduzioneAliquotaIVS(int codice, const char* descrizione) {
     return r;
 }
 
+// The daytime overtime item: paid on the hours the user types in (exposure '0'), not on the
+// month's worked hours, at 115 % of the hourly pay, which the pay-item computation works out;
+// part of the gross pay (category '0').
+Record straordinario() {
+    Record r = voce(2, "Straordinario diurno 15%", 'H', '+', "STRAOR", '2', "115");
+    r.setTesto(pds::causa::CA_ESPOSIZIONE, "0");
+    r.setTesto(pds::causa::CA_BYTE_132, "0");
+    r.setTesto(pds::causa::CA_CATEGORIA, "0");
+    return r;
+}
+
 std::vector<Record> vociPaga() {
     return {
         voce(1, "Retribuzione ordinaria", 'M', '+', "", '2', "100"),
-        voce(2, "Straordinario diurno 15%", 'H', '+', "STRAOR", '2', "115"),
+        straordinario(),
         voce(3, "Ferie godute", 'G', '+', "FERIE", '2', "100", '1', '1'),
         voce(4, "Tredicesima mensilita'", 'M', '+', "TREDIC", '5', "100"),
         voce(5, "Trattenuta sindacale", 'M', '-', "TRSIN", '2', "0", '0'),

@@ -1277,4 +1277,8 @@ inline constexpr Campo BU_M_FINE_DATA_605{"BU_M_FINE_DATA_605", 605, 4, TipoCamp
 inline constexpr Campo BU_SEGNO_CASSCE{"BU_SEGNO_CASSCE", 1558, 1, TipoCampo::Testo, 0,
                                        "BU_IMPORTO_L"};
 
+// The No Tax Family deduction's amount mark, as BU_MODO_NOTAX for No Tax Area: 'M' entered by
+// hand, 'C' computed after its row was removed.
+inline constexpr Campo BU_MODO_FNOTAX{"BU_MODO_FNOTAX", 1539, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

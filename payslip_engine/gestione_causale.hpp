@@ -1,0 +1,75 @@
+#pragma once
+// The entry and the change of a pay-item row of an open payslip: the row is built in the work row
+// (row 40) from what the user typed, checked against what the employee may still take, its data
+// window is opened through the host, what the row's earlier item left is undone, and the row goes
+// in place before the payslip is computed again. With it: the entry windows of the items that
+// need more than a grid row holds, the undo of a row's item and the check of a typed amount.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The routines of other parts of the engine that the entry, the windows and the removal call and
+// that are not built yet. A null entry stops the operation where it is needed with the engine's
+// "not available" message; tests and the engine's wiring fill them.
+struct ServiziGestioneCausale {
+    // The building workers' sickness-provision difference of an MCAREN or CARRIM row (context,
+    // row).
+    void (*sbDifferenzaAccantonamentoMalattia)(CalcoloBustaContext*, int) = nullptr;
+    // The attendance rows valued again (context, master, payslip, other data).
+    void (*sbValorizzaCausaliPresenze)(CalcoloBustaContext*, char*, char*, char*) = nullptr;
+    // The windows whose data this engine does not keep yet (context, other data, row, window
+    // kind): the wage-supplement event (kind 1-8, 99), the solidarity fund (1-3, 99), the notice,
+    // the military recall, the parental leave, the handicap and minor care, and the welfare
+    // benefit. 1 go on, 0 cancelled.
+    int (*sbFinestraCig)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraSolidarieta)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraPreavviso)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraRichiamo)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraCongedoParentale)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraHandicap)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraBenefitWelfare)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    int (*sbFinestraDonazioneSangue)(CalcoloBustaContext*, char*, int, int) = nullptr;
+    // What the row's item left in the payslip's records undone, for the items whose data this
+    // engine does not keep yet (context, other data, row): the notice, the recall, the blood
+    // donation, the solidarity slots, the parental leave and the welfare benefit.
+    int (*sbAnnullaDatiFinestra)(CalcoloBustaContext*, char*, int) = nullptr;
+};
+ServiziGestioneCausale& serviziGestioneCausale();
+
+// False (after the engine's "not available" message naming it) when the routine is null.
+bool fnServizioCausaleDisponibile(const void* routine, const char* nome);
+
+// The entry window of the work row's item (context, other data, target row, window action,
+// size code 32, option record or null, mode 1 while the rows are prepared). Action 11 opens no
+// window: it undoes row n's item and answers 1; any other non-zero action answers 1. Else 1 when
+// the entry may go on (the window was confirmed, or the item has none), 0 when it was cancelled
+// or a window routine is not available.
+int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
+                          int codiceDimensione, char* opzioni, int modo);
+
+// Undoes what row n's item left in the payslip's records before another item takes its place.
+// 0 done; 1 when a routine it needs is not available (told).
+int sbAnnullaCausalePrecedente(CalcoloBustaContext* ctx, char* altriDati, int n);
+
+// The context's marks of the additional month pays raised for the 13th to 16th pay rows the
+// grid holds, so that an entered row is reflected in what the additional pays take. 0.
+int sbImpostaMensilitaAggiuntiveDaRighe(CalcoloBustaContext* ctx);
+
+// The row entered or changed: the entry is the context's work record (a payslip pay-item record
+// with the item in its first entry); `n` the target row, `rigaUscita` the row the entry stands
+// in after it, `azioneFinestra` the window action (in; 18 out when the window was cancelled),
+// `modifica` 1 when an existing row is changed, `esitoGoduti` the holidays-taken step's answer.
+// 0 done; -1 when the item's definition cannot be read or the undo of the earlier item is not
+// available (the row is not changed).
+int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                           char* datiBusteCE, int n, int* rigaUscita, int* azioneFinestra,
+                           int modifica, int* esitoGoduti);
+
+// The check of an amount typed for a surcharge, No-Tax or tax-assistance item (entry record in
+// the layout of a payslip pay-item record, payslip; with `marca` the payslip's by-hand marks are
+// set): 1 when the amount may stand, 0 after a warning. A No-Tax amount above the payslip's
+// taxable income becomes that income.
+int fnVerificaImportoCausaleBusta(CalcoloBustaContext* ctx, char* entrata, char* busta, int marca);
+
+}  // namespace kal::payslip

@@ -1,0 +1,29 @@
+#pragma once
+// The host's pay-item operations on an open payslip: a row entered or changed through the item's
+// window and a row deleted from the grid. Each builds its own context from the host record,
+// reloads the payslip's header, does its work, runs the final recalculation, and hands the grid,
+// the host's counters and flags and the calculation log back.
+
+namespace kal::payslip {
+
+// A row entered or changed (host structure, host record): the host's word at 12 is the row, the
+// word at 16 the change flag (1,024 added when the row comes from the item's window); the typed
+// entry is the first entry of the pay-item record in the first operation buffer. The item's
+// definition comes back in the second buffer. Always 1.
+int fnGestioneCausale(void** ambiente, char* hostRecord);
+
+// The row at the host's word 12 deleted with everything it produced; a row of a sickness,
+// maternity or injury statement is refused (told) and the payslip stays as it was.
+void sbEliminaCausale(void** ambiente, char* hostRecord);
+
+// The amount typed for the item of the first operation buffer checked (host structure, host
+// record; the host's word at 12 asks for the payslip's by-hand marks). Always 1.
+int fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+
+// The payslip's header confirmed (host structure, host record): the holiday rows the month's
+// calendar no longer supports and the RICODE rows removed, the additional monthly pays computed
+// again, the payslip computed again in full with its final recalculation. Always 0; in the run
+// over employees (modes 2 and 3) the company and the employee are not loaded again.
+int fnGestioneTestata(void** ambiente, char* hostRecord);
+
+}  // namespace kal::payslip
