@@ -25,6 +25,13 @@ constexpr int ELEMENTO_CONTRIBUTI = 2;
 // The SBuste data run past the 2,048 bytes of a record.
 constexpr std::size_t DIMENSIONE_SBUSTE = 4096;
 
+// The amount paired with a slot's amount, 154 bytes further in the cost record: for the first
+// slot the total of the slots' amounts, for the others the third amount of the slot before.
+Dec importoAbbinato(const char* rbuste, int slot) {
+    return slot == 0 ? pds::dec(rbuste, rb::RB_TOTALE_ELEMENTI)
+                     : pds::dec(rbuste, rb::RB_IMPORTO_A3, slot - 1);
+}
+
 }  // namespace
 
 ServiziCompagniRatei& serviziCompagniRatei() {
@@ -54,7 +61,7 @@ int fnAggiornaCompagniBustaDopoRatei(CalcoloBustaContext* ctx, const char* chiav
     for (int k = 0; k < rb::RB_CODICE_ELEMENTO.ripetizioni; ++k)
         if (pds::intero(rbuste.data(), rb::RB_CODICE_ELEMENTO, k) == ELEMENTO_CONTRIBUTI)
             contributi += pds::dec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO, k) +
-                          pds::dec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO_ABBINATO, k);
+                          importoAbbinato(rbuste.data(), k);
     char totale[7];
     contributi.salva(totale, 7);
     ricalcola(ctx->anagraficaDipendente, std::atoi(ctx->codiceDittaTesto), chiave, altriDati,

@@ -82,8 +82,8 @@ TEST_F(CompagniRatei, ContributiDatoreAllaRicalcoloERecordRiscritti) {
     for (const auto& c : slot) {
         pds::setIntero(rbuste.data(), rb::RB_CODICE_ELEMENTO, c.elemento, c.slot);
         pds::setDec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO, *Dec::daTesto(c.importo), c.slot);
-        pds::setDec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO_ABBINATO, *Dec::daTesto(c.abbinato),
-                    c.slot);
+        // The paired amount lies 154 bytes after the slot's: the third amount of the slot before.
+        pds::setDec(rbuste.data(), rb::RB_IMPORTO_A3, *Dec::daTesto(c.abbinato), c.slot - 1);
     }
     ASSERT_EQ(lf::fnLAVAccessoDatiArchivioRBusteW32(busta_.data(), rbuste.data(), 3, 1), 0);
     // 482.50 + 12.30 + 30.11.

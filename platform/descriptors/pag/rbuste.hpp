@@ -20,11 +20,6 @@ inline constexpr Campo RB_CODICE_ELEMENTO{
     "RB_CODICE_ELEMENTO", 10, 2, TipoCampo::Intero, 0, "", 22, 2};
 inline constexpr Campo RB_IMPORTO_ELEMENTO{
     "RB_IMPORTO_ELEMENTO", 217, 7, TipoCampo::Decimale, 5, "", 22, 7};
-// The amount paired with each slot's amount (154 bytes further), which the companion refresh
-// after an accrual hand-over adds to it for the slots of element 2. Out of the field list, so an
-// empty record keeps its bytes.
-inline constexpr Campo RB_IMPORTO_ELEMENTO_ABBINATO{
-    "RB_IMPORTO_ELEMENTO_ABBINATO", 371, 7, TipoCampo::Decimale, 5, "", 22, 7};
 
 // Solidarity fund: the fund event codes of the items "SOLID1" to "SOLID3" and "SOLFIG", the fund
 // table code.
