@@ -9,13 +9,11 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::labor::accordi {
 
 namespace {
 
-namespace td = pds::tabco_dettaglio;
 namespace tv = pds::tabco_voci;
 
 // The last day before `mesi` whole months from the start have passed (the month's last day when
@@ -36,55 +34,18 @@ int32_t fineDopoMesi(int32_t inizio, int mesi) {
 int sbLeggiIntervalloApprendistaExtW32(StrutturaIntervalloApprendista* struttura, char* intervallo,
                                        int32_t* trovato, int32_t passo) {
     if (passo < 0) return sbLeggiIntervalloApprendistaW32(struttura, intervallo, trovato);
-    if (trovato != nullptr) *trovato = 0;
-    if (intervallo != nullptr) std::memset(intervallo, 0, LUNGHEZZA_INTERVALLO_APPRENDISTA);
-    if (struttura == nullptr || intervallo == nullptr || trovato == nullptr)
-        return TABCO_RICHIESTA_ERRATA;
-    struttura->FineIntervallo = 0;
-    StrutturaArchTabco richiesta = struttura->Richiesta;
-    richiesta.Genere = 'A';
-    if (richiesta.Cartella[0] == '\0' || richiesta.Contratto == 0) return TABCO_RICHIESTA_ERRATA;
-    if (richiesta.Progressivo == 0) {
-        int32_t progressivo = 0;
-        const int rc = fnLetturaProgressivoLivelloW32(&richiesta, &progressivo);
-        if (rc < 0) return rc;
-        richiesta.Progressivo = progressivo;
-    }
-    if (richiesta.Progressivo == 0) return 1;
-
-    const std::string percorso =
-        std::string(richiesta.Cartella, strnlen(richiesta.Cartella, sizeof richiesta.Cartella)) +
-        "/tabcoint";
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) return TABCO_ARCHIVIO_ASSENTE;
-    if (archivio.lunghezzaRecord() != LUNGHEZZA_RECORD_TABCO) return TABCO_RECORD_TRONCATO;
-
-    std::vector<char> chiave(LUNGHEZZA_RECORD_TABCO, 0);
-    pds::setLettera(chiave.data(), td::TD_TIPO, richiesta.TipoChiave);
-    pds::setIntero(chiave.data(), td::TD_CONTRATTO, richiesta.Contratto);
-    pds::setLettera(chiave.data(), td::TD_VARIANTE, richiesta.Variante);
-    pds::setLettera(chiave.data(), td::TD_GENERE, richiesta.Genere);
-    pds::setIntero(chiave.data(), td::TD_PROGRESSIVO, richiesta.Progressivo);
-    const auto uguali = static_cast<std::size_t>(td::TD_NUMERO.offset);
-
     int posto = 0;
-    int mesiFinoQui = 0;
-    std::vector<char> record = chiave;
-    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (std::memcmp(record.data(), chiave.data(), uguali) != 0) break;
-        const int mesi = pds::intero(record.data(), tv::TV_INT_MESI);
-        // An interval without months is no step of the apprenticeship.
-        if (mesi <= 0) continue;
-        mesiFinoQui += mesi;
-        if (posto++ < passo) continue;
-        std::memcpy(intervallo, record.data(), LUNGHEZZA_INTERVALLO_APPRENDISTA);
-        struttura->FineIntervallo = fineDopoMesi(struttura->InizioApprendistato, mesiFinoQui);
-        pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
-        pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, richiesta.Progressivo);
-        *trovato = 1;
-        return 1;
-    }
-    return 1;
+    int32_t progressivo = 0;
+    return fnScorriIntervalliApprendista(
+        struttura, intervallo, trovato, progressivo, {}, [&](const char* record, int mesiFinoQui) {
+            if (posto++ < passo) return false;
+            std::memcpy(intervallo, record, LUNGHEZZA_INTERVALLO_APPRENDISTA);
+            struttura->FineIntervallo = fineDopoMesi(struttura->InizioApprendistato, mesiFinoQui);
+            pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
+            pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, progressivo);
+            *trovato = 1;
+            return true;
+        });
 }
 
 void sbCalcolaPagaLivelloApprendistaExtW32(StrutturaPagaLivello* struttura,

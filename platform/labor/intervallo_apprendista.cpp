@@ -39,8 +39,10 @@ int32_t fineDopoMesi(const core::DataCivile& inizio, int mesi) {
 
 }  // namespace
 
-int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, char* intervallo,
-                                    int32_t* trovato) {
+int fnScorriIntervalliApprendista(
+    StrutturaIntervalloApprendista* struttura, char* intervallo, int32_t* trovato,
+    int32_t& progressivo, const std::function<bool()>& pronta,
+    const std::function<bool(const char* record, int mesiFinoQui)>& visita) {
     if (trovato != nullptr) *trovato = 0;
     if (intervallo != nullptr) std::memset(intervallo, 0, LUNGHEZZA_INTERVALLO_APPRENDISTA);
     if (struttura == nullptr || intervallo == nullptr || trovato == nullptr)
@@ -50,17 +52,14 @@ int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, c
     richiesta.Genere = 'A';
     if (richiesta.Cartella[0] == '\0' || richiesta.Contratto == 0) return TABCO_RICHIESTA_ERRATA;
     if (richiesta.Progressivo == 0) {
-        int32_t progressivo = 0;
-        const int rc = fnLetturaProgressivoLivelloW32(&richiesta, &progressivo);
+        int32_t letto = 0;
+        const int rc = fnLetturaProgressivoLivelloW32(&richiesta, &letto);
         if (rc < 0) return rc;
-        richiesta.Progressivo = progressivo;
+        richiesta.Progressivo = letto;
     }
+    progressivo = richiesta.Progressivo;
     if (richiesta.Progressivo == 0) return 1;
-    const core::DataCivile inizio = core::dataDaNumero(struttura->InizioApprendistato);
-    const core::DataCivile data = core::dataDaNumero(struttura->DataRiferimento);
-    if (inizio.anno == 0 || data.anno == 0 ||
-        struttura->DataRiferimento < struttura->InizioApprendistato)
-        return 1;
+    if (pronta && !pronta()) return 1;
 
     const std::string percorso =
         std::string(richiesta.Cartella, strnlen(richiesta.Cartella, sizeof richiesta.Cartella)) +
@@ -77,32 +76,55 @@ int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, c
     pds::setIntero(chiave.data(), td::TD_PROGRESSIVO, richiesta.Progressivo);
     const auto uguali = static_cast<std::size_t>(td::TD_NUMERO.offset);
 
-    const int trascorsi = mesiTrascorsi(inizio, data);
-    int mesiPrecedenti = 0;
-    bool almenoUno = false;
+    int mesiFinoQui = 0;
     std::vector<char> record = chiave;
     for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
         if (std::memcmp(record.data(), chiave.data(), uguali) != 0) break;
         const int mesi = pds::intero(record.data(), tv::TV_INT_MESI);
-        // An interval without months would never be in force.
+        // An interval without months is never in force and is no step of the apprenticeship.
         if (mesi <= 0) continue;
-        almenoUno = true;
-        mesiPrecedenti += mesi;
-        if (trascorsi >= mesiPrecedenti) continue;
-        std::memcpy(intervallo, record.data(), LUNGHEZZA_INTERVALLO_APPRENDISTA);
-        struttura->FineIntervallo = fineDopoMesi(inizio, mesiPrecedenti);
-        pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
-        pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, richiesta.Progressivo);
-        *trovato = 1;
-        return 1;
+        mesiFinoQui += mesi;
+        if (visita(record.data(), mesiFinoQui)) break;
     }
-    if (!almenoUno) return 1;
+    return 1;
+}
+
+int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, char* intervallo,
+                                    int32_t* trovato) {
+    core::DataCivile inizio{};
+    int trascorsi = 0;
+    const auto pronta = [&] {
+        inizio = core::dataDaNumero(struttura->InizioApprendistato);
+        const core::DataCivile data = core::dataDaNumero(struttura->DataRiferimento);
+        if (inizio.anno == 0 || data.anno == 0 ||
+            struttura->DataRiferimento < struttura->InizioApprendistato)
+            return false;
+        trascorsi = mesiTrascorsi(inizio, data);
+        return true;
+    };
+    int mesiTotali = 0;
+    bool almenoUno = false;
+    int32_t progressivo = 0;
+    const auto chiudi = [&](int mesi) {
+        struttura->FineIntervallo = fineDopoMesi(inizio, mesi);
+        pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
+        pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, progressivo);
+        *trovato = 1;
+    };
+    const int rc = fnScorriIntervalliApprendista(struttura, intervallo, trovato, progressivo,
+                                                 pronta, [&](const char* record, int mesiFinoQui) {
+                                                     almenoUno = true;
+                                                     mesiTotali = mesiFinoQui;
+                                                     if (trascorsi >= mesiFinoQui) return false;
+                                                     std::memcpy(intervallo, record,
+                                                                 LUNGHEZZA_INTERVALLO_APPRENDISTA);
+                                                     chiudi(mesiFinoQui);
+                                                     return true;
+                                                 });
+    if (rc != 1 || *trovato == 1 || !almenoUno) return rc;
     // Every interval has run out: the apprenticeship ended on the last day of the last one.
     pds::setIntero(intervallo, tv::TV_INT_NUMERO, tv::TV_INT_CONCLUSO);
-    struttura->FineIntervallo = fineDopoMesi(inizio, mesiPrecedenti);
-    pds::setData(intervallo, tv::TV_INT_FINE, struttura->FineIntervallo);
-    pds::setIntero(intervallo, tv::TV_INT_PROGRESSIVO, richiesta.Progressivo);
-    *trovato = 1;
+    chiudi(mesiTotali);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 // apprenticeship is over.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/labor/tabelle_contratto.hpp"
 
@@ -38,5 +39,17 @@ struct StrutturaIntervalloApprendista {
 // readers (TABCO_...), with `trovato` 0.
 int sbLeggiIntervalloApprendistaW32(StrutturaIntervalloApprendista* struttura, char* intervallo,
                                     int32_t* trovato);
+
+// The walk both interval readers share: the request's buffer and answer cleared, the level's
+// progressive found when the request gives only the level, then every interval of the level that
+// lasts some months handed in its order to `visita` with the months counted up to its end; a
+// visitor answering true stops the walk. `pronta`, when given, is asked once the request is
+// complete and before the table is opened: false ends the walk with 1 and nothing read. Result:
+// 1 when the tables were read (or nothing was to be read), or a failure code of the readers
+// (TABCO_...); `progressivo` receives the level's progressive.
+int fnScorriIntervalliApprendista(
+    StrutturaIntervalloApprendista* struttura, char* intervallo, int32_t* trovato,
+    int32_t& progressivo, const std::function<bool()>& pronta,
+    const std::function<bool(const char* record, int mesiFinoQui)>& visita);
 
 }  // namespace kal::labor::accordi
