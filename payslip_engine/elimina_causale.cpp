@@ -164,29 +164,6 @@ void cancellaRecordCigsol(CalcoloBustaContext* ctx, int n) {
                                 nullptr);
 }
 
-// The holiday, leave or other-absence ledger movements of the row's item.
-void cancellaMovimentiLibro(CalcoloBustaContext* ctx, const char* r, int codice) {
-    char tipo = 0;
-    switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
-        case '1':
-        case '5':
-        case '6':
-            if (!personalizzazione(r, "NGOFEG") && !personalizzazione(r, "NGOFEH")) tipo = 'F';
-            break;
-        case '2':
-        case '7':
-        case '8':
-            if (!personalizzazione(r, "NGOPER")) tipo = 'P';
-            break;
-        case '3':
-            if (!personalizzazione(r, "NGOEXG") && !personalizzazione(r, "NGOEXH")) tipo = 'A';
-            break;
-        default:
-            break;
-    }
-    if (tipo != 0) fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8', codice);
-}
-
 // Counters of the host and the marks of the additional pays to compute (13th to 16th).
 void contatoriEMensilita(CalcoloBustaContext* ctx, const char* r) {
     if (personalizzazione(r, "MAGLD")) ctx->contatori[0] = 1;
@@ -226,6 +203,29 @@ void stornaAnticipo(CalcoloBustaContext* ctx, const char* r) {
 }
 
 }  // namespace
+
+// The holiday, leave or other-absence ledger movements of the row's item.
+void sbCancellaMovimentiLibroRiga(CalcoloBustaContext* ctx, const char* r, int codice) {
+    char tipo = 0;
+    switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
+        case '1':
+        case '5':
+        case '6':
+            if (!personalizzazione(r, "NGOFEG") && !personalizzazione(r, "NGOFEH")) tipo = 'F';
+            break;
+        case '2':
+        case '7':
+        case '8':
+            if (!personalizzazione(r, "NGOPER")) tipo = 'P';
+            break;
+        case '3':
+            if (!personalizzazione(r, "NGOEXG") && !personalizzazione(r, "NGOEXH")) tipo = 'A';
+            break;
+        default:
+            break;
+    }
+    if (tipo != 0) fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8', codice);
+}
 
 void sbTogliRigaCausale(CalcoloBustaContext* ctx, int n) {
     constexpr int ULTIMA = riga_causale::NUMERO_RIGHE - 1;
@@ -286,7 +286,7 @@ int sbEliminaCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiS
 
     // 4. The new-regime wage-supplement records; 5. the ledger movements.
     cancellaRecordCigsol(ctx, n);
-    cancellaMovimentiLibro(ctx, r, codice);
+    sbCancellaMovimentiLibroRiga(ctx, r, codice);
 
     // 6. The marks the item set.
     if (personalizzazione(r, "NOTAX")) pds::setLettera(busta, bu::BU_MODO_NOTAX, 'C');

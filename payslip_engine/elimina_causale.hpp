@@ -19,6 +19,10 @@ int fnCausaleDaProspettoInfortunio(CalcoloBustaContext* ctx, int n);
 // data, which must not be undone. A removed last row has its item undone.
 void sbTogliRigaCausale(CalcoloBustaContext* ctx, int n);
 
+// The holiday, leave or other-absence ledger movements that the calculation wrote for the row's
+// item (`r`, item `codice`), removed.
+void sbCancellaMovimentiLibroRiga(CalcoloBustaContext* ctx, const char* r, int codice);
+
 // Removes row n with everything it produced and recalculates the payslip (other data, SBuste,
 // BusteCE; `azioneFinestra` the entry-window action, 11 from the grid). 0 done; 1 when a routine
 // the removal needs is not available (told; the grid is left as the steps before made it).

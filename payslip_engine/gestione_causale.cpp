@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/elimina_causale.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
@@ -131,31 +132,6 @@ void rigaDaEntrata(CalcoloBustaContext* ctx, const char* entrata, int n) {
         scriviParola(w, rcb::RCB_TERNA, leggiParola(r, rcb::RCB_TERNA, k), k);
     const char forzatura = pds::lettera(r, rcb::RCB_FORZATURA);
     if (forzatura == 'X' || forzatura == 'Y') pds::setLettera(w, rcb::RCB_FORZATURA, forzatura);
-}
-
-// The ledger movements of the item row n held before it changed.
-void cancellaMovimentiPrecedenti(CalcoloBustaContext* ctx, int n) {
-    const char* r = riga(ctx, n);
-    char tipo = 0;
-    switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
-        case '1':
-        case '5':
-        case '6':
-            if (!personalizzazione(r, "NGOFEG") && !personalizzazione(r, "NGOFEH")) tipo = 'F';
-            break;
-        case '2':
-        case '7':
-        case '8':
-            if (!personalizzazione(r, "NGOPER")) tipo = 'P';
-            break;
-        case '3':
-            if (!personalizzazione(r, "NGOEXG") && !personalizzazione(r, "NGOEXH")) tipo = 'A';
-            break;
-        default:
-            break;
-    }
-    if (tipo != 0)
-        fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8', codiceRiga(ctx, n));
 }
 
 // The paid quantity of the month in the unit of an ASSING row.
@@ -411,7 +387,7 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     // 4. A changed item gives back its ledger movements.
     pds::setLettera(w, rcb::RCB_BYTE_367, ' ');
     if (modifica != 0 && codiceRiga(ctx, n) != 0 && codiceRiga(ctx, n) != codice)
-        cancellaMovimentiPrecedenti(ctx, n);
+        sbCancellaMovimentiLibroRiga(ctx, riga(ctx, n), codiceRiga(ctx, n));
 
     // 5. The additional pays; the wage-supplement warning and one-time work.
     sbImpostaMensilitaAggiuntiveDaRighe(ctx);
