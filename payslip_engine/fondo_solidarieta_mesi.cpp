@@ -8,6 +8,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -63,17 +64,9 @@ int fnDettagliFondoPresentiMese(const char* ditta, const char* anagrafica, const
     {
         isam::ArchivioAperto dip(percorso, 'r', 'm');
         if (!dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return 0;
-        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
-        pds::setIntero(r.data(), di::DIP_ANNO, annoAnagrafica);
-        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
-        for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
-                pds::intero(r.data(), di::DIP_ANNO) != annoAnagrafica ||
-                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
-                break;
-            rapporti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
-        }
+        fnScorriRapportiLavoratore(dip, annoAnagrafica, persona, [&](const char* r) {
+            rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
+        });
     }
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);

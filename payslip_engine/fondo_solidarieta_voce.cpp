@@ -15,6 +15,7 @@
 #include "payslip_engine/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -52,20 +53,12 @@ std::vector<int> rapportiPrecedenti(int azienda, const char* anagrafica) {
     const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
     const int numero = pds::intero(anagrafica, di::DIP_NUMERO);
     const int assunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
-    std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), di::DIP_TIPO, 'A');
-    pds::setIntero(r.data(), di::DIP_ANNO, anno);
-    pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
-    for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-        if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
-            pds::intero(r.data(), di::DIP_ANNO) != anno ||
-            pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
-            break;
-        if (pds::intero(r.data(), di::DIP_NUMERO) != numero &&
-            pds::lettera(r.data(), di::DIP_CLASSE_LAVORATORE) == '3' &&
-            pds::data(r.data(), di::DIP_DATA_ASSUNZIONE) <= assunzione)
-            rapporti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
-    }
+    fnScorriRapportiLavoratore(dip, anno, persona, [&](const char* r) {
+        if (pds::intero(r, di::DIP_NUMERO) != numero &&
+            pds::lettera(r, di::DIP_CLASSE_LAVORATORE) == '3' &&
+            pds::data(r, di::DIP_DATA_ASSUNZIONE) <= assunzione)
+            rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
+    });
     return rapporti;
 }
 

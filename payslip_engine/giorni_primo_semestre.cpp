@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -60,7 +61,9 @@ int fnGiorniBusteAltraAzienda(int ditta, int dipendente, int anno, int daMese, i
     return giorni;
 }
 
-int fnSempreVero(const char* /*ditta*/, const char* /*busta*/) { return 1; }
+int fnSempreVero(const char* /*ditta*/, const char* /*busta*/) {
+    return 1;
+}
 
 int fnPrimoMeseStessoMese(const char* ditta, const char* busta) {
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -68,9 +71,8 @@ int fnPrimoMeseStessoMese(const char* ditta, const char* busta) {
 }
 
 int fnPrimoMeseStessoMeseNonCessazione(const char* ditta, const char* busta) {
-    return fnPrimoMeseStessoMese(ditta, busta) == 1 && pds::lettera(busta, bu::BU_1920) != 'S'
-               ? 1
-               : 0;
+    return fnPrimoMeseStessoMese(ditta, busta) == 1 && pds::lettera(busta, bu::BU_1920) != 'S' ? 1
+                                                                                               : 0;
 }
 
 int fnCorrezioneGiorniBusta(char* busta, void* dati) {
@@ -140,8 +142,8 @@ int fnGiorniPrimoSemestreRapportiPrecedenti(int ditta, const char* numerica,
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&struttura, "pag", ditta, numerica) != 0)
         return 0;
     StatoRapporti stato{opzione, azienda, 0};
-    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&struttura, fnGiorniPrimoSemestreRapportoPrecedente,
-                                                  &stato) < 0)
+    if (labor::svc5::fnLetturaArchivioDipPREC_W32(
+            &struttura, fnGiorniPrimoSemestreRapportoPrecedente, &stato) < 0)
         return 0;
     // None of them gave days: the other employee records of the same person may hold them.
     if (stato.massimo == 0) return fnGiorniPrimoSemestreAltriRapporti(ditta, numerica, opzione);
@@ -164,19 +166,11 @@ int fnGiorniPrimoSemestreAltriRapporti(int ditta, const char* numerica, int opzi
     {
         isam::ArchivioAperto dipendenti(percorso, 'r', 'm');
         if (!dipendenti || dipendenti.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return 0;
-        std::vector<char> r(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
-        pds::setIntero(r.data(), di::DIP_ANNO, anno);
-        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
-        for (int rc = dipendenti.leggiDaChiave(r); rc == 0; rc = dipendenti.leggiSuccessivo(r)) {
-            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
-                pds::intero(r.data(), di::DIP_ANNO) != anno ||
-                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
-                break;
-            const int altro = pds::intero(r.data(), di::DIP_NUMERO);
-            const int32_t inizio = pds::data(r.data(), di::DIP_DATA_ASSUNZIONE);
+        fnScorriRapportiLavoratore(dipendenti, anno, persona, [&](const char* r) {
+            const int altro = pds::intero(r, di::DIP_NUMERO);
+            const int32_t inizio = pds::data(r, di::DIP_DATA_ASSUNZIONE);
             if (altro != dipendente && inizio != 0 && inizio <= assunzione) altri.push_back(altro);
-        }
+        });
     }
     char azienda[2048] = {};
     fnLeggiArchivioBaseAzienda(ditta, azienda, "pag", "ditte", 0);

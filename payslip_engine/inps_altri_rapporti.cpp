@@ -11,6 +11,7 @@
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -70,18 +71,10 @@ Totali totaliAltriRapporti(const char* ditta, const char* anagrafica, const char
     {
         isam::ArchivioAperto dipendenti(percorsoAzienda(azienda, "dip"), 'r', 'm');
         if (!dipendenti || dipendenti.selezionaChiave(dip::CHIAVE_LAVORATORE) != 0) return t;
-        std::vector<char> r(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), dip::DIP_TIPO, 'A');
-        pds::setIntero(r.data(), dip::DIP_ANNO, anno);
-        pds::setTesto(r.data(), dip::DIP_CODICE_LAVORATORE, persona);
-        for (int rc = dipendenti.leggiDaChiave(r); rc == 0; rc = dipendenti.leggiSuccessivo(r)) {
-            if (pds::lettera(r.data(), dip::DIP_TIPO) != 'A' ||
-                pds::intero(r.data(), dip::DIP_ANNO) != anno ||
-                pds::testo(r.data(), dip::DIP_CODICE_LAVORATORE) != persona)
-                break;
-            const int altro = pds::intero(r.data(), dip::DIP_NUMERO);
+        fnScorriRapportiLavoratore(dipendenti, anno, persona, [&](const char* r) {
+            const int altro = pds::intero(r, dip::DIP_NUMERO);
             if (altro != dipendente) altri.push_back(altro);
-        }
+        });
     }
     const std::string buste = percorsoAzienda(azienda, "buste");
     for (const int altro : altri)

@@ -16,6 +16,7 @@
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
@@ -181,17 +182,9 @@ void sbGiorniRetribuitiCodiceFiscale(int azienda, const char* codiceFiscale, int
             return;
         }
         if (dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return;
-        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
-        pds::setIntero(r.data(), di::DIP_ANNO, anno);
-        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
-        for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
-                pds::intero(r.data(), di::DIP_ANNO) != anno ||
-                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
-                break;
-            dipendenti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
-        }
+        fnScorriRapportiLavoratore(dip, anno, persona, [&](const char* r) {
+            dipendenti.push_back(pds::intero(r, di::DIP_NUMERO));
+        });
     }
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     for (const int dipendente : dipendenti)

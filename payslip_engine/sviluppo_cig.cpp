@@ -23,6 +23,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
+#include "payslip_engine/rapporti_lavoratore.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -191,17 +192,9 @@ void cercaBustaRiferimento(const char* anagrafica, int mese, int anno, BustaRife
         }
         if (dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return;
         const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
-        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
-        pds::setIntero(r.data(), di::DIP_ANNO, anno);
-        pds::setTesto(r.data(), di::DIP_CODICE_LAVORATORE, persona);
-        for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
-            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
-                pds::intero(r.data(), di::DIP_ANNO) != anno ||
-                pds::testo(r.data(), di::DIP_CODICE_LAVORATORE) != persona)
-                break;
-            rapporti.push_back(pds::intero(r.data(), di::DIP_NUMERO));
-        }
+        fnScorriRapportiLavoratore(dip, anno, persona, [&](const char* r) {
+            rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
+        });
     }
     for (const int dipendente : rapporti)
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, dipendente, "B", 0, mese,
