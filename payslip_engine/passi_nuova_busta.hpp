@@ -50,17 +50,17 @@ enum class PassoNuovaBusta {
     EsisteAltraBustaBaseMese,             // 1: another base payslip of the month exists
     CancellaRecordBusDimd,                // the payslip's workforce-threshold record
     // Calculation sequence.
-    ImpostaPeriodoBusta,  // 1: stop
-    AllineaFlagBustaDipendente,  // the payslip/master flag aligned (direction 0)
-    ImpostaCassaEdileBusta,  // 1: stop
-    ControllaFondoNegri,     // 1: stop
+    ImpostaPeriodoBusta,                   // 1: stop
+    AllineaFlagBustaDipendente,            // the payslip/master flag aligned (direction 0)
+    ImpostaCassaEdileBusta,                // 1: stop
+    ControllaFondoNegri,                   // 1: stop
     AvvisoCompensazioneAssistenzaFiscale,  // non-zero: stop
     CaricaTabelleBase,
     ControllaFineRapportoDaPresenze,
     DataFinePeriodoEBustaPrecedente,
-    ChiediPeriodoRetribuito,  // 1: stop
+    ChiediPeriodoRetribuito,   // 1: stop
     PeriodoBustaGiaImpostato,  // numero: the mode
-    GestionePresenzeBusta,    // 0: stop, -99: rebuild
+    GestionePresenzeBusta,     // 0: stop, -99: rebuild
     ValorizzaCausaliPresenze,
     AddizionaleComunaleBusta,  // the municipal surcharge of the month
     ChiediDocumentazioneAssegniFamiliari,
@@ -68,10 +68,10 @@ enum class PassoNuovaBusta {
     RegistraEntiBilateraliBusta,
     CopiaCampiAnagraficaAltriDati,
     LivelloContrattoBusta,
-    FigureContributiveBusta,      // the payslip's contribution figures and part-time code
-    ContribuzioneQualifica82,     // the qualification's contribution of type "82" in force
+    FigureContributiveBusta,   // the payslip's contribution figures and part-time code
+    ContribuzioneQualifica82,  // the qualification's contribution of type "82" in force
     QuotaMetaDifferenzaDal2013,
-    FondoSolidarietaBusta,        // the solidarity-fund rates; answers the exemption flag
+    FondoSolidarietaBusta,              // the solidarity-fund rates; answers the exemption flag
     Esonero2022RequisitoOccupazionale,  // numero: the exemption flag
     ControllaEventiPeriodiciAperti,     // numero: 0 sickness and maternity, 1 injury and disease
     CalcolaGiorniLavoratiBusta,
@@ -159,5 +159,36 @@ const char* nomePassoNuovaBusta(PassoNuovaBusta passo);
 // when the step does not exist yet; otherwise true with the step's answer in `risposta`.
 bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
                              ArgomentiPasso& argomenti, int& risposta);
+
+// What a run over the new payslip's steps holds: the context and the companions the steps are
+// handed. `fai` runs a step (false only when it is not available), `completo` also asks it to
+// answer 0, `chiedi` hands back its answer; `numero` is the step's own argument.
+class EsecutorePassiBusta {
+  public:
+    EsecutorePassiBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                        char* datiBusteCE)
+        : ctx_(ctx) {
+        a_.altriDati = altriDati;
+        a_.datiSBuste = datiSBuste;
+        a_.datiBusteCE = datiBusteCE;
+    }
+
+  protected:
+    bool fai(PassoNuovaBusta p, int numero = 0) {
+        int r = 0;
+        return chiedi(p, r, numero);
+    }
+    bool completo(PassoNuovaBusta p, int numero = 0) {
+        int r = 0;
+        return chiedi(p, r, numero) && r == 0;
+    }
+    bool chiedi(PassoNuovaBusta p, int& risposta, int numero = 0) {
+        a_.numero = numero;
+        return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
+    }
+
+    CalcoloBustaContext* ctx_;
+    ArgomentiPasso a_;
+};
 
 }  // namespace kal::payslip

@@ -84,31 +84,15 @@ int manca(const char* nome) {
 }
 
 // The steps of the new payslip's table, run over the payslip and companions of the context.
-class Passi {
+class Passi : public EsecutorePassiBusta {
   public:
     Passi(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
-        : ctx_(ctx),
+        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
           busta_(ctx->recordBusta),
           anagrafica_(ctx->anagraficaDipendente),
-          r_(routineRicalcoloCompleto()) {
-        a_.altriDati = altriDati;
-        a_.datiSBuste = datiSBuste;
-        a_.datiBusteCE = datiBusteCE;
-    }
+          r_(routineRicalcoloCompleto()) {}
 
   protected:
-    bool fai(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero);
-    }
-    bool completo(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero) && r == 0;
-    }
-    bool chiedi(P p, int& risposta, int numero = 0) {
-        a_.numero = numero;
-        return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
-    }
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
     bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_232), "SC"); }
@@ -142,11 +126,9 @@ class Passi {
                    bu::BU_IMPORTO_EVENTI.lunghezza, TIPO_DECIMALE);
     }
 
-    CalcoloBustaContext* ctx_;
     char* busta_;
     char* anagrafica_;
     const RoutineRicalcoloCompleto& r_;
-    ArgomentiPasso a_;
 };
 
 class Ricalcolo : Passi {

@@ -25,30 +25,16 @@ using P = PassoNuovaBusta;
 
 constexpr int FERMO = 1;
 
-class RicalcoloConguaglio {
+class RicalcoloConguaglio : public EsecutorePassiBusta {
   public:
     RicalcoloConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                         char* datiBusteCE)
-        : ctx_(ctx), busta_(ctx->recordBusta), anagrafica_(ctx->anagraficaDipendente) {
-        a_.altriDati = altriDati;
-        a_.datiSBuste = datiSBuste;
-        a_.datiBusteCE = datiBusteCE;
-    }
+        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
+          busta_(ctx->recordBusta),
+          anagrafica_(ctx->anagraficaDipendente) {}
     int esegui();
 
   private:
-    bool fai(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero);
-    }
-    bool completo(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero) && r == 0;
-    }
-    bool chiedi(P p, int& risposta, int numero = 0) {
-        a_.numero = numero;
-        return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
-    }
     char byteDi(const char* record, const pds::Campo& campo) const {
         return *pds::posto(record, campo);
     }
@@ -57,10 +43,8 @@ class RicalcoloConguaglio {
     bool cassaEdile();
     bool contributiEImposta();
 
-    CalcoloBustaContext* ctx_;
     char* busta_;
     char* anagrafica_;
-    ArgomentiPasso a_;
     bool aggiornata_ = false;
 };
 

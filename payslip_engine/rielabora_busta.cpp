@@ -49,30 +49,16 @@ calclog::LogCalcoliArg campoLog(const pds::Campo& campo) {
     return {campo.offset, 0, calclog::ARG_NUMERO};
 }
 
-class Rielaborazione {
+class Rielaborazione : public EsecutorePassiBusta {
   public:
     Rielaborazione(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
-        : ctx_(ctx), busta_(ctx->recordBusta), anagrafica_(ctx->anagraficaDipendente) {
-        a_.altriDati = altriDati;
-        a_.datiSBuste = datiSBuste;
-        a_.datiBusteCE = datiBusteCE;
-    }
+        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
+          busta_(ctx->recordBusta),
+          anagrafica_(ctx->anagraficaDipendente) {}
 
     int calcola();
 
   private:
-    bool fai(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero);
-    }
-    bool completo(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero) && r == 0;
-    }
-    bool chiedi(P p, int& risposta, int numero = 0) {
-        a_.numero = numero;
-        return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
-    }
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
     bool cassaEdileAnagrafica() const {
@@ -88,10 +74,8 @@ class Rielaborazione {
     int chiusura();
     int chiusuraCassaEdile();
 
-    CalcoloBustaContext* ctx_;
     char* busta_;
     char* anagrafica_;
-    ArgomentiPasso a_;
 };
 
 // The stored payslip's companions and pay items; false (shown) when one cannot be read.

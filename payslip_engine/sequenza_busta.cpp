@@ -56,14 +56,13 @@ void copia(char* destinazione, const pds::Campo& a, const char* sorgente, const 
                 static_cast<std::size_t>(std::min(a.lunghezza, da.lunghezza)));
 }
 
-class Sequenza {
+class Sequenza : public EsecutorePassiBusta {
   public:
     Sequenza(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE,
              char* importoLavoro)
-        : ctx_(ctx), busta_(ctx->recordBusta), anagrafica_(ctx->anagraficaDipendente) {
-        a_.altriDati = altriDati;
-        a_.datiSBuste = datiSBuste;
-        a_.datiBusteCE = datiBusteCE;
+        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
+          busta_(ctx->recordBusta),
+          anagrafica_(ctx->anagraficaDipendente) {
         a_.importoLavoro = importoLavoro;
         presenze_ = ctx->gestionePresenze != 0;
         posizione_ = byteDi(anagrafica_, dip::DIP_POSIZIONE);
@@ -78,21 +77,6 @@ class Sequenza {
     int esegui();
 
   private:
-    // Runs a step whose answer is not used; false when the step does not exist yet.
-    bool fai(P p, int numero = 0) {
-        int r = 0;
-        return chiedi(p, r, numero);
-    }
-    // A step whose answer tells whether it ran to its end: a step that stopped (its message
-    // shown) stops the sequence too, so that no later step works on half a payslip.
-    bool completo(P p) {
-        int r = 0;
-        return chiedi(p, r) && r == 0;
-    }
-    bool chiedi(P p, int& risposta, int numero = 0) {
-        a_.numero = numero;
-        return fnEseguiPassoNuovaBusta(p, ctx_, a_, risposta);
-    }
     bool posizioneTra(const char* posizioni) const {
         return posizione_ != '\0' && std::strchr(posizioni, posizione_) != nullptr;
     }
@@ -103,10 +87,8 @@ class Sequenza {
     Esito ramoCompleto();
     bool ramoRidotto();
 
-    CalcoloBustaContext* ctx_;
     char* busta_;
     char* anagrafica_;
-    ArgomentiPasso a_;
     bool presenze_ = false;
     char posizione_ = ' ';
     char genere_ = 'B';
