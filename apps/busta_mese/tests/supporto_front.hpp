@@ -23,6 +23,12 @@ Esecuzione eseguiCatturando(const std::function<int()>& operazione);
 // when it cannot be read.
 std::string bustaMemorizzata(int dipendente, int mese);
 
+// Sets up the sample's clerk for his December 2024 payslip: the stored payslips of the year on the
+// numeric card (with its yearly INPS base 23,650.00 and the TFR accrued to November 1,633.61) and
+// his masters of every year paid by the month; the current folder becomes company 1's payroll
+// folder. Fails the running test when an archive cannot be written.
+void preparaDicembreImpiegato();
+
 // Every record of every archive of company 1's payroll folder, by archive ("illeggibile" for an
 // archive that cannot be opened). `maschera`, when given, sees each record (with its archive's
 // name) and may clear the bytes a comparison must leave out.

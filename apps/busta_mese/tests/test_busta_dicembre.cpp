@@ -33,12 +33,6 @@ using namespace kal;
 namespace bu = pds::buste;
 namespace nu = pds::numerica;
 
-const pds::Campo& progressivo(std::string_view nome) {
-    for (const pds::Campo& c : nu::NU_PROGRESSIVI)
-        if (c.nome == nome) return c;
-    return nu::NU_PROGRESSIVI[0];
-}
-
 // The clerk's December payslip computed with the operation kind and saved.
 app::prova::Esecuzione calcolaDicembre(const char* operazione) {
     return app::prova::eseguiCatturando([operazione] {
@@ -53,48 +47,7 @@ class BustaDicembre : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
-        // The stored payslips of the year are on the numeric card.
-        {
-            isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
-            ASSERT_TRUE(buste);
-            std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-            std::vector<std::vector<char>> lette;
-            for (int rc = buste.leggiPrimo(r); rc == 0; rc = buste.leggiSuccessivo(r))
-                if (pds::intero(r.data(), bu::BU_ANNO) == 2024) lette.push_back(r);
-            for (std::vector<char>& b : lette) {
-                pds::setLettera(b.data(), bu::BU_AGGIORNA_SCHEDA, 'S');
-                ASSERT_EQ(buste.riscrivi(b), 0);
-            }
-        }
-        // The clerk's masters of every year: paid by the month, whatever the calendar's days.
-        {
-            isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
-            ASSERT_TRUE(dip);
-            std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-            std::vector<std::vector<char>> lette;
-            for (int rc = dip.leggiPrimo(a); rc == 0; rc = dip.leggiSuccessivo(a))
-                if (pds::lettera(a.data(), pds::dip::DIP_TIPO) == 'A' &&
-                    pds::intero(a.data(), pds::dip::DIP_NUMERO) == 1)
-                    lette.push_back(a);
-            ASSERT_FALSE(lette.empty());
-            for (std::vector<char>& d : lette) {
-                pds::setLettera(d.data(), pds::dip::DIP_664, 'S');
-                ASSERT_EQ(dip.riscrivi(d), 0);
-            }
-        }
-        env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
-        std::vector<char> scheda(2048, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
-                                                                  labor::files::MODO_LEGGI, 1),
-                  0);
-        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_0090"),
-                    *core::Dec::daTesto("23650"));
-        pds::setDec(scheda.data(), nu::NU_IMPONIBILE_INPS, *core::Dec::daTesto("23650"));
-        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_1162"),
-                    *core::Dec::daTesto("1633.61"));
-        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
-                                                                  labor::files::MODO_SCRIVI, 1),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::preparaDicembreImpiegato());
     }
     kal::testing::RadiceTemporanea radice_;
 };

@@ -40,12 +40,6 @@ namespace bu = pds::buste;
 namespace nu = pds::numerica;
 using core::Dec;
 
-const pds::Campo& progressivo(std::string_view nome) {
-    for (const pds::Campo& c : nu::NU_PROGRESSIVI)
-        if (c.nome == nome) return c;
-    return nu::NU_PROGRESSIVI[0];
-}
-
 // Rewrites the stored December base payslip number 0 of the clerk through `cambia`.
 void cambiaBustaDicembre(const std::function<void(char*)>& cambia) {
     isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
@@ -66,43 +60,7 @@ class ConguaglioBustaCancellata : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
-        {
-            isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'a');
-            ASSERT_TRUE(buste);
-            std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-            std::vector<std::vector<char>> lette;
-            for (int rc = buste.leggiPrimo(r); rc == 0; rc = buste.leggiSuccessivo(r))
-                if (pds::intero(r.data(), bu::BU_ANNO) == 2024) lette.push_back(r);
-            for (std::vector<char>& b : lette) {
-                pds::setLettera(b.data(), bu::BU_AGGIORNA_SCHEDA, 'S');
-                ASSERT_EQ(buste.riscrivi(b), 0);
-            }
-        }
-        {
-            isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
-            ASSERT_TRUE(dip);
-            std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-            std::vector<std::vector<char>> lette;
-            for (int rc = dip.leggiPrimo(a); rc == 0; rc = dip.leggiSuccessivo(a))
-                if (pds::lettera(a.data(), pds::dip::DIP_TIPO) == 'A' &&
-                    pds::intero(a.data(), pds::dip::DIP_NUMERO) == 1)
-                    lette.push_back(a);
-            for (std::vector<char>& d : lette) {
-                pds::setLettera(d.data(), pds::dip::DIP_664, 'S');
-                ASSERT_EQ(dip.riscrivi(d), 0);
-            }
-        }
-        env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
-        std::vector<char> scheda(2048, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
-                                                                  labor::files::MODO_LEGGI, 1),
-                  0);
-        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_0090"), *Dec::daTesto("23650"));
-        pds::setDec(scheda.data(), nu::NU_IMPONIBILE_INPS, *Dec::daTesto("23650"));
-        pds::setDec(scheda.data(), progressivo("NU_PROGRESSIVO_1162"), *Dec::daTesto("1633.61"));
-        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
-                                                                  labor::files::MODO_SCRIVI, 1),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::preparaDicembreImpiegato());
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
     kal::testing::RadiceTemporanea radice_;
