@@ -552,3 +552,23 @@ inline void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
 }
 
 }  // namespace kal::payslip
+
+// The deductions step of the tax adjustment and its deductible and tax-deductible charges, under
+// the names the income-tax steps give them.
+#include "payslip_engine/imposta_netta.hpp"
+#include "payslip_engine/oneri_deducibili.hpp"
+
+namespace kal::payslip {
+
+inline int sbOneriDeducibiliBusta(CalcoloBustaContext* ctx, char* altriDati, int tipo,
+                                  char* conguaglio, int opzione) {
+    return fnCalcolaOneriDeducibiliDetraibili(ctx, altriDati, tipo, conguaglio, opzione);
+}
+inline int sbCalcolaDetrazioniOneriConguaglio(CalcoloBustaContext* ctx, int giorni, int tipo,
+                                              char* record, char* altriDati, char* datiSBuste,
+                                              int selettore) {
+    return sbDetrazioniEOneriConguaglio(ctx, giorni, tipo, record, altriDati, datiSBuste,
+                                        selettore);
+}
+
+}  // namespace kal::payslip

@@ -773,6 +773,14 @@ struct GestioneCausaleContesto {
     int32_t riservato;
 };
 
+// The annual taxable income of the tax adjustment: the assistance contributions of the month's
+// additional payslips, which the walk of the month's payslips gathers and the tax-deductible
+// insurance premiums of the adjustment take in (7-byte decimal).
+struct ImponibileAnnuoContesto {
+    char contributiAssistenzaAggiuntive[7];
+    char riservato[1];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -828,6 +836,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     // The accrual progressives kept across a leaver's instalments; the ex-holidays carried in.
     RateiCessazioneContesto rateiCessazione;
     ExFestivitaContesto exFestivita;
+    // The annual taxable income of the tax adjustment.
+    ImponibileAnnuoContesto imponibileAnnuo;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -865,7 +875,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(ExFestivitaContesto) -
                                     sizeof(IntegrazioneSalarialeContesto) -
                                     sizeof(PresenzeMeseContesto) -
-                                    sizeof(GestioneCausaleContesto) - CODA];
+                                    sizeof(GestioneCausaleContesto) -
+                                    sizeof(ImponibileAnnuoContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

@@ -10,6 +10,7 @@
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/oneri_deducibili.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -121,6 +122,7 @@ PassiImpostaNetta& passiImpostaNetta() {
         PassiImpostaNetta p;
         p.sbCalcolaDetrazioniDipendenteFamiliari =
             &kal::payslip::sbCalcolaDetrazioniDipendenteFamiliari;
+        p.sbOneriDeducibiliBusta = &fnCalcolaOneriDeducibiliDetraibili;
         return p;
     }();
     return passi;

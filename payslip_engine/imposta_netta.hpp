@@ -14,7 +14,7 @@ struct CalcoloBustaContext;
 // does not exist yet: the step stops with a message naming it and answers 1.
 struct PassiImpostaNetta {
     // The deductible and tax-deductible charges of the adjustment (context, other payslip data,
-    // kind, payslip record, option).
+    // kind, payslip record, option; set by default).
     int (*sbOneriDeducibiliBusta)(CalcoloBustaContext* ctx, char* altriDati, int tipo, char* busta,
                                   int opzione) = nullptr;
     // The employee and family deductions (the deductions driver, set by default).

@@ -50,6 +50,7 @@ class ImpostaNetta : public ::testing::Test {
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, DIPENDENTE);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, '1');
         oneriCalcolati = detrazioniCalcolate = tipoDetrazioni = 0;
+        passiOriginali_ = passiImpostaNetta();
         passiImpostaNetta().sbOneriDeducibiliBusta = [](CalcoloBustaContext*, char*, int, char*,
                                                         int) {
             ++oneriCalcolati;
@@ -63,7 +64,7 @@ class ImpostaNetta : public ::testing::Test {
             };
     }
     void TearDown() override {
-        passiImpostaNetta() = PassiImpostaNetta{};
+        passiImpostaNetta() = passiOriginali_;
         valoriModulo().flagValuta = 0;
         env::impostaCartellaCorrente("");
     }
@@ -104,6 +105,7 @@ class ImpostaNetta : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::string sbuste_ = std::string(4096, '\0');
+    PassiImpostaNetta passiOriginali_;
 };
 
 TEST_F(ImpostaNetta, ImpostaLordaMenoDetrazioniDelMese) {

@@ -123,4 +123,63 @@ inline constexpr Campo DZ_LIMITE_ONERE_PRIMO{"DZ_LIMITE_ONERE_PRIMO", 220, 7, Ti
 inline constexpr Campo DZ_LIMITE_ONERI_CONDIVISO{"DZ_LIMITE_ONERI_CONDIVISO", 286, 7,
                                                 TipoCampo::Decimale, 5};
 
+
+// Record 'O': the charges of the tax adjustment. The rate of the deduction on tax-deductible
+// charges (per cent), the franchise of medical expenses, the limits of the tax-deductible lines
+// (named by offset; main-home mortgage interest at 80, funeral expenses at 150, insurance
+// premiums at 304 and the premiums' common limit at 318), the lower threshold and upper limit of
+// veterinary expenses, the fixed additional deduction, and the limits of the deductible
+// categories 01 to 11 (no 08). Out of the field list.
+inline constexpr Campo DZ_ALIQUOTA_ONERI_DETRAIBILI{"DZ_ALIQUOTA_ONERI_DETRAIBILI", 3, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_FRANCHIGIA_SPESE_SANITARIE{"DZ_FRANCHIGIA_SPESE_SANITARIE", 31, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_66{"DZ_LIMITE_ONERI_66", 66, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_INTERESSI_ABITAZIONE{"DZ_LIMITE_INTERESSI_ABITAZIONE", 80, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_94{"DZ_LIMITE_ONERI_94", 94, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_108{"DZ_LIMITE_ONERI_108", 108, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_122{"DZ_LIMITE_ONERI_122", 122, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_136{"DZ_LIMITE_ONERI_136", 136, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_SPESE_FUNEBRI{"DZ_LIMITE_SPESE_FUNEBRI", 150, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_164{"DZ_LIMITE_ONERI_164", 164, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_178{"DZ_LIMITE_ONERI_178", 178, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_192{"DZ_LIMITE_ONERI_192", 192, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_206{"DZ_LIMITE_ONERI_206", 206, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_234{"DZ_LIMITE_ONERI_234", 234, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_248{"DZ_LIMITE_ONERI_248", 248, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_SOGLIA_SPESE_VETERINARIE{"DZ_SOGLIA_SPESE_VETERINARIE", 269, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_SPESE_VETERINARIE{"DZ_LIMITE_SPESE_VETERINARIE", 276, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_290{"DZ_LIMITE_ONERI_290", 290, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_PREMI_ASSICURATIVI{"DZ_LIMITE_PREMI_ASSICURATIVI", 304, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_PREMI_COMPLESSIVO{"DZ_LIMITE_PREMI_COMPLESSIVO", 318, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_DETRAZIONE_FISSA_ONERI{"DZ_DETRAZIONE_FISSA_ONERI", 332, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_01{"DZ_LIMITE_DEDUCIBILI_01", 374, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_02{"DZ_LIMITE_DEDUCIBILI_02", 381, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_04{"DZ_LIMITE_DEDUCIBILI_04", 388, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_05{"DZ_LIMITE_DEDUCIBILI_05", 395, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_06{"DZ_LIMITE_DEDUCIBILI_06", 402, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_07{"DZ_LIMITE_DEDUCIBILI_07", 409, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_09{"DZ_LIMITE_DEDUCIBILI_09", 416, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_10{"DZ_LIMITE_DEDUCIBILI_10", 423, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_11{"DZ_LIMITE_DEDUCIBILI_11", 430, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_DEDUCIBILI_03{"DZ_LIMITE_DEDUCIBILI_03", 451, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ONERI_696{"DZ_LIMITE_ONERI_696", 696, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::detraz

@@ -645,4 +645,21 @@ inline constexpr Campo DA_FINE_GARANZIA{"DA_FINE_GARANZIA", 435, 4, TipoCampo::D
 inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 238, 1,
                                                  TipoCampo::Testo, 0};
 
+
+// The supplementary data's charges of the year for the tax adjustment: five tax-deductible
+// charges and their further one, the count that multiplies the limit of the third, the second
+// charge of the pair whose limit the other data's DD_ONERI_289 shares. Another reading of bytes
+// of the supplementary master: out of the field list.
+inline constexpr Campo DA_MOLTIPLICATORE_278{"DA_MOLTIPLICATORE_278", 278, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_ONERI_284{"DA_ONERI_284", 284, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ONERI_291{"DA_ONERI_291", 291, 7, TipoCampo::Decimale, 5,
+                                    "DA_LETTERA_RAPPORTO"};
+inline constexpr Campo DA_ONERI_298{"DA_ONERI_298", 298, 7, TipoCampo::Decimale, 5,
+                                    "DA_RECUPERO_FONDO"};
+inline constexpr Campo DA_ONERI_305{"DA_ONERI_305", 305, 7, TipoCampo::Decimale, 5,
+                                    "DA_MESE_ALLINEAMENTO"};
+inline constexpr Campo DA_ONERI_312{"DA_ONERI_312", 312, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_ONERI_319{"DA_ONERI_319", 319, 7, TipoCampo::Decimale, 5, "DA_FLAG_321"};
+inline constexpr Campo DA_ONERI_494{"DA_ONERI_494", 494, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipa

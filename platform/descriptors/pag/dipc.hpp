@@ -230,4 +230,13 @@ inline constexpr Campo DC_RATA_ULTERIORE{"DC_RATA_ULTERIORE", 1952, 7, TipoCampo
 inline constexpr Campo DC_BASE_14_SENZA_SCATTI{"DC_BASE_14_SENZA_SCATTI", 1764, 1,
                                                TipoCampo::Testo, 0};
 
+
+// The data C's charges of the year for the tax adjustment: three tax-deductible charges (the
+// first with a limit of the charges table) and the deductible category 03, contributions for
+// domestic and family workers. Out of the field list.
+inline constexpr Campo DC_ONERI_1859{"DC_ONERI_1859", 1859, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ONERI_1866{"DC_ONERI_1866", 1866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_ONERI_1873{"DC_ONERI_1873", 1873, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_DEDUCIBILI_03{"DC_DEDUCIBILI_03", 1908, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

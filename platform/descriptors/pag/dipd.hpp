@@ -93,4 +93,63 @@ inline constexpr Campo DD_DETRAZIONE_PART_TIME{"DD_DETRAZIONE_PART_TIME", 1525, 
 inline constexpr Campo DD_DETRAZIONE_TEMPO_PIENO{"DD_DETRAZIONE_TEMPO_PIENO", 1553, 7,
                                                  TipoCampo::Decimale, 5, "", 4, 7};
 
+
+// The charges of the year the employee declared for the tax adjustment. Tax-deductible charges
+// recorded beside the pay item of the same code (medical expenses over the franchise, aids for the
+// disabled, mortgage interest on the main home, on other buildings and on building works, loan
+// interest, insurance premiums, education, funeral, other, veterinary, the three further kinds),
+// and those of the other lines of the adjustment, named by their offset; the counts that multiply
+// three of the limits; 'S' when the table's fixed additional deduction applies; the deductible
+// categories 01 to 11 (no 08, and 03 in the data C); an amount converted with the others from lire.
+// Out of the field list, so an empty record keeps its zeros.
+inline constexpr Campo DD_ONERI_EROSAN{"DD_ONERI_EROSAN", 191, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPEDEA{"DD_ONERI_SPEDEA", 198, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_INTABI{"DD_ONERI_INTABI", 205, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_INTIMM{"DD_ONERI_INTIMM", 212, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_INTEDI{"DD_ONERI_INTEDI", 219, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_INTPRE{"DD_ONERI_INTPRE", 226, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_PREASS{"DD_ONERI_PREASS", 233, 7, TipoCampo::Decimale, 5};
+// Premiums limited by what the PREASS premiums leave of their common limit.
+inline constexpr Campo DD_ONERI_PREMI_240{"DD_ONERI_PREMI_240", 240, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPECOR{"DD_ONERI_SPECOR", 247, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPEFUN{"DD_ONERI_SPEFUN", 254, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_ALTONE{"DD_ONERI_ALTONE", 261, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_275{"DD_ONERI_275", 275, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_282{"DD_ONERI_282", 282, 7, TipoCampo::Decimale, 5};
+// The first of the two charges that share a limit with the supplementary data's DA_ONERI_319.
+inline constexpr Campo DD_ONERI_289{"DD_ONERI_289", 289, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_296{"DD_ONERI_296", 296, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_389{"DD_ONERI_389", 389, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_775{"DD_ONERI_775", 775, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_782{"DD_ONERI_782", 782, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_789{"DD_ONERI_789", 789, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SANITARI_1350{"DD_ONERI_SANITARI_1350", 1350, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPEVET{"DD_ONERI_SPEVET", 1357, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_1371{"DD_ONERI_1371", 1371, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_1378{"DD_ONERI_1378", 1378, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_1385{"DD_ONERI_1385", 1385, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_1392{"DD_ONERI_1392", 1392, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPECAN{"DD_ONERI_SPECAN", 1399, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPERAT{"DD_ONERI_SPERAT", 1434, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_SPEINT{"DD_ONERI_SPEINT", 1441, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ONERI_1448{"DD_ONERI_1448", 1448, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_MOLTIPLICATORE_361{"DD_MOLTIPLICATORE_361", 361, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DD_MOLTIPLICATORE_1581{"DD_MOLTIPLICATORE_1581", 1581, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DD_MOLTIPLICATORE_1823{"DD_MOLTIPLICATORE_1823", 1823, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DD_DETRAZIONE_FISSA_ONERI{"DD_DETRAZIONE_FISSA_ONERI", 1598, 1,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DD_DEDUCIBILI_01{"DD_DEDUCIBILI_01", 303, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_02{"DD_DEDUCIBILI_02", 331, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_04{"DD_DEDUCIBILI_04", 310, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_05{"DD_DEDUCIBILI_05", 324, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_06{"DD_DEDUCIBILI_06", 1413, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_07{"DD_DEDUCIBILI_07", 317, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_09{"DD_DEDUCIBILI_09", 1455, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_10{"DD_DEDUCIBILI_10", 1420, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_DEDUCIBILI_11{"DD_DEDUCIBILI_11", 338, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_IMPORTO_1606{"DD_IMPORTO_1606", 1606, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipd
