@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/fondi_tabae.hpp"
 #include "payslip_engine/imposta_netta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -37,6 +38,7 @@
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -364,6 +366,37 @@ TEST_F(OneriConguaglio, IlPassoDelleDetrazioniLiCalcola) {
     annoDelImpiegato();
     ASSERT_EQ(sbOneriDeducibiliBusta(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0), 0);
     EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
+}
+
+// The sector's funds marked in its table add both contribution amounts of the other data; a
+// payslip without a sector, or of a sector the table lacks, adds nothing.
+TEST_F(OneriConguaglio, FondiDelSettoreMarcati) {
+    namespace tb = pds::tabae;
+    testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    pds::Record t(tb::tracciato);
+    t.setTesto(tb::TB_TIPO, "B");
+    t.setIntero(tb::TB_SETTORE, 4);
+    pds::setLettera(t.dati(), tb::TB_B_RITENUTA_TFR, 'S', 0);
+    pds::setLettera(t.dati(), tb::TB_B_RITENUTA_TFR, 'N', 1);
+    pds::setLettera(t.dati(), tb::TB_B_RITENUTA_TFR, 'S', 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabae", t.immagine()), 0);
+    char* altri = ctx_->altriDatiBusta;
+    for (int i : {0, 1, 7}) {
+        pds::setDec(altri, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, dec("10"), i);
+        pds::setDec(altri, ab::AB_IMPONIBILE_ALIQUOTA, dec("20"), i);
+    }
+    const struct {
+        int settore;
+        const char* totale;
+    } casi[] = {{4, "67.00"}, {0, "7.00"}, {5, "7.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.settore);
+        pds::setIntero(ctx_.busta(), bu::BU_SETTORE, c.settore);
+        char totale[7];
+        dec("7").salva(totale, 7);
+        sbSommaFondiTabae(ctx_.busta(), altri, totale);
+        EXPECT_EQ(Dec::carica(totale, 7).testo(2), c.totale);
+    }
 }
 
 }  // namespace
