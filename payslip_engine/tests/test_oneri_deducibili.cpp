@@ -37,6 +37,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
@@ -251,16 +252,32 @@ TEST_F(OneriConguaglio, DicembreDellImpiegatoNelleDueCorse) {
     EXPECT_TRUE(inLog('Q', "01 - Contributi previdenziali e assistenziali versati"));
 }
 
-// A second adjustment of the month (the host's mark) counts only the payslip's own items and
-// the earlier payslips': medical 70.89, premiums 300; deductible 80 + 40.
-TEST_F(OneriConguaglio, SecondoConguaglioContaSoloLeCausali) {
+// A second adjustment of the month (the host's mark), and a December termination of a company
+// adjusting in November, count only the payslip's own items and the earlier payslips': medical
+// 70.89, premiums 300; deductible 80 + 40; no bilateral body.
+TEST_F(OneriConguaglio, SoloLeCausaliNelSecondoConguaglioENellaCessazione) {
     annoDelImpiegato();
-    ctx_->terzoSegnoConguaglio = 'S';
-    ASSERT_EQ(calcola(3), 0);
-    EXPECT_EQ(valore(ab::AB_NC_1896), "370.89");
-    EXPECT_EQ(valore(ab::AB_NC_768), "120.00");
-    EXPECT_EQ(valore(ab::AB_NC_1097), "27880.00");
-    EXPECT_FALSE(inLog(',', "Conguaglio oneri deducibili enti bilaterali"));
+    const struct {
+        const char* nome;
+        char segnoHost;
+        char cessazione;
+        int meseDitta;
+        char colonna;
+    } casi[] = {{"secondo conguaglio", 'S', ' ', 0, ','}, {"cessazione", ' ', 'S', 11, '-'}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx_->terzoSegnoConguaglio = c.segnoHost;
+        pds::setLettera(ctx_.busta(), bu::BU_1920, c.cessazione);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseDitta);
+        pds::setDec(conguaglio(), ab::AB_NC_1097, dec("28000"));
+        pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});
+        ASSERT_EQ(calcola(3), 0);
+        EXPECT_EQ(valore(ab::AB_NC_1896), "370.89");
+        EXPECT_EQ(valore(ab::AB_NC_768), "120.00");
+        EXPECT_EQ(valore(ab::AB_NC_1097), "27880.00");
+        EXPECT_TRUE(inLog(c.colonna, "Polizza sanitaria"));
+        EXPECT_FALSE(inLog(c.colonna, "Conguaglio oneri deducibili enti bilaterali"));
+    }
 }
 
 // Each line within its limit: at, below and above it.
