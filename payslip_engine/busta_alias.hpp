@@ -572,3 +572,18 @@ inline int sbCalcolaDetrazioniOneriConguaglio(CalcoloBustaContext* ctx, int gior
 }
 
 }  // namespace kal::payslip
+
+// The holiday rows of a domestic worker counted from the attendance sheet, under the names the
+// pay-item computation gives them.
+#include "payslip_engine/ferie_colf_presenze.hpp"
+
+namespace kal::payslip {
+
+inline int fnCausaleOrePresenze(CalcoloBustaContext* ctx, int n) {
+    return fnRigaFerieColfDaPresenze(ctx, n);
+}
+inline int fnOreCausaleDaPresenze(CalcoloBustaContext* ctx, int n, char* ore) {
+    return fnGiorniFerieColfPresenze(ctx, n, ore);
+}
+
+}  // namespace kal::payslip

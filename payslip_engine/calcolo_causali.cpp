@@ -39,6 +39,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 
 namespace kal::payslip {
@@ -315,6 +317,27 @@ void permessoConQuoteMensilita(CalcoloBustaContext* ctx, char* altriDati, int n)
     sbRegistraImportoCausale(ctx, n, lavoro);
 }
 
+// The working days of the contract's week over the six days of a domestic worker's week: the
+// contract's weekly hours over the payslip's hours a day (at the employee's part-time percentage
+// when he has one), divided by 6. Zero without the contract record.
+Dec divisoreFerieSeiGiorni(const CalcoloBustaContext* ctx) {
+    namespace tc = pds::tabco;
+    const char* busta = ctx->recordBusta;
+    char contratto[DIMENSIONE_RECORD] = {};
+    const int codice = pds::intero(busta, bu::BU_CONTRATTO_NUMERO);
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, codice);
+    pds::setLettera(contratto, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', "/usr/pag/base/tabco", contratto, 1) <
+        1)
+        return Dec{};
+    Dec divisore = dividi(pds::dec(contratto, tc::TC_ORE_SETTIMANALI),
+                          pds::dec(busta, bu::BU_ORE_GIORNALIERE));
+    const Dec partTime = pds::dec(ctx->anagraficaDipendente, di::DIP_PERCENTUALE_PART_TIME);
+    if (!partTime.zero()) divisore = perc(divisore, partTime);
+    return dividi(divisore, Dec::daIntero(6));
+}
+
 // Steps B.12 to B.17 for a 'C' row of the main pass; true when the row is complete (step C),
 // false when it is left as it is (`ripeti` set when another row has taken its place).
 bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) {
@@ -347,9 +370,18 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         sbValorizzaCausaleOreNonGodute(ctx, n);
         return true;
     }
-    if (ctx->gestionePresenze != 0 && personalizzazione(r, "NGOFEG")) {
-        nonDisponibile(r, "ore da presenze");
-        return false;
+    if (ctx->gestionePresenze != 0 && fnCausaleOrePresenze(ctx, n) != 0) {
+        char presenze[7];
+        scrivi(presenze, Dec{});
+        if (fnOreCausaleDaPresenze(ctx, n, presenze) == 1) {
+            const Dec giornaliera = pds::dec(ctx->recordBusta, bu::BU_PAGA_GIORNALIERA);
+            const Dec valore = personalizzazione(r, "NGOFEG")
+                                   ? dividi(q, divisoreFerieSeiGiorni(ctx)) * giornaliera
+                                   : leggi(presenze) * giornaliera;
+            setDec(r, rcb::RCB_IMPORTO, valore);
+            setDec(r, rcb::RCB_IMPORTO_UNITARIO, dividi(valore, q));
+            return true;
+        }
     }
     if (unaDelle(r, {"FECSOG", "FECSOH", "FERETG", "FERETH", "FERSOG", "FERSOH"}) &&
         segnoBlocco(r) != 1 && fnValorizzaFerieSolidali(ctx, n) != 0) {

@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/part_time.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -102,7 +103,59 @@ bool carenzaGiorniNonLavorativi(CalcoloBustaContext* ctx) {
            pds::lettera(tabella.data(), pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
 }
 
+// The two options of the payslip's Cassa Edile table for the injury bands: the first band
+// starts after the waiting days, and the holidays count as band days.
+struct OpzioniFasce {
+    bool inizioDopoCarenza = false;
+    bool conFestivi = false;
+};
+
+OpzioniFasce opzioniFasce(CalcoloBustaContext* ctx) {
+    namespace tce = pds::tabcae;
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    if (codice == 0) return {};
+    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
+    if (fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) != 1) return {};
+    return {pds::lettera(tabella.data(), tce::TCE_INIZIO_FASCE_INFORTUNIO) == 'S',
+            pds::lettera(tabella.data(), tce::TCE_FESTIVI_INFORTUNIO) == 'S'};
+}
+
 }  // namespace
+
+void sbGiorniOreFasceInfortunio(CalcoloBustaContext* ctx, const char* prospetto, int* giorni1,
+                                int* giorni2, char* ore1, char* ore2) {
+    *giorni1 = *giorni2 = 0;
+    const OpzioniFasce opzioni = opzioniFasce(ctx);
+    const GiorniEvento calendario(ctx, prospetto);
+    if (!calendario.letto()) return;
+    int* giorni[2] = {giorni1, giorni2};
+    char* ore[2] = {ore1, ore2};
+    const bool conOre = ore1 != nullptr && ore2 != nullptr;
+    for (int b = 0; b < 2; ++b) {
+        int32_t primo = pds::data(prospetto, inf::IF_INIZIO_FASCIA, b);
+        const int32_t ultimo = pds::data(prospetto, inf::IF_FINE_FASCIA, b);
+        if (primo <= 0 || ultimo <= 0) continue;
+        if (b == 0 && opzioni.inizioDopoCarenza &&
+            pds::lettera(prospetto, inf::IF_PRIMO_PROSPETTO) == 'S')
+            primo += 3;
+        int conteggio = 0;
+        for (int32_t d = primo; d <= ultimo; ++d) {
+            const char t = calendario.tipo(d);
+            const bool riposo = t == 'D' || t == 'Z' || t == 'E' || t == 'S' || t == 'W' ||
+                                (t == 'F' && !opzioni.conFestivi);
+            if (!riposo) ++conteggio;
+        }
+        *giorni[b] = conteggio;
+        if (!conOre) continue;
+        char banda[7];
+        Dec{}.salva(banda, 7);
+        sbCodiciEventoMalattiaInfortunio(
+            prospetto, primo, ultimo, banda,
+            pds::posto(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE), "INF", -1, ' ', ' ',
+            ' ', ' ');
+        (Dec::carica(ore[b], 7) + Dec::carica(banda, 7)).salva(ore[b], 7);
+    }
+}
 
 void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
     const char* anagrafica = ctx->anagraficaDipendente;

@@ -28,4 +28,13 @@ void sbGiorniFestiviPeriodi(CalcoloBustaContext* ctx, const char* prospetto, int
 // becomes the unit of the hours of that day. 1.
 int fnGiornoInfortunio(CalcoloBustaContext* ctx, int riservato, char* prospetto);
 
+// The days and hours of the statement's two compensation bands of a building worker's injury:
+// the days of each band with both dates set, less its rest days (and its holidays unless the
+// Cassa Edile table counts them) into `giorni1` and `giorni2`; with both `ore1` and `ore2` given
+// (7-byte decimals) the band's injury hours on the attendance sheet are added to them. The first
+// band of the statement that opens the event starts three days later when the table asks for
+// it. Without the event's calendar both day counts are 0.
+void sbGiorniOreFasceInfortunio(CalcoloBustaContext* ctx, const char* prospetto, int* giorni1,
+                                int* giorni2, char* ore1, char* ore2);
+
 }  // namespace kal::payslip

@@ -8,6 +8,7 @@
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/eventi_mese_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_settore.hpp"
@@ -36,7 +37,7 @@ ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo = [](CalcoloBustaConte
     return ctx->imposta.imponibileIRPEFCalcolo;
 };
 AssenzaMeseIntero hookAssenzaMeseIntero = nullptr;
-PresenzeEventiMese hookPresenzeEventiMese = nullptr;
+PresenzeEventiMese hookPresenzeEventiMese = sbPresenzeEventiMese;
 
 namespace {
 

@@ -22,8 +22,8 @@ using AssenzaMeseIntero = int (*)(CalcoloBustaContext* ctx);
 extern AssenzaMeseIntero hookAssenzaMeseIntero;
 
 // The hours and days of the attendance events of a category between two days of the payslip's
-// month. Bound once the attendance services are built; while it is null a fund whose
-// base adds the valued sickness attendance stops the step with a message.
+// month (sbPresenzeEventiMese); while it is null a fund whose base adds the valued sickness
+// attendance stops the step with a message.
 using PresenzeEventiMese = void (*)(CalcoloBustaContext* ctx, int primoGiorno, int ultimoGiorno,
                                     const char* categoria, char* ore, char* giorni);
 extern PresenzeEventiMese hookPresenzeEventiMese;

@@ -1,13 +1,16 @@
 #include "payslip_engine/imponibile_inail.hpp"
 
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -20,9 +23,12 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/tabella_inail.hpp"
@@ -98,6 +104,33 @@ bool sempreRetribuita(const char* riga) {
     const char* p = pds::posto(riga, rcb::RCB_PERSONALIZZAZIONE);
     for (const char* s : SEMPRE_RETRIBUITE)
         if (std::memcmp(p, s, std::strlen(s)) == 0) return true;
+    return false;
+}
+
+// The wage-supplement, solidarity and leave items whose attendance hours are paid hours of the
+// INAIL base, by the beginning of their personalisation.
+constexpr const char* EVENTI_RETRIBUITI[] = {"CIGOR", "CIGOS", "CIGSS",  "CIGST",  "CIGDE",
+                                             "CIGDR", "CIGFI", "CGSFI",  "CGDFI",  "ASSCI",
+                                             "CONOR", "CDVV",  "CIGOIA", "CIGSIA", "SOLID"};
+
+bool inizia(const char* definizione, const char* const* elenco, std::size_t quanti) {
+    const char* p = pds::posto(definizione, pds::causa::CA_CLASSE);
+    for (std::size_t i = 0; i < quanti; ++i)
+        if (std::memcmp(p, elenco[i], std::strlen(elenco[i])) == 0) return true;
+    return false;
+}
+
+// Whether one of the event's six pay items pays its hours as time worked.
+bool eventoComeLavoro(EventiFoglio& eventi, const char* evento) {
+    namespace ev = pds::eventi;
+    if (const char* d = eventi.causale(pds::intero(evento, ev::EV_CAUSALE));
+        d != nullptr && pds::lettera(d, pds::causa::CA_RETRIBUITA_COME_LAVORO) == 'S')
+        return true;
+    for (int i = 0; i < ev::EV_CAUSALI.ripetizioni; ++i) {
+        const char* d = eventi.causale(pds::intero(evento, ev::EV_CAUSALI, i));
+        if (d != nullptr && pds::lettera(d, pds::causa::CA_RETRIBUITA_COME_LAVORO) == 'S')
+            return true;
+    }
     return false;
 }
 
@@ -212,6 +245,76 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
     return 0;
 }
 
+int fnOreRetribuiteINAILPresenze(CalcoloBustaContext* ctx, char* busta, char* ore) {
+    namespace ev = pds::eventi;
+    namespace pr = pds::pres;
+    Dec{}.salva(ore, 7);
+    FoglioPresenzeDipendente foglio(pds::intero(busta, bu::BU_DIPENDENTE));
+    if (!foglio) return -1;
+    const int anno = ctx->annoRiferimento;
+    const int mese = ctx->meseRiferimento;
+    const int giorniMese = core::giorniNelMese(anno, mese);
+    const auto giornoPeriodo = [&](const pds::Campo& c, int altrimenti) {
+        const int g = core::dataDaNumero(pds::data(busta, c)).giorno;
+        return g >= 1 && g <= giorniMese ? g : altrimenti;
+    };
+    const int32_t inizio = core::numeroGiorno(anno, mese, giornoPeriodo(bu::BU_PERIODO_INIZIO, 1));
+    const int32_t fine =
+        core::numeroGiorno(anno, mese, giornoPeriodo(bu::BU_PERIODO_FINE, giorniMese));
+    // Whole weeks, Sunday to Saturday, around the period: a week's other absences are paid hours
+    // only when the week was also worked.
+    int32_t dal = inizio;
+    while (core::giornoSettimana(dal) != 7)
+        --dal;
+    int32_t al = fine;
+    while (core::giornoSettimana(al) != 6)
+        ++al;
+
+    EventiFoglio eventi;
+    Dec ordinarie, daEventi, settimana, altriSettimana;
+    for (int32_t d = dal; d <= al; ++d) {
+        const int giornoSettimana = core::giornoSettimana(d);
+        if (giornoSettimana == 7) settimana = altriSettimana = Dec{};
+        const bool nelPeriodo = d >= inizio && d <= fine;
+        if (const char* r = foglio.giorno(d); r != nullptr) {
+            Dec lavorate = pds::dec(r, pr::PR_ORE);
+            for (int k = 0; k < pr::PR_EVENTO.ripetizioni; ++k) {
+                const char* e = eventi.evento(pds::intero(r, pr::PR_EVENTO, k));
+                if (e == nullptr) continue;
+                const Dec oreEvento = pds::dec(r, pr::PR_ORE_EVENTO, k);
+                if (eventoComeLavoro(eventi, e)) {
+                    lavorate = lavorate + oreEvento;
+                    continue;
+                }
+                const std::string_view classe = pds::testo(e, ev::EV_MARCA);
+                const char* voce = eventi.causale(pds::intero(e, ev::EV_CAUSALE));
+                if (classe == "MAF" || classe == "SMW" || voce == nullptr || !nelPeriodo) continue;
+                if (inizia(voce, EVENTI_RETRIBUITI, std::size(EVENTI_RETRIBUITI)))
+                    daEventi = daEventi + oreEvento;
+                else
+                    altriSettimana = altriSettimana + oreEvento;
+            }
+            settimana = settimana + lavorate;
+            if (nelPeriodo) ordinarie = ordinarie + lavorate;
+        }
+        if (giornoSettimana == 6 && !settimana.zero() && !altriSettimana.zero())
+            daEventi = daEventi + altriSettimana;
+    }
+
+    calclog::begin_trans_log(fnLogCalcoliContesto(ctx), CAMPO);
+    if (!ordinarie.zero()) {
+        Valore v(ordinarie);
+        piu_dec_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), v.v,
+                    testo("Ore ordinarie presenze"), ore, testo("Totale ore retribuite"));
+    }
+    if (!daEventi.zero()) {
+        Valore v(daEventi);
+        piu_dec_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), v.v,
+                    testo("Ore da eventi"), ore, testo("Totale ore retribuite"));
+    }
+    return 0;
+}
+
 int fnLeggiLivelloContratto(const CalcoloBustaContext* ctx, char* record) {
     namespace tl = pds::tabcoliv;
     const char* a = ctx->anagraficaDipendente;
@@ -281,15 +384,12 @@ void sbImponibileINAILOrario(CalcoloBustaContext* ctx, char* busta, char* risult
     std::vector<char> calendario(DIMENSIONE_RECORD, 0);
     if (fnLeggiCalendarioAnno(ctx, calendario.data()) != 0) return;
 
-    // 7. The paid hours. The attendance sheet's hours are not read by this engine yet.
-    if (ctx->gestionePresenze != 0) {
-        sbErroreBusta(99,
-                      "Imponibile INAIL: le ore retribuite dal foglio presenze non sono ancora "
-                      "disponibili per questo dipendente");
-        return;
-    }
+    // 7. The paid hours: from the payslip, or from the attendance sheet.
     Valore ore;
-    fnOreRetribuiteINAIL(ctx, busta, calendario.data(), ore.v);
+    if (ctx->gestionePresenze != 0)
+        fnOreRetribuiteINAILPresenze(ctx, busta, ore.v);
+    else
+        fnOreRetribuiteINAIL(ctx, busta, calendario.data(), ore.v);
 
     // 8. More than 25 workable days: the hours of 25.
     char giorni[7], oreCalendario[7];

@@ -30,6 +30,13 @@ void fnPagaOrariaMenoLivello(const CalcoloBustaContext* ctx, char* paga);
 int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* calendario,
                          char* ore);
 
+// The paid hours of the month with the attendance module into `ore` (7-byte decimal): the hours
+// worked on the sheet within the payslip period (with the events whose items pay them as work),
+// the hours of the wage-supplement, solidarity and leave events, and the other absences of a week
+// that was also worked. Opens the log group of field 103, which the caller closes. 0; -1 when
+// "pres" cannot be opened (no hours, no group opened).
+int fnOreRetribuiteINAILPresenze(CalcoloBustaContext* ctx, char* busta, char* ore);
+
 // The days of the payslip's injury statements less their rest days (and their 'S' days with
 // `conGiorniS`) into `giorni`. 0; -1 when "infor" cannot be opened (no days).
 int fnGiorniProspettoInfortunio(CalcoloBustaContext* ctx, const char* busta,

@@ -7,12 +7,16 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
 #include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/ferie_colf_presenze.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/quota_cassa_edile_riga.hpp"
@@ -24,6 +28,9 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -702,6 +709,91 @@ TEST_F(CalcoloCausali, PermessiConQuoteDelleMensilitaAggiuntive) {
     EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), "150.00");
     EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 2), "0.00");
     ctx->datiSBuste = nullptr;
+}
+
+// A domestic worker of a company that keeps attendance, 30 hours a week (75 % of the contract's
+// 40), whose numeric sheet gives him 26 holiday days a year: his NGOFEG row of 5 days is brought
+// to the six-day week (40 / 8 x 75 % / 6 = 0.625, so 8 days) at the daily pay of 60.00: 480.00,
+// 96.00 a day of the row. A holiday row of absence class '5' without personalisation is counted
+// from the March sheet: three days with hours under an event whose item is of class '5'; the day
+// whose item is of another class and the day without hours are not.
+TEST_F(CalcoloCausali, FerieDelLavoratoreDomesticoDalFoglioPresenze) {
+    namespace ev = pds::eventi;
+    namespace pr = pds::pres;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(contratto, pds::tabco::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, pds::tabco::TC_LIVELLO, 'B');
+    pds::setDec(contratto, pds::tabco::TC_ORE_SETTIMANALI, dec("40"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    pds::Record scheda(pds::numerica::tracciato);
+    scheda.setTesto(pds::numerica::NU_TIPO, "N");
+    scheda.setIntero(pds::numerica::NU_NUMERO, 12);
+    scheda.setIntero(pds::numerica::NU_ANNO, 2024);
+    for (const pds::Campo& c : pds::numerica::NU_PROGRESSIVI)
+        if (c.nome == std::string_view("NU_PROGRESSIVO_0525"))
+            pds::setDec(scheda.dati(), c, dec("26"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", scheda.immagine()), 0);
+    char* a = ctx->anagraficaDipendente;
+    pds::setLettera(a, di::DIP_LAVORATORE_DOMESTICO, 'S');
+    pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, dec("75"));
+    pds::setIntero(a, di::DIP_ANNO, 2024);
+    pds::setIntero(a, di::DIP_NUMERO, 12);
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(b, bu::BU_LIVELLO, 'B');
+    pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
+    pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("60"));
+    ctx->gestionePresenze = 1;
+    for (int n = 0; n < RIGHE_CONTESTO; ++n)
+        sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    rigaC(0, 341, "NGOFEG", 'G', "5");
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+    EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), "480.00");
+    EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO_UNITARIO), "96.00");
+
+    auto ferie = prova::definizione(302, "FERIE ", '+', 'G');
+    pds::setLettera(ferie.dati(), pds::causa::CA_GRUPPO, '5');
+    auto malattia = prova::definizione(303, "MALATG", '+', 'G');
+    pds::setLettera(malattia.dati(), pds::causa::CA_GRUPPO, '1');
+    prova::scriviDefinizioni({ferie, malattia});
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (auto [codice, causale] : {std::pair{3, 302}, std::pair{4, 303}}) {
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, codice);
+        pds::setIntero(e, ev::EV_CAUSALE, causale);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    }
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (auto [giorno, evento, ore] :
+         {std::tuple{4, 3, "8"}, std::tuple{5, 3, "8"}, std::tuple{6, 3, "4"},
+          std::tuple{7, 4, "8"}, std::tuple{8, 3, "0"}}) {
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, giorno);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        pds::setIntero(r, pr::PR_EVENTO, evento, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec(ore), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    char* r = rigaC(1, 302, "      ", 'G', "0");
+    pds::setLettera(r, f::RCB_CLASSE_ASSENZA, '5');
+    EXPECT_EQ(fnRigaFerieColfDaPresenze(ctx.get(), 1), 1);
+    char giorni[7];
+    EXPECT_EQ(fnGiorniFerieColfPresenze(ctx.get(), 1, giorni), 0);
+    EXPECT_EQ(core::Dec::carica(giorni, 7).testo(2), "3.00");
+    // Locked, or not a domestic worker: the row is not counted from the sheet.
+    pds::setLettera(r, f::RCB_BLOCCATA, 1);
+    EXPECT_EQ(fnRigaFerieColfDaPresenze(ctx.get(), 1), 0);
+    pds::setLettera(r, f::RCB_BLOCCATA, 0);
+    pds::setLettera(a, di::DIP_LAVORATORE_DOMESTICO, 'N');
+    EXPECT_EQ(fnRigaFerieColfDaPresenze(ctx.get(), 1), 0);
+    ctx->gestionePresenze = 0;
 }
 
 }  // namespace kal::payslip

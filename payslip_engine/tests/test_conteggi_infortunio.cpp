@@ -17,7 +17,10 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -157,6 +160,70 @@ TEST_F(ConteggiInfortunio, FestivitaDelMeseInServizio) {
     sbContaGiorniCalendarioMese(ctx_.get());
     EXPECT_EQ(ctx_->giorniCalendario.festivi, 1);
     EXPECT_EQ(ctx_->giorniCalendario.festiviSabato, 1);
+}
+
+// The two compensation bands of a building worker's injury, set on the May statement: band 1
+// from Monday 29 April to Friday 10 May (12 days less a Saturday, a Sunday and Labour Day: 9),
+// band 2 from Saturday 11 to Friday 31 May (21 days less three
+// Saturdays and three Sundays: 15). The Cassa Edile table 7 of the payslip moves the start of the
+// first band three days on (to 2 May: 7 days) and counts the holidays as band days. Band 2's
+// injury hours come from the attendance sheet (8 hours on each of its 15 working days); band 1 has
+// no sheet, so its hours stay as they were.
+TEST_F(ConteggiInfortunio, GiorniEOreDelleFasce) {
+    namespace pr = pds::pres;
+    namespace tce = pds::tabcae;
+    char* p = prospetto_;
+    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(4, 29), 0);
+    pds::setData(p, inf::IF_FINE_FASCIA, giorno(5, 10), 0);
+    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(5, 11), 1);
+    pds::setData(p, inf::IF_FINE_FASCIA, giorno(5, 31), 1);
+    pds::setTesto(p, inf::IF_TIPO_EVENTO, "1 ");
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int g = 11; g <= 31; ++g) {
+        const int settimana = core::giornoSettimana(giorno(5, g));
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 5);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+        pds::setLettera(r, pr::PR_FESTIVO, settimana >= 6 ? 'S' : 'N');
+        if (settimana < 6) {
+            pds::setIntero(r, pr::PR_EVENTO, 9, 0);
+            pds::setTesto(r, pr::PR_MARCA_EVENTO, "INF", 0);
+            pds::setDec(r, pr::PR_ORE_EVENTO, dec("8"), 0);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+
+    int g1 = -1, g2 = -1;
+    char h1[7], h2[7];
+    dec("2").salva(h1, 7);
+    dec("0").salva(h2, 7);
+    sbGiorniOreFasceInfortunio(ctx_.get(), p, &g1, &g2, h1, h2);
+    EXPECT_EQ(g1, 9);
+    EXPECT_EQ(g2, 15);
+    EXPECT_EQ(core::Dec::carica(h1, 7).testo(2), "2.00");
+    EXPECT_EQ(core::Dec::carica(h2, 7).testo(2), "120.00");
+
+    // The table's options apply to the statement that opens the event; without hours asked only
+    // the days are counted.
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    std::string t(static_cast<std::size_t>(tce::tracciato.lunghezza), '\0');
+    pds::setLettera(t, tce::TCE_TIPO, '2');
+    pds::setIntero(t, tce::TCE_CODICE, 7);
+    pds::setLettera(t, tce::TCE_INIZIO_FASCE_INFORTUNIO, 'S');
+    pds::setLettera(t, tce::TCE_FESTIVI_INFORTUNIO, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_110, 7);
+    sbGiorniOreFasceInfortunio(ctx_.get(), p, &g1, &g2, nullptr, nullptr);
+    EXPECT_EQ(g1, 10);
+    pds::setLettera(p, inf::IF_PRIMO_PROSPETTO, 'S');
+    sbGiorniOreFasceInfortunio(ctx_.get(), p, &g1, &g2, nullptr, nullptr);
+    EXPECT_EQ(g1, 7);
+    EXPECT_EQ(g2, 15);
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 // The assistance fund on the payslip: the commerce health fund's fixed monthly contribution worked
 // by hand with its 10 % solidarity contribution, a percentage fund with the employee's own rate and
-// amount, the months each periodicity covers, the advance-periodicity refusal and the missing
-// working copy of the income-tax base.
+// amount, the months each periodicity covers, the advance-periodicity refusal, the missing
+// working copy of the income-tax base and the valued sickness attendance of the base.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/fondo_assistenziale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
@@ -181,22 +185,54 @@ TEST_F(FondoAssistenziale, SenzaCopiaDiLavoroDellImponibileIrpef) {
     EXPECT_EQ(irpef(), "1500.00");
 }
 
-// A fund whose base adds the valued sickness attendance cannot be computed without the
-// attendance services: the step says so and leaves the fund at zero.
-TEST_F(FondoAssistenziale, BaseConPresenzeDiMalattiaSenzaPresenze) {
+// A fund whose base adds the valued sickness attendance: a monthly clerk's March 2024 sheet has
+// two sick days of 8 hours (category "M ") and a day of leave (category "P "); the two sick days at
+// the daily pay of 82.69 raise the base of 2,000.00 to 2,165.38, and 1 % of it is 21.65.
+TEST_F(FondoAssistenziale, BaseConPresenzeDiMalattia) {
+    namespace ev = pds::eventi;
+    namespace pr = pds::pres;
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (auto [codice, categoria] : {std::pair{2, "M "}, std::pair{7, "P "}}) {
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, codice);
+        pds::setTesto(e, ev::EV_47, categoria);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    }
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (auto [giorno, evento] :
+         {std::pair{4, 0}, std::pair{5, 2}, std::pair{6, 2}, std::pair{7, 7}}) {
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, giorno);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        pds::setDec(r, pr::PR_ORE, testing::dec(evento == 0 ? "8" : "0"));
+        pds::setIntero(r, pr::PR_EVENTO, evento, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, testing::dec(evento == 0 ? "0" : "8"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
     pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'P');
     pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
     pds::setLettera(fondo, ta::TA_BASE_SENZA_OPZIONI, '1');
     pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("1"));
-    pds::setDec(ctx.busta(), bu::BU_677, testing::dec("2000"));
+    char* b = ctx.busta();
+    pds::setDec(b, bu::BU_677, testing::dec("2000"));
+    pds::setDec(b, bu::BU_PAGA_GIORNALIERA, testing::dec("82.69"));
+    pds::setDec(b, bu::BU_PAGA_ORARIA, testing::dec("12.72"));
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
     ctx->gestionePresenze = 1;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "presenze di malattia non \xe8 disponibile");
     calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "0.00");
-    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
-    EXPECT_EQ(irpef(), "1500.00");
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "2165.38");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "21.65");
+    EXPECT_EQ(irpef(), "1478.35");
+
+    // Paid by the hour, the 16 sick hours at 12.72: 2,000.00 + 203.52.
+    ctx->testata.tipoPaga = '1';
+    calcola();
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "2203.52");
 }
 
 }  // namespace

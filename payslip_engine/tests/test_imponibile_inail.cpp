@@ -15,8 +15,11 @@
 #include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
@@ -203,6 +206,78 @@ TEST_F(ImponibileInail, MinimaleCooperativeEdEsclusi) {
     pds::setLettera(a, dip::DIP_LAVORATORE_DOMESTICO, 'S');
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(b), "0.00");
+}
+
+// A part-timer of a company that keeps attendance: his paid hours come from the April 2024 sheet.
+// Worked: 2-5, 9-12, 24-26, 29-30 (4 hours a day, 52 hours) and on the 22nd a leave whose further
+// item pays it as work (4 hours): 56 ordinary hours. Events: the wage supplement on the 8th (4
+// hours) and, in the worked week of the 22nd, an unpaid permit on the 23rd (4 hours): 8 hours. Not
+// counted: the sick week of the 15th (no hours worked that week), the wage supplement of the 1st
+// under a class that never counts (MAF) and the hours of 2 May, after the period. 64 hours x
+// 13.41469 = 858.54.
+TEST_F(ImponibileInail, OreRetribuiteDalFoglioPresenze) {
+    namespace ev = pds::eventi;
+    namespace pr = pds::pres;
+    auto retribuita = prova::definizione(303, "PERRET");
+    pds::setLettera(retribuita.dati(), pds::causa::CA_RETRIBUITA_COME_LAVORO, 'S');
+    prova::scriviDefinizioni({prova::definizione(301, "CIGORH"), prova::definizione(302, "MALATH"),
+                              retribuita, prova::definizione(304, "PERMNR")});
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    struct Evento {
+        int codice;
+        const char* classe;
+        int causale, ulteriore;
+    };
+    for (const Evento& e :
+         {Evento{1, "MAF", 301, 0}, Evento{2, "CIG", 301, 0}, Evento{3, "MAL", 302, 0},
+          Evento{4, "PER", 0, 303}, Evento{5, "PNR", 304, 0}}) {
+        std::string r(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(r, ev::EV_TIPO, 'A');
+        pds::setIntero(r, ev::EV_CODICE, e.codice);
+        pds::setTesto(r, ev::EV_MARCA, e.classe);
+        pds::setIntero(r, ev::EV_CAUSALE, e.causale);
+        pds::setIntero(r, ev::EV_CAUSALI, e.ulteriore, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", r), 0);
+    }
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    const auto giorno = [](int mese, int g, int evento) {
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, mese);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        pds::setDec(r, pr::PR_ORE, dec(evento == 0 ? "4" : "0"));
+        pds::setIntero(r, pr::PR_EVENTO, evento, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec(evento == 0 ? "0" : "4"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    };
+    giorno(4, 1, 1);
+    for (int g : {2, 3, 4, 5, 9, 10, 11, 12, 24, 25, 26, 29, 30})
+        giorno(4, g, 0);
+    giorno(4, 8, 2);
+    for (int g = 15; g <= 19; ++g)
+        giorno(4, g, 3);
+    giorno(4, 22, 4);
+    giorno(4, 23, 5);
+    giorno(5, 2, 0);
+
+    partTime("1993.04");
+    char* b = ctx_.busta();
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 4, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 4, 30));
+    ctx_->gestionePresenze = 1;
+    char ore[7];
+    EXPECT_EQ(fnOreRetribuiteINAILPresenze(ctx_.get(), b, ore), 0);
+    EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), "64.00");
+    sbCalcolaImponibilePrevidenziale(ctx_.get());
+    EXPECT_EQ(imponibile(b), "858.54");
+
+    // From the 22nd only: the leave of the 22nd, the 24th to the 26th, the 29th and the 30th (24
+    // hours) and the permit of the 23rd: 28 hours.
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 4, 22));
+    EXPECT_EQ(fnOreRetribuiteINAILPresenze(ctx_.get(), b, ore), 0);
+    EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), "28.00");
 }
 
 }  // namespace

@@ -198,4 +198,10 @@ inline constexpr Campo CA_ASSOGGETTAMENTO_ENTI{"CA_ASSOGGETTAMENTO_ENTI", 585, 1
 // type 2 only, '3' types 3 and 4. Outside the field list.
 inline constexpr Campo CA_RILEVANZA_PRESTITI{"CA_RILEVANZA_PRESTITI", 584, 1, TipoCampo::Testo, 0};
 
+// 'S': the item pays its hours as time worked: an attendance event that names it counts its hours
+// among the hours worked of the INAIL paid hours. No record description gives this flag's
+// position; byte 578 is the catalogue's choice. Outside the field list.
+inline constexpr Campo CA_RETRIBUITA_COME_LAVORO{"CA_RETRIBUITA_COME_LAVORO", 578, 1,
+                                                 TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::causa

@@ -187,4 +187,9 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"tabcae", 2048, campi, chiavi, 0, "pag/base"};
 static_assert(tracciatoValido(tracciato));
 
+// 'S': the first band of an injury's statement that opens the event starts after the three
+// waiting days. Over TCE_1284, outside the field list.
+inline constexpr Campo TCE_INIZIO_FASCE_INFORTUNIO{
+    "TCE_INIZIO_FASCE_INFORTUNIO", 1284, 1, TipoCampo::Testo, 0, "TCE_1284"};
+
 }  // namespace kal::pds::tabcae
