@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -104,6 +106,18 @@ TEST_F(RicalcoliDopoModificaHost, SenzaCambiamentiLaBustaRicalcolataResta) {
     const char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
     EXPECT_EQ(pds::dec(busta, bu::BU_TOTALE_LORDO).testo(2), "2150.00") << e.testo;
     EXPECT_EQ(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).testo(2), "2081.41") << e.testo;
+}
+
+// The payslip computed again in full carries the release of the program that computed it: an
+// update of the program since the payslip was made stamps the update's release.
+TEST_F(RicalcoliDopoModificaHost, IlRicalcoloCompletoPortaLaReleaseInstallata) {
+    const char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+    ASSERT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta), 14310);
+    std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
+    const app::prova::Esecuzione e = esegui("sbCalcolaImportiCalcMan");
+    EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
+    EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta), 14321) << e.testo;
+    EXPECT_EQ(netto(), "1792.12");
 }
 
 TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano) {
