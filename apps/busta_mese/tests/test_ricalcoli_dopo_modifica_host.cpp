@@ -25,6 +25,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -108,6 +109,18 @@ TEST_F(RicalcoliDopoModificaHost, SenzaCambiamentiLaBustaRicalcolataResta) {
     EXPECT_EQ(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).testo(2), "2081.41") << e.testo;
 }
 
+// The clerk has no family allowance of earlier months: recomputed after their change, the payslip
+// comes back as it was, with no arrears among its totals.
+TEST_F(RicalcoliDopoModificaHost, SenzaArretratiAnfLaBustaResta) {
+    const app::prova::Esecuzione e = esegui("_sbRicalcolaDopoModificaANFPeriodiPrecW32@8");
+    EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
+    EXPECT_EQ(netto(), "1792.12") << e.testo;
+    const char* sbuste =
+        pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_SBUSTE);
+    EXPECT_EQ(pds::dec(sbuste, pds::sbuste::SB_TOTALE_TIPO_2).testo(2), "0.00");
+    EXPECT_EQ(pds::dec(sbuste, pds::sbuste::SB_TOTALE_TIPO_1).testo(2), "0.00");
+}
+
 // The payslip computed again in full carries the release of the program that computed it: an
 // update of the program since the payslip was made stamps the update's release.
 TEST_F(RicalcoliDopoModificaHost, IlRicalcoloCompletoPortaLaReleaseInstallata) {
@@ -125,7 +138,8 @@ TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta = finale;
     for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
                              "_sbRicalcolaDopoModificaDetrazioniW32@8",
-                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8"}) {
+                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+                             "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8"}) {
         SCOPED_TRACE(nome);
         // The grid as the desk shows it: the payslip's rows.
         std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));
