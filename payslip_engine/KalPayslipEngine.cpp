@@ -248,6 +248,9 @@ int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
     kal::payslip::sbRicalcolaDopoModificaRestituzCongedoParentale(ambiente, hostRecord);
 }
+void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaANFPeriodiPrec(ambiente, hostRecord);
+}
 // The check of the month's additional payslips against the year-end adjustment.
 int32_t fnControllaCassa_Competenza(const char* chiave) {
     return kal::payslip::fnControllaCassa_Competenza(chiave);
@@ -379,6 +382,8 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
     {"_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
      voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    {"sbRicalcolaDopoModificaANFPeriodiPrec", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
+    {"_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
     // The check of the month's additional payslips against the year-end adjustment.
     {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
     {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},

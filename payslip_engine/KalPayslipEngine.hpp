@@ -151,6 +151,8 @@ KAL_ESPORTA int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord)
 // The recalculation after a change of the parental-leave restitution of the host record's
 // payslip.
 KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
+// The recalculation after the family allowance of earlier months was recomputed.
+KAL_ESPORTA void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 
 // Whether the month's additional payslips of the company all carry the tax-adjustment mark, for
 // the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.

@@ -8,6 +8,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
@@ -45,6 +46,33 @@ bool totali(const CalcoloBustaContext* ctx, char lettera, int (*callback)(const 
     if (fnPathArchivioBusAnfp(0, percorso) <= 0) return false;
     t.lettera = lettera;
     return fnScorriRecordBusAnfp(percorso, ctx->recordBusta, callback, &t) >= 0;
+}
+
+// The working records of the payslip not marked "S", one field summed by sign.
+struct TotaliPerSegno {
+    const pds::Campo* campo;
+    Dec positivo, negativo;
+};
+
+int sommaPerSegno(const char* record, void* dati) {
+    auto* t = static_cast<TotaliPerSegno*>(dati);
+    if (pds::lettera(record, ba::BA_LETTERA) == 'S') return 1;
+    const Dec d = pds::dec(record, *t->campo);
+    if (d > Dec{})
+        t->positivo += d;
+    else if (d < Dec{})
+        t->negativo += d;
+    return 1;
+}
+
+int totaliPerSegno(const char* busta, const pds::Campo& campo, char* positivo, char* negativo) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (busta == nullptr || fnPathArchivioBusAnfp(0, percorso) <= 0) return 0;
+    TotaliPerSegno t{&campo, {}, {}};
+    if (fnScorriRecordBusAnfp(percorso, busta, sommaPerSegno, &t) < 0) return 0;
+    if (positivo != nullptr) (Dec::carica(positivo, 7) + t.positivo).salva(positivo, 7);
+    if (negativo != nullptr) (Dec::carica(negativo, 7) + t.negativo).salva(negativo, 7);
+    return 1;
 }
 
 }  // namespace
@@ -100,6 +128,26 @@ void sbArretratiAnfChiusura(CalcoloBustaContext* ctx) {
     fnImpostaCausaleAnfDaCodice(
         ctx, busta, totale > Dec{} ? CAUSALE_ARRETRATO_INCREMENTO : CAUSALE_RECUPERO_INCREMENTO,
         nullptr, importo, importo);
+}
+
+int fnTotaliArretratiAnfBusAnfp(const char* busta, char* positivo, char* negativo) {
+    return totaliPerSegno(busta, ba::BA_IMPORTO_37, positivo, negativo);
+}
+
+int fnTotaliArretratiIncrementoBusAnfp(const char* busta, char* positivo, char* negativo) {
+    return totaliPerSegno(busta, ba::BA_IMPORTO_RECUPERATO, positivo, negativo);
+}
+
+void sbImpostaCausaleAnfapp(CalcoloBustaContext* ctx) {
+    fnRimuoviRigheConPrefissoPersonalizzazione(ctx, "ANFAPP", 6);
+    sbCompattaRigheCausali(ctx);
+    TotaliArretratiAnf t;
+    if (!totali(ctx, 'S', fnSommaDifferenzeAnf, t)) return;
+    // The second pair of the allowance, as the ANFCOA item of the payslip's own scan: only for
+    // the employees whose C data ask for it.
+    char importo[7];
+    t.secondo.salva(importo, 7);
+    fnImpostaRigaCausaleDaPersonalizzazione(ctx, ctx->recordBusta, "ANFAPP", importo, 1);
 }
 
 }  // namespace kal::payslip

@@ -35,4 +35,14 @@ void sbArretratiAnfPeriodiRicalcolati(CalcoloBustaContext* ctx);
 // (positive) or 10448 (negative, made positive).
 void sbArretratiAnfChiusura(CalcoloBustaContext* ctx);
 
+// The first differences of the payslip's working records that its own scan wrote (byte 73 not
+// "S"), added into the two 7-byte totals by sign: the allowance's (offset 37) and the increase's
+// (offset 96). 1 when the working copy was walked, 0 when there is none.
+int fnTotaliArretratiAnfBusAnfp(const char* busta, char* positivo, char* negativo);
+int fnTotaliArretratiIncrementoBusAnfp(const char* busta, char* positivo, char* negativo);
+// The ANFAPP item of the months recomputed on request: its rows (those not locked) removed, then
+// set to the second differences of the records marked "S" that are not taken from the company
+// copy.
+void sbImpostaCausaleAnfapp(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -16,6 +16,7 @@
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/release_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -76,8 +77,11 @@ std::string_view classeEvento(const char* evento) {
     return pds::testo(evento, ev::EV_MARCA);
 }
 
+// The release that computed the payslip; a payslip not stamped yet (a new one being computed) is
+// measured by the installed program's release.
 long releaseBusta(const char* busta) {
-    return labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta);
+    const long release = labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta);
+    return release != 0 ? release : fnReleaseInstallata();
 }
 
 int releaseOltre(const char* busta, long limite) {

@@ -18,8 +18,8 @@ inline constexpr int CLASSE_EVENTO_ASSENZA = 3;  // plain absence
 inline constexpr int GIORNI_EVENTI_SENZA_MESE_DIVISO = -2;
 
 // 1 when the payslip (2,048-byte record) belongs to May 2021 or later and its release is above
-// 14302 (Anf: 14304); a payslip without release is measured by the installed program's release,
-// which this installation does not record: it counts as not current.
+// 14302 (Anf: 14304); a payslip without release is measured by the installed program's release
+// (not current when that cannot be read).
 int fnBustaReleaseCorrente(const char* busta);
 int fnBustaReleaseCorrenteAnf(const char* busta);
 

@@ -15,6 +15,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/nuova_busta.hpp"
+#include "payslip_engine/release_busta.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabelle_base.hpp"
@@ -81,6 +82,10 @@ PassiBusta passiDiProduzione() {
     p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
     // Mode 1: the opening of a stored payslip.
     p.fnApriBusta = fnApriBusta;
+    // The new payslip and the full recalculation carry the release of the installed program.
+    p.fnReleaseMewCorrente = [](CalcoloBustaContext*, char* busta) {
+        return fnReleaseMewCorrente(busta);
+    };
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/anf_arretrati_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/griglia_host.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
@@ -29,6 +30,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 
 namespace kal::payslip {
 
@@ -183,6 +185,30 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
     cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
         sbRestituzioneCongedoParentale(ctx, ctx->recordDitta, ctx->recordBusta);
         return ricalcoloConImportiManuali(ctx, hostRecord);
+    });
+}
+
+void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        ctx->interruttore = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
+        sbImpostaCausaleAnfapp(ctx);
+        // The arrears the payslip's own scan found stand again as the payslip's totals; those of
+        // the recomputed months reach it through its pay items.
+        char* sbuste = ctx->datiSBuste;
+        pds::setDec(sbuste, pds::sbuste::SB_TOTALE_TIPO_2, Dec{});
+        pds::setDec(sbuste, pds::sbuste::SB_TOTALE_TIPO_1, Dec{});
+        char* positivi = pds::posto(sbuste, pds::sbuste::SB_TOTALE_TIPO_2);
+        char* negativi = pds::posto(sbuste, pds::sbuste::SB_TOTALE_TIPO_1);
+        fnTotaliArretratiAnfBusAnfp(ctx->recordBusta, positivi, negativi);
+        fnTotaliArretratiIncrementoBusAnfp(ctx->recordBusta, positivi, negativi);
+        if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, sbuste,
+                                                      ctx->datiBusteCE))
+            return false;
+        serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+        scriviParola(hostRecord, bh::BH_INTERRUTTORE, 0);
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        return true;
     });
 }
 

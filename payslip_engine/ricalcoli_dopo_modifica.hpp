@@ -37,5 +37,9 @@ void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord);
 // The parental-leave restitution items set again from the payslip's busres30 records, then the
 // complete recalculation keeping the manual amounts and the final recalculation.
 void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord);
+// After the user recomputed the family allowance of earlier months: the ANFAPP item of those
+// months set again, the previous-period totals of the S data refilled from the payslip's working
+// records, then the net tax recalculation after changed deductions and the final recalculation.
+void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 
 }  // namespace kal::payslip

@@ -58,7 +58,8 @@ class ArretratiAnfBusta : public ::testing::Test {
 
     // A working record of the payslip for an earlier month.
     void arretrato(int mese, char lettera, const char* prima, const char* seconda,
-                   const char* secondaIncremento = "0", char daAzienda = 'N') {
+                   const char* secondaIncremento = "0", char daAzienda = 'N',
+                   const char* primaIncremento = "0") {
         std::vector<char> r(bus_anfp::LUNGHEZZA, '\0');
         ASSERT_EQ(fnAzzeraRecordBusAnfp(r.data()), 0);
         sbChiaveBusAnfp(ctx.busta(), r.data());
@@ -69,6 +70,7 @@ class ArretratiAnfBusta : public ::testing::Test {
         pds::setDec(r.data(), ba::BA_IMPORTO_37, dec(prima));
         pds::setDec(r.data(), ba::BA_IMPORTO_65, dec(seconda));
         pds::setDec(r.data(), ba::BA_SECONDO_IMPORTO, dec(secondaIncremento));
+        pds::setDec(r.data(), ba::BA_IMPORTO_RECUPERATO, dec(primaIncremento));
         ASSERT_EQ(fnScriviRecordLavoro(percorso, r.data()), 0);
     }
     // The amount of the row of the code, or "none".
@@ -108,6 +110,36 @@ TEST_F(ArretratiAnfBusta, DifferenzeDeiRecordDellaBusta) {
     ASSERT_EQ(fnCreaArchivioBusAnfp(percorso), 1);
     sbArretratiAnfChiusura(ctx.get());
     EXPECT_EQ(voce(70), "none");
+}
+
+// After the user recomputed earlier months: the ANFAPP item from the second pair of those months
+// (-5.00 and -3.20; the month taken from the company copy left out), and the first differences of
+// the payslip's own scan, allowance and increase, added into the totals by sign.
+TEST_F(ArretratiAnfBusta, VoceAnfappETotaliDellaScansione) {
+    prova::scriviDefinizioni(
+        {prova::definizione(72, "ANFAPP", '-', 'M'), prova::definizione(73, "ANFAPP", '+', 'M')});
+    arretrato(10, 'S', "40", "-5");
+    arretrato(11, 'S', "-10", "-3.20");
+    arretrato(12, 'S', "99", "-50", "0", 'S');
+    arretrato(12, 'N', "25", "-12.50", "0", 'N', "7.50");
+    arretrato(1, 'N', "-4", "0", "0", 'N', "-2");
+    // The ANFAPP rows of an earlier recomputation give way to the new one.
+    prova::riga(ctx.get(), 0, 'C', 72, "ANFAPP");
+    prova::riga(ctx.get(), 1, 'C', 80, "VOCE  ");
+    prova::riga(ctx.get(), 2, 'C', 73, "ANFAPP");
+
+    sbImpostaCausaleAnfapp(ctx.get());
+    EXPECT_EQ(codiceRiga(ctx.get(), 0), 80);
+    EXPECT_EQ(codiceRiga(ctx.get(), 1), 73);
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "8.20");
+    EXPECT_EQ(codiceRiga(ctx.get(), 2), 0);
+
+    std::string positivo(7, '\0'), negativo(7, '\0');
+    dec("1").salva(positivo.data(), 7);
+    EXPECT_EQ(fnTotaliArretratiAnfBusAnfp(ctx.busta(), positivo.data(), negativo.data()), 1);
+    EXPECT_EQ(fnTotaliArretratiIncrementoBusAnfp(ctx.busta(), positivo.data(), negativo.data()), 1);
+    EXPECT_EQ(core::Dec::carica(positivo.data(), 7).testo(2), "33.50");
+    EXPECT_EQ(core::Dec::carica(negativo.data(), 7).testo(2), "-6.00");
 }
 
 TEST_F(ArretratiAnfBusta, VoceDaCodiceSostituisceLaRigaDelCodice) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "payslip_engine/giorni_eventi_presenze.hpp"
@@ -152,23 +154,31 @@ TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
         int rilascio;       // minor number of release 14.x.0 stamped on the payslip (0 none)
         int eventoProprio;  // the employee's own allowance event
         int giorni, giorniAssegni, giorniFondo;
+        const char* installata;  // the installed program's release file (nullptr none)
     };
     const Caso casi[] = {
         // Five days of wage supplement (the weekend between Friday and Monday with them) and the
         // unjustified absence leave the payslip; the four weekdays of the supplement leave the
         // allowance days; the sickness and the holidays stay.
-        {"con assegno", 12, 2, 0, 0, 20, 22, 4},
-        {"senza assegno", 12, 0, 0, 0, 20, 26, 0},
+        {"con assegno", 12, 2, 0, 0, 20, 22, 4, nullptr},
+        {"senza assegno", 12, 0, 0, 0, 20, 26, 0, nullptr},
         // A current release counts only the days with supplement hours, and leaves the allowance
         // days to the wage-supplement items.
-        {"rilascio corrente", 12, 2, 31, 0, 22, 26, 0},
-        {"rilascio sotto la soglia", 12, 2, 30, 0, 20, 22, 4},
+        {"rilascio corrente", 12, 2, 31, 0, 22, 26, 0, nullptr},
+        {"rilascio sotto la soglia", 12, 2, 30, 0, 20, 22, 4, "14.31.0"},
+        // A payslip not stamped yet is measured by the installed program's release.
+        {"programma corrente", 12, 2, 0, 0, 22, 26, 0, "14.31.0\n"},
+        {"programma sotto la soglia", 12, 2, 0, 0, 20, 22, 4, "14.30.0\n"},
+        {"programma illeggibile", 12, 2, 0, 0, 20, 22, 4, "14.31\n"},
         // The whole month under his own allowance event: every allowance day goes.
-        {"mese intero", 13, 1, 0, CONGEDO_ASSEGNI, 0, 0, 0},
-        {"evento non suo", 13, 1, 0, 0, 26, 26, 0},
+        {"mese intero", 13, 1, 0, CONGEDO_ASSEGNI, 0, 0, 0, nullptr},
+        {"evento non suo", 13, 1, 0, 0, 26, 26, 0, nullptr},
     };
+    const std::string fileRelease = radice_.programmi() + "/pag.mew";
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        std::filesystem::remove(fileRelease);
+        if (c.installata != nullptr) std::ofstream(fileRelease) << c.installata;
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_DIPENDENTE, c.dipendente);
         pds::setIntero(b, bu::BU_NUMERO_POSIZIONE, 26);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "filing_desk/editor/indici_ricerca.hpp"
+#include "payslip_engine/release_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
@@ -47,6 +48,14 @@ void scriviImpostazioni(const std::string& radice) {
                                            << "HOME=" << radice << "/home\n";
 }
 
+// The release of the installed payroll program, in the program root: a release above every
+// threshold the payslip rules know, so that the payslips computed here follow the current rules.
+bool scriviReleaseProgramma(const std::string& radice) {
+    std::ofstream file(radice + "/" + payslip::FILE_RELEASE_PAGHE);
+    file << "14.31.0\n";
+    return static_cast<bool>(file.flush());
+}
+
 // The section-search index files of the editor, in the program root's "wlav" folder, written
 // from the sections themselves (they need the user interface's application object, without a
 // screen when there is none).
@@ -80,6 +89,11 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         return 1;
     }
     scriviImpostazioni(radice);
+    if (!scriviReleaseProgramma(radice)) {
+        std::fprintf(stderr, "impossibile scrivere %s/%s\n", radice.c_str(),
+                     payslip::FILE_RELEASE_PAGHE);
+        return 1;
+    }
     apriInstallazione(radice);
     if (!isam::scriviElencoErrori(radice + "/etc/errori.lst")) {
         std::fprintf(stderr, "impossibile scrivere %s/etc/errori.lst\n", radice.c_str());

@@ -35,6 +35,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
@@ -240,6 +241,16 @@ class BustaCampione : public ::testing::Test {
     }
     kal::testing::RadiceTemporanea radice_;
 };
+
+// A new payslip carries the release of the installed program that computed it, into the archive.
+TEST_F(BustaCampione, LaNuovaBustaPortaLaReleaseInstallata) {
+    std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
+    const Esecuzione salvata = salva("DIP");
+    ASSERT_EQ(salvata.esito, 0) << salvata.testo;
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty()) << salvata.testo;
+    EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(b.data()), 14321);
+}
 
 // The stored payslip computed again and saved over itself, reopened for a variation, varied and
 // saved, then the variation undone: every record of every archive of the company is back as it

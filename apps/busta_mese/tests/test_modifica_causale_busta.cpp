@@ -61,11 +61,6 @@ Dec d(const char* testo) {
 class BustaAperta : public ::testing::Test {
   public:
     void SetUp() override {
-        // The installation records no program release: the payslip keeps the one it carries.
-        release_ = payslip::passiBusta().fnReleaseMewCorrente;
-        payslip::passiBusta().fnReleaseMewCorrente = [](payslip::CalcoloBustaContext*, char*) {
-            return 0;
-        };
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
         env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
         righe_ = std::make_unique<payslip::TabellaRigheCausali>();
@@ -91,7 +86,6 @@ class BustaAperta : public ::testing::Test {
         ASSERT_EQ(apertura, 0) << e.testo;
     }
     void TearDown() override {
-        payslip::passiBusta().fnReleaseMewCorrente = release_;
         core::rilasciaHandle(handleCallback_);
         core::rilasciaHandle(handleRighe_);
     }
@@ -174,7 +168,6 @@ class BustaAperta : public ::testing::Test {
     std::vector<char> ambiente_;
     std::vector<char> record_;
     std::string testo_;
-    int (*release_)(payslip::CalcoloBustaContext*, char*) = nullptr;
 };
 
 // The payslip's figures after a step (to the cent): the overtime row, the IVS reduction item,

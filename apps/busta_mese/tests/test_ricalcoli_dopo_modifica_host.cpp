@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -106,12 +109,37 @@ TEST_F(RicalcoliDopoModificaHost, SenzaCambiamentiLaBustaRicalcolataResta) {
     EXPECT_EQ(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).testo(2), "2081.41") << e.testo;
 }
 
+// The clerk has no family allowance of earlier months: recomputed after their change, the payslip
+// comes back as it was, with no arrears among its totals.
+TEST_F(RicalcoliDopoModificaHost, SenzaArretratiAnfLaBustaResta) {
+    const app::prova::Esecuzione e = esegui("_sbRicalcolaDopoModificaANFPeriodiPrecW32@8");
+    EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
+    EXPECT_EQ(netto(), "1792.12") << e.testo;
+    const char* sbuste =
+        pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_SBUSTE);
+    EXPECT_EQ(pds::dec(sbuste, pds::sbuste::SB_TOTALE_TIPO_2).testo(2), "0.00");
+    EXPECT_EQ(pds::dec(sbuste, pds::sbuste::SB_TOTALE_TIPO_1).testo(2), "0.00");
+}
+
+// The payslip computed again in full carries the release of the program that computed it: an
+// update of the program since the payslip was made stamps the update's release.
+TEST_F(RicalcoliDopoModificaHost, IlRicalcoloCompletoPortaLaReleaseInstallata) {
+    const char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+    ASSERT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta), 14310);
+    std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
+    const app::prova::Esecuzione e = esegui("sbCalcolaImportiCalcMan");
+    EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
+    EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta), 14321) << e.testo;
+    EXPECT_EQ(netto(), "1792.12");
+}
+
 TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano) {
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta = finale;
     for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
                              "_sbRicalcolaDopoModificaDetrazioniW32@8",
-                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8"}) {
+                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+                             "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8"}) {
         SCOPED_TRACE(nome);
         // The grid as the desk shows it: the payslip's rows.
         std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));

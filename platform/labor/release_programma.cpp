@@ -1,0 +1,93 @@
+#include "platform/labor/release_programma.hpp"
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/env/ambiente.hpp"
+
+namespace kal::labor::svc5 {
+
+namespace {
+
+// Longer than any release line; a longer file is not a release file.
+constexpr std::size_t LUNGHEZZA_MASSIMA = 64;
+constexpr int NUMERO_MASSIMO = 32767;
+
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The text of the file, or nothing when it cannot be opened or is too long.
+std::optional<std::string> leggiFile(const std::string& percorso) {
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string testo(LUNGHEZZA_MASSIMA + 1, '\0');
+    file.read(testo.data(), static_cast<std::streamsize>(testo.size()));
+    const auto letti = static_cast<std::size_t>(file.gcount());
+    if (letti > LUNGHEZZA_MASSIMA || file.bad()) return std::nullopt;
+    testo.resize(letti);
+    return testo;
+}
+
+std::optional<std::array<int, 3>> leggiRelease(std::string_view testo) {
+    if (!testo.empty() && testo.back() == '\n') testo.remove_suffix(1);
+    if (!testo.empty() && testo.back() == '\r') testo.remove_suffix(1);
+    while (!testo.empty() && blank(testo.front()))
+        testo.remove_prefix(1);
+    while (!testo.empty() && blank(testo.back()))
+        testo.remove_suffix(1);
+    std::array<int, 3> numeri{};
+    for (std::size_t k = 0; k < numeri.size(); ++k) {
+        if (k > 0) {
+            if (testo.empty() || testo.front() != '.') return std::nullopt;
+            testo.remove_prefix(1);
+        }
+        std::size_t cifre = 0;
+        long valore = 0;
+        while (cifre < testo.size() && std::isdigit(static_cast<unsigned char>(testo[cifre]))) {
+            valore = valore * 10 + (testo[cifre] - '0');
+            if (valore > NUMERO_MASSIMO) return std::nullopt;
+            ++cifre;
+        }
+        if (cifre == 0) return std::nullopt;
+        numeri[k] = static_cast<int>(valore);
+        testo.remove_prefix(cifre);
+    }
+    if (!testo.empty()) return std::nullopt;
+    return numeri;
+}
+
+std::string minuscolo(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+int fnReleaseMew_GetW32(const char* nome, int* principale, int* secondaria, int* revisione) {
+    std::array<int, 3> numeri{};
+    int esito = 0;
+    const std::string radice = env::radiceProgrammi();
+    if (nome != nullptr && *nome != '\0' && !radice.empty()) {
+        const std::string cartella = radice.back() == '/' ? radice : radice + "/";
+        std::optional<std::string> testo = leggiFile(cartella + nome);
+        if (!testo) testo = leggiFile(cartella + minuscolo(nome));
+        if (testo) {
+            if (const auto letti = leggiRelease(*testo)) {
+                numeri = *letti;
+                esito = 1;
+            }
+        }
+    }
+    if (principale != nullptr) *principale = numeri[0];
+    if (secondaria != nullptr) *secondaria = numeri[1];
+    if (revisione != nullptr) *revisione = numeri[2];
+    return esito;
+}
+
+}  // namespace kal::labor::svc5
