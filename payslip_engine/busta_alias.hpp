@@ -552,3 +552,16 @@ inline void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
 }
 
 }  // namespace kal::payslip
+
+// The test of the new building-fund contribution calculation, under the name the fund share of
+// the wage-supplement reference pay gives it.
+#include "payslip_engine/contratto_azienda.hpp"
+
+namespace kal::payslip {
+
+inline int fnIsNuovoCalcoloContributiCassaEdileVersione(const char* busta, const char* datiBusteCE,
+                                                        int azienda, int modo) {
+    return fnIsNuovoCalcoloContributiCassaEdile(busta, datiBusteCE, azienda, modo);
+}
+
+}  // namespace kal::payslip
