@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -140,6 +141,60 @@ class GiorniAssegniCig : public ::testing::Test {
         return pds::intero(c.dati(), cs::CS_GIORNI_EVENTO);
     }
 
+    // The company archives of the stored payslip (the context's): its pay items `codici`, their
+    // cigsol records with `giorni` days, their links of CIG kind `tipi` to events 1, 2, 3 of
+    // October with the same authorisation, and the empty declaration archives. `cigsol` gets the
+    // company's cigsol path.
+    void archiviBusta(const int (&codici)[3], std::array<int, 3> giorni, std::array<int, 3> tipi,
+                      char* cigsol) {
+        const char* b = ctx_.busta();
+        pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 1);
+        testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
+        testing::creaArchivio("mdcigdip", "/usr/pag/0001/mdcigdip");
+        char legami[LUNGHEZZA_PERCORSO] = {};
+        ASSERT_GT(fnNuovaCig_SetPathArc(1, cigsol), 0);
+        testing::creaArchivio("cigsol", cigsol);
+        ASSERT_GT(fnPathArchivioEvCigBs(1, legami), 0);
+        testing::creaArchivio("evcigbs", legami);
+        pds::Record causali(pds::cbuste::tracciato);
+        sbChiaveBusta(b, causali.dati(), 'C');
+        for (int i = 0; i < 3; ++i) {
+            const int evento = i + 1;
+            causali.setIntero(pds::cbuste::CB_CODICE, codici[i], i);
+            pds::Record c(cs::tracciato);
+            sbChiaveBusta(b, c.dati());
+            c.setIntero(cs::CS_CAUSALE, codici[i]);
+            c.setTesto(cs::CS_PERSONALIZZAZIONE, "CIGFIH");
+            pds::setData(c.dati(), cs::CS_DAL, ottobre(7));
+            pds::setData(c.dati(), cs::CS_AL, ottobre(12));
+            c.setIntero(cs::CS_GIORNI_EVENTO, giorni[static_cast<std::size_t>(i)]);
+            ASSERT_EQ(testing::aggiungiRecord(cigsol, c.immagine()), 0);
+            pds::Record l(pds::evcigbs::tracciato);
+            sbChiaveEvCigBs(b, l.dati());
+            l.setIntero(pds::evcigbs::EB_TIPO_CIG, tipi[static_cast<std::size_t>(i)]);
+            l.setIntero(pds::evcigbs::EB_PROGRESSIVO, evento);
+            l.setIntero(pds::evcigbs::EB_EVENTO, evento);
+            l.setIntero(pds::evcigbs::EB_CAUSALE, codici[i]);
+            ASSERT_EQ(testing::aggiungiRecord(legami, l.immagine()), 0);
+            pds::Record e(pds::evcig::tracciato);
+            e.setIntero(pds::evcig::EC_ANNO, 2024);
+            e.setIntero(pds::evcig::EC_MESE, 10);
+            e.setIntero(pds::evcig::EC_POSIZIONE, 1);
+            e.setIntero(pds::evcig::EC_EVENTO, evento);
+            pds::setData(e.dati(), pds::evcig::EC_PERIODO_INIZIO, ottobre(1));
+            pds::setData(e.dati(), pds::evcig::EC_PERIODO_FINE, ottobre(31));
+            pds::setData(e.dati(), pds::evcig::EC_274, ottobre(1));
+            pds::setData(e.dati(), pds::evcig::EC_278, ottobre(31));
+            // The third event is under the single ceiling of 2022.
+            e.setTesto(pds::evcig::EC_MASSIMALE_2022, i == 2 ? "S" : "N");
+            e.setTesto(pds::evcig::EC_AUTORIZZAZIONE, "2024000123456789");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
+    }
+
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
 };
@@ -246,47 +301,9 @@ TEST_F(GiorniAssegniCig, GiorniMancantiDiUnaBustaRegistrata) {
     const char* b = ctx_.busta();
     const char* codiceFiscale = "RSSMRA80A01F205X";
     pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, codiceFiscale);
-    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 1);
-    testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
-    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
-    testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
-    testing::creaArchivio("mdcigdip", "/usr/pag/0001/mdcigdip");
-    char cigsol[LUNGHEZZA_PERCORSO] = {}, legami[LUNGHEZZA_PERCORSO] = {};
-    ASSERT_GT(fnNuovaCig_SetPathArc(1, cigsol), 0);
-    testing::creaArchivio("cigsol", cigsol);
-    ASSERT_GT(fnPathArchivioEvCigBs(1, legami), 0);
-    testing::creaArchivio("evcigbs", legami);
-    pds::Record causali(pds::cbuste::tracciato);
-    sbChiaveBusta(b, causali.dati(), 'C');
     const int codici[] = {471, 472, 473};
-    for (int i = 0; i < 3; ++i) {
-        const int evento = i + 1;
-        causali.setIntero(pds::cbuste::CB_CODICE, codici[i], i);
-        pds::Record c(cs::tracciato);
-        sbChiaveBusta(b, c.dati());
-        c.setIntero(cs::CS_CAUSALE, codici[i]);
-        c.setTesto(cs::CS_PERSONALIZZAZIONE, "CIGFIH");
-        pds::setData(c.dati(), cs::CS_DAL, ottobre(7));
-        pds::setData(c.dati(), cs::CS_AL, ottobre(12));
-        ASSERT_EQ(testing::aggiungiRecord(cigsol, c.immagine()), 0);
-        pds::Record l(pds::evcigbs::tracciato);
-        sbChiaveEvCigBs(b, l.dati());
-        l.setIntero(pds::evcigbs::EB_TIPO_CIG, 1);
-        l.setIntero(pds::evcigbs::EB_PROGRESSIVO, evento);
-        l.setIntero(pds::evcigbs::EB_EVENTO, evento);
-        l.setIntero(pds::evcigbs::EB_CAUSALE, codici[i]);
-        ASSERT_EQ(testing::aggiungiRecord(legami, l.immagine()), 0);
-        pds::Record e(pds::evcig::tracciato);
-        e.setIntero(pds::evcig::EC_ANNO, 2024);
-        e.setIntero(pds::evcig::EC_MESE, 10);
-        e.setIntero(pds::evcig::EC_POSIZIONE, 1);
-        e.setIntero(pds::evcig::EC_EVENTO, evento);
-        pds::setData(e.dati(), pds::evcig::EC_PERIODO_INIZIO, ottobre(1));
-        pds::setData(e.dati(), pds::evcig::EC_PERIODO_FINE, ottobre(31));
-        e.setTesto(pds::evcig::EC_AUTORIZZAZIONE, "2024000123456789");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
-    }
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
+    char cigsol[LUNGHEZZA_PERCORSO] = {};
+    archiviBusta(codici, {0, 0, 0}, {1, 1, 1}, cigsol);
     namespace ur = pds::unicig_r;
     pds::Record u(ur::tracciato);
     u.setTesto(ur::UR_TIPO, "UC");
@@ -320,6 +337,19 @@ TEST_F(GiorniAssegniCig, GiorniMancantiDiUnaBustaRegistrata) {
     int16_t giorni = 0;
     EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(1, b, nullptr, &giorni, 0), 1);
     EXPECT_EQ(giorni, 6);
+}
+
+// The days of the other items with the event test: items of a figurative ordinary allowance of the
+// solidarity fund (kind 10) count only under the single ceiling of 2022.
+TEST_F(GiorniAssegniCig, GiorniAltreCausaliConProvaEventi) {
+    const int codici[] = {471, 472, 473};
+    char cigsol[LUNGHEZZA_PERCORSO] = {};
+    archiviBusta(codici, {6, 4, 5}, {1, 10, 10}, cigsol);
+    int16_t giorni = 0;
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(1, ctx_.busta(), nullptr, &giorni, 0), 1);
+    EXPECT_EQ(giorni, 15);
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(1, ctx_.busta(), nullptr, &giorni, 1), 1);
+    EXPECT_EQ(giorni, 11);
 }
 
 }  // namespace
