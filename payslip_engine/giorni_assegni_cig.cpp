@@ -113,32 +113,6 @@ class TabellaEventi {
     std::map<int, std::string> personalizzazioni_;
 };
 
-TabellaEventi*& tabellaCorrente() {
-    static TabellaEventi* t = nullptr;
-    return t;
-}
-
-// The table of the running count, or one of the call's own.
-class EventiDelConteggio {
-  public:
-    EventiDelConteggio() {
-        if (tabellaCorrente() == nullptr) {
-            tabellaCorrente() = &propria_;
-            mia_ = true;
-        }
-    }
-    ~EventiDelConteggio() {
-        if (mia_) tabellaCorrente() = nullptr;
-    }
-    EventiDelConteggio(const EventiDelConteggio&) = delete;
-    EventiDelConteggio& operator=(const EventiDelConteggio&) = delete;
-    TabellaEventi& tabella() { return *tabellaCorrente(); }
-
-  private:
-    TabellaEventi propria_;
-    bool mia_ = false;
-};
-
 bool eventoCigAssegni(TabellaEventi& t, int codice) {
     const char* e = t.evento(codice);
     return e != nullptr && figurativa(t.personalizzazione(codice, e));
@@ -215,7 +189,10 @@ struct Settimana {
     int32_t inizio = 0;  // first day walked
 };
 
-// The days a closed week adds.
+// The days a closed week adds: a full week of the supplement counts six days (or its days and the
+// Saturday when supplement days outside the event fill its five working days); a week with
+// working days of plain absence, neither worked nor covered nor suspended, counts only its days
+// of supplement.
 int giorniSettimana(const Settimana& s) {
     if (s.cig > 0 && s.nonCoperti == 0 && s.giorni == 7) {
         if (s.fuori == 0) return 6;
@@ -288,13 +265,13 @@ bool esclusaDalTestEventi(int azienda, const char* busta, int causale) {
 }  // namespace
 
 int fnGiornoCopertoPresenze(const char* giorno, int oreFisse) {
-    EventiDelConteggio eventi;
-    return copertoPresenze(eventi.tabella(), giorno, oreFisse != 0);
+    TabellaEventi eventi;
+    return copertoPresenze(eventi, giorno, oreFisse != 0);
 }
 
 int fnGiornoCigPresenze(const char* giorno) {
-    EventiDelConteggio eventi;
-    return cigPresenze(eventi.tabella(), giorno);
+    TabellaEventi eventi;
+    return cigPresenze(eventi, giorno);
 }
 
 int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
@@ -338,8 +315,7 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
     // 7.
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
-    EventiDelConteggio eventi;
-    TabellaEventi& t = eventi.tabella();
+    TabellaEventi t;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
     const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
@@ -401,6 +377,7 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
             if (festivitaNelGiorno(t, r.data())) ++giorni;
             continue;
         }
+        // The Saturday of a week that began before the event counts with its supplement days.
         if (s.inizio < inizioEvento && s.cig > 0 && s.nonCoperti == 0 && !cigGiorno) ++s.cig;
         giorni += giorniSettimana(s);
     }

@@ -12,7 +12,8 @@ struct CalcoloBustaContext;
 // The item's days into its cigsol record `cigsol` (offset 142), counted week by week over the
 // event on the attendance sheet. Only the figurative items (CIGFI, CGSFI, CGDFI) of a company that
 // keeps attendance sheets have days; for every other item they are 0. A week in which the employee
-// worked, or was on a covered absence, takes all the item's days away. 0.
+// worked, or was on a covered absence, takes all the item's days away; a whole month of a cyclic
+// timetable whose every working day is suspended has 26. 0.
 int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                               const char* busta, char* cigsol);
 
