@@ -2,7 +2,7 @@
 // (gratuity 18.50 %) paid by the month: base pay 1,402.46 and cost-of-living allowance 514.60;
 // the share of the pay elements, of an item with a fund percentage of its own, of the fund's
 // payments (a 2020 payslip, before the new fund calculation) and of the proportioned fixed pay
-// under the new calculation.
+// under the new calculation; the reference pay that takes the share.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
+#include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -44,7 +45,8 @@ char* voce(std::string& t, int v, int campo) {
 
 // A payment entry's first share: a percentage of the pay elements (`unita` blank), or an amount
 // per hour or per day for the employees of `categorie`.
-void voceVersamento(std::string& t, int v, const char* aliquota, char unita, const char* categorie) {
+void voceVersamento(std::string& t, int v, const char* aliquota, char unita,
+                    const char* categorie) {
     std::memset(voce(t, v, 0), ' ', 25);
     std::memcpy(voce(t, v, 0), categorie, 20);
     dec(aliquota).salva(voce(t, v, 2), 7);
@@ -176,6 +178,22 @@ TEST_F(QuotaCassaEdileCig, VersamentiDelFondo) {
     ctx_->modoCalcolo = 2;
     EXPECT_EQ(quota(), dec("381.37508"));
     EXPECT_EQ(parte(1), dec("26.71898"));
+}
+
+// The reference pay of the month: the fixed pay of 1,917.06 and the fund's share of 354.6561.
+TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoDellEdile) {
+    tabella(std::string(2048, '\0'));
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("1917.06"));
+    char calendario[768] = {};
+    EXPECT_EQ(
+        sbRetribuzioneRiferimentoCig(ctx_.get(), calendario, ctx_->recordDitta,
+                                     ctx_->anagraficaDipendente, b, ctx_->datiNuovoConguaglio, 0),
+        0);
+    EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA),
+              dec("2271.7161"));
+    EXPECT_EQ(parte(2), dec("354.6561"));
 }
 
 }  // namespace
